@@ -36,9 +36,12 @@ int codigo(const QComboBox* c) { return c->currentIndex() > 0 ? valor_oculto_com
 
 FrmLibroSeniat::FrmLibroSeniat(bool modelo2, QWidget* padre)
     : MarcoReporte(variante_libro(modelo2), [this](MarcoReporte&, Hoja& h) {
+          // the book's month is handed over before it is built, a build that fails included
+          QDate desde, hasta;
+          periodo_libro_inventario(filtros(), desde, hasta);
+          traspaso().fecha_reporte = desde;
+          traspaso().fecha_reporte_hasta = hasta;
           resultado_ = generar_libro_inventario(conexion(), h, filtros());
-          traspaso().fecha_reporte = resultado_.desde;
-          traspaso().fecha_reporte_hasta = resultado_.hasta;
       }, padre),
       modelo2_(modelo2) {
     cmbMov = new QComboBox(this);
