@@ -11,6 +11,8 @@
 
 #include <QColor>
 
+#include <vector>
+
 namespace morvel {
 
 QString ult_doc(Conexion& c, const QDate& dia, const QString& cliente) {
@@ -131,7 +133,6 @@ public:
             for (int col = 1; col <= 11; ++col) h_.escribir_texto(col, fila, textos[col - 1]);
             for (int col : {2, 3}) h_.modificar_estilo(col, fila, [](EstiloCelda& e) { e.ajustar = true; });
             h_.set_alto_fila(fila, h_.alto_necesario_fila(fila));
-            r_.filas.push_back({fila, documento});
             ++n;
         }
         const int total = h_.filas() + 1;
