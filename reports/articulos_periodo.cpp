@@ -438,7 +438,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
                    (f.todos || ((f.fiscal_con_entregas || entero(TdNe) == 0) && entero(TdFiscal) != 0));
         const double s = signo_documento(l.nota_credito);
         const double cant = std::fabs(doble(Cantidad));
-        l.cantidad = s * cant;
+        l.cantidad = l.cantidad_documento = s * cant;
         l.cantidad_inv = v ? s * cant * std::abs(entero(TdInventario)) : l.cantidad;
         if (f.cantidad != FiltrosArticulosPeriodo::Cantidad::Inventario) {
             // the amounts keep the stored quantity
@@ -869,6 +869,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
 TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls, double tasa,
                          const std::function<bool()>& avanzar) {
     const bool ref = f.ventas && f.referencial;
+    const bool precio_referencia = f.ventas && f.listado_precio_referencia;
     const bool corto = f.listado_sin_impuesto && !ref;
     const int cols = ref ? 19 : corto ? 11 : 13;
     // the amounts of a row: up to "Total", or up to "Subtotal" in the short listing
@@ -914,6 +915,13 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
         m.subtotal = l.subtotal;
         m.iva = l.iva;
         m.total = l.total;
+        if (precio_referencia && l.dolar_ref > 0) {
+            // the line's reference price stands for its price, and its amounts follow it
+            m.precio = signo_documento(l.nota_credito) * l.dolar_ref;
+            m.subtotal = l.dolar_ref * l.cantidad_documento;
+            m.iva = m.subtotal * l.porc_iva / 100.0;
+            m.total = m.subtotal + m.iva;
+        }
         m.dolar = l.dolar_ref;
         m.total_ref = l.cantidad * l.dolar_ref;
         cifras_fila(r, m, false);

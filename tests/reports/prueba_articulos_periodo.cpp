@@ -248,11 +248,14 @@ private slots:
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<double>("subtotal");
         QTest::addColumn<double>("total");
-        // invoices 200 + 50 + 120, credit note -100, delivery note 270; annulled and April left out
-        QTest::newRow("ventas") << true << true << QString() << 540.0 << 575.2;
-        QTest::newRow("solo fiscales") << true << false << QString() << 270.0 << 305.2;
-        QTest::newRow("nota de credito") << true << true << QStringLiteral("X2") << -100.0 << -116.0;
-        QTest::newRow("compras") << false << true << QString() << 480.0 << 556.8;
+        QTest::addColumn<double>("subtotal_listado");
+        QTest::addColumn<double>("total_listado");
+        // invoices 200 + 50 + 120, credit note -100, delivery note 270; annulled and April left out;
+        // the sales listing prices the first invoice's line at its reference 2.5: 5 for its 200
+        QTest::newRow("ventas") << true << true << QString() << 540.0 << 575.2 << 345.0 << 349.0;
+        QTest::newRow("solo fiscales") << true << false << QString() << 270.0 << 305.2 << 75.0 << 79.0;
+        QTest::newRow("nota de credito") << true << true << QStringLiteral("X2") << -100.0 << -116.0 << -100.0 << -116.0;
+        QTest::newRow("compras") << false << true << QString() << 480.0 << 556.8 << 480.0 << 556.8;
     }
     void presentaciones_concuerdan() {
         QFETCH(bool, ventas);
@@ -260,7 +263,17 @@ private slots:
         QFETCH(QString, tipo);
         QFETCH(double, subtotal);
         QFETCH(double, total);
+        QFETCH(double, subtotal_listado);
+        QFETCH(double, total_listado);
+        const double por_articulo[2] = {subtotal, total};
         for (GrupoArticulos g : {GrupoArticulos::Ninguno, GrupoArticulos::TipoArticulo, GrupoArticulos::ListadoGeneral}) {
+            if (g == GrupoArticulos::ListadoGeneral) {
+                subtotal = subtotal_listado;
+                total = total_listado;
+            } else {
+                subtotal = por_articulo[0];
+                total = por_articulo[1];
+            }
             for (bool resumido : {true, false}) {
                 FiltrosArticulosPeriodo f = filtros(ventas, g, resumido);
                 f.todos = todos;
@@ -480,6 +493,10 @@ private slots:
         QCOMPARE(h.texto(7, 7), QStringLiteral("4.1.01"));
         QCOMPARE(h.texto(8, 7), QStringLiteral("Ventas de mercancía"));
         QCOMPARE(cifra(h, 15, 7), 200.0);  // 2 × 2.5 × 40
+        // a line with a reference price shows it as its price, its amounts following it
+        QCOMPARE(cifra(h, 10, 7), 2.5);
+        QCOMPARE(cifra(h, 11, 7), 5.0);
+        QCOMPARE_MONTO(cifra(h, 13, 7), 5.8);
         QCOMPARE(h.texto(17, 7), QStringLiteral("Ana Paz"));
         const int nc = fila(h, 1, QStringLiteral("X2 F-3"));
         QCOMPARE(cifra(h, 10, nc), -100.0);  // a credit note's price shows negative
