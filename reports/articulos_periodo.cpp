@@ -259,7 +259,8 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
             q.y(QStringLiteral(" AND r.codart = ?"), {f.codart});
     }
     if (!f.tipo_doc.isEmpty()) {
-        if (f.tipo_doc == QLatin1String("NE"))
+        // "NE" also takes the non-fiscal credit notes, but for the purchases' grouped report
+        if (f.tipo_doc == QLatin1String("NE") && (v || !agrupado(f.grupo)))
             q.y(QStringLiteral(" AND (e.tipo_doc = ? OR (t.td_nc <> 0 AND t.td_fiscal = 0))"), {f.tipo_doc});
         else
             q.y(QStringLiteral(" AND e.tipo_doc = ?"), {f.tipo_doc});
@@ -437,7 +438,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
                    (f.todos || ((f.fiscal_con_entregas || entero(TdNe) == 0) && entero(TdFiscal) != 0));
         const double s = signo_documento(l.nota_credito);
         const double cant = std::fabs(doble(Cantidad));
-        l.cantidad = s * cant;
+        l.cantidad = l.cantidad_documento = s * cant;
         l.cantidad_inv = v ? s * cant * std::abs(entero(TdInventario)) : l.cantidad;
         if (f.cantidad != FiltrosArticulosPeriodo::Cantidad::Inventario) {
             // the amounts keep the stored quantity
@@ -509,8 +510,9 @@ void precio_con_decimales(Hoja& h, int col, int fila, double v, bool negrita, in
 
 // The five amounts from `col` (the first `cuantos` of them). The per-article and grouped rows
 // write them as text in the company's amount mask, the price with `decimales` other than 2 as a
-// number cell with that many places. The listing (`celdas_numero`) writes number cells with two
-// decimals, or with `decimales`: the price alone, or every amount when `todos_con_decimales`.
+// number cell with that many places, a total with a line over it. The listing (`celdas_numero`)
+// writes number cells with two decimals, or with `decimales`: the price alone, or every amount
+// when `todos_con_decimales`.
 void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita, int decimales = 2, bool celdas_numero = false,
             bool todos_con_decimales = false, int cuantos = 5) {
     const int ultima = col + cuantos - 1;
@@ -538,7 +540,7 @@ void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita,
         if (todos_con_decimales) con_decimales(col, ultima, decimales);
         else con_decimales(col + 1, col + 1, decimales);
     }
-    if (negrita) subrayar_totales(h, fila, col, ultima);
+    // (the listing's total row is bold, with no line over it)
 }
 
 // The plain mean of the prices a total row closes (0 for none).
@@ -599,9 +601,13 @@ void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const Totales
 TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
                            const std::function<bool()>& avanzar) {
     cabecera(h, titulo_reporte(f), 7);
+    // the quantity and price columns take the width the total column has; the amount columns
+    // keep theirs
     auto titulos = [&](int en, const char* a, double ancho_a, const char* b, double ancho_b) {
         dimensionar_hoja_reporte(h, en, 7);
-        escribir_titulos_tabla(h, en, {{a, ancho_a}, {b, ancho_b}, {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}}, true);
+        const double ancho_total = h.ancho_columna(7);
+        escribir_titulos_tabla(h, en, {{a, ancho_a}, {b, ancho_b}, {"Cantidad", ancho_total}, {"Precio", ancho_total},
+                                       {"Subtotal", h.ancho_columna(5)}, {"IVA", h.ancho_columna(6)}, {"Total", ancho_total}}, true);
         titulos_a_la_derecha(h, en, 3, 7);
     };
     if (f.resumido) titulos(6, "Código", 15, "Descripción", 30);
@@ -625,16 +631,35 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
             titulos(r, "Documento", 10, "Razón Social", 25);
             h.set_filas_fijas(5);
             ++r;
-            // sales: one row per document and IVA rate; purchases: one per line
+            // sales: one row per document and IVA rate, in the order of the rates' first lines,
+            // with the average price of its lines times their quantity; purchases (and the
+            // per-line detail): one row per line with its own amounts
+            std::vector<const LineaArticulo*> grupo;
             for (auto d = i; d != fin;) {
                 auto dfin = std::next(d);
-                if (f.ventas && !f.detalle_por_renglon)
-                    while (dfin != fin && dfin->tipo_doc == d->tipo_doc && dfin->numero == d->numero && dfin->porc_iva == d->porc_iva) ++dfin;
-                const TotalesArticulos doc = cifras(d, dfin, false);
-                if (d->cuenta) {
-                    fila(h, r, d->tipo_doc + QLatin1Char(' ') + d->numero_visible,
-                         fecha_hoja(d->fecha) + QStringLiteral(" - ") + d->razonsocial, doc, false, f.decimales_precio);
-                    ++r;
+                const bool junta = f.ventas && !f.detalle_por_renglon;
+                if (junta)
+                    while (dfin != fin && dfin->tipo_doc == d->tipo_doc && dfin->numero == d->numero) ++dfin;
+                std::vector<bool> escrita(size_t(dfin - d), false);
+                for (auto p = d; p != dfin; ++p) {
+                    if (escrita[size_t(p - d)]) continue;
+                    grupo.clear();
+                    for (auto q = p; q != dfin; ++q)
+                        if (!escrita[size_t(q - d)] && (!junta || q->porc_iva == p->porc_iva)) {
+                            grupo.push_back(&*q);
+                            escrita[size_t(q - d)] = true;
+                        }
+                    TotalesArticulos doc = cifras(grupo.begin(), grupo.end(), false);
+                    if (junta) {
+                        doc.subtotal = doc.precio * doc.cantidad;
+                        doc.iva = doc.subtotal * p->porc_iva / 100.0;
+                        doc.total = doc.subtotal + doc.iva;
+                    }
+                    if (p->cuenta) {
+                        fila(h, r, p->tipo_doc + QLatin1Char(' ') + p->numero_visible,
+                             fecha_hoja(p->fecha) + QStringLiteral(" - ") + p->razonsocial, doc, false, f.decimales_precio);
+                        ++r;
+                    }
                 }
                 d = dfin;
             }
@@ -779,8 +804,9 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                     }
                     h.escribir_texto(col++, r, *fecha);
                     h.escribir_texto(col, r, documento);
-                    // the purchases align the date and the document with the figures after them
-                    if (!f.ventas) titulos_a_la_derecha(h, r, 2, col);
+                    // the date and the document align with the figures after them (the sales with
+                    // the client's columns keep them to the left)
+                    if (!f.ventas || !clientes) titulos_a_la_derecha(h, r, 2, col);
                     montos(h, col_montos, r, m, false, f.decimales_precio);
                     for (int c = 1; estilos_detalle.size() < size_t(cols); ++c) estilos_detalle.push_back(h.indice_estilo(c, r));
                 } else {
@@ -843,6 +869,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
 TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls, double tasa,
                          const std::function<bool()>& avanzar) {
     const bool ref = f.ventas && f.referencial;
+    const bool precio_referencia = f.ventas && f.listado_precio_referencia;
     const bool corto = f.listado_sin_impuesto && !ref;
     const int cols = ref ? 19 : corto ? 11 : 13;
     // the amounts of a row: up to "Total", or up to "Subtotal" in the short listing
@@ -856,17 +883,19 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     dimensionar_hoja_reporte(h, 6, cols);
     if (corto)
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
-                                      {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16}, {"Cantidad", 12},
-                                      {"Precio", 12}, {"Subtotal", 12}}, true);
+                                      {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16}, {"Cantidad", kAnchoComun},
+                                      {"Precio", kAnchoComun}, {"Subtotal", kAnchoComun}}, true);
     else
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
                                       {"Descripcion Documento", 30}, {"Cta Contable", ref ? 16.0 : 12.0}, {"Descripcion", 16},
-                                      {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}}, true);
+                                      {"Cantidad", kAnchoComun}, {"Precio", kAnchoComun}, {"Subtotal", kAnchoComun}, {"IVA", kAnchoComun},
+                                      {"Total", kAnchoComun}}, true);
     titulos_a_la_derecha(h, 6, 9, corto ? 11 : 13);
     if (ref) {
         int col = 14;
         for (const auto& [t, a] : std::initializer_list<std::pair<const char*, double>>{
-                 {"Dólar", 12}, {"Total BS.", 12}, {"Cod/Vend", 8}, {"Vendedor", 24}, {"Zona", 12}, {"Dirección", 24}}) {
+                 {"Dólar", kAnchoComun}, {"Total BS.", kAnchoComun}, {"Cod/Vend", kAnchoComun}, {"Vendedor", 24}, {"Zona", kAnchoComun},
+                 {"Dirección", 24}}) {
             escribir_celda_texto(h, col, 6, QString::fromUtf8(t), true, 9, true, false, true, true);
             h.set_ancho_columna(col++, a);
         }
@@ -886,6 +915,13 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
         m.subtotal = l.subtotal;
         m.iva = l.iva;
         m.total = l.total;
+        if (precio_referencia && l.dolar_ref > 0) {
+            // the line's reference price stands for its price, and its amounts follow it
+            m.precio = signo_documento(l.nota_credito) * l.dolar_ref;
+            m.subtotal = l.dolar_ref * l.cantidad_documento;
+            m.iva = m.subtotal * l.porc_iva / 100.0;
+            m.total = m.subtotal + m.iva;
+        }
         m.dolar = l.dolar_ref;
         m.total_ref = l.cantidad * l.dolar_ref;
         cifras_fila(r, m, false);

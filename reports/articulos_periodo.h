@@ -54,6 +54,8 @@ struct FiltrosArticulosPeriodo {
     bool promedio_en_totales = false;
     bool fiscal_con_entregas = false;  // "Todos" off: every fiscal type, its delivery notes included
     bool decimales_en_montos = false;  // listing: the quantities and amounts take the price's decimals too
+    // sales listing: a line's price is its reference price when it has one above 0, else its price
+    bool listado_precio_referencia = true;
 };
 
 // One counted line with the figures it adds (signed: a credit note subtracts).
@@ -68,6 +70,7 @@ struct LineaArticulo {
     bool cuenta = true;  // false: annulled or left out by the fiscal rule (groups list only)
     double cantidad = 0;      // signed stored quantity
     double cantidad_inv = 0;  // sales: weighted by |td_inventario|; purchases: as cantidad
+    double cantidad_documento = 0;  // the stored quantity, signed, whatever the quantity option
     double precio = 0, porc_iva = 0, dolar_ref = 0;
     double subtotal = 0, iva = 0, total = 0;  // signed
 };

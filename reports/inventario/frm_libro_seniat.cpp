@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <stdexcept>
+
 namespace morvel {
 
 namespace {
@@ -34,9 +36,12 @@ int codigo(const QComboBox* c) { return c->currentIndex() > 0 ? valor_oculto_com
 
 FrmLibroSeniat::FrmLibroSeniat(bool modelo2, QWidget* padre)
     : MarcoReporte(variante_libro(modelo2), [this](MarcoReporte&, Hoja& h) {
+          // the book's month is handed over before it is built, a build that fails included
+          QDate desde, hasta;
+          periodo_libro_inventario(filtros(), desde, hasta);
+          traspaso().fecha_reporte = desde;
+          traspaso().fecha_reporte_hasta = hasta;
           resultado_ = generar_libro_inventario(conexion(), h, filtros());
-          traspaso().fecha_reporte = resultado_.desde;
-          traspaso().fecha_reporte_hasta = resultado_.hasta;
       }, padre),
       modelo2_(modelo2) {
     cmbMov = new QComboBox(this);
@@ -90,16 +95,17 @@ FiltrosLibroInventario FrmLibroSeniat::filtros() const {
 }
 
 void FrmLibroSeniat::abrir_celda(int, int fila) {
-    // the heading rows and the totals row open nothing
-    if (fila < 7 || fila >= resultado_.fila_totales) return;
     Traspaso& t = traspaso();
     t.movimiento_inventario_id = 0;
     t.almacen_actual = 0;
     try {
+        // the first movement of the month the filters show now, by warehouse
+        QDate desde, hasta;
+        periodo_libro_inventario(filtros(), desde, hasta);
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT mi_cod_alm, MIN(mi_id) AS id FROM enc_mov_inv WHERE mi_fecha >= ? AND mi_fecha < ? "
                                 "GROUP BY mi_cod_alm ORDER BY mi_cod_alm"),
-                 {resultado_.desde, resultado_.hasta.addDays(1)});
+                 {desde, hasta.addDays(1)});
         if (!rs.eof()) {
             t.movimiento_inventario_id = rs.entero(QStringLiteral("id"));
             t.almacen_actual = rs.entero(QStringLiteral("mi_cod_alm"));
@@ -107,7 +113,12 @@ void FrmLibroSeniat::abrir_celda(int, int fila) {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        return;
     }
+    // the heading rows open nothing; any other row (the totals row too) hands its column 21 over
+    if (fila < 7) return;
     t.articulo_codigo = const_cast<FrmLibroSeniat*>(this)->hoja().texto(21, fila);
     t.fecha_reporte_hasta = resultado_.hasta;
     // the cost history stops at the last day of the book's month

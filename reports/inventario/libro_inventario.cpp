@@ -16,11 +16,12 @@
 namespace morvel {
 
 void periodo_libro_inventario(const FiltrosLibroInventario& f, QDate& desde, QDate& hasta) {
-    if (f.mes < 1 || f.mes > 12) throw std::invalid_argument("Seleccione el mes del libro");
+    if (f.mes < 0 || f.mes > 12) throw std::invalid_argument("Seleccione el mes del libro");
     bool ok = false;
     const int anio = f.anio.trimmed().toInt(&ok);
     if (!ok || anio < 1) throw std::invalid_argument("El año del libro no es válido");
-    desde = QDate(anio, f.mes, 1);
+    // month 0 ("(Meses)") is the month before January: December of the year before
+    desde = QDate(anio, 1, 1).addMonths(f.mes - 1);
     hasta = desde.addMonths(1).addDays(-1);
 }
 
@@ -193,7 +194,9 @@ ResultadoLibroInventario generar_libro_inventario(Conexion& c, Hoja& h, const Fi
         h.escribir_texto(21, n, a.codigo);
         ++r.articulos;
     }
-    // the totals row: every column but the unit costs
+    // a line under the last row, then the totals row: every column but the unit costs
+    for (int k = 1; k <= 21; ++k)
+        h.modificar_estilo(k, h.filas(), [](EstiloCelda& e) { e.abajo = Borde{EstiloBorde::Fino, QColor(Qt::black)}; });
     agregar_fila_hoja(h);
     r.fila_totales = h.filas();
     h.escribir_texto(1, r.fila_totales, QStringLiteral("TOTALES: "));
@@ -201,13 +204,12 @@ ResultadoLibroInventario generar_libro_inventario(Conexion& c, Hoja& h, const Fi
         e.negrita = true;
         e.alineacion_h = AlineacionH::Derecha;
     });
-    for (int k = 3; k <= 20; ++k) {
+    for (int k = 3; k <= 21; ++k) {
         if (k % 3 == 1) continue;  // "Costo" columns
         h.escribir_numero(k, r.fila_totales, r.totales[k]);
         h.modificar_estilo(k, r.fila_totales, [](EstiloCelda& e) {
             e.negrita = true;
             e.formato = QStringLiteral("#,##0.00");
-            e.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)};
         });
     }
     bloquear_hoja_reporte(h);

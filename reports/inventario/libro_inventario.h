@@ -31,7 +31,7 @@ struct ResultadoLibroInventario {
     QDate desde, hasta;
     int articulos = 0;
     int fila_totales = 0;
-    double totales[21] = {};  // by column (index 1 to 20)
+    double totales[22] = {};  // by column (index 1 to 21; the codes of column 21 add nothing)
 };
 
 // The month of the book; refuses "(Meses)" and a year that is not a number (std::invalid_argument).

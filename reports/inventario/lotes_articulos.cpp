@@ -5,6 +5,7 @@
 #include "core/hoja/hoja.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
+#include "core/traspaso.h"
 #include "inventory/existencia_fecha.h"
 #include "reports/hoja_tabla.h"
 
@@ -82,10 +83,11 @@ int generar_reporte_lotes(Conexion& c, Hoja& h, const FiltrosLotes& f) {
         return h.filas();
     };
     auto gris = [&](int fila) {
-        for (int col = 1; col <= 11; ++col) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.color_fondo = QColor(192, 192, 192); });
+        for (int col = 1; col <= 11; ++col) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.color_fondo = QColor(227, 227, 227); });  // 3-D light
     };
     int listados = 0;
     for (const Articulo& a : articulos) {
+        traspaso().articulo_codigo = a.codigo;  // the shared article keeps the last one read
         if (!f.todos && existencia_articulo_a_fecha(a.codigo, f.fecha, f.almacen) <= 0) continue;
         ++listados;
         bool num = false;

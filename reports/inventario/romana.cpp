@@ -74,7 +74,7 @@ void negrita_fila(Hoja& h, int fila, bool gris) {
     for (int col = 1; col <= 6; ++col)
         h.modificar_estilo(col, fila, [gris](EstiloCelda& e) {
             e.negrita = true;
-            if (gris) e.color_fondo = QColor(192, 192, 192);
+            if (gris) e.color_fondo = QColor(227, 227, 227);  // the system's 3-D light colour
         });
 }
 
@@ -163,31 +163,32 @@ TotalesRomana generar_reporte_romana(Conexion& c, Hoja& h, const FiltrosRomana& 
             else
                 t.salidas += kg;
         };
-        int lineas = 0;
-        if (!t.sin_detalle) {
-            try {
-                QVariantList v;
-                const QString sql = consulta_detalle_romana(c, m.idemov, m.codprov, m.tipodoc, m.nrocompra, v);
-                Recordset rs;
-                rs.abrir(c, sql, v);
-                for (; !rs.eof(); rs.siguiente(), ++lineas)
-                    linea(rs.texto(QStringLiteral("codartmov")), rs.texto(QStringLiteral("desartmov")), rs.doble(QStringLiteral("promedio")),
-                          rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("kilo")), rs.texto(QStringLiteral("pre_des")));
-            } catch (const ErrorBD& e) {
-                // the detail table lies outside the program: said once, then the movements' own rows
-                t.sin_detalle = true;
-                mostrar_advertencia(QString(), e.mensaje());
-            }
-        }
-        if (lineas == 0) {
+        // An error reading the lines (the detail table lies outside the program and may be
+        // missing) is said for the movement, which then lists no lines; the build goes on.
+        try {
+            int lineas = 0;
+            QVariantList v;
+            const QString sql = consulta_detalle_romana(c, m.idemov, m.codprov, m.tipodoc, m.nrocompra, v);
             Recordset rs;
-            rs.abrir(c,
-                     QStringLiteral("SELECT m.codartmov, m.desartmov, m.cantidad, p.pre_des FROM movimiento_romana m INNER JOIN articulos a "
-                                    "ON a.codigo = m.codartmov LEFT JOIN presentacion p ON p.pre_id = a.cod_pre WHERE m.idemov = ?"),
-                     {m.idemov});
-            for (; !rs.eof(); rs.siguiente())
-                linea(rs.texto(QStringLiteral("codartmov")), rs.texto(QStringLiteral("desartmov")), 0, rs.doble(QStringLiteral("cantidad")),
-                      rs.doble(QStringLiteral("cantidad")), rs.texto(QStringLiteral("pre_des")));
+            rs.abrir(c, sql, v);
+            for (; !rs.eof(); rs.siguiente(), ++lineas)
+                linea(rs.texto(QStringLiteral("codartmov")), rs.texto(QStringLiteral("desartmov")), rs.doble(QStringLiteral("promedio")),
+                      rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("kilo")), rs.texto(QStringLiteral("pre_des")));
+            if (lineas == 0) {
+                Recordset propias;
+                propias.abrir(c,
+                              QStringLiteral("SELECT m.codartmov, m.desartmov, m.cantidad, p.pre_des FROM movimiento_romana m INNER JOIN "
+                                             "articulos a ON a.codigo = m.codartmov LEFT JOIN presentacion p ON p.pre_id = a.cod_pre "
+                                             "WHERE m.idemov = ?"),
+                              {m.idemov});
+                for (; !propias.eof(); propias.siguiente())
+                    linea(propias.texto(QStringLiteral("codartmov")), propias.texto(QStringLiteral("desartmov")), 0,
+                          propias.doble(QStringLiteral("cantidad")), propias.doble(QStringLiteral("cantidad")),
+                          propias.texto(QStringLiteral("pre_des")));
+            }
+        } catch (const ErrorBD& e) {
+            t.sin_detalle = true;
+            mostrar_advertencia(QString(), e.mensaje());
         }
         if (kilos > 0) {
             const int r = nueva(h);

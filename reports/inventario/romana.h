@@ -24,7 +24,7 @@ struct FiltrosRomana {
 struct TotalesRomana {
     double entradas = 0, salidas = 0;  // summary: signed quantities; detail: kilograms of the lines
     int movimientos = 0;
-    bool sin_detalle = false;  // the detail table could not be read
+    bool sin_detalle = false;  // the detail table could not be read for a movement
 };
 
 // The detail-lines query of a movement (its own id, and the line ids of the purchase it made);

@@ -33,7 +33,7 @@ VarianteReporte variante_listado() {
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto& f = static_cast<const FrmLtoClientes&>(m);
         if (f.cmbAgrupar->currentIndex() > 0) return QString();  // the grouped listing writes none
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") + hoy().toString(QStringLiteral("dd/MM/yyyy"));
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") + hoy().toString(QStringLiteral("dd/MM/yyyy"));
     };
     return v;
 }
@@ -144,18 +144,17 @@ FiltrosListadoClientes FrmLtoClientes::filtros() const {
     if (f.ciudad) f.descripcion += QStringLiteral(" Ciudad ") + visible(cmbciu);
     if (f.zona) f.descripcion += QStringLiteral(" Zona ") + visible(cmbzona);
     if (f.clasificacion) f.descripcion += QStringLiteral(" Clasificación ") + visible(cmbClas);
-    f.etiqueta_vendedor = visible(cmbvendedor);
+    f.etiqueta_vendedor = cmbvendedor->currentText();  // the whole item, its code to the far right
     f.hoy = hoy();
     return f;
 }
 
 void FrmLtoClientes::abrir_celda(int, int fila) {
-    // only a client row with a last sale opens it
-    const auto it = std::find_if(resultado_.filas.begin(), resultado_.filas.end(), [fila](const FilaCliente& r) { return r.fila == fila; });
-    if (it == resultado_.filas.end() || it->documento.isEmpty()) return;
+    // the "Documento" cell of any row: one without a document opens the form with none loaded
+    const QString documento = hoja().texto(11, fila);
     Traspaso& t = traspaso();
-    t.documento_tipo = it->documento.left(2);
-    t.documento_numero = it->documento.mid(2).trimmed();
+    t.documento_tipo = documento.left(2);
+    t.documento_numero = documento.mid(2).trimmed();
     t.documento_mov = clase_tipo_documento(t.documento_tipo);
     t.reporte_desde_grid = sesion().dialecto_verdadero;
     t.reporte_origen = 0;

@@ -1,6 +1,7 @@
 #include "reports/ventas/frm_rep_art_mv.h"
 
 #include "core/db/conexion.h"
+#include "core/permisos.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
@@ -24,17 +25,22 @@ VarianteReporte variante_top() {
     v.filas_iniciales = 6;
     v.columnas_iniciales = 3;
     v.encabezado_inicial = true;  // the company heading, without a title, until the first build
-    v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QLatin1Char(' ') +
-               titulo_productos_top(static_cast<const FrmRepArtMV&>(m).filtros());
-    };
     return v;
 }
 
 }  // namespace
 
 FrmRepArtMV::FrmRepArtMV(QWidget* padre)
-    : MarcoReporte(variante_top(), [this](MarcoReporte&, Hoja& h) { total_ = generar_productos_top(conexion(), h, filtros()); }, padre) {
+    : MarcoReporte(variante_top(), [this](MarcoReporte&, Hoja& h) {
+          const FiltrosTop f = filtros();
+          // the audit row follows the heading; a build that fails after it keeps both
+          total_ = generar_productos_top(conexion(), h, f, [this, &f] {
+              try {
+                  registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QLatin1Char(' ') + titulo_productos_top(f), this);
+              } catch (const ErrorBD&) {
+              }
+          });
+      }, padre) {
     chkVenta = new QCheckBox(QStringLiteral("Productos de Ventas"), this);
     chkVenta->setObjectName(QStringLiteral("chkVenta"));
     chkVenta->setChecked(true);
@@ -54,6 +60,9 @@ FrmRepArtMV::FrmRepArtMV(QWidget* padre)
         if (txtTop->text().trimmed().toInt() == 0) txtTop->setText(QStringLiteral("1"));
     });
     agregar_filtro(QStringLiteral("Top"), txtTop);
+    chkGrafico = new QCheckBox(QStringLiteral("Ver Grafico"), this);
+    chkGrafico->setObjectName(QStringLiteral("chkGrafico"));
+    agregar_filtro(QString(), chkGrafico);
     connect(fpReporte, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_celda(i.column() + 1, i.row() + 1); });
     terminar_carga();
 }
@@ -70,9 +79,10 @@ FiltrosTop FrmRepArtMV::filtros() const {
 }
 
 void FrmRepArtMV::abrir_celda(int, int fila) {
-    // only product rows open the cost history; the totals row opens nothing
+    // the heading rows open nothing; a product row, or the total row (whose text names no
+    // article), opens the cost history of its column 1
     Hoja& h = const_cast<FrmRepArtMV*>(this)->hoja();
-    if (fila < 7 || fila >= h.filas()) return;
+    if (fila < 7 || fila > h.filas()) return;
     Traspaso& t = traspaso();
     t.articulo_codigo = h.texto(1, fila);
     // the whole history: no end date left by another report

@@ -17,6 +17,7 @@ public:
     QCheckBox* chkVenta = nullptr;
     QCheckBox* chkTotal = nullptr;
     QCheckBox* ChkIva = nullptr;
+    QCheckBox* chkGrafico = nullptr;  // "Ver Grafico": no report reads it
     QLineEdit* txtTop = nullptr;
 
     FiltrosTop filtros() const;

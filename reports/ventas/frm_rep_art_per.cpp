@@ -25,11 +25,13 @@ const QString kSeccion = QStringLiteral("RAP");
 VarianteReporte variante_articulos() {
     VarianteReporte v = variante_resumen_articulos(QStringLiteral("FrmRepArtPer"), QStringLiteral("Reporte Articulos "));
     v.modulo = QStringLiteral("Reportes");
+    // the per-article report and the listing lock their sheets; the grouped report leaves it open
+    v.bloquear = false;
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto* f = static_cast<const FrmRepArtPer*>(&m);
         const int g = f->cmbGrupo->currentIndex();
         // the grouped report writes no audit row
-        return g == 0 || g == 5 ? QStringLiteral("Seleccionó ") + m.variante().titulo : QString();
+        return g == 0 || g == 5 ? QStringLiteral("Seleccionó ") + m.windowTitle() : QString();
     };
     return v;
 }
@@ -74,9 +76,12 @@ FrmRepArtPer::FrmRepArtPer(QWidget* padre)
     chkRef = new QCheckBox(QStringLiteral("Valor Referencial"), this);
     chkRef->setObjectName(QStringLiteral("chkRef"));
     agregar_filtro(QString(), chkRef);
-    txtValorRef = new QLineEdit(this);
+    txtValorRef = new QLineEdit(QStringLiteral("0"), this);
     txtValorRef->setObjectName(QStringLiteral("txtValor"));
     agregar_filtro(QString(), txtValorRef);
+    chkGrafico = new QCheckBox(QStringLiteral("Ver Grafico"), this);
+    chkGrafico->setObjectName(QStringLiteral("chkGrafico"));
+    agregar_filtro(QString(), chkGrafico);
 
     connect(chkVenta, &QCheckBox::toggled, this, [this] { cargar_tipos_documento(); });
     connect(cmbGrupo, &QComboBox::currentIndexChanged, this, [this] { cargar_filtro_grupo(); });

@@ -18,6 +18,7 @@ public:
     QCheckBox* ChkResumido = nullptr;
     QCheckBox* chkTodos = nullptr;
     QCheckBox* chkRef = nullptr;
+    QCheckBox* chkGrafico = nullptr;  // "Ver Grafico": no report reads it
     QComboBox* cmbTD = nullptr;
     QComboBox* cmbGrupo = nullptr;
     QComboBox* cmbFiltro = nullptr;

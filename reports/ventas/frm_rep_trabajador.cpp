@@ -1,6 +1,7 @@
 #include "reports/ventas/frm_rep_trabajador.h"
 
 #include "core/db/conexion.h"
+#include "core/permisos.h"
 #include "core/sesion.h"
 #include "reports/ventana_articulos.h"
 
@@ -31,6 +32,12 @@ VarianteReporte variante_trabajador(RolTrabajador rol) {
 FrmRepTrabajador::FrmRepTrabajador(RolTrabajador rol, QWidget* padre)
     : MarcoReporte(variante_trabajador(rol), [this](MarcoReporte&, Hoja& h) {
           const FiltrosTrabajador f = filtros();
+          // the build's audit row comes first: a build that fails after it keeps it
+          try {
+              registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QLatin1Char(' ') + titulo_ingresos_trabajador(f), this);
+          } catch (const ErrorBD&) {
+          }
+          numero_trabajador(f);  // a worker box that holds no number stops the build as it stands
           // the article and worker boxes serve one build
           txtcodart->clear();
           txtdescArt->clear();

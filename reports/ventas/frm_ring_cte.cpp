@@ -37,7 +37,7 @@ VarianteReporte variante_clientes() {
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto& f = static_cast<const FrmRIngCte&>(m);
         if (!f.chkDetalle->isChecked()) return QString();
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") +
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") +
                (m.desde() ? fecha_hoja(*m.desde()) : QString()) + QLatin1Char(' ') +
                (m.hasta() ? fecha_hoja(*m.hasta()) : QString());
     };

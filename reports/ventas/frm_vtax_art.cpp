@@ -48,6 +48,7 @@ FiltrosArticulosPeriodo filtros_ventas_por_articulo(int presentacion, bool resum
     f.todos = f.grupo != GrupoArticulos::Ninguno;
     f.precio_sumado = true;
     f.detalle_por_renglon = true;
+    f.listado_precio_referencia = false;
     f.articulo_de_grupo = true;
     f.columnas_cliente = true;
     return f;

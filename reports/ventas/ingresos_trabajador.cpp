@@ -42,14 +42,17 @@ QString titulo_ingresos_trabajador(const FiltrosTrabajador& f) {
     return t;
 }
 
+qlonglong numero_trabajador(const FiltrosTrabajador& f) {
+    if (f.trabajador.trimmed().isEmpty()) return 0;
+    bool ok = false;
+    const qlonglong n = f.trabajador.trimmed().toLongLong(&ok);
+    if (!ok) throw std::invalid_argument("El número del trabajador no es válido");
+    return n;
+}
+
 TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const FiltrosTrabajador& f, const std::function<bool()>& avanzar) {
     const MiembroRolTrabajador& m = miembro_rol(f.rol);
-    qlonglong trabajador = 0;
-    if (!f.trabajador.trimmed().isEmpty()) {
-        bool ok = false;
-        trabajador = f.trabajador.trimmed().toLongLong(&ok);
-        if (!ok) throw std::invalid_argument("El número del trabajador no es válido");
-    }
+    const qlonglong trabajador = numero_trabajador(f);
     dimensionar_hoja_reporte(h, 5, 8);
     preparar_encabezado_reporte(h, titulo_ingresos_trabajador(f), 1, false, 0, 0, 0, 0, false, 2);
     dimensionar_hoja_reporte(h, 5, 8);

@@ -47,6 +47,10 @@ struct TotalesTrabajador {
 // "Total por Vendedor Desde: 01/03/2025 Hasta: 31/03/2025" and its variants.
 QString titulo_ingresos_trabajador(const FiltrosTrabajador& f);
 
+// The worker number typed (0 for none); one that is not a number is refused
+// (std::invalid_argument).
+qlonglong numero_trabajador(const FiltrosTrabajador& f);
+
 // Fills the sheet (rows 1-5 the heading). A worker number that is not a number is refused
 // (std::invalid_argument) before anything is written.
 TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const FiltrosTrabajador& f,

@@ -11,14 +11,16 @@
 
 #include <QColor>
 
+#include <vector>
+
 namespace morvel {
 
 QString ult_doc(Conexion& c, const QDate& dia, const QString& cliente) {
     if (!dia.isValid()) return {};
     Recordset rs;
     rs.abrir(c,
-             QStringLiteral("SELECT tipo_doc, numero FROM encventa WHERE tipo = ? AND codcli = ? AND fecha_emision >= ? AND fecha_emision < ?") +
-                 condicion_sin_anulados(QStringLiteral("status")) + QStringLiteral(" ORDER BY fecha_emision DESC, numero DESC"),
+             QStringLiteral("SELECT tipo_doc, numero FROM encventa WHERE tipo = ? AND codcli = ? AND fecha_emision >= ? AND fecha_emision < ? "
+                            "ORDER BY fecha_emision DESC, numero DESC"),
              {cliente.left(1), cliente.mid(2), dia, dia.addDays(1)});
     return rs.eof() ? QString() : rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero"));
 }
@@ -37,9 +39,8 @@ Consulta consulta_clientes(Conexion& c, const FiltrosListadoClientes& f) {
     q.sql = QStringLiteral("SELECT DISTINCT c.tipo, c.codigo, c.razonsocial, c.direccion, c.tel1, c.tel2, c.email, c.cod_zona, %1 AS vend, "
                            "w.nombre AS wnom, w.apellido AS wape, k.cla_des, "
                            "(SELECT MAX(v.fecha_emision) FROM encventa v INNER JOIN tipo_doc t ON t.td_tipo = v.tipo_doc "
-                           "WHERE v.tipo = c.tipo AND v.codcli = c.codigo%2%3) AS ult_fecha FROM clientes c ")
-                .arg(vend, condicion_sin_anulados(QStringLiteral("v.status")),
-                     f.tipo_doc.isEmpty() ? QString() : QStringLiteral(" AND v.tipo_doc = ?"));
+                           "WHERE v.tipo = c.tipo AND v.codcli = c.codigo%2) AS ult_fecha FROM clientes c ")
+                .arg(vend, f.tipo_doc.isEmpty() ? QString() : QStringLiteral(" AND v.tipo_doc = ?"));
     if (!f.tipo_doc.isEmpty()) q.valores << f.tipo_doc;
     if (!f.ficha) q.sql += QStringLiteral("INNER JOIN encventa e ON e.tipo = c.tipo AND e.codcli = c.codigo ");
     q.sql += QStringLiteral("LEFT JOIN trabajador w ON w.id_trabajador = %1 LEFT JOIN clasificacion k ON k.cla_id = c.cla_id WHERE 1 = 1").arg(vend);
@@ -77,7 +78,7 @@ public:
             h_.set_filas(fila);
         }
         const bool zona = f_.grupo != GrupoClientes::Estado && f_.grupo != GrupoClientes::Ciudad;
-        const char* t[] = {"Rif", "Razón Social", "Dirección", "Teléfono01", "Teléfono02", "Email", zona ? "Zona" : "", mostrar_vendedor() ? "Vendedor" : "",
+        const char* t[] = {"Rif", "Razón Social", "Dirección", "Teléfono01", "Teléfono02", "Email", "Zona", mostrar_vendedor() ? "Vendedor" : "",
                            "Clasificación", "Ult. Venta", "Documento"};
         for (int col = 1; col <= 11; ++col) {
             h_.escribir_texto(col, fila, QString::fromUtf8(t[col - 1]));
@@ -117,8 +118,8 @@ public:
             if (con_zona) zona = buscar_descripcion_por_id(rs.entero(QStringLiteral("cod_zona")), QStringLiteral("zonas"));
             const QString documento = ult_doc(c_, ultima, clave);
             const QString textos[11] = {clave,
-                                        rs.texto(QStringLiteral("razonsocial")),
-                                        rs.texto(QStringLiteral("direccion")),
+                                        rs.texto(QStringLiteral("razonsocial")).left(500),
+                                        rs.texto(QStringLiteral("direccion")).left(500),
                                         rs.texto(QStringLiteral("tel1")),
                                         rs.texto(QStringLiteral("tel2")),
                                         rs.texto(QStringLiteral("email")),
@@ -131,7 +132,7 @@ public:
                                         documento};
             for (int col = 1; col <= 11; ++col) h_.escribir_texto(col, fila, textos[col - 1]);
             for (int col : {2, 3}) h_.modificar_estilo(col, fila, [](EstiloCelda& e) { e.ajustar = true; });
-            r_.filas.push_back({fila, documento});
+            h_.set_alto_fila(fila, h_.alto_necesario_fila(fila));
             ++n;
         }
         const int total = h_.filas() + 1;
@@ -193,7 +194,13 @@ private:
 }  // namespace
 
 ResultadoListadoClientes generar_listado_clientes(Conexion& c, Hoja& h, const FiltrosListadoClientes& f) {
-    ResultadoListadoClientes r = Listado(c, h, f).generar();
+    ResultadoListadoClientes r;
+    try {
+        r = Listado(c, h, f).generar();
+    } catch (...) {
+        bloquear_hoja_reporte(h);  // the rows written before the failure stay, locked
+        throw;
+    }
     bloquear_hoja_reporte(h);
     return r;
 }

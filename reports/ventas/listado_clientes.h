@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QString>
 
-#include <vector>
 
 namespace morvel {
 
@@ -27,15 +26,8 @@ struct FiltrosListadoClientes {
     QDate hoy;
 };
 
-// One row of the sheet, for the double click that opens its last document.
-struct FilaCliente {
-    int fila = 0;
-    QString documento;  // "TT number" of the last sale
-};
-
 struct ResultadoListadoClientes {
     int registros = 0;
-    std::vector<FilaCliente> filas;
 };
 
 // The type and number of the client's newest sales document of that day ("" when none);

@@ -324,7 +324,7 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
     for (const Cliente& cl : clientes) {
         // the client line and the column headers
         h.set_filas(fila + 1);
-        escribir_celda_texto(h, 1, fila, cl.tipo + QLatin1Char(' ') + cl.codcli + QLatin1Char(' ') + cl.nombre, true, 11, true, false, false, false);
+        escribir_celda_texto(h, 1, fila, cl.tipo + QLatin1Char(' ') + cl.codcli + QLatin1Char(' ') + cl.nombre, false, 11, true, false, false, false);
         h.unir(1, fila, 9, 1);
         ++fila;
         escribir_titulos_tabla(h, fila, {{"Documento", 10}, {"Fecha Emisión", 10}, {"Fecha Vcto", 10}, {"Fecha Pago", 10}, {"Artículo", 10},
@@ -500,10 +500,15 @@ int dias_atraso(const QDate& vence, const QString& fecha_pago, const QDate& hoy)
 
 TotalesVentasClientes generar_ventas_clientes(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, const std::function<bool()>& avanzar) {
     TotalesVentasClientes t;
-    if (f.detallado)
-        detallado(c, h, f, t, avanzar);
-    else
-        resumido(c, h, f, t, avanzar);
+    try {
+        if (f.detallado)
+            detallado(c, h, f, t, avanzar);
+        else
+            resumido(c, h, f, t, avanzar);
+    } catch (...) {
+        bloquear_hoja_reporte(h);  // the rows written before the failure stay, locked
+        throw;
+    }
     bloquear_hoja_reporte(h);
     return t;
 }

@@ -248,11 +248,14 @@ private slots:
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<double>("subtotal");
         QTest::addColumn<double>("total");
-        // invoices 200 + 50 + 120, credit note -100, delivery note 270; annulled and April left out
-        QTest::newRow("ventas") << true << true << QString() << 540.0 << 575.2;
-        QTest::newRow("solo fiscales") << true << false << QString() << 270.0 << 305.2;
-        QTest::newRow("nota de credito") << true << true << QStringLiteral("X2") << -100.0 << -116.0;
-        QTest::newRow("compras") << false << true << QString() << 480.0 << 556.8;
+        QTest::addColumn<double>("subtotal_listado");
+        QTest::addColumn<double>("total_listado");
+        // invoices 200 + 50 + 120, credit note -100, delivery note 270; annulled and April left out;
+        // the sales listing prices the first invoice's line at its reference 2.5: 5 for its 200
+        QTest::newRow("ventas") << true << true << QString() << 540.0 << 575.2 << 345.0 << 349.0;
+        QTest::newRow("solo fiscales") << true << false << QString() << 270.0 << 305.2 << 75.0 << 79.0;
+        QTest::newRow("nota de credito") << true << true << QStringLiteral("X2") << -100.0 << -116.0 << -100.0 << -116.0;
+        QTest::newRow("compras") << false << true << QString() << 480.0 << 556.8 << 480.0 << 556.8;
     }
     void presentaciones_concuerdan() {
         QFETCH(bool, ventas);
@@ -260,7 +263,17 @@ private slots:
         QFETCH(QString, tipo);
         QFETCH(double, subtotal);
         QFETCH(double, total);
+        QFETCH(double, subtotal_listado);
+        QFETCH(double, total_listado);
+        const double por_articulo[2] = {subtotal, total};
         for (GrupoArticulos g : {GrupoArticulos::Ninguno, GrupoArticulos::TipoArticulo, GrupoArticulos::ListadoGeneral}) {
+            if (g == GrupoArticulos::ListadoGeneral) {
+                subtotal = subtotal_listado;
+                total = total_listado;
+            } else {
+                subtotal = por_articulo[0];
+                total = por_articulo[1];
+            }
             for (bool resumido : {true, false}) {
                 FiltrosArticulosPeriodo f = filtros(ventas, g, resumido);
                 f.todos = todos;
@@ -310,6 +323,30 @@ private slots:
         QCOMPARE(fila(d, 1, QStringLiteral("X1 F-6")), 0);  // after the period
         QCOMPARE(d.texto(1, nc + 2), QStringLiteral("TOTAL GENERAL ARROZ"));
         QCOMPARE(cifra(d, 5, nc + 2), 490.0);
+        // the quantity and price columns are as wide as the total column
+        QCOMPARE(d.ancho_columna(3), d.ancho_columna(7));
+        QCOMPARE(d.ancho_columna(4), d.ancho_columna(7));
+
+        // one invoice with the article at two prices of one rate, and a line at another rate
+        // between them: one row per rate, its average price times its quantity
+        venta(QStringLiteral("X1"), 8, QDate(2025, 3, 22), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X1"), 8, QStringLiteral("A1"), 1, 100, 16);
+        renglon(QStringLiteral("X1"), 8, QStringLiteral("A1"), 1, 8, 8);
+        renglon(QStringLiteral("X1"), 8, QStringLiteral("A1"), 3, 200, 16);
+        Hoja dos;
+        generar_reporte_articulos(conexion(), dos, filtros(true, GrupoArticulos::Ninguno, false));
+        const int f8 = fila(dos, 1, QStringLiteral("X1 F-8"));
+        QVERIFY(f8 > 0);
+        QCOMPARE(cifra(dos, 3, f8), 4.0);
+        QCOMPARE(cifra(dos, 4, f8), 150.0);
+        QCOMPARE(cifra(dos, 5, f8), 600.0);  // not the lines' 700
+        QCOMPARE_MONTO(cifra(dos, 6, f8), 96.0);
+        QCOMPARE_MONTO(cifra(dos, 7, f8), 696.0);
+        QCOMPARE(dos.texto(1, f8 + 1), QStringLiteral("X1 F-8"));
+        QCOMPARE(cifra(dos, 5, f8 + 1), 8.0);
+        QCOMPARE(dos.texto(1, f8 + 2), QStringLiteral("TOTAL GENERAL ARROZ"));
+        sql(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'X1' AND numero = 8"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'X1' AND numero = 8"));
 
         // a type that moves no stock adds its amounts but no quantity to the summary
         venta(QStringLiteral("X4"), 7, QDate(2025, 3, 20), QStringLiteral("PENDIENTE"));
@@ -358,6 +395,21 @@ private slots:
         QVERIFY(r > 0);
         QCOMPARE(d.texto(1, r), QStringLiteral("A1 A1 vendido"));
         QCOMPARE(cifra(d, 6, r), -100.0);
+        for (int col : {2, 3}) QCOMPARE(d.estilo(col, r).alineacion_h, AlineacionH::Derecha);  // date and document with the figures
+
+        // "NE" takes the non-fiscal credit notes too, but the grouped purchases compare the bare type
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                           "td_pago, td_ne) VALUES ('Y3', 'Devolución no fiscal', 0, 0, -1, -1, 0, 0, -1, 0)"));
+        compra(QStringLiteral("Y3"), 20, QDate(2025, 3, 22), QDate(2025, 3, 22), 1, 60);
+        for (const auto& [g, subtotal] : {std::pair{GrupoArticulos::Ninguno, -60.0}, std::pair{GrupoArticulos::GrupoArticulo, 0.0}}) {
+            FiltrosArticulosPeriodo ne = filtros(false, g);
+            ne.tipo_doc = QStringLiteral("NE");
+            Hoja n;
+            QCOMPARE_MONTO(generar_reporte_articulos(conexion(), n, ne).subtotal, subtotal);
+        }
+        sql(QStringLiteral("DELETE FROM rencompra WHERE tipo_doc = 'Y3'"));
+        sql(QStringLiteral("DELETE FROM enccompra WHERE tipo_doc = 'Y3'"));
+        sql(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo = 'Y3'"));
     }
 
     // The grouped detail gathers into one row the lines of a document with the same code and line
@@ -441,10 +493,17 @@ private slots:
         QCOMPARE(h.texto(7, 7), QStringLiteral("4.1.01"));
         QCOMPARE(h.texto(8, 7), QStringLiteral("Ventas de mercancía"));
         QCOMPARE(cifra(h, 15, 7), 200.0);  // 2 × 2.5 × 40
+        // a line with a reference price shows it as its price, its amounts following it
+        QCOMPARE(cifra(h, 10, 7), 2.5);
+        QCOMPARE(cifra(h, 11, 7), 5.0);
+        QCOMPARE_MONTO(cifra(h, 13, 7), 5.8);
         QCOMPARE(h.texto(17, 7), QStringLiteral("Ana Paz"));
         const int nc = fila(h, 1, QStringLiteral("X2 F-3"));
         QCOMPARE(cifra(h, 10, nc), -100.0);  // a credit note's price shows negative
         QCOMPARE(h.texto(8, h.filas()), QStringLiteral("Total General:"));
+        QVERIFY(h.estilo(11, h.filas()).negrita);
+        QCOMPARE(h.estilo(11, h.filas()).arriba.estilo, EstiloBorde::Ninguno);  // bold, no line over it
+        QCOMPARE(h.ancho_columna(11), Hoja::ancho_predeterminado);
 
         // warehouse and seller narrow the sales listing and name it
         f.almacen = 2;
@@ -516,7 +575,7 @@ private slots:
         QVERIFY(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Seleccionó Productos%'"))
                     .endsWith(QStringLiteral("PRODUCTOS MÁS VENDIDOS Desde: 01/03/2025 Hasta: 31/03/2025")));
         traspaso().articulo_codigo.clear();
-        w->abrir_celda(1, 9);
+        w->abrir_celda(1, 6);  // a heading row opens nothing
         QVERIFY(traspaso().articulo_codigo.isEmpty());
         // the real cost history lists the article's whole history, whatever end date another
         // report left behind
@@ -531,6 +590,11 @@ private slots:
                                         [&](QWidget& f) { lineas = int(static_cast<FrmCostoProm&>(f).filas().size()); }));
         QCOMPARE(traspaso().articulo_codigo, QStringLiteral("A2"));
         QCOMPARE(lineas, 2);
+        // the total row opens it too, with its text, which names no article
+        QVERIFY(leer_formulario_abierto(QStringLiteral("FrmCostoProm"), [&] { w->abrir_celda(1, 9); },
+                                        [&](QWidget& f) { lineas = int(static_cast<FrmCostoProm&>(f).filas().size()); }));
+        QCOMPARE(traspaso().articulo_codigo, QStringLiteral("TOTAL GENERAL "));
+        QCOMPARE(lineas, 0);
         delete w;
     }
 
@@ -539,6 +603,7 @@ private slots:
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RAP"), QStringLiteral("Re"), QStringLiteral("0"));
         auto* w = new FrmRepArtPer;
         QVERIFY(!w->ChkResumido->isChecked());
+        QCOMPARE(w->txtValorRef->text(), QStringLiteral("0"));  // the reference rate as designed
         w->ChkResumido->setChecked(true);
         QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RAP"), QStringLiteral("Re"), QString()).toString(), QStringLiteral("1"));
         QCOMPARE(w->cmbTD->itemText(0), QStringLiteral("(Todos)"));
@@ -556,11 +621,13 @@ private slots:
         QCOMPARE_MONTO(w->totales().subtotal, 540.0);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Reporte Articulos ")}),
                  1.0);
-        // the grouped report writes no audit row, not even an empty one
+        QVERIFY(w->hoja().estilo(3, 7).bloqueada);
+        // the grouped report writes no audit row, not even an empty one, and leaves its sheet open
         const double filas_auditoria = numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria"));
         w->cmbGrupo->setCurrentIndex(2);
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), filas_auditoria);
+        QVERIFY(!w->hoja().estilo(1, w->hoja().filas()).bloqueada);
         w->cmbGrupo->setCurrentIndex(5);
         w->chkRef->setChecked(true);
         w->txtValorRef->setText(QStringLiteral("abc"));

@@ -251,6 +251,20 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE_MONTO(w->totales().subtotal, 210.0);
         QVERIFY(w->txtCodVen->text().isEmpty());  // the worker box serves one build
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Seleccionó Cobrador Total por Cobrador Desde: 01/03/2025 Hasta: 31/03/2025")}),
+                 1.0);
+        // a worker box that holds no number: said, and the boxes stay as typed
+        w->txtCodVen->setText(QStringLiteral("x1"));
+        w->txtcodart->setText(QStringLiteral("A1"));
+        guion().esperar_mensaje(QStringLiteral("El número del trabajador no es válido"));
+        QCOMPARE(w->construir(), ResultadoReporte::Fallido);
+        guion().verificar();
+        QCOMPARE(w->txtCodVen->text(), QStringLiteral("x1"));
+        QCOMPARE(w->txtcodart->text(), QStringLiteral("A1"));
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Seleccionó Cobrador Total por Cobrador Desde: 01/03/2025 Hasta: 31/03/2025")}),
+                 2.0);  // written before the build failed
         QCOMPARE(w->hoja().texto(1, 2), empresa);
         delete w;
         auto* v = new FrmRepTrabajador(RolTrabajador::Vendedor);

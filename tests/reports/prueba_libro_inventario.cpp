@@ -103,11 +103,21 @@ private slots:
         for (int fila = 7; fila <= 9; ++fila)
             for (int col = 1; col <= 20; ++col) QCOMPARE(m2.texto(col, fila), h.texto(col, fila));
 
+        // a line under the last article row, across every column
+        for (int col : {1, 4, 21}) QCOMPARE(h.estilo(col, 8).abajo.estilo, EstiloBorde::Fino);
+
+        // "(Meses)" is month 0: December of the year before, under the item's own text
         FiltrosLibroInventario meses = filtros();
         meses.mes = 0;
-        Hoja vacia;
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, generar_libro_inventario(conexion(), vacia, meses));
-        QCOMPARE(vacia.filas(), 0);
+        meses.mes_texto = QStringLiteral("(Meses)");
+        meses.anio = QStringLiteral("2026");
+        Hoja diciembre;
+        const ResultadoLibroInventario d = generar_libro_inventario(conexion(), diciembre, meses);
+        QCOMPARE(d.desde, QDate(2025, 12, 1));
+        QCOMPARE(d.hasta, QDate(2025, 12, 31));
+        QCOMPARE(diciembre.texto(1, 4), QStringLiteral("LIBRO DE INVENTARIO PERÍODO (Meses)/2026 COSTO PROMEDIO"));
+        QCOMPARE(d.articulos, 2);
+        QCOMPARE(diciembre.numero(3, 7), 8.0);  // B1's stock at the start of that December
     }
 
     void ventana() {
@@ -123,9 +133,6 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->resultado().articulos, 2);
         QCOMPARE(traspaso().fecha_reporte_hasta, QDate(2025, 3, 31));
-        traspaso().articulo_codigo.clear();
-        w->abrir_celda(1, w->resultado().fila_totales);  // the totals row opens nothing
-        QVERIFY(traspaso().articulo_codigo.isEmpty());
         // the real cost history stops at the book's last day, not at a date another report left
         registrar_formularios_inventario();
         movimiento(1, 0, QDate(2025, 4, 2), QStringLiteral("B2"), 1, 2);  // after the book's month
@@ -135,10 +142,20 @@ private slots:
                                         [&](QWidget& f) { lineas = int(static_cast<FrmCostoProm&>(f).filas().size()); }));
         QCOMPARE(traspaso().articulo_codigo, QStringLiteral("B2"));
         QCOMPARE(lineas, 1);
+        QCOMPARE(traspaso().movimiento_inventario_id, 902);  // the first movement of March
+        // the totals row opens the history too, with that row's column 21
+        const int totales = w->resultado().fila_totales;
+        QVERIFY(leer_formulario_abierto(QStringLiteral("FrmCostoProm"), [&] { w->abrir_celda(2, totales); }, [](QWidget&) {}));
+        QCOMPARE(traspaso().articulo_codigo, w->hoja().texto(21, totales));
+        // a heading row opens nothing, but the first movement follows the month the filters show
+        w->cmbMov->setCurrentIndex(1);
+        traspaso().articulo_codigo = QStringLiteral("B2");
+        w->abrir_celda(1, 3);
+        QCOMPARE(traspaso().movimiento_inventario_id, 907);
+        QCOMPARE(traspaso().articulo_codigo, QStringLiteral("B2"));
         w->cmbMov->setCurrentIndex(0);
-        guion().esperar_mensaje(QStringLiteral("mes"));
-        QCOMPARE(w->construir(), ResultadoReporte::Fallido);
-        guion().verificar();
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(traspaso().fecha_reporte_hasta, QDate(2024, 12, 31));
         delete w;
     }
 };

@@ -60,14 +60,14 @@ private slots:
         sql(QStringLiteral("INSERT INTO estado (est_id, est_des) VALUES (1, 'Distrito Capital')"));
         sql(QStringLiteral("INSERT INTO ciudad (ciu_id, ciu_des, ciu_edo) VALUES (1, 'Caracas', 1)"));
         sql(QStringLiteral("INSERT INTO zonas (zon_id, zon_des, zon_ciu) VALUES (1, 'Centro', 1)"));
-        sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (12, 'Ana', 'Rojas'), (13, 'Luis', 'Mora')"));
+        sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor) VALUES (12, 'Ana', 'Rojas', -1), (13, 'Luis', 'Mora', -1)"));
         sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli, cod_zona, id_trab, inactivo, fec_ncto) VALUES "
                            "('J', 'C1', 'Uno', 'Cliente Uno', -1, 'C1', 1, 12, 0, '1980-05-01'), "
                            "('V', 'C2', 'Dos', 'Cliente Dos', 0, 'C2', NULL, NULL, 0, '1990-05-01'), "
                            "('V', 'C3', 'Tres', 'Cliente Inactivo', 0, 'C3', NULL, NULL, -1, '1990-05-01')"));
         venta(1, QDate(2025, 3, 5), 12, QStringLiteral("PENDIENTE"));
         venta(2, QDate(2025, 3, 10), 13, QStringLiteral("PENDIENTE"));
-        venta(3, QDate(2025, 3, 12), 12, QStringLiteral("ANULADO"));  // an annulled document is no last sale
+        venta(3, QDate(2025, 3, 12), 12, QStringLiteral("ANULADO"));  // a date, not a sum: an annulled document is a last sale too
     }
     void cleanupTestCase() { empresa_.reset(); }
 
@@ -82,8 +82,8 @@ private slots:
         QCOMPARE(h.texto(1, 7), QStringLiteral("J C1"));
         QCOMPARE(h.texto(7, 7), QStringLiteral("Centro"));
         QCOMPARE(h.texto(8, 7), QStringLiteral("Ana Rojas"));  // the seller of the record
-        QCOMPARE(h.texto(10, 7), QStringLiteral("10/03/2025"));
-        QCOMPARE(h.texto(11, 7), QStringLiteral("X1 2"));
+        QCOMPARE(h.texto(10, 7), QStringLiteral("12/03/2025"));
+        QCOMPARE(h.texto(11, 7), QStringLiteral("X1 3"));
         QCOMPARE(h.texto(1, 8), QStringLiteral("V C2"));
         QCOMPARE(h.texto(10, 8), QString());
         QCOMPARE(h.texto(1, 9), QStringLiteral("Total de Registros 2"));
@@ -135,19 +135,34 @@ private slots:
         QCOMPARE(valor_visible_combo(w.cmbzona->itemText(1)).remove(QLatin1Char(' ')), QStringLiteral("DistritoCapital/Caracas/Centro"));
     }
 
+    // Any row opens the sales document form with the type and number of its "Documento" cell:
+    // a client without sales or the total row with none, the header row with what its text gives.
     void doble_clic() {
         auto* w = new FrmLtoClientes;
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->resultado().registros, 2);
-        traspaso().documento_numero.clear();
-        w->abrir_celda(1, 8);  // a client without sales opens nothing
-        w->abrir_celda(1, 9);  // nor the total row
-        QVERIFY(traspaso().documento_numero.isEmpty());
-        guion().esperar_mensaje(formulario_documento_venta());
-        w->abrir_celda(3, 7);
-        guion().verificar();
-        QCOMPARE(traspaso().documento_tipo, QStringLiteral("X1"));
-        QCOMPARE(traspaso().documento_numero, QStringLiteral("2"));
+        const struct {
+            int fila;
+            const char *tipo, *numero;
+        } casos[] = {{7, "X1", "3"}, {8, "", ""}, {9, "", ""}, {6, "Do", "cumento"}};
+        for (const auto& c : casos) {
+            traspaso().documento_tipo = traspaso().documento_numero = QStringLiteral("?");
+            guion().esperar_mensaje(formulario_documento_venta());
+            w->abrir_celda(3, c.fila);
+            guion().verificar();
+            QCOMPARE(traspaso().documento_tipo, QString::fromLatin1(c.tipo));
+            QCOMPARE(traspaso().documento_numero, QString::fromLatin1(c.numero));
+        }
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
+                        {QStringLiteral("Seleccionó Listado de Clientes Período %")}),
+                 1.0);
+        // a seller chosen: its whole item labels the listing, above the headers
+        w->cmbvendedor->setCurrentIndex(w->cmbvendedor->findText(QStringLiteral("Ana Rojas"), Qt::MatchStartsWith));
+        QVERIFY(w->cmbvendedor->currentIndex() > 0);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(w->hoja().texto(1, 6), w->cmbvendedor->currentText());
+        QCOMPARE(w->hoja().texto(1, 7), QStringLiteral("Rif"));
+        QCOMPARE(w->hoja().texto(1, 8), QStringLiteral("J C1"));
         delete w;
     }
 };

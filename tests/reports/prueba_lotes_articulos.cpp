@@ -9,6 +9,7 @@
 #include "tests/core/apoyo_negocio.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QDateEdit>
 
 using namespace morvel;
@@ -86,6 +87,7 @@ private slots:
         QCOMPARE(h.texto(1, 6), QStringLiteral("L1 Harina"));
         QCOMPARE(h.texto(5, 7), QStringLiteral("Tiempo Sin Entrada"));
         QCOMPARE(h.texto(2, 8), QStringLiteral("Nro. Lote"));
+        for (int fila : {7, 8}) QCOMPARE(h.estilo(11, fila).color_fondo, QColor(227, 227, 227));  // the system's 3-D light
         QCOMPARE(h.texto(1, 9), QStringLiteral("No tiene"));
         QCOMPARE(h.texto(2, 9), QStringLiteral("L-A"));
         QCOMPARE(h.numero(3, 9), 6.0);

@@ -1,7 +1,7 @@
 // The weighbridge report: processed movements of the period as entries (a purchase number,
 // even empty) or exits, the summary with its totals, the detailed blocks with the detail
 // lines of the movement and of its purchase lines, the movement's own rows when it has none,
-// and a company without the detail table.
+// and a company without the detail table (a warning and no lines for every movement).
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "reports/inventario/frm_rep_romana.h"
@@ -120,14 +120,20 @@ private slots:
         QCOMPARE(h.numero(5, salida + 3), 400.0);
         QCOMPARE(t.movimientos, 3);
 
-        // without the detail table: said once, and every movement lists its own rows
+        // without the detail table: said for every movement, which then lists no lines
         sql(QStringLiteral("DROP TABLE movimientos_romana_detalle"));
-        guion().esperar_mensaje();
+        guion().esperar_mensaje().esperar_mensaje().esperar_mensaje();
         Hoja s;
         t = generar_reporte_romana(conexion(), s, filtros(false));
         guion().verificar();
         QVERIFY(t.sin_detalle);
-        QCOMPARE(s.numero(5, fila(s, 4, QStringLiteral("Total Kg"))), 1000.0);
+        QCOMPARE(t.movimientos, 3);
+        QCOMPARE(fila(s, 4, QStringLiteral("Total Kg")), 0);
+        QCOMPARE(fila(s, 2, QStringLiteral("Maíz")), 0);
+        const int segunda = fila(s, 2, QStringLiteral("Salida  FA7"));
+        QCOMPARE(s.texto(1, segunda + 2), QStringLiteral("Código"));
+        QCOMPARE(s.texto(1, segunda + 3), QString());  // the block's empty row
+        QCOMPARE(s.texto(1, segunda + 4), QStringLiteral("Entidad"));
     }
 
     void ventana() {

@@ -104,6 +104,8 @@ private slots:
         const TotalesVentasClientes t = generar_ventas_clientes(conexion(), h, filtros(true));
         QCOMPARE(h.texto(1, 4), QStringLiteral("INGRESOS POR CLIENTES Desde El 01/03/2025 Al 31/03/2025"));
         QCOMPARE(h.texto(1, 6), QStringLiteral("J C1 Cliente Uno"));
+        QCOMPARE(h.estilo(1, 6).tamano, 11);  // the client line: size 11, not bold
+        QVERIFY(!h.estilo(1, 6).negrita);
         QCOMPARE(h.texto(1, 7), QStringLiteral("Documento"));
         // the column titles: bold on the 3-D light colour, the amounts' titles right-aligned
         QVERIFY(h.estilo(1, 7).negrita);
