@@ -129,8 +129,7 @@ TotalesArticulosAgrupados generar_articulos_agrupados(Conexion& c, Hoja& h, cons
             ++t.lineas;
             if (avanzar && !avanzar()) return t;
         }
-        // the price column of the total is the average of the listed prices
-        if (!ls.empty()) suma[1] /= double(ls.size());
+        // every column of the total row is the sum of the rows it closes, the prices included
         agregar_fila_hoja(h);
         const int fila = h.filas();
         escribir_etiqueta(h, 3, fila, QStringLiteral("TOTAL:"));

@@ -1,5 +1,5 @@
 // Grouped article sales: the groups by kind, presentation, article group and unit with their
-// titles ("No Definido" for none), one row per line, the total row with the average price;
+// titles ("No Definido" for none), one row per line, the total row with the sum of the prices;
 // credit notes subtracting, annulled documents and delivery notes left out unless the type is
 // chosen, the value filter, and the window.
 #include "core/ajustes_empresa.h"
@@ -73,7 +73,8 @@ private slots:
         QCOMPARE(h.texto(4, 9), QStringLiteral("-1,00"));
         QCOMPARE(h.texto(6, 9), QStringLiteral("-10,00"));
         QCOMPARE(h.texto(3, 10), QStringLiteral("TOTAL:"));
-        const char* total[] = {"1,00", "10,00", "10,00", "1,60", "11,60"};
+        // the price column adds the listed prices like every other column
+        const char* total[] = {"1,00", "20,00", "10,00", "1,60", "11,60"};
         for (int i = 0; i < 5; ++i) QCOMPARE(h.texto(4 + i, 10), QString::fromLatin1(total[i]));
         QCOMPARE(h.texto(1, 11), QStringLiteral("Servicio"));
         QCOMPARE(h.texto(8, 14), QStringLiteral("5,00"));
@@ -121,9 +122,10 @@ private slots:
     void ventana() {
         auto* w = new FrmArtXGru;
         QCOMPARE(w->cmbFiltro->count(), 3);
-        w->cmbGrupo->setCurrentIndex(3);
-        w->cargar_filtro_grupo();
+        w->cmbGrupo->setCurrentIndex(3);  // the program's own change refills the values too
         QCOMPARE(w->cmbFiltro->itemText(0), QStringLiteral("(Todos)"));
+        QCOMPARE(w->cmbFiltro->count(), 3);
+        QVERIFY(w->cmbFiltro->itemText(1).startsWith(QStringLiteral("KG")));
         w->cmbFiltro->setCurrentIndex(w->cmbFiltro->findText(QStringLiteral("UND"), Qt::MatchStartsWith));
         w->DTPDesde->setDate(QDate(2025, 3, 1));
         w->DTPHasta->setDate(QDate(2025, 3, 31));
