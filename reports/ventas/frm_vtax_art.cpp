@@ -22,10 +22,13 @@ VarianteReporte variante_ventas_articulo() {
     VarianteReporte v = variante_resumen_articulos(QStringLiteral("FrmVtaxArt"), QStringLiteral("Ventas por Artículos"));
     v.modulo = QStringLiteral("Reportes");
     v.bloquear = false;  // the per-article report and the listing lock their sheets; the grouped one stays open
+    // written before the lines are read, so a build that fails leaves it too; the caption as the
+    // window shows it (with the user's branch)
+    v.auditoria_al_empezar = true;
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const int g = static_cast<const FrmVtaxArt*>(&m)->cmbGrupo->currentIndex();
         // the grouped presentations write no audit row
-        return g == 0 || g == 2 ? QStringLiteral("Seleccionó ") + m.variante().titulo : QString();
+        return g == 0 || g == 2 ? QStringLiteral("Seleccionó ") + m.windowTitle() : QString();
     };
     return v;
 }

@@ -7,6 +7,7 @@
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/sesion.h"
 #include "reports/ventas/frm_vtax_art.h"
 #include "reports/hoja_tabla.h"
 #include "reports/registro_reportes.h"
@@ -250,7 +251,13 @@ private slots:
 
     void ventana() {
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RAP"), QStringLiteral("Re"), QStringLiteral("0"));
+        // a user working in a branch: the audit rows name the caption with the branch
+        const QString sede = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
         auto* w = new FrmVtaxArt;
+        sesion().usuario_sede_nombre = sede;
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Entró Ventas por Artículos / Centro")}),
+                 1.0);
         QVERIFY(!w->ChkResumido->isChecked());
         QCOMPARE(w->DTPDesde->date(), QDate::currentDate());
         QCOMPARE(w->cmbtipodoc->itemText(0), QStringLiteral(" "));
@@ -270,7 +277,7 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE_MONTO(w->totales().subtotal, 200.0);
         QCOMPARE(w->totales().cantidad, 2.0);  // A1 1, A2 1, A3 0 (warehouse 0)
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Ventas por Artículos")}),
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Ventas por Artículos / Centro")}),
                  1.0);
         // the per-article report locks its sheet, the grouped one leaves it open
         QVERIFY(w->hoja().bloqueada(5, w->hoja().filas()));
