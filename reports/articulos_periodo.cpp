@@ -213,7 +213,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         // the warehouse counts only for the quantities of lines with one
         if (l || f.cantidad == FiltrosArticulosPeriodo::Cantidad::ConAlmacen) leida("r.id_cod_alm", "alm");
         texto_si(d, "e.num_fact", "visible");
-        texto_si(k, "c.razonsocial", "razonsocial");
+        texto_si(k, f.nombre_cliente ? "c.nombre" : "c.razonsocial", "razonsocial");
         texto_si(id, "c.tipo", "ctipo");
         texto_si(id, "c.codigo", "ccod");
         texto_si(l, "a.cc_venta", "cc");

@@ -53,6 +53,7 @@ FiltrosArticulosPeriodo filtros_ventas_por_articulo(int presentacion, bool resum
     f.detalle_por_renglon = true;
     f.articulo_de_grupo = true;
     f.columnas_cliente = true;
+    f.nombre_cliente = true;  // the detail, the listing and the grouped detail name the client by its `nombre`
     return f;
 }
 

@@ -134,6 +134,7 @@ private slots:
         // warehouse counts no quantity but its amount
         QCOMPARE(h.texto(1, 9), QStringLiteral("X1 1"));
         QCOMPARE(h.texto(1, 10), QStringLiteral("X1 1"));
+        QCOMPARE(h.texto(2, 9), QStringLiteral("05/03/2025 - Cliente Uno"));  // the client's name, not its legal name
         const int sin_almacen = cifra(h, 5, 9) == 50.0 ? 9 : 10;
         QCOMPARE(cifra(h, 5, sin_almacen), 50.0);
         QCOMPARE(cifra(h, 3, sin_almacen), 0.0);
@@ -159,6 +160,7 @@ private slots:
         QVERIFY(h.estilo(9, 6).alineacion_h == AlineacionH::Derecha && h.estilo(13, 6).alineacion_h == AlineacionH::Derecha);
         QVERIFY(h.estilo(8, 6).alineacion_h != AlineacionH::Derecha);
         QVERIFY(fila(h, 1, QStringLiteral("X3 3")) > 0);  // a delivery note counts here
+        QCOMPARE(h.texto(3, fila(h, 1, QStringLiteral("X3 3"))), QStringLiteral("Cliente Uno"));
         QCOMPARE(fila(h, 1, QStringLiteral("X1 4")), 0);
         QCOMPARE_MONTO(t.subtotal, 240.0);
         QCOMPARE(h.texto(8, h.filas()), QStringLiteral("Total General:"));
@@ -200,7 +202,7 @@ private slots:
         QVERIFY(h.estilo(4, 7).alineacion_h == AlineacionH::Derecha && h.estilo(10, 7).alineacion_h == AlineacionH::Derecha);
         QCOMPARE(h.texto(1, 8), QStringLiteral("A3 A3 vendido"));
         QCOMPARE(h.texto(2, 8), QStringLiteral("J C1"));
-        QCOMPARE(h.texto(3, 8), QStringLiteral("Cliente Uno C.A."));
+        QCOMPARE(h.texto(3, 8), QStringLiteral("Cliente Uno"));  // the client's name, not its legal name
         QCOMPARE(h.texto(5, 8), QStringLiteral("X1 1"));
         QCOMPARE(cifra(h, 8, 8), 30.0);
         QCOMPARE(h.texto(3, 9), QStringLiteral("Total :"));
@@ -233,7 +235,7 @@ private slots:
         for (const Fila& x : {Fila{8, a1, "X1 11", 8}, {9, a1, "X1 13", 8}, {10, a2, "X1 12", 10}, {11, a2, "X1 13", 10}}) {
             QCOMPARE(h.texto(1, x.fila), x.articulo);
             QCOMPARE(h.texto(2, x.fila), QStringLiteral("J C1"));
-            QCOMPARE(h.texto(3, x.fila), QStringLiteral("Cliente Uno C.A."));
+            QCOMPARE(h.texto(3, x.fila), QStringLiteral("Cliente Uno"));
             QCOMPARE(h.texto(4, x.fila), fecha_hoja(mayo.addDays(x.documento.mid(3).toInt())));
             QCOMPARE(h.texto(5, x.fila), x.documento);
             const char* cifras[] = {"2,00", "12,50", "25,00", "4,00", "29,00"};
