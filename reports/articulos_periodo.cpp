@@ -259,7 +259,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
             q.y(QStringLiteral(" AND r.codart = ?"), {f.codart});
     }
     if (!f.tipo_doc.isEmpty()) {
-        if (f.tipo_doc == QLatin1String("NE"))
+        if (f.tipo_doc == QLatin1String("NE") && !f.solo_tipo_elegido)
             q.y(QStringLiteral(" AND (e.tipo_doc = ? OR (t.td_nc <> 0 AND t.td_fiscal = 0))"), {f.tipo_doc});
         else
             q.y(QStringLiteral(" AND e.tipo_doc = ?"), {f.tipo_doc});

@@ -54,6 +54,7 @@ FiltrosArticulosPeriodo filtros_ventas_por_articulo(int presentacion, bool resum
     f.articulo_de_grupo = true;
     f.columnas_cliente = true;
     f.nombre_cliente = true;  // the detail, the listing and the grouped detail name the client by its `nombre`
+    f.solo_tipo_elegido = true;  // a series chosen counts alone
     return f;
 }
 

@@ -119,6 +119,53 @@ private slots:
         QCOMPARE_MONTO(t.total, total);
     }
 
+    void valores_en_otra_caja() {
+        // an article whose kind and group are spelt in small letters belongs to the same groups
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart, cod_pre, gruart, cod_uni) VALUES "
+                           "(4, 'A4', 'Avena', 'inventario', 1, 'g1', 1)"));
+        doc("X1", 5);
+        renglon(QStringLiteral("X1"), 5, QStringLiteral("A4"), 1, 7, 0);
+        struct Caso {
+            AgrupacionArticulos agrupacion;
+            QString filtro;
+            int grupos;
+        };
+        QList<TotalesArticulosAgrupados> totales;
+        for (const Caso& c : {Caso{AgrupacionArticulos::Grupo, {}, 1}, Caso{AgrupacionArticulos::Tipo, {}, 2},
+                              Caso{AgrupacionArticulos::Tipo, QStringLiteral("Inventario"), 1}}) {
+            FiltrosArticulosAgrupados f;
+            f.agrupacion = c.agrupacion;
+            f.filtro = c.filtro;
+            Hoja h;
+            totales << generar_articulos_agrupados(conexion(), h, f);
+            QCOMPARE(totales.last().grupos, c.grupos);
+        }
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero = 5"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero = 5"));
+        sql(QStringLiteral("DELETE FROM articulos WHERE codigo = 'A4'"));
+        QCOMPARE_MONTO(totales[0].total, 16.6 + 7);
+        QCOMPARE(totales[2].lineas, 3);  // A1 twice and A4
+    }
+
+    void serie_elegida_sola() {
+        // choosing the delivery notes "NE" lists them alone, not the credit notes that are not fiscal
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                           "td_pago, td_ne) VALUES ('XN', 'Devolución', -1, 0, 1, -1, 0, 0, 0, 0)"));
+        doc("NE", 6);
+        renglon(QStringLiteral("NE"), 6, QStringLiteral("A1"), 1, 3, 0);
+        doc("XN", 7);
+        renglon(QStringLiteral("XN"), 7, QStringLiteral("A1"), 1, 50, 0);
+        FiltrosArticulosAgrupados f;
+        f.tipo_doc = QStringLiteral("NE");
+        Hoja h;
+        const TotalesArticulosAgrupados t = generar_articulos_agrupados(conexion(), h, f);
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero IN (6, 7)"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (6, 7)"));
+        sql(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo = 'XN'"));
+        QCOMPARE(t.lineas, 1);
+        QCOMPARE_MONTO(t.total, 3);
+    }
+
     void ventana() {
         auto* w = new FrmArtXGru;
         QCOMPARE(w->cmbFiltro->count(), 3);

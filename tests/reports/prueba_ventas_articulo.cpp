@@ -208,6 +208,28 @@ private slots:
         QCOMPARE(h.texto(3, 9), QStringLiteral("Total :"));
     }
 
+    void serie_elegida_sola() {
+        // the series "NE" chosen lists its own lines alone, not those of the credit notes that
+        // are not fiscal, in every presentation
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                           "td_pago, td_ne) VALUES ('XN', 'Devolución', -1, 0, 1, -1, 0, 0, 0, 0)"));
+        venta(QStringLiteral("NE"), 30, QDate(2025, 3, 3), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("NE"), 30, QStringLiteral("A2"), 1, 3, 0, 1);
+        venta(QStringLiteral("XN"), 31, QDate(2025, 3, 3), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("XN"), 31, QStringLiteral("A2"), 1, 50, 0, 1);
+        QList<double> subtotales;
+        for (int presentacion : {2, 1}) {
+            FiltrosArticulosPeriodo f = filtros(presentacion);
+            f.tipo_doc = QStringLiteral("NE");
+            Hoja h;
+            subtotales << generar_reporte_articulos(conexion(), h, f).subtotal;
+        }
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero IN (30, 31)"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (30, 31)"));
+        sql(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo = 'XN'"));
+        for (double s : subtotales) QCOMPARE_MONTO(s, 3.0);
+    }
+
     void agrupado_detalle_filas_de_un_articulo() {
         // the rows of an article after its first one are laid out as that one (the same styles)
         // and are as tall as their text needs in its column, wrapped or not
