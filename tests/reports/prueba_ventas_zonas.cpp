@@ -247,6 +247,24 @@ private slots:
         sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (20, 21)"));
     }
 
+    void articulo_escrito_de_otra_forma() {
+        // a line that spells the article's code in small letters belongs to the article's row:
+        // every block's lines add up to its row
+        venta(QStringLiteral("X1"), 22, QStringLiteral("C1"), 10, QStringLiteral("PENDIENTE"), 0, QStringLiteral("a1"), 1, 5, 0);
+        const FiltrosVentasZona f = filtros(VistaZona::Articulos, false);
+        const std::vector<FilaVentasZona> filas = seleccion_ventas_zona(conexion(), f);
+        const std::vector<LineaVentasZona> lineas = lineas_ventas_zona(conexion(), f);
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero = 22"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero = 22"));
+        QVERIFY(!filas.empty());
+        for (const FilaVentasZona& r : filas) {
+            double suma = 0;
+            for (const LineaVentasZona& l : lineas)
+                if (l.clave == r.clave) suma += l.subtotal;
+            QCOMPARE_MONTO(suma, r.subtotal);
+        }
+    }
+
     void ventana() {
         const QString sede = sesion().usuario_sede_nombre;
         sesion().usuario_sede_nombre = QStringLiteral("Centro");
