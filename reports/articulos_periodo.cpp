@@ -187,7 +187,6 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
             lista << textos_unidos_sql(textos_sql) + QStringLiteral(" AS textos") << cifras_unidas_sql(cifras) + QStringLiteral(" AS cifras");
         return QStringLiteral("SELECT ") + lista.join(QStringLiteral(", "));
     };
-    texto_leido("r.codart", "codart");
     texto_leido("a.codigo", "acod");
     texto_leido("e.tipo_doc", "tipo_doc");
     columnas << QStringLiteral("e.numero");
@@ -401,7 +400,9 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         const LineaArticulo* const a = articulo->ultima;
         auto del_articulo = [&](QString LineaArticulo::*t) { return a ? &(a->*t) : nullptr; };
         auto de_anterior = [&](QString LineaArticulo::*t) { return anterior ? &(anterior->*t) : nullptr; };
-        l.codart = texto_como(Codart, del_articulo(&LineaArticulo::codart));
+        // the code as the article's record spells it: a line that spells it otherwise (the
+        // database matches it without case) is the same article's, in one run of its lines
+        l.codart = texto_como(Acod, del_articulo(&LineaArticulo::codart));
         l.descripcion = texto_como(Descripcion, del_articulo(&LineaArticulo::descripcion));
         l.desc_art = texto_como(DescArt, del_articulo(&LineaArticulo::desc_art));
         l.tipo_doc = texto_como(TipoDoc, de_anterior(&LineaArticulo::tipo_doc));

@@ -230,6 +230,26 @@ private slots:
         for (double s : subtotales) QCOMPARE_MONTO(s, 3.0);
     }
 
+    void codigo_escrito_de_otra_forma() {
+        // a line that spells the article's code in small letters is the article's: one row, its
+        // quantity and amounts with the others'
+        venta(QStringLiteral("X1"), 32, QDate(2025, 3, 2), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X1"), 32, QStringLiteral("a2"), 1, 5, 0, 1);
+        Hoja h;
+        const TotalesArticulos t = generar_reporte_articulos(conexion(), h, filtros(0));
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero = 32"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero = 32"));
+        int filas_a2 = 0;
+        for (int r = 7; r <= h.filas(); ++r)
+            if (h.texto(1, r).compare(QStringLiteral("A2"), Qt::CaseInsensitive) == 0) ++filas_a2;
+        QCOMPARE(filas_a2, 1);
+        const int a2 = fila(h, 1, QStringLiteral("A2"));
+        QVERIFY(a2 > 0);
+        QCOMPARE(cifra(h, 3, a2), 2.0);
+        QCOMPARE(cifra(h, 5, a2), 25.0);
+        QCOMPARE_MONTO(t.subtotal, 205.0);
+    }
+
     void agrupado_detalle_filas_de_un_articulo() {
         // the rows of an article after its first one are laid out as that one (the same styles)
         // and are as tall as their text needs in its column, wrapped or not
