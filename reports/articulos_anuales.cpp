@@ -101,10 +101,15 @@ bool articulos_anio(Conexion& cn, Hoja& h, const OpcionesAnuales& o, int anio, c
     std::map<QString, std::array<std::pair<double, double>, 12>> meses;
     // the server hands the lines' values at their columns' five decimals, their IVA (a quotient)
     // at nine
-    auto leer = [&meses, &cn](Recordset& rs, int mes) {
-        for (; !rs.eof(); rs.siguiente())
-            meses[a_texto(rs.campo(0))][size_t(mes < 0 ? a_entero(rs.campo(1)) : mes)] = {suma_de_columna(cn, rs.campo(2), 5),
-                                                                                          suma_de_columna(cn, rs.campo(3), 9)};
+    // (an article's code as the database compares it, without case or trailing blanks: the
+    // lines that spell it otherwise are the same article's)
+    const auto clave = [](const QString& codigo) { return codigo.trimmed().toUpper(); };
+    auto leer = [&meses, &cn, &clave](Recordset& rs, int mes) {
+        for (; !rs.eof(); rs.siguiente()) {
+            auto& m = meses[clave(a_texto(rs.campo(0)))][size_t(mes < 0 ? a_entero(rs.campo(1)) : mes)];
+            m.first += suma_de_columna(cn, rs.campo(2), 5);
+            m.second += suma_de_columna(cn, rs.campo(3), 9);
+        }
     };
     if (cn.es_sqlite()) {
         // One grouped read of the year by article and month, the month told by the same date
@@ -142,17 +147,18 @@ bool articulos_anio(Conexion& cn, Hoja& h, const OpcionesAnuales& o, int anio, c
                                "(SELECT p.descripcion FROM plan_cuentas p WHERE p.codigo = articulos.cc_compra) AS cuenta FROM articulos"));
         for (; !t.eof(); t.siguiente()) {
             const QString codigo = t.texto(QStringLiteral("codigo"));
-            if (meses.count(codigo))
-                textos.insert(codigo, {t.texto(QStringLiteral("descripcion")), t.texto(QStringLiteral("tipoart")), t.texto(QStringLiteral("cc_compra")),
-                                       t.texto(QStringLiteral("cuenta"))});
+            if (meses.count(clave(codigo)))
+                textos.insert(clave(codigo), {t.texto(QStringLiteral("descripcion")), t.texto(QStringLiteral("tipoart")),
+                                              t.texto(QStringLiteral("cc_compra")), t.texto(QStringLiteral("cuenta")), codigo});
         }
     }
 
     const bool compras = o.lado == LadoAnual::Compras;
     const int base = columnas_articulo_anual(o.lado);
-    for (const auto& [codigo, montos] : meses) {
-        const auto texto = textos.constFind(codigo);
+    for (const auto& [articulo, montos] : meses) {
+        const auto texto = textos.constFind(articulo);
         if (texto == textos.cend()) continue;  // a line of an article that is not on file
+        const QString& codigo = (*texto)[4];  // as the article's record spells it
         agregar_fila_hoja(h);
         const int f = h.filas();
         if (compras) {

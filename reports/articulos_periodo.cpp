@@ -187,7 +187,6 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
             lista << textos_unidos_sql(textos_sql) + QStringLiteral(" AS textos") << cifras_unidas_sql(cifras) + QStringLiteral(" AS cifras");
         return QStringLiteral("SELECT ") + lista.join(QStringLiteral(", "));
     };
-    texto_leido("r.codart", "codart");
     texto_leido("a.codigo", "acod");
     texto_leido("e.tipo_doc", "tipo_doc");
     columnas << QStringLiteral("e.numero");
@@ -213,7 +212,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         // the warehouse counts only for the quantities of lines with one
         if (l || f.cantidad == FiltrosArticulosPeriodo::Cantidad::ConAlmacen) leida("r.id_cod_alm", "alm");
         texto_si(d, "e.num_fact", "visible");
-        texto_si(k, "c.razonsocial", "razonsocial");
+        texto_si(k, f.nombre_cliente ? "c.nombre" : "c.razonsocial", "razonsocial");
         texto_si(id, "c.tipo", "ctipo");
         texto_si(id, "c.codigo", "ccod");
         texto_si(l, "a.cc_venta", "cc");
@@ -259,8 +258,9 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
             q.y(QStringLiteral(" AND r.codart = ?"), {f.codart});
     }
     if (!f.tipo_doc.isEmpty()) {
-        // "NE" also takes the non-fiscal credit notes, but for the purchases' grouped report
-        if (f.tipo_doc == QLatin1String("NE") && (v || !agrupado(f.grupo)))
+        // "NE" also takes the non-fiscal credit notes, but for the purchases' grouped report and
+        // the windows that count the chosen series alone
+        if (f.tipo_doc == QLatin1String("NE") && !f.solo_tipo_elegido && (v || !agrupado(f.grupo)))
             q.y(QStringLiteral(" AND (e.tipo_doc = ? OR (t.td_nc <> 0 AND t.td_fiscal = 0))"), {f.tipo_doc});
         else
             q.y(QStringLiteral(" AND e.tipo_doc = ?"), {f.tipo_doc});
@@ -402,7 +402,9 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         const LineaArticulo* const a = articulo->ultima;
         auto del_articulo = [&](QString LineaArticulo::*t) { return a ? &(a->*t) : nullptr; };
         auto de_anterior = [&](QString LineaArticulo::*t) { return anterior ? &(anterior->*t) : nullptr; };
-        l.codart = texto_como(Codart, del_articulo(&LineaArticulo::codart));
+        // the code as the article's record spells it: a line that spells it otherwise (the
+        // database matches it without case) is the same article's, in one run of its lines
+        l.codart = texto_como(Acod, del_articulo(&LineaArticulo::codart));
         l.descripcion = texto_como(Descripcion, del_articulo(&LineaArticulo::descripcion));
         l.desc_art = texto_como(DescArt, del_articulo(&LineaArticulo::desc_art));
         l.tipo_doc = texto_como(TipoDoc, de_anterior(&LineaArticulo::tipo_doc));

@@ -49,6 +49,8 @@ struct FiltrosArticulosPeriodo {
     bool detalle_por_renglon = false;  // detail: one row per line, else per document and IVA rate
     bool articulo_de_grupo = false;    // grouped: the article chooses its group, whose lines all count
     bool columnas_cliente = false;     // grouped detail: the client's code and name
+    bool nombre_cliente = false;       // sales: the client shown by its `nombre`, else by its `razonsocial`
+    bool solo_tipo_elegido = false;    // a type chosen takes its own documents alone, "NE" too
     // A total row's price is the plain mean of the prices of the rows it closes (an article total
     // in the detail: of its lines), else their sum or the engine's average.
     bool promedio_en_totales = false;

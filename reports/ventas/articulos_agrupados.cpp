@@ -86,34 +86,47 @@ TotalesArticulosAgrupados generar_articulos_agrupados(Conexion& c, Hoja& h, cons
     p.hasta = f.hasta;
     p.tipo_doc = f.tipo_doc.trimmed();
     p.todos = !p.tipo_doc.isEmpty();  // a chosen type counts whatever its flags
+    p.solo_tipo_elegido = true;       // and alone
     const std::vector<LineaArticulo> lineas = lineas_articulos(c, p);
 
-    // The grouping value of each article sold, and the types of the branch.
+    // The grouping value of each article sold, and the types of the branch. Codes and values are
+    // compared as the database compares them, without regard to case: two spellings of one value
+    // are one group.
+    const auto clave = [](const QString& texto) { return texto.trimmed().toUpper(); };
     QHash<QString, QString> valor;
     {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT codigo, %1 AS valor FROM articulos WHERE codigo IN "
                                    "(SELECT DISTINCT codart FROM renventa)").arg(columna(f.agrupacion)));
-        for (; !rs.eof(); rs.siguiente()) valor.insert(rs.texto(QStringLiteral("codigo")), rs.texto(QStringLiteral("valor")).trimmed());
+        for (; !rs.eof(); rs.siguiente()) valor.insert(clave(rs.texto(QStringLiteral("codigo"))), rs.texto(QStringLiteral("valor")).trimmed());
     }
     std::optional<QSet<QString>> tipos_sucursal;
     if (f.sucursal > 0) {
         tipos_sucursal.emplace();
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE campus = ?"), {f.sucursal});
-        for (; !rs.eof(); rs.siguiente()) tipos_sucursal->insert(rs.texto(QStringLiteral("td_tipo")));
+        for (; !rs.eof(); rs.siguiente()) tipos_sucursal->insert(clave(rs.texto(QStringLiteral("td_tipo"))));
     }
-    std::map<QString, std::vector<const LineaArticulo*>> grupos;
+    struct Grupo {
+        QString valor;  // as the first of its articles spells it
+        std::vector<const LineaArticulo*> lineas;
+    };
+    std::map<QString, Grupo> grupos;
+    const QString filtro = clave(f.filtro);
     for (const LineaArticulo& l : lineas) {
-        const QString v = valor.value(l.codart);
-        if (!f.filtro.isEmpty() && v != f.filtro) continue;
-        if (tipos_sucursal && !tipos_sucursal->contains(l.tipo_doc)) continue;
-        grupos[v].push_back(&l);
+        const QString v = valor.value(clave(l.codart));
+        const QString k = clave(v);
+        if (!filtro.isEmpty() && k != filtro) continue;
+        if (tipos_sucursal && !tipos_sucursal->contains(clave(l.tipo_doc))) continue;
+        Grupo& g = grupos[k];
+        if (g.lineas.empty()) g.valor = v;
+        g.lineas.push_back(&l);
     }
 
     TotalesArticulosAgrupados t;
-    for (const auto& [v, ls] : grupos) {
-        encabezado_reporte_agrupado(h, titulo_grupo(f.agrupacion, v), QStringLiteral("Artículos"));
+    for (const auto& [k, g] : grupos) {
+        const std::vector<const LineaArticulo*>& ls = g.lineas;
+        encabezado_reporte_agrupado(h, titulo_grupo(f.agrupacion, g.valor), QStringLiteral("Artículos"));
         ++t.grupos;
         double suma[5] = {0, 0, 0, 0, 0};
         for (const LineaArticulo* l : ls) {
@@ -129,8 +142,7 @@ TotalesArticulosAgrupados generar_articulos_agrupados(Conexion& c, Hoja& h, cons
             ++t.lineas;
             if (avanzar && !avanzar()) return t;
         }
-        // the price column of the total is the average of the listed prices
-        if (!ls.empty()) suma[1] /= double(ls.size());
+        // every column of the total row is the sum of the rows it closes, the prices included
         agregar_fila_hoja(h);
         const int fila = h.filas();
         escribir_etiqueta(h, 3, fila, QStringLiteral("TOTAL:"));

@@ -46,14 +46,15 @@ const QString kUniones = QStringLiteral(
 
 UltimosPrecios buscar_ultimos_precios(Conexion& cn, const FiltrosArticulosClientes& f, const QString& codart, const QString& tipo,
                                       const QString& codigo) {
-    // The prices the client bought at, up to the end of the period (its last day included): an
-    // annulled document and a return (a credit-note type) sold nothing, so neither gives a price.
+    // The prices the client bought at, up to the end of the period (its last day included), the
+    // line entered last first: an annulled document and a return (a credit-note type) sold
+    // nothing, so neither gives a price.
     Condicion q = condicion(f, false);
     q.valores << codart << tipo << codigo;
     Recordset rs;
     rs.abrir(cn,
              QStringLiteral("SELECT a.fecha_emision AS fecha, d.precio AS precio") + kUniones + q.sql +
-                 QStringLiteral(" AND COALESCE(b.td_nc, 0) = 0 AND e.codigo = ? AND c.tipo = ? AND c.codigo = ? ORDER BY a.fecha_emision DESC, d.id_renglon DESC"),
+                 QStringLiteral(" AND COALESCE(b.td_nc, 0) = 0 AND e.codigo = ? AND c.tipo = ? AND c.codigo = ? ORDER BY d.id_renglon DESC"),
              q.valores);
     UltimosPrecios p;
     if (rs.eof()) return p;

@@ -71,7 +71,8 @@ FrmArtXGru::FrmArtXGru(QWidget* padre)
         cmbSucursal->setCurrentIndex(i >= 0 ? i : 0);
         cmbSucursal->setVisible(false);
     }
-    connect(cmbGrupo, &QComboBox::activated, this, [this] { cargar_filtro_grupo(); });
+    // any change of the grouping refills the values, the program's own included
+    connect(cmbGrupo, &QComboBox::currentIndexChanged, this, [this] { cargar_filtro_grupo(); });
     cmbGrupo->setCurrentIndex(0);
     cargar_filtro_grupo();
     terminar_carga();

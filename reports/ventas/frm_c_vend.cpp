@@ -31,7 +31,8 @@ VarianteReporte variante_vendedor() {
     v.columnas_iniciales = 9;
     v.titulo_inicial = QStringLiteral("INGRESOS POR CLIENTES");
     v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") +
+        // the caption as the window shows it (with the user's branch)
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") +
                (m.desde() ? fecha_hoja(*m.desde()) : QString()) + QLatin1Char(' ') + (m.hasta() ? fecha_hoja(*m.hasta()) : QString());
     };
     return v;

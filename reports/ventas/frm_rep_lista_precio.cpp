@@ -7,7 +7,6 @@
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
-#include "inventory/almacenes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,11 +114,11 @@ FrmRepListaPrecio::FrmRepListaPrecio(bool resumida, QWidget* padre)
         cargar_marcas_articulos(cmbMarca);
     } catch (const std::exception&) {
     }
-    llenar_combo_almacen_usuario(cmbAlm, QStringLiteral("(Todos)"), 0);
-    if (empresa().empresa_alm_art > 0) {
-        const int i = cmbAlm->findData(empresa().empresa_alm_art);
-        if (i > 0) cmbAlm->setCurrentIndex(i);
-    }
+    // every warehouse by its description; the company's warehouse of articles shown when it names one
+    llenar(cmbAlm, QStringLiteral("(Todos)"), QStringLiteral("SELECT id_alm, desc_alm FROM alm_art ORDER BY desc_alm"));
+    if (empresa().empresa_alm_art > 0)
+        for (int i = 1; i < cmbAlm->count(); ++i)
+            if (valor_oculto_combo(cmbAlm->itemText(i)).toInt() == empresa().empresa_alm_art) cmbAlm->setCurrentIndex(i);
     llenar(cmbClas, QStringLiteral("(Seleccione)"), QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 3 ORDER BY cla_des"));
     if (resumida) {
         const int g = leer_ajuste(kApp, kSeccion, QStringLiteral("gr"), cmbGrupo->currentIndex()).toInt();
@@ -155,7 +154,7 @@ OpcionesListaPrecios FrmRepListaPrecio::opciones() const {
     }
     o.con_iva = ChkIva && ChkIva->isChecked();
     o.por_descripcion = cmbOrdenar && cmbOrdenar->currentIndex() == 1;
-    if (cmbAlm->currentIndex() > 0) o.almacen = cmbAlm->currentData().toInt();
+    if (cmbAlm->currentIndex() > 0) o.almacen = codigo(cmbAlm).toInt();
     o.gruart = codigo(cmbGruArt);
     o.presentacion = codigo(cmbPres);
     o.marca = cmbMarca->currentIndex() > 0 ? cmbMarca->currentText().trimmed() : QString();

@@ -22,10 +22,13 @@ VarianteReporte variante_ventas_articulo() {
     VarianteReporte v = variante_resumen_articulos(QStringLiteral("FrmVtaxArt"), QStringLiteral("Ventas por Artículos"));
     v.modulo = QStringLiteral("Reportes");
     v.bloquear = false;  // the per-article report and the listing lock their sheets; the grouped one stays open
+    // written before the lines are read, so a build that fails leaves it too; the caption as the
+    // window shows it (with the user's branch)
+    v.auditoria_al_empezar = true;
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const int g = static_cast<const FrmVtaxArt*>(&m)->cmbGrupo->currentIndex();
         // the grouped presentations write no audit row
-        return g == 0 || g == 2 ? QStringLiteral("Seleccionó ") + m.variante().titulo : QString();
+        return g == 0 || g == 2 ? QStringLiteral("Seleccionó ") + m.windowTitle() : QString();
     };
     return v;
 }
@@ -51,6 +54,8 @@ FiltrosArticulosPeriodo filtros_ventas_por_articulo(int presentacion, bool resum
     f.listado_precio_referencia = false;
     f.articulo_de_grupo = true;
     f.columnas_cliente = true;
+    f.nombre_cliente = true;  // the detail, the listing and the grouped detail name the client by its `nombre`
+    f.solo_tipo_elegido = true;  // a series chosen counts alone
     return f;
 }
 

@@ -23,7 +23,10 @@ VarianteReporte variante_zonas() {
     v.boton_hoy = true;
     v.etiqueta_empresa = false;
     v.auditoria_entrada = true;
-    v.auditoria_reporte = [](const MarcoReporte& m) { return QStringLiteral("Seleccionó ") + m.variante().titulo; };
+    // written once the filters are read, before the sales are, with the caption as the window
+    // shows it (with the user's branch)
+    v.auditoria_al_empezar = true;
+    v.auditoria_reporte = [](const MarcoReporte& m) { return QStringLiteral("Seleccionó ") + m.windowTitle(); };
     return v;
 }
 
@@ -77,8 +80,10 @@ FrmVtaxZona::FrmVtaxZona(QWidget* padre)
     llenar(cmbClas, QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 1"));
     elegir_estado();
     cargar_series_venta(cmbtipodoc);
-    connect(cmbEdo, &QComboBox::activated, this, [this] { elegir_estado(); });
-    connect(cmbciu, &QComboBox::activated, this, [this] { elegir_ciudad(); });
+    // any change of the state or the city refills the lists below it, the program's own
+    // included (the refills themselves change them with their signals blocked)
+    connect(cmbEdo, &QComboBox::currentIndexChanged, this, [this] { elegir_estado(); });
+    connect(cmbciu, &QComboBox::currentIndexChanged, this, [this] { elegir_ciudad(); });
     terminar_carga();
 }
 

@@ -17,8 +17,14 @@ const QColor kGris3D(227, 227, 227);
 
 int clave_mes(int anio, int mes) { return anio * 100 + mes; }
 
+// A client as "tipo codigo", without case or trailing blanks as the database compares them (a
+// document that spells the client's code otherwise is the same client's).
+QString clave_cliente(const QString& tipo, const QString& codigo) {
+    return (tipo.trimmed() + QLatin1Char(' ') + codigo.trimmed()).toUpper();
+}
+
 // The values of the clients' documents from the first day of `desde`'s month to the last of
-// `hasta`'s, keyed by "tipo codigo" and year*100+month.
+// `hasta`'s, keyed by clave_cliente and year*100+month.
 QHash<QString, QHash<int, double>> ventas(Conexion& c, const FiltrosVentasMes& f, const QDate& desde, const QDate& hasta,
                                            const QString& tipo = {}, const QString& codigo = {}) {
     QVariantList v{QDate(desde.year(), desde.month(), 1), QDate(hasta.year(), hasta.month(), 1).addMonths(1)};
@@ -49,7 +55,7 @@ QHash<QString, QHash<int, double>> ventas(Conexion& c, const FiltrosVentasMes& f
         double valor = rs.doble(QStringLiteral("total"));
         if (f.base == BaseVentasMes::ConIva) valor += rs.doble(QStringLiteral("tiva"));
         if (f.base != BaseVentasMes::Cantidad) valor -= rs.doble(QStringLiteral("descuento"));
-        const QString cliente = rs.texto(QStringLiteral("tipo")).trimmed() + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli")).trimmed();
+        const QString cliente = clave_cliente(rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")));
         r[cliente][clave_mes(rs.entero(QStringLiteral("anio")), rs.entero(QStringLiteral("mes")))] +=
             cifra_con_signo(valor, rs.entero(QStringLiteral("td_nc")) != 0);
     }
@@ -71,7 +77,7 @@ double cargar_ventas(Conexion& c, const FiltrosVentasMes& f, const QDate& mes, c
     const QString tipo = cliente.left(1);
     const QString codigo = cliente.mid(1).trimmed();
     const auto r = ventas(c, f, mes, mes, tipo, codigo);
-    return r.value(tipo + QLatin1Char(' ') + codigo).value(clave_mes(mes.year(), mes.month()));
+    return r.value(clave_cliente(tipo, codigo)).value(clave_mes(mes.year(), mes.month()));
 }
 
 int generar_ventas_por_mes(Conexion& c, Hoja& h, const FiltrosVentasMes& f) {
@@ -110,7 +116,7 @@ int generar_ventas_por_mes(Conexion& c, Hoja& h, const FiltrosVentasMes& f) {
         const QString cliente = rs.texto(QStringLiteral("tipo")).trimmed() + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo")).trimmed();
         h.escribir_texto(1, fila, cliente);
         h.escribir_texto(2, fila, rs.texto(QStringLiteral("razonsocial")));
-        const auto porMes = valores.value(cliente);
+        const auto porMes = valores.value(clave_cliente(rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codigo"))));
         double total = 0;
         for (int i = 0; i < meses.size(); ++i) {
             const double x = porMes.value(clave_mes(meses[i].year(), meses[i].month()));

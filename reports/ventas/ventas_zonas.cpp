@@ -70,7 +70,8 @@ QString columnas_clave(const ColumnasVista& v) {
 }
 
 // The grouping of the current row, from the first `columnas` columns (k0 to k4, and k5 where
-// the zone groups): their texts trimmed and joined by "|".
+// the zone groups): their texts trimmed and joined by "|", without case as the database groups
+// them (an article code spelt otherwise on some lines is the same row's).
 QString clave_de(const Recordset& rs, int columnas) {
     QString k;
     k.reserve(48);
@@ -78,7 +79,7 @@ QString clave_de(const Recordset& rs, int columnas) {
         if (i > 0) k += QLatin1Char('|');
         k += a_texto(rs.campo(i)).trimmed();
     }
-    return k;
+    return k.toUpper();
 }
 
 // With `como_texto` (MariaDB) the numeric codes come as the server's text, which is the text the

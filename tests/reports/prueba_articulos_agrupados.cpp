@@ -1,5 +1,5 @@
 // Grouped article sales: the groups by kind, presentation, article group and unit with their
-// titles ("No Definido" for none), one row per line, the total row with the average price;
+// titles ("No Definido" for none), one row per line, the total row with the sum of the prices;
 // credit notes subtracting, annulled documents and delivery notes left out unless the type is
 // chosen, the value filter, and the window.
 #include "core/ajustes_empresa.h"
@@ -73,7 +73,8 @@ private slots:
         QCOMPARE(h.texto(4, 9), QStringLiteral("-1,00"));
         QCOMPARE(h.texto(6, 9), QStringLiteral("-10,00"));
         QCOMPARE(h.texto(3, 10), QStringLiteral("TOTAL:"));
-        const char* total[] = {"1,00", "10,00", "10,00", "1,60", "11,60"};
+        // the price column adds the listed prices like every other column
+        const char* total[] = {"1,00", "20,00", "10,00", "1,60", "11,60"};
         for (int i = 0; i < 5; ++i) QCOMPARE(h.texto(4 + i, 10), QString::fromLatin1(total[i]));
         QCOMPARE(h.texto(1, 11), QStringLiteral("Servicio"));
         QCOMPARE(h.texto(8, 14), QStringLiteral("5,00"));
@@ -118,12 +119,60 @@ private slots:
         QCOMPARE_MONTO(t.total, total);
     }
 
+    void valores_en_otra_caja() {
+        // an article whose kind and group are spelt in small letters belongs to the same groups
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart, cod_pre, gruart, cod_uni) VALUES "
+                           "(4, 'A4', 'Avena', 'inventario', 1, 'g1', 1)"));
+        doc("X1", 5);
+        renglon(QStringLiteral("X1"), 5, QStringLiteral("A4"), 1, 7, 0);
+        struct Caso {
+            AgrupacionArticulos agrupacion;
+            QString filtro;
+            int grupos;
+        };
+        QList<TotalesArticulosAgrupados> totales;
+        for (const Caso& c : {Caso{AgrupacionArticulos::Grupo, {}, 1}, Caso{AgrupacionArticulos::Tipo, {}, 2},
+                              Caso{AgrupacionArticulos::Tipo, QStringLiteral("Inventario"), 1}}) {
+            FiltrosArticulosAgrupados f;
+            f.agrupacion = c.agrupacion;
+            f.filtro = c.filtro;
+            Hoja h;
+            totales << generar_articulos_agrupados(conexion(), h, f);
+            QCOMPARE(totales.last().grupos, c.grupos);
+        }
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero = 5"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero = 5"));
+        sql(QStringLiteral("DELETE FROM articulos WHERE codigo = 'A4'"));
+        QCOMPARE_MONTO(totales[0].total, 16.6 + 7);
+        QCOMPARE(totales[2].lineas, 3);  // A1 twice and A4
+    }
+
+    void serie_elegida_sola() {
+        // choosing the delivery notes "NE" lists them alone, not the credit notes that are not fiscal
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                           "td_pago, td_ne) VALUES ('XN', 'Devolución', -1, 0, 1, -1, 0, 0, 0, 0)"));
+        doc("NE", 6);
+        renglon(QStringLiteral("NE"), 6, QStringLiteral("A1"), 1, 3, 0);
+        doc("XN", 7);
+        renglon(QStringLiteral("XN"), 7, QStringLiteral("A1"), 1, 50, 0);
+        FiltrosArticulosAgrupados f;
+        f.tipo_doc = QStringLiteral("NE");
+        Hoja h;
+        const TotalesArticulosAgrupados t = generar_articulos_agrupados(conexion(), h, f);
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero IN (6, 7)"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (6, 7)"));
+        sql(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo = 'XN'"));
+        QCOMPARE(t.lineas, 1);
+        QCOMPARE_MONTO(t.total, 3);
+    }
+
     void ventana() {
         auto* w = new FrmArtXGru;
         QCOMPARE(w->cmbFiltro->count(), 3);
-        w->cmbGrupo->setCurrentIndex(3);
-        w->cargar_filtro_grupo();
+        w->cmbGrupo->setCurrentIndex(3);  // the program's own change refills the values too
         QCOMPARE(w->cmbFiltro->itemText(0), QStringLiteral("(Todos)"));
+        QCOMPARE(w->cmbFiltro->count(), 3);
+        QVERIFY(w->cmbFiltro->itemText(1).startsWith(QStringLiteral("KG")));
         w->cmbFiltro->setCurrentIndex(w->cmbFiltro->findText(QStringLiteral("UND"), Qt::MatchStartsWith));
         w->DTPDesde->setDate(QDate(2025, 3, 1));
         w->DTPHasta->setDate(QDate(2025, 3, 31));

@@ -129,6 +129,28 @@ private slots:
         QCOMPARE(h.numero(6, r), anterior);
     }
 
+    void precios_de_las_ultimas_lineas() {
+        // a document entered after another but dated before it: its line is the latest sale
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli, direccion, tel1) VALUES "
+                           "('J', 'C3', 'Eva', 'Gamma', 0, 'K3', 'Calle 3', '0416')"));
+        doc("X1", 20, QDate(2025, 3, 28), "C3");
+        renglon(QStringLiteral("X1"), 20, QStringLiteral("A1"), 1, 20);
+        doc("X1", 21, QDate(2025, 3, 26), "C3");
+        renglon(QStringLiteral("X1"), 21, QStringLiteral("A1"), 1, 21);
+        FiltrosArticulosClientes f;
+        f.codcli = QStringLiteral("K3");
+        Hoja h;
+        generar_articulos_clientes(conexion(), h, f);
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero IN (20, 21)"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (20, 21)"));
+        sql(QStringLiteral("DELETE FROM clientes WHERE codigo = 'C3'"));
+        const int r = fila_articulo(h, QStringLiteral("K3 Gamma"), QStringLiteral("A1"));
+        QVERIFY(r > 0);
+        QCOMPARE(h.texto(3, r), QStringLiteral("26/03/2025"));
+        QCOMPARE(h.numero(5, r), 21.0);
+        QCOMPARE(h.numero(6, r), 20.0);
+    }
+
     void ventana() {
         auto* w = new FrmRepCteArt;
         QVERIFY(w->cmbtipodoc->findText(QStringLiteral("X1")) > 0);

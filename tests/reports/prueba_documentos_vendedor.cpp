@@ -2,6 +2,7 @@
 // and its balance, the seller blocks and the grand total; annulled documents left out, credit
 // notes subtracting once, "Todos los Documentos" and one seller, and the window.
 #include "core/db/conexion.h"
+#include "core/sesion.h"
 #include "reports/ventas/documentos_vendedor.h"
 #include "reports/ventas/frm_c_vend.h"
 #include "reports/registro_reportes.h"
@@ -121,7 +122,11 @@ private slots:
     }
 
     void ventana() {
+        // a user working in a branch: both audit rows name the caption with the branch
+        const QString sede = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
         auto* w = new FrmCVend;
+        sesion().usuario_sede_nombre = sede;
         QCOMPARE(w->cmbVendedor->count(), 3);
         QCOMPARE(w->hoja().texto(1, 4), QStringLiteral("INGRESOS POR CLIENTES"));
         w->DTPDesde->setDate(kMarzo);
@@ -131,7 +136,10 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE_MONTO(w->totales().total, 100);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
-                        {QStringLiteral("Seleccionó Quelvora por Vendedor Período 01/03/2025 31/03/2025")}),
+                        {QStringLiteral("Seleccionó Quelvora por Vendedor / Centro Período 01/03/2025 31/03/2025")}),
+                 1.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Entró Quelvora por Vendedor / Centro")}),
                  1.0);
         delete w;
     }

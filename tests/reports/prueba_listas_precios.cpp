@@ -153,7 +153,21 @@ private slots:
     }
 
     void ventanas() {
+        // every warehouse, by description, whatever warehouse the workstation works in; the
+        // company's warehouse of articles chosen and read back as its id
+        const int almacen = empresa().empresa_almacen, alm_art = empresa().empresa_alm_art;
+        empresa().empresa_almacen = 901;
+        empresa().empresa_alm_art = 902;
         auto* w = new FrmRepListaPrecio(false);
+        empresa().empresa_almacen = almacen;
+        empresa().empresa_alm_art = alm_art;
+        QCOMPARE(w->cmbAlm->itemText(0), QStringLiteral("(Todos)"));
+        QCOMPARE(w->cmbAlm->count(), 1 + int(numero(QStringLiteral("SELECT COUNT(*) FROM alm_art"))));
+        QVERIFY(w->cmbAlm->findText(QStringLiteral("Depósito"), Qt::MatchStartsWith) <
+                w->cmbAlm->findText(QStringLiteral("Principal"), Qt::MatchStartsWith));
+        QVERIFY(w->cmbAlm->currentText().startsWith(QStringLiteral("Depósito")));
+        QCOMPARE(w->opciones().almacen, 902);
+        w->cmbAlm->setCurrentIndex(0);
         QCOMPARE(w->chkpvp1->text(), QStringLiteral("Detal"));
         QCOMPARE(w->chkpvp2->text(), QStringLiteral("Precio2"));
         QVERIFY(w->chkpvp1->isChecked());

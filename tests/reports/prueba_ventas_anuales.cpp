@@ -290,6 +290,26 @@ private slots:
         sql(QStringLiteral("DELETE FROM encventa WHERE numero BETWEEN 901 AND 910"));
         sql(QStringLiteral("DELETE FROM articulos WHERE codigo = 'A5'"));
     }
+
+    // Lines that spell an article's code in small letters are that article's: one row, every
+    // month's figures in it.
+    void codigo_escrito_de_otra_forma() {
+        sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, num_fact, tipo, codcli, fecha_emision, fecha_vence, subtotal, texcenta, "
+                           "tiva, total, dolar, status) VALUES ('X1', 920, '920', 'J', 'C1', '2022-05-02', '2022-05-02', 0, 0, 0, 0, 0, "
+                           "'PENDIENTE'), ('X1', 921, '921', 'J', 'C1', '2022-06-02', '2022-06-02', 0, 0, 0, 0, 0, 'PENDIENTE')"));
+        renglon(QStringLiteral("X1"), 920, QStringLiteral("a1"), 1, 10, 0);
+        renglon(QStringLiteral("X1"), 921, QStringLiteral("A1"), 1, 20, 0);
+        OpcionesAnuales o;
+        o.anio = 2022;
+        Hoja h;
+        generar_reporte_anual(conexion(), h, o);
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero IN (920, 921)"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (920, 921)"));
+        QCOMPARE(h.texto(1, 8), QStringLiteral("A1 Arroz"));
+        QCOMPARE_MONTO(h.numero(col(5), 8), 10);
+        QCOMPARE_MONTO(h.numero(col(6), 8), 20);
+        QCOMPARE(h.texto(1, 9), QStringLiteral("Total General:"));
+    }
 };
 
 MORVEL_TEST_DB(PruebaVentasAnuales)

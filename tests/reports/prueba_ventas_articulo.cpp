@@ -7,6 +7,7 @@
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/sesion.h"
 #include "reports/ventas/frm_vtax_art.h"
 #include "reports/hoja_tabla.h"
 #include "reports/registro_reportes.h"
@@ -133,6 +134,7 @@ private slots:
         // warehouse counts no quantity but its amount
         QCOMPARE(h.texto(1, 9), QStringLiteral("X1 1"));
         QCOMPARE(h.texto(1, 10), QStringLiteral("X1 1"));
+        QCOMPARE(h.texto(2, 9), QStringLiteral("05/03/2025 - Cliente Uno"));  // the client's name, not its legal name
         const int sin_almacen = cifra(h, 5, 9) == 50.0 ? 9 : 10;
         QCOMPARE(cifra(h, 5, sin_almacen), 50.0);
         QCOMPARE(cifra(h, 3, sin_almacen), 0.0);
@@ -158,6 +160,7 @@ private slots:
         QVERIFY(h.estilo(9, 6).alineacion_h == AlineacionH::Derecha && h.estilo(13, 6).alineacion_h == AlineacionH::Derecha);
         QVERIFY(h.estilo(8, 6).alineacion_h != AlineacionH::Derecha);
         QVERIFY(fila(h, 1, QStringLiteral("X3 3")) > 0);  // a delivery note counts here
+        QCOMPARE(h.texto(3, fila(h, 1, QStringLiteral("X3 3"))), QStringLiteral("Cliente Uno"));
         QCOMPARE(fila(h, 1, QStringLiteral("X1 4")), 0);
         QCOMPARE_MONTO(t.subtotal, 240.0);
         QCOMPARE(h.texto(8, h.filas()), QStringLiteral("Total General:"));
@@ -199,10 +202,52 @@ private slots:
         QVERIFY(h.estilo(4, 7).alineacion_h == AlineacionH::Derecha && h.estilo(10, 7).alineacion_h == AlineacionH::Derecha);
         QCOMPARE(h.texto(1, 8), QStringLiteral("A3 A3 vendido"));
         QCOMPARE(h.texto(2, 8), QStringLiteral("J C1"));
-        QCOMPARE(h.texto(3, 8), QStringLiteral("Cliente Uno C.A."));
+        QCOMPARE(h.texto(3, 8), QStringLiteral("Cliente Uno"));  // the client's name, not its legal name
         QCOMPARE(h.texto(5, 8), QStringLiteral("X1 1"));
         QCOMPARE(cifra(h, 8, 8), 30.0);
         QCOMPARE(h.texto(3, 9), QStringLiteral("Total :"));
+    }
+
+    void serie_elegida_sola() {
+        // the series "NE" chosen lists its own lines alone, not those of the credit notes that
+        // are not fiscal, in every presentation
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                           "td_pago, td_ne) VALUES ('XN', 'Devolución', -1, 0, 1, -1, 0, 0, 0, 0)"));
+        venta(QStringLiteral("NE"), 30, QDate(2025, 3, 3), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("NE"), 30, QStringLiteral("A2"), 1, 3, 0, 1);
+        venta(QStringLiteral("XN"), 31, QDate(2025, 3, 3), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("XN"), 31, QStringLiteral("A2"), 1, 50, 0, 1);
+        QList<double> subtotales;
+        for (int presentacion : {2, 1}) {
+            FiltrosArticulosPeriodo f = filtros(presentacion);
+            f.tipo_doc = QStringLiteral("NE");
+            Hoja h;
+            subtotales << generar_reporte_articulos(conexion(), h, f).subtotal;
+        }
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero IN (30, 31)"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (30, 31)"));
+        sql(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo = 'XN'"));
+        for (double s : subtotales) QCOMPARE_MONTO(s, 3.0);
+    }
+
+    void codigo_escrito_de_otra_forma() {
+        // a line that spells the article's code in small letters is the article's: one row, its
+        // quantity and amounts with the others'
+        venta(QStringLiteral("X1"), 32, QDate(2025, 3, 2), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X1"), 32, QStringLiteral("a2"), 1, 5, 0, 1);
+        Hoja h;
+        const TotalesArticulos t = generar_reporte_articulos(conexion(), h, filtros(0));
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero = 32"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero = 32"));
+        int filas_a2 = 0;
+        for (int r = 7; r <= h.filas(); ++r)
+            if (h.texto(1, r).compare(QStringLiteral("A2"), Qt::CaseInsensitive) == 0) ++filas_a2;
+        QCOMPARE(filas_a2, 1);
+        const int a2 = fila(h, 1, QStringLiteral("A2"));
+        QVERIFY(a2 > 0);
+        QCOMPARE(cifra(h, 3, a2), 2.0);
+        QCOMPARE(cifra(h, 5, a2), 25.0);
+        QCOMPARE_MONTO(t.subtotal, 205.0);
     }
 
     void agrupado_detalle_filas_de_un_articulo() {
@@ -232,7 +277,7 @@ private slots:
         for (const Fila& x : {Fila{8, a1, "X1 11", 8}, {9, a1, "X1 13", 8}, {10, a2, "X1 12", 10}, {11, a2, "X1 13", 10}}) {
             QCOMPARE(h.texto(1, x.fila), x.articulo);
             QCOMPARE(h.texto(2, x.fila), QStringLiteral("J C1"));
-            QCOMPARE(h.texto(3, x.fila), QStringLiteral("Cliente Uno C.A."));
+            QCOMPARE(h.texto(3, x.fila), QStringLiteral("Cliente Uno"));
             QCOMPARE(h.texto(4, x.fila), fecha_hoja(mayo.addDays(x.documento.mid(3).toInt())));
             QCOMPARE(h.texto(5, x.fila), x.documento);
             const char* cifras[] = {"2,00", "12,50", "25,00", "4,00", "29,00"};
@@ -250,7 +295,13 @@ private slots:
 
     void ventana() {
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RAP"), QStringLiteral("Re"), QStringLiteral("0"));
+        // a user working in a branch: the audit rows name the caption with the branch
+        const QString sede = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
         auto* w = new FrmVtaxArt;
+        sesion().usuario_sede_nombre = sede;
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Entró Ventas por Artículos / Centro")}),
+                 1.0);
         QVERIFY(!w->ChkResumido->isChecked());
         QCOMPARE(w->DTPDesde->date(), QDate::currentDate());
         QCOMPARE(w->cmbtipodoc->itemText(0), QStringLiteral(" "));
@@ -270,7 +321,7 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE_MONTO(w->totales().subtotal, 200.0);
         QCOMPARE(w->totales().cantidad, 2.0);  // A1 1, A2 1, A3 0 (warehouse 0)
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Ventas por Artículos")}),
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Ventas por Artículos / Centro")}),
                  1.0);
         // the per-article report locks its sheet, the grouped one leaves it open
         QVERIFY(w->hoja().bloqueada(5, w->hoja().filas()));

@@ -138,6 +138,24 @@ private slots:
         }
     }
 
+    void cliente_escrito_de_otra_forma() {
+        // a document that spells the client's code in small letters is the client's all the same
+        doc("X1", 40, QDate(2024, 6, 3), "c2");
+        renglon(QStringLiteral("X1"), 40, QStringLiteral("A1"), 3, 10);
+        FiltrosVentasMes f;
+        f.desde = QDate(2024, 6, 1);
+        f.hasta = QDate(2024, 6, 30);
+        Hoja h;
+        const int clientes = generar_ventas_por_mes(conexion(), h, f);
+        const double junio = cargar_ventas(conexion(), f, QDate(2024, 6, 1), QStringLiteral("J C2"));
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero = 40"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero = 40"));
+        QCOMPARE(clientes, 1);
+        QCOMPARE(h.texto(2, 7), QStringLiteral("Beta"));
+        QCOMPARE_MONTO(h.numero(3, 7), 3);
+        QCOMPARE_MONTO(junio, 3);
+    }
+
     void periodo_invertido() {
         FiltrosVentasMes f;
         f.desde = QDate(2025, 3, 1);

@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
+#include "core/sesion.h"
 #include "reports/ventas/ventas_zonas.h"
 #include "reports/ventas/frm_vtax_zona.h"
 #include "reports/registro_reportes.h"
@@ -246,20 +247,40 @@ private slots:
         sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (20, 21)"));
     }
 
+    void articulo_escrito_de_otra_forma() {
+        // a line that spells the article's code in small letters belongs to the article's row:
+        // every block's lines add up to its row
+        venta(QStringLiteral("X1"), 22, QStringLiteral("C1"), 10, QStringLiteral("PENDIENTE"), 0, QStringLiteral("a1"), 1, 5, 0);
+        const FiltrosVentasZona f = filtros(VistaZona::Articulos, false);
+        const std::vector<FilaVentasZona> filas = seleccion_ventas_zona(conexion(), f);
+        const std::vector<LineaVentasZona> lineas = lineas_ventas_zona(conexion(), f);
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero = 22"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero = 22"));
+        QVERIFY(!filas.empty());
+        for (const FilaVentasZona& r : filas) {
+            double suma = 0;
+            for (const LineaVentasZona& l : lineas)
+                if (l.clave == r.clave) suma += l.subtotal;
+            QCOMPARE_MONTO(suma, r.subtotal);
+        }
+    }
+
     void ventana() {
+        const QString sede = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
         auto* w = new FrmVtaxZona;
+        sesion().usuario_sede_nombre = sede;
         QCOMPARE(w->DTPDesde->date(), QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1));
         QVERIFY(w->chkResumido->isChecked());
         QCOMPARE(w->cmbAgrupar->currentText(), QStringLiteral("Zona"));
         QCOMPARE(w->cmbzona->count(), 4);  // "(Todos)" and every zone
         const int llano = w->cmbEdo->findText(QStringLiteral("Llano Alto"), Qt::MatchStartsWith);
         QVERIFY(llano > 0);
+        // the program's own change of the state or the city refills the lists below it
         w->cmbEdo->setCurrentIndex(llano);
-        emit w->cmbEdo->activated(llano);
         QCOMPARE(w->cmbciu->count(), 3);
         const int maracaibo = w->cmbciu->findText(QStringLiteral("Puerto Uno"), Qt::MatchStartsWith);
         w->cmbciu->setCurrentIndex(maracaibo);
-        emit w->cmbciu->activated(maracaibo);
         // the city's zones and the zones without a city
         QCOMPARE(w->cmbzona->count(), 3);
         QVERIFY(w->cmbzona->findText(QStringLiteral("Este"), Qt::MatchStartsWith) < 0);
@@ -269,7 +290,8 @@ private slots:
         w->DTPHasta->setDate(QDate(2025, 3, 31));
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE_MONTO(w->totales().subtotal, 190.0);
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Ventas por Zonas")}), 1.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Ventas por Zonas / Centro")}), 1.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Entró Ventas por Zonas / Centro")}), 1.0);
         delete w;
     }
 };
