@@ -148,6 +148,9 @@ private slots:
         QCOMPARE(r.numero(5, 8), 10.0);  // the shortfall the stock does not cover
         QCOMPARE(r.numero(3, 9), 5.0);
         QCOMPARE(r.texto(2, 10), QStringLiteral("TOTALES:"));
+        QCOMPARE(r.estilo(2, 10).alineacion_h, AlineacionH::Derecha);  // against the figures
+        QCOMPARE(r.estilo(2, 10).negrita, true);
+        QVERIFY(r.estilo(2, 8).alineacion_h != AlineacionH::Derecha);
         QCOMPARE(s.pendiente, 15.0);
         sql(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FV'"));
         Hoja r2;
