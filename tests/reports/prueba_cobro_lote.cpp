@@ -98,6 +98,7 @@ private slots:
         f->cmdVer->click();
         QCOMPARE(f->ListDoc->topLevelItemCount(), 1);
         QCOMPARE(f->ListDoc->topLevelItem(0)->text(5), QStringLiteral("Cliente; Uno"));
+        QVERIFY(!f->ListDoc->topLevelItem(0)->icon(0).isNull());  // the document's small icon
         QVERIFY(!f->cmdEF->isEnabled());
         f->ListDoc->topLevelItem(0)->setCheckState(0, Qt::Checked);
         QVERIFY(f->cmdEF->isEnabled());

@@ -590,6 +590,12 @@ private slots:
         QCOMPARE(auditados(), antes);
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);
         QCOMPARE(auditados(), antes + 1);
+        // the row names the caption the window has (the house style adds the user's branch to it)
+        f->setWindowTitle(QStringLiteral("Resumen CxC / Centro"));
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Seleccionó Resumen CxC / Centro Período 31/03/2025")}),
+                 1.0);
         delete f;
     }
 };
