@@ -197,7 +197,8 @@ TotalesDespacho pendientes_agrupados(Conexion& c, Hoja& h, const FiltrosDespacho
     Traspaso& tr = traspaso();
     for (const Grupo& g : grupos) {
         agregar_fila_hoja(h);
-        escribir_celda_texto(h, 1, h.filas(), g.titulo, true, 8, true, false, false, false);
+        h.escribir_texto(1, h.filas(), g.titulo);
+        h.modificar_estilo(1, h.filas(), [](EstiloCelda& e) { e.negrita = true; });
         agregar_fila_hoja(h);
         const int ft = h.filas();
         const QString titulos[13] = {QStringLiteral("Doc"), QStringLiteral("Número"), QStringLiteral("Fecha"), QStringLiteral("Código"),

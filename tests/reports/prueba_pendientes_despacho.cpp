@@ -121,6 +121,8 @@ private slots:
         Hoja c;
         const TotalesDespacho t = pendientes_agrupados(conexion(), c, filtros(), true);
         QCOMPARE(c.texto(1, 7), QStringLiteral("J 111 Cliente Uno"));
+        QVERIFY(c.estilo(1, 7).negrita);
+        QCOMPARE(c.estilo(1, 7).tamano, c.estilo(1, 9).tamano);  // the title in the lines' own size
         QCOMPARE(c.texto(5, 8), QStringLiteral("Descripción"));
         QCOMPARE(c.texto(4, 9), QStringLiteral("A"));
         QCOMPARE(c.numero(12, 9), 6.0);
