@@ -561,11 +561,8 @@ ResumenGeneralCxc resumen_general_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f,
     auto texto = [&](int col, const QString& t, bool negrita, int tam, bool bloqueada = false) {
         escribir_celda_texto(h, col, h.filas(), t, negrita, tam, bloqueada, false, false, false);
     };
-    auto numero = [&](int col, double v) {
-        h.escribir_numero(col, h.filas(), v);
-        h.set_formato(col, h.filas(), QStringLiteral("#,##0.00"));
-        h.modificar_estilo(col, h.filas(), [](EstiloCelda& e) { e.negrita = true; });
-    };
+    // every figure of these rows in the type size of their texts
+    auto numero = [&](int col, double v, bool negrita = true) { escribir_celda_numero(h, col, h.filas(), v, negrita, 8, false, false); };
     for (Seccion& s : secciones) {
         Recordset rs;
         rs.abrir(c, s.q.sql, s.q.valores);
@@ -597,7 +594,7 @@ ResumenGeneralCxc resumen_general_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f,
             texto(5, rs.texto(QStringLiteral("razonsocial")), false, 8, true);
             texto(6, rs.texto(QStringLiteral("descripcion")), false, 8, true);
             const double monto = rs.doble(QStringLiteral("monto"));
-            escribir_monto(h, 11, h.filas(), monto);
+            numero(11, monto, false);
             total += monto;
         }
         if (total != 0) {

@@ -250,6 +250,9 @@ private slots:
         QVERIFY(!columna1.contains(QStringLiteral("Retenciones de ISLR Documentos anteriores")));  // an empty section writes nothing
         QCOMPARE(h.texto(4, h.filas()), QStringLiteral("Totales"));
         QCOMPARE(h.numero(5, h.filas()), g.cierre);
+        // the figures in the size of the summary's texts
+        QCOMPARE(h.estilo(5, h.filas()).tamano, 8.0);
+        QVERIFY(h.estilo(5, h.filas()).negrita);
     }
 
     void agrupado_por_cliente() {
