@@ -144,6 +144,8 @@ FrmCobLot::FrmCobLot(QWidget* padre) : QWidget(padre) {
     aplicar_estilo_formulario(this);
 }
 
+FrmCobLot::~FrmCobLot() { cobros_lote_seleccionados().clear(); }
+
 void FrmCobLot::VerReporte() { cargar_documentos_cobro(); }
 
 void FrmCobLot::cargar_documentos_cobro() {

@@ -118,7 +118,34 @@ private slots:
         QVERIFY(cobros_lote_seleccionados().empty());
         // a double-click on a row opens that document in the real sales form
         QCOMPARE(venta_abierta([&] { emit f->ListDoc->itemDoubleClicked(f->ListDoc->topLevelItem(0), 0); }), QStringLiteral("FrmVentas|1"));
+        // the form closed with a row ticked and nothing collected hands it to no movement form
+        // that another window opens later: that income collects no document of the list
+        f->ListDoc->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        QCOMPARE(int(cobros_lote_seleccionados().size()), 1);
         delete f;
+        QVERIFY(cobros_lote_seleccionados().empty());
+        registrar_formularios_cxp();
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '04.010'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('04.010', 'V', '000000000', 0, -1, -1, -1)"));
+        menu_codigo_actual() = QStringLiteral("04.010");
+        traspaso().banco_desde_asiento = -1;
+        traspaso().plantilla_variables = {{}};
+        {
+            auto* a = new FrmAnticipo;
+            a->cmbCB->setCurrentIndex(a->cmbidcb->findText(QStringLiteral("B1")));
+            a->cmbClasificacion->setCurrentIndex(2);
+            a->txtcodBenef->setText(QStringLiteral("1"));
+            a->txtDescBenef->setText(QStringLiteral("Ana Perez"));
+            a->txtCC->setText(QStringLiteral("1.1.03"));
+            a->txtMonto->setText(QStringLiteral("10"));
+            a->txtconcepto->setText(QStringLiteral("Ingreso"));
+            a->cmdAdd->click();
+            delete a;
+        }
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = 'FV' AND numero = 1")), 1.0);  // its earlier collection only
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("PENDIENTE"));
     }
 
     // The three buttons open the real movement form prefilled for the collector chosen: how the
