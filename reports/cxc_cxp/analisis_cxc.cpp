@@ -422,7 +422,7 @@ double cargar_detalle_deuda(Hoja& h, const QString& grupo, const std::vector<Doc
     }
     agregar_fila_hoja(h);
     h.escribir_texto(7, h.filas(), QStringLiteral("TOTALES:"));
-    escribir_monto(h, 8, h.filas(), total, true);
+    escribir_monto(h, 8, h.filas(), total);
     return total;
 }
 

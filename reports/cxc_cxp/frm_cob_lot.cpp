@@ -25,10 +25,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace morvel {
@@ -142,6 +144,8 @@ FrmCobLot::FrmCobLot(QWidget* padre) : QWidget(padre) {
     aplicar_estilo_formulario(this);
 }
 
+FrmCobLot::~FrmCobLot() { cobros_lote_seleccionados().clear(); }
+
 void FrmCobLot::VerReporte() { cargar_documentos_cobro(); }
 
 void FrmCobLot::cargar_documentos_cobro() {
@@ -166,8 +170,11 @@ void FrmCobLot::cargar_documentos_cobro() {
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
     }
     const QDate dia = hoy();
+    // every row carries the document's small icon
+    const QIcon icono = ListDoc->style()->standardIcon(QStyle::SP_FileIcon);
     for (const DocumentoCobroLote& d : documentos_) {
         auto* item = new QTreeWidgetItem(ListDoc);
+        item->setIcon(0, icono);
         item->setText(0, d.tipo_doc);
         item->setText(1, QString::number(d.numero));
         item->setText(2, fecha_hoja(d.fecha_emision));

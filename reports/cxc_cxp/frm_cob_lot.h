@@ -22,6 +22,9 @@ class FrmCobLot : public QWidget {
     Q_OBJECT
 public:
     explicit FrmCobLot(QWidget* padre = nullptr);
+    // The ticks handed over go with the form: a movement form opened later elsewhere collects
+    // none of them.
+    ~FrmCobLot() override;
 
     QComboBox* cmbtipodoc = nullptr;
     QComboBox* cmbCobrador = nullptr;

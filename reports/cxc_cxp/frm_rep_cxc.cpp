@@ -44,11 +44,12 @@ VarianteReporte variante_cxc() {
     v.filas_iniciales = 0;
     v.columnas_iniciales = 9;
     v.auditoria_reporte = [](const MarcoReporte& m) {
-        // the pending-documents layout writes its audit row; the grouped one and the projection none
+        // the pending-documents layout writes its audit row (the caption as the house style left
+        // it); the grouped one and the projection none
         const auto& f = static_cast<const FrmRepCxc&>(m);
         if (f.chkProv->isChecked() || f.chkProyeccion->isChecked()) return QString();
         const std::optional<QDate> h = m.hasta();
-        return QStringLiteral("Seleccionó Resumen CxC Período ") + (h ? h->toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") + (h ? h->toString(QStringLiteral("dd/MM/yyyy")) : QString());
     };
     return v;
 }

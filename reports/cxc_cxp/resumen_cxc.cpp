@@ -398,6 +398,12 @@ double r2(double x) {
 
 bool seguir(const std::function<bool()>& avanzar) { return !avanzar || avanzar(); }
 
+// A bold label in the sheet's own type size.
+void etiqueta_total(Hoja& h, int col, int fila, const QString& texto) {
+    h.escribir_texto(col, fila, texto);
+    h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.negrita = true; });
+}
+
 QString numero_seis(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
 
 }  // namespace
@@ -480,7 +486,7 @@ TotalesResumenCxc resumen_cxc_documentos(Conexion& c, Hoja& h, const FiltrosCxc&
 
     // TOTAL GENERAL: the column sums of every row written.
     h.set_filas(fila);
-    escribir_celda_texto(h, 5, fila, QStringLiteral("TOTAL GENERAL:"), true, 8, true, false, false, false);
+    h.escribir_texto(5, fila, QStringLiteral("TOTAL GENERAL:"));  // bold with its row
     double sumas[13] = {};
     for (int col = 6; col <= 12; ++col) {
         const QChar l(QLatin1Char(char('A' + col - 1)));
@@ -561,11 +567,8 @@ ResumenGeneralCxc resumen_general_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f,
     auto texto = [&](int col, const QString& t, bool negrita, int tam, bool bloqueada = false) {
         escribir_celda_texto(h, col, h.filas(), t, negrita, tam, bloqueada, false, false, false);
     };
-    auto numero = [&](int col, double v) {
-        h.escribir_numero(col, h.filas(), v);
-        h.set_formato(col, h.filas(), QStringLiteral("#,##0.00"));
-        h.modificar_estilo(col, h.filas(), [](EstiloCelda& e) { e.negrita = true; });
-    };
+    // every figure of these rows in the type size of their texts
+    auto numero = [&](int col, double v, bool negrita = true) { escribir_celda_numero(h, col, h.filas(), v, negrita, 8, false, false); };
     for (Seccion& s : secciones) {
         Recordset rs;
         rs.abrir(c, s.q.sql, s.q.valores);
@@ -597,7 +600,7 @@ ResumenGeneralCxc resumen_general_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f,
             texto(5, rs.texto(QStringLiteral("razonsocial")), false, 8, true);
             texto(6, rs.texto(QStringLiteral("descripcion")), false, 8, true);
             const double monto = rs.doble(QStringLiteral("monto"));
-            escribir_monto(h, 11, h.filas(), monto);
+            numero(11, monto, false);
             total += monto;
         }
         if (total != 0) {
@@ -723,8 +726,8 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
         agregar_fila_hoja(h);
         fila = h.filas();
         const double a = f.codigo.isEmpty() ? 0 : anticipo_de(f.tipo.left(1), f.codigo.trimmed());
-        escribir_celda_texto(h, 1, fila, QStringLiteral("Anticipo de Clientes ") + formatear_numero(a, empresa().formato_numero), true, 8, true, false, false,
-                             false);
+        h.escribir_texto(1, fila, QStringLiteral("Anticipo de Clientes ") + formatear_numero(a, empresa().formato_numero));
+        h.modificar_estilo(1, fila, [](EstiloCelda& e) { e.negrita = true; });
     }
     for (const Cliente& k : clientes) {
         if (!seguir(avanzar)) return t;
@@ -830,7 +833,7 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
                 suma += total;
             }
             agregar_fila_hoja(h);
-            escribir_etiqueta(h, 7, h.filas(), QStringLiteral("Total Anticipos"));
+            etiqueta_total(h, 7, h.filas(), QStringLiteral("Total Anticipos"));
             escribir_monto(h, 9, h.filas(), suma, true);
         }
     }
@@ -858,7 +861,7 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
             suma += d;
         }
         agregar_fila_hoja(h);
-        escribir_etiqueta(h, 7, h.filas(), QStringLiteral("Total Pendientes"));
+        etiqueta_total(h, 7, h.filas(), QStringLiteral("Total Pendientes"));
         h.escribir_numero(9, h.filas(), suma);
         h.set_formato(9, h.filas(), QStringLiteral("\"$\" #,##0.00"));
     }

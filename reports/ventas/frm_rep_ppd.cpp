@@ -82,18 +82,21 @@ FiltrosDespacho FrmRepPPD::filtros() const {
 void FrmRepPPD::llenar(Hoja& h) {
     if (cmbDoc->currentIndex() <= 0) {
         mostrar_advertencia(QStringLiteral("Debe especificar un tipo de documento"));
+        rechazar();
         return;
     }
     if (cmbStatus->currentIndex() <= 0) {
         mostrar_advertencia(QStringLiteral("Debe especificar un status"));
+        rechazar();
         return;
     }
     totales_ = {};
+    const auto seguir = [this] { return avanzar(); };
     switch (cmbVer->currentIndex()) {
-    case 0: totales_ = listado_pendientes_despacho(conexion(), h, filtros()); break;
-    case 1: totales_ = pendientes_agrupados(conexion(), h, filtros(), true); break;
-    case 2: totales_ = pendientes_agrupados(conexion(), h, filtros(), false); break;
-    case 3: totales_ = resumen_pendientes_por_articulo(conexion(), h, filtros()); break;
+    case 0: totales_ = listado_pendientes_despacho(conexion(), h, filtros(), seguir); break;
+    case 1: totales_ = pendientes_agrupados(conexion(), h, filtros(), true, seguir); break;
+    case 2: totales_ = pendientes_agrupados(conexion(), h, filtros(), false, seguir); break;
+    case 3: totales_ = resumen_pendientes_por_articulo(conexion(), h, filtros(), seguir); break;
     default: break;
     }
 }

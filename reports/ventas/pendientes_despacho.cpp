@@ -38,7 +38,7 @@ void filtrar_vendedor_cliente_articulo(const FiltrosDespacho& f, QString& sql, Q
 
 }  // namespace
 
-TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosDespacho& f) {
+TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosDespacho& f, const std::function<bool()>& avanzar) {
     TotalesDespacho t;
     h.set_filas(0);
     dimensionar_hoja_reporte(h, 0, 0);
@@ -85,6 +85,7 @@ TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosD
     rs.abrir(c, sql, v);
     Traspaso& tr = traspaso();
     for (; !rs.eof(); rs.siguiente()) {
+        if (avanzar && !avanzar()) return t;
         const QString tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
         const QString codart = rs.texto(QStringLiteral("codart"));
         tr.documento_tipo = tipo_doc;
@@ -163,7 +164,8 @@ void fila_total(Hoja& h, int col, const QString& texto, const double (&v)[4]) {
 
 }  // namespace
 
-TotalesDespacho pendientes_agrupados(Conexion& c, Hoja& h, const FiltrosDespacho& f, bool por_cliente) {
+TotalesDespacho pendientes_agrupados(Conexion& c, Hoja& h, const FiltrosDespacho& f, bool por_cliente,
+                                     const std::function<bool()>& avanzar) {
     TotalesDespacho t;
     h.set_filas(0);
     dimensionar_hoja_reporte(h, 0, 0);
@@ -195,7 +197,8 @@ TotalesDespacho pendientes_agrupados(Conexion& c, Hoja& h, const FiltrosDespacho
     Traspaso& tr = traspaso();
     for (const Grupo& g : grupos) {
         agregar_fila_hoja(h);
-        escribir_celda_texto(h, 1, h.filas(), g.titulo, true, 8, true, false, false, false);
+        h.escribir_texto(1, h.filas(), g.titulo);
+        h.modificar_estilo(1, h.filas(), [](EstiloCelda& e) { e.negrita = true; });
         agregar_fila_hoja(h);
         const int ft = h.filas();
         const QString titulos[13] = {QStringLiteral("Doc"), QStringLiteral("Número"), QStringLiteral("Fecha"), QStringLiteral("Código"),
@@ -230,6 +233,7 @@ TotalesDespacho pendientes_agrupados(Conexion& c, Hoja& h, const FiltrosDespacho
         Recordset rs;
         rs.abrir(c, sql, v);
         for (; !rs.eof(); rs.siguiente()) {
+            if (avanzar && !avanzar()) return t;
             tr.documento_tipo = rs.texto(QStringLiteral("tipo_doc"));
             tr.documento_numero = rs.texto(QStringLiteral("numero"));
             const double despachado = cantidad_procesada_pedido(rs.texto(QStringLiteral("codart")), true);
@@ -270,7 +274,7 @@ TotalesDespacho pendientes_agrupados(Conexion& c, Hoja& h, const FiltrosDespacho
     return t;
 }
 
-TotalesDespacho resumen_pendientes_por_articulo(Conexion& c, Hoja& h, const FiltrosDespacho& f) {
+TotalesDespacho resumen_pendientes_por_articulo(Conexion& c, Hoja& h, const FiltrosDespacho& f, const std::function<bool()>& avanzar) {
     TotalesDespacho t;
     h.set_filas(0);
     dimensionar_hoja_reporte(h, 0, 0);
@@ -318,11 +322,14 @@ TotalesDespacho resumen_pendientes_por_articulo(Conexion& c, Hoja& h, const Filt
         const int r = h.filas();
         escribir_celda_texto(h, 1, r, codigo, negrita, 8, true, false, false, false);
         escribir_celda_texto(h, 2, r, descripcion, negrita, 8, true, false, false, false);
+        // the closing row's caption stands against the figures
+        if (negrita) h.modificar_estilo(2, r, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
         escribir_celda_numero(h, 3, r, pendiente, negrita, 8, true, false);
         escribir_celda_numero(h, 4, r, existencia, negrita, 8, true, false);
         escribir_celda_numero(h, 5, r, deficit, negrita, 8, true, false);
     };
     for (const auto& [codigo, a] : articulos) {
+        if (avanzar && !avanzar()) return t;
         // taken by later documents of the order that move stock
         double despachado = 0;
         for (const auto& [tipo, numero] : a.pedidos) {

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace morvel {
 
 class Conexion;
@@ -25,15 +27,19 @@ struct TotalesDespacho {
     int renglones = 0;
 };
 
+// `avanzar`, when given, is called once per line read (the window repaints); false stops the
+// build.
+//
 // The general list: one row per pending line (non-fiscal credit notes that move no stock
 // always listed when the type is "NE"), with the "TOTAL" row.
-TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosDespacho& f);
+TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosDespacho& f, const std::function<bool()>& avanzar = {});
 // The pending lines grouped by client (por_cliente) or by article, each group with its "TOTAL"
 // row, then "TOTAL GENERAL".
-TotalesDespacho pendientes_agrupados(Conexion& c, Hoja& h, const FiltrosDespacho& f, bool por_cliente);
+TotalesDespacho pendientes_agrupados(Conexion& c, Hoja& h, const FiltrosDespacho& f, bool por_cliente,
+                                     const std::function<bool()>& avanzar = {});
 // One row per article: pending quantity, stock at the end of `hasta`, and the shortfall the
 // stock does not cover; "TOTALES:" sums the rows. In `renglones` the articles listed, in
 // `solicitado` / `despachado` / `pendiente` the totals of pending, stock and shortfall.
-TotalesDespacho resumen_pendientes_por_articulo(Conexion& c, Hoja& h, const FiltrosDespacho& f);
+TotalesDespacho resumen_pendientes_por_articulo(Conexion& c, Hoja& h, const FiltrosDespacho& f, const std::function<bool()>& avanzar = {});
 
 }  // namespace morvel

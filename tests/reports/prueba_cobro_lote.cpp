@@ -7,8 +7,13 @@
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
+#include "core/negocio/consultas.h"
+#include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "finance/payables/cuentas_pagar.h"
+#include "finance/payables/frm_anticipo.h"
+#include "finance/payables/registro_cxp.h"
 #include "reports/cxc_cxp/cobro_lote.h"
 #include "reports/cxc_cxp/frm_cob_lot.h"
 #include "reports/registro_reportes.h"
@@ -17,6 +22,8 @@
 #include "tests/support/guion_ui.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -98,6 +105,7 @@ private slots:
         f->cmdVer->click();
         QCOMPARE(f->ListDoc->topLevelItemCount(), 1);
         QCOMPARE(f->ListDoc->topLevelItem(0)->text(5), QStringLiteral("Cliente; Uno"));
+        QVERIFY(!f->ListDoc->topLevelItem(0)->icon(0).isNull());  // the document's small icon
         QVERIFY(!f->cmdEF->isEnabled());
         f->ListDoc->topLevelItem(0)->setCheckState(0, Qt::Checked);
         QVERIFY(f->cmdEF->isEnabled());
@@ -110,6 +118,124 @@ private slots:
         QVERIFY(cobros_lote_seleccionados().empty());
         // a double-click on a row opens that document in the real sales form
         QCOMPARE(venta_abierta([&] { emit f->ListDoc->itemDoubleClicked(f->ListDoc->topLevelItem(0), 0); }), QStringLiteral("FrmVentas|1"));
+        // the form closed with a row ticked and nothing collected hands it to no movement form
+        // that another window opens later: that income collects no document of the list
+        f->ListDoc->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        QCOMPARE(int(cobros_lote_seleccionados().size()), 1);
+        delete f;
+        QVERIFY(cobros_lote_seleccionados().empty());
+        registrar_formularios_cxp();
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '04.010'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('04.010', 'V', '000000000', 0, -1, -1, -1)"));
+        menu_codigo_actual() = QStringLiteral("04.010");
+        traspaso().banco_desde_asiento = -1;
+        traspaso().plantilla_variables = {{}};
+        {
+            auto* a = new FrmAnticipo;
+            a->cmbCB->setCurrentIndex(a->cmbidcb->findText(QStringLiteral("B1")));
+            a->cmbClasificacion->setCurrentIndex(2);
+            a->txtcodBenef->setText(QStringLiteral("1"));
+            a->txtDescBenef->setText(QStringLiteral("Ana Perez"));
+            a->txtCC->setText(QStringLiteral("1.1.03"));
+            a->txtMonto->setText(QStringLiteral("10"));
+            a->txtconcepto->setText(QStringLiteral("Ingreso"));
+            a->cmdAdd->click();
+            delete a;
+        }
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = 'FV' AND numero = 1")), 1.0);  // its earlier collection only
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("PENDIENTE"));
+    }
+
+    // The three buttons open the real movement form prefilled for the collector chosen: how the
+    // money came in, the amount and account fixed or locked, the concept and the caption; closing
+    // it rebuilds the list without ticks, and saving it collects the ticked document, which then
+    // leaves the list.
+    void cobro_por_la_ventana() {
+        registrar_formularios_cxp();
+        sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor, cobrador) VALUES (7, 'Eva', 'Rios', 0, -1)"));
+        venta(QStringLiteral("FV"), 70, 2, 300);
+        sql(QStringLiteral("UPDATE encventa SET cobrador = 7 WHERE numero = 70"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '04.010'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('04.010', 'V', '000000000', 0, -1, -1, -1)"));
+        menu_codigo_actual() = QStringLiteral("04.010");
+        sql(QStringLiteral("UPDATE empresa SET cc_cxc = '1.1.03'"));
+        auto* f = new FrmCobLot;
+        f->cmbCobrador->setCurrentIndex(f->cmbCobrador->findText(QStringLiteral("Eva Rios"), Qt::MatchStartsWith));
+        QVERIFY(f->cmbCobrador->currentIndex() > 0);
+        const QString cuenta = QStringLiteral("1.1.03");  // the company's receivables account
+        struct Caso {
+            QPushButton* boton;
+            QString forma;  // empty: left as the form loads it, and open
+            bool numero_abierto;
+            QString concepto;
+        };
+        for (const Caso& c : {Caso{f->cmdEF, QStringLiteral("EF"), false, QStringLiteral("Relación de Cobros de Facturas en Lotes pago por Efectivo")},
+                              Caso{f->CmdDP, QStringLiteral("DP"), true, QStringLiteral("Relación de Cobros de Facturas en Lotes pago por Depósito")},
+                              Caso{f->cmdOt, QString(), true, QStringLiteral("Relación de Cobros de Facturas en Lotes")}}) {
+            f->cmdVer->click();
+            QCOMPARE(f->ListDoc->topLevelItemCount(), 1);
+            f->ListDoc->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            QVERIFY(c.boton->isEnabled());
+            bool visto = false;
+            guion().responder_modal(
+                [&](QDialog& d) {
+                    auto& a = static_cast<FrmAnticipo&>(d);
+                    visto = true;
+                    [&] {
+                        QCOMPARE(a.windowTitle(), QStringLiteral("Cobranza en Lotes"));
+                        QCOMPARE(a.cmbClasificacion->currentIndex(), 2);
+                        QVERIFY(!a.cmbClasificacion->isEnabled());
+                        QCOMPARE(a.txtcodBenef->text(), QStringLiteral("7"));
+                        QCOMPARE(a.txtDescBenef->text(), QStringLiteral("Eva Rios"));
+                        QVERIFY(!a.txtDescBenef->isEnabled());
+                        if (!c.forma.isEmpty()) QCOMPARE(a.cmbFp->currentText(), c.forma);
+                        QCOMPARE(a.cmbFp->isEnabled(), c.forma.isEmpty());
+                        QCOMPARE(a.txtNroDepCh->isEnabled(), c.numero_abierto);
+                        QCOMPARE(a.txtMonto->text(), formatear_decimales(300));
+                        QCOMPARE(a.txtCC->text(), cuenta);
+                        // "Otros" locks the amount and the account; the other two disable them
+                        for (QLineEdit* l : {a.txtMonto, a.txtCC}) QCOMPARE(l->isEnabled() && l->isReadOnly(), c.forma.isEmpty());
+                        QCOMPARE(a.txtconcepto->text(), c.concepto);
+                    }();
+                    return int(QDialog::Rejected);
+                },
+                QStringLiteral("FrmAnticipo"));
+            c.boton->click();
+            guion().verificar();
+            QVERIFY(visto);
+            // the closed form goes as the event loop turns; the next button loads it anew
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // closed without saving: the list again, nothing ticked
+            QCOMPARE(f->ListDoc->topLevelItemCount(), 1);
+            QCOMPARE(f->ListDoc->topLevelItem(0)->checkState(0), Qt::Unchecked);
+            QCOMPARE(f->txtTotal->text(), QStringLiteral("0,00"));
+            QVERIFY(!c.boton->isEnabled());
+        }
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE numero = 70")), 0.0);
+        // saved: one line for the document, paid, gone from the list
+        f->ListDoc->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& a = static_cast<FrmAnticipo&>(d);
+                a.cmbCB->setCurrentIndex(a.cmbidcb->findText(QStringLiteral("B1")));
+                a.cmdAdd->click();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmAnticipo"));
+        f->cmdEF->click();
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE tipo_doc = 'FV' AND numero = 70")), 300.0);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM ren_cxc WHERE tipo_doc = 'FV' AND numero = 70")),
+                 QStringLiteral("Cobranza en Lotes Fact. FV 70"));
+        QCOMPARE(numero(QStringLiteral("SELECT e.id_trabajador FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                       "WHERE r.tipo_doc = 'FV' AND r.numero = 70")),
+                 7.0);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 70")), QStringLiteral("CANCELADO"));
+        QCOMPARE(f->ListDoc->topLevelItemCount(), 0);
         delete f;
     }
 

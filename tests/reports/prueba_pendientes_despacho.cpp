@@ -121,6 +121,8 @@ private slots:
         Hoja c;
         const TotalesDespacho t = pendientes_agrupados(conexion(), c, filtros(), true);
         QCOMPARE(c.texto(1, 7), QStringLiteral("J 111 Cliente Uno"));
+        QVERIFY(c.estilo(1, 7).negrita);
+        QCOMPARE(c.estilo(1, 7).tamano, c.estilo(1, 9).tamano);  // the title in the lines' own size
         QCOMPARE(c.texto(5, 8), QStringLiteral("Descripción"));
         QCOMPARE(c.texto(4, 9), QStringLiteral("A"));
         QCOMPARE(c.numero(12, 9), 6.0);
@@ -148,6 +150,9 @@ private slots:
         QCOMPARE(r.numero(5, 8), 10.0);  // the shortfall the stock does not cover
         QCOMPARE(r.numero(3, 9), 5.0);
         QCOMPARE(r.texto(2, 10), QStringLiteral("TOTALES:"));
+        QCOMPARE(r.estilo(2, 10).alineacion_h, AlineacionH::Derecha);  // against the figures
+        QCOMPARE(r.estilo(2, 10).negrita, true);
+        QVERIFY(r.estilo(2, 8).alineacion_h != AlineacionH::Derecha);
         QCOMPARE(s.pendiente, 15.0);
         sql(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FV'"));
         Hoja r2;
@@ -156,6 +161,60 @@ private slots:
         QCOMPARE(s2.renglones, 1);  // B fully processed
         QCOMPARE(r2.numero(3, 8), 6.0);
         QCOMPARE(r2.texto(2, 9), QStringLiteral("TOTALES:"));
+    }
+
+    // Against stock: each article's shortfall is its pending quantity less its stock (0 when the
+    // stock covers it), and "TOTALES:" adds the rows' shortfalls, not the shortfall of the sums;
+    // what a document that moves stock took from an order counts as processed.
+    void resumen_contra_existencia() {
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, td_cc_iva_v, "
+                           "td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) VALUES "
+                           "('XF', 'Despacho', 'NE', -1, 0, 0, -1, '', '', 0, 0, 0, 0, 0, 0)"));
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion) VALUES (903, 'P', 'Perno'), (904, 'Q', 'Arandela')"));
+        const auto doc = [](const QString& tipo_doc, int numero, const QString& td_pre, int nro_pre) {
+            sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, total, status, contado, "
+                               "inicial, fecha_islr2, fecha_dec_iva, td_pre, nro_pre, dnc, factor) VALUES (?, ?, 'J', '111', '2025-06-05', "
+                               "'2025-06-05', 0, 'PENDIENTE', 0, 0, '2025-06-05', '2025-06-05', ?, ?, -1, 0)"),
+                {tipo_doc, numero, td_pre, nro_pre});
+        };
+        doc(QStringLiteral("NE"), 20, {}, 0);
+        renglon(QStringLiteral("NE"), 20, QStringLiteral("P"), 10, 1);
+        doc(QStringLiteral("NE"), 21, {}, 0);
+        renglon(QStringLiteral("NE"), 21, QStringLiteral("P"), 2, 1);
+        renglon(QStringLiteral("NE"), 21, QStringLiteral("Q"), 1, 1);
+        doc(QStringLiteral("XF"), 60, QStringLiteral("NE"), 20);
+        renglon(QStringLiteral("XF"), 60, QStringLiteral("P"), 4, 1);
+        sql(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm, tipo_alm, campus) VALUES (930, 'CENTRAL', 0, 0)"));
+        sql(QStringLiteral("INSERT INTO ubicacion (id_ubicacion, pasillo, estante, repisa, descripcion, venta, compra, id_almacen) "
+                           "VALUES (931, 'A', '1', '1', 'PASILLO A', -1, -1, 930)"));
+        const auto existencia = [](int id, const QString& art, double cantidad) {
+            sql(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, 930, 1, '2025-06-01', -1)"),
+                {id});
+            sql(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_id_ubicacion) "
+                               "VALUES (?, 930, 1, ?, ?, 931)"),
+                {id, art, cantidad});
+        };
+        existencia(9301, QStringLiteral("P"), 5);
+        existencia(9302, QStringLiteral("Q"), 9);
+        FiltrosDespacho f = filtros();
+        f.desde = QDate(2025, 6, 1);
+        f.hasta = QDate(2025, 6, 30);
+        Hoja h;
+        const TotalesDespacho t = resumen_pendientes_por_articulo(conexion(), h, f);
+        struct Fila {
+            int fila;
+            QString codigo;
+            double pendiente, existencia, deficit;
+        };
+        for (const Fila& e : {Fila{8, QStringLiteral("P"), 8, 5, 3}, Fila{9, QStringLiteral("Q"), 1, 9, 0},
+                              Fila{10, QString(), 9, 14, 3}}) {
+            QCOMPARE(h.texto(1, e.fila), e.codigo);
+            QCOMPARE(h.numero(3, e.fila), e.pendiente);
+            QCOMPARE(h.numero(4, e.fila), e.existencia);
+            QCOMPARE(h.numero(5, e.fila), e.deficit);
+        }
+        QCOMPARE(h.texto(2, 10), QStringLiteral("TOTALES:"));
+        QCOMPARE(t.pendiente, 3.0);
     }
 
     void ventana() {

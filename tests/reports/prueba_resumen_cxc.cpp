@@ -134,6 +134,8 @@ private slots:
         QCOMPARE(h.texto(4, r3), QStringLiteral("J-111"));
         QCOMPARE(h.texto(5, r3), QStringLiteral("Cliente Uno"));
         QCOMPARE(h.texto(5, h.filas()), QStringLiteral("TOTAL GENERAL:"));
+        QVERIFY(h.estilo(5, h.filas()).negrita);
+        QCOMPARE(h.estilo(5, h.filas()).tamano, h.estilo(5, r3).tamano);  // in the rows' own size
         QCOMPARE(t.saldo, 1720.0);
         QCOMPARE(t.total_documentos, 3260.0);
         QCOMPARE(t.pagado, 1540.0);
@@ -250,6 +252,9 @@ private slots:
         QVERIFY(!columna1.contains(QStringLiteral("Retenciones de ISLR Documentos anteriores")));  // an empty section writes nothing
         QCOMPARE(h.texto(4, h.filas()), QStringLiteral("Totales"));
         QCOMPARE(h.numero(5, h.filas()), g.cierre);
+        // the figures in the size of the summary's texts
+        QCOMPARE(h.estilo(5, h.filas()).tamano, 8.0);
+        QVERIFY(h.estilo(5, h.filas()).negrita);
     }
 
     void agrupado_por_cliente() {
@@ -299,6 +304,11 @@ private slots:
         QCOMPARE(h.texto(7, 24), QStringLiteral("Total Anticipos"));
         QCOMPARE(h.texto(1, 25), QStringLiteral("Documentos Pendientes por Procesar "));
         QCOMPARE(h.texto(7, 26), QStringLiteral("Total Pendientes"));
+        // the closing labels bold, in the size of the client lines
+        for (const auto& [col, fila] : {std::pair{7, 24}, std::pair{7, 26}}) {
+            QVERIFY(h.estilo(col, fila).negrita);
+            QCOMPARE(h.estilo(col, fila).tamano, h.estilo(1, 23).tamano);
+        }
 
         // one client that owes nothing: its line, its advance and a zero total
         FiltrosCxc g = f;
@@ -314,6 +324,8 @@ private slots:
         empresa().formato_numero = mascara;
         QCOMPARE(h2.texto(1, 6), QStringLiteral("J 333 Cliente Tres"));
         QCOMPARE(h2.texto(1, 8), QStringLiteral("Anticipo de Clientes 80,000"));
+        QVERIFY(h2.estilo(1, 8).negrita);
+        QCOMPARE(h2.estilo(1, 8).tamano, h2.estilo(10, 8).tamano);
         QCOMPARE(h2.texto(10, 8), QStringLiteral("TOTAL GENERAL Bs.:"));
         QCOMPARE(h2.numero(12, 8), 0.0);
         QCOMPARE(h2.filas(), 8);
@@ -590,6 +602,12 @@ private slots:
         QCOMPARE(auditados(), antes);
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);
         QCOMPARE(auditados(), antes + 1);
+        // the row names the caption the window has (the house style adds the user's branch to it)
+        f->setWindowTitle(QStringLiteral("Resumen CxC / Centro"));
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Seleccionó Resumen CxC / Centro Período 31/03/2025")}),
+                 1.0);
         delete f;
     }
 };
