@@ -12,6 +12,7 @@
 #include "reports/articulos_periodo.h"
 #include "reports/compras/compras_proveedor.h"
 #include "reports/compras/frm_artx_com.h"
+#include "reports/compras/frm_comx_ar.h"
 #include "reports/compras/frm_comx_art.h"
 #include "reports/compras/frm_egr_pro.h"
 #include "reports/registro_reportes.h"
@@ -27,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+
+#include <memory>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -591,6 +594,36 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Artículos en un período")}),
                  1.0);
         delete w;
+    }
+
+    // These windows write their build audit row before the first query: a build whose query
+    // fails shows the failure and still leaves the row.
+    void auditoria_de_construccion_fallida() {
+        conexion().ejecutar(QStringLiteral("ALTER TABLE plan_cuentas RENAME TO plan_cuentas_fuera"));
+        const auto restaurar = qScopeGuard([] { conexion().ejecutar(QStringLiteral("ALTER TABLE plan_cuentas_fuera RENAME TO plan_cuentas")); });
+        const struct {
+            const char* formulario;
+            const char* accion;
+        } casos[] = {{"FrmComxArt", "Seleccionó Compras por Artículos"},
+                     {"FrmArtxCom", "Seleccionó Artículos en un período"},
+                     {"FrmComxAr", "Seleccionó Articulos en Compras por Período"}};
+        for (const auto& caso : casos) {
+            std::unique_ptr<QWidget> w(formulario(QString::fromLatin1(caso.formulario)));
+            auto* m = qobject_cast<MarcoReporte*>(w.get());
+            QVERIFY2(m, caso.formulario);
+            // the modes that read the chart of accounts: the general listing and the detail
+            if (auto* a = qobject_cast<FrmComxArt*>(m)) a->cmbGrupo->setCurrentIndex(2);
+            if (auto* d = qobject_cast<FrmComxAr*>(m)) d->chkResumen->setChecked(false);
+            const QString accion = QString::fromUtf8(caso.accion);
+            const double antes = numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {accion});
+            guion().esperar_mensaje();
+            QCOMPARE(m->construir(), ResultadoReporte::Fallido);
+            QVERIFY(!guion().cajas().isEmpty());
+            QVERIFY2(guion().cajas().last().texto.contains(QStringLiteral("plan_cuentas"), Qt::CaseInsensitive),
+                     qPrintable(guion().cajas().last().texto));
+            guion().verificar();
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {accion}), antes + 1);
+        }
     }
 };
 
