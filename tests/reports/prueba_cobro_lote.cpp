@@ -8,6 +8,7 @@
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
+#include "core/ui/formularios.h"
 #include "finance/payables/cuentas_pagar.h"
 #include "reports/cxc_cxp/cobro_lote.h"
 #include "reports/cxc_cxp/frm_cob_lot.h"
@@ -17,9 +18,13 @@
 #include "tests/support/guion_ui.h"
 
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
+
+#include <stdexcept>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -253,6 +258,18 @@ private slots:
             FrmRCobLote f;
             QVERIFY(f.windowTitle().isEmpty());
             QCOMPARE(f.hoja().numero(7, 9), 400.0);
+            // the buttons from the left: "Exportar", "Imprimir", "Salir"
+            f.layout()->activate();
+            QVERIFY(f.cmbExcel->x() < f.cmdImprimir->x() && f.cmdImprimir->x() < f.cmdSalir->x());
+            // a print that fails: its description alone, in a plain box under the program's name
+            fijar_acciones_reporte([](QWidget*) { throw std::runtime_error("La impresora no responde"); }, {});
+            const auto sin_impresion = qScopeGuard([] { fijar_acciones_reporte({}, {}); });
+            guion().esperar_mensaje(QStringLiteral("La impresora no responde"));
+            f.cmdImprimir->click();
+            QVERIFY(!guion().cajas().isEmpty());
+            QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
+            QCOMPARE(guion().cajas().last().titulo, QCoreApplication::applicationName());
+            guion().verificar();
         }
         filas_cobro_lote().clear();
         sesion().usuario_sede_nombre = sede;
