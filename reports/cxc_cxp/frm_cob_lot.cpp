@@ -308,6 +308,7 @@ VarianteReporte variante_impresion() {
     v.nombre = QStringLiteral("FrmRCobLote");
     v.estilo = false;  // the printout keeps its empty caption, without the user's branch
     v.dialogo = true;
+    v.teclas = false;  // its three buttons only: F5, F6 and F7 do nothing
     v.error_impresion_sencillo = true;
     v.construir_al_cargar = true;
     v.etiqueta_empresa = false;
