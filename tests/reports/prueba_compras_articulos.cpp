@@ -216,6 +216,29 @@ private slots:
         }
     }
 
+    // Two supplier codes of one identification: a group each, with its own documents only.
+    void compras_por_proveedor_de_una_identificacion() {
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P3', 'J', '222', 'Proveedor Tres')"));
+        const QDate j(2025, 6, 2);
+        documento({"Y1", "10", "P2", j, j, j, 100, 116, 16, 0, "PENDIENTE"});
+        documento({"Y1", "11", "P3", j, j, j, 30, 34.8, 4.8, 0, "PENDIENTE"});
+        const auto limpiar = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM enccompra WHERE numero IN ('10', '11')"));
+            sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'P3'"));
+        });
+        Hoja h;
+        const TotalesComprasProveedor t = generar_compras_proveedor(conexion(), h, {QDate(2025, 6, 1), QDate(2025, 6, 30)});
+        QCOMPARE(t.grupos, 2);
+        QCOMPARE(t.documentos, 2);
+        QCOMPARE_MONTO(t.subtotal, 130.0);
+        QCOMPARE_MONTO(t.total, 150.8);
+        const int dos = fila(h, 1, QStringLiteral("J 222 Proveedor Dos")), tres = fila(h, 1, QStringLiteral("J 222 Proveedor Tres"));
+        QVERIFY(dos > 0 && tres > dos);
+        QCOMPARE(h.texto(1, dos + 2), QStringLiteral("Y1 10"));
+        QCOMPARE(h.texto(1, tres + 2), QStringLiteral("Y1 11"));
+        QCOMPARE(fila(h, 1, QStringLiteral("Y1 11")), tres + 2);
+    }
+
     void compras_por_proveedor_sin_documentos() {
         Hoja h;
         const TotalesComprasProveedor t = generar_compras_proveedor(conexion(), h, {QDate(2024, 1, 1), QDate(2024, 1, 31)});
