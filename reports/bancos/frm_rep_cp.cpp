@@ -42,6 +42,7 @@ VarianteReporte variante_compromisos()
 VarianteReporte variante_estado_cuenta()
 {
     VarianteReporte v = variante_periodo_abierto(QStringLiteral("FrmRComPagos"), QStringLiteral("Estado de Cuentas"));
+    v.etiqueta_periodo = QStringLiteral("Período:");
     v.botones_mes = true;
     v.boton_hoy = true;
     return v;

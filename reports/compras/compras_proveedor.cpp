@@ -31,7 +31,7 @@ struct DocumentoCompra {
 };
 
 struct Grupo {
-    QString tipo, codcli, nombre;
+    QString tipo, codcli, nombre, codprov;
 };
 
 bool seguir(const std::function<bool()>& avanzar) { return !avanzar || avanzar(); }
@@ -78,7 +78,8 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
         Recordset rs;
         rs.abrir(c, sg, vg);
         for (; !rs.eof(); rs.siguiente())
-            grupos.push_back({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")), rs.texto(QStringLiteral("nombre"))});
+            grupos.push_back({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")), rs.texto(QStringLiteral("nombre")),
+                              rs.texto(QStringLiteral("codprov"))});
     }
 
     // the documents of the period, by the identification recorded on them (one query for all groups)
@@ -219,6 +220,9 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
         auto it = documentos.find({g.tipo, g.codcli});
         if (it != documentos.end()) {
             for (const DocumentoCompra& d : it->second) {
+                // two supplier codes of one identification are two groups: each lists its own
+                // documents, so none is listed, nor added to the totals, twice
+                if (d.codprov != g.codprov) continue;
                 crecer(r);
                 {
                     Hoja::EscritorFila w(h, r, primera_monto + 5);

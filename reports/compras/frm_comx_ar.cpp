@@ -24,6 +24,7 @@ VarianteReporte variante_compras_documento() {
     v.margenes = MargenesImpresion{};
     v.auditoria_entrada = true;
     v.auditoria_reporte = [](const MarcoReporte& m) { return QStringLiteral("Seleccionó ") + m.windowTitle(); };
+    v.auditoria_al_empezar = true;  // before the query: a build that fails leaves it too
     v.filas_iniciales = 0;
     v.columnas_iniciales = 13;
     return v;

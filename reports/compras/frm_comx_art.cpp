@@ -40,6 +40,7 @@ VarianteReporte variante_comx_art() {
         return g == GrupoArticulos::Ninguno || g == GrupoArticulos::ListadoGeneral ? QStringLiteral("Seleccionó ") + m.variante().titulo
                                                                                    : QString();
     };
+    v.auditoria_al_empezar = true;  // before the first query: a build that fails leaves it too
     return v;
 }
 

@@ -100,7 +100,7 @@ void FrmOc::imprimir_orden() {
         guardar_ajuste(kMelquin, QStringLiteral("RepOc"), QStringLiteral("Col1"), formatear_decimales(hoja().alto_fila(1), 2));
         imprimir();
     } catch (const std::exception& e) {
-        ui().mensaje(TipoMensaje::Informacion, QApplication::applicationName(), QString::fromUtf8(e.what()));
+        ui().mensaje(TipoMensaje::Sencillo, QApplication::applicationName(), QString::fromUtf8(e.what()));
     }
 }
 

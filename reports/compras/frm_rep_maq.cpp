@@ -20,6 +20,7 @@ VarianteReporte variante_maquinaria() {
     v.fechas_vacias = true;
     v.etiqueta_desde = QStringLiteral("Desde");
     v.etiqueta_hasta = QStringLiteral("Hasta");
+    v.etiqueta_periodo = QStringLiteral("Período:");
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.hasta_inicial = FechaInicial::Hoy;
     v.botones_mes = true;

@@ -315,6 +315,8 @@ VarianteReporte variante_impresion() {
     v.nombre = QStringLiteral("FrmRCobLote");
     v.estilo = false;  // the printout keeps its empty caption, without the user's branch
     v.dialogo = true;
+    v.teclas = false;  // its three buttons only: F5, F6 and F7 do nothing
+    v.error_impresion_sencillo = true;
     v.construir_al_cargar = true;
     v.etiqueta_empresa = false;
     return v;
@@ -325,6 +327,14 @@ VarianteReporte variante_impresion() {
 FrmRCobLote::FrmRCobLote(QWidget* padre)
     : MarcoReporte(variante_impresion(), [](MarcoReporte&, Hoja& h) { llenar_cobranza_lote(h, titulo_cobro_lote(), filas_cobro_lote()); },
                    padre) {
+    // the buttons read "Exportar", "Imprimir", "Salir" from the left
+    if (auto* capa = qobject_cast<QBoxLayout*>(layout()); capa && capa->count() > 0)
+        if (auto* botones = qobject_cast<QBoxLayout*>(capa->itemAt(capa->count() - 1)->layout())) {
+            botones->removeWidget(cmdImprimir);
+            botones->insertWidget(botones->indexOf(cmbExcel) + 1, cmdImprimir);
+            setTabOrder(cmbExcel, cmdImprimir);
+            setTabOrder(cmdImprimir, cmdSalir);
+        }
     terminar_carga();
 }
 

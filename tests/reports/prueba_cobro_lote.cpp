@@ -4,6 +4,7 @@
 // balances, read in grouped queries, equal the ones the save checks document by document.
 #include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
@@ -11,6 +12,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "finance/payables/cuentas_pagar.h"
 #include "finance/payables/frm_anticipo.h"
 #include "finance/payables/registro_cxp.h"
@@ -24,9 +26,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
 #include <QTreeWidget>
+
+#include <stdexcept>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -379,6 +386,26 @@ private slots:
             FrmRCobLote f;
             QVERIFY(f.windowTitle().isEmpty());
             QCOMPARE(f.hoja().numero(7, 9), 400.0);
+            // the buttons from the left: "Exportar", "Imprimir", "Salir"
+            f.layout()->activate();
+            QVERIFY(f.cmbExcel->x() < f.cmdImprimir->x() && f.cmdImprimir->x() < f.cmdSalir->x());
+            // no function keys: F6 and F7 neither print nor export
+            int acciones = 0;
+            fijar_acciones_reporte([&](QWidget*) { ++acciones; }, [&](QWidget*) { ++acciones; });
+            const auto sin_impresion = qScopeGuard([] { fijar_acciones_reporte({}, {}); });
+            QTest::keyRelease(f.fpReporte, Qt::Key_F6);
+            QTest::keyRelease(f.fpReporte, Qt::Key_F7);
+            QCOMPARE(acciones, 0);
+            f.cmbExcel->click();
+            QCOMPARE(acciones, 1);
+            // a print that fails: its description alone, in a plain box under the program's name
+            fijar_acciones_reporte([](QWidget*) { throw std::runtime_error("La impresora no responde"); }, {});
+            guion().esperar_mensaje(QStringLiteral("La impresora no responde"));
+            f.cmdImprimir->click();
+            QVERIFY(!guion().cajas().isEmpty());
+            QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
+            QCOMPARE(guion().cajas().last().titulo, QCoreApplication::applicationName());
+            guion().verificar();
         }
         filas_cobro_lote().clear();
         sesion().usuario_sede_nombre = sede;

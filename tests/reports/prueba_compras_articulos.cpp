@@ -12,6 +12,7 @@
 #include "reports/articulos_periodo.h"
 #include "reports/compras/compras_proveedor.h"
 #include "reports/compras/frm_artx_com.h"
+#include "reports/compras/frm_comx_ar.h"
 #include "reports/compras/frm_comx_art.h"
 #include "reports/compras/frm_egr_pro.h"
 #include "reports/registro_reportes.h"
@@ -27,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+
+#include <memory>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -211,6 +214,29 @@ private slots:
             QCOMPARE(fila(h, 1, QStringLiteral("Y3 5")) > 0, todos);
             QCOMPARE(fila(h, 1, QStringLiteral("Y4 8")) > 0, todos);
         }
+    }
+
+    // Two supplier codes of one identification: a group each, with its own documents only.
+    void compras_por_proveedor_de_una_identificacion() {
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P3', 'J', '222', 'Proveedor Tres')"));
+        const QDate j(2025, 6, 2);
+        documento({"Y1", "10", "P2", j, j, j, 100, 116, 16, 0, "PENDIENTE"});
+        documento({"Y1", "11", "P3", j, j, j, 30, 34.8, 4.8, 0, "PENDIENTE"});
+        const auto limpiar = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM enccompra WHERE numero IN ('10', '11')"));
+            sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'P3'"));
+        });
+        Hoja h;
+        const TotalesComprasProveedor t = generar_compras_proveedor(conexion(), h, {QDate(2025, 6, 1), QDate(2025, 6, 30)});
+        QCOMPARE(t.grupos, 2);
+        QCOMPARE(t.documentos, 2);
+        QCOMPARE_MONTO(t.subtotal, 130.0);
+        QCOMPARE_MONTO(t.total, 150.8);
+        const int dos = fila(h, 1, QStringLiteral("J 222 Proveedor Dos")), tres = fila(h, 1, QStringLiteral("J 222 Proveedor Tres"));
+        QVERIFY(dos > 0 && tres > dos);
+        QCOMPARE(h.texto(1, dos + 2), QStringLiteral("Y1 10"));
+        QCOMPARE(h.texto(1, tres + 2), QStringLiteral("Y1 11"));
+        QCOMPARE(fila(h, 1, QStringLiteral("Y1 11")), tres + 2);
     }
 
     void compras_por_proveedor_sin_documentos() {
@@ -591,6 +617,36 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Artículos en un período")}),
                  1.0);
         delete w;
+    }
+
+    // These windows write their build audit row before the first query: a build whose query
+    // fails shows the failure and still leaves the row.
+    void auditoria_de_construccion_fallida() {
+        conexion().ejecutar(QStringLiteral("ALTER TABLE plan_cuentas RENAME TO plan_cuentas_fuera"));
+        const auto restaurar = qScopeGuard([] { conexion().ejecutar(QStringLiteral("ALTER TABLE plan_cuentas_fuera RENAME TO plan_cuentas")); });
+        const struct {
+            const char* formulario;
+            const char* accion;
+        } casos[] = {{"FrmComxArt", "Seleccionó Compras por Artículos"},
+                     {"FrmArtxCom", "Seleccionó Artículos en un período"},
+                     {"FrmComxAr", "Seleccionó Articulos en Compras por Período"}};
+        for (const auto& caso : casos) {
+            std::unique_ptr<QWidget> w(formulario(QString::fromLatin1(caso.formulario)));
+            auto* m = qobject_cast<MarcoReporte*>(w.get());
+            QVERIFY2(m, caso.formulario);
+            // the modes that read the chart of accounts: the general listing and the detail
+            if (auto* a = qobject_cast<FrmComxArt*>(m)) a->cmbGrupo->setCurrentIndex(2);
+            if (auto* d = qobject_cast<FrmComxAr*>(m)) d->chkResumen->setChecked(false);
+            const QString accion = QString::fromUtf8(caso.accion);
+            const double antes = numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {accion});
+            guion().esperar_mensaje();
+            QCOMPARE(m->construir(), ResultadoReporte::Fallido);
+            QVERIFY(!guion().cajas().isEmpty());
+            QVERIFY2(guion().cajas().last().texto.contains(QStringLiteral("plan_cuentas"), Qt::CaseInsensitive),
+                     qPrintable(guion().cajas().last().texto));
+            guion().verificar();
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {accion}), antes + 1);
+        }
     }
 };
 

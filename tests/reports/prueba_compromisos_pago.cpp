@@ -13,6 +13,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <algorithm>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -299,6 +303,9 @@ private slots:
         auto* f = qobject_cast<FrmRComPagos*>(formulario(QStringLiteral("FrmRComPagos")));
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("Estado de Cuentas"));
+        // "Período:" stands before the pickers and their buttons
+        const QList<QLabel*> etiquetas = f->fraSeleccion->findChildren<QLabel*>();
+        QVERIFY(std::any_of(etiquetas.cbegin(), etiquetas.cend(), [](const QLabel* l) { return l->text() == QStringLiteral("Período:"); }));
         QVERIFY(!f->desde() && !f->hasta());
         f->cmbCompromiso->setCurrentIndex(f->cmbCompromiso->findText(QStringLiteral("Préstamo B"), Qt::MatchStartsWith));
         f->chkAportes->setChecked(true);

@@ -20,7 +20,10 @@
 #include <QFile>
 #include <QLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <stdexcept>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -222,6 +225,15 @@ private slots:
             FrmOc f;  // the options come back
             QVERIFY(f.chkdet->isChecked());
             QVERIFY(fila(f.hoja(), 1, QStringLiteral("REALIZADO POR")) > 0);
+            // a print that fails: its description alone, in a plain box under the program's name
+            fijar_acciones_reporte([](QWidget*) { throw std::runtime_error("La impresora no responde"); }, {});
+            const auto sin_impresion = qScopeGuard([] { fijar_acciones_reporte({}, {}); });
+            guion().esperar_mensaje(QStringLiteral("La impresora no responde"));
+            f.cmdImprimir->click();
+            QVERIFY(!guion().cajas().isEmpty());
+            QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
+            QCOMPARE(guion().cajas().last().titulo, QCoreApplication::applicationName());
+            guion().verificar();
         }
         // a document without lines: title, template and the warning
         t.documento_numero = QStringLiteral("8");

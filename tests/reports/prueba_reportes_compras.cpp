@@ -29,8 +29,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -518,6 +521,9 @@ private slots:
         }
         {
             FrmRepMaq f;
+            // "Período:" stands before the pickers
+            const QList<QLabel*> etiquetas = f.fraSeleccion->findChildren<QLabel*>();
+            QVERIFY(std::any_of(etiquetas.cbegin(), etiquetas.cend(), [](const QLabel* l) { return l->text() == QStringLiteral("Período:"); }));
             QCOMPARE(f.cmbMaquina->count(), 4);
             QCOMPARE(f.DTPDesde->date().day(), 1);
             f.cmbMaquina->setCurrentIndex(f.cmbMaquina->findText(QStringLiteral("Prensa"), Qt::MatchStartsWith));
