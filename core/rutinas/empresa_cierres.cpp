@@ -42,6 +42,7 @@ bool leer_opcion_empresa(const QString& columna) {
         if (v->isNull()) throw ErrorBD(kUsoNull);
         return a_bandera(*v);
     } catch (const ErrorBD& e) {
+        if (e.conexion_perdida()) throw;
         mostrar_advertencia(QString(), e.mensaje());
         return false;
     }
@@ -54,6 +55,7 @@ int leer_entero_empresa(const QString& columna) {
         if (v->isNull()) throw ErrorBD(kUsoNull);
         return a_entero(*v);
     } catch (const ErrorBD& e) {
+        if (e.conexion_perdida()) throw;
         mostrar_advertencia(QString(), e.mensaje());
         return 0;
     }
@@ -64,6 +66,7 @@ QString leer_texto_empresa(const QString& columna) {
         auto v = columna_empresa(columna);
         return v ? a_texto(*v) : QString();
     } catch (const ErrorBD& e) {
+        if (e.conexion_perdida()) throw;
         mostrar_advertencia(QString(), e.mensaje());
         return QString();
     }

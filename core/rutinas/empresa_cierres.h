@@ -9,7 +9,10 @@
 namespace morvel {
 
 // A column of `empresa` (a name from the program's own code). Failures and a Null flag or
-// number show the warning box and give false / 0; a Null text gives "" silently.
+// number show the warning box and give false / 0; a Null text gives "" silently. A connection
+// lost or a server that does not answer is thrown instead: the action that asked stops with that
+// message, rather than going on with a default value and, once the server answers again, saving
+// what the user was told was not saved.
 bool leer_opcion_empresa(const QString& columna);
 int leer_entero_empresa(const QString& columna);
 QString leer_texto_empresa(const QString& columna);

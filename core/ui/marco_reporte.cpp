@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
@@ -619,6 +620,26 @@ bool MarcoReporte::eventFilter(QObject* o, QEvent* e) {
 void MarcoReporte::showEvent(QShowEvent* e) {
     terminar_carga();
     QWidget::showEvent(e);
+    // the size its opening gives the window, once the opening has ended
+    if (!tam_ventana_dado_.isValid() && !variante_.dialogo)
+        QTimer::singleShot(0, this, [this] {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !tam_ventana_dado_.isValid()) tam_ventana_dado_ = sub->size();
+        });
+}
+
+// Built, the sheet may be wider than the window, which opened when the sheet held no more than
+// its heading: a window the program sized (not the user) widens to show the sheet's columns
+// whole, its amounts at the right among them, as far as the workspace holds it.
+void MarcoReporte::ensanchar_a_la_hoja() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || !sub->mdiArea() || sub->isMaximized() || sub->isMinimized() || sub->size() != tam_ventana_dado_) return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int falta = fpReporte->sizeHint().width() - fpReporte->width();
+    const QRect libre = sub->mdiArea()->viewport()->rect();
+    const int ancho = qMin(sub->width() + falta, libre.width());
+    if (ancho <= sub->width()) return;
+    sub->setGeometry(qMax(0, qMin(sub->x(), libre.width() - ancho)), sub->y(), ancho, sub->height());
+    tam_ventana_dado_ = sub->size();
 }
 
 void MarcoReporte::resizeEvent(QResizeEvent* e) {
@@ -706,6 +727,7 @@ ResultadoReporte MarcoReporte::construir() {
     if (lblproceso) lblproceso->clear();
     if (r == ResultadoReporte::Hecho && variante_.bloquear) bloquear_hoja_reporte(*hoja_);
     fpReporte->aplicar_estructura();
+    ensanchar_a_la_hoja();
     construyendo_ = false;
     if (r == ResultadoReporte::Fallido) {
         // The rows written so far stay in the sheet; the box says what failed.

@@ -239,6 +239,7 @@ private:
     bool tecla(int tecla);
     void buscar_codigo(QLineEdit* caja, bool enter = false);
     void describir_codigo(QLineEdit* caja);
+    void ensanchar_a_la_hoja();
 
     VarianteReporte variante_;
     RutinaReporte rutina_;
@@ -253,6 +254,7 @@ private:
     bool rechazado_ = false;
     bool cerrar_al_terminar_ = false;
     int filas_construidas_ = 0;
+    QSize tam_ventana_dado_;  // the window's size as the program last gave it (not the user)
 };
 
 // The report frame a widget belongs to (the widget itself, or the frame holding it within the

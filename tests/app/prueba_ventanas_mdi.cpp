@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -325,6 +326,40 @@ private slots:
         // the heading written at load shows whole, from its first row
         const int filas = f->hoja().filas();
         if (filas > 0) QVERIFY(hoja->rowViewportPosition(filas - 1) + hoja->rowHeight(filas - 1) <= hoja->viewport()->height());
+    }
+
+    // Once built, a report window widens to show every column of its sheet (its amounts and totals
+    // at the right), as far as the workspace holds it, and stays inside the workspace; a window
+    // the user has sized keeps its size on the next build.
+    void informe_construido_muestra_sus_columnas_data() { informe_abre_con_una_pantalla_de_filas_data(); }
+    void informe_construido_muestra_sus_columnas() {
+        QFETCH(QString, entrada);
+        QFETCH(QString, nombre);
+        m_->accion(entrada)->trigger();
+        QCoreApplication::processEvents();
+        auto* f = qobject_cast<MarcoReporte*>(al_frente(*m_));
+        QVERIFY(f);
+        QCOMPARE(f->objectName(), nombre);
+        QMdiSubWindow* sub = ventana_de(f);
+        QVERIFY(sub);
+        const int alto = sub->height();
+        f->VerReporte();
+        QCoreApplication::processEvents();
+        QVERIFY(f->hoja().columnas() > 0);
+        const QRect libre = m_->area()->viewport()->rect();
+        VistaHoja* hoja = f->fpReporte;
+        const int ancho_hoja = hoja->horizontalHeader()->length() + (hoja->verticalHeader()->isHidden() ? 0 : hoja->verticalHeader()->width());
+        QVERIFY2(ancho_hoja <= hoja->viewport()->width() || sub->width() >= libre.width(),
+                 qPrintable(QStringLiteral("ventana %1 de ancho, hoja %2 de %3").arg(sub->width()).arg(hoja->viewport()->width()).arg(ancho_hoja)));
+        QVERIFY(libre.contains(sub->geometry()));
+        QCOMPARE(sub->height(), alto);
+        // sized by the user, the window keeps that size when the report is built again
+        const QSize propio(sub->width() - 40, sub->height() - 30);
+        sub->resize(propio);
+        QCoreApplication::processEvents();
+        f->VerReporte();
+        QCoreApplication::processEvents();
+        QCOMPARE(sub->size(), propio);
     }
 
     // A journal entry opened from the list and closed, by its own button or by Escape (whose

@@ -3,6 +3,7 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
+#include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "tests/core/apoyo_unidad.h"
@@ -753,6 +754,46 @@ private slots:
         QVERIFY2(m.contains(QStringLiteral("cuando se le pidió guardar: no se sabe si quedó guardado.")), qPrintable(m));
         rele.descongelar();
         QCOMPARE(llega(8), 1);
+    }
+
+    // A company setting read while the server does not answer: the readers do not show the box
+    // and hand back a default, with which the action went on (a sale read its options first, and
+    // once the server answered again it saved what the user had just been told was not saved);
+    // they throw, and the action stops there. Read again once the server answers, they go through.
+    void ajuste_de_empresa_sin_respuesta_detiene_la_accion()
+    {
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("BaseDatos"), QStringLiteral("EsperaServidor"), 2);
+        EmpresaPrueba e;
+        e.conexion().ejecutar(QStringLiteral("CREATE TABLE empresa (abono int, dias int, nombre varchar(20))"));
+        e.conexion().ejecutar(QStringLiteral("INSERT INTO empresa VALUES (1, 7, 'Tienda')"));
+        ReleServidor rele(servidor_prueba());
+        Conexion& c = sesion().conexion;
+        c.cerrar();
+        c.abrir_mysql(rele.parametros(e.nombre()));
+        guion().reiniciar();
+        const std::pair<const char*, std::function<void()>> lecturas[] = {
+            {"opción", [] { leer_opcion_empresa(QStringLiteral("abono")); }},
+            {"entero", [] { leer_entero_empresa(QStringLiteral("dias")); }},
+            {"texto", [] { leer_texto_empresa(QStringLiteral("nombre")); }},
+        };
+        rele.congelar();
+        for (const auto& [lectura, leer] : lecturas) {
+            QString m;
+            try {
+                leer();
+            } catch (const ErrorBD& err) {
+                m = err.mensaje();
+                QVERIFY(err.conexion_perdida());
+            }
+            QVERIFY2(m.contains(QStringLiteral("no respondió")), qPrintable(QString::fromUtf8(lectura) + QStringLiteral(": ") + m));
+        }
+        QVERIFY2(guion().cajas().isEmpty(), qPrintable(guion().textos().join(u'|')));
+        rele.descongelar();
+        QTest::qWait(2100);  // the pause after a server that did not answer
+        QVERIFY(leer_opcion_empresa(QStringLiteral("abono")));
+        QCOMPARE(leer_entero_empresa(QStringLiteral("dias")), 7);
+        QCOMPARE(leer_texto_empresa(QStringLiteral("nombre")), QStringLiteral("Tienda"));
+        guion().verificar();
     }
 
     // A server that cannot be reached is named with its port, in the program's words.
