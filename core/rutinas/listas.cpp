@@ -38,6 +38,7 @@ void agregar_sin_seleccionar(QComboBox* combo, const QString& texto, const QVari
 
 // Keeps a combo of padded items from sizing itself to their 500 blanks.
 void tamano_razonable(QComboBox* combo) {
+    ajustar_lista_combo(combo);
     if (combo->sizeAdjustPolicy() != QComboBox::AdjustToMinimumContentsLengthWithIcon) {
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         if (combo->minimumContentsLength() == 0) combo->setMinimumContentsLength(20);

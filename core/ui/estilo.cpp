@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QIcon>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QApplication>
@@ -58,7 +59,41 @@ void cambiar_color(QWidget* w, QPalette::ColorRole rol, const QColor& c) {
     w->setPalette(p);
 }
 
+// The drop-down of a combo shown at the width of its items' visible parts: the text before a run
+// of blanks (the padding in front of a hidden code), with room for the scroll bar.
+class AnchoListaCombo : public QObject {
+public:
+    explicit AnchoListaCombo(QComboBox* combo) : QObject(combo), combo_(combo) { setObjectName(QStringLiteral("AnchoListaCombo")); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+        auto* lista = static_cast<QWidget*>(o);
+        const QFontMetrics fm(combo_->view()->font());
+        const QString relleno(10, QLatin1Char(' '));
+        int ancho = 0;
+        for (int i = 0; i < combo_->count(); ++i) {
+            QString t = combo_->itemText(i);
+            const qsizetype corte = t.indexOf(relleno);
+            if (corte >= 0) t.truncate(corte);
+            ancho = std::max(ancho, fm.horizontalAdvance(t));
+        }
+        ancho += 4 * fm.averageCharWidth() + combo_->view()->verticalScrollBar()->sizeHint().width();
+        ancho = std::max(ancho, combo_->width());
+        if (ancho < lista->width()) lista->resize(ancho, lista->height());
+        return false;
+    }
+
+private:
+    QComboBox* combo_;
+};
+
 }  // namespace
+
+void ajustar_lista_combo(QComboBox* combo) {
+    if (!combo || combo->findChild<AnchoListaCombo*>(QStringLiteral("AnchoListaCombo"), Qt::FindDirectChildrenOnly)) return;
+    QWidget* contenedor = combo->view()->parentWidget();
+    if (!contenedor) return;
+    contenedor->installEventFilter(new AnchoListaCombo(combo));
+}
 
 void aplicar_estilo_formulario(QWidget* f) {
     if (!f) return;
@@ -90,6 +125,7 @@ void aplicar_estilo_formulario(QWidget* f) {
             v->setFont(QFont(QStringLiteral("Century Gothic"), 9));
         } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
             cb->setFont(QFont(QStringLiteral("Century Gothic"), 8));
+            ajustar_lista_combo(cb);
         } else if (qobject_cast<QGroupBox*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
             cambiar_color(w, QPalette::Window, luz);
         } else if (auto* t = qobject_cast<QTableView*>(w)) {

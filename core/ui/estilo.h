@@ -7,6 +7,7 @@
 
 class QAbstractItemView;
 class QIcon;
+class QComboBox;
 class QLineEdit;
 class QToolBar;
 class QWidget;
@@ -25,6 +26,11 @@ QColor color_amarillo_antiguo();
 // form's back colour, and the user's branch appended to the caption after " / ".
 // Each step that fails is skipped; call it once per form load.
 void aplicar_estilo_formulario(QWidget* formulario);
+
+// Keeps a combo's drop-down list as wide as its items' visible texts (and the combo), not as wide
+// as the screen: an item padded with blanks before a hidden code would otherwise stretch it.
+// Every combo of a styled form gets it; a second call adds nothing.
+void ajustar_lista_combo(QComboBox* combo);
 
 // Adds the company header label "lblDinamic" (RIF and name) to a report form, and room for it
 // above the controls of the form's layout; a second call adds nothing.

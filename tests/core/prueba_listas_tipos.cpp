@@ -11,7 +11,9 @@
 #include "tests/core/tablas_rutinas.h"
 #include "tests/support/morvel_test.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -52,6 +54,22 @@ private slots:
         guion().esperar_mensaje();
         cargar_combo(QString(), &combo, QStringLiteral("SELECT nada FROM no_existe"));
         guion().verificar();
+
+        // the drop-down of padded items is as wide as their visible texts, not the screen
+        {
+            QWidget ventana;
+            auto* lista = new QComboBox(&ventana);
+            lista->setGeometry(10, 10, 120, 24);
+            cargar_combo(QString(), lista, QStringLiteral("SELECT zon_id, zon_des FROM zonas ORDER BY zon_id"));
+            ventana.resize(400, 200);
+            ventana.show();
+            lista->showPopup();
+            QCoreApplication::processEvents();
+            const QWidget* desplegada = lista->view()->window();
+            QVERIFY(desplegada->isVisible());
+            QVERIFY2(desplegada->width() >= lista->width() && desplegada->width() < 300, qPrintable(QString::number(desplegada->width())));
+            lista->hidePopup();
+        }
 
         c.ejecutar(QStringLiteral("INSERT INTO tipo_pago VALUES (3, 'Efectivo'), (4, 'Tarjeta')"));
         cargar_tipos_pago(&combo);
