@@ -770,7 +770,7 @@ private slots:
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM cotizacion")), 1);
 
         // F5 in a code cell: the article search with the cell's text; the article chosen fills
-        // the line but its specification, and the cursor goes to the description.
+        // the line but its characteristic, which stays as typed, and the cursor goes to the description.
         delete formulario_si_cargado(QStringLiteral("frmbArt"));
         registrar_formulario(QStringLiteral("frmbArt"), [] {
             auto* dlg = new QDialog;
