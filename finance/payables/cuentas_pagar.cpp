@@ -131,15 +131,6 @@ void exigir(bool hecho, const QString& que)
         throw ErrorBD(QStringLiteral("No se pudo registrar ") + que + QStringLiteral("; el pago no fue guardado"));
 }
 
-// A plain number: a blank for a positive sign, a point as decimal separator, no zero before it.
-QString numero_plano(double v)
-{
-    QString t = QString::number(v, 'g', 15);
-    if (t.startsWith(QLatin1String("0.")))
-        t.remove(0, 1);
-    return v >= 0 ? QLatin1Char(' ') + t : t;
-}
-
 // The egress voucher number: per account, or the counter "compegr" for a cheque; empty
 // otherwise. Taken inside the save's unit of work so that two workstations never share it.
 QString tomar_comprobante_egreso(Conexion& c, const QString& forma, const QString& cuenta)
@@ -184,7 +175,7 @@ void comisiones_transferencia(const QString& cuenta, const QVariant& otro_banco,
     if (t.alto_valor_porcentaje > 0) {
         const double comision = monto * t.alto_valor_porcentaje;
         exigir(registrar_comision_bancaria(cuenta, QVariant(),
-                                           numero_plano(t.alto_valor_porcentaje * 100) +
+                                           numero_plano_texto(t.alto_valor_porcentaje * 100) +
                                                QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") + medio_recargo +
                                                QStringLiteral(" monto ") + monto_texto(comision),
                                            fecha, numero, clave_benef, nombre, tipo_benef, comision),
