@@ -156,7 +156,46 @@ void igtf_egreso(const QString& cuenta, const QString& forma, const QString& num
 
 bool publicado(const QVariant& nro_asi) { return !nro_asi.isNull() && !nro_asi.toString().trimmed().isEmpty(); }
 
-QString revisar_codigos_comprobante(const Comprobante& v);
+// What every save asks of a voucher's header and lines, before its own checks.
+QString revisar_basicos_comprobante(const Comprobante& v)
+{
+    if (!v.fecha.isValid())
+        return QStringLiteral("Debe especificar una fecha del movimiento");
+    if (v.cuenta.trimmed().isEmpty())
+        return QStringLiteral("Debe Seleccionar un banco para continuar ");
+    if (v.lineas.empty())
+        return QStringLiteral("No hay registros que procesar");
+    return {};
+}
+
+// The account and the beneficiary are ones the company has.
+QString revisar_codigos_comprobante(const Comprobante& v)
+{
+    const QString clave = v.clave_benef.trimmed();
+    std::vector<CodigoRequerido> codigos{codigo_requerido(QStringLiteral("cuenta bancaria o caja"), true, QStringLiteral("cuentas_bancarias"),
+                                                          {QStringLiteral("codigo")}, {v.cuenta})};
+    switch (v.tipo_benef) {
+    case 0:
+        codigos.push_back(codigo_requerido(QStringLiteral("cliente"), false, QStringLiteral("clientes"),
+                                           {QStringLiteral("tipo"), QStringLiteral("codigo")}, {clave.left(1), clave.mid(2)}));
+        break;
+    case 1:
+        codigos.push_back(codigo_requerido(QStringLiteral("proveedor"), false, QStringLiteral("proveedor"), {QStringLiteral("codprov")},
+                                           {clave}));
+        break;
+    case 2:
+        codigos.push_back(codigo_requerido(QStringLiteral("trabajador"), false, QStringLiteral("trabajador"),
+                                           {QStringLiteral("id_trabajador")}, {clave}));
+        break;
+    case 3:
+        codigos.push_back(codigo_requerido(QStringLiteral("beneficiario"), false, QStringLiteral("beneficiarios"),
+                                           {QStringLiteral("benef_id")}, {clave}));
+        break;
+    default:
+        break;
+    }
+    return revisar_codigos(conexion(), codigos).mensaje;
+}
 
 }  // namespace
 
@@ -202,12 +241,8 @@ double total_comprobante(const Comprobante& v)
 
 QString validar_comprobante(const Comprobante& v)
 {
-    if (!v.fecha.isValid())
-        return QStringLiteral("Debe especificar una fecha del movimiento");
-    if (v.cuenta.trimmed().isEmpty())
-        return QStringLiteral("Debe Seleccionar un banco para continuar ");
-    if (v.lineas.empty())
-        return QStringLiteral("No hay registros que procesar");
+    if (const QString rechazo = revisar_basicos_comprobante(v); !rechazo.isEmpty())
+        return rechazo;
     if (v.concepto.trimmed().isEmpty())
         return QStringLiteral("Debe especificar un concepto");
     if (v.forma.trimmed().isEmpty())
@@ -218,39 +253,6 @@ QString validar_comprobante(const Comprobante& v)
         return QStringLiteral("Debe especificar un beneficiario");
     return revisar_codigos_comprobante(v);
 }
-
-namespace {
-
-// The account and the beneficiary are ones the company has.
-QString revisar_codigos_comprobante(const Comprobante& v)
-{
-    const QString clave = v.clave_benef.trimmed();
-    std::vector<CodigoRequerido> codigos{codigo_requerido(QStringLiteral("cuenta bancaria o caja"), true, QStringLiteral("cuentas_bancarias"),
-                                                          {QStringLiteral("codigo")}, {v.cuenta})};
-    switch (v.tipo_benef) {
-    case 0:
-        codigos.push_back(codigo_requerido(QStringLiteral("cliente"), false, QStringLiteral("clientes"),
-                                           {QStringLiteral("tipo"), QStringLiteral("codigo")}, {clave.left(1), clave.mid(2)}));
-        break;
-    case 1:
-        codigos.push_back(codigo_requerido(QStringLiteral("proveedor"), false, QStringLiteral("proveedor"), {QStringLiteral("codprov")},
-                                           {clave}));
-        break;
-    case 2:
-        codigos.push_back(codigo_requerido(QStringLiteral("trabajador"), false, QStringLiteral("trabajador"),
-                                           {QStringLiteral("id_trabajador")}, {clave}));
-        break;
-    case 3:
-        codigos.push_back(codigo_requerido(QStringLiteral("beneficiario"), false, QStringLiteral("beneficiarios"),
-                                           {QStringLiteral("benef_id")}, {clave}));
-        break;
-    default:
-        break;
-    }
-    return revisar_codigos(conexion(), codigos).mensaje;
-}
-
-}  // namespace
 
 void marcar_cheque_usado(Conexion& c, const QString& cuenta, const QString& numero)
 {
@@ -407,12 +409,8 @@ QString validar_modificacion_movimiento(Conexion& c, int id_mov, const Comproban
 {
     // what every save asks of the voucher; a stored movement needs no concept, payment form or
     // number of its own (other writers store movements without them)
-    if (!v.fecha.isValid())
-        return QStringLiteral("Debe especificar una fecha del movimiento");
-    if (v.cuenta.trimmed().isEmpty())
-        return QStringLiteral("Debe Seleccionar un banco para continuar ");
-    if (v.lineas.empty())
-        return QStringLiteral("No hay registros que procesar");
+    if (const QString rechazo = revisar_basicos_comprobante(v); !rechazo.isEmpty())
+        return rechazo;
     if (!es_fecha_posterior_cierre_contable(v.fecha))
         return QStringLiteral("No se Puede(n) incluir Registro(s) o Modificar menores a la Fecha ") +
                QLocale().toString(empresa().fecha_ultimo_cierre_contable, QLocale::ShortFormat);
