@@ -9,7 +9,6 @@
 #include "core/negocio/nomina.h"
 #include "core/negocio/terceros.h"
 #include "core/numeros.h"
-#include "core/rutinas/correlativos.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/numeros_control.h"
 #include "core/sesion.h"
@@ -22,6 +21,7 @@
 
 #include "core/ui/controles.h"
 #include "core/ui/interfaz.h"
+#include "finance/comprobantes_banco.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,18 +161,7 @@ void proponer_numero_efectivo(CamposMovimiento& c)
     if (c.cmbFp->currentText().trimmed() != QLatin1String("EF") || !c.txtNroDepCh->text().trimmed().isEmpty())
         return;
     try {
-        // a counter that holds no number ("N/A", or none yet) proposes none
-        const QString tomado = reservar_correlativo(QStringLiteral("corefec"));
-        const QString numero = tomado.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0 ? QString() : tomado;
-        c.txtNroDepCh->setText(numero);
-        // the counter keeps the plain value of the number taken, "0" when it had none
-        bool ok = false;
-        const qlonglong n = numero.trimmed().toLongLong(&ok);
-        const QString plano = ok ? QString::number(n) : QStringLiteral("0");
-        if (tomado.isEmpty())
-            conexion().ejecutar(QStringLiteral("UPDATE cy_correlativos SET corefec = ? WHERE corefec IS NULL OR corefec = ''"), {plano});
-        else if (plano != tomado)
-            conexion().ejecutar(QStringLiteral("UPDATE cy_correlativos SET corefec = ? WHERE corefec = ?"), {plano, tomado});
+        c.txtNroDepCh->setText(tomar_numero_efectivo(conexion()));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

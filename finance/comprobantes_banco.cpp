@@ -223,6 +223,24 @@ QString numero_comprobante_egreso(Conexion& c, const QString& forma, const QStri
     return {};
 }
 
+QString tomar_numero_efectivo(Conexion& c)
+{
+    return unidad_de_trabajo(c, [&] {
+        // a counter that holds no number ("N/A", or none yet) proposes none
+        const QString tomado = reservar_correlativo(QStringLiteral("corefec"));
+        const QString numero = tomado.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0 ? QString() : tomado;
+        // the counter keeps the plain value of the number taken, "0" when it had none
+        bool ok = false;
+        const qlonglong n = numero.trimmed().toLongLong(&ok);
+        const QString plano = ok ? QString::number(n) : QStringLiteral("0");
+        if (tomado.isEmpty())
+            c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET corefec = ? WHERE corefec IS NULL OR corefec = ''"), {plano});
+        else if (plano != tomado)
+            c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET corefec = ? WHERE corefec = ?"), {plano, tomado});
+        return numero;
+    });
+}
+
 QString numero_plano_texto(double v)
 {
     QString t = QString::number(std::fabs(v), 'g', 15);

@@ -89,6 +89,11 @@ ComprobanteGuardado guardar_comprobante(Conexion& c, const Comprobante& v, const
 // The expense voucher number: per account ("0000000000"), or the counter "compegr" for a cheque;
 // empty otherwise. Call it inside the saving unit of work so that two workstations never share it.
 QString numero_comprobante_egreso(Conexion& c, const QString& forma, const QString& cuenta);
+// The next cash movement number, taken at once from the counter "corefec" so that two
+// workstations never share it: empty when the counter holds no number ("N/A", or none yet). The
+// counter keeps the number's value without its leading zeros, and 0 when it held none. One unit
+// of work; throws ErrorBD.
+QString tomar_numero_efectivo(Conexion& c);
 
 // The expense with the same account, payment form and number, when empresa_dnrob asks for the
 // check: its latest date and the sum of its lines (valid() false when there is none).
