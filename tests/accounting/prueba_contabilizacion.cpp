@@ -1200,9 +1200,6 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
     }
 
-    // "Procesar" checks the last day of the month in the boxes (31 December of the year before
-    // for no month) against the last accounting closing, whether or not a list is on display; a
-    // module chosen but not listed has nothing to post.
     // A statement the database refuses (an IGTF charge while the purchases' IGTF account is not
     // set) undoes the run, marks the row in red and shows the statement, then the error's own
     // description.
@@ -1244,6 +1241,9 @@ private slots:
         QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enccompra WHERE numero = 'A-1'")).isNull());
     }
 
+    // "Procesar" checks the last day of the month in the boxes (31 December of the year before
+    // for no month) against the last accounting closing, whether or not a list is on display; a
+    // module chosen but not listed is listed, and nothing is posted.
     void procesar_comprueba_el_periodo_de_los_cuadros_data() {
         QTest::addColumn<int>("modulo");
         QTest::addColumn<int>("mes");
