@@ -153,7 +153,7 @@ FrmCtaCont::FrmCtaCont(QWidget* padre) : QDialog(padre) {
     connect(Lista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { elegir_item(i); });
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this] {
         traspaso().tabla_codigos_largo = txtCodigo->text();
-        QWidget* f = formulario_registrado(QStringLiteral("FrmDetCta")) ? formulario(QStringLiteral("FrmDetCta")) : nullptr;
+        QWidget* f = formulario(QStringLiteral("FrmDetCta"));  // none when the form is not registered
         if (!f) return mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Detalles de la cuenta")));
         // the detail form names the account as the editor's boxes show it
         if (auto* l = f->findChild<QLabel*>(QStringLiteral("lblCuenta")))
