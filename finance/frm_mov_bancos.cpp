@@ -312,10 +312,7 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
         if (fila < 0)
             return;
         // the row becomes the chosen movement; its lines list stays as the last click left it
-        const QString tipo = fpLista->item(fila, CTipo)->text();
-        traspaso().banco_desde_asiento = tipo == QLatin1String("ingreso") ? sesion().dialecto_verdadero : 0;
-        contexto_menu().banco_movimiento = fpLista->item(fila, CId)->text().toLong();
-        contexto_menu().banco_movimiento_texto = tipo;
+        fijar_movimiento_elegido(fila);
         // the main window's popup menu acts on the active child through its slots
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* menu = w->findChild<QMenu*>(QStringLiteral("mn_menu"))) {
@@ -621,16 +618,21 @@ void FrmMovBancos::mn_desc_Click(long id, QString tipo)
     VerReporte();
 }
 
+QString FrmMovBancos::fijar_movimiento_elegido(int fila)
+{
+    const QString tipo = fpLista->item(fila, CTipo)->text();
+    traspaso().banco_desde_asiento = tipo == QLatin1String("ingreso") ? sesion().dialecto_verdadero : 0;
+    contexto_menu().banco_movimiento = fpLista->item(fila, CId)->text().toLong();
+    contexto_menu().banco_movimiento_texto = tipo;
+    return tipo;
+}
+
 void FrmMovBancos::elegir_fila(int fila)
 {
     if (fila < 0 || fila >= fpLista->rowCount())
         return;
-    const QString tipo = fpLista->item(fila, CTipo)->text();
-    const bool ingreso = tipo == QLatin1String("ingreso");
-    traspaso().busqueda_tipo = ingreso ? 1 : 2;
-    traspaso().banco_desde_asiento = ingreso ? sesion().dialecto_verdadero : 0;
-    contexto_menu().banco_movimiento_texto = tipo;
-    contexto_menu().banco_movimiento = fpLista->item(fila, CId)->text().toLong();
+    const QString tipo = fijar_movimiento_elegido(fila);
+    traspaso().busqueda_tipo = tipo == QLatin1String("ingreso") ? 1 : 2;
     Listadet->clear();
     try {
         Recordset rs;

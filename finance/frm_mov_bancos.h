@@ -63,6 +63,8 @@ protected:
 private:
     void cargar_movimientos();
     void elegir_fila(int fila);
+    // The row becomes the chosen movement (its id, kind and origin handed over); returns its kind.
+    QString fijar_movimiento_elegido(int fila);
     void abrir_fila(int fila);
     void nuevo_comprobante(bool ingreso);
     void deshacer(long id, const QString& tipo, bool eliminar);
