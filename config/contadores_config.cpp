@@ -5,7 +5,6 @@
 #include "core/sesion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
-#include "core/rutinas/correlativos.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/valores.h"
 
@@ -96,11 +95,9 @@ QString guardar_contadores(const Contadores& c) {
     asignaciones << QStringLiteral("art_aut = ?") << QStringLiteral("pro_aut = ?");
     valores << (c.art_aut ? 1 : 0) << (c.pro_aut ? 1 : 0);
 
-    const QString problema = unidad_de_trabajo(cx, [&] {
-        const QString rechazo = validar_contadores(c);
-        if (!rechazo.isEmpty()) return rechazo;  // nothing written yet
-        const Contadores actuales = leer(bloqueo_lectura());
-        if (actuales.existe_fila) {
+    if (const QString rechazo = validar_contadores(c); !rechazo.isEmpty()) return rechazo;  // nothing written
+    unidad_de_trabajo(cx, [&] {
+        if (leer(bloqueo_lectura()).existe_fila) {
             cx.ejecutar(QStringLiteral("UPDATE cy_correlativos SET ") + asignaciones.join(QStringLiteral(", ")), valores);
         } else {
             const QStringList todas = columnas + QStringList{QStringLiteral("codigo")};
@@ -111,9 +108,7 @@ QString guardar_contadores(const Contadores& c) {
                             QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")"),
                         con_codigo);
         }
-        return QString();
     });
-    if (!problema.isEmpty()) return problema;
     empresa().empresa_codpro = c.valores[2];
     empresa().empresa_pro_aut = c.pro_aut ? QStringLiteral("1") : QStringLiteral("0");
     return {};

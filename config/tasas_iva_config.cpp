@@ -3,7 +3,6 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
-#include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"

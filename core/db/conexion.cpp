@@ -140,12 +140,17 @@ void Conexion::abrir_sqlite(const QString& archivo, bool crear)
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kEsperaBloqueoSqlite));
     archivo_sqlite_ = archivo;
     backend_ = Backend::SQLite;
-    if (!db_.open()) {
-        const ErrorBD e = traducir(db_.lastError(), {});
+    // (closed without the statistics' upkeep of cerrar: a file that was not converted is left as it was)
+    const auto desechar = [this] {
+        db_.close();
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(nombre_);
         nombre_.clear();
         backend_ = Backend::Ninguno;
+    };
+    if (!db_.open()) {
+        const ErrorBD e = traducir(db_.lastError(), {});
+        desechar();
         throw e;
     }
     registrar_funciones_mysql(manejador_sqlite(db_));
@@ -153,12 +158,7 @@ void Conexion::abrir_sqlite(const QString& archivo, bool crear)
     try {
         preparar_cotejo_archivo(manejador_sqlite(db_), archivo);
     } catch (const ErrorBD&) {
-        // (closed without the statistics' upkeep of cerrar: a file that was not converted is left as it was)
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(nombre_);
-        nombre_.clear();
-        backend_ = Backend::Ninguno;
+        desechar();
         throw;
     }
     QSqlQuery q(db_);
