@@ -536,16 +536,17 @@ std::vector<int> pagar_secuencia_cheques(Conexion& c, const SeleccionNomina& s, 
                             {QStringLiteral("beneficiario"), nombre},
                             {QStringLiteral("tipo_benef"), 3},
                             {QStringLiteral("comp_egr"), numero_comprobante_egreso(c, QStringLiteral("CH"), cuenta)}};
-            for (const RenglonPago& f : filas)
-                if (f.codigo.trimmed().toInt() == trabajador)
-                    m.lineas.push_back(linea(f.nombre + QLatin1Char('/') + f.concepto + QStringLiteral("/ Desde") +
-                                                 fecha_dmy(s.desde) + QStringLiteral(" Hasta ") + fecha_dmy(s.hasta),
-                                             f.monto, fecha, f.cuenta, f.id_cc));
-            // the worker's listed lines paid by another workstation since the list was read
-            QVariantList listadas;
-            for (const RenglonPago& f : filas)
-                if (f.id_row > 0 && f.codigo.trimmed().toInt() == trabajador)
+            QVariantList listadas;  // the worker's listed lines
+            for (const RenglonPago& f : filas) {
+                if (f.codigo.trimmed().toInt() != trabajador)
+                    continue;
+                m.lineas.push_back(linea(f.nombre + QLatin1Char('/') + f.concepto + QStringLiteral("/ Desde") + fecha_dmy(s.desde) +
+                                             QStringLiteral(" Hasta ") + fecha_dmy(s.hasta),
+                                         f.monto, fecha, f.cuenta, f.id_cc));
+                if (f.id_row > 0)
                     listadas << f.id_row;
+            }
+            // any of them paid by another workstation since the list was read
             if (!listadas.isEmpty()) {
                 Recordset pagadas;
                 pagadas.abrir(c, QStringLiteral("SELECT Id_principal FROM trab_nomina WHERE fecha_pago IS NOT NULL AND Id_principal IN (") +

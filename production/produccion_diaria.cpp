@@ -1000,7 +1000,12 @@ void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo
     };
     unidad_de_trabajo(c, [&] {
         std::set<QString> articulos, entradas;
-        const auto recoger = [&](int id, int alm, int signo) {
+        // One movement annulled: its header, its audit row, its lines no longer counting (nor
+        // producing, for a run's entry with `sin_producido`); its articles noted.
+        const auto anular = [&](const std::array<int, 3>& m, bool sin_producido) {
+            const auto [id, alm, signo] = m;
+            anular_encabezado_movimiento(m, fecha, motivo);
+            auditar_anulacion(id, buscar_descripcion_almacen(alm));
             Recordset rs;
             rs.abrir(QStringLiteral("SELECT DISTINCT mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
                      {id, alm, signo});
@@ -1008,17 +1013,14 @@ void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo
                 articulos.insert(rs.texto(QStringLiteral("mid_cod_art")));
                 if (signo == 1) entradas.insert(rs.texto(QStringLiteral("mid_cod_art")));
             }
+            rs.cerrar();
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0") +
+                           (sin_producido ? QStringLiteral(", mid_producido = 0") : QString()) +
+                           QStringLiteral(" WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
+                       {id, alm, signo});
         };
-        // The entry: annulled, its lines no longer counting (nor producing, for a run).
-        anular_encabezado_movimiento({mi_id, almacen, 1}, fecha, motivo);
-        auditar_anulacion(mi_id, buscar_descripcion_almacen(almacen));
-        recoger(mi_id, almacen, 1);
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0") +
-                       (producido ? QStringLiteral(", mid_producido = 0") : QString()) +
-                       QStringLiteral(" WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = 1"),
-                   {mi_id, almacen});
-        // The movements linked to it (its consumption, the consumption added later): annulled,
-        // their lines no longer counting.
+        // The entry, then the movements linked to it (its consumption, the consumption added later).
+        anular({mi_id, almacen, 1}, producido);
         std::vector<std::array<int, 3>> enlazados;
         {
             Recordset rs;
@@ -1028,14 +1030,7 @@ void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo
                 enlazados.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")),
                                      rs.entero(QStringLiteral("mi_tipo_mov"))});
         }
-        for (const auto& m : enlazados) {
-            anular_encabezado_movimiento(m, fecha, motivo);
-            auditar_anulacion(m[0], buscar_descripcion_almacen(m[1]));
-            recoger(m[0], m[1], m[2]);
-            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 "
-                                      "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
-                       {m[0], m[1], m[2]});
-        }
+        for (const auto& m : enlazados) anular(m, false);
         // The stored stock of the articles, and the average cost of those that entered, follow
         // their lines, which no longer count.
         for (const QString& codigo : articulos) actualizar_existencia_articulo(codigo);

@@ -52,6 +52,18 @@ Trabajador nuevo(const QString& cedula, const QString& nombre)
     return t;
 }
 
+// The payroll forms registered and the user allowed to add, change and delete workers in the
+// worker record's menu, which is the current one.
+void preparar_ficha_trabajador()
+{
+    registrar_formularios_nomina();
+    sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+    sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '06.010'"));
+    insertar(QStringLiteral("permisologia"), {{"men_id", "06.010"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                              {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+    menu_codigo_actual() = QStringLiteral("06.010");
+}
+
 }  // namespace
 
 class PruebaTrabajadores : public QObject {
@@ -291,12 +303,7 @@ private slots:
 
     void formulario_del_trabajador()
     {
-        registrar_formularios_nomina();
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '06.010'"));
-        insertar(QStringLiteral("permisologia"), {{"men_id", "06.010"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
-                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
-        menu_codigo_actual() = QStringLiteral("06.010");
+        preparar_ficha_trabajador();
         auto* f = qobject_cast<FrmTrab*>(formulario(QStringLiteral("frmTrab")));
         QVERIFY(f);
         // locked and empty: nothing to save
@@ -366,12 +373,7 @@ private slots:
     // with his own position.
     void cargo_de_nombre_repetido()
     {
-        registrar_formularios_nomina();
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '06.010'"));
-        insertar(QStringLiteral("permisologia"), {{"men_id", "06.010"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
-                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
-        menu_codigo_actual() = QStringLiteral("06.010");
+        preparar_ficha_trabajador();
         sql(QStringLiteral("INSERT INTO trab_cargos (id_cargo, descripcion) VALUES (77, 'Vendedor')"));
         Trabajador t = nuevo(QStringLiteral("555"), QStringLiteral("Iris"));
         t.tipocargo = 77;
