@@ -12,6 +12,7 @@
 #include "core/negocio/consultas.h"
 #include "core/negocio/nomina.h"
 #include "core/numeros.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
@@ -546,14 +547,16 @@ std::vector<int> pagar_secuencia_cheques(Conexion& c, const SeleccionNomina& s, 
                 if (f.id_row > 0)
                     listadas << f.id_row;
             }
-            // any of them paid by another workstation since the list was read
+            // any of them paid by another workstation since the list was read: the lines are read
+            // locked, so a workstation paying them now waits for this unit of work
             if (!listadas.isEmpty()) {
                 Recordset pagadas;
-                pagadas.abrir(c, QStringLiteral("SELECT Id_principal FROM trab_nomina WHERE fecha_pago IS NOT NULL AND Id_principal IN (") +
-                                     lista_marcas(listadas.size()) + QLatin1Char(')'),
+                pagadas.abrir(c, QStringLiteral("SELECT Id_principal, fecha_pago FROM trab_nomina WHERE Id_principal IN (") +
+                                     lista_marcas(listadas.size()) + QLatin1Char(')') + bloqueo_lectura(),
                               listadas);
-                if (!pagadas.eof())
-                    throw ErrorBD(kYaPagados);
+                for (; !pagadas.eof(); pagadas.siguiente())
+                    if (!pagadas.nulo(QStringLiteral("fecha_pago")))
+                        throw ErrorBD(kYaPagados);
             }
             const int id_mov = escribir_movimiento_dinero(c, m);
             // the run's lines are marked for a worker of the chosen employee type that passes the
