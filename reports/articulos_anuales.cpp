@@ -7,6 +7,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
 #include "core/valores.h"
+#include "reports/condicion_sql.h"
 
 #include <QColor>
 #include <QDate>
@@ -101,12 +102,11 @@ bool articulos_anio(Conexion& cn, Hoja& h, const OpcionesAnuales& o, int anio, c
     std::map<QString, std::array<std::pair<double, double>, 12>> meses;
     // the server hands the lines' values at their columns' five decimals, their IVA (a quotient)
     // at nine
-    // (an article's code as the database compares it, without case or trailing blanks: the
-    // lines that spell it otherwise are the same article's)
-    const auto clave = [](const QString& codigo) { return codigo.trimmed().toUpper(); };
-    auto leer = [&meses, &cn, &clave](Recordset& rs, int mes) {
+    // (an article's code as the database compares it: the lines that spell it otherwise are the
+    // same article's)
+    auto leer = [&meses, &cn](Recordset& rs, int mes) {
         for (; !rs.eof(); rs.siguiente()) {
-            auto& m = meses[clave(a_texto(rs.campo(0)))][size_t(mes < 0 ? a_entero(rs.campo(1)) : mes)];
+            auto& m = meses[clave_como_bd(a_texto(rs.campo(0)))][size_t(mes < 0 ? a_entero(rs.campo(1)) : mes)];
             m.first += suma_de_columna(cn, rs.campo(2), 5);
             m.second += suma_de_columna(cn, rs.campo(3), 9);
         }
@@ -147,8 +147,8 @@ bool articulos_anio(Conexion& cn, Hoja& h, const OpcionesAnuales& o, int anio, c
                                "(SELECT p.descripcion FROM plan_cuentas p WHERE p.codigo = articulos.cc_compra) AS cuenta FROM articulos"));
         for (; !t.eof(); t.siguiente()) {
             const QString codigo = t.texto(QStringLiteral("codigo"));
-            if (meses.count(clave(codigo)))
-                textos.insert(clave(codigo), {t.texto(QStringLiteral("descripcion")), t.texto(QStringLiteral("tipoart")),
+            if (meses.count(clave_como_bd(codigo)))
+                textos.insert(clave_como_bd(codigo), {t.texto(QStringLiteral("descripcion")), t.texto(QStringLiteral("tipoart")),
                                               t.texto(QStringLiteral("cc_compra")), t.texto(QStringLiteral("cuenta")), codigo});
         }
     }

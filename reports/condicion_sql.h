@@ -21,4 +21,8 @@ struct Condicion {
     }
 };
 
+// A code or value as the database compares it: without case or surrounding blanks (two
+// spellings that give the same key are one record's).
+inline QString clave_como_bd(const QString& texto) { return texto.trimmed().toUpper(); }
+
 }  // namespace morvel

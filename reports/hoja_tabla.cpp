@@ -75,6 +75,11 @@ void escribir_etiqueta(Hoja& h, int col, int fila, const QString& texto) {
     escribir_celda_texto(h, col, fila, texto, true, 9, true, false, false, false);
 }
 
+void escribir_texto_negrita(Hoja& h, int col, int fila, const QString& texto) {
+    h.escribir_texto(col, fila, texto);
+    h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.negrita = true; });
+}
+
 void subrayar_totales(Hoja& h, int fila, int desde_col, int hasta_col) {
     static const char etiqueta = 0;  // every total row of a report: the change worked out once per style
     for (int col = desde_col; col <= hasta_col; ++col)

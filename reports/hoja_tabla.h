@@ -28,6 +28,8 @@ void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<c
 void titulos_a_la_derecha(Hoja& h, int fila, int desde, int hasta);
 // A bold text cell.
 void escribir_etiqueta(Hoja& h, int col, int fila, const QString& texto);
+// A bold text in the cell's own type size, with the rest of its style kept.
+void escribir_texto_negrita(Hoja& h, int col, int fila, const QString& texto);
 // The top border of the total cells of a row.
 void subrayar_totales(Hoja& h, int fila, int desde_col, int hasta_col);
 // The row of a document listing's column titles: after the group title `titulo` (bold, on a row

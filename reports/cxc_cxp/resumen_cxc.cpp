@@ -398,12 +398,6 @@ double r2(double x) {
 
 bool seguir(const std::function<bool()>& avanzar) { return !avanzar || avanzar(); }
 
-// A bold label in the sheet's own type size.
-void etiqueta_total(Hoja& h, int col, int fila, const QString& texto) {
-    h.escribir_texto(col, fila, texto);
-    h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.negrita = true; });
-}
-
 QString numero_seis(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
 
 }  // namespace
@@ -726,8 +720,7 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
         agregar_fila_hoja(h);
         fila = h.filas();
         const double a = f.codigo.isEmpty() ? 0 : anticipo_de(f.tipo.left(1), f.codigo.trimmed());
-        h.escribir_texto(1, fila, QStringLiteral("Anticipo de Clientes ") + formatear_numero(a, empresa().formato_numero));
-        h.modificar_estilo(1, fila, [](EstiloCelda& e) { e.negrita = true; });
+        escribir_texto_negrita(h, 1, fila, QStringLiteral("Anticipo de Clientes ") + formatear_numero(a, empresa().formato_numero));
     }
     for (const Cliente& k : clientes) {
         if (!seguir(avanzar)) return t;
@@ -833,7 +826,7 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
                 suma += total;
             }
             agregar_fila_hoja(h);
-            etiqueta_total(h, 7, h.filas(), QStringLiteral("Total Anticipos"));
+            escribir_texto_negrita(h, 7, h.filas(), QStringLiteral("Total Anticipos"));
             escribir_monto(h, 9, h.filas(), suma, true);
         }
     }
@@ -861,7 +854,7 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
             suma += d;
         }
         agregar_fila_hoja(h);
-        etiqueta_total(h, 7, h.filas(), QStringLiteral("Total Pendientes"));
+        escribir_texto_negrita(h, 7, h.filas(), QStringLiteral("Total Pendientes"));
         h.escribir_numero(9, h.filas(), suma);
         h.set_formato(9, h.filas(), QStringLiteral("\"$\" #,##0.00"));
     }

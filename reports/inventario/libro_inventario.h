@@ -15,7 +15,7 @@ class Conexion;
 class Hoja;
 
 struct FiltrosLibroInventario {
-    int mes = 0;              // 1 to 12; 0 ("(Meses)") is refused
+    int mes = 0;              // 1 to 12; 0 ("(Meses)") is December of the year before
     QString anio;             // as typed
     QString mes_texto;        // the month's item, for the title
     QString grupo;            // article type code; empty: every one
@@ -34,7 +34,8 @@ struct ResultadoLibroInventario {
     double totales[22] = {};  // by column (index 1 to 21; the codes of column 21 add nothing)
 };
 
-// The month of the book; refuses "(Meses)" and a year that is not a number (std::invalid_argument).
+// The month of the book; refuses a month outside 0 to 12 and a year that is not a number
+// (std::invalid_argument).
 void periodo_libro_inventario(const FiltrosLibroInventario& f, QDate& desde, QDate& hasta);
 
 // The book's six heading rows alone (the form writes them when it opens).

@@ -7,6 +7,7 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
 #include "reports/articulos_periodo.h"
+#include "reports/condicion_sql.h"
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
@@ -92,32 +93,32 @@ TotalesArticulosAgrupados generar_articulos_agrupados(Conexion& c, Hoja& h, cons
     // The grouping value of each article sold, and the types of the branch. Codes and values are
     // compared as the database compares them, without regard to case: two spellings of one value
     // are one group.
-    const auto clave = [](const QString& texto) { return texto.trimmed().toUpper(); };
     QHash<QString, QString> valor;
     {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT codigo, %1 AS valor FROM articulos WHERE codigo IN "
                                    "(SELECT DISTINCT codart FROM renventa)").arg(columna(f.agrupacion)));
-        for (; !rs.eof(); rs.siguiente()) valor.insert(clave(rs.texto(QStringLiteral("codigo"))), rs.texto(QStringLiteral("valor")).trimmed());
+        for (; !rs.eof(); rs.siguiente())
+            valor.insert(clave_como_bd(rs.texto(QStringLiteral("codigo"))), rs.texto(QStringLiteral("valor")).trimmed());
     }
     std::optional<QSet<QString>> tipos_sucursal;
     if (f.sucursal > 0) {
         tipos_sucursal.emplace();
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE campus = ?"), {f.sucursal});
-        for (; !rs.eof(); rs.siguiente()) tipos_sucursal->insert(clave(rs.texto(QStringLiteral("td_tipo"))));
+        for (; !rs.eof(); rs.siguiente()) tipos_sucursal->insert(clave_como_bd(rs.texto(QStringLiteral("td_tipo"))));
     }
     struct Grupo {
         QString valor;  // as the first of its articles spells it
         std::vector<const LineaArticulo*> lineas;
     };
     std::map<QString, Grupo> grupos;
-    const QString filtro = clave(f.filtro);
+    const QString filtro = clave_como_bd(f.filtro);
     for (const LineaArticulo& l : lineas) {
-        const QString v = valor.value(clave(l.codart));
-        const QString k = clave(v);
+        const QString v = valor.value(clave_como_bd(l.codart));
+        const QString k = clave_como_bd(v);
         if (!filtro.isEmpty() && k != filtro) continue;
-        if (tipos_sucursal && !tipos_sucursal->contains(clave(l.tipo_doc))) continue;
+        if (tipos_sucursal && !tipos_sucursal->contains(clave_como_bd(l.tipo_doc))) continue;
         Grupo& g = grupos[k];
         if (g.lineas.empty()) g.valor = v;
         g.lineas.push_back(&l);

@@ -1,7 +1,6 @@
 #include "reports/ventas/frm_rep_art_mv.h"
 
 #include "core/db/conexion.h"
-#include "core/permisos.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
@@ -25,22 +24,19 @@ VarianteReporte variante_top() {
     v.filas_iniciales = 6;
     v.columnas_iniciales = 3;
     v.encabezado_inicial = true;  // the company heading, without a title, until the first build
+    // the audit row is written as the build starts: a build that fails keeps it
+    v.auditoria_al_empezar = true;
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QLatin1Char(' ') +
+               titulo_productos_top(static_cast<const FrmRepArtMV&>(m).filtros());
+    };
     return v;
 }
 
 }  // namespace
 
 FrmRepArtMV::FrmRepArtMV(QWidget* padre)
-    : MarcoReporte(variante_top(), [this](MarcoReporte&, Hoja& h) {
-          const FiltrosTop f = filtros();
-          // the audit row follows the heading; a build that fails after it keeps both
-          total_ = generar_productos_top(conexion(), h, f, [this, &f] {
-              try {
-                  registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QLatin1Char(' ') + titulo_productos_top(f), this);
-              } catch (const ErrorBD&) {
-              }
-          });
-      }, padre) {
+    : MarcoReporte(variante_top(), [this](MarcoReporte&, Hoja& h) { total_ = generar_productos_top(conexion(), h, filtros()); }, padre) {
     chkVenta = new QCheckBox(QStringLiteral("Productos de Ventas"), this);
     chkVenta->setObjectName(QStringLiteral("chkVenta"));
     chkVenta->setChecked(true);

@@ -1,7 +1,6 @@
 #include "reports/ventas/frm_rep_trabajador.h"
 
 #include "core/db/conexion.h"
-#include "core/permisos.h"
 #include "core/sesion.h"
 #include "reports/ventana_articulos.h"
 
@@ -24,6 +23,12 @@ VarianteReporte variante_trabajador(RolTrabajador rol) {
     v.encabezado_inicial = true;  // the company heading, without a title, until the first build
     // the seller report's month buttons read "Desde <" and "> Hasta" and stand for the pickers' labels
     if (rol == RolTrabajador::Vendedor) v.etiqueta_desde = v.etiqueta_hasta = QString();
+    // the build's audit row comes first: a build that fails after it keeps it
+    v.auditoria_al_empezar = true;
+    v.auditoria_reporte = [](const MarcoReporte& m) {
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QLatin1Char(' ') +
+               titulo_ingresos_trabajador(static_cast<const FrmRepTrabajador&>(m).filtros());
+    };
     return v;
 }
 
@@ -32,11 +37,6 @@ VarianteReporte variante_trabajador(RolTrabajador rol) {
 FrmRepTrabajador::FrmRepTrabajador(RolTrabajador rol, QWidget* padre)
     : MarcoReporte(variante_trabajador(rol), [this](MarcoReporte&, Hoja& h) {
           const FiltrosTrabajador f = filtros();
-          // the build's audit row comes first: a build that fails after it keeps it
-          try {
-              registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QLatin1Char(' ') + titulo_ingresos_trabajador(f), this);
-          } catch (const ErrorBD&) {
-          }
           numero_trabajador(f);  // a worker box that holds no number stops the build as it stands
           // the article and worker boxes serve one build
           txtcodart->clear();

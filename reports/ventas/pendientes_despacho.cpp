@@ -197,8 +197,7 @@ TotalesDespacho pendientes_agrupados(Conexion& c, Hoja& h, const FiltrosDespacho
     Traspaso& tr = traspaso();
     for (const Grupo& g : grupos) {
         agregar_fila_hoja(h);
-        h.escribir_texto(1, h.filas(), g.titulo);
-        h.modificar_estilo(1, h.filas(), [](EstiloCelda& e) { e.negrita = true; });
+        escribir_texto_negrita(h, 1, h.filas(), g.titulo);
         agregar_fila_hoja(h);
         const int ft = h.filas();
         const QString titulos[13] = {QStringLiteral("Doc"), QStringLiteral("Número"), QStringLiteral("Fecha"), QStringLiteral("Código"),

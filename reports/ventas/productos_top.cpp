@@ -51,10 +51,9 @@ std::vector<ProductoTop> productos_top(Conexion& c, const FiltrosTop& f) {
     return r;
 }
 
-double generar_productos_top(Conexion& c, Hoja& h, const FiltrosTop& f, const std::function<void()>& encabezada) {
+double generar_productos_top(Conexion& c, Hoja& h, const FiltrosTop& f) {
     preparar_encabezado_reporte(h, titulo_productos_top(f), 1, false, 0, 0, 0, 0, false, 2);
     dimensionar_hoja_reporte(h, 6, 3);
-    if (encabezada) encabezada();
     const QString& mascara = empresa().formato_numero;
     auto monto = [&](int fila, double valor, bool total) {
         h.escribir_texto(3, fila, formatear_numero(valor, mascara));

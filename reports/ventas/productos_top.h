@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,7 +31,6 @@ std::vector<ProductoTop> productos_top(Conexion& c, const FiltrosTop& f);
 // "PRODUCTOS MÁS VENDIDOS Desde: 01/03/2025 Hasta: 31/03/2025" and its variants.
 QString titulo_productos_top(const FiltrosTop& f);
 // Fills the sheet (product rows from row 7, then "TOTAL GENERAL "); gives the total.
-// `encabezada`, when given, is called once the heading is written, before the query.
-double generar_productos_top(Conexion& c, Hoja& h, const FiltrosTop& f, const std::function<void()>& encabezada = {});
+double generar_productos_top(Conexion& c, Hoja& h, const FiltrosTop& f);
 
 }  // namespace morvel

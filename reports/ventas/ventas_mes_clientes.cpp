@@ -5,6 +5,7 @@
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
+#include "reports/condicion_sql.h"
 
 #include <QColor>
 #include <QHash>
@@ -20,7 +21,7 @@ int clave_mes(int anio, int mes) { return anio * 100 + mes; }
 // A client as "tipo codigo", without case or trailing blanks as the database compares them (a
 // document that spells the client's code otherwise is the same client's).
 QString clave_cliente(const QString& tipo, const QString& codigo) {
-    return (tipo.trimmed() + QLatin1Char(' ') + codigo.trimmed()).toUpper();
+    return clave_como_bd(tipo) + QLatin1Char(' ') + clave_como_bd(codigo);
 }
 
 // The values of the clients' documents from the first day of `desde`'s month to the last of

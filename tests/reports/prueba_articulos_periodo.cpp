@@ -549,7 +549,7 @@ private slots:
             for (int i = 0; i < c.codigos.size(); ++i) QCOMPARE(h.texto(1, 7 + i), c.codigos[i]);
             QCOMPARE(h.texto(1, 7 + int(c.codigos.size())), QStringLiteral("TOTAL GENERAL "));
         }
-        // a product row opens the cost history; the totals row opens nothing
+        // a product row, and the totals row, open the cost history; a heading row opens nothing
         auto* w = new FrmRepArtMV;
         // "Top" takes digits only; left empty or at 0 it reads 1
         QCOMPARE(w->txtTop->text(), QStringLiteral("5"));
