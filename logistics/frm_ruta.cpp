@@ -94,6 +94,16 @@ std::vector<LineaDeduccion> lineas_grilla_deducciones(const Hoja& h) {
     return l;
 }
 
+QString codigo_deduccion_no_numerico(const Hoja& h) {
+    for (int f = 1; f <= h.filas(); ++f) {
+        const QString codigo = h.texto(1, f).trimmed();
+        bool numero = false;
+        codigo.toInt(&numero);
+        if (!codigo.isEmpty() && !numero && numero_celda(h, 3, f) != 0) return codigo;
+    }
+    return {};
+}
+
 bool buscar_deduccion_grilla(Hoja& h, int fila, int modo) {
     if (fila < 1 || fila > h.filas()) return false;
     Traspaso& t = traspaso();
@@ -364,13 +374,9 @@ void FrmRuta::guardar_ruta() {
     r.origen = txtOrigen->text();
     r.deducciones_tarifa = deducciones_tarifa_ruta();
     // a code that is no deduction number refuses the save, nothing written
-    for (int f = 1; f <= hoja_->filas(); ++f) {
-        const QString codigo = hoja_->texto(1, f).trimmed();
-        bool numero = false;
-        codigo.toInt(&numero);
-        if (!codigo.isEmpty() && !numero && numero_celda(*hoja_, 3, f) != 0)
-            return mostrar_advertencia(QStringLiteral("El código de deducción \"") + codigo + QStringLiteral("\" no es un número"));
-    }
+    const QString codigo_erroneo = codigo_deduccion_no_numerico(*hoja_);
+    if (!codigo_erroneo.isEmpty())
+        return mostrar_advertencia(QStringLiteral("El código de deducción \"") + codigo_erroneo + QStringLiteral("\" no es un número"));
     for (const LineaDeduccion& l : lineas_grilla_deducciones(*hoja_)) {
         if (l.monto == 0) continue;
         if (l.deduccion <= 0) {

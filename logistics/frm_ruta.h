@@ -125,6 +125,8 @@ private:
 // the hidden line id, 500 rows.
 void preparar_grilla_deducciones(Hoja& h);
 std::vector<LineaDeduccion> lineas_grilla_deducciones(const Hoja& h);
+// The first code of a row with an amount that is no deduction number (trimmed), or empty.
+QString codigo_deduccion_no_numerico(const Hoja& h);
 // Finds the deduction of a grid row's code: modo 0 (Enter) the one deduction the typed text names,
 // else the search dialog; 1 (F4) the search dialog; 2 (F5) the catalogue editor. Writes the code
 // and the description (Enter keeps one typed beforehand). False when nothing was chosen.

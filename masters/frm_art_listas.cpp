@@ -16,10 +16,40 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <functional>
 
 namespace morvel {
 
 using namespace frm_art_valores;
+
+namespace {
+
+// The Delete key on a detail list: a stored row (its id in column `columna_id`) needs the right to
+// modify, asked before the question; after "Sí" `eliminar` deletes it (with the row's id, 0 for a
+// row not yet stored) and the row leaves the list. A failure is shown and leaves the row. True when
+// the row left the list.
+bool quitar_fila_lista(QTreeWidget* lista, int columna_id, const QString& pregunta,
+                       const std::function<void(qlonglong, const QTreeWidgetItem&)>& eliminar)
+{
+    QTreeWidgetItem* it = lista->currentItem();
+    const qlonglong id = it ? it->text(columna_id).toLongLong() : 0;
+    if (id != 0 && !puede_modificar_articulos()) {
+        mostrar_advertencia(kSinPermisoAccion);
+        return false;
+    }
+    if (ui().pregunta(sesion().titulo_decision, pregunta) != Respuesta::Si || !it)
+        return false;
+    try {
+        eliminar(id, *it);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return false;
+    }
+    delete it;
+    return true;
+}
+
+}  // namespace
 
 // ------------------------------------------------------------------ components
 
@@ -181,21 +211,10 @@ void FrmArt::salir_cantidad()
 
 void FrmArt::quitar_componente()
 {
-    QTreeWidgetItem* it = Lista->currentItem();
-    const qlonglong id = it ? it->text(9).toLongLong() : 0;
-    if (id != 0 && !puede_modificar_articulos()) {
-        mostrar_advertencia(kSinPermisoAccion);
+    if (!quitar_fila_lista(Lista, 9, QStringLiteral("¿Desea eliminar el Item?"), [this](qlonglong id, const QTreeWidgetItem& it) {
+            eliminar_componente_articulo(id, txtCodigo->text(), it.text(0), it.text(1));
+        }))
         return;
-    }
-    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Desea eliminar el Item?")) != Respuesta::Si || !it)
-        return;
-    try {
-        eliminar_componente_articulo(id, txtCodigo->text(), it->text(0), it->text(1));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
-    delete it;
     txtCodArt->setEnabled(true);
     limpiar_componente();
     indice_componente = 0;
@@ -280,21 +299,9 @@ void FrmArt::agregar_derivado()
 
 void FrmArt::quitar_derivado()
 {
-    QTreeWidgetItem* it = ListaDer->currentItem();
-    const qlonglong id = it ? it->text(5).toLongLong() : 0;
-    if (id != 0 && !puede_modificar_articulos()) {
-        mostrar_advertencia(kSinPermisoAccion);
+    if (!quitar_fila_lista(ListaDer, 5, QStringLiteral("¿Desea eliminar el Item?"),
+                           [](qlonglong id, const QTreeWidgetItem&) { eliminar_derivado_articulo(id); }))
         return;
-    }
-    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Desea eliminar el Item?")) != Respuesta::Si || !it)
-        return;
-    try {
-        eliminar_derivado_articulo(id);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
-    delete it;
     limpiar_derivado();
     indice_derivado = 0;
 }
@@ -370,22 +377,9 @@ void FrmArt::agregar_rango()
 
 void FrmArt::quitar_rango()
 {
-    QTreeWidgetItem* it = ListPrecio->currentItem();
-    const qlonglong id = it ? it->text(3).toLongLong() : 0;
-    if (id != 0 && !puede_modificar_articulos()) {
-        mostrar_advertencia(kSinPermisoAccion);
-        return;
-    }
-    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Desea eliminar el Item de precios?")) != Respuesta::Si || !it)
-        return;
-    try {
-        eliminar_rango_precio_articulo(id);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
-    delete it;
-    limpiar_precio();
+    if (quitar_fila_lista(ListPrecio, 3, QStringLiteral("¿Desea eliminar el Item de precios?"),
+                          [](qlonglong id, const QTreeWidgetItem&) { eliminar_rango_precio_articulo(id); }))
+        limpiar_precio();
 }
 
 }  // namespace morvel

@@ -1,6 +1,7 @@
 #include "taxes/islr_retenido_compras.h"
 
 #include "core/db/recordset.h"
+#include "core/rutinas/reportes.h"
 
 #include <QtGlobal>
 
@@ -25,8 +26,9 @@ std::vector<FilaIslrRetenido> leer_islr_retenido_compras(int anio, int mes, bool
     Recordset rs;
     rs.abrir(sql, {desde, hasta});
     for (; !rs.eof(); rs.siguiente()) {
-        const bool anulado = rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
-        const double signo = anulado ? 0 : (rs.entero(QStringLiteral("td_nc")) != 0 ? -1 : 1);
+        // 0 on an annulled document, -1 on a credit note, 1 otherwise
+        const double signo =
+            cifra_documento_reporte(1, rs.texto(QStringLiteral("status")), rs.entero(QStringLiteral("td_nc")) != 0);
         FilaIslrRetenido f;
         f.fecha_declaracion = rs.fecha(QStringLiteral("fecha_declaracion"));
         f.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));

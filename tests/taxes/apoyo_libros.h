@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 namespace morvel::prueba {
 
@@ -49,6 +50,14 @@ inline void comparar_libro_con_xlsx(const Hoja& h, int (&cuentas)[3]) {
                 ++cuentas[0];
             }
         }
+}
+
+// The purchase document types of the fixtures: "KF", an invoice, and "KC", a credit note.
+inline void insertar_tipos_kf_kc() {
+    for (const auto& [codigo, nc] : {std::pair{"KF", 0}, std::pair{"KC", -1}})
+        insertar(QStringLiteral("tipo_doc"), {{"td_tipo", codigo}, {"td_desc", codigo}, {"td_venta", 0}, {"td_fiscal", -1},
+                                              {"td_inventario", 0}, {"td_nc", nc}, {"td_nd", 0}, {"td_automatico", 0},
+                                              {"td_pago", 0}, {"td_ne", 0}});
 }
 
 // The same amount of two decimals, to the last bit of its double (what a sum of such amounts

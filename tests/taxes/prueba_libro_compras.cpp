@@ -96,10 +96,7 @@ private slots:
                 QStringLiteral("ret_anuladas")});
         insertar(QStringLiteral("iva"), {{"Tipoiva", "A"}, {"fechad", QDate(2020, 1, 1)}, {"valor", 12.0}});
         insertar(QStringLiteral("iva"), {{"Tipoiva", "B"}, {"fechad", QDate(2020, 1, 1)}, {"valor", 8.0}});
-        for (const auto& [codigo, nc] : {std::pair{"KF", 0}, std::pair{"KC", -1}})
-            insertar(QStringLiteral("tipo_doc"), {{"td_tipo", codigo}, {"td_desc", codigo}, {"td_venta", 0}, {"td_fiscal", -1},
-                                                  {"td_inventario", 0}, {"td_nc", nc}, {"td_nd", 0}, {"td_automatico", 0},
-                                                  {"td_pago", 0}, {"td_ne", 0}});
+        insertar_tipos_kf_kc();
         insertar(QStringLiteral("proveedor"), {{"codprov", "P1"}, {"tipo", "J"}, {"codigo", "301"}, {"nombre", "Distribuidora Sur"}});
         insertar(QStringLiteral("proveedor"), {{"codprov", "P2"}, {"tipo", "J"}, {"codigo", "302"}, {"nombre", "Distribuidora Norte"}});
         const Compra compras[] = {

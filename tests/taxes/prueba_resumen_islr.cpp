@@ -14,6 +14,7 @@
 #include "taxes/resumen_islr.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/taxes/apoyo_libros.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,10 +72,7 @@ private slots:
                                               {"ret_cc_cpra", "2.1.05"}});
         insertar(QStringLiteral("ret_islr"), {{"ret_id", 2}, {"ret_descripcion", "Fletes"}, {"ret_porc", 1.0}, {"ret_stndo", 0.0},
                                               {"ret_cc_cpra", "2.1.06"}});
-        for (const auto& [codigo, nc] : {std::pair{"KF", 0}, std::pair{"KC", -1}})
-            insertar(QStringLiteral("tipo_doc"), {{"td_tipo", codigo}, {"td_desc", codigo}, {"td_venta", 0}, {"td_fiscal", -1},
-                                                  {"td_inventario", 0}, {"td_nc", nc}, {"td_nd", 0}, {"td_automatico", 0},
-                                                  {"td_pago", 0}, {"td_ne", 0}});
+        insertar_tipos_kf_kc();
         insertar(QStringLiteral("proveedor"), {{"codprov", "P1"}, {"tipo", "J"}, {"codigo", "301"}, {"nombre", "Distribuidora Sur"}});
         insertar(QStringLiteral("proveedor"), {{"codprov", "P2"}, {"tipo", "J"}, {"codigo", "302"}, {"nombre", "Fletes Norte"}});
         insertar(QStringLiteral("proveedor"), {{"codprov", "AG"}, {"tipo", "G"}, {"codigo", "900"}, {"nombre", "Agente Oeste"}});

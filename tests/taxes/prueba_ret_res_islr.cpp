@@ -9,6 +9,7 @@
 #include "taxes/frm_ret_res_islr.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/taxes/apoyo_libros.h"
 
 #include <QCheckBox>
 #include <memory>
@@ -39,10 +40,7 @@ private slots:
         vaciar({QStringLiteral("enccompra"), QStringLiteral("ret_islr"), QStringLiteral("ret_anuladas"), QStringLiteral("trab_auditoria")});
         empresa().formato_numero = QStringLiteral("###,###.00");
         insertar(QStringLiteral("ret_islr"), {{"ret_id", 1}, {"ret_descripcion", "Honorarios"}, {"ret_porc", 3.0}, {"ret_stndo", 0.0}});
-        for (const auto& [codigo, nc] : {std::pair{"KF", 0}, std::pair{"KC", -1}})
-            insertar(QStringLiteral("tipo_doc"), {{"td_tipo", codigo}, {"td_desc", codigo}, {"td_venta", 0}, {"td_fiscal", -1},
-                                                  {"td_inventario", 0}, {"td_nc", nc}, {"td_nd", 0}, {"td_automatico", 0},
-                                                  {"td_pago", 0}, {"td_ne", 0}});
+        insertar_tipos_kf_kc();
         insertar(QStringLiteral("proveedor"), {{"codprov", "P1"}, {"tipo", "J"}, {"codigo", "301"}, {"nombre", "Distribuidora Sur"}});
         insertar(QStringLiteral("proveedor"), {{"codprov", "AG"}, {"tipo", "G"}, {"codigo", "900"}, {"nombre", "Agente Oeste"}});
         const Compra compras[] = {
