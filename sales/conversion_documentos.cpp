@@ -374,6 +374,17 @@ int dias_creditos(const QString& clave_cliente)
     return rs.eof() ? 0 : a_entero(rs.campo(0));
 }
 
+int dias_vencimiento_cierre(const QString& clave_cliente, const QDate& desde, const QDate& hasta)
+{
+    int dias = 0;
+    try {
+        dias = dias_creditos(clave_cliente);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    return dias != 0 ? dias : int(std::abs(desde.daysTo(hasta)));
+}
+
 double actualizar_status_ventas(const QString& tipo, const QString& numero)
 {
     const int n = int(a_numero(numero));

@@ -35,6 +35,9 @@ QString validarCodigo(const std::vector<RenglonConversion>& renglones, bool avan
 bool validar_grid(const std::vector<RenglonConversion>& renglones);
 // Credit days of the client of the key (type letter, blank, code); 0 when not found.
 int dias_creditos(const QString& clave_cliente);
+// The days from a closing's date to its due date: the client's credit days (a failing read is
+// shown and counts as none), else the days between `desde` and `hasta` (the period handed over).
+int dias_vencimiento_cierre(const QString& clave_cliente, const QDate& desde, const QDate& hasta);
 // What later documents took from the source less what it ordered (0 or more: nothing pending).
 double actualizar_status_ventas(const QString& tipo, const QString& numero);
 double actualizar_status_compras(const QString& tipo, const QString& numero, const QString& proveedor);

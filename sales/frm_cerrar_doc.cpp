@@ -125,16 +125,7 @@ FrmCerrarDoc::FrmCerrarDoc(QWidget* padre) : QDialog(padre)
         if (venta_) {
             DTPDeclaracion->hide();
             declaracion->hide();
-            // a failing read of the client's credit days is shown and counts as none
-            int dias = 0;
-            try {
-                dias = dias_creditos(t.documento_proveedor);
-            } catch (const ErrorBD& e) {
-                mostrar_advertencia(QString(), e.mensaje());
-            }
-            if (dias == 0)
-                dias = int(std::abs(t.fecha_reporte.daysTo(t.fecha_reporte_hasta)));
-            DTPVence->setDate(DTPFecha->date().addDays(dias));
+            DTPVence->setDate(DTPFecha->date().addDays(dias_vencimiento_cierre(t.documento_proveedor, t.fecha_reporte, t.fecha_reporte_hasta)));
             switch (t.cierre_documento_tipo) {
             case 0:
             case 2: cargar_tipos_doc_vendedor(cmbtipodoc, -1, 0, 0, 0, -1, 0, 0, 0, 0); break;

@@ -36,8 +36,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace morvel {
 
 namespace {
@@ -179,16 +177,7 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
             numero_pedido_ = int(a_numero(t.documento_numero));
             DTPDeclaracion->hide();
             declaracion->hide();
-            // the client's credit days: a failed read says so and counts none
-            int dias = 0;
-            try {
-                dias = dias_creditos(t.documento_proveedor);
-            } catch (const ErrorBD& e) {
-                mostrar_advertencia(QString(), e.mensaje());
-            }
-            if (dias == 0)
-                dias = int(std::abs(t.fecha_reporte.daysTo(t.fecha_reporte_hasta)));
-            DTPVence->setDate(DTPFecha->date().addDays(dias));
+            DTPVence->setDate(DTPFecha->date().addDays(dias_vencimiento_cierre(t.documento_proveedor, t.fecha_reporte, t.fecha_reporte_hasta)));
             cargar_series_grupo(cmbtipodoc);
             if (!ultima.isEmpty())
                 cmbtipodoc->setCurrentText(ultima);

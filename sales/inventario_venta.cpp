@@ -19,6 +19,7 @@
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
+#include "inventory/lote_documentos.h"
 #include "inventory/movimientos.h"
 
 #include <QSet>
@@ -211,9 +212,8 @@ void rehacer_lineas_inventario_venta(const QString& tipo_doc, const QString& num
         {
             Recordset rs;
             // (a client's return of the goods is an entry of its own, not the document's movement)
-            rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
-                                    "AND (mi_status IS NULL OR mi_status <> 'ANULADO') AND ") +
-                         sin_devolucion_cliente() + QStringLiteral(" ORDER BY mi_cod_alm, mi_id"),
+            rs.abrir(QStringLiteral("SELECT ") + movimientos_de_documento(true, false) + QStringLiteral(" AND ") + sin_devolucion_cliente() +
+                         QStringLiteral(" ORDER BY mi_cod_alm, mi_id"),
                      {tipo_doc, numero});
             for (; !rs.eof(); rs.siguiente())
                 movimientos.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")),

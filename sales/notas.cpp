@@ -357,11 +357,11 @@ OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int si
     return o;
 }
 
-RetencionIslrNota retencion_islr_nota(int concepto, double base_tecleada, double base_por_defecto, double porcentaje)
+RetencionIslrNota retencion_islr_nota(int concepto, double base_tecleada, double base_por_defecto)
 {
     RetencionIslrNota r;
     r.base = base_tecleada != 0 ? base_tecleada : base_por_defecto;
-    r.porcentaje = porcentaje >= 0 ? porcentaje : porcentaje_retencion(concepto, 1);
+    r.porcentaje = porcentaje_retencion(concepto, 1);
     r.monto = r.base * r.porcentaje / 100;
     if (std::abs(r.base) > monto_minimo_retencion(concepto, 1))
         r.sustraendo = sustraendo_concepto_retencion(concepto, 1);

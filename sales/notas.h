@@ -114,13 +114,12 @@ OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int si
 OrigenNota llenar_grid_compras(const QString& tipo, const QString& numero, const QString& proveedor, int signo);
 
 // An ISLR withholding of the note when its concept is chosen: the base typed (when blank or zero,
-// the default base: the note's taxable base), base × percentage (the concept's, or the one given
-// when it is not negative, as loaded from a source), the concept's subtrahend when |base| is
-// above its minimum amount, and the amount withheld after it.
+// the default base: the note's taxable base), base × the concept's percentage, the concept's
+// subtrahend when |base| is above its minimum amount, and the amount withheld after it.
 struct RetencionIslrNota {
     double base = 0, porcentaje = 0, monto = 0, sustraendo = 0, retenido = 0;
 };
-RetencionIslrNota retencion_islr_nota(int concepto, double base_tecleada, double base_por_defecto, double porcentaje = -1);
+RetencionIslrNota retencion_islr_nota(int concepto, double base_tecleada, double base_por_defecto);
 // The default base of the note's first (`cual` 1) or second ISLR withholding: the first leaves
 // the exempt amount out of the taxable base, the second takes the taxable base alone.
 double base_islr_nota_por_defecto(int cual, double base_imponible, double exento);

@@ -695,7 +695,7 @@ std::vector<LineaCodigoNumero> leer_codigos_numeros(const QString& ruta, const Q
             if (i < 0) l.rechazar(QStringLiteral("línea vacía"));
             if (!son[std::size_t(i)]) continue;
             l.exigir_campos(2);
-            r.push_back({l.campo(0), l.numero(1, nombre, FormatoNumero::Regional), std::size_t(i)});
+            r.push_back({l.numero(1, nombre, FormatoNumero::Regional), std::size_t(i)});
         }
     } catch (const ErrorLinea& e) {
         throw ErrorBD(e.texto());

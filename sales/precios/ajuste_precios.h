@@ -124,7 +124,6 @@ int escribir_precios(Conexion& c, const QString& columna, const std::vector<Prec
 // its second field or with a number that does not read, throws ErrorBD naming the line and field
 // before any line is kept. A code given again gives its line again.
 struct LineaCodigoNumero {
-    QString codigo;
     double numero = 0;
     std::size_t indice = 0;  // the code's place in the list given to `articulos`
 };

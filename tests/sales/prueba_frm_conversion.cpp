@@ -51,6 +51,18 @@ void convertir_por_cantidades(int ps)
     contexto_menu().modo_consulta = -1;
 }
 
+// The hand-over of the invoice FV `numero` to the note form of the sales side (`devolucion`:
+// a credit note, else a debit note; `modo`: the form starts with the invoice's lines).
+void nota_de_venta(const QString& numero, bool devolucion, bool modo)
+{
+    Traspaso& t = traspaso();
+    t.documento_tipo = QStringLiteral("FV");
+    t.documento_numero = numero;
+    t.nota_credito_devolucion = devolucion;
+    t.nota_credito_modo = modo;
+    contexto_menu().modo_consulta = -1;
+}
+
 }  // namespace
 
 class PruebaFrmConversion : public QObject {
@@ -432,12 +444,7 @@ private slots:
         conexion().ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, "
                             "td_cc_iva_v, td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) VALUES "
                             "('XD', 'Nota manual', 'FV', -1, -1, 0, -1, '', '', 0, -1, 0, 0, -1, 0)");
-        Traspaso& t = traspaso();
-        t.documento_tipo = "FV";
-        t.documento_numero = "1";
-        t.nota_credito_devolucion = false;
-        t.nota_credito_modo = false;
-        contexto_menu().modo_consulta = -1;
+        nota_de_venta("1", false, false);
         FrmGenNC f;
         // a type numbered by hand empties the number box, keeps the control number and takes the focus to the number
         f.cmbtipodoc->setCurrentText("ND");
@@ -475,12 +482,7 @@ private slots:
         conexion().ejecutar("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
                             "VALUES (91, 'Honorarios de prueba', 3, 50, 2)");
         const int fv = guardar_venta_prueba("FV", {linea("A1", 1, 100, "A", 16, d_.almacen)});
-        Traspaso& t = traspaso();
-        t.documento_tipo = "FV";
-        t.documento_numero = QString::number(fv);
-        t.nota_credito_devolucion = false;
-        t.nota_credito_modo = false;
-        contexto_menu().modo_consulta = -1;
+        nota_de_venta(QString::number(fv), false, false);
         FrmGenNC f;
         f.DTPVence->setDate(f.DTPFecha->date());
         QCOMPARE(f.windowTitle(), QStringLiteral("Nota de Débito"));
@@ -524,7 +526,7 @@ private slots:
         f.cmbtipodoc->setCurrentText("ND");
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento ND").esperar_mensaje("Proceso Completado");
         f.cmdAdd->click();
-        QCOMPARE(t.documento_tipo, QStringLiteral("ND"));
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("ND"));
         QCOMPARE(filas_ventas("SELECT codart, cantidad, precio FROM renventa WHERE tipo_doc = 'ND' AND numero = 1"), QStringList{"A1|1|100"});
         QCOMPARE(filas_ventas("SELECT total, tipo_doca FROM encventa WHERE tipo_doc = 'ND' AND numero = 1"), QStringList{"116|FV"});
     }
@@ -536,12 +538,7 @@ private slots:
         conexion().ejecutar("UPDATE empresa SET var_iva = -1");
         const int fv = guardar_venta_prueba("FV", {linea("A1", 2, 100, "A", 16, d_.almacen)});
         conexion().ejecutar("UPDATE encventa SET fecha_emision = ? WHERE tipo_doc = 'FV'", {QDate(2025, 2, 28)});
-        Traspaso& t = traspaso();
-        t.documento_tipo = "FV";
-        t.documento_numero = QString::number(fv);
-        t.nota_credito_devolucion = true;
-        t.nota_credito_modo = false;
-        contexto_menu().modo_consulta = -1;
+        nota_de_venta(QString::number(fv), true, false);
         FrmGenNC f;
         QTableWidget* g = f.GridCompras;
         f.DTPFecha->setDate(QDate(2025, 3, 1));
@@ -584,12 +581,7 @@ private slots:
     {
         const int fv = guardar_venta_prueba("FV", {linea("A1", 2, 100, "A", 16, d_.almacen)});
         conexion().ejecutar("UPDATE encventa SET var_iva = 1 WHERE tipo_doc = 'FV' AND numero = ?", {fv});
-        Traspaso& t = traspaso();
-        t.documento_tipo = "FV";
-        t.documento_numero = QString::number(fv);
-        t.nota_credito_devolucion = true;
-        t.nota_credito_modo = true;
-        contexto_menu().modo_consulta = -1;
+        nota_de_venta(QString::number(fv), true, true);
         FrmGenNC f;
         QCOMPARE(f.cmbModalidad->currentIndex(), 1);
         QCOMPARE(f.GridCompras->item(0, 8)->text(), QStringLiteral("-232,00"));
@@ -605,12 +597,7 @@ private slots:
         });
         conexion().ejecutar("UPDATE clientes SET descuento = 5 WHERE tipo = 'J' AND codigo = '301234567'");
         const int fv = guardar_venta_prueba("FV", {linea("A1", 2, 100, "A", 16, d_.almacen), linea("S1", 1, 30, "E", 0)});
-        Traspaso& t = traspaso();
-        t.documento_tipo = "FV";
-        t.documento_numero = QString::number(fv);
-        t.nota_credito_devolucion = true;
-        t.nota_credito_modo = true;
-        contexto_menu().modo_consulta = -1;
+        nota_de_venta(QString::number(fv), true, true);
         FrmGenNC f;
         f.DTPVence->setDate(f.DTPFecha->date());
         QCOMPARE(f.descuento_maximo_cliente(), 5.0);

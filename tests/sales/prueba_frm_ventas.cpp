@@ -38,6 +38,19 @@
 using namespace morvel;
 using namespace morvel::prueba;
 
+namespace {
+
+// A new document (F8) for the client J 301234567, found through the header's search.
+void nueva_venta_cliente(FrmVentas& f)
+{
+    QTest::keyClick(&f, Qt::Key_F8);
+    f.txtTipo->setText("J");
+    f.txtcodcli->setText("301234567");
+    f.buscar_cliente();
+}
+
+}  // namespace
+
 class PruebaFrmVentas : public QObject {
     Q_OBJECT
     std::unique_ptr<EmpresaPrueba> empresa_;
@@ -192,10 +205,7 @@ private slots:
             c.ejecutar("CREATE TRIGGER tr_falla_renventa BEFORE INSERT ON renventa FOR EACH ROW "
                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla de prueba'");
         FrmVentas f;
-        QTest::keyClick(&f, Qt::Key_F8);
-        f.txtTipo->setText("J");
-        f.txtcodcli->setText("301234567");
-        f.buscar_cliente();
+        nueva_venta_cliente(f);
         ModeloRenglonesVenta* m = f.modelo();
         QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
         f.txtTotalISLR->setText("abc");
@@ -251,10 +261,7 @@ private slots:
         conexion().ejecutar("INSERT INTO ret_iva (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
                             "VALUES (91, 'Retención de prueba', 75, 0, 0)");
         FrmVentas f;
-        QTest::keyClick(&f, Qt::Key_F8);
-        f.txtTipo->setText("J");
-        f.txtcodcli->setText("301234567");
-        f.buscar_cliente();
+        nueva_venta_cliente(f);
         ModeloRenglonesVenta* m = f.modelo();
         QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
         QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "10"));
@@ -468,10 +475,7 @@ private slots:
     {
         {
             FrmVentas f;
-            QTest::keyClick(&f, Qt::Key_F8);
-            f.txtTipo->setText("J");
-            f.txtcodcli->setText("301234567");
-            f.buscar_cliente();
+            nueva_venta_cliente(f);
             ModeloRenglonesVenta* m = f.modelo();
             QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
             guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
@@ -761,10 +765,7 @@ private slots:
         conexion().ejecutar("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FV'");
         conexion().ejecutar("UPDATE empresa SET val_inv = -1");
         FrmVentas f;
-        QTest::keyClick(&f, Qt::Key_F8);
-        f.txtTipo->setText("J");
-        f.txtcodcli->setText("301234567");
-        f.buscar_cliente();
+        nueva_venta_cliente(f);
         ModeloRenglonesVenta* m = f.modelo();
         QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
         QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "2"));
@@ -806,10 +807,7 @@ private slots:
         });
         {
             FrmVentas f;
-            QTest::keyClick(&f, Qt::Key_F8);
-            f.txtTipo->setText("J");
-            f.txtcodcli->setText("301234567");
-            f.buscar_cliente();
+            nueva_venta_cliente(f);
             ModeloRenglonesVenta* m = f.modelo();
             QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
             guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
