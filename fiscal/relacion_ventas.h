@@ -58,9 +58,10 @@ QString verificar_relacion_ventas(const QDate& dia, bool lista_vacia);
 void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDate& dia, const QString& nro_z,
                              const QString& titulo);
 
-// Deletes a stored document of the relation with its lines and IGTF rows. Refused (the reason returned, nothing written) without the delete right, with
-// collections, stock movements or a journal entry, or in a closed period. Returns empty text
-// when it was deleted or did not exist (`borrado` tells which). Database errors reach the caller.
+// Deletes a stored document of the relation with its lines and IGTF rows. Refused (the reason
+// returned, nothing written) without the delete right, with collections, stock movements or a
+// journal entry, or in a closed period. Returns empty text when it was deleted or did not exist
+// (`borrado` tells which). Database errors reach the caller.
 QString eliminar_documento_relacion(const QString& tipo, const QString& numero, bool& borrado);
 
 // The day's listing "RESUMEN DE PRESUPUESTOS": one row per document of the type (every type

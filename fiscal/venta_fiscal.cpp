@@ -603,6 +603,18 @@ void reimprimir_venta_fiscal(const VentaFiscal& v)
 
 namespace {
 
+// The document as a message after its save names it: "FV 7".
+QString documento_guardado(const VentaFiscal& v)
+{
+    return v.tipo() + u' ' + v.numero_texto.trimmed();
+}
+
+// The client as the stock posting names it: its type letter, a blank and its code.
+QString cliente_inventario(const VentaFiscal& v)
+{
+    return v.cliente_tipo + QStringLiteral(" ") + v.cliente;
+}
+
 // The checks of a stock posting of the document, each refusal shown, and (`confirmar`) the
 // question; true when it may be posted.
 bool revisar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar)
@@ -617,8 +629,7 @@ bool revisar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar)
         return parar(QStringLiteral("No hay movimientos que inventariar"));
     if (!tiene_articulos_inventario_documento(tipo, numero, QString()))
         return parar(QStringLiteral("No hay movimientos que inventariar"));
-    const QString tercero = v.cliente_tipo + QStringLiteral(" ") + v.cliente;
-    if (documento_ya_inventariado(tipo, numero, tercero, true))
+    if (documento_ya_inventariado(tipo, numero, cliente_inventario(v), true))
         return parar(QStringLiteral("El documento ya se encuentra inventariado"));
     if (!tipo_doc_mueve_inventario(tipo))
         return parar(QStringLiteral("La serie seleccionada no mueve inventario no se puede inventariar"));
@@ -636,11 +647,6 @@ bool revisar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar)
     return true;
 }
 
-QString cliente_inventario(const VentaFiscal& v)
-{
-    return v.cliente_tipo + QStringLiteral(" ") + v.cliente;
-}
-
 }  // namespace
 
 bool cargar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar)
@@ -656,7 +662,7 @@ ResultadoPaso inventariar_venta_fiscal_guardada(const VentaFiscal& v)
 {
     const QString tipo = v.tipo(), numero = v.numero_texto.trimmed();
     return ejecutar_tras_guardado(
-        {tipo + u' ' + numero, QStringLiteral("su registro en inventario"),
+        {documento_guardado(v), QStringLiteral("su registro en inventario"),
          QStringLiteral("Puede registrarlo luego con «Inventario» del documento o con «Procesar» de Ventas Diarias.")},
         [&] {
             if (!tipo_doc_mueve_inventario(tipo) || falla_tras_guardado() || !revisar_inventario_venta_fiscal(v, false))
@@ -689,7 +695,7 @@ void despues_de_guardar_venta_fiscal(VentaFiscal& v, const RevisionVentaFiscal& 
 {
     traspaso().documento_total = total;
     // Each step after the save: a failure says the document stays saved and what was not done.
-    const QString documento = v.tipo() + u' ' + v.numero_texto.trimmed();
+    const QString documento = documento_guardado(v);
     bool cancelado = false;
     if (v.status == QLatin1String("PENDIENTE") && r.toma_pago &&
         ejecutar_tras_guardado({documento, QStringLiteral("su cobro"), QStringLiteral("Puede registrarlo luego con «CxC» del documento.")},

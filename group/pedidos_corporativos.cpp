@@ -13,25 +13,23 @@ std::optional<EnlacePedidoFactura> leer_enlace_pedido_corporativo(const QString&
 {
     if (!conexion().es_mysql())
         return std::nullopt;
-    {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT td_ped, nro_ped, td_fac, nro_fac, emp_ped, emp_fac, fecha, usuario "
-                                "FROM corporativo.pedidos_facturas WHERE td_ped = ? AND nro_ped = ? AND emp_ped = ? "
-                                "ORDER BY id DESC"),
-                 {tipo_pedido, numero_pedido, base_empresa_actual()});
-        if (rs.eof())
-            return std::nullopt;
-        EnlacePedidoFactura e;
-        e.td_ped = rs.texto(QStringLiteral("td_ped"));
-        e.nro_ped = rs.entero(QStringLiteral("nro_ped"));
-        e.td_fac = rs.texto(QStringLiteral("td_fac"));
-        e.nro_fac = rs.entero(QStringLiteral("nro_fac"));
-        e.emp_ped = rs.texto(QStringLiteral("emp_ped"));
-        e.emp_fac = rs.texto(QStringLiteral("emp_fac"));
-        e.fecha = rs.fecha(QStringLiteral("fecha"));
-        e.usuario = rs.texto(QStringLiteral("usuario"));
-        return e;
-    }
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT td_ped, nro_ped, td_fac, nro_fac, emp_ped, emp_fac, fecha, usuario "
+                            "FROM corporativo.pedidos_facturas WHERE td_ped = ? AND nro_ped = ? AND emp_ped = ? "
+                            "ORDER BY id DESC"),
+             {tipo_pedido, numero_pedido, base_empresa_actual()});
+    if (rs.eof())
+        return std::nullopt;
+    EnlacePedidoFactura e;
+    e.td_ped = rs.texto(QStringLiteral("td_ped"));
+    e.nro_ped = rs.entero(QStringLiteral("nro_ped"));
+    e.td_fac = rs.texto(QStringLiteral("td_fac"));
+    e.nro_fac = rs.entero(QStringLiteral("nro_fac"));
+    e.emp_ped = rs.texto(QStringLiteral("emp_ped"));
+    e.emp_fac = rs.texto(QStringLiteral("emp_fac"));
+    e.fecha = rs.fecha(QStringLiteral("fecha"));
+    e.usuario = rs.texto(QStringLiteral("usuario"));
+    return e;
 }
 
 QString consultar_pedido_facturado_corporativo(const QString& tipo_pedido, int numero_pedido)

@@ -346,9 +346,8 @@ void FrmVentAyuda::copiar_componentes()
 
 void FrmVentAyuda::indices()
 {
-    ResultadoIndices r;
     try {
-        r = reaplicar_claves_foraneas([this](const QString& t) { progreso(t); });
+        reaplicar_claves_foraneas([this](const QString& t) { progreso(t); });
     } catch (const ErrorBD& e) {
         fallo(QStringLiteral("Índice"), e.mensaje());
         return;

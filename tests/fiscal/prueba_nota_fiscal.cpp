@@ -26,6 +26,19 @@ namespace {
 
 const QDate kDia(2030, 5, 14);
 
+// María Gómez and her invoice FV 1 of the day: 20 taxable, 3,20 IVA, 23,20 in all.
+void factura_del_dia(int numcontrol = 0)
+{
+    cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("María Gómez"), QStringLiteral("C001"));
+    Venta v;
+    v.emision = kDia;
+    v.numcontrol = numcontrol;
+    v.subtotal = 20;
+    v.tiva = 3.2;
+    v.total = 23.2;
+    venta(v);
+}
+
 }  // namespace
 
 class PruebaNotaFiscal : public QObject {
@@ -44,14 +57,7 @@ private slots:
         preparar_fiscal(1);
         registrar_formularios_fiscal();
         fijar_reloj(QDateTime(kDia, QTime(9, 0)));
-        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("María Gómez"), QStringLiteral("C001"));
-        Venta v;
-        v.emision = kDia;
-        v.numcontrol = 7;
-        v.subtotal = 20;
-        v.tiva = 3.2;
-        v.total = 23.2;
-        venta(v);
+        factura_del_dia(7);
         conexion().ejecutar(QStringLiteral("UPDATE encventa SET total_islr = 0, total_islr2 = 0, porc_ret_iva = 0"));
         linea(QStringLiteral("FV"), 1, QStringLiteral("A-01"), QStringLiteral("TORNILLO"), QStringLiteral("A"), 16, 2, 10);
         conexion().ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo, ca_contable) VALUES (?, -1, -1)"), {QDate(2030, 5, 31)});
@@ -109,13 +115,7 @@ private slots:
         registrar_formularios_fiscal();
         registrar_formularios_ventas();
         fijar_reloj(QDateTime(kDia, QTime(9, 0)));
-        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("María Gómez"), QStringLiteral("C001"));
-        Venta v;
-        v.emision = kDia;
-        v.subtotal = 20;
-        v.tiva = 3.2;
-        v.total = 23.2;
-        venta(v);
+        factura_del_dia();
         linea(QStringLiteral("FV"), 1, QStringLiteral("A-01"), QStringLiteral("TORNILLO"), QStringLiteral("A"), 16, 2, 10);
         contexto_menu().modo_consulta = 0;  // left by a purchase form
         Traspaso& t = traspaso();
