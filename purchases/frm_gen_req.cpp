@@ -25,6 +25,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "purchases/caja_proveedor.h"
+#include "purchases/solicitudes_internas.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -301,10 +302,10 @@ bool FrmGenReq::eventFilter(QObject* objeto, QEvent* evento) {
 void FrmGenReq::borrar_fila(int fila) {
     if (fila < 0 || fila >= fpGrid->rowCount()) return;
     if (!preguntar(QStringLiteral("¿Confirma eliminar el registro ?"))) return;
-    // a stored line is deleted at once
+    // a stored line is deleted at once (the requisition's lines are request lines)
     const int id = fpGrid->item(fila, Renglon) ? fpGrid->item(fila, Renglon)->text().toInt() : 0;
     try {
-        if (id > 0) eliminar_renglon_requisicion_proveedor(id);
+        eliminar_renglon_solicitud(id);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

@@ -207,10 +207,6 @@ int guardar_requisicion_proveedor(const GuardarReqProveedor& d, const QObject* f
     });
 }
 
-void eliminar_renglon_requisicion_proveedor(int id_renglon) {
-    conexion().ejecutar(QStringLiteral("DELETE FROM ren_solicitud WHERE id_renglon = ?"), {id_renglon});
-}
-
 void anular_requisicion_proveedor(int id, int requisicion, const QString& nombre_proveedor, const QObject* formulario) {
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {

@@ -72,8 +72,6 @@ struct GuardarReqProveedor {
 // ticked line whose article does not exist, is refused first (CodigoNoValido: "Debe especificar un
 // proveedor", "El proveedor seleccionado no existe").
 int guardar_requisicion_proveedor(const GuardarReqProveedor& d, const QObject* formulario);
-// Deletes one stored line of a supplier requisition (the grid's Delete key, outside any save).
-void eliminar_renglon_requisicion_proveedor(int id_renglon);
 // Sets the header "ANULADO" and its lines' quantities to 0, with the audit row, in one transaction.
 void anular_requisicion_proveedor(int id, int requisicion, const QString& nombre_proveedor, const QObject* formulario);
 

@@ -21,11 +21,24 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTest>
 #include <initializer_list>
 #include <map>
 
 namespace morvel::prueba {
+
+// Types `texto` into the editor of a grid's cell (the grid taking the focus) and leaves it with
+// `tecla`, as the user ends a cell.
+inline void teclear_en_celda(QTableWidget* g, int fila, int columna, const QString& texto, Qt::Key tecla = Qt::Key_Return) {
+    g->setFocus();
+    g->setCurrentCell(fila, columna);
+    g->editItem(g->item(fila, columna));
+    auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(fila, columna)));
+    QVERIFY(editor);
+    editor->setText(texto);
+    QTest::keyClick(editor, tecla);
+}
 
 inline const QDate kDiaCompra(2025, 3, 10);
 

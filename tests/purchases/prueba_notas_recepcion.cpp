@@ -402,15 +402,7 @@ private slots:
         f.show();
         QTableWidget* g = f.fpCC;
         QCOMPARE(g->rowCount(), 500);
-        const auto cuenta = [g](int fila, const QString& texto, Qt::Key tecla) {
-            g->setFocus();
-            g->setCurrentCell(fila, 0);
-            g->editItem(g->item(fila, 0));
-            auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(fila, 0)));
-            QVERIFY(editor);
-            editor->setText(texto);
-            QTest::keyClick(editor, tecla);
-        };
+        const auto cuenta = [g](int fila, const QString& texto, Qt::Key tecla) { teclear_en_celda(g, fila, 0, texto, tecla); };
         cuenta(0, QStringLiteral("6.1"), Qt::Key_Return);
         QTRY_COMPARE(g->item(0, 1)->text(), QStringLiteral("Gastos"));
         QCOMPARE(g->item(0, 3)->text(), QString());
@@ -952,14 +944,7 @@ private slots:
         g->setCurrentCell(0, 0);
         QTest::keyClick(g, Qt::Key_Return);
         QCOMPARE(combo->currentText(), QStringLiteral("Depósito"));
-        const auto escribir_celda = [g](int fila, const QString& texto, Qt::Key tecla) {
-            g->setCurrentCell(fila, 0);
-            g->editItem(g->item(fila, 0));
-            auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(fila, 0)));
-            QVERIFY(editor);
-            editor->setText(texto);
-            QTest::keyClick(editor, tecla);
-        };
+        const auto escribir_celda = [g](int fila, const QString& texto, Qt::Key tecla) { teclear_en_celda(g, fila, 0, texto, tecla); };
         escribir_celda(0, QStringLiteral("culo B"), Qt::Key_Return);
         QTRY_COMPARE(g->item(0, 0)->text(), QStringLiteral("B1"));
         QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Artículo B1"));

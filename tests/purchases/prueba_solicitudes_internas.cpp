@@ -440,15 +440,7 @@ private slots:
                     return 1;
                 },
                 QStringLiteral("frmbArt"));
-            const auto codigo = [g](int fila, const QString& texto) {
-                g->setFocus();
-                g->setCurrentCell(fila, 0);
-                g->editItem(g->item(fila, 0));
-                auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(fila, 0)));
-                QVERIFY(editor);
-                editor->setText(texto);
-                QTest::keyClick(editor, Qt::Key_Return);
-            };
+            const auto codigo = [g](int fila, const QString& texto) { teclear_en_celda(g, fila, 0, texto); };
             codigo(0, QStringLiteral("zz"));
             QTRY_COMPARE(g->item(0, 0)->text(), QStringLiteral("A1"));
             guion().verificar();
