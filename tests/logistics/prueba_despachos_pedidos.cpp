@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(h.numero(12, 10), 19.0);
         // a line's long article text wraps, and its row grows to show it
         conexion().ejecutar(QStringLiteral("UPDATE renventa SET desc_art = ? WHERE tipo_doc = 'P1' AND numero = 1 AND codart = 'A'"),
-                            {QString(250, QLatin1Char('x'))});
+                            {QStringLiteral("palabra ").repeated(31)});
         QCOMPARE(llenar_despachos_mercancia(h, g), 3);
         QVERIFY(h.alto_fila(7) > 2 * h.alto_fila(10));
         QCOMPARE(h.numero(13, 10), 17.0);
