@@ -380,8 +380,11 @@ int importar_cuentas_centro(Conexion& c, int centro, const QString& ruta, bool c
     } catch (const ErrorLinea& e) {
         throw ErrorBD(e.texto());
     }
+    // A link names its centre (the schema's key): a file with links needs a saved centre; a file
+    // without lines only empties the centre's links.
     QString descripcion;
-    if (!leer_centro_costo(c, centro, descripcion)) throw ErrorBD(QStringLiteral("El centro de costo no existe"));
+    if (!cuentas.empty() && !leer_centro_costo(c, centro, descripcion))
+        throw ErrorBD(QStringLiteral("El centro de costo no existe"));
     return unidad_de_trabajo(c, [&] {
         c.ejecutar(QStringLiteral("DELETE FROM ctroc_ctac WHERE id_cc = ?"), {centro});
         for (const auto& [codigo, tipo] : cuentas)

@@ -170,6 +170,29 @@ void ClavesArchivo::anotar(const LineaImportacion& linea, const QString& clave)
     lineas_.insert(k, linea.numero());
 }
 
+void ClavesArchivo::anotar(const LineaImportacion& linea, const QString& clave, const QString& dueno)
+{
+    const QString k = clave.trimmed().toCaseFolded();
+    const QString d = dueno.trimmed().toCaseFolded();
+    const auto propia = claves_.constFind(d);
+    if (propia != claves_.cend() && propia.value() != k) {
+        duenos_.remove(propia.value());
+        lineas_.remove(propia.value());
+        claves_.remove(d);
+    }
+    if (k.isEmpty())
+        return;
+    const auto otro = duenos_.constFind(k);
+    if (otro != duenos_.cend() && otro.value() != d)
+        linea.rechazar(QStringLiteral("El campo %1 %2 está repetido en las líneas %3 y %4")
+                           .arg(nombre_, citado(clave.trimmed()))
+                           .arg(lineas_.value(k))
+                           .arg(linea.numero()));
+    duenos_.insert(k, d);
+    claves_.insert(d, k);
+    lineas_.insert(k, linea.numero());
+}
+
 QString ArchivoImportacion::aviso_codificacion() const
 {
     return codificacion == CodificacionLeida::Pagina
@@ -181,21 +204,13 @@ namespace {
 
 void tomar_lineas(ArchivoImportacion& r, const QList<LineaArchivo>& lineas, bool con_titulo, QChar separador)
 {
-    qsizetype fin = lineas.size();
-    while (fin > 0 && lineas.at(fin - 1).texto.trimmed().isEmpty())
-        r.linea_vacia_final = lineas.at(--fin).numero;
-    for (qsizetype i = 0; i < fin; ++i) {
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
         const LineaArchivo& l = lineas.at(i);
         if (con_titulo && i == 0) {
             r.lineas_titulo = 1;
             continue;
         }
         r.lineas.append(LineaImportacion(l.numero, l.texto, separador));
-    }
-    if (r.lineas.isEmpty()) {
-        r.sin_datos = true;
-        r.error = QStringLiteral("El archivo no contiene datos");
-        return;
     }
     r.correcto = true;
 }
@@ -221,18 +236,6 @@ ArchivoImportacion exigir_archivo_importacion(const QString& ruta, bool con_titu
     ArchivoImportacion r = leer_archivo_importacion(ruta, con_titulo, separador);
     if (!r.correcto)
         throw ErrorBD(r.error);
-    return r;
-}
-
-ArchivoImportacion exigir_archivo_sin_lineas_vacias(const QString& ruta, bool con_titulo, QChar separador)
-{
-    ArchivoImportacion r = leer_archivo_importacion(ruta, con_titulo, separador);
-    if (!r.correcto && !r.sin_datos)
-        throw ErrorBD(r.error);
-    if (r.linea_vacia_final > 0)
-        throw ErrorBD(ErrorLinea{r.linea_vacia_final, QStringLiteral("línea vacía")}.texto());
-    r.correcto = true;
-    r.error.clear();
     return r;
 }
 

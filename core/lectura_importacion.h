@@ -2,13 +2,16 @@
 // code tables, the support console's loads, and the imports still to come). A file is read in
 // UTF-8, with or without its mark, or in Windows-1252 when its bytes are not UTF-8 (and the
 // result says so); lines end with LF or CR LF; fields are separated by one character with no
-// quoting. A file with no data line is refused.
+// quoting. A file with no data line (only its title, or nothing) is read well and gives no line;
+// the importer then does what it does with no line. A blank line is a line, wherever it stands
+// (the line break after the last line makes none): each importer takes it or refuses it.
 //
 // Each field is read by what it holds, and a field that does not read as that throws
 // ErrorLinea naming the line and the field, so that an importer checks a line whole before it
 // writes anything: texts and codes within their column's width and character set, codes not
 // empty, numbers finite and in the form the file kind states, whole numbers within their range,
-// dates that exist, letters among the values that exist, and keys not repeated in the file.
+// dates that exist, letters among the values that exist, and, where a repeated key would be
+// refused by the database, keys not repeated in the file.
 #pragma once
 
 #include "core/archivos_texto.h"
@@ -81,42 +84,43 @@ private:
     QStringList campos_;
 };
 
-// The keys of the lines of one file: a key given by two lines refuses the second one, naming
+// The keys of the lines of one file, for an import whose rows the database keeps unique by
+// that key and that only inserts them: a key given by two lines refuses the second one, naming
 // both ("El campo Código "A1" está repetido en las líneas 2 y 5"). Keys are compared as the
 // database compares them: without case and without the blanks around them.
 class ClavesArchivo {
 public:
     explicit ClavesArchivo(QString nombre) : nombre_(std::move(nombre)) {}
     void anotar(const LineaImportacion& linea, const QString& clave);
+    // For a unique column of rows that a later line of the same row (the same `dueno`) may
+    // write again: the key is refused only while another row holds it; a row that takes a new
+    // key, or none (an empty key), leaves its earlier one free.
+    void anotar(const LineaImportacion& linea, const QString& clave, const QString& dueno);
 
 private:
     QString nombre_;
     QHash<QString, int> lineas_;
+    QHash<QString, QString> duenos_;  // key -> the row that holds it
+    QHash<QString, QString> claves_;  // row -> the key it holds
 };
 
 struct ArchivoImportacion {
     bool correcto = false;
-    QString error;  // the file could not be read, or holds no data line
+    QString error;  // the file could not be read
     CodificacionLeida codificacion = CodificacionLeida::Ascii;
     QByteArray contenido;  // the bytes as read (for a fingerprint)
     int lineas_titulo = 0;
-    QList<LineaImportacion> lineas;  // the data lines
-    bool sin_datos = false;          // read, but it holds no data line (the reason of `error`)
-    int linea_vacia_final = 0;       // the first of the blank lines dropped at the end; 0 for none
+    QList<LineaImportacion> lineas;  // the data lines, blank ones included; none for a file without data
 
     // "El archivo se leyó como Windows-1252 (no es UTF-8)" when it was; else empty.
     QString aviso_codificacion() const;
 };
 
-// Reads `ruta`. With `con_titulo` the first line is a title and is not data. Blank lines at the
-// end of the file are no data lines.
+// Reads `ruta`. With `con_titulo` the first line is a title and is not data.
 ArchivoImportacion leer_archivo_importacion(const QString& ruta, bool con_titulo, QChar separador = u';');
-// The same for an import that reports its failures as ErrorBD: a file that cannot be read or
-// holds no data line throws it with the reason.
+// The same for an import that reports its failures as ErrorBD: a file that cannot be read
+// throws it with the reason.
 ArchivoImportacion exigir_archivo_importacion(const QString& ruta, bool con_titulo, QChar separador = u';');
-// The same for an import whose file may hold no data line (it then imports nothing) and that
-// refuses a blank line wherever it stands, the last ones too ("Línea 4: línea vacía").
-ArchivoImportacion exigir_archivo_sin_lineas_vacias(const QString& ruta, bool con_titulo, QChar separador = u';');
 // The same rules over lines already in memory (numbered from 1).
 ArchivoImportacion lineas_importacion(const QStringList& lineas, bool con_titulo, QChar separador = u';');
 

@@ -40,7 +40,8 @@ struct LecturaEstadoCuenta {
 // "0102" has its own; any other code yields no line). Numbers are read in the regional form
 // (decimal comma, thousands point), never with the machine's locale; dates must exist. A field
 // written between double quotes loses them; every other character is kept as written. The file
-// is read whole: a file without data or a line that does not read refuses it, with no line.
+// is read whole: a line that does not read (a blank one too, the last ones included) refuses it,
+// with no line; a file without data lines gives no line.
 LecturaEstadoCuenta leer_estado_cuenta(const QString& ruta, const QString& cuenta);
 // The same over lines already in memory (tests and the benchmark).
 LecturaEstadoCuenta leer_lineas_estado_cuenta(const QStringList& lineas, const QString& cuenta);

@@ -182,6 +182,8 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
     if (!archivo.aviso_codificacion().isEmpty())
         r.avisos << archivo.aviso_codificacion();
     const QString huella = huella_contenido(archivo.contenido);
+    // A file without data lines adds no row: it is neither refused as loaded before nor recorded.
+    const bool con_datos = !archivo.lineas.isEmpty();
     try {
         // (the record of loads, cargas_archivo, is made with the company and by every upgrade)
         Recordset previa;
@@ -189,7 +191,7 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                      {def.nombre, huella});
         // A file loaded before is refused, lest its rows be added twice; a load that first
         // empties its table may take the same file again.
-        if (!previa.eof() && !borrar_antes) {
+        if (!previa.eof() && !borrar_antes && con_datos) {
             r.estado = ResultadoCarga::Estado::YaCargada;
             r.archivo_cargado = previa.texto(QStringLiteral("archivo"));
             r.cargado_por = previa.texto(QStringLiteral("usuario"));
@@ -318,6 +320,8 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                     recalcular_totales_ventas_guardadas(f.value(), f.key(), [&](const QPair<QString, qlonglong>& d) {
                         return lineas_venta.escritas_de(d);
                     });
+                if (!con_datos)
+                    return;
                 if (borrar_antes)
                     c.ejecutar(QStringLiteral("DELETE FROM cargas_archivo WHERE carga = ? AND huella = ?"), {def.nombre, huella});
                 try {

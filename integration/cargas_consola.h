@@ -3,7 +3,8 @@
 // sales documents. A load file is read by leer_archivo_importacion (UTF-8, or
 // Windows-1252 when its bytes are not UTF-8, which the result then says), one record per line,
 // fields separated by ";" without quoting, with an optional title line. A file with no data line
-// is refused and not recorded.
+// loads nothing (after the deletion asked for) and ends well, and is not recorded; a blank line,
+// wherever it stands, is a line without its fields and refuses the file.
 //
 // A load applies the whole file or nothing: every line is checked and applied inside one
 // transaction, and when any line is rejected nothing stays and every rejected line is reported

@@ -55,9 +55,9 @@ std::vector<FilaAjuste> cargar_ajuste_documentos(const FiltroAjuste& f);
 // third ignored). Each line gives a row, in file order, with the article's entries and exits in
 // the warehouse up to the date, its description (empty for a code that is no article), its
 // average entry cost as of `hoy`, the quantity counted and the cost; a code given on two lines
-// gives two rows. The file is read whole first: a file without data, a line without its three
-// fields, an empty code or a number that does not read gives the error naming the line and
-// field, and no row.
+// gives two rows; a file without data lines gives no row. The file is read whole first: a line
+// without its three fields (a blank one too, the last ones included), an empty code or a number
+// that does not read gives the error naming the line and field, and no row.
 struct ImportacionConteo {
     std::vector<FilaAjuste> filas;
     QString error;  // empty when the whole file was read

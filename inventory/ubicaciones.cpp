@@ -167,6 +167,8 @@ int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicac
     } catch (const ErrorLinea& e) {
         throw ErrorBD(e.texto());
     }
+    // An empty file has no first line to give the movement: nothing is written.
+    if (primera) return 0;
     const int id = unidad_de_trabajo(c, [&] {
         Traspaso& tr = traspaso();
         tr.movimiento_inventario_id = 0;

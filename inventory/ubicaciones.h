@@ -40,12 +40,14 @@ void asignar_ubicacion(const std::vector<int>& mid_ids, int id_ubicacion, int al
 // Loads an opening-balance file ("code;description;quantity;cost;worker;date;lot;expiry;alert
 // days;unit;direction", regional numbers and dates, no heading line) into the location of the
 // warehouse as one confirmed movement "Inventario Inicial " whose direction, date and worker come
-// from the first line. Blank lines and codes are skipped; blanks inside a code are removed;
-// missing articles are created. The file is read by the import reader and checked whole before
-// anything is written: a file without data, a line without its eleven fields, a number or date
-// that does not read, a direction other than 1 or -1, or a code, description or lot longer than
-// its column throws ErrorBD naming the line and field and leaves no movement and no article. An
-// expiry that is no date leaves the lot without one, and alert days that are no number are 0.
+// from the first line. Blank lines and codes after the first line are skipped; blanks inside a
+// code are removed; missing articles are created. An empty file writes nothing and returns 0.
+// The file is read by the import reader and checked whole before anything is written: a first
+// line that is blank or lacks its eleven fields, a later line with a code that lacks them, a
+// number or date that does not read, a direction other than 1 or -1, or a code, description or
+// lot longer than its column throws ErrorBD naming the line and field and leaves no movement
+// and no article. An expiry that is no date leaves the lot without one, and alert days that are
+// no number are 0.
 // Returns the movement's number.
 // `progreso` receives, for each line written, its code as read, " ( " and its line number " )".
 int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicacion,

@@ -819,7 +819,7 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
     try {
         // A file with no data line (only its title, or nothing) imports nothing and still ends well;
         // a blank line anywhere, the last ones too, refuses it.
-        const ArchivoImportacion archivo = exigir_archivo_sin_lineas_vacias(ruta, con_titulo);
+        const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
         const QStringList etiquetas = campos_importacion_articulos();
         const auto limite = [&](const char* columna) {
             return limite_columna(c, QStringLiteral("articulos"), QLatin1String(columna));

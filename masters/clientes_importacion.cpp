@@ -132,18 +132,17 @@ bool dialogo(const QStringList& campos, bool ultimo_con_salto, const QString& pr
 
 ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, bool borrar)
 {
-    ClavesArchivo claves(QStringLiteral("Tipo y Código"));
+    // A client given again (the same type and code) is updated by the later line. The internal
+    // code is unique: one that another client of the file holds refuses the line.
     ClavesArchivo internos(QStringLiteral("ID"));
-    const auto convertir = [lim = Limites{QStringLiteral("clientes")}, &claves, &internos](const LineaImportacion& l) -> Registro {
+    const auto convertir = [lim = Limites{QStringLiteral("clientes")}, &internos](const LineaImportacion& l) -> Registro {
         QString codcli = l.campo(0);
         codcli.remove(QStringLiteral("ï»¿"));
         codcli.remove(QChar(0xFEFF));
         if (codcli.trimmed().isEmpty())
             codcli = QString();  // no internal code: stored as none (the code is unique)
-        else {
+        else
             l.revisar(codcli, QStringLiteral("ID"), lim("codcli"));
-            internos.anotar(l, codcli);
-        }
         const QString tipo = l.uno_de(1, QStringLiteral("Tipo"), tipos_cliente_importacion());
         // The code keeps its last nine characters; a longer one may only lose leading zeros.
         const QString sin_letras = sin_caracteres(l.campo(2), QStringLiteral("-VJ")).trimmed();
@@ -154,7 +153,7 @@ ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, boo
         if (codigo.isEmpty())
             l.rechazar(QStringLiteral("El campo Código está vacío"));
         l.revisar(codigo, QStringLiteral("Código"), lim("codigo"));
-        claves.anotar(l, tipo + u'-' + codigo);
+        internos.anotar(l, codcli, tipo + u'-' + codigo);
         const QString nombre = l.campo(3).trimmed();
         l.revisar(nombre, QStringLiteral("Contacto"), lim("nombre"));
         const QString razon = l.campo(4).trimmed();

@@ -2,9 +2,10 @@
 // with no quoting, an optional title line. The file is read by leer_archivo_texto (core/archivos_texto.h):
 // UTF-8 with or without its byte-order mark, else Windows-1252. Every line is checked first: when any line is
 // bad, each bad line is reported with its number and nothing is applied. The records then go in
-// one transaction, each with its change-log copy. A client already stored is updated; suppliers
-// are only inserted, so a supplier code already stored refuses the file unless the table is
-// emptied first.
+// one transaction, each with its change-log copy. A client already stored, or given by an
+// earlier line, is updated; suppliers are only inserted, so a supplier code given twice in the
+// file, or already stored when the table is not emptied first, refuses the file. A file without
+// data lines imports nothing and ends well; a blank line, the last ones too, refuses it.
 #pragma once
 
 #include "masters/tablas_codigo.h"

@@ -26,10 +26,10 @@ const TablaCodigo kTablas[] = {
 };
 
 // The data lines of the file, after the optional title line: none for a file without data; an
-// unreadable file or a blank line refuses it (ErrorBD).
+// unreadable file refuses it (ErrorBD), and a blank line is refused where it stands.
 QList<LineaImportacion> leer_lineas(const QString& ruta, bool con_titulo, QString* aviso)
 {
-    const ArchivoImportacion archivo = exigir_archivo_sin_lineas_vacias(ruta, con_titulo);
+    const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
     *aviso = archivo.aviso_codificacion();
     return archivo.lineas;
 }

@@ -107,7 +107,7 @@ ResultadoImportacionTipos importar_tipos_articulo(const QString& ruta, bool con_
     Conexion& c = conexion();
     // A file without data lines imports nothing; blank lines are skipped as lines without a code.
     const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
-    if (!archivo.correcto && !archivo.sin_datos) {
+    if (!archivo.correcto) {
         r.error = archivo.error;
         return r;
     }

@@ -301,13 +301,12 @@ int importar_tipos_empleado(Conexion& c, const QString& ruta, bool con_titulo, b
     const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
     // Every line is read and checked before anything is deleted or written.
     const LimiteTexto lim = limite_columna(c, QStringLiteral("trab_tipo_empleado"), QStringLiteral("descripcion"));
-    ClavesArchivo claves(QStringLiteral("Código"));
+    // A code given again updates the type an earlier line wrote.
     std::vector<std::pair<int, QString>> tipos;
     try {
         for (const LineaImportacion& l : archivo.lineas) {
             l.exigir_campos(2);
             const int codigo = int(l.entero(0, QStringLiteral("Código"), 1, std::numeric_limits<int>::max()));
-            claves.anotar(l, QString::number(codigo));
             tipos.emplace_back(codigo, l.texto(1, QStringLiteral("Descripción"), lim));
         }
     } catch (const ErrorLinea& e) {

@@ -70,7 +70,8 @@ void eliminar_cargo(Conexion& c, int id_cargo);
 int guardar_tipo_empleado(Conexion& c, int id_tipo_e, const QString& descripcion, bool variable, int id_cc);
 // Imports "code;description" lines (further fields ignored; the first line skipped when
 // `con_titulo`), emptying the table first when `vaciar`; each line updates its code or inserts it
-// and writes its audit row (`modulo`). One unit of work: a bad line leaves the table as it was.
+// (a code given again updates what the earlier line wrote) and writes its audit row (`modulo`).
+// One unit of work: a bad line, a blank one too, leaves the table as it was.
 // Returns the number of lines taken.
 int importar_tipos_empleado(Conexion& c, const QString& ruta, bool con_titulo, bool vaciar, const QString& modulo);
 

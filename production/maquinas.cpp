@@ -56,7 +56,6 @@ void eliminar_maquina(int maq_id) {
 int importar_maquinas(const QStringList& lineas, bool titulo, bool eliminar_existentes) {
     Conexion& c = conexion();
     const ArchivoImportacion archivo = lineas_importacion(lineas, titulo);
-    if (!archivo.correcto) throw ErrorBD(archivo.error);
     // Every line is read and checked before anything is deleted or written.
     const auto limite = [&](const char* columna) { return limite_columna(c, QStringLiteral("maquinaria"), QLatin1String(columna)); };
     const LimiteTexto lim_cod = limite("maq_cod"), lim_des = limite("maq_des"), lim_car = limite("maq_car");

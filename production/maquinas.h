@@ -28,10 +28,11 @@ void eliminar_maquina(int maq_id);
 // Loads machines from the lines of an import file: each line "code;description;brand key;
 // features" (fields after the fourth ignored, values taken as they stand). With `titulo` the
 // first line is skipped; with `eliminar_existentes` every machine is deleted first. The lines are
-// read by the import reader and checked whole before anything is deleted or written: no data
-// line, a line with fewer than four fields (an empty one too), a text longer than its column, a
-// brand that is not a whole number or a refused statement throws ErrorBD naming the line and
-// field, and nothing changes. A code given on two lines loads two machines.
+// read by the import reader and checked whole before anything is deleted or written: a line
+// with fewer than four fields (an empty one too, the last ones included), a text longer than its
+// column, a brand that is not a whole number or a refused statement throws ErrorBD naming the
+// line and field, and nothing changes. No data line loads no machine (after the deletion asked
+// for). A code given on two lines loads two machines.
 // Returns the number of machines loaded.
 int importar_maquinas(const QStringList& lineas, bool titulo, bool eliminar_existentes);
 

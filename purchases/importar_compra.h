@@ -13,8 +13,8 @@ namespace morvel {
 // letter at `fecha` and its article's warehouse and unit, for the supplier. Every line is read
 // by the import reader: codes and descriptions within their columns, quantity and price
 // finite numbers in the regional form, a letter A, B, C, D or E. A line that cannot be read
-// gives nullopt and `error` names it and its field ("Línea n: ..."); nothing is returned in
-// part. A file without data lines gives nullopt too ("El archivo no contiene datos").
+// gives nullopt and `error` names it and its field ("Línea n: ..."), a blank line too, the last
+// ones included; nothing is returned in part. A file without data lines gives no line.
 std::optional<std::vector<RenglonCompra>> leer_renglones_compra(const QString& ruta, bool con_titulo,
                                                                 const QString& proveedor, const QDate& fecha,
                                                                 QString& error);

@@ -132,10 +132,11 @@ std::vector<LineaCodigoNumero> leer_codigos_numeros(const QString& ruta, const Q
 // Sets `columna` ("cavidad" or "pro_costo") of each article named in the file's lines (article
 // code, as written; value; further fields ignored; the first line skipped when `titulo`), in
 // the file's order and in one unit of work: a code given again writes its value again, and a code
-// that is no article changes nothing. The whole file is checked first: a file without data, a
-// line without its second field, or a line of an article whose cost is not a regional number or
-// whose cavity is longer than its column throws ErrorBD naming the line and field, and nothing is
-// written. Returns the rows changed.
+// that is no article changes nothing; a file without data lines changes nothing. The whole file
+// is checked first: a line without its second field (a blank one too, the last ones included),
+// or a line of an article whose cost is not a regional number or whose cavity is longer than its
+// column throws ErrorBD naming the line and field, and nothing is written. Returns the rows
+// changed.
 int importar_columna_articulos(Conexion& c, const QString& columna, const QString& ruta, bool titulo);
 
 // ---- sale price from a cost

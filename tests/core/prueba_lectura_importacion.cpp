@@ -51,8 +51,8 @@ private slots:
         QTest::newRow("LF") << QByteArray("a;1\nb;2\n") << false << QString() << QStringList{"1:a;1", "2:b;2"} << false;
         QTest::newRow("CR LF y título") << QByteArray("T\r\na;1\r\nb;2\r\n") << true << QString()
                                         << QStringList{"2:a;1", "3:b;2"} << false;
-        QTest::newRow("líneas vacías al final") << QByteArray("a\r\n\r\n \r\n") << false << QString() << QStringList{"1:a"}
-                                                << false;
+        QTest::newRow("líneas vacías al final") << QByteArray("a\r\n\r\n \r\n") << false << QString()
+                                                << QStringList{"1:a", "2:", "3: "} << false;
         QTest::newRow("línea vacía en medio") << QByteArray("a\n\nb") << false << QString()
                                               << QStringList{"1:a", "2:", "3:b"} << false;
         QTest::newRow("UTF-8 sin marca") << QByteArray("Se\xC3\xB1or") << false << QString() << QStringList{"1:Señor"}
@@ -62,12 +62,10 @@ private slots:
             << QByteArray("\xEF\xBB\xBF" "a\r\nSe\xF1or\r\n") << false
             << QStringLiteral("Línea 2: el archivo comienza con la marca UTF-8 pero su texto no es UTF-8 válido")
             << QStringList{} << false;
-        QTest::newRow("vacío") << QByteArray() << false << QStringLiteral("El archivo no contiene datos") << QStringList{}
-                               << false;
-        QTest::newRow("solo líneas vacías") << QByteArray("\r\n\r\n") << false << QStringLiteral("El archivo no contiene datos")
-                                            << QStringList{} << false;
-        QTest::newRow("solo el título") << QByteArray("Código;Costo\r\n") << true
-                                        << QStringLiteral("El archivo no contiene datos") << QStringList{} << false;
+        QTest::newRow("vacío") << QByteArray() << false << QString() << QStringList{} << false;
+        QTest::newRow("solo líneas vacías") << QByteArray("\r\n\r\n") << false << QString() << QStringList{"1:", "2:"}
+                                            << false;
+        QTest::newRow("solo el título") << QByteArray("Código;Costo\r\n") << true << QString() << QStringList{} << false;
     }
     void codificacion_y_lineas()
     {
@@ -187,7 +185,8 @@ private slots:
         }
     }
 
-    // A key given twice names both lines, compared without case and surrounding blanks; quoted
+    // A key given twice names both lines, compared without case and surrounding blanks (a key
+    // of a unique column only while another row holds it); quoted
     // fields lose their quotes and nothing else; dates may carry a time of day.
     void claves_comillas_y_fechas()
     {
@@ -197,6 +196,20 @@ private slots:
         claves.anotar(LineaImportacion(3, QStringLiteral("B1"), u';'), QStringLiteral("B1"));
         QCOMPARE(fallo([&] { claves.anotar(b, b.campo(0)); }),
                  QStringLiteral("Línea 5: El campo Código \"a1\" está repetido en las líneas 2 y 5"));
+        // rows A and B: A gives "7" again (no repetition), then takes "8" and leaves "7" free
+        // for B, which may not take "8"; a row without a key leaves its key free
+        ClavesArchivo ids(QStringLiteral("ID"));
+        const auto anotar = [&](int n, const char* id, const char* fila) {
+            return fallo([&] { ids.anotar(LineaImportacion(n, QString(), u';'), QString::fromLatin1(id), QString::fromLatin1(fila)); });
+        };
+        QCOMPARE(anotar(1, "7", "A"), QString());
+        QCOMPARE(anotar(2, " 7 ", "a"), QString());
+        QCOMPARE(anotar(3, "7", "B"), QStringLiteral("Línea 3: El campo ID \"7\" está repetido en las líneas 2 y 3"));
+        QCOMPARE(anotar(4, "8", "A"), QString());
+        QCOMPARE(anotar(5, "7", "B"), QString());
+        QCOMPARE(anotar(6, "8", "B"), QStringLiteral("Línea 6: El campo ID \"8\" está repetido en las líneas 4 y 6"));
+        QCOMPARE(anotar(7, "", "A"), QString());
+        QCOMPARE(anotar(8, "8", "C"), QString());
         LineaImportacion q(1, QStringLiteral("\"15/03/2024\";\"PAGO \"X\"\";SIN \"COMILLAS\";\";\"\""), u';');
         q.quitar_comillas();
         QCOMPARE(q.campos(), (QStringList{QStringLiteral("15/03/2024"), QStringLiteral("PAGO \"X\""),
@@ -209,9 +222,11 @@ private slots:
         // Lines in memory follow the rules of a file.
         const ArchivoImportacion m = lineas_importacion({QStringLiteral("T"), QStringLiteral("a"), QString()}, true);
         QVERIFY(m.correcto);
-        QCOMPARE(m.lineas.size(), 1);
+        QCOMPARE(m.lineas.size(), 2);
         QCOMPARE(m.lineas[0].numero(), 2);
-        QCOMPARE(lineas_importacion({QStringLiteral("T")}, true).error, QStringLiteral("El archivo no contiene datos"));
+        QCOMPARE(m.lineas[1].numero(), 3);
+        const ArchivoImportacion t = lineas_importacion({QStringLiteral("T")}, true);
+        QVERIFY(t.correcto && t.lineas.isEmpty() && t.error.isEmpty());
     }
 
     // The width counts characters, also those outside the basic plane; the latin1 set is that of

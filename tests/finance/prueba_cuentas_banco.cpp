@@ -386,7 +386,9 @@ private slots:
             {kCuenta, QStringLiteral("31/02/2024;1;A;5"), QStringLiteral("Línea 1: El campo Fecha no es una fecha"), 0, {}, {}, 0},
             {kCuenta, QStringLiteral("15/03/2024;1;A;nan"), QStringLiteral("Línea 1: El campo Total no es un número"), 0, {}, {}, 0},
             {kCuenta, QStringLiteral("15/03/2024;1;A;5,00x"), QStringLiteral("Línea 1: El campo Total no es un número"), 0, {}, {}, 0},
-            {kCuenta, QString(), QStringLiteral("El archivo no contiene datos"), 0, {}, {}, 0},
+            // a blank line lacks the fields of either layout
+            {kCuenta, QString(), QStringLiteral("Línea 1: línea vacía"), 0, {}, {}, 0},
+            {QStringLiteral("0102999"), QStringLiteral(" "), QStringLiteral("Línea 1: línea vacía"), 0, {}, {}, 0},
             {QStringLiteral("0102999"), QStringLiteral("X;31012024;0045;PAGO;150;0"), ninguno, 1, QStringLiteral("31/01/2024"), QStringLiteral("45"), -1.5},
             {QStringLiteral("0102999"), QStringLiteral("X;31012024;7;ABONO;0;2550"), ninguno, 1, QStringLiteral("31/01/2024"), QStringLiteral("7"), 25.5},
             {QStringLiteral("0102999"), QStringLiteral("X;31012024;7;NADA;0;0"), ninguno, 0, {}, {}, 0},
@@ -409,11 +411,19 @@ private slots:
                     QCOMPARE(r.lineas[0].descripcion, k.descripcion);
             }
         }
-        // the bad line is named and the whole file is refused
+        // the bad line is named and the whole file is refused, a blank last line too
         const LecturaEstadoCuenta r = leer_lineas_estado_cuenta({QStringLiteral("15/03/2024;1;A;5"), QStringLiteral("15/03/2024;x;B;5")}, kCuenta);
         QVERIFY(!r.correcto);
         QVERIFY(r.error.startsWith(QStringLiteral("Línea 2: El campo Nro Movimiento")));
         QCOMPARE(int(r.lineas.size()), 0);
+        const LecturaEstadoCuenta blanca = leer_lineas_estado_cuenta({QStringLiteral("15/03/2024;1;A;5"), QString()}, kCuenta);
+        QCOMPARE(blanca.error, QStringLiteral("Línea 2: línea vacía"));
+        QCOMPARE(int(blanca.lineas.size()), 0);
+        // a file without lines gives none, with no message, in every layout
+        for (const QString& cuenta : {kCuenta, QStringLiteral("0102999")}) {
+            const LecturaEstadoCuenta vacio = leer_lineas_estado_cuenta({}, cuenta);
+            QVERIFY2(vacio.correcto && vacio.error.isEmpty() && vacio.lineas.empty(), qPrintable(cuenta));
+        }
     }
 
     void coincidencias_del_estado_de_cuenta()

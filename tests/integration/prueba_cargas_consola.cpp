@@ -798,6 +798,7 @@ private slots:
         for (const char* n : {"inf", "nan", "1e999"})
             QTest::addRow("costo: %s", n) << costo << "A1;1\r\nA1;" + QByteArray(n) + "\r\n"
                                           << QStringLiteral("El campo (1) Costo Promedio no es un número \"%1\"").arg(n);
+        QTest::newRow("costo: línea vacía al final") << costo << QByteArray("A1;1\r\n\r\n") << QStringLiteral("línea vacía");
         QTest::newRow("costo: código largo") << costo << "A1;1\r\n" + QByteArray(31, 'A') + ";2\r\n"
                                              << QStringLiteral("El campo (0) Código Artículo admite 30 caracteres");
         QTest::newRow("activo: 30000 meses") << activo << activo_bueno + "1;AF2;Mesa;100;m;01/01/2024;31/01/2024;30000;6.1;6.2\n"
@@ -835,19 +836,27 @@ private slots:
         QCOMPARE(valor("SELECT COUNT(*) FROM activo_fijo_dep"), 0.0);
     }
 
-    // A file with no data line is refused and not recorded: a later empty file is refused the same
-    // way, not as already loaded. A Windows-1252 file is loaded and said to be one.
+    // A file with no data line (only its title, or nothing) loads nothing and ends well, after the
+    // deletion asked for; it is not recorded, so the same file given again is no file loaded
+    // before. A Windows-1252 file is loaded and said to be one.
     void archivo_vacio_y_codificacion()
     {
         EmpresaPrueba e(Esquema::Iniciada);
-        e.conexion().ejecutar("INSERT INTO articulos (codigo, descripcion, id) VALUES ('A1', 'UNO', 1)");
+        e.conexion().ejecutar("INSERT INTO articulos (codigo, descripcion, pro_costo, id) VALUES ('A1', 'UNO', 7, 1)");
+        QVERIFY(valor("SELECT COUNT(*) FROM menu") > 0);
         for (int vez = 0; vez < 2; ++vez) {
             const ResultadoCarga r =
                 cargar_archivo_consola(CargaConsola::CostoArticulo, archivo_carga("vacio.txt", "Código;Costo\r\n"), true, false);
-            QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Fallida));
+            QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+            QCOMPARE(r.lineas_aplicadas, 0);
             QCOMPARE(texto_resultado_carga(definicion_carga(CargaConsola::CostoArticulo), r),
-                     QStringLiteral("No se cargó nada: El archivo no contiene datos"));
+                     QStringLiteral("Proceso Realizado con Éxito!!"));
         }
+        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 7.0);
+        const ResultadoCarga menu = cargar_archivo_consola(CargaConsola::Menu, archivo_carga("menu_vacio.txt", ""), false, true);
+        QCOMPARE(int(menu.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(valor("SELECT COUNT(*) FROM menu"), 0.0);
+        QCOMPARE(valor("SELECT COUNT(*) FROM cargas_archivo"), 0.0);
         const ResultadoCarga r =
             cargar_archivo_consola(CargaConsola::CostoArticulo, archivo_carga("ansi.txt", "A1;2,5\r\nÑ;1\r\n"), false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));

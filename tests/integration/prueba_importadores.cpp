@@ -1,16 +1,23 @@
 // The importers of text files share one reader: a bad file is refused whole, naming its line and
 // field with the program's own message, before anything is deleted or written, alike on both back
-// ends; a good file still loads.
+// ends; a good file still loads. A file without data lines is no bad file: each import does with
+// it what it does with no line; and a code given twice is refused only where its rows are only
+// inserted, elsewhere the later line updates what the earlier one wrote.
 #include "accounting/centros_costo.h"
 #include "accounting/navegador_asientos.h"
 #include "accounting/plan_cuentas.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
+#include "finance/cuentas_banco.h"
 #include "finance/estado_cuenta_banco.h"
 #include "inventory/ajuste_inventario.h"
+#include "inventory/ubicaciones.h"
 #include "masters/articulos.h"
+#include "masters/clasificaciones.h"
 #include "masters/clientes_importacion.h"
 #include "payroll/trabajadores.h"
+#include "production/maquinas.h"
+#include "purchases/compromisos.h"
 #include "purchases/importar_compra.h"
 #include "sales/precios/ajuste_precios.h"
 #include "tests/support/morvel_test.h"
@@ -49,24 +56,31 @@ QString mensaje(const std::function<void()>& importar)
     return {};
 }
 
+// The rows of a query, each as its fields joined by "|".
+QStringList filas(const QString& sql)
+{
+    Recordset rs;
+    rs.abrir(sql);
+    QStringList r;
+    for (; !rs.eof(); rs.siguiente()) {
+        QStringList campos;
+        for (int i = 0; i < rs.cantidad_campos(); ++i)
+            campos << rs.campo(i).toString();
+        r << campos.join(u'|');
+    }
+    return r;
+}
+
 // Every row of the tables an import may touch, as text.
 QStringList foto()
 {
     QStringList r;
     for (const char* t : {"centro_costo", "ctroc_ctac", "clientes", "log_clientes", "articulos", "plan_cuentas",
                           "trab_tipo_empleado", "enc_asiento", "ren_asiento"}) {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(t)));
-        QStringList filas;
-        for (; !rs.eof(); rs.siguiente()) {
-            QStringList campos;
-            for (int i = 0; i < rs.cantidad_campos(); ++i)
-                campos << rs.campo(i).toString();
-            filas << campos.join(u'|');
-        }
-        filas.sort();
-        r << QLatin1String(t) + QStringLiteral(": ") + QString::number(filas.size());
-        r += filas;
+        QStringList f = filas(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(t)));
+        f.sort();
+        r << QLatin1String(t) + QStringLiteral(": ") + QString::number(f.size());
+        r += f;
     }
     return r;
 }
@@ -205,7 +219,7 @@ private slots:
         const auto titulo_cuentas = [](const QString& r) { return cuentas(r, true); };
         const auto sin_titulo_cuentas = [](const QString& r) { return cuentas(r, false); };
         const QByteArray titulo_clientes = "ID;Tipo;Codigo;Contacto;Razon;Tel1;Tel2;Email;Dir;Cta;Prof;Edo;Ciu;Zona;Dias;Obs\r\n";
-        const QString no_datos = QStringLiteral("El archivo no contiene datos");
+        const QString vacia = QStringLiteral("línea vacía");
 
         // The file of cost centres replaces every centre: no centre may have links meanwhile.
         QList<QVariantList> vinculos;
@@ -217,9 +231,9 @@ private slots:
         QVERIFY(!vinculos.isEmpty());
         c.ejecutar(QStringLiteral("DELETE FROM ctroc_ctac"));
         correr({
-            {"centros: vacío", "", sin_titulo_centros, no_datos},
-            {"centros: solo el título", "Código;Descripción;Tipo\r\n", titulo_centros, no_datos},
-            {"centros: líneas en blanco", "\r\n \r\n", sin_titulo_centros, no_datos},
+            {"centros: líneas en blanco", "\r\n \r\n", sin_titulo_centros, QStringLiteral("Línea 1: ") + vacia},
+            {"centros: línea en blanco al final", "Código;Descripción;Tipo\r\n10;Diez;1\r\n\r\n", titulo_centros,
+             QStringLiteral("Línea 3: ") + vacia},
             {"centros: código repetido", "10;Diez;1\r\n10;Otra;1\r\n", sin_titulo_centros,
              QStringLiteral("Línea 2: El campo Código \"10\" está repetido en las líneas 1 y 2")},
             {"centros: código que no es número", "X;Diez;1\r\n", sin_titulo_centros,
@@ -239,8 +253,8 @@ private slots:
         correr({
             {"centros: con cuentas asignadas", "10;Diez;1\r\n", sin_titulo_centros,
              QStringLiteral("No se pueden reemplazar los centros de costo: hay centros con cuentas contables asignadas")},
-            {"cuentas: vacío", "", sin_titulo_cuentas, no_datos},
-            {"cuentas: solo el título", "Código;Descripción;Tipo\r\n", titulo_cuentas, no_datos},
+            {"cuentas: línea en blanco al final", "Código;Descripción;Tipo\r\n5101;MO;0\r\n \r\n", titulo_cuentas,
+             QStringLiteral("Línea 3: ") + vacia},
             {"cuentas: código largo", largo(51).toLatin1() + ";MO;0\r\n", sin_titulo_cuentas,
              QStringLiteral("Línea 1: El campo Código admite 50 caracteres")},
             {"cuentas: cuenta que no está en el plan", "5101;MO;0\r\n9999;X;1\r\n", sin_titulo_cuentas,
@@ -254,16 +268,19 @@ private slots:
              QStringLiteral("Línea 1: El campo Precio no es un número \"2,5abc\"")},
             {"compra: descripción larga", "A1;" + largo(256).toLatin1() + ";1;2;A\r\n", compra,
              QStringLiteral("Línea 1: El campo Descripción admite 255 caracteres")},
-            {"compra: vacío", "", compra, no_datos},
+            {"compra: línea en blanco al final", "A1;Tornillo;1;2;A\r\n\r\n", compra, QStringLiteral("Línea 2: ") + vacia},
             {"banco: fecha imposible", "31/02/2024;1;A;5\r\n", banco,
              QStringLiteral("Línea 1: El campo Fecha no es una fecha día/mes/año \"31/02/2024\"")},
-            {"banco: vacío", "", banco, no_datos},
+            {"banco: línea en blanco al final", "15/03/2024;1;A;5\r\n\r\n", banco, QStringLiteral("Línea 2: ") + vacia},
             {"banco: línea mala tras una buena", "15/03/2024;1;A;5\r\n15/03/2024;2;B;x\r\n", banco,
              QStringLiteral("Línea 2: El campo Total no es un número \"x\"")},
-            {"clientes: clave repetida",
-             titulo_clientes + "C7;V;V-12345678-9;Ana;ANA;1;2;;Dir;;3;;;;;\r\nC8;V;V-12345678-9;Otra;OTRA;1;2;;Dir;;3;;;;;\r\n",
+            {"clientes: código interno de otro cliente",
+             titulo_clientes + "C7;V;V-12345678-9;Ana;ANA;1;2;;Dir;;3;;;;;\r\nC7;J;J-30111222-0;Otra;OTRA;1;2;;Dir;;3;;;;;\r\n",
              [](const QString& r) { return importar_clientes(r, true, true).error; },
-             QStringLiteral("Línea 3: El campo Tipo y Código \"V-123456789\" está repetido en las líneas 2 y 3")},
+             QStringLiteral("Línea 3: El campo ID \"C7\" está repetido en las líneas 2 y 3")},
+            {"clientes: línea en blanco al final", titulo_clientes + "C7;V;V-12345678-9;Ana;ANA;1;2;;Dir;;3;;;;;\r\n\r\n",
+             [](const QString& r) { return importar_clientes(r, true, true).error; },
+             QStringLiteral("Línea 3: ") + vacia},
             {"artículos: línea vacía al final",
              "EX;Uno;Servicio;0;E;;;;;;;0;;;1;;;0;0;0\r\n\r\n",
              [](const QString& r) { return importar_articulos(r, false, true).error; },
@@ -271,14 +288,15 @@ private slots:
             {"plan: línea corta tras una buena", "1101;Caja;1;0;1;1\r\n2101;Prov;1;0;1\r\n",
              [](const QString& r) { return importar_plan_archivo(conexion(), r, true, false).error; },
              QStringLiteral("Línea 2: tiene 5 campos y se esperaban 6")},
-            {"tipos de empleado: vacío", "Codigo;Nombre\r\n",
+            {"tipos de empleado: línea en blanco al final", "Codigo;Nombre\r\n5;Uno\r\n\r\n",
              [](const QString& r) { return mensaje([&] { importar_tipos_empleado(conexion(), r, true, true, QString()); }); },
-             no_datos},
+             QStringLiteral("Línea 3: ") + vacia},
             {"asientos: debe en letras", "1;1101;X;abc;0;A1;0;;05/03/2024;\r\n",
              [](const QString& r) { return mensaje([&] { migrar_renglones_asiento(conexion(), r, true, false); }); },
              QStringLiteral("Línea 1: El campo Debe no es un número \"abc\"")},
-            {"asientos: vacío", "",
-             [](const QString& r) { return mensaje([&] { migrar_encabezados_asiento(conexion(), r, true, false); }); }, no_datos},
+            {"asientos: encabezado en blanco al final", "A2;05/03/2024;Dos;Contabilidad;0;1\r\n\r\n",
+             [](const QString& r) { return mensaje([&] { migrar_encabezados_asiento(conexion(), r, true, false); }); },
+             QStringLiteral("Línea 2: ") + vacia},
             {"costos: nan", "Codigo;Costo\r\nEX;nan\r\n",
              [](const QString& r) { return mensaje([&] { importar_columna_articulos(conexion(), QStringLiteral("pro_costo"), r, true); }); },
              QStringLiteral("Línea 2: El campo Costo no es un número \"nan\"")},
@@ -286,6 +304,140 @@ private slots:
              [](const QString& r) { return importar_conteo(r, false, 1, kDia, kDia).error; },
              QStringLiteral("Línea 2: El campo Código está vacío")},
         });
+    }
+
+    // A table of the imports whose file may hold no data line (only its title, or nothing) or a
+    // code twice: each ends well and stores what its rule says. Last, as it empties tables.
+    void sin_datos_y_codigos_repetidos()
+    {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO beneficiarios (benef_id, benef_descrip) VALUES (41, 'PAGADOR')"));
+        c.ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (901, 'CLASE', 1)"));
+        c.ejecutar(QStringLiteral("INSERT INTO maquinaria (maq_cod, maq_des) VALUES ('M1', 'TORNO')"));
+        c.ejecutar(QStringLiteral("INSERT INTO trab_tipo_empleado (id_tipo_e, descripcion, variable, id_cc) VALUES (9, 'VIEJO', 0, 0)"));
+        const QByteArray titulo_clientes = "ID;Tipo;Codigo;Contacto;Razon;Tel1;Tel2;Email;Dir;Cta;Prof;Edo;Ciu;Zona;Dias;Obs\r\n";
+        const auto tipos = [](bool vaciar) {
+            return [vaciar](const QString& r) {
+                return mensaje([&] { importar_tipos_empleado(conexion(), r, true, vaciar, QString()); });
+            };
+        };
+        struct Regla {
+            const char* nombre;
+            QByteArray contenido;
+            std::function<QString(const QString&)> importar;  // "" when it ends well
+            QString consulta;
+            QStringList filas;  // what the query then gives
+        };
+        const QList<Regla> reglas{
+            {"cuentas de un centro: solo el título", "Código;Descripción;Tipo\r\n",
+             [](const QString& r) { return cuentas(r, true); }, QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac"), {"0"}},
+            {"cuentas de un centro sin guardar: vacío", "", [](const QString& r) {
+                 return mensaje([&] { importar_cuentas_centro(conexion(), 77, r, false); });
+             },
+             QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac"), {"0"}},
+            {"centros: solo el título", "Código;Descripción;Tipo\r\n", [](const QString& r) { return centros(r, true); },
+             QStringLiteral("SELECT COUNT(*) FROM centro_costo"), {"0"}},
+            {"asientos: encabezados vacíos, borrando", "",
+             [](const QString& r) { return mensaje([&] { migrar_encabezados_asiento(conexion(), r, true, false); }); },
+             QStringLiteral("SELECT (SELECT COUNT(*) FROM enc_asiento) + (SELECT COUNT(*) FROM ren_asiento)"), {"0"}},
+            {"asientos: renglones, solo el título", "Correlativo;Cuenta\r\n",
+             [](const QString& r) { return mensaje([&] { migrar_renglones_asiento(conexion(), r, false, true); }); },
+             QStringLiteral("SELECT COUNT(*) FROM ren_asiento"), {"0"}},
+            {"plan: solo el título", "Codigo;Descripcion;Mov;Res;Bal;Debe\r\n",
+             [](const QString& r) { return importar_plan_archivo(conexion(), r, false, true).error; },
+             QStringLiteral("SELECT COUNT(*) FROM plan_cuentas"), {"5"}},
+            {"tipos de empleado: solo el título, vaciando", "Codigo;Nombre\r\n", tipos(true),
+             QStringLiteral("SELECT COUNT(*) FROM trab_tipo_empleado"), {"0"}},
+            {"tipos de empleado: código repetido", "Codigo;Nombre\r\n5;Uno\r\n6;Seis\r\n5;Cinco\r\n", tipos(false),
+             QStringLiteral("SELECT id_tipo_e, descripcion FROM trab_tipo_empleado ORDER BY id_tipo_e"), {"5|Cinco", "6|Seis"}},
+            {"clientes: solo el título, borrando", titulo_clientes,
+             [](const QString& r) { return importar_clientes(r, true, true).error; },
+             QStringLiteral("SELECT COUNT(*) FROM clientes"), {"0"}},
+            {"clientes: cliente repetido",
+             titulo_clientes + "C7;V;V-12345678-9;Ana;ANA;1;2;;Dir;;3;;;;;\r\nC8;V;V-12345678-9;Otra;OTRA;1;2;;Dir;;3;;;;;\r\n"
+                               "C7;J;J-30111222-0;Luis;LUIS;1;2;;Dir;;3;;;;;\r\n",
+             [](const QString& r) { return importar_clientes(r, true, false).error; },
+             QStringLiteral("SELECT codcli, tipo, codigo, nombre, (SELECT COUNT(*) FROM log_clientes l WHERE l.codigo = c.codigo "
+                            "AND l.codcli IN ('C7', 'C8')) "
+                            "FROM clientes c ORDER BY codcli"),
+             {"C7|J|301112220|Luis|1", "C8|V|123456789|Otra|2"}},
+            {"compra: vacío", "", [](const QString& r) {
+                 QString error;
+                 const auto l = leer_renglones_compra(r, false, QStringLiteral("P001"), kDia, error);
+                 return !l ? error : l->empty() ? QString() : QStringLiteral("lines read");
+             },
+             {}, {}},
+            {"estado de cuenta: vacío", "", [](const QString& r) {
+                 const LecturaEstadoCuenta e = leer_estado_cuenta(r, kCuentaBanco);
+                 return !e.correcto ? e.error : e.lineas.empty() ? QString() : QStringLiteral("lines read");
+             },
+             {}, {}},
+            {"conteo: solo el título", "Codigo;Cantidad;Costo\r\n", [](const QString& r) {
+                 const ImportacionConteo k = importar_conteo(r, true, 1, kDia, kDia);
+                 return !k.error.isEmpty() ? k.error : k.filas.empty() ? QString() : QStringLiteral("rows read");
+             },
+             {}, {}},
+            {"costos: solo el título", "Codigo;Costo\r\n",
+             [](const QString& r) { return mensaje([&] { importar_columna_articulos(conexion(), QStringLiteral("pro_costo"), r, true); }); },
+             QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = 'EX'"), {"0"}},
+            {"precios nuevos: vacío", "", [](const QString& r) {
+                 return mensaje([&] {
+                     if (!leer_precios_importados(conexion(), r, QStringLiteral("precio")).empty()) throw ErrorBD(QStringLiteral("rows read"));
+                 });
+             },
+             {}, {}},
+            {"factores: vacío", "", [](const QString& r) {
+                 return mensaje([&] {
+                     if (!leer_factores_importados(conexion(), r).empty()) throw ErrorBD(QStringLiteral("rows read"));
+                 });
+             },
+             {}, {}},
+            {"beneficiarios: vacío, vaciando", "",
+             [](const QString& r) { return importar_lista_bancaria(conexion(), ListaBancaria::Beneficiarios, r, false, true).error; },
+             QStringLiteral("SELECT COUNT(*) FROM beneficiarios"), {"0"}},
+            {"saldos iniciales: solo el título", "Tipo;Rif;Nombre;Valor;Fecha\r\n",
+             [](const QString& r) { return importar_saldos_iniciales(conexion(), kCuentaBanco, r, true).error; },
+             QStringLiteral("SELECT (SELECT COUNT(*) FROM enc_cxc) + (SELECT COUNT(*) FROM enc_cxp)"), {"0"}},
+            {"cuentas bancarias: solo el título", "Cuenta;Descripcion;Banco;Caja;Cuenta contable\r\n",
+             [](const QString& r) { return importar_cuentas_bancarias(conexion(), r, true).error; },
+             QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias"), {"0"}},
+            {"clasificaciones: vacío, reemplazando", "",
+             [](const QString& r) { return mensaje([&] { importar_clasificaciones(r, 1, false, true); }); },
+             QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_cod = 1"), {"0"}},
+            {"maquinarias: solo el título, eliminando", "Codigo;Descripcion;Marca;Caracteristica\r\n",
+             [](const QString&) {
+                 return mensaje([&] { importar_maquinas({QStringLiteral("Codigo;Descripcion;Marca;Caracteristica")}, true, true); });
+             },
+             QStringLiteral("SELECT COUNT(*) FROM maquinaria"), {"0"}},
+            {"cuotas de un compromiso: vacío", "", [](const QString& r) {
+                 const ImportacionCuotas k = importar_cuotas_compromiso(r, false);
+                 return !k.correcto ? k.error : k.meses == 0 && k.cuotas.empty() && k.pago == 0 ? QString() : QStringLiteral("rows read");
+             },
+             {}, {}},
+            {"saldo inicial de una ubicación: vacío", "",
+             [](const QString& r) { return mensaje([&] { cargar_saldo_inicial(r, 1, QStringLiteral("Principal")); }); },
+             QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv"), {"0"}},
+        };
+        for (const Regla& k : reglas) {
+            const QString obtenido = k.importar(archivo(k.contenido));
+            QVERIFY2(obtenido.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(k.nombre), obtenido)));
+            if (!k.consulta.isEmpty())
+                QVERIFY2(filas(k.consulta) == k.filas,
+                         qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(k.nombre), filas(k.consulta).join(u','))));
+        }
+
+        // The client window: a client given again ends with its success message, updated.
+        const QString ruta = archivo(titulo_clientes + "C9;E;E-8123456;Eva;EVA;1;2;;Dir;;3;;;;;\r\n"
+                                                       "C9;E;E-8123456;Eva Luna;EVA;1;2;;Dir;;3;;;;;\r\n");
+        guion()
+            .esperar_mensaje("El archivo a migrar debe tener lo siguiente:\nID\n")
+            .responder_pregunta(Respuesta::Si, "¿Desea cargar los Clientes?")
+            .responder_archivo(ruta)
+            .responder_pregunta(Respuesta::Si, "¿El archivo tiene título?")
+            .responder_pregunta(Respuesta::No, "¿Confirma eliminar los clientes?")
+            .esperar_mensaje("Proceso Realizado Con Éxito!!");
+        QVERIFY(dialogo_importar_clientes());
+        QCOMPARE(filas(QStringLiteral("SELECT codcli, nombre FROM clientes WHERE tipo = 'E'")), QStringList{"C9|Eva Luna"});
     }
 };
 

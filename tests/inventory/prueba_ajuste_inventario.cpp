@@ -281,7 +281,9 @@ private slots:
             {"A;9;1\r\nB;nan;1\r\n", false, QStringLiteral("Línea 2: El campo Existencia no es un número \"nan\"")},
             {"A;9;1,5x\r\n", false, QStringLiteral("Línea 1: El campo Costo no es un número \"1,5x\"")},
             {"A;9;1\r\n;2;1\r\n", false, QStringLiteral("Línea 2: El campo Código está vacío")},
-            {"Codigo;Cantidad;Costo\r\n", true, QStringLiteral("El archivo no contiene datos")},
+            {"A;9;1\r\n\r\n", false, QStringLiteral("Línea 2: línea vacía")},
+            // only the title: no row and no message (the window then says it ended well)
+            {"Codigo;Cantidad;Costo\r\n", true, QString()},
         };
         for (const Caso& k : casos) {
             r = importar_conteo(archivo(dir, k.contenido), k.titulo, e.alm, kDia, kHoy);

@@ -109,7 +109,7 @@ private slots:
         QTest::addColumn<QByteArray>("contenido");
         QTest::addColumn<QString>("error");
         const QByteArray buena = linea_cliente(0, "C1").replace("V-12345678", "V-87654321");
-        QTest::newRow("vacío") << QByteArray() << QStringLiteral("El archivo no contiene datos");
+        QTest::newRow("línea vacía al final") << buena + "\r\n" << QStringLiteral("Línea 2: línea vacía");
         QTest::newRow("nombre largo") << buena + linea_cliente(4, QByteArray(151, 'r'))
                                       << QStringLiteral("Línea 2: El campo Razón Social admite 150 caracteres");
         QTest::newRow("griego") << buena + linea_cliente(3, QStringLiteral("Νίκος").toUtf8())

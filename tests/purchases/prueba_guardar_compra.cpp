@@ -761,7 +761,7 @@ private slots:
         const QString bueno = dir.filePath(QStringLiteral("bueno.csv"));
         QFile f(bueno);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("COD;DESC;CANT;PRECIO;IVA\r\nA1;Tornillo;10;2,5;A\r\nZZ;Sin ficha;1;4;E\r\n\r\n");
+        f.write("COD;DESC;CANT;PRECIO;IVA\r\nA1;Tornillo;10;2,5;A\r\nZZ;Sin ficha;1;4;E\r\n");
         f.close();
         QString error;
         auto r = leer_renglones_compra(bueno, true, QStringLiteral("P001"), kDiaCompra, error);
@@ -783,7 +783,17 @@ private slots:
         QVERIFY(g.open(QIODevice::WriteOnly));
         g.write("COD;DESC;CANT;PRECIO;IVA\r\n");
         g.close();
-        QVERIFY(!leer_renglones_compra(vacio, true, QStringLiteral("P001"), kDiaCompra, error));
+        // only the title: no line (the grid is left empty) and no error
+        error.clear();
+        r = leer_renglones_compra(vacio, true, QStringLiteral("P001"), kDiaCompra, error);
+        QVERIFY2(r, qPrintable(error));
+        QVERIFY(r->empty());
+        // an empty line at the end stops the import, naming it
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("\r\n");
+        f.close();
+        QVERIFY(!leer_renglones_compra(bueno, true, QStringLiteral("P001"), kDiaCompra, error));
+        QCOMPARE(error, QStringLiteral("Línea 4: línea vacía"));
     }
     // An article as a line takes it: the latest purchase price, its warehouse's location for
     // purchases, letter "E" for a type that takes payment and is not fiscal; the quantity that
