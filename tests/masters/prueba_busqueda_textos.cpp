@@ -1,7 +1,10 @@
-// Searches with whatever text the user typed, the same on both back ends: the text is matched as
-// written (a backslash, "%", "_" and "!" are characters, not wildcards or escapes), and a text with
-// a character no column can hold finds nothing instead of failing.
+// Searches with whatever text the user typed, the same on both back ends: "%" and "_" act as the
+// LIKE wildcards, a backslash and "!" are characters (not escapes), and a text with a character no
+// column can hold finds nothing instead of failing. A code read from the data matches as written.
+#include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/sesion.h"
 #include "masters/articulos.h"
@@ -44,8 +47,11 @@ private slots:
         QTest::newRow("barra invertida") << QStringLiteral("\\") << QStringLiteral("B-1") << QString();
         QTest::newRow("barra invertida en medio") << QStringLiteral("1\\2") << QStringLiteral("B-1") << QString();
         QTest::newRow("barra invertida al final") << QStringLiteral("TUBO 1\\") << QStringLiteral("B-1") << QString();
-        QTest::newRow("por ciento") << QStringLiteral("50%") << QStringLiteral("P-1") << QString();
-        QTest::newRow("raya baja") << QStringLiteral("C_X") << QStringLiteral("C_X") << QStringLiteral("C_X");
+        // "%" any characters, "_" any one; the exact look-up compares by "=", where they are characters
+        QTest::newRow("por ciento") << QStringLiteral("50%") << QStringLiteral("P-1,P-2") << QString();
+        QTest::newRow("por ciento en medio") << QStringLiteral("CAJA%UNI") << QStringLiteral("P-2") << QString();
+        QTest::newRow("raya baja") << QStringLiteral("C_X") << QStringLiteral("CAX,C_X") << QStringLiteral("C_X");
+        QTest::newRow("raya baja por un blanco") << QStringLiteral("TUBO_1") << QStringLiteral("B-1") << QString();
         QTest::newRow("signo de escape") << QStringLiteral("O!") << QStringLiteral("E-1") << QString();
         QTest::newRow("latin1 y euro") << QStringLiteral("AÑO NUEVO €") << QStringLiteral("N-1") << QStringLiteral("N-1");
         QTest::newRow("texto largo") << QString(300, u'A') << QString() << QString();
@@ -75,6 +81,27 @@ private slots:
                  codigos.contains(u',') ? QString() : codigos);
         // an exact look-up of the same text
         QCOMPARE(buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, 1), exacto);
+    }
+
+    // A prefix read from the data (an account and its sub-accounts) matches as written; the same
+    // text typed in a search is a pattern.
+    void codigo_leido_de_los_datos()
+    {
+        const auto codigos = [](const QVariant& patron) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT codigo FROM articulos WHERE ") + condicion_like(QStringLiteral("codigo")) +
+                         QStringLiteral(" ORDER BY codigo"),
+                     {patron});
+            QStringList l;
+            for (; !rs.eof(); rs.siguiente())
+                l << rs.texto(QStringLiteral("codigo"));
+            l.sort();
+            return l.join(u',');
+        };
+        QCOMPARE(codigos(patron_comienza_con(QStringLiteral("C_"))), QStringLiteral("C_X"));
+        QCOMPARE(codigos(patron_contiene(QStringLiteral("C_"))), QStringLiteral("CAX,C_X"));
+        QCOMPARE(codigos(patron_comienza_con(QStringLiteral("E-1!"))), QString());
+        QCOMPARE(codigos(patron_contiene(QStringLiteral("%"))).count(u',') + 1, 7);
     }
 };
 
