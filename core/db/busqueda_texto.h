@@ -1,11 +1,12 @@
 // Searches and comparisons with text a user typed or a file brought, the same on both back ends.
 // Every LIKE runs with the explicit escape character "!" (ESCAPE '!'), so MariaDB's default escape,
 // the backslash, is an ordinary character on both. In a user's search text "%" and "_" act as the
-// LIKE wildcards and only "!" is escaped; a code read from the data that must match as written
-// (an account and its sub-accounts) has its "%" and "_" escaped too. A text holding a character
-// that the program's text columns cannot hold (outside their character set, latin1) cannot be in
-// any of them: its value is bound as Null, which matches nothing, instead of making the server
-// refuse to compare it ("Illegal mix of collations").
+// LIKE wildcards and only "!" is escaped; a search for the text as a substring, and a code read
+// from the data that must match as written (an account and its sub-accounts), have their "%" and
+// "_" escaped too. A text holding a character that the program's text columns cannot hold
+// (outside their character set, latin1) cannot be in any of them: its value is bound as Null,
+// which matches nothing, instead of making the server refuse to compare it ("Illegal mix of
+// collations").
 #pragma once
 
 #include <QString>
@@ -27,6 +28,8 @@ QString escapar_like_literal(const QString& texto);
 // The pattern of the texts that contain a user's search text, whose "%" and "_" act as wildcards
 // (Null when no column can hold the text).
 QVariant patron_contiene(const QString& texto);
+// The same for a search that looks for the text as a substring, its "%" and "_" as characters.
+QVariant patron_contiene_literal(const QString& texto);
 // `texto` as a value compared with a text column by "=" (Null when no column can hold it).
 QVariant valor_comparable(const QString& texto);
 // True when every character of `texto` fits the character set of the program's text columns.

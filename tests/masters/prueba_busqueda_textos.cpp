@@ -40,34 +40,42 @@ private slots:
     void textos_tecleados_data()
     {
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("codigos");  // what every search finds, comma separated
+        QTest::addColumn<QString>("codigos");  // what the list and the one-code search find, comma separated
+        QTest::addColumn<QString>("rapida");   // what the quick search finds (the text as a substring)
         QTest::addColumn<QString>("exacto");   // the article whose code or whole description is the text
-        QTest::newRow("emoji") << QStringLiteral("TUBO 😀") << QString() << QString();
-        QTest::newRow("fuera de latin1") << QStringLiteral("ΑΘΗΝΑ") << QString() << QString();
-        QTest::newRow("barra invertida") << QStringLiteral("\\") << QStringLiteral("B-1") << QString();
-        QTest::newRow("barra invertida en medio") << QStringLiteral("1\\2") << QStringLiteral("B-1") << QString();
-        QTest::newRow("barra invertida al final") << QStringLiteral("TUBO 1\\") << QStringLiteral("B-1") << QString();
-        // "%" any characters, "_" any one; the exact look-up compares by "=", where they are characters
-        QTest::newRow("por ciento") << QStringLiteral("50%") << QStringLiteral("P-1,P-2") << QString();
-        QTest::newRow("por ciento en medio") << QStringLiteral("CAJA%UNI") << QStringLiteral("P-2") << QString();
-        QTest::newRow("raya baja") << QStringLiteral("C_X") << QStringLiteral("CAX,C_X") << QStringLiteral("C_X");
-        QTest::newRow("raya baja por un blanco") << QStringLiteral("TUBO_1") << QStringLiteral("B-1") << QString();
-        QTest::newRow("signo de escape") << QStringLiteral("O!") << QStringLiteral("E-1") << QString();
-        QTest::newRow("latin1 y euro") << QStringLiteral("AÑO NUEVO €") << QStringLiteral("N-1") << QStringLiteral("N-1");
-        QTest::newRow("texto largo") << QString(300, u'A') << QString() << QString();
+        const auto fila = [](const char* nombre, const QString& texto, const QString& codigos, const QString& exacto,
+                             const QString& rapida) { QTest::newRow(nombre) << texto << codigos << rapida << exacto; };
+        const auto igual = [&](const char* nombre, const QString& texto, const QString& codigos, const QString& exacto) {
+            fila(nombre, texto, codigos, exacto, codigos);
+        };
+        igual("emoji", QStringLiteral("TUBO 😀"), QString(), QString());
+        igual("fuera de latin1", QStringLiteral("ΑΘΗΝΑ"), QString(), QString());
+        igual("barra invertida", QStringLiteral("\\"), QStringLiteral("B-1"), QString());
+        igual("barra invertida en medio", QStringLiteral("1\\2"), QStringLiteral("B-1"), QString());
+        igual("barra invertida al final", QStringLiteral("TUBO 1\\"), QStringLiteral("B-1"), QString());
+        // in a search "%" is any characters and "_" any one; the quick search looks for the text as
+        // a substring, and the exact look-up compares by "=", where both are characters
+        fila("por ciento", QStringLiteral("50%"), QStringLiteral("P-1,P-2"), QString(), QStringLiteral("P-1"));
+        fila("por ciento en medio", QStringLiteral("CAJA%UNI"), QStringLiteral("P-2"), QString(), QString());
+        fila("raya baja", QStringLiteral("C_X"), QStringLiteral("CAX,C_X"), QStringLiteral("C_X"), QStringLiteral("C_X"));
+        fila("raya baja por un blanco", QStringLiteral("TUBO_1"), QStringLiteral("B-1"), QString(), QString());
+        igual("signo de escape", QStringLiteral("O!"), QStringLiteral("E-1"), QString());
+        igual("latin1 y euro", QStringLiteral("AÑO NUEVO €"), QStringLiteral("N-1"), QStringLiteral("N-1"));
+        igual("texto largo", QString(300, u'A'), QString(), QString());
     }
 
-    // The quick article search, the article finder's list and the one-code search.
+    // The article finder's list and the one-code search, the quick article search.
     void textos_tecleados()
     {
         QFETCH(QString, texto);
         QFETCH(QString, codigos);
+        QFETCH(QString, rapida);
         QFETCH(QString, exacto);
-        QStringList rapida;
+        QStringList halladas;
         for (const ArticuloRapido& a : buscar_articulos_rapido(texto))
-            rapida << a.codigo;
-        rapida.sort();
-        QCOMPARE(rapida.join(u','), codigos);
+            halladas << a.codigo;
+        halladas.sort();
+        QCOMPARE(halladas.join(u','), rapida);
         OpcionesListado o;
         o.texto = texto;
         o.fecha = QDate(2030, 1, 1);
