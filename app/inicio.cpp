@@ -49,9 +49,6 @@ int iniciar_programa(QApplication& app, const QString& palabra) {
     if (QCoreApplication::applicationVersion().isEmpty())
         QCoreApplication::setApplicationVersion(QStringLiteral(MORVEL_VERSION));
     sesion().palabra_linea_comandos = palabra;
-    // The supervisor key of the exports is checked as every guarded action's: another user's
-    // key, with the limit on refused attempts.
-    servicios_exportacion().nombre_por_clave = [](const QString& clave) { return nombre_supervisor_autorizado(clave); };
     servicios_exportacion().auditar = [](const QString& accion, const QObject* f) { registrar_auditoria(accion, f); };
     // The report sheets' fonts are opened while the login waits for the user, not on the first
     // print preview (a moment after the dialog shows, so as not to hold its first paint).

@@ -12,7 +12,6 @@
 #include "core/valores.h"
 
 #include <algorithm>
-#include <optional>
 
 #include <QGuiApplication>
 #include <QDateTime>
@@ -172,7 +171,8 @@ void registrar_auditoria(const QString& accion, const QObject* formulario) {
 }
 
 QString nombre_vendedor_por_clave(Conexion& c, const QString& clave) {
-    if (clave.isEmpty()) return {};
+    // An empty key, or one of blanks only, is nobody's: a user without a key is never matched.
+    if (clave.trimmed().isEmpty()) return {};
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT tipo, codigo, nombre, id_clave FROM vendedores WHERE id_clave IS NOT NULL AND "
                                "id_clave <> ''"));
@@ -191,78 +191,12 @@ QString nombre_vendedor_por_clave(Conexion& c, const QString& clave) {
 
 QString nombre_vendedor_por_clave(const QString& clave) { return nombre_vendedor_por_clave(conexion(), clave); }
 
-QString nombre_supervisor_autorizado(Conexion& c, const QString& clave, const QString& solicitante) {
-    if (clave.isEmpty()) return {};
-    QString tipo_sol, codigo_sol;
-    separar_clave_derechos(solicitante, tipo_sol, codigo_sol);
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT tipo, codigo, nombre, id_clave FROM vendedores WHERE id_clave IS NOT NULL AND "
-                               "id_clave <> ''"));
-    struct Coincidencia {
-        QString tipo, codigo, nombre, guardada;
-    };
-    std::optional<Coincidencia> otro;
-    for (; !rs.eof(); rs.siguiente()) {
-        const QString guardada = rs.texto(QStringLiteral("id_clave"));
-        if (!verificar_secreto(guardada, clave)) continue;
-        const QString tipo = rs.texto(QStringLiteral("tipo"));
-        const QString codigo = rs.texto(QStringLiteral("codigo"));
-        // The requester's own key authorises nothing, whoever else may share it.
-        if (tipo.compare(tipo_sol, Qt::CaseInsensitive) == 0 && codigo.compare(codigo_sol, Qt::CaseInsensitive) == 0)
-            return {};
-        if (!otro) otro = Coincidencia{tipo, codigo, rs.texto(QStringLiteral("nombre")), guardada};
-    }
-    rs.cerrar();
-    if (!otro) return {};
-    rehacer_secreto_si_claro(c, QStringLiteral("id_clave"), otro->guardada, clave, otro->tipo, otro->codigo);
-    return otro->nombre;
-}
-
-namespace {
-struct IntentosClave {
-    int rechazos = 0;
-    QDateTime bloqueada_hasta;
-};
-IntentosClave& intentos_clave() {
-    static IntentosClave i;
-    return i;
-}
-}  // namespace
-
-bool clave_supervisor_bloqueada() {
-    const IntentosClave& i = intentos_clave();
-    return i.bloqueada_hasta.isValid() && ahora() < i.bloqueada_hasta;
-}
-
-void reiniciar_intentos_clave_supervisor() { intentos_clave() = {}; }
-
-QString nombre_supervisor_autorizado(const QString& clave) {
-    if (clave.isEmpty() || clave_supervisor_bloqueada()) return {};
-    IntentosClave& i = intentos_clave();
-    const QString nombre = nombre_supervisor_autorizado(conexion(), clave, sesion().usuario_tipo_codigo);
-    if (!nombre.isEmpty()) {
-        i = {};
-        return nombre;
-    }
-    if (++i.rechazos >= kIntentosClaveSupervisor) {
-        i.rechazos = 0;
-        i.bloqueada_hasta = ahora().addSecs(kMinutosBloqueoClave * 60);
-    }
-    return {};
-}
-
 QString autorizar_con_clave_supervisor(bool con_mensaje) {
     traspaso().clave_supervisor.clear();
-    if (clave_supervisor_bloqueada()) {
-        if (con_mensaje)
-            mostrar_advertencia(QStringLiteral("Demasiados intentos con una clave no válida. Espere unos minutos para "
-                                               "intentarlo de nuevo."));
-        return {};
-    }
     const QString clave = ui().clave_supervisor().trimmed();
     QString nombre;
     try {
-        nombre = nombre_supervisor_autorizado(clave);
+        nombre = nombre_vendedor_por_clave(clave);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return {};

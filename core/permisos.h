@@ -63,28 +63,15 @@ void registrar_auditorias(Conexion& c, const QString& usuario, const QStringList
 void registrar_auditoria(const QString& accion, const QObject* formulario);
 
 // The name of the user whose supervisor key is `clave` (keys are kept as salted hashes; a
-// key still kept in clear text is accepted and stored as a hash); empty when no user has it.
-// Database errors reach the caller.
+// key still kept in clear text is accepted and stored as a hash); empty when no user has it
+// or the key is empty. Any user's key authorises, the requester's own included. Database
+// errors reach the caller.
 QString nombre_vendedor_por_clave(Conexion& c, const QString& clave);
 QString nombre_vendedor_por_clave(const QString& clave);
-
-// Supervisor keys of guarded actions. A key authorises only when it is the key of a user
-// other than the requester (rights key "tipo;codigo"): the requester's own key never does.
-// Returns the authoriser's name, or "" (empty key, unknown key, own key). Database errors
-// reach the caller.
-QString nombre_supervisor_autorizado(Conexion& c, const QString& clave, const QString& solicitante);
-// The same for the logged-in user, counting refused keys: after kIntentosClaveSupervisor
-// refused keys in a row, every key is refused for kMinutosBloqueoClave minutes (a key that
-// authorises resets the count).
-constexpr int kIntentosClaveSupervisor = 3;
-constexpr int kMinutosBloqueoClave = 5;
-QString nombre_supervisor_autorizado(const QString& clave);
-bool clave_supervisor_bloqueada();
-void reiniciar_intentos_clave_supervisor();
-// The guarded-action protocol: shows the supervisor-key prompt, checks the key as above and
-// leaves the authoriser's name in traspaso().clave_supervisor. A refusal shows "CLAVE NO
-// VÁLIDA" (or, while blocked, the message of too many attempts) when `con_mensaje`, and
-// returns "".
+// The guarded-action protocol: shows the supervisor-key prompt, looks the key (trimmed) up
+// with nombre_vendedor_por_clave and leaves the authoriser's name in
+// traspaso().clave_supervisor. An empty or unknown key shows "CLAVE NO VÁLIDA" when
+// `con_mensaje` and returns "" (the shared value empty); a database error is shown as such.
 QString autorizar_con_clave_supervisor(bool con_mensaje = true);
 
 // True when the user's `pre_vta` flag is set. Database errors reach the caller.

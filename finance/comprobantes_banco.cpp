@@ -210,35 +210,21 @@ QString numero_comprobante_egreso(Conexion& c, const QString& forma, const QStri
         return ok ? QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')) : siguiente;
     }
     if (forma == QLatin1String("CH")) {
+        // a counter that holds no number ("N/A", or none yet) gives this voucher no number and
+        // is left at 0, so that the next cheque is number 1
         const QString tomado = reservar_correlativo(QStringLiteral("compegr"));
         bool ok = false;
-        const qlonglong n = tomado.trimmed().toLongLong(&ok);
-        if (ok)
-            return QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0'));
-        // a counter that holds no number ("N/A", or none yet) gives this voucher no number and
-        // starts again from 0, so that the next cheque is number 1
-        c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET compegr = '0'"));
-        return {};
+        const qlonglong n = tomado.toLongLong(&ok);
+        return ok ? QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')) : QString();
     }
     return {};
 }
 
 QString tomar_numero_efectivo(Conexion& c)
 {
-    return unidad_de_trabajo(c, [&] {
-        // a counter that holds no number ("N/A", or none yet) proposes none
-        const QString tomado = reservar_correlativo(QStringLiteral("corefec"));
-        const QString numero = tomado.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0 ? QString() : tomado;
-        // the counter keeps the plain value of the number taken, "0" when it had none
-        bool ok = false;
-        const qlonglong n = numero.trimmed().toLongLong(&ok);
-        const QString plano = ok ? QString::number(n) : QStringLiteral("0");
-        if (tomado.isEmpty())
-            c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET corefec = ? WHERE corefec IS NULL OR corefec = ''"), {plano});
-        else if (plano != tomado)
-            c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET corefec = ? WHERE corefec = ?"), {plano, tomado});
-        return numero;
-    });
+    // the counter keeps the plain number taken; one that holds no number ("N/A", or none yet)
+    // proposes none and is left at 0
+    return unidad_de_trabajo(c, [] { return reservar_correlativo(QStringLiteral("corefec")); });
 }
 
 QString numero_plano_texto(double v)

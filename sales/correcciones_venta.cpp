@@ -142,7 +142,7 @@ std::optional<int> corregir_obra_venta(const DocumentoMostrado& d) {
 
 bool corregir_vendedor_venta(const DocumentoMostrado& d, const QString& vendedor_actual) {
     if (!leer_opcion_empresa(QStringLiteral("blo_ven"))) return false;
-    // The key of a user other than the one logged in ("CLAVE NO VÁLIDA" otherwise).
+    // Any user's supervisor key ("CLAVE NO VÁLIDA" otherwise).
     const QString autorizador = autorizar_con_clave_supervisor(true);
     if (autorizador.isEmpty()) return false;
     auditar(QStringLiteral("Acceso permitido por ") + autorizador + QStringLiteral(" modificar vendedor documento ") + d.tipo + QLatin1Char(' ') +

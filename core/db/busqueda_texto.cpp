@@ -103,16 +103,30 @@ QVariantList valores_comparables(const QString& sql, const QVariantList& valores
     return r;
 }
 
-QString escapar_like(const QString& texto)
+namespace {
+
+QString escapar(const QString& texto, bool comodines)
 {
     QString p;
     p.reserve(texto.size() + 4);
     for (const QChar c : texto) {
-        if (c == u'!' || c == u'%' || c == u'_')
+        if (c == u'!' || (comodines && (c == u'%' || c == u'_')))
             p += u'!';
         p += c;
     }
     return p;
+}
+
+}  // namespace
+
+QString escapar_like(const QString& texto)
+{
+    return escapar(texto, false);
+}
+
+QString escapar_like_literal(const QString& texto)
+{
+    return escapar(texto, true);
 }
 
 QVariant patron_contiene(const QString& texto)
@@ -122,11 +136,11 @@ QVariant patron_contiene(const QString& texto)
     return QVariant(u'%' + escapar_like(texto) + u'%');
 }
 
-QVariant patron_comienza(const QString& texto)
+QVariant patron_contiene_literal(const QString& texto)
 {
     if (!cabe_en_columnas(texto))
         return nulo_texto();
-    return QVariant(escapar_like(texto) + u'%');
+    return QVariant(u'%' + escapar_like_literal(texto) + u'%');
 }
 
 QVariant valor_comparable(const QString& texto)

@@ -1,9 +1,12 @@
 // Searches and comparisons with text a user typed or a file brought, the same on both back ends.
-// A LIKE pattern matches the text as written: "!", "%" and "_" are escaped with the explicit escape
-// character "!", so MariaDB's default escape (the backslash) is an ordinary character. A text holding
-// a character that the program's text columns cannot hold (outside their character set, latin1)
-// cannot be in any of them: its value is bound as Null, which matches nothing, instead of making
-// the server refuse to compare it ("Illegal mix of collations").
+// Every LIKE runs with the explicit escape character "!" (ESCAPE '!'), so MariaDB's default escape,
+// the backslash, is an ordinary character on both. In a user's search text "%" and "_" act as the
+// LIKE wildcards and only "!" is escaped; a search for the text as a substring, and a code read
+// from the data that must match as written (an account and its sub-accounts), have their "%" and
+// "_" escaped too. A text holding a character that the program's text columns cannot hold
+// (outside their character set, latin1) cannot be in any of them: its value is bound as Null,
+// which matches nothing, instead of making the server refuse to compare it ("Illegal mix of
+// collations").
 #pragma once
 
 #include <QString>
@@ -18,11 +21,15 @@ QString condicion_like(const QString& columna);
 // "(c1 LIKE ? ESCAPE '!' OR c2 LIKE ? ESCAPE '!' ...)" with `patron` appended once per column.
 QString condicion_like(const QStringList& columnas, const QVariant& patron, QVariantList& valores);
 
-// The text with "!", "%" and "_" escaped for a LIKE ... ESCAPE '!'.
+// A user's search text for a LIKE ... ESCAPE '!': "!" escaped, its "%" and "_" left as wildcards.
 QString escapar_like(const QString& texto);
-// The patterns of the texts that contain / begin with `texto` (Null when no column can hold it).
+// A text that must match as written, for a LIKE ... ESCAPE '!': "!", "%" and "_" escaped.
+QString escapar_like_literal(const QString& texto);
+// The pattern of the texts that contain a user's search text, whose "%" and "_" act as wildcards
+// (Null when no column can hold the text).
 QVariant patron_contiene(const QString& texto);
-QVariant patron_comienza(const QString& texto);
+// The same for a search that looks for the text as a substring, its "%" and "_" as characters.
+QVariant patron_contiene_literal(const QString& texto);
 // `texto` as a value compared with a text column by "=" (Null when no column can hold it).
 QVariant valor_comparable(const QString& texto);
 // True when every character of `texto` fits the character set of the program's text columns.

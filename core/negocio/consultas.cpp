@@ -71,7 +71,7 @@ QVariant numero_como_valor(const QString& numero) {
 }
 
 QString patron_comienza_con(const QString& prefijo) {
-    return escapar_like(prefijo) + QLatin1Char('%');
+    return escapar_like_literal(prefijo) + QLatin1Char('%');
 }
 
 QString fecha_dd_mm_aaaa(const QVariant& v) {

@@ -47,7 +47,8 @@ QString columna_leida(const QString& expresion, const QString& nombre, bool como
 // of a date-time to CHAR costs a good part of a plain row's read). The text's column is as wide as
 // the source column's display width, which its text never passes.
 QString columna_fecha_leida(const QString& expresion, const QString& nombre, bool como_texto);
-// A LIKE pattern, used with ESCAPE '!', for the texts that begin with `prefijo`.
+// A LIKE pattern, used with ESCAPE '!', for the texts that begin with `prefijo`, a code read from
+// the data (an account, for itself and its sub-accounts): its "%" and "_" match as themselves.
 QString patron_comienza_con(const QString& prefijo);
 // A date value as "DD/MM/YYYY"; empty for Null.
 QString fecha_dd_mm_aaaa(const QVariant& v);

@@ -262,9 +262,10 @@ ResultadoPagoDocumento guardar_pago_documento(Conexion& c, const EntradaPagoDocu
                 bloquear_fila(c, QStringLiteral("cuentas_bancarias"), QStringLiteral("codigo"), e.cuenta);
                 r.comprobante = diez_digitos(siguiente_comprobante_egreso(e.forma, e.cuenta));
             } else if (cheque) {
-                const QString n = reservar_correlativo(QStringLiteral("compegr"));
-                if (n.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0)
-                    r.comprobante = diez_digitos(QString::number(n.trimmed().toLongLong()));
+                // a counter that gives no number leaves the voucher without one
+                bool ok = false;
+                const qlonglong n = reservar_correlativo(QStringLiteral("compegr")).toLongLong(&ok);
+                if (ok) r.comprobante = diez_digitos(QString::number(n));
             }
             MovimientoDinero m;
             m.clase = ClaseMovimiento::Egreso;

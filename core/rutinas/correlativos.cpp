@@ -113,13 +113,21 @@ QString reservar_correlativo(const QString& columna) {
         if (rs.eof()) throw ErrorBD(QStringLiteral("La tabla cy_correlativos no tiene su fila de contadores"));
         const QVariant actual = rs.campo(0);
         rs.cerrar();
-        const QString actual_texto = a_texto(actual);
-        if (!actual.isNull() && actual_texto.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0) return actual_texto;
-        const QString nuevo = correlativo_desde(columna, actual);
-        int filas = actual.isNull()
-                        ? conexion().ejecutar(QStringLiteral("UPDATE cy_correlativos SET %1 = ? WHERE %1 IS NULL").arg(columna), {nuevo})
-                        : conexion().ejecutar(QStringLiteral("UPDATE cy_correlativos SET %1 = ? WHERE %1 = ?").arg(columna), {nuevo, actual});
-        if (filas > 0) return nuevo;
+        // The successor as siguiente_correlativo gives it; "N/A" is a counter that is off.
+        const QString siguiente = correlativo_desde(columna, actual).trimmed();
+        if (siguiente.compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0) return siguiente;
+        // The counter keeps the plain number taken ("0000043" is followed by 0000044, stored
+        // "44"); a counter that gives no number (Null or "N/A" where the column has no start)
+        // holds 0, so that the next one is 1.
+        bool numero = false;
+        const qlonglong n = siguiente.toLongLong(&numero);
+        const QString guardado = numero ? QString::number(n) : QStringLiteral("0");
+        const int filas = actual.isNull()
+                              ? conexion().ejecutar(QStringLiteral("UPDATE cy_correlativos SET %1 = ? WHERE %1 IS NULL").arg(columna),
+                                                    {guardado})
+                              : conexion().ejecutar(QStringLiteral("UPDATE cy_correlativos SET %1 = ? WHERE %1 = ?").arg(columna),
+                                                    {guardado, actual});
+        if (filas > 0) return siguiente;
         // another workstation advanced the counter in between: read it again
     }
     throw ErrorBD(QStringLiteral("No se pudo tomar el siguiente número de %1").arg(columna));

@@ -24,9 +24,14 @@ class ErrorBD;
 QString siguiente_correlativo(const QString& columna);
 // Stores the value used; a failure shows the warning box with the error's description.
 void guardar_correlativo(const QString& columna, const QString& valor);
-// Takes the next value of a counter and stores it in one step, safe against another
-// workstation doing the same: returns the value taken ("N/A" for a counter that is off,
-// stored unchanged). Call it inside the saving transaction. Throws ErrorBD.
+// Takes the next value of a voucher or deposit counter (comping, compegr, corefec) and stores
+// it in one step, safe against another workstation doing the same. The successor is that of
+// siguiente_correlativo, which is returned as it gives it (a stored "0000043" gives
+// "0000044"; the caller formats it to its own width); the counter keeps the plain number
+// taken, without leading zeros ("44"). "N/A" for a counter that is off (comping) is returned
+// and the counter left unchanged; "" when the counter gives no number (Null or "N/A" of
+// compegr or corefec), and the counter then holds "0". Call it inside the saving
+// transaction. Throws ErrorBD.
 QString reservar_correlativo(const QString& columna);
 
 // ---- code successors

@@ -322,7 +322,7 @@ QString exportar(QWidget* formulario, Hoja& grilla, bool cuadricula) {
         const QString clave = ui().clave_supervisor().trimmed();
         QString nombre;
         try {
-            if (!clave.isEmpty()) nombre = s.nombre_por_clave ? s.nombre_por_clave(clave) : nombre_supervisor_autorizado(clave);
+            if (!clave.isEmpty()) nombre = s.nombre_por_clave ? s.nombre_por_clave(clave) : nombre_vendedor_por_clave(clave);
         } catch (const ErrorBD& e) {
             mostrar_advertencia(QString(), e.mensaje());
             return QString();

@@ -115,7 +115,7 @@ QString obtener_mascara_factura(const QString& tipo_documento);
 
 // ---- export
 // The supervisor-key lookup and the audit row that the exports use; when a member is not set
-// the exports use nombre_supervisor_autorizado and registrar_auditoria (core/permisos.h).
+// the exports use nombre_vendedor_por_clave and registrar_auditoria (core/permisos.h).
 struct ServiciosExportacion {
     std::function<QString(const QString& clave)> nombre_por_clave;
     std::function<void(const QString& accion, const QObject* formulario)> auditar;

@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/bancos.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/contabilidad.h"
 #include "core/rutinas/reportes.h"
 #include "core/valores.h"
@@ -459,7 +460,7 @@ double debe_haber_admin(Conexion& c, const QString& cuenta, bool movimiento, con
                 v << k;
             } else {
                 sql += QStringLiteral(" AND ") + condicion_like(QStringLiteral("l.cc_mov"));
-                v << patron_comienza(k);
+                v << patron_comienza_con(k);
             }
         }
         Recordset rs;

@@ -88,7 +88,10 @@ ResultadoOrdenPago generar_orden_pago(Conexion& c, Hoja& h, const FiltrosCxp& f,
     if (rs.eof()) return res;
     // The number is taken and the counter advanced in one step: two workstations never draw one.
     const QString tomado = unidad_de_trabajo(c, [] { return reservar_correlativo(QStringLiteral("compegr")); });
-    res.numero = QStringLiteral("%1").arg(tomado.trimmed().toLongLong(), 10, 10, QLatin1Char('0'));
+    // ten digits; a counter that gives no number leaves the order without one
+    bool ok = false;
+    const qlonglong n = tomado.toLongLong(&ok);
+    res.numero = ok ? QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')) : QString();
     int r = h.filas();
     auto fila = [&](const QString& etiqueta, const QString& valor) {
         agregar_fila_hoja(h);

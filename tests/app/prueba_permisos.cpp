@@ -101,6 +101,7 @@ private slots:
         QCOMPARE(nombre_vendedor_por_clave("4321"), QStringLiteral("Luis"));
         QCOMPARE(nombre_vendedor_por_clave("1234"), QString());
         QCOMPARE(nombre_vendedor_por_clave(""), QString());
+        QCOMPARE(nombre_vendedor_por_clave("   "), QString());
         QCOMPARE(nombre_vendedor_por_clave("9999"), QStringLiteral("Rosa"));
         // The clear-text key is now kept as a hash and still works.
         Recordset rs;

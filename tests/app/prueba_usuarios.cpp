@@ -84,10 +84,7 @@ private slots:
         SIN_ERROR_BD(arrancar_empresa(c()));
     }
     void cleanupTestCase() { empresa_.reset(); }
-    void init() {
-        entrar_como(c(), "9000", "Administrador", {"06.010"});
-        reiniciar_intentos_clave_supervisor();
-    }
+    void init() { entrar_como(c(), "9000", "Administrador", {"06.010"}); }
     void cleanup() { fijar_reloj(std::nullopt); }
 
     void guardar_y_eliminar_usuarios() { SIN_ERROR_BD(usuarios()); }
@@ -216,29 +213,29 @@ private:
         c().ejecutar("INSERT INTO vendedores (tipo, codigo, nombre, id_clave) VALUES ('V', '300', 'Supervisora', ?)",
                      {cifrar_secreto("2222")});
         c().ejecutar("INSERT INTO vendedores (tipo, codigo, nombre, id_clave) VALUES ('V', '301', 'Sin Clave', '')");
-        // Another user's key authorises, with blanks around it.
-        guion().responder_clave(" 2222 ");
-        QCOMPARE(autorizar_con_clave_supervisor(), QStringLiteral("Supervisora"));
-        QCOMPARE(traspaso().clave_supervisor, QStringLiteral("Supervisora"));
-        guion().verificar();
-        // The requester's own key, an empty key and an unknown key are refused.
-        guion().responder_clave("1111").esperar_mensaje("CLAVE NO VÁLIDA");
-        QCOMPARE(autorizar_con_clave_supervisor(), QString());
-        guion().responder_clave("").esperar_mensaje("CLAVE NO VÁLIDA");
-        QCOMPARE(autorizar_con_clave_supervisor(), QString());
-        QVERIFY(traspaso().clave_supervisor.isEmpty());
-        guion().responder_clave("9999").esperar_mensaje("CLAVE NO VÁLIDA");
-        QCOMPARE(autorizar_con_clave_supervisor(), QString());
-        guion().verificar();
-        // Three refused keys in a row block the prompt for a while, even for a right key.
-        const QDateTime t0(QDate(2024, 5, 1), QTime(8, 0));
-        fijar_reloj(t0);
-        guion().responder_clave("9999").esperar_mensaje("CLAVE NO VÁLIDA");
-        QCOMPARE(autorizar_con_clave_supervisor(), QString());
-        guion().esperar_mensaje("Demasiados intentos");
-        QCOMPARE(autorizar_con_clave_supervisor(), QString());
-        guion().verificar();
-        fijar_reloj(t0.addSecs(kMinutosBloqueoClave * 60 + 1));
+        // Any user's key authorises, the logged-in user's own included, typed with blanks
+        // around it; an empty, all-blank or unknown key gives "CLAVE NO VÁLIDA" and nothing else.
+        struct Caso {
+            const char* tecleada;
+            const char* autoriza;  // nullptr: refused
+        };
+        const Caso casos[] = {{" 2222 ", "Supervisora"}, {"1111", "Administrador"}, {"", nullptr},
+                              {"   ", nullptr},      {"9999", nullptr},           {"2222x", nullptr}};
+        for (const Caso& k : casos) {
+            traspaso().clave_supervisor = QStringLiteral("anterior");
+            guion().responder_clave(QString::fromUtf8(k.tecleada));
+            if (!k.autoriza) guion().esperar_mensaje("CLAVE NO VÁLIDA");
+            const QString esperado = k.autoriza ? QString::fromUtf8(k.autoriza) : QString();
+            QCOMPARE(autorizar_con_clave_supervisor(), esperado);
+            QCOMPARE(traspaso().clave_supervisor, esperado);
+            guion().verificar();
+        }
+        // Refused keys in a row lock nothing: each refusal is the same message, and the next
+        // right key authorises at once.
+        for (int i = 0; i < 5; ++i) {
+            guion().responder_clave("9999").esperar_mensaje("CLAVE NO VÁLIDA");
+            QCOMPARE(autorizar_con_clave_supervisor(), QString());
+        }
         guion().responder_clave("2222");
         QCOMPARE(autorizar_con_clave_supervisor(), QStringLiteral("Supervisora"));
         guion().verificar();

@@ -47,14 +47,14 @@ using namespace morvel::prueba;
 
 namespace {
 
-// A company with the tables of the main window, the user Ana (rights key V;0012) logged in
-// with the given rights, and Luis, whose supervisor key is 4321.
+// A company with the tables of the main window, the user Ana (rights key V;0012, supervisor
+// key 8765) logged in with the given rights, and Luis, whose supervisor key is 4321.
 struct Entorno {
     EmpresaPrueba e;
     explicit Entorno(const QStringList& derechos, int cajero = 0) {
         Conexion& c = e.conexion();
         crear_tablas_inicio(c);
-        crear_usuario(c, "V", "0012", "Ana", "ana", "secreta", QString(), cajero);
+        crear_usuario(c, "V", "0012", "Ana", "ana", "secreta", cifrar_secreto("8765"), cajero);
         crear_usuario(c, "V", "0020", "Luis", "luis", "x", cifrar_secreto("4321"));
         c.ejecutar("INSERT INTO empresa (rif, razonsocial, dirfiscal) VALUES ('J-1', 'Comercial Uno', 'Av. 1')");
         for (const EntradaMenu& m : entradas_menu())
@@ -517,15 +517,19 @@ private slots:
         QTest::addColumn<int>("cajero");
         QTest::addColumn<QString>("clave");
         QTest::addColumn<bool>("sale");
-        QTest::newRow("sin clave") << -1 << "" << false;
-        QTest::newRow("clave de nadie") << -1 << "1111" << false;
-        QTest::newRow("clave de Luis") << -1 << "4321" << true;
-        QTest::newRow("no es cajero") << 0 << "" << true;
+        QTest::addColumn<QString>("autoriza");
+        QTest::newRow("sin clave") << -1 << "" << false << "";
+        QTest::newRow("clave de nadie") << -1 << "1111" << false << "";
+        QTest::newRow("clave de Luis") << -1 << "4321" << true << "Luis";
+        // the cashier's own key authorises as any other user's
+        QTest::newRow("clave propia") << -1 << "8765" << true << "Ana";
+        QTest::newRow("no es cajero") << 0 << "" << true << "";
     }
     void cajero_que_sale() {
         QFETCH(int, cajero);
         QFETCH(QString, clave);
         QFETCH(bool, sale);
+        QFETCH(QString, autoriza);
         Entorno en({"04"}, cajero);
         if (cajero) {
             guion().responder_clave(clave);
@@ -533,9 +537,12 @@ private slots:
         }
         QCOMPARE(autorizar_salida(FrmPrincipal::instancia()), sale);
         guion().verificar();
-        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = ?",
-                           {"Permitió salir del sistema Luis al usuario Ana"}),
+        QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion LIKE 'Permitió salir%'"),
                  cajero && sale ? 1 : 0);
+        if (cajero && sale)
+            QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = ?",
+                               {"Permitió salir del sistema " + autoriza + " al usuario Ana"}),
+                     1);
     }
 
     // Closing the home page lets go of the fiscal printer's port, with or without a printer model.

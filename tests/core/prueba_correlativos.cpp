@@ -76,6 +76,14 @@ private slots:
     }
 };
 
+namespace {
+QVariant contador(const QString& columna) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT %1 FROM cy_correlativos").arg(columna));
+    return rs.campo(0).isNull() ? QVariant() : QVariant(rs.texto(columna));
+}
+}  // namespace
+
 class PruebaCorrelativosBD : public QObject {
     Q_OBJECT
 private slots:
@@ -102,16 +110,47 @@ private slots:
     void contador_tomado_por_dos_estaciones() {
         EmpresaPrueba e;
         crear_tablas_rutinas(e.conexion());
+        // the number taken keeps the stored width; the counter keeps its plain value
         QCOMPARE(reservar_correlativo(QStringLiteral("compegr")), QStringLiteral("0000001"));
+        QCOMPARE(contador(QStringLiteral("compegr")), QVariant(QStringLiteral("1")));
         // another workstation takes the next ones; this one moves on past them
         Conexion otra;
         e.abrir_otra(otra);
-        otra.ejecutar(QStringLiteral("UPDATE cy_correlativos SET compegr = '0000005'"));
-        QCOMPARE(reservar_correlativo(QStringLiteral("compegr")), QStringLiteral("0000006"));
-        QCOMPARE(siguiente_correlativo(QStringLiteral("compegr")), QStringLiteral("0000007"));
-        // a counter that is off is not numbered
-        QCOMPARE(reservar_correlativo(QStringLiteral("comping")), QStringLiteral("N/A"));
+        otra.ejecutar(QStringLiteral("UPDATE cy_correlativos SET compegr = '5'"));
+        QCOMPARE(reservar_correlativo(QStringLiteral("compegr")), QStringLiteral("6"));
+        QCOMPARE(reservar_correlativo(QStringLiteral("compegr")), QStringLiteral("7"));
         otra.cerrar();
+    }
+
+    // The voucher and deposit counters keep the number taken as its plain value, as their
+    // savers store it; a counter stored with its width before goes on from its number.
+    void contador_guardado_como_numero_data() {
+        QTest::addColumn<QString>("columna");
+        QTest::addColumn<QVariant>("antes");
+        QTest::addColumn<QString>("tomado");
+        QTest::addColumn<QVariant>("despues");
+        const QVariant nulo;
+        QTest::newRow("comping con ancho") << "comping" << QVariant("0000043") << "0000044" << QVariant("44");
+        QTest::newRow("comping número") << "comping" << QVariant("123") << "124" << QVariant("124");
+        QTest::newRow("comping apagado") << "comping" << QVariant("N/A") << "N/A" << QVariant("N/A");
+        QTest::newRow("compegr con ancho") << "compegr" << QVariant("0000043") << "0000044" << QVariant("44");
+        QTest::newRow("compegr 99") << "compegr" << QVariant("99") << "100" << QVariant("100");
+        QTest::newRow("compegr nulo") << "compegr" << nulo << "" << QVariant("0");
+        QTest::newRow("compegr N/A") << "compegr" << QVariant("N/A") << "" << QVariant("0");
+        QTest::newRow("corefec con ancho") << "corefec" << QVariant("0000000005") << "0000000006" << QVariant("6");
+        QTest::newRow("corefec nulo") << "corefec" << nulo << "" << QVariant("0");
+    }
+    void contador_guardado_como_numero() {
+        QFETCH(QString, columna);
+        QFETCH(QVariant, antes);
+        QFETCH(QString, tomado);
+        QFETCH(QVariant, despues);
+        EmpresaPrueba e;
+        crear_tablas_rutinas(e.conexion());
+        if (columna != QLatin1String("comping") || !antes.isNull())
+            e.conexion().ejecutar(QStringLiteral("UPDATE cy_correlativos SET %1 = ?").arg(columna), {antes});
+        QCOMPARE(reservar_correlativo(columna), tomado);
+        QCOMPARE(contador(columna), despues);
     }
 
     void siguientes_codigos() {
@@ -203,7 +242,7 @@ private slots:
         QCOMPARE(siguiente_correlativo(QStringLiteral("tipoart")), QStringLiteral("002"));
         QCOMPARE(siguiente_correlativo(QStringLiteral("codart")), QStringLiteral("0000001"));
         QCOMPARE(reservar_correlativo(QStringLiteral("compegr")), QStringLiteral("0000001"));
-        QCOMPARE(siguiente_correlativo(QStringLiteral("compegr")), QStringLiteral("0000002"));
+        QCOMPARE(siguiente_correlativo(QStringLiteral("compegr")), QStringLiteral("2"));
         QCOMPARE(siguiente_codigo_cliente(), QStringLiteral("1"));
         QCOMPARE(siguiente_codigo_proveedor(), QStringLiteral("1"));
         QCOMPARE(siguiente_codigo_proveedor_prefijo(QStringLiteral("PRV000")), QStringLiteral("1"));

@@ -206,6 +206,7 @@ private slots:
         generar_serie_cheques(c, QStringLiteral("B1"), 1001, 1003);
         const ComprobanteGuardado i = guardar_comprobante(c, ingreso(250));
         QCOMPARE(i.comprobante, QStringLiteral("46"));
+        QCOMPARE(texto(QStringLiteral("SELECT comping FROM cy_correlativos")), QStringLiteral("46"));
         QCOMPARE(texto(QStringLiteral("SELECT comp_ing FROM enc_cxc WHERE id_mov = ?"), {i.id_mov}), QStringLiteral("46"));
         QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxc WHERE id_mov = ?"), {i.id_mov}), QStringLiteral("PAGO DE SERVICIOS"));
         QCOMPARE(texto(QStringLiteral("SELECT codcli FROM enc_cxc WHERE id_mov = ?"), {i.id_mov}), QStringLiteral("123"));
@@ -213,6 +214,7 @@ private slots:
         // a cheque: the counter "compegr" in ten digits and the cheque marked used
         const ComprobanteGuardado ch = guardar_comprobante(c, egreso(QStringLiteral("CH"), QStringLiteral("1002"), 80));
         QCOMPARE(ch.comprobante, QStringLiteral("0000000042"));
+        QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")), QStringLiteral("42"));
         QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {ch.id_mov}), QStringLiteral("0000000042"));
         QCOMPARE(texto(QStringLiteral("SELECT codprov FROM enc_cxp WHERE id_mov = ?"), {ch.id_mov}), QStringLiteral("P1"));
         const std::vector<ChequeLibro> libres = listar_cheques(c, QStringLiteral("B1"), false);
@@ -450,7 +452,7 @@ private slots:
             .esperar_mensaje(QStringLiteral("Proceso Completado"));
         f->guardar_comprobante();
         QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("0000000043"));
-        QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")).toInt(), 43);
+        QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")), QStringLiteral("43"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {id}), 1);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
         traspaso().pago_desde_asiento = 0;
@@ -518,6 +520,9 @@ private slots:
         generar_serie_cheques(c, QStringLiteral("B2"), 201, 203);
         Transferencia t = traspaso_b1_b2(QStringLiteral("CH"), QStringLiteral("202"));
         const TransferenciaGuardada par = guardar_transferencia(c, t);
+        // the counter, stored with its width before, goes on as the plain number taken
+        QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {par.id_egreso}), QStringLiteral("0000000042"));
+        QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")), QStringLiteral("42"));
         const auto usado = [](const QString& cuenta, int numero) {
             return contar(QStringLiteral("SELECT COUNT(*) FROM cb_nro_cheques WHERE id_cb = ? AND numero = ? AND usado <> 0"),
                           {cuenta, numero}) == 1;

@@ -217,6 +217,7 @@ private slots:
                  QStringLiteral("PAGO DE FACTURA FV 1 / CLIENTE UNO"));
         QCOMPARE(numero(QStringLiteral("SELECT comp_ing FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}), 42.0);
         QCOMPARE(r.comprobante, QStringLiteral("0000000042"));
+        QCOMPARE(texto(QStringLiteral("SELECT comping FROM cy_correlativos")), QStringLiteral("42"));
         QCOMPARE(texto(QStringLiteral("SELECT CONCAT(tipo, codcli, status) FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}),
                  QStringLiteral("V123PENDIENTE"));
         QCOMPARE(texto(QStringLiteral("SELECT CONCAT(status, sta_pago) FROM encventa WHERE numero = 1")),
@@ -497,7 +498,11 @@ private slots:
         e.concepto = QStringLiteral("");
         e.documentos = {{QStringLiteral("FV"), 20, kDia, 100, {}, {}}, {QStringLiteral("FV"), 21, kDia, 50, {}, {}}};
         QCOMPARE(sobrante_cobro_marcados(e), 0.0);
+        // a counter stored with its width before goes on as the plain number taken
+        sql(QStringLiteral("UPDATE cy_correlativos SET comping = '0000000041'"));
         const ResultadoCobroMarcados r = guardar_cobro_marcados(c, e);
+        QCOMPARE(numero(QStringLiteral("SELECT comp_ing FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}), 42.0);
+        QCOMPARE(texto(QStringLiteral("SELECT comping FROM cy_correlativos")), QStringLiteral("42"));
         QCOMPARE(lineas(QStringLiteral("ren_cxc"), r.id_mov),
                  (QStringList{"FV|20|Pago de Factura Nro. 20 de Fecha 10/05/2024|100.00|1.1.03",
                               "FV|21|Abono de Factura Nro. 21 de Fecha 10/05/2024|20.00|1.1.03"}));

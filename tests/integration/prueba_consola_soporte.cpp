@@ -55,11 +55,7 @@ class PruebaConsolaSoporte : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { registrar_formularios_integracion(); }
-    void init()
-    {
-        guion().reiniciar();
-        reiniciar_intentos_clave_supervisor();
-    }
+    void init() { guion().reiniciar(); }
     void cleanup() { guion().verificar(); }
 
     // The console opens for any user, whatever the rights.

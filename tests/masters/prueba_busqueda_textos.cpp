@@ -1,7 +1,10 @@
-// Searches with whatever text the user typed, the same on both back ends: the text is matched as
-// written (a backslash, "%", "_" and "!" are characters, not wildcards or escapes), and a text with
-// a character no column can hold finds nothing instead of failing.
+// Searches with whatever text the user typed, the same on both back ends: "%" and "_" act as the
+// LIKE wildcards, a backslash and "!" are characters (not escapes), and a text with a character no
+// column can hold finds nothing instead of failing. A code read from the data matches as written.
+#include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/sesion.h"
 #include "masters/articulos.h"
@@ -37,31 +40,42 @@ private slots:
     void textos_tecleados_data()
     {
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("codigos");  // what every search finds, comma separated
+        QTest::addColumn<QString>("codigos");  // what the list and the one-code search find, comma separated
+        QTest::addColumn<QString>("rapida");   // what the quick search finds (the text as a substring)
         QTest::addColumn<QString>("exacto");   // the article whose code or whole description is the text
-        QTest::newRow("emoji") << QStringLiteral("TUBO 😀") << QString() << QString();
-        QTest::newRow("fuera de latin1") << QStringLiteral("ΑΘΗΝΑ") << QString() << QString();
-        QTest::newRow("barra invertida") << QStringLiteral("\\") << QStringLiteral("B-1") << QString();
-        QTest::newRow("barra invertida en medio") << QStringLiteral("1\\2") << QStringLiteral("B-1") << QString();
-        QTest::newRow("barra invertida al final") << QStringLiteral("TUBO 1\\") << QStringLiteral("B-1") << QString();
-        QTest::newRow("por ciento") << QStringLiteral("50%") << QStringLiteral("P-1") << QString();
-        QTest::newRow("raya baja") << QStringLiteral("C_X") << QStringLiteral("C_X") << QStringLiteral("C_X");
-        QTest::newRow("signo de escape") << QStringLiteral("O!") << QStringLiteral("E-1") << QString();
-        QTest::newRow("latin1 y euro") << QStringLiteral("AÑO NUEVO €") << QStringLiteral("N-1") << QStringLiteral("N-1");
-        QTest::newRow("texto largo") << QString(300, u'A') << QString() << QString();
+        const auto fila = [](const char* nombre, const QString& texto, const QString& codigos, const QString& exacto,
+                             const QString& rapida) { QTest::newRow(nombre) << texto << codigos << rapida << exacto; };
+        const auto igual = [&](const char* nombre, const QString& texto, const QString& codigos, const QString& exacto) {
+            fila(nombre, texto, codigos, exacto, codigos);
+        };
+        igual("emoji", QStringLiteral("TUBO 😀"), QString(), QString());
+        igual("fuera de latin1", QStringLiteral("ΑΘΗΝΑ"), QString(), QString());
+        igual("barra invertida", QStringLiteral("\\"), QStringLiteral("B-1"), QString());
+        igual("barra invertida en medio", QStringLiteral("1\\2"), QStringLiteral("B-1"), QString());
+        igual("barra invertida al final", QStringLiteral("TUBO 1\\"), QStringLiteral("B-1"), QString());
+        // in a search "%" is any characters and "_" any one; the quick search looks for the text as
+        // a substring, and the exact look-up compares by "=", where both are characters
+        fila("por ciento", QStringLiteral("50%"), QStringLiteral("P-1,P-2"), QString(), QStringLiteral("P-1"));
+        fila("por ciento en medio", QStringLiteral("CAJA%UNI"), QStringLiteral("P-2"), QString(), QString());
+        fila("raya baja", QStringLiteral("C_X"), QStringLiteral("CAX,C_X"), QStringLiteral("C_X"), QStringLiteral("C_X"));
+        fila("raya baja por un blanco", QStringLiteral("TUBO_1"), QStringLiteral("B-1"), QString(), QString());
+        igual("signo de escape", QStringLiteral("O!"), QStringLiteral("E-1"), QString());
+        igual("latin1 y euro", QStringLiteral("AÑO NUEVO €"), QStringLiteral("N-1"), QStringLiteral("N-1"));
+        igual("texto largo", QString(300, u'A'), QString(), QString());
     }
 
-    // The quick article search, the article finder's list and the one-code search.
+    // The article finder's list and the one-code search, the quick article search.
     void textos_tecleados()
     {
         QFETCH(QString, texto);
         QFETCH(QString, codigos);
+        QFETCH(QString, rapida);
         QFETCH(QString, exacto);
-        QStringList rapida;
+        QStringList halladas;
         for (const ArticuloRapido& a : buscar_articulos_rapido(texto))
-            rapida << a.codigo;
-        rapida.sort();
-        QCOMPARE(rapida.join(u','), codigos);
+            halladas << a.codigo;
+        halladas.sort();
+        QCOMPARE(halladas.join(u','), rapida);
         OpcionesListado o;
         o.texto = texto;
         o.fecha = QDate(2030, 1, 1);
@@ -75,6 +89,27 @@ private slots:
                  codigos.contains(u',') ? QString() : codigos);
         // an exact look-up of the same text
         QCOMPARE(buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, 1), exacto);
+    }
+
+    // A prefix read from the data (an account and its sub-accounts) matches as written; the same
+    // text typed in a search is a pattern.
+    void codigo_leido_de_los_datos()
+    {
+        const auto codigos = [](const QVariant& patron) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT codigo FROM articulos WHERE ") + condicion_like(QStringLiteral("codigo")) +
+                         QStringLiteral(" ORDER BY codigo"),
+                     {patron});
+            QStringList l;
+            for (; !rs.eof(); rs.siguiente())
+                l << rs.texto(QStringLiteral("codigo"));
+            l.sort();
+            return l.join(u',');
+        };
+        QCOMPARE(codigos(patron_comienza_con(QStringLiteral("C_"))), QStringLiteral("C_X"));
+        QCOMPARE(codigos(patron_contiene(QStringLiteral("C_"))), QStringLiteral("CAX,C_X"));
+        QCOMPARE(codigos(patron_comienza_con(QStringLiteral("E-1!"))), QString());
+        QCOMPARE(codigos(patron_contiene(QStringLiteral("%"))).count(u',') + 1, 7);
     }
 };
 

@@ -30,7 +30,9 @@ const Busqueda busquedas[] = {
     {"7591234", "ART-03", "ART-03"},        // the whole barcode
     {"759123", "", ""},                     // part of a barcode finds nothing
     {"7591234 ", "ART-03", "ART-03"},       // a trailing blank does not count (compared padded on both back ends)
-    {"TORN%LARGO", "", ""},                 // "%" is a character of the text, not a wildcard
+    {"TORN%LARGO", "ART-02", "ART-02"},     // "%" is a wildcard within one column
+    {"TORN_LLO C", "ART-01", "ART-01"},     // "_" stands for one character
+    {"LARGO%ACERO", "", ""},                // a wildcard never spans two columns
     {"LARGO ACERO", "", ""},                // never across two columns
     {"OCULTO", "", ""},                     // inactive articles are left out
     {"nada", "", ""},

@@ -442,7 +442,7 @@ private slots:
                                                  "WHERE e.tipo_mov = 'TF'")),
                            total * 0.02);
         if (forma == QLatin1String("CH") && !por_cuenta)
-            QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")).toInt(), 42);
+            QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")), QStringLiteral("42"));
     }
 
     // A line paid by another workstation after the list was read: the payment is refused whole.

@@ -215,7 +215,6 @@ private slots:
         conexion().ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
                                            "VALUES ('V', '000000009', 'SUPERVISOR', 'SUP', ?, -1)"),
                             {cifrar_secreto(QStringLiteral("4321"))});
-        reiniciar_intentos_clave_supervisor();
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
         menu_codigo_actual() = QStringLiteral("09.005");
 

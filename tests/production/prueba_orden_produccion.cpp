@@ -459,7 +459,6 @@ private slots:
         conexion().ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
                                            "VALUES ('V', '000000009', 'SUPERVISOR', 'SUP', ?, -1)"),
                             {cifrar_secreto(QStringLiteral("4321"))});
-        reiniciar_intentos_clave_supervisor();
         for (const short oculta : {short(0), short(-1)}) {
             empresa().empresa_oreceta = oculta;
             FrmOrdenProducc f;

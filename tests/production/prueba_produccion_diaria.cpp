@@ -570,7 +570,6 @@ private slots:
         conexion().ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
                                            "VALUES ('V', '000000009', 'SUPERVISOR', 'SUP', ?, -1)"),
                             {cifrar_secreto(QStringLiteral("4321"))});
-        reiniciar_intentos_clave_supervisor();
         traspaso_produccion().produccion_orden_numero = x.orden;
         traspaso().movimiento_inventario_id = 0;
         FrmProDia f;

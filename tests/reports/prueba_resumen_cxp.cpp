@@ -779,8 +779,11 @@ private slots:
         FiltrosCxp f = filtros(false);
         f.codprov = QStringLiteral("P1");
         Hoja h;
+        // the order number in ten digits; the counter keeps the plain number taken
+        sql(QStringLiteral("UPDATE cy_correlativos SET compegr = '0000000'"));
         const ResultadoOrdenPago r = generar_orden_pago(conexion(), h, f);
-        QCOMPARE(r.numero.size(), 10);
+        QCOMPARE(r.numero, QStringLiteral("0000000001"));
+        QCOMPARE(valor(QStringLiteral("SELECT compegr FROM cy_correlativos")).toString(), QStringLiteral("1"));
         QCOMPARE(h.texto(6, 6), r.numero);
         QCOMPARE(h.texto(1, 4), QStringLiteral("Ordenes de pago31/03/2025"));
         QCOMPARE(h.texto(2, 6), QStringLiteral("J 111"));
@@ -809,7 +812,8 @@ private slots:
         QCOMPARE(h.numero(4, 20), 300.0);
         // each order takes the next number
         const ResultadoOrdenPago r2 = generar_orden_pago(conexion(), h, f);
-        QCOMPARE(r2.numero.toLongLong(), r.numero.toLongLong() + 1);
+        QCOMPARE(r2.numero, QStringLiteral("0000000002"));
+        QCOMPARE(valor(QStringLiteral("SELECT compegr FROM cy_correlativos")).toString(), QStringLiteral("2"));
         // nothing owed: the block takes an advance
         f.codprov = QStringLiteral("P2");
         f.hasta = QDate(2025, 3, 1);

@@ -148,7 +148,7 @@ private slots:
                               "2|J|301234567|B1|2025-03-12|TC|V-9|ACME C.A.|PAGO DE FACTURA FC 7 / ACME C.A.|PENDIENTE|CAJERA|0000000043|0|-",
                               "3|J|301234567|B1|2025-03-12|TD||ACME C.A.|PAGO DE FACTURA FC 7 / ACME C.A.|PENDIENTE|CAJERA|0000000044|0|-",
                               "4|J|301234567|B1|2025-03-12|ZE|Z-5|ACME C.A.|PAGO DE FACTURA FC 7 / ACME C.A.|PENDIENTE|CAJERA|0000000045|0|-"}));
-        QCOMPARE(valor_consulta(QStringLiteral("SELECT comping FROM cy_correlativos")).toString().toInt(), 45);
+        QCOMPARE(valor_consulta(QStringLiteral("SELECT comping FROM cy_correlativos")).toString(), QStringLiteral("45"));
         // card lines: the commission and the ISLR share of the whole amount; dollars at the sale's rate
         QCOMPARE(filas(QStringLiteral("SELECT id_mov, tipo_doc, numero, monto, cc_mov, td_mov, preferencial, descripcion "
                                       "FROM ren_cxc ORDER BY id_mov, id_registro")),

@@ -98,11 +98,7 @@ void llenar_clientes(Conexion& c)
 class PruebaCopiaCatalogos : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        guion().reiniciar();
-        reiniciar_intentos_clave_supervisor();
-    }
+    void init() { guion().reiniciar(); }
     void cleanup() { guion().verificar(); }
 
     // The chart of accounts replaces this company's, and each movement account gets its
