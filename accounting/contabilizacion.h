@@ -12,8 +12,9 @@
 // Rules the engine keeps for every voucher:
 // - numbering, header, lines and currency rows through the journal writer (accounting/diario.h);
 // - the currency context (estado_monedas) set from the voucher itself before the header;
-// - the voucher balances (to the cent, or to the decimals it is written with) or it is refused
-//   with a message naming the document;
+// - a voucher is written as its source figures make it, a difference between debits and
+//   credits included; a purchase voucher takes a difference below 5 from its lines and is
+//   refused with a larger one, with a message naming the document;
 // - its main stamp is written only on a source row still unposted, inside the transaction, so a
 //   stale list or a second workstation never posts a document twice (the row is passed over);
 // - a step runs in one transaction per voucher or one for the whole step, as it declares.
@@ -103,9 +104,10 @@ struct ComprobanteContable {
     int mm_id = 0;
     // Statements run after the lines, in the same transaction (a produced line's new price).
     std::vector<std::pair<QString, QVariantList>> sentencias;
-    // Purchases: a difference below 5 is taken from the first debit / last credit line.
+    // Purchases: a difference below 5 is taken from the first debit / last credit line, and a
+    // larger one refuses the voucher.
     bool ajustar_diferencia = false;
-    // The decimals its amounts are written with, and the balance checked at: the cent unless the
+    // The decimals its amounts are written with (and a purchase's balance checked at): the cent unless the
     // source posts its amounts with more (the company's amount mask, or the five decimals of the
     // stock and bank figures).
     int decimales = 2;
@@ -118,8 +120,7 @@ struct ComprobanteContable {
     // Rounds the lines `lineas` (places in renglones) to the cent so that the voucher balances
     // with its other lines as the journal keeps them (to the cent): each line to its nearest
     // cent, then the cents still missing, one to a line, to the lines their rounding moved
-    // furthest the other way. A difference of more cents than the lines have is left as it is,
-    // for the balance check to refuse.
+    // furthest the other way. A difference of more cents than the lines have is left as it is.
     void repartir_centimos(const std::vector<std::size_t>& lineas);
 };
 
@@ -188,7 +189,7 @@ using ProgresoContable = std::function<void(const FilaPendiente&)>;
 ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, const std::vector<FilaPendiente>& filas,
                                             const PeriodoContable& p, const ProgresoContable& progreso = {});
 // Writes one voucher in the caller's transaction: numbering, stamps (false and nothing written
-// when the main stamp finds the source posted already), balance, header, lines. Throws
+// when the main stamp finds the source posted already), a purchase's balance, header, lines. Throws
 // ErrorContabilizacion / ErrorBD.
 bool escribir_comprobante(Conexion& c, ComprobanteContable k, const QString& mm_modulo, QString* numero = nullptr);
 

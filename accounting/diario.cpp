@@ -346,7 +346,7 @@ void insertar_renglones_asiento(Conexion& c, const std::vector<RenglonAsiento>& 
 }
 
 NumeroAsiento escribir_asiento(Conexion& c, EncabezadoAsiento e, std::vector<RenglonAsiento> renglones) {
-    if (renglones.empty()) throw ErrorBD(QStringLiteral("El asiento no tiene renglones"));
+    // (an entry without lines, such as a month's IVA closing whose figures are all 0, is its header alone)
     const NumeroAsiento n = numerar_asiento(c, e.fecha);
     e.id = n.id;
     e.numero = n.numero;

@@ -124,7 +124,7 @@ void insertar_renglones_asiento(Conexion& c, const std::vector<RenglonAsiento>& 
 
 // Numbers and writes a whole entry: e's id, number and day are taken by numerar_asiento
 // (e.fecha is the entry date), each line gets the entry id (and the entry date when it has
-// none). Returns the numbering. Refuses (ErrorBD) an entry without lines.
+// none). Returns the numbering. An entry without lines is written as its header alone.
 NumeroAsiento escribir_asiento(Conexion& c, EncabezadoAsiento e, std::vector<RenglonAsiento> renglones);
 
 // Undoes the posting of the IGTF charges of the payments of entry `numero`: for every enc_cxp

@@ -73,8 +73,8 @@ enum class ResultadoGuardarActivo { Guardado, Contabilizado };
 // Writes the asset row (insert when `nuevo`, else update), the picture file when one is given,
 // and its whole schedule, in one unit of work. An update of an asset with a posted or marked
 // instalment writes only the picture and answers Contabilizado. A quantity of 0 fails the division
-// (ErrorBD "División por cero") and a negative one is refused ("La cantidad debe ser mayor que
-// cero"), both before anything is written.
+// (ErrorBD "División por cero") before anything is written; a negative one saves the asset with
+// no instalments.
 ResultadoGuardarActivo guardar_activo_fijo(Conexion& c, const ActivoFijo& a, bool nuevo, const QString& foto = {});
 // Deletes the asset and all its instalments, posted and marked ones included.
 void eliminar_activo_fijo(Conexion& c, int grupo, const QString& codigo);

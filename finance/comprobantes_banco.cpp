@@ -168,33 +168,14 @@ QString revisar_basicos_comprobante(const Comprobante& v)
     return {};
 }
 
-// The account and the beneficiary are ones the company has.
+// The account is one the company has: the movement's header names it through a foreign key. The
+// beneficiary's code is stored as typed (no key stands behind it).
 QString revisar_codigos_comprobante(const Comprobante& v)
 {
-    const QString clave = v.clave_benef.trimmed();
-    std::vector<CodigoRequerido> codigos{codigo_requerido(QStringLiteral("cuenta bancaria o caja"), true, QStringLiteral("cuentas_bancarias"),
-                                                          {QStringLiteral("codigo")}, {v.cuenta})};
-    switch (v.tipo_benef) {
-    case 0:
-        codigos.push_back(codigo_requerido(QStringLiteral("cliente"), false, QStringLiteral("clientes"),
-                                           {QStringLiteral("tipo"), QStringLiteral("codigo")}, {clave.left(1), clave.mid(2)}));
-        break;
-    case 1:
-        codigos.push_back(codigo_requerido(QStringLiteral("proveedor"), false, QStringLiteral("proveedor"), {QStringLiteral("codprov")},
-                                           {clave}));
-        break;
-    case 2:
-        codigos.push_back(codigo_requerido(QStringLiteral("trabajador"), false, QStringLiteral("trabajador"),
-                                           {QStringLiteral("id_trabajador")}, {clave}));
-        break;
-    case 3:
-        codigos.push_back(codigo_requerido(QStringLiteral("beneficiario"), false, QStringLiteral("beneficiarios"),
-                                           {QStringLiteral("benef_id")}, {clave}));
-        break;
-    default:
-        break;
-    }
-    return revisar_codigos(conexion(), codigos).mensaje;
+    return revisar_codigos(conexion(), {codigo_requerido(QStringLiteral("cuenta bancaria o caja"), true,
+                                                         QStringLiteral("cuentas_bancarias"), {QStringLiteral("codigo")},
+                                                         {v.cuenta})})
+        .mensaje;
 }
 
 }  // namespace
@@ -585,11 +566,18 @@ QString validar_deshacer_movimiento(ClaseMovimiento clase, int id_mov, const QDa
     return validar_asientos_deshacer_movimiento(clase, id_mov, fecha, eliminar);
 }
 
-QString validar_cierres_deshacer_movimiento(const QDate& fecha)
+QString validar_derechos_deshacer_movimiento()
 {
     menu_codigo_actual() = QStringLiteral("02.001");
     if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(3) == 0)
         return kSinPermisoAccion;
+    return {};
+}
+
+QString validar_cierres_deshacer_movimiento(const QDate& fecha)
+{
+    if (const QString derechos = validar_derechos_deshacer_movimiento(); !derechos.isEmpty())
+        return derechos;
     const QString cierre = validar_fecha_ultimo_cierre_adm(fecha);
     if (!cierre.isEmpty())
         return cierre;

@@ -67,8 +67,8 @@ double total_comprobante(const Comprobante& v);
 QString numero_plano_texto(double v);
 
 // The refusal text of a voucher before it is saved; empty when it may be saved. Besides the
-// fields left empty, an account or a beneficiary (of its kind) the company does not have:
-// "La cuenta bancaria o caja "X" no existe", "El proveedor "X" no existe".
+// fields left empty, an account the company does not have ("La cuenta bancaria o caja "X" no
+// existe"); the beneficiary's code is not looked up.
 QString validar_comprobante(const Comprobante& v);
 
 struct ComprobanteGuardado {
@@ -146,8 +146,12 @@ void corregir_beneficiario_transferencia(Conexion& c, int id_egreso, short tipo_
 // belongs to the form (esta_conciliado_movimiento_banco).
 QString validar_deshacer_movimiento(ClaseMovimiento clase, int id_mov, const QDate& fecha, bool eliminar);
 // Its two halves, for a caller that asks about a reconciled movement between them: the rights
-// and the administrative closings, then the journal entries of the movement and of its pair.
+// and the administrative closings of the voucher's date, then the journal entries of the
+// movement and of its pair.
 QString validar_cierres_deshacer_movimiento(const QDate& fecha);
+// The rights alone (read-only unset and the delete right on "02.001"): the bank ledger looks at
+// no closing of the movement's own date (an annulment there checks the month of its Hasta date).
+QString validar_derechos_deshacer_movimiento();
 QString validar_asientos_deshacer_movimiento(ClaseMovimiento clase, int id_mov, const QDate& fecha, bool eliminar);
 // The id of the linked movement on the other side, 0 for none.
 int movimiento_asociado(Conexion& c, ClaseMovimiento clase, int id_mov);

@@ -775,9 +775,9 @@ void FrmMovBancos::deshacer(long id, const QString& tipo, bool eliminar)
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
-    // the rights, then the closings: an annulment is refused in the month of the Hasta date, and
-    // both actions in the month of the movement's own date (a closed month's figures stay)
-    QString rechazo = validar_cierres_deshacer_movimiento(fecha);
+    // the rights, then an annulment's closing: the month of the Hasta date (the movement's own
+    // date is not looked at, and a deletion looks at no closing)
+    QString rechazo = validar_derechos_deshacer_movimiento();
     if (rechazo.isEmpty() && !eliminar && !esta_abierto_mes_administrativo(DTPHasta->date()))
         rechazo = QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
     if (!rechazo.isEmpty()) {

@@ -416,7 +416,7 @@ void FrmPagoNomina::secuencia()
         return;
     bool ok = false;
     const long primero = r->trimmed().toLong(&ok);
-    if (!ok || primero < 0) {
+    if (!ok) {
         mostrar_advertencia(QStringLiteral("El número de cheque inicial no es un número entero"));
         return;
     }

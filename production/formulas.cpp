@@ -99,19 +99,9 @@ bool cargar_formula(int enc_id, Formula& f) {
     return true;
 }
 
-bool formula_en_uso(int enc_id) {
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT (SELECT COUNT(*) FROM orden_prod WHERE op_batch = ?) + "
-                            "(SELECT COUNT(*) FROM enc_mov_inv WHERE mi_batch = ?)"),
-             {enc_id, enc_id});
-    return !rs.eof() && a_entero(rs.campo(0)) > 0;
-}
-
 void eliminar_formula(int enc_id) {
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
-        if (formula_en_uso(enc_id))
-            throw ErrorBD(QStringLiteral("No se puede eliminar el componente: lo usan órdenes o movimientos de producción"));
         c.ejecutar(QStringLiteral("DELETE FROM rencomponente WHERE ren_com = ?"), {enc_id});
         c.ejecutar(QStringLiteral("DELETE FROM enccomponente WHERE enc_id = ?"), {enc_id});
     });

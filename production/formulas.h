@@ -44,10 +44,8 @@ int guardar_formula(const Formula& f);
 // The bill with its lines (in the order the database returns them); false when there is no
 // such bill or its product does not exist. enc_alm reads 0 for Null, 0 or a negative value.
 bool cargar_formula(int enc_id, Formula& f);
-// True when production orders or production movements name the bill.
-bool formula_en_uso(int enc_id);
-// Deletes the bill (its lines go with it). A bill in use is refused with ErrorBD, the message
-// saying why; other errors reach the caller.
+// Deletes the bill and its lines at once; the production orders and movements that name it keep
+// their own lines. Errors reach the caller.
 void eliminar_formula(int enc_id);
 // Deletes one stored line at once (a line id of 0 deletes nothing).
 void eliminar_renglon_formula(int ren_id);

@@ -1,10 +1,10 @@
 #include "production/frm_maquinaria.h"
 
+#include "config/derechos_config.h"
 #include "core/archivos_texto.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
-#include "core/permisos.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -25,13 +25,6 @@
 #include <QVBoxLayout>
 
 namespace morvel {
-
-namespace {
-
-const QString kMenu = QStringLiteral("09.001.001");
-const QString kSinPermiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
-
-}  // namespace
 
 FrmMaquinaria::FrmMaquinaria(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmMaquinaria"));
@@ -198,10 +191,7 @@ void FrmMaquinaria::limpiar() {
 }
 
 void FrmMaquinaria::guardar() {
-    if (!permiso_escritura(kMenu, 2)) {
-        mostrar_advertencia(kSinPermiso);
-        return;
-    }
+    if (!permiso_escritura(2)) return;
     if (txtPlaca->text().isEmpty()) {
         mostrar_advertencia(QStringLiteral("Debe especificar un código de maquinaria"));
         return;
@@ -230,10 +220,7 @@ void FrmMaquinaria::guardar() {
 }
 
 void FrmMaquinaria::eliminar() {
-    if (!permiso_escritura(kMenu, 3)) {
-        mostrar_advertencia(kSinPermiso);
-        return;
-    }
+    if (!permiso_escritura(3)) return;
     const int id = txtId->text().toInt();
     if (id == 0) return;
     if (!preguntar(QStringLiteral("¿Confirma eliminar la maquinaria nro ") + txtPlaca->text() + QLatin1Char('?'))) return;
@@ -248,10 +235,7 @@ void FrmMaquinaria::eliminar() {
 }
 
 void FrmMaquinaria::importar() {
-    if (!permiso_escritura(kMenu, 2)) {
-        mostrar_advertencia(kSinPermiso);
-        return;
-    }
+    if (!permiso_escritura(2)) return;
     mostrar_informacion(QStringLiteral("El archivo a migrar debe tener lo siguiente:\nCódigo\nDescripción\nMarca\nCaracteristica"));
     if (!preguntar(QStringLiteral("¿Desea cargar las maquinarias?"))) return;
     const QString ruta = ui().abrir_archivo(QStringLiteral("Abrir"), QString(), QStringLiteral("Texto (*.txt);;Todos (*)"));
@@ -267,10 +251,7 @@ void FrmMaquinaria::importar() {
     }
     const bool titulo = preguntar(QStringLiteral("¿El archivo tiene título?"));
     const bool eliminar_existentes = preguntar(QStringLiteral("¿Desea eliminar las maquinarias existentes?"));
-    if (eliminar_existentes && !permiso_escritura(kMenu, 3)) {
-        mostrar_advertencia(kSinPermiso);
-        return;
-    }
+    if (eliminar_existentes && !permiso_escritura(3)) return;
     QStringList lineas;
     for (const LineaArchivo& l : leido.lineas) lineas << l.texto;
     try {

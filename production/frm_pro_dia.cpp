@@ -603,7 +603,7 @@ void FrmProDia::leer(ProduccionDiaria& p) const {
     p.fecha_fin = fecha_opcional(DtpFF);
     p.horas_descanso = cifra(txtHora);
     p.maquina = clave_combo(cmbMaquina);
-    p.trabajador = txtCodTrab->text().trimmed().toInt();
+    p.trabajador = txtCodTrab->text().trimmed().toInt(&p.trabajador_numerico);
     p.op_id = txtNroOrden->text().trimmed().toInt();
     p.dpto = clave_combo(cmbDpto);
     p.tarea = clave_combo(cmbClas);
@@ -612,6 +612,8 @@ void FrmProDia::leer(ProduccionDiaria& p) const {
     p.codigo = txtcodart->text().trimmed();
     p.descripcion = txtDescArt->text();
     p.producido = cifra(txtCant);
+    double leido = 0;
+    p.producido_numerico = leer_numero_regional(txtCant->text().trimmed(), leido);
     p.cantidad_real = cifra(txtTotal);
     p.lote = txtLote->text().trimmed();
     const Hoja& h = *grilla_;

@@ -42,6 +42,7 @@ struct ProduccionDiaria {
     double horas_descanso = 0;
     int maquina = 0;   // 0: none
     int trabajador = 0;
+    bool trabajador_numerico = true;  // the worker box held a number (0 is one)
     int op_id = 0;     // the order; 0 for a run without order
     int dpto = 0;
     int tarea = 0;
@@ -51,6 +52,7 @@ struct ProduccionDiaria {
     QString descripcion;
     double cantidad_real = 0;  // mid_cantidad of the product line
     double producido = 0;      // mid_producido
+    bool producido_numerico = true;  // the produced-quantity box held a number (0 is one)
     QString lote;
     std::vector<MaterialProduccion> materiales;
     std::vector<OperadorProduccion> operadores;

@@ -28,18 +28,8 @@ void guardar_clase_lae(Conexion& c, const ClaseLae& x) {
     });
 }
 
-int tipos_articulo_de_clase_lae(Conexion& c, const QString& lae_id) {
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT COUNT(*) AS n FROM tipoart WHERE id_lae = ?"), {lae_id});
-    return rs.eof() ? 0 : rs.entero(QStringLiteral("n"));
-}
-
-ResultadoEliminarLae eliminar_clase_lae(Conexion& c, const QString& lae_id) {
-    return unidad_de_trabajo(c, [&] {
-        if (tipos_articulo_de_clase_lae(c, lae_id) > 0) return ResultadoEliminarLae::EnUso;
-        c.ejecutar(QStringLiteral("DELETE FROM lae WHERE lae_id = ?"), {lae_id});
-        return ResultadoEliminarLae::Eliminada;
-    });
+void eliminar_clase_lae(Conexion& c, const QString& lae_id) {
+    c.ejecutar(QStringLiteral("DELETE FROM lae WHERE lae_id = ?"), {lae_id});
 }
 
 }  // namespace morvel

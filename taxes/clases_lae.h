@@ -22,12 +22,8 @@ std::vector<ClaseLae> leer_clases_lae(Conexion& c);
 // transaction. Database errors reach the caller.
 void guardar_clase_lae(Conexion& c, const ClaseLae& clase);
 
-// Number of article types that name the class.
-int tipos_articulo_de_clase_lae(Conexion& c, const QString& lae_id);
-
-enum class ResultadoEliminarLae { Eliminada, EnUso };
-// Deletes the class unless article types name it (their sales would drop out of the monthly
-// return). The check and the deletion run in one transaction. Database errors reach the caller.
-ResultadoEliminarLae eliminar_clase_lae(Conexion& c, const QString& lae_id);
+// Deletes the class; the article types that name it keep its code. Database errors reach the
+// caller.
+void eliminar_clase_lae(Conexion& c, const QString& lae_id);
 
 }  // namespace morvel

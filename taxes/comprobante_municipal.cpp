@@ -34,7 +34,6 @@ QString nota_legal_retencion_municipal() {
 
 std::vector<LineaComprobanteMunicipal> lineas_comprobante_municipal(const QString& comprobante, const QString& proveedor) {
     std::vector<LineaComprobanteMunicipal> r;
-    if (comprobante.trimmed().isEmpty()) return r;
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT m.imp_fecha, m.imp_nro_comp, m.imp_nro_fc, m.imp_base, m.imp_porc, m.imp_stndo, "
                             "a.fecha_emision, a.total, a.numcontrol, b.nombre, b.tipo, b.codigo, b.direccion, c.ret_descripcion "

@@ -23,8 +23,8 @@ struct LineaComprobanteMunicipal {
 };
 
 // The purchase lines of `imp_mun` that carry the voucher number for the supplier (lines whose
-// concept, purchase or supplier is missing are not listed). An empty voucher number lists
-// nothing. Database errors reach the caller.
+// concept, purchase or supplier is missing are not listed); the number is compared as stored,
+// an empty one too. Database errors reach the caller.
 std::vector<LineaComprobanteMunicipal> lineas_comprobante_municipal(const QString& comprobante, const QString& proveedor);
 
 // The voucher's designed sheet: 9 columns, 32 rows, its fixed texts, spans and the legal note

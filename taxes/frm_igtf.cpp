@@ -154,10 +154,7 @@ void FrmIgtf::eliminar() {
     if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar el registro seleccionado?")) != Respuesta::Si)
         return;
     try {
-        if (eliminar_tasa_igtf(conexion(), id) == ResultadoEliminarIgtf::EnUso) {
-            mostrar_advertencia(QStringLiteral("No puede eliminar este IGTF: hay documentos con cargos de IGTF registrados con él"));
-            return;
-        }
+        eliminar_tasa_igtf(conexion(), id);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

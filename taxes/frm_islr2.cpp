@@ -74,13 +74,6 @@ FrmISLR2::~FrmISLR2() = default;
 
 void FrmISLR2::cargar() {
     const Traspaso& t = traspaso();
-    // An empty voucher number names no voucher.
-    if (t.retencion_porcentaje.trimmed().isEmpty()) {
-        escribir_comprobante_municipal(*hoja_, {});
-        fpReporte->aplicar_estructura();
-        mostrar_advertencia(QStringLiteral("No hay comprobante de retención municipal que mostrar"));
-        return;
-    }
     try {
         const std::vector<LineaComprobanteMunicipal> l = lineas_comprobante_municipal(t.retencion_porcentaje, t.documento_proveedor);
         lineas_ = int(l.size());

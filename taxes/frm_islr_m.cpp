@@ -271,11 +271,13 @@ void FrmIslrM::confirmar() {
         const QTreeWidgetItem* it = Lista->topLevelItem(i);
         if (it->checkState(0) == Qt::Checked) a.documentos.emplace_back(it->text(0), it->text(1));
     }
+    if (!preguntar(QStringLiteral("¿Confirma Generar La retención de ISLR a los documentos seleccionados?"))) return;
+    // With no document ticked no row would take the voucher (a number spent and the success told
+    // for nothing written).
     if (a.documentos.empty()) {
         mostrar_advertencia(QStringLiteral("Debe seleccionar los documentos a los que se aplicará la retención"));
         return;
     }
-    if (!preguntar(QStringLiteral("¿Confirma Generar La retención de ISLR a los documentos seleccionados?"))) return;
     a.proveedor = proveedor_;
     a.concepto = cmbIslr->currentData().toInt();
     // The percentage must be a number; the subtrahend and the base too, or empty for 0. Another

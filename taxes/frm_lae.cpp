@@ -159,11 +159,7 @@ void FrmLae::eliminar() {
     if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar la información seleccionada?")) != Respuesta::Si)
         return;
     try {
-        if (eliminar_clase_lae(conexion(), codigo) == ResultadoEliminarLae::EnUso) {
-            mostrar_advertencia(QStringLiteral("No puede eliminar el código L.A.E ") + codigo +
-                                QStringLiteral(": hay tipos de artículos que lo usan"));
-            return;
-        }
+        eliminar_clase_lae(conexion(), codigo);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

@@ -396,17 +396,11 @@ void FrmFDec::guardar() {
         bool es_numero = false;
         t.documento_numero.trimmed().toLongLong(&es_numero);
         if (!es_numero) t.documento_numero = QStringLiteral("0");
-        int filas = 0;
+        // (a document not saved yet changes no row: the date travels with its save)
         try {
-            filas = actualizar_fecha_declaracion(conexion(), t.documento_tipo, t.documento_numero, fecha);
+            actualizar_fecha_declaracion(conexion(), t.documento_tipo, t.documento_numero, fecha);
         } catch (const ErrorBD& e) {
             mostrar_advertencia(QString(), e.mensaje());
-            return;
-        }
-        if (filas == 0) {
-            // Not saved yet: the date travels with the document's save.
-            mostrar_informacion(QStringLiteral("El documento aún no está guardado: la fecha de declaración se guardará con él."));
-            accept();
             return;
         }
     }

@@ -2,7 +2,6 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
-#include "core/db/unidad_trabajo.h"
 
 namespace morvel {
 
@@ -27,18 +26,6 @@ int guardar_tasa_igtf(Conexion& c, const TasaIgtf& t) {
     return int(c.ultimo_id());
 }
 
-int cargos_igtf_de_modalidad(Conexion& c, int id) {
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT COUNT(*) AS n FROM factura_igtf WHERE fi_igtf = ?"), {id});
-    return rs.eof() ? 0 : rs.entero(QStringLiteral("n"));
-}
-
-ResultadoEliminarIgtf eliminar_tasa_igtf(Conexion& c, int id) {
-    return unidad_de_trabajo(c, [&] {
-        if (cargos_igtf_de_modalidad(c, id) > 0) return ResultadoEliminarIgtf::EnUso;
-        c.ejecutar(QStringLiteral("DELETE FROM igtf WHERE id = ?"), {id});
-        return ResultadoEliminarIgtf::Eliminada;
-    });
-}
+void eliminar_tasa_igtf(Conexion& c, int id) { c.ejecutar(QStringLiteral("DELETE FROM igtf WHERE id = ?"), {id}); }
 
 }  // namespace morvel

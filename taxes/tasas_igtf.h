@@ -23,15 +23,9 @@ std::vector<TasaIgtf> leer_tasas_igtf(Conexion& c);
 // Returns the id. Database errors reach the caller.
 int guardar_tasa_igtf(Conexion& c, const TasaIgtf& t);
 
-// Number of stored IGTF charges of documents that name the modality.
-int cargos_igtf_de_modalidad(Conexion& c, int id);
-
-// What became of a deletion.
-enum class ResultadoEliminarIgtf { Eliminada, EnUso };
-// Deletes the modality unless stored charges of documents use it (they would lose their
-// modality in the IGTF report and in their documents). The check and the deletion run in one
-// transaction. Database errors reach the caller.
-ResultadoEliminarIgtf eliminar_tasa_igtf(Conexion& c, int id);
+// Deletes the modality; the stored charges of documents that name it are left as they are.
+// Database errors reach the caller.
+void eliminar_tasa_igtf(Conexion& c, int id);
 
 
 }  // namespace morvel

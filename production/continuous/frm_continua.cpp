@@ -493,7 +493,7 @@ void FrmProdDiaAdic::mostrar() {
 
 void FrmProdDiaAdic::leer() {
     r_.fecha = DtpFI->date();
-    r_.trabajador = txtCodTrab->text().trimmed().toInt();
+    r_.trabajador = txtCodTrab->text().trimmed().toInt(&r_.trabajador_numerico);
     r_.observacion = txtObser->text();
     r_.dpto = clave_combo(cmbDpto);
     r_.tarea = clave_combo(cmbClas);

@@ -260,7 +260,7 @@ QString validar_registro_diario(const RegistroDiario& r, bool inventario) {
                 faltan += c.descripcion + QLatin1Char('\n');
         if (!faltan.isEmpty()) return QStringLiteral("Verifique los siguientes artículos en los almacenes:\n") + faltan;
     }
-    if (r.trabajador <= 0) return QStringLiteral("Debe especificar un responsable");
+    if (!r.trabajador_numerico) return QStringLiteral("Debe especificar un responsable");
     if (r.dpto <= 0) return QStringLiteral("Debe especificar un departamento");
     if (r.orden > 0) {
         const QString estado = leer_campo_orden_produccion(r.orden, QStringLiteral("op_status")).toString();

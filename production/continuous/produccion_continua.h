@@ -80,6 +80,7 @@ struct RegistroDiario {
     int almacen = 0;
     QDate fecha;
     int trabajador = 0;
+    bool trabajador_numerico = true;  // the operator box held a number (0 is one)
     QString observacion;
     int dpto = 0;
     int tarea = 0;

@@ -1151,7 +1151,7 @@ QSet<int> precios_antes_de_repromediar(Conexion& c, const PreciosLineas& precios
 
 void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) { recalcular_promedio(conexion(), filas, {}); }
 
-void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const std::vector<AjusteCif>& ajustes,
+void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const std::optional<std::vector<AjusteCif>>& ajustes,
                            const FiltroAjusteCosto& f, bool todos) {
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
@@ -1164,6 +1164,8 @@ void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const s
             const double q = r.cantidad;
             const double t = r.total();
             if (!(q > 0 && t > 0)) continue;
+            // a row to process needs the entries of a "Ver Ajuste" to write
+            if (!ajustes) throw ErrorBD(QStringLiteral("Debe visualizar el ajuste (Ver Ajuste) antes de procesarlo"));
             procesada = true;
             if (const auto i = posicion.constFind(r.mid_id); i != posicion.cend()) {
                 precios[*i].second = t / q;
@@ -1182,7 +1184,7 @@ void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const s
             ahora = precios;
         }
         escribir_precios(c, ahora);
-        escribir_ajuste_agrupado(c, precios, ajustes, procesada);
+        escribir_ajuste_agrupado(c, precios, ajustes ? *ajustes : std::vector<AjusteCif>{}, procesada);
         if (todos) recalcular_promedio(c, leer_ajuste_costo(f, true, false), despues);
     });
     completar_saldos_inventario();

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace morvel {
@@ -64,8 +65,11 @@ std::vector<AjusteCif> calcular_ajuste_cif(std::vector<RenglonAjusteCosto>& fila
 // "Procesar", one unit of work: each marked row with quantity and total above 0 gets the unit
 // price total / quantity and loses its mov_cif rows; then the entries are written (one row per
 // line and cost article, the later amount kept). When `todos` is set, every line listed again
-// under the filter is re-averaged (recalcular_promedio). A failure leaves nothing written.
-void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const std::vector<AjusteCif>& ajustes,
+// under the filter is re-averaged (recalcular_promedio). Without entries (no "Ver Ajuste" made
+// since the form opened) the first row that qualifies fails with "Debe visualizar el ajuste (Ver
+// Ajuste) antes de procesarlo"; with none qualifying the run goes on. A failure leaves nothing
+// written.
+void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const std::optional<std::vector<AjusteCif>>& ajustes,
                            const FiltroAjusteCosto& f, bool todos);
 // "Re-Ajuste", one unit of work: recalcular_promedio over the marked rows.
 void reajustar_costo_produccion(const std::vector<RenglonAjusteCosto>& filas);

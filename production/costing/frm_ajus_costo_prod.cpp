@@ -196,14 +196,10 @@ void FrmAjusCostoProd::procesar() {
         mostrar_advertencia(kSinPermisoAccion);
         return;
     }
-    if (!ajustes_cif_) {
-        mostrar_advertencia(QStringLiteral("Debe visualizar el ajuste (Ver Ajuste) antes de procesarlo"));
-        return;
-    }
     if (!preguntar(QStringLiteral("Este proceso es irreversible, ¿Confirma realizar el ajuste?"))) return;
     leer_marcas();
     try {
-        procesar_ajuste_costo(filas_, *ajustes_cif_, filtro_, chkTodos->isChecked());
+        procesar_ajuste_costo(filas_, ajustes_cif_, filtro_, chkTodos->isChecked());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

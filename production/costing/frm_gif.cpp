@@ -1,11 +1,10 @@
 #include "production/costing/frm_gif.h"
 
+#include "config/derechos_config.h"
 #include "core/db/conexion.h"
 #include "core/negocio/numeracion.h"
 #include "core/numeros.h"
-#include "core/permisos.h"
 #include "core/traspaso.h"
-#include "core/ui/clave_supervisor.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -27,7 +26,6 @@ namespace morvel {
 
 namespace {
 enum Col { Almacen, Descripcion, Monto, Id, Art, RArt, DArt };
-const QString kMenu = QStringLiteral("01.006");
 }  // namespace
 
 FrmGiF::FrmGiF(QWidget* padre) : QDialog(padre) {
@@ -184,10 +182,7 @@ void FrmGiF::mostrar_registro() {
 }
 
 void FrmGiF::guardar() {
-    if (!permiso_escritura(kMenu, 2)) {
-        mostrar_advertencia(kSinPermisoAccion);
-        return;
-    }
+    if (!permiso_escritura(2)) return;
     if (cmbAlmacen->currentIndex() <= 0) {
         mostrar_advertencia(QStringLiteral("Debe especificar un almacen"));
         return;
@@ -217,10 +212,7 @@ void FrmGiF::guardar() {
 }
 
 void FrmGiF::eliminar() {
-    if (!permiso_escritura(kMenu, 3)) {
-        mostrar_advertencia(kSinPermisoAccion);
-        return;
-    }
+    if (!permiso_escritura(3)) return;
     if (seleccionado_ == 0) return;
     if (!preguntar(QStringLiteral("¿Confirma eliminar el registro seleccionado?"))) return;
     try {
@@ -235,10 +227,7 @@ void FrmGiF::eliminar() {
 void FrmGiF::eliminar_item() {
     QTreeWidgetItem* it = Lista->currentItem();
     if (!it || Lista->indexOfTopLevelItem(it) <= 0) return;
-    if (!permiso_escritura(kMenu, 3)) {
-        mostrar_advertencia(kSinPermisoAccion);
-        return;
-    }
+    if (!permiso_escritura(3)) return;
     if (!preguntar(QStringLiteral("¿Desea eliminar el Item?"))) return;
     try {
         eliminar_cif(it->text(Id).toInt());

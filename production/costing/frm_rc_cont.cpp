@@ -9,6 +9,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
+#include "core/traspaso.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -128,6 +129,9 @@ void FrmRCCont::ver() {
         return;
     }
     if (reajuste_.desde.isValid()) {
+        // the period is kept in the shared report dates, which the posting reads
+        traspaso().fecha_reporte = reajuste_.desde;
+        traspaso().fecha_reporte_hasta = reajuste_.hasta;
         txtMMO->setText(formatear_numero(reajuste_.saldo_mo, empresa().formato_numero));
         txtMCF->setText(formatear_numero(reajuste_.saldo_cf, empresa().formato_numero));
     } else {
@@ -156,14 +160,19 @@ void FrmRCCont::procesar() {
         mostrar_advertencia(kSinPermisoAccion);
         return;
     }
-    // Without an evaluated month there is no period to date the entry with.
-    if (!reajuste_.desde.isValid()) {
+    // The grid's rows, for the period held in the shared report dates (this form's last
+    // evaluation, or another report's when it has made none: the entry is then its header
+    // alone). Only when no report has set them is there no date to give the entry.
+    Reajuste r = reajuste_;
+    r.desde = traspaso().fecha_reporte;
+    r.hasta = traspaso().fecha_reporte_hasta;
+    if (!r.desde.isValid() || !r.hasta.isValid()) {
         mostrar_advertencia(QStringLiteral("No hay información que ajustar"));
         return;
     }
     if (!preguntar(QStringLiteral("¿Confirma registrar en ajuste?"))) return;
     try {
-        contabilizar_reajuste(reajuste_);
+        contabilizar_reajuste(r);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

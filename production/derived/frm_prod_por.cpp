@@ -265,7 +265,7 @@ void FrmProdPor::leer() {
     p_.nro_op = txtNroOrden->text().trimmed().toInt(&es_numero);
     p_.numero_valido = es_numero;
     p_.lote = txtLote->text();
-    p_.trabajador = txtCodTrab->text().trimmed().toInt();
+    p_.trabajador = txtCodTrab->text().trimmed().toInt(&p_.trabajador_numerico);
     p_.observacion = txtObser->text();
     p_.dpto = clave_combo(cmbDpto);
     p_.tarea = clave_combo(cmbClas);

@@ -173,7 +173,7 @@ QString validar_produccion_por(const ProduccionPor& p, bool inventario, bool inc
                 faltan += r.descripcion + QLatin1Char('\n');
         if (!faltan.isEmpty()) return QStringLiteral("Verifique los siguientes artículos en los almacenes:\n") + faltan;
     }
-    if (p.trabajador <= 0) return QStringLiteral("Debe especificar un responsable");
+    if (!p.trabajador_numerico) return QStringLiteral("Debe especificar un responsable");
     if (p.dpto <= 0) return QStringLiteral("Debe especificar un departamento");
     if (p.tarea <= 0) return QStringLiteral("Debe especificar una tarea");
     return {};

@@ -43,6 +43,7 @@ struct ProduccionPor {
     QString lote;
     int maquina = 0;
     int trabajador = 0;
+    bool trabajador_numerico = true;  // the worker box held a number (0 is one)
     int dpto = 0;
     int tarea = 0;
     QString observacion;

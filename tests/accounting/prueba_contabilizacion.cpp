@@ -292,7 +292,8 @@ private slots:
 
     // Sales lines that come to fractions of a cent: each to its cent, and the cent their rounding
     // leaves against the document's total goes to the line rounded down most, so the entry
-    // balances; a document whose total is off by more cents than it has lines is still refused.
+    // balances; a document whose total is off by more cents than it has lines is posted all the
+    // same, with its difference (the journal browser lists it among the unbalanced entries).
     void lineas_de_venta_al_centimo() {
         Venta v;
         v.total = 19.01;  // 10.0035 + 5.0034 + 2.0034 = 17.0103, and 2.00 of IVA
@@ -311,13 +312,13 @@ private slots:
 
         const ResultadoContabilizacion r = contabilizar_filas(conexion(), QStringLiteral("Ventas"), listar(QStringLiteral("Ventas"), 3),
                                                               PeriodoContable{3, 2024, false});
-        QCOMPARE(r.numeros.size(), 1);
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(r.numeros.size(), 2);
         comparar_lineas(r.numeros[0], {QStringLiteral("1102 19.01/0.00"), QStringLiteral("4101 0.00/10.01"), QStringLiteral("4101 0.00/5.00"),
                                        QStringLiteral("4101 0.00/2.00"), QStringLiteral("2102 0.00/2.00")});
-        QCOMPARE(int(r.fallos.size()), 1);
-        QVERIFY2(r.fallos[0].mensaje.contains(QStringLiteral("no cuadra: la diferencia entre el debe y el haber es 0,06")),
-                 qPrintable(r.fallos[0].mensaje));
-        QVERIFY(texto(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 2")).isEmpty());
+        comparar_lineas(r.numeros[1], {QStringLiteral("1102 19.06/0.00"), QStringLiteral("4101 0.00/10.00"), QStringLiteral("4101 0.00/5.00"),
+                                       QStringLiteral("4101 0.00/2.00"), QStringLiteral("2102 0.00/2.00")});
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 2")), r.numeros[1]);
     }
 
     // Lines of one account whose amounts cancel out (0.1 + 0.2 - 0.3, which the float addition

@@ -399,7 +399,8 @@ private slots:
             movimiento({4, -1, d.addDays(2)});
             linea(4, -1, "MALO", 1, 5, 5);
         } else if (caso == 1) {
-            // Two produced lines each debited with the whole cost: the voucher does not balance.
+            // Two produced lines each debited with the whole cost: the voucher does not balance and is
+            // posted all the same, with its difference.
             linea(2, 1, "PR", 1, 0, 0);
         } else if (caso == 3) {
             // A warehouse without account.
@@ -411,7 +412,12 @@ private slots:
         QFETCH(QString, mensaje);
         if (mensaje.isEmpty()) {
             // A produced line of no quantity keeps its price.
-            QVERIFY(r.ok());
+            QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+            if (caso == 1) {
+                QVERIFY(!texto(QStringLiteral("SELECT nro_asi FROM enc_mov_inv WHERE mi_id = 2 AND mi_cod_alm = 1")).isEmpty());
+                QVERIFY(std::abs(numero(QStringLiteral("SELECT SUM(das_debe) - SUM(das_haber) FROM ren_asiento"))) > 0.005);
+                return;
+            }
             QCOMPARE(numero(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id = ?"), {producido}), 3.0);
             return;
         }
@@ -426,7 +432,7 @@ private slots:
         QTest::addColumn<int>("caso");
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("articulo sin cuenta") << 0 << QStringLiteral("Falta Cuenta contable del Artículo art MALO por favor verifique configuración");
-        QTest::newRow("no cuadra") << 1 << QStringLiteral("El asiento de IN 2");
+        QTest::newRow("no cuadra") << 1 << QString();
         QTest::newRow("cantidad cero") << 2 << QString();
         QTest::newRow("almacen sin cuenta") << 3 << QStringLiteral("Falta Cuenta contable del Almacén");
     }

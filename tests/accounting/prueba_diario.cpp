@@ -137,12 +137,14 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, asentar(QDate(2024, 5, 1), {{"1101", 10, 0}, {"9999", 0, 10}}));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 0);
-        // An entry without lines is refused before anything is written.
+        // An entry without lines is its header alone, numbered as any other.
         Conexion& c = conexion();
         EncabezadoAsiento e;
         e.fecha = QDate(2024, 5, 1);
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, unidad_de_trabajo(c, [&] { escribir_asiento(c, e, {}); }));
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        const NumeroAsiento n = unidad_de_trabajo(c, [&] { return escribir_asiento(c, e, {}); });
+        QCOMPARE(n.numero, QStringLiteral("20240501-0001"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 0);
     }
 
     void consultas_de_saldos() {

@@ -120,10 +120,15 @@ private slots:
     }
 
     void cantidad_cero_y_codigo_repetido_no_escriben() {
-        // 0 fails the division, a negative count is refused: neither writes the asset
+        // 0 fails the division and writes nothing; a negative count saves the asset without
+        // a schedule
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_activo_fijo(conexion(), activo(QStringLiteral("A1"), 1000, 0, QDate(2024, 1, 1)), true));
-        QVERIFY_THROWS_EXCEPTION(ErrorActivo, guardar_activo_fijo(conexion(), activo(QStringLiteral("A1"), 1000, -3, QDate(2024, 1, 1)), true));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo")), 0);
+        QCOMPARE(guardar_activo_fijo(conexion(), activo(QStringLiteral("N1"), 1000, -3, QDate(2024, 1, 1)), true),
+                 ResultadoGuardarActivo::Guardado);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo WHERE af_art = 'N1' AND af_cantidad = -3")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep")), 0);
+        sql(QStringLiteral("DELETE FROM activo_fijo WHERE af_art = 'N1'"));
         guardar_activo_fijo(conexion(), activo(QStringLiteral("A1"), 100, 2, QDate(2024, 1, 1)), true);
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_activo_fijo(conexion(), activo(QStringLiteral("A1"), 900, 9, QDate(2024, 1, 1)), true));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep")), 2);

@@ -548,6 +548,48 @@ private slots:
         sql(mis_cierres, fechas);
     }
 
+    // The ledger's annulment and deletion look at no closing of the movement's own date: a
+    // movement of a closed month is annulled while the Hasta date's month is open, and deleted
+    // whatever the closings; an annulment is refused only by the closed month of the Hasta date.
+    void libro_no_mira_el_cierre_de_la_fecha_del_movimiento_data()
+    {
+        QTest::addColumn<bool>("eliminar");
+        QTest::addColumn<QDate>("hasta");
+        QTest::addColumn<QString>("resultado");  // the movement's status afterwards, "" when deleted
+        QTest::newRow("anular, hasta abierto") << false << kDia << QStringLiteral("ANULADO");
+        QTest::newRow("anular, hasta cerrado") << false << QDate(2026, 2, 20) << QStringLiteral("PENDIENTE");
+        QTest::newRow("eliminar, hasta abierto") << true << kDia << QString();
+        QTest::newRow("eliminar, hasta cerrado") << true << QDate(2026, 2, 20) << QString();
+    }
+    void libro_no_mira_el_cierre_de_la_fecha_del_movimiento()
+    {
+        QFETCH(bool, eliminar);
+        QFETCH(QDate, hasta);
+        QFETCH(QString, resultado);
+        dar_derechos_bancos();
+        const QString mis_cierres = QStringLiteral("DELETE FROM cierre_adm WHERE ca_fecha IN (?, ?)");
+        const QVariantList fechas{QDate(2026, 2, 28), QDate(2026, 3, 31)};
+        sql(mis_cierres, fechas);
+        // February closed, March open
+        sql(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo, ca_contable) VALUES (?, 0, -1), (?, -1, -1)"), fechas);
+        const int id = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("71"), 40, QDate(2026, 2, 15));
+        traspaso().banco_cuenta = kCuenta;
+        auto f = std::make_unique<FrmMovBancos>();
+        f->DTPHasta->setDate(hasta);
+        if (!eliminar && resultado == QLatin1String("PENDIENTE"))
+            guion().esperar_mensaje(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha"));
+        else
+            guion().responder_pregunta(Respuesta::Si, eliminar ? QStringLiteral("¿Desea eliminar el Registro?")
+                                                                : QStringLiteral("¿Desea Anular el Registro?"));
+        if (eliminar)
+            f->mn_eli_Click(id, QStringLiteral("ingreso"));
+        else
+            f->mn_anular_Click(id, QStringLiteral("ingreso"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {id}), resultado);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE id_mov = ?"), {id}), resultado.isEmpty() ? 0 : 1);
+        sql(mis_cierres, fechas);
+    }
+
     void reporte_de_conciliacion_detalle_y_resumen()
     {
         Conexion& c = conexion();

@@ -1165,7 +1165,7 @@ private slots:
                     dl.findChild<QDateEdit*>(QStringLiteral("DTPFecha"))->setDate(QDate(2025, 3, 5));
                     guion()
                         .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Actualizar la fecha de declaración"))
-                        .esperar_mensaje(QStringLiteral("aún no está guardado"));
+                        .esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!"));
                     dl.findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
                     return dl.result();
                 },

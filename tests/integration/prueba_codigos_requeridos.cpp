@@ -3,7 +3,8 @@
 // bank vouchers, articles, clients, workers, cost centres and bank accounts) driven once with the
 // code left empty and once with a code that does not exist is refused before it writes, with a
 // Spanish message naming the field or the code, never with the database's own refusal, and leaves
-// no row behind; where an empty code means none, the record is saved.
+// no row behind; where an empty code means none, or no key stands behind the code (a voucher's
+// beneficiary, stored as typed), the record is saved.
 #include "accounting/asientos_manuales.h"
 #include "accounting/centros_costo.h"
 #include "core/db/conexion.h"
@@ -336,8 +337,7 @@ private slots:
         fila("movimiento bancario cuenta desconocida", "movimiento bancario", "ZZZ",
              QStringLiteral("La cuenta bancaria o caja \"ZZZ\" no existe"));
         fila("comprobante sin beneficiario", "comprobante de egreso", "", QStringLiteral("Debe especificar un beneficiario"));
-        fila("comprobante beneficiario desconocido", "comprobante de egreso", "P999",
-             QStringLiteral("El proveedor \"P999\" no existe"));
+        fila("comprobante beneficiario desconocido", "comprobante de egreso", "P999", QStringLiteral("guardado"));
         fila("artículo sin grupo", "artículo", "", QStringLiteral("Seleccione un grupo de artículos para continuar"));
         fila("artículo grupo desconocido", "artículo", "ZZ", QStringLiteral("El grupo de artículos \"ZZ\" no existe"));
         fila("cliente sin zona", "cliente", "", QStringLiteral("guardado"));

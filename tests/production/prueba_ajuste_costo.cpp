@@ -794,8 +794,9 @@ private slots:
         f.VerReporte();
         QCOMPARE(f.fpLista->rowCount(), 2);
         QCOMPARE(f.fpLista->item(0, 9)->text(), QStringLiteral("6,00"));
-        // "Procesar" before "Ver Ajuste" is refused.
-        guion().esperar_mensaje(QStringLiteral("Ver Ajuste"));
+        // "Procesar" before "Ver Ajuste" asks, then fails at the first row to process: nothing written.
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("irreversible"));
+        guion().esperar_mensaje(QStringLiteral("Debe visualizar el ajuste (Ver Ajuste) antes de procesarlo"));
         f.cmdEliminar->click();
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM mov_cif")), 0);
         f.fpLista->item(1, 1)->setCheckState(Qt::Unchecked);

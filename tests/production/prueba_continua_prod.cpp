@@ -108,6 +108,14 @@ private slots:
         r.componentes.push_back({});  // the blank row the grid keeps at the end
         QCOMPARE(validar_registro_diario(r, true), QStringLiteral("Hay productos con cantidad cero"));
         r.componentes.pop_back();
+        // the operator box needs a number, 0 included
+        {
+            RegistroDiario sin = r;
+            sin.trabajador = 0;
+            QCOMPARE(validar_registro_diario(sin, true), QString());
+            sin.trabajador_numerico = false;
+            QCOMPARE(validar_registro_diario(sin, true), QStringLiteral("Debe especificar un responsable"));
+        }
         QCOMPARE(validar_registro_diario(r, true), QString());
         const std::vector<int> nuevos = guardar_registro_diario(r);
         QCOMPARE(int(nuevos.size()), 2);

@@ -174,22 +174,18 @@ private slots:
         const int mov = movimiento_prod(b.almacen, 1, QDate(2026, 3, 1), QStringLiteral("PT2"), 1, 1);
         conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_batch = ? WHERE mi_id = ?"), {con_movimiento, mov});
 
-        eliminar_formula(libre);
-        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enccomponente WHERE enc_id = ?"), {libre}), 0);
-        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM rencomponente WHERE ren_com = ?"), {libre}), 0);
-        for (int id : {con_orden, con_movimiento}) {
-            try {
-                eliminar_formula(id);
-                QFAIL("a bill in use was deleted");
-            } catch (const ErrorBD& x) {
-                QVERIFY(x.mensaje().contains(QStringLiteral("órdenes o movimientos de producción")));
-            }
-            QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM rencomponente WHERE ren_com = ?"), {id}), 2);
-        }
         // One line deleted at once.
         const int linea = contar_prod(QStringLiteral("SELECT MIN(ren_id) FROM rencomponente WHERE ren_com = ?"), {con_orden});
         eliminar_renglon_formula(linea);
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM rencomponente WHERE ren_com = ?"), {con_orden}), 1);
+        // A bill is deleted with its lines whether or not orders or movements name it; they keep it named.
+        for (int id : {libre, con_orden, con_movimiento}) {
+            eliminar_formula(id);
+            QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enccomponente WHERE enc_id = ?"), {id}), 0);
+            QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM rencomponente WHERE ren_com = ?"), {id}), 0);
+        }
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod WHERE op_batch = ?"), {con_orden}), 1);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_batch = ?"), {con_movimiento}), 1);
     }
 
     void rutinas_de_formulas_y_ordenes() {

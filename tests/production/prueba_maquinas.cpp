@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
+#include "production/costing/frm_gif.h"
 #include "production/frm_maquinaria.h"
 #include "production/maquinas.h"
 #include "tests/production/datos_produccion.h"
@@ -42,6 +43,7 @@ void derechos(bool modificar, bool eliminar) {
                                        "VALUES ('09.001.001', 'V', '1', 0, -1, ?, ?)"),
                         {modificar ? -1 : 0, eliminar ? -1 : 0});
     sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+    menu_codigo_actual() = QStringLiteral("09.001.001");  // as the menu entry leaves it
 }
 
 }  // namespace
@@ -109,6 +111,43 @@ private slots:
         QCOMPARE(leer_maquinas()[0].maq_mar.toInt(), 4);
         eliminar_maquina(id);
         QVERIFY(leer_maquinas().empty());
+    }
+
+    // The machines and the indirect-cost forms test the rights of the menu code in force: the one
+    // of their own menu entry, or the one of the form they were opened from.
+    void derechos_del_menu_en_curso_data() {
+        QTest::addColumn<QString>("formulario");
+        QTest::addColumn<QString>("menu");     // the code in force when the form acts
+        QTest::addColumn<QString>("derecho");  // the code that grants the delete right
+        QTest::addColumn<bool>("permitido");
+        QTest::newRow("maquinarias desde su menú") << QStringLiteral("FrmMaquinaria") << QStringLiteral("09.001.001") << QStringLiteral("09.001.001") << true;
+        QTest::newRow("maquinarias desde los componentes") << QStringLiteral("FrmMaquinaria") << QStringLiteral("09.001.002") << QStringLiteral("09.001.002") << true;
+        QTest::newRow("maquinarias desde los componentes sin su derecho") << QStringLiteral("FrmMaquinaria") << QStringLiteral("09.001.002") << QStringLiteral("09.001.001") << false;
+        QTest::newRow("CIF desde su menú") << QStringLiteral("FrmGiF") << QStringLiteral("01.006") << QStringLiteral("01.006") << true;
+        QTest::newRow("CIF desde el ajuste de costos") << QStringLiteral("FrmGiF") << QStringLiteral("01.007") << QStringLiteral("01.007") << true;
+        QTest::newRow("CIF desde el ajuste sin su derecho") << QStringLiteral("FrmGiF") << QStringLiteral("01.007") << QStringLiteral("01.006") << false;
+    }
+    void derechos_del_menu_en_curso() {
+        QFETCH(QString, formulario);
+        QFETCH(QString, menu);
+        QFETCH(QString, derecho);
+        QFETCH(bool, permitido);
+        EmpresaPrueba e(Esquema::Completa);
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES (?, 'V', '1', 0, -1, -1, -1)"),
+                            {derecho});
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = menu;
+        // with nothing chosen an allowed delete ends silently; a refused one says so
+        if (!permitido) guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        if (formulario == QLatin1String("FrmMaquinaria")) {
+            FrmMaquinaria f;
+            f.eliminar();
+        } else {
+            FrmGiF f;
+            f.eliminar();
+        }
+        guion().verificar();
     }
 
     void ventana() {

@@ -305,7 +305,10 @@ private slots:
         };
         const QList<Caso> casos{
             {"sin almacén", [](ProduccionDiaria& p) { p.almacen = 0; }, QStringLiteral("Debe seleccionar un Almacén Destino:")},
-            {"sin responsable", [](ProduccionDiaria& p) { p.trabajador = 0; }, QStringLiteral("Debe especificar un responsable")},
+            {"responsable no numérico", [](ProduccionDiaria& p) { p.trabajador = 0; p.trabajador_numerico = false; },
+             QStringLiteral("Debe especificar un responsable")},
+            {"cantidad no numérica", [](ProduccionDiaria& p) { p.producido = 0; p.producido_numerico = false; },
+             QStringLiteral("Debe especificar una cantidad a producir")},
             {"sin departamento", [](ProduccionDiaria& p) { p.dpto = 0; }, QStringLiteral("Debe especificar un departamento")},
             {"sin tarea", [](ProduccionDiaria& p) { p.tarea = 0; }, QStringLiteral("Debe especificar una tarea")},
             {"material en cero", [](ProduccionDiaria& p) { p.materiales[1].cantidad = 0; },
@@ -318,6 +321,13 @@ private slots:
             c.cambio(p);
             QCOMPARE(validar_produccion_diaria(p), c.mensaje);
             QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_diaria(p));
+        }
+        // A worker 0 and a produced quantity 0 are numbers: the checks pass them.
+        {
+            ProduccionDiaria p = corrida(x, 4);
+            p.trabajador = 0;
+            p.producido = 0;
+            QCOMPARE(validar_produccion_diaria(p), QString());
         }
         // A material line the engine refuses (its warehouse has no location to take it from)
         // takes the entry, the other exits and the order's end date with it.

@@ -98,6 +98,14 @@ private slots:
         QCOMPARE(p.derivados[0].rd_cantidad, 60.0);
         QCOMPARE(agregar_derivados_catalogo(p, QStringLiteral("RES"), 500), 0);  // read once per raw material
         p.derivados[0].rd_cantidad = 50;  // fewer kilograms of loin: each one costs more
+        // the worker box needs a number, 0 included
+        {
+            ProduccionPor sin = p;
+            sin.trabajador = 0;
+            QCOMPARE(validar_produccion_por(sin, true), QString());
+            sin.trabajador_numerico = false;
+            QCOMPARE(validar_produccion_por(sin, true), QStringLiteral("Debe especificar un responsable"));
+        }
         QCOMPARE(validar_produccion_por(p, true), QString());
         const int nro = guardar_produccion_por(p);
         QCOMPARE(nro, 5);

@@ -279,10 +279,27 @@ private slots:
         g->cmdAdd->click();
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_descripcion LIKE 'ASIENTO DE AJUSTE%'")), 2);
 
-        // No month evaluated: no period to post; a month without balances posts its header alone.
+        // No month evaluated in this form: the period the last evaluation left in the shared report
+        // dates, with an empty grid, posts its header alone.
         auto* h = new FrmRCCont;
-        guion().esperar_mensaje(QStringLiteral("No hay información que ajustar"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar en ajuste?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!!"));
         h->cmdAdd->click();
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_descripcion = "
+                                            "'ASIENTO DE AJUSTE MES PRODUCCION 01/03/2026 al 31/03/2026'")),
+                 3);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = (SELECT MAX(as_id) FROM enc_asiento)")), 0);
+        // With no report period at all there is no date to give the entry.
+        {
+            const QDate desde = traspaso().fecha_reporte, hasta = traspaso().fecha_reporte_hasta;
+            traspaso().fecha_reporte = QDate();
+            traspaso().fecha_reporte_hasta = QDate();
+            FrmRCCont k;
+            guion().esperar_mensaje(QStringLiteral("No hay información que ajustar"));
+            k.cmdAdd->click();
+            traspaso().fecha_reporte = desde;
+            traspaso().fecha_reporte_hasta = hasta;
+        }
         h->cmbAno->setCurrentText(QStringLiteral("2026"));
         h->cmbMes->setCurrentIndex(5);
         guion().esperar_mensaje(QStringLiteral("No hay información que ajustar"));

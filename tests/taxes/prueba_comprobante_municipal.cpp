@@ -46,7 +46,7 @@ private slots:
         const auto lineas = lineas_comprobante_municipal(QStringLiteral("00012"), QStringLiteral("PM1"));
         QCOMPARE(lineas.size(), size_t(2));
         QVERIFY(lineas_comprobante_municipal(QStringLiteral("00012"), QStringLiteral("OTRO")).empty());
-        QVERIFY(lineas_comprobante_municipal(QString(), QStringLiteral("PM1")).empty());
+        QVERIFY(lineas_comprobante_municipal(QString(), QStringLiteral("PM1")).empty());  // no line without number
 
         Hoja h;
         disenar_comprobante_municipal(h);
@@ -99,12 +99,12 @@ private slots:
             f.chkcopiar->click();
             QCOMPARE(f.hoja().filas(), 64);
         }
-        // no voucher number: said, nothing listed
+        // no voucher number: compared as stored, no line carries it: the design with total 0, no message
         traspaso().retencion_porcentaje.clear();
-        guion().esperar_mensaje(QStringLiteral("No hay comprobante"));
         FrmISLR2 f;
         guion().verificar();
         QCOMPARE(f.lineas(), 0);
+        QCOMPARE_MONTO(f.hoja().numero(9, 21), 0);
         QCOMPARE(f.hoja().texto(6, 21), QStringLiteral("Total Impuesto Municipal Retenido:"));
     }
 };

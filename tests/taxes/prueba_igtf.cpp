@@ -133,7 +133,8 @@ private slots:
         }
         permisos(c, 0, -1, -1);
 
-        // deleting: "(Nuevo)" has nothing to delete; a modality with stored charges stays
+        // deleting: "(Nuevo)" has nothing to delete; a modality with stored charges is deleted at
+        // once, the charges staying as they are
         f.cargar_fila(f.Lista->topLevelItem(0));
         guion().esperar_mensaje("No hay información que procesar");
         f.eliminar();
@@ -141,12 +142,10 @@ private slots:
                    "VALUES ('FV', 1, ?, 100, 2.5, 2.5, '2024-05-03')",
                    {divisas});
         f.cargar_fila(f.Lista->topLevelItem(1));
-        guion().responder_pregunta(Respuesta::Si).esperar_mensaje("No puede eliminar este IGTF");
-        f.eliminar();
-        QCOMPARE(valor("SELECT COUNT(*) FROM igtf WHERE id = ?", {divisas}).toInt(), 1);
-        f.cargar_fila(f.Lista->topLevelItem(2));
         guion().responder_pregunta(Respuesta::Si);
         f.eliminar();
+        QCOMPARE(valor("SELECT COUNT(*) FROM igtf WHERE id = ?", {divisas}).toInt(), 0);
+        QCOMPARE(valor("SELECT COUNT(*) FROM factura_igtf WHERE fi_igtf = ?", {divisas}).toInt(), 1);
         QCOMPARE(valor("SELECT COUNT(*) FROM igtf").toInt(), 1);
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
     }

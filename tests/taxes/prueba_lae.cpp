@@ -142,7 +142,8 @@ private slots:
         QCOMPARE(filas("SELECT lae_id, lae_des FROM lae ORDER BY lae_id"), (QStringList{"4711|Comercio", "4712|Comercio"}));
         QCOMPARE(auditorias("Actualizó los datos del LAE código 4711"), 2);
 
-        // deleting: nothing chosen, a "No", a class that an article type uses, a free class
+        // deleting: nothing chosen, a "No", a free class, and a class that an article type uses
+        // (deleted at once, the type keeping its code)
         f.cargar_lista();
         guion().esperar_mensaje("No hay información que eliminar!!!");
         f.eliminar();
@@ -150,15 +151,18 @@ private slots:
         f.elegir(f.Lista->topLevelItem(1));
         guion().responder_pregunta(Respuesta::No, "¿Confirma eliminar la información seleccionada?");
         f.eliminar();
-        guion().responder_pregunta(Respuesta::Si).esperar_mensaje("No puede eliminar el código L.A.E 4711");
-        f.eliminar();
         QCOMPARE(valor("SELECT COUNT(*) FROM lae").toInt(), 2);
         f.elegir(f.Lista->topLevelItem(2));
         guion().responder_pregunta(Respuesta::Si);
         f.eliminar();
         QCOMPARE(filas("SELECT lae_id FROM lae"), QStringList{"4711"});
         QCOMPARE(auditorias("Eliminó Lae Código 4712"), 1);
-        QCOMPARE(auditorias("Eliminó Lae Código 4711"), 0);
+        f.elegir(f.Lista->topLevelItem(1));
+        guion().responder_pregunta(Respuesta::Si);
+        f.eliminar();
+        QCOMPARE(valor("SELECT COUNT(*) FROM lae").toInt(), 0);
+        QCOMPARE(filas("SELECT id_lae FROM tipoart WHERE codigo = 'T1'"), QStringList{"4711"});
+        QCOMPARE(auditorias("Eliminó Lae Código 4711"), 1);
 
         // the article-type form opens the dialog from "..." and lists what it saved
         FrmTipoart t;

@@ -283,7 +283,7 @@ private slots:
             FrmFDec f;
             f.DTPFecha->setDate(QDate(2025, 3, 1));
             guion().responder_pregunta(Respuesta::Si, "¿Desea Actualizar la fecha de declaración de la retención de IVA?");
-            guion().esperar_mensaje("El documento aún no está guardado: la fecha de declaración se guardará con él.");
+            guion().esperar_mensaje("Proceso completado con Éxito!!");
             f.cmdAdd->click();
         }
         QCOMPARE(t.documento_numero, QStringLiteral("0"));
