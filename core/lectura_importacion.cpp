@@ -170,6 +170,16 @@ void ClavesArchivo::anotar(const LineaImportacion& linea, const QString& clave)
     lineas_.insert(k, linea.numero());
 }
 
+void ClavesArchivo::anotar(const LineaImportacion& linea, const QString& clave, const QString& registro)
+{
+    const QString k = clave.trimmed().toCaseFolded();
+    const auto previo = registros_.constFind(k);
+    if (previo != registros_.cend() && previo.value() == registro)
+        return;
+    anotar(linea, clave);
+    registros_.insert(k, registro);
+}
+
 QString ArchivoImportacion::aviso_codificacion() const
 {
     return codificacion == CodificacionLeida::Pagina

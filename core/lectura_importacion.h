@@ -88,10 +88,14 @@ class ClavesArchivo {
 public:
     explicit ClavesArchivo(QString nombre) : nombre_(std::move(nombre)) {}
     void anotar(const LineaImportacion& linea, const QString& clave);
+    // The same for a key that a line may give again for the same record `registro` (a later line
+    // that rewrites the record): only a key given to two different records is refused.
+    void anotar(const LineaImportacion& linea, const QString& clave, const QString& registro);
 
 private:
     QString nombre_;
     QHash<QString, int> lineas_;
+    QHash<QString, QString> registros_;
 };
 
 struct ArchivoImportacion {
