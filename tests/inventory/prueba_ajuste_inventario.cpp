@@ -280,14 +280,23 @@ private slots:
             {"A;9\r\n", false, QStringLiteral("Línea 1: tiene 2 campos y se esperaban 3")},
             {"A;9;1\r\nB;nan;1\r\n", false, QStringLiteral("Línea 2: El campo Existencia no es un número \"nan\"")},
             {"A;9;1,5x\r\n", false, QStringLiteral("Línea 1: El campo Costo no es un número \"1,5x\"")},
-            {"A;9;1\r\n;2;1\r\n", false, QStringLiteral("Línea 2: El campo Código está vacío")},
-            {"Codigo;Cantidad;Costo\r\n", true, QStringLiteral("El archivo no contiene datos")},
         };
         for (const Caso& k : casos) {
             r = importar_conteo(archivo(dir, k.contenido), k.titulo, e.alm, kDia, kHoy);
             QCOMPARE(r.error, k.error);
             QCOMPARE(r.filas.size(), size_t(0));
         }
+        // A line without a code is a row without an article; a file with only its title gives no row
+        // and no error.
+        r = importar_conteo(archivo(dir, "A;9;1\r\n;2;1\r\n"), false, e.alm, kDia, kHoy);
+        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+        QCOMPARE(r.filas.size(), size_t(2));
+        QCOMPARE(r.filas[1].codigo, QString());
+        QCOMPARE(r.filas[1].descripcion, QString());
+        QCOMPARE(r.filas[1].existencia, 2.0);
+        r = importar_conteo(archivo(dir, "Codigo;Cantidad;Costo\r\n"), true, e.alm, kDia, kHoy);
+        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+        QCOMPARE(r.filas.size(), size_t(0));
     }
 };
 
