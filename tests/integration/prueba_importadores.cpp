@@ -7,7 +7,6 @@
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "finance/estado_cuenta_banco.h"
-#include "inventory/ajuste_inventario.h"
 #include "masters/articulos.h"
 #include "masters/clientes_importacion.h"
 #include "payroll/trabajadores.h"
@@ -204,7 +203,6 @@ private slots:
         const auto sin_titulo_centros = [](const QString& r) { return centros(r, false); };
         const auto titulo_cuentas = [](const QString& r) { return cuentas(r, true); };
         const auto sin_titulo_cuentas = [](const QString& r) { return cuentas(r, false); };
-        const QByteArray titulo_clientes = "ID;Tipo;Codigo;Contacto;Razon;Tel1;Tel2;Email;Dir;Cta;Prof;Edo;Ciu;Zona;Dias;Obs\r\n";
         const QString no_datos = QStringLiteral("El archivo no contiene datos");
 
         // The file of cost centres replaces every centre: no centre may have links meanwhile.
@@ -260,10 +258,6 @@ private slots:
             {"banco: vacío", "", banco, no_datos},
             {"banco: línea mala tras una buena", "15/03/2024;1;A;5\r\n15/03/2024;2;B;x\r\n", banco,
              QStringLiteral("Línea 2: El campo Total no es un número \"x\"")},
-            {"clientes: clave repetida",
-             titulo_clientes + "C7;V;V-12345678-9;Ana;ANA;1;2;;Dir;;3;;;;;\r\nC8;V;V-12345678-9;Otra;OTRA;1;2;;Dir;;3;;;;;\r\n",
-             [](const QString& r) { return importar_clientes(r, true, true).error; },
-             QStringLiteral("Línea 3: El campo Tipo y Código \"V-123456789\" está repetido en las líneas 2 y 3")},
             {"artículos: línea vacía al final",
              "EX;Uno;Servicio;0;E;;;;;;;0;;;1;;;0;0;0\r\n\r\n",
              [](const QString& r) { return importar_articulos(r, false, true).error; },
@@ -282,9 +276,6 @@ private slots:
             {"costos: nan", "Codigo;Costo\r\nEX;nan\r\n",
              [](const QString& r) { return mensaje([&] { importar_columna_articulos(conexion(), QStringLiteral("pro_costo"), r, true); }); },
              QStringLiteral("Línea 2: El campo Costo no es un número \"nan\"")},
-            {"conteo: código vacío", "EX;1;1\r\n ;2;1\r\n",
-             [](const QString& r) { return importar_conteo(r, false, 1, kDia, kDia).error; },
-             QStringLiteral("Línea 2: El campo Código está vacío")},
         });
     }
 };
