@@ -4,7 +4,6 @@
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/contabilidad.h"
-#include "core/permisos.h"
 #include "core/sesion.h"
 
 #include <QComboBox>
@@ -47,7 +46,6 @@ QVariant foto_logo(const QString& ruta_logo) {
 }
 
 int asignar_cuenta_movimientos_bancos(Conexion& c, bool pagos, const QString& cuenta) {
-    if (!permiso_escritura(QStringLiteral("06.002"), 2)) return -1;
     const QString tabla = pagos ? QStringLiteral("ren_cxp") : QStringLiteral("ren_cxc");
     return c.ejecutar(QStringLiteral("UPDATE %1 SET cc_mov = ? WHERE numero IS NOT NULL").arg(tabla), {cuenta});
 }

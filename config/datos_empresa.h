@@ -24,9 +24,8 @@ void guardar_registro_empresa(Conexion& c, const QVariantMap& valores);
 QVariant foto_logo(const QString& ruta_logo);
 
 // Sets the ledger account of every bank line that pays or charges a document (`numero` not
-// Null) of ren_cxp ("C.C CxP:") or ren_cxc ("C.C CxC"): requires the modify right of the
-// company form's menu code (a read-only user must not rewrite every bank line). Returns the
-// number of lines changed, or -1 when the right is missing (nothing written).
+// Null) of ren_cxp ("C.C CxP:") or ren_cxc ("C.C CxC"), at once, whatever the user's rights on
+// the company form. Returns the number of lines changed.
 int asignar_cuenta_movimientos_bancos(Conexion& c, bool pagos, const QString& cuenta);
 
 // Sets `igtf_cc` of the company row (Null for none).

@@ -1,5 +1,6 @@
 #include "config/frm_dolar.h"
 
+#include "config/derechos_config.h"
 #include "config/formularios_config.h"
 #include "config/tasas_dolar.h"
 #include "core/db/conexion.h"
@@ -24,19 +25,6 @@ namespace morvel {
 
 namespace {
 const QString kMascara = QStringLiteral("###,###.0000");
-
-// The rights of the menu code checked last ("06.009" from the main window, the document's own
-// code from the sales and import forms that open this one directly): false, after its message,
-// when the user is read-only there, lacks the right of `clase` or the rights cannot be read.
-bool permitido(int clase) {
-    try {
-        if (tiene_permiso_accion(0) == 0 && tiene_permiso_accion(clase) != 0) return true;
-        mostrar_advertencia(kSinPermisoAccionConfig);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
-    return false;
-}
 }  // namespace
 
 FrmDolar::FrmDolar(QWidget* padre) : QDialog(padre) {
@@ -127,7 +115,7 @@ void FrmDolar::elegir(QTreeWidgetItem* item) {
 }
 
 void FrmDolar::guardar() {
-    if (!permitido(2)) return;
+    if (!permiso_escritura(2)) return;
     double tasa1 = 0, tasa2 = 0;
     if (!leer_numero_texto(txtMonto->text(), &tasa1)) {
         mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos: \"Tasa 1\" no es un número"));
@@ -152,7 +140,7 @@ void FrmDolar::guardar() {
 }
 
 void FrmDolar::eliminar() {
-    if (!permitido(3)) return;
+    if (!permiso_escritura(3)) return;
     const int id = txtId->text().toInt();
     if (id <= 0) return;
     if (ui().pregunta(sesion().titulo_informacion, QStringLiteral("¿confirma eliminar el registro?")) != Respuesta::Si) return;

@@ -638,10 +638,7 @@ void FrmEmp::Label1_Click(int indice) {
             QLineEdit* t = indice == 5 ? txtccCompra : txtccVenta;
             if (t->text().isEmpty()) return;
             if (!preguntar(QStringLiteral("¿Confirma asignar la cuenta a los movimientos de bancos?"))) return;
-            if (asignar_cuenta_movimientos_bancos(conexion(), indice == 5, t->text()) < 0) {
-                mostrar_advertencia(kSinPermisoAccionConfig);
-                return;
-            }
+            asignar_cuenta_movimientos_bancos(conexion(), indice == 5, t->text());
             ui().mensaje(TipoMensaje::Sencillo, QCoreApplication::applicationName(), QStringLiteral("Proceso completado con Éxito!!"));
         } else if (indice == 14 || indice == 15) {
             QLineEdit* t = indice == 14 ? txtMo : TxtCf;

@@ -30,6 +30,15 @@ QString& auditoria_modulo() {
     return v;
 }
 
+namespace {
+// A right that cannot be read is not granted: nothing is shown (the caller shows its own refusal)
+// and the failure is left in the log.
+bool derecho_no_leido(const ErrorBD& e) {
+    qWarning("No se pudo leer un derecho del usuario: %s", qUtf8Printable(e.texto_original()));
+    return false;
+}
+}  // namespace
+
 bool separar_clave_derechos(const QString& tipo_codigo, QString& tipo, QString& codigo) {
     const int i = tipo_codigo.indexOf(QLatin1Char(';'));
     if (i < 0) return false;
@@ -41,11 +50,14 @@ bool separar_clave_derechos(const QString& tipo_codigo, QString& tipo, QString& 
 bool tiene_permiso(Conexion& c, const QString& tipo_codigo, const QString& men_id) {
     QString tipo, codigo;
     if (!separar_clave_derechos(tipo_codigo, tipo, codigo)) return false;
-    // A database failure is not a refused right: it reaches the caller as what it is.
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT men_id FROM permisologia WHERE men_id = ? AND tipo = ? AND codigo = ?"),
-             {men_id, tipo, codigo});
-    return !rs.eof();
+    try {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT men_id FROM permisologia WHERE men_id = ? AND tipo = ? AND codigo = ?"),
+                 {men_id, tipo, codigo});
+        return !rs.eof();
+    } catch (const ErrorBD& e) {
+        return derecho_no_leido(e);
+    }
 }
 
 bool tiene_permiso(const QString& men_id) {
@@ -59,17 +71,20 @@ short tiene_permiso_accion(Conexion& c, const QString& tipo_codigo, const QStrin
     if (clase < 0 || clase > 9) return 0;
     QString tipo, codigo;
     if (!separar_clave_derechos(tipo_codigo, tipo, codigo)) return 0;
-    // A database failure is not a refused right: it reaches the caller as what it is.
-    Recordset rs;
-    if (clase <= 3) {
-        const QString col = QString::fromLatin1(kPermisos[clase]);
-        rs.abrir(c, QStringLiteral("SELECT %1 FROM permisologia WHERE men_id = ? AND tipo = ? AND codigo = ?").arg(col),
-                 {men_id, tipo, codigo});
+    try {
+        Recordset rs;
+        if (clase <= 3) {
+            const QString col = QString::fromLatin1(kPermisos[clase]);
+            rs.abrir(c, QStringLiteral("SELECT %1 FROM permisologia WHERE men_id = ? AND tipo = ? AND codigo = ?").arg(col),
+                     {men_id, tipo, codigo});
+            return rs.eof() ? 0 : static_cast<short>(a_entero(rs.campo(col)));
+        }
+        const QString col = QString::fromLatin1(kUsuario[clase - 4]);
+        rs.abrir(c, QStringLiteral("SELECT %1 FROM vendedores WHERE tipo = ? AND codigo = ?").arg(col), {tipo, codigo});
         return rs.eof() ? 0 : static_cast<short>(a_entero(rs.campo(col)));
+    } catch (const ErrorBD& e) {
+        return derecho_no_leido(e);
     }
-    const QString col = QString::fromLatin1(kUsuario[clase - 4]);
-    rs.abrir(c, QStringLiteral("SELECT %1 FROM vendedores WHERE tipo = ? AND codigo = ?").arg(col), {tipo, codigo});
-    return rs.eof() ? 0 : static_cast<short>(a_entero(rs.campo(col)));
 }
 
 short tiene_permiso_accion(int clase) {
@@ -212,9 +227,13 @@ QString autorizar_con_clave_supervisor(bool con_mensaje) {
 bool vendedor_usuario_pre_vta() {
     QString tipo, codigo;
     if (!separar_clave_derechos(sesion().usuario_tipo_codigo, tipo, codigo)) return false;
-    Recordset rs;
-    rs.abrir(conexion(), QStringLiteral("SELECT pre_vta FROM vendedores WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
-    return !rs.eof() && a_entero(rs.campo(QStringLiteral("pre_vta"))) != 0;
+    try {
+        Recordset rs;
+        rs.abrir(conexion(), QStringLiteral("SELECT pre_vta FROM vendedores WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
+        return !rs.eof() && a_entero(rs.campo(QStringLiteral("pre_vta"))) != 0;
+    } catch (const ErrorBD& e) {
+        return derecho_no_leido(e);
+    }
 }
 
 }  // namespace morvel

@@ -20,7 +20,7 @@ QString& auditoria_modulo();
 bool separar_clave_derechos(const QString& tipo_codigo, QString& tipo, QString& codigo);
 
 // True when `permisologia` has a row for men_id and the user of the rights key; false for a key
-// without ";". A database failure is never a refused right: it reaches the caller as ErrorBD.
+// without ";" or when the row cannot be read (a database failure is logged, nothing is shown).
 bool tiene_permiso(Conexion& c, const QString& tipo_codigo, const QString& men_id);
 // The same for the logged-in user; also stores men_id in menu_codigo_actual().
 bool tiene_permiso(const QString& men_id);
@@ -28,8 +28,8 @@ bool tiene_permiso(const QString& men_id);
 // Finer rights: kinds 0-3 the flags lectura, incluir, modificar, eliminar of the
 // `permisologia` row of menu_codigo_actual(); kinds 4-9 the flags inventario, alerta_inv,
 // pagos, mod_cv, pedido, avanzado of the user's own `vendedores` row, found by its key
-// (tipo, codigo). 0 for no row or a kind outside 0-9. A database failure reaches the caller as
-// ErrorBD (never read as a missing right); so does it from permiso_escritura.
+// (tipo, codigo). 0 for no row, a kind outside 0-9 or a row that cannot be read (a database
+// failure is logged, nothing is shown); so permiso_escritura refuses then too.
 short tiene_permiso_accion(Conexion& c, const QString& tipo_codigo, const QString& men_id, int clase);
 short tiene_permiso_accion(int clase);
 // The write right of a form on its own menu code (not the last one tested): false when the
@@ -74,7 +74,7 @@ QString nombre_vendedor_por_clave(const QString& clave);
 // `con_mensaje` and returns "" (the shared value empty); a database error is shown as such.
 QString autorizar_con_clave_supervisor(bool con_mensaje = true);
 
-// True when the user's `pre_vta` flag is set. Database errors reach the caller.
+// True when the user's `pre_vta` flag is set; false when it is not, or cannot be read.
 bool vendedor_usuario_pre_vta();
 
 }  // namespace morvel

@@ -211,8 +211,9 @@ std::vector<FilaAjuste> cargar_ajuste_documentos(const FiltroAjuste& f) {
 
 ImportacionConteo importar_conteo(const QString& ruta, bool con_titulo, int almacen, const QDate& fecha, const QDate& hoy) {
     ImportacionConteo r;
+    // A file with no data line gives no row and ends well.
     const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
-    if (!archivo.correcto) {
+    if (!archivo.correcto && !archivo.sin_datos) {
         r.error = archivo.error;
         return r;
     }
@@ -225,9 +226,7 @@ ImportacionConteo importar_conteo(const QString& ruta, bool con_titulo, int alma
     try {
         for (const LineaImportacion& l : archivo.lineas) {
             l.exigir_campos(3);
-            const QString codigo = l.campo(0);
-            if (codigo.trimmed().isEmpty()) l.rechazar(QStringLiteral("El campo Código está vacío"));
-            conteos.push_back({codigo, l.numero(1, QStringLiteral("Existencia"), FormatoNumero::Regional),
+            conteos.push_back({l.campo(0), l.numero(1, QStringLiteral("Existencia"), FormatoNumero::Regional),
                                l.numero(2, QStringLiteral("Costo"), FormatoNumero::Regional)});
         }
     } catch (const ErrorLinea& e) {

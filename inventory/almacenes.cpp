@@ -304,19 +304,7 @@ int guardar_almacen(int id_alm, const QString& desc_alm, const QString& ubic_alm
     });
 }
 
-bool almacen_tiene_movimientos(int id_alm) {
-    Recordset rs;
-    rs.abrir(sesion().primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_cod_alm = ?")), {id_alm});
-    if (!rs.eof()) return true;
-    rs.cerrar();
-    rs.abrir(sesion().primera_fila(QStringLiteral("mid_id FROM det_mov_inv WHERE mid_cod_alm = ?")), {id_alm});
-    return !rs.eof();
-}
-
 void eliminar_almacen(int id_alm) {
-    if (almacen_tiene_movimientos(id_alm))
-        throw RechazoInventario(QStringLiteral("El almacén %1 tiene movimientos de inventario y no puede ser eliminado")
-                                    .arg(buscar_descripcion_almacen(id_alm)));
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
         c.ejecutar(QStringLiteral("DELETE FROM ubicacion WHERE id_almacen = ?"), {id_alm});

@@ -90,10 +90,8 @@ void guardar_ubicacion(int id_ubicacion, const QString& pasillo, const QString& 
 // "Ubicación Inicial" (one transaction); returns the warehouse's id.
 int guardar_almacen(int id_alm, const QString& desc_alm, const QString& ubic_alm, int tipo_alm, const QString& cc_alm,
                     int campus);
-// True when some stock movement names the warehouse.
-bool almacen_tiene_movimientos(int id_alm);
-// Deletes the warehouse and its locations; refuses (RechazoInventario) a warehouse with
-// movements, whose stock would drop out of every figure.
+// Deletes the warehouse and its locations (one transaction); the stock movements that name it
+// are left as they are.
 void eliminar_almacen(int id_alm);
 
 }  // namespace morvel

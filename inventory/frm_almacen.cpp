@@ -108,16 +108,9 @@ std::vector<FilaAlmacen> listar_movimientos_almacen(const FiltroAlmacen& f) {
 
 bool eliminar_almacen_navegador(int id_alm) {
     if (id_alm <= 0) return false;
-    if (!permiso_escritura(QStringLiteral("05.001"), 3)) {
-        mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
-        return false;
-    }
     if (!preguntar(QStringLiteral("¿Desea eliminar el Almacén?"))) return false;
     try {
         eliminar_almacen(id_alm);
-    } catch (const RechazoInventario& e) {
-        mostrar_advertencia(e.mensaje());
-        return false;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return false;

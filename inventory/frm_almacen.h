@@ -41,9 +41,8 @@ struct FilaAlmacen {
 
 // The listed headers, in the order the database returns them. Errors reach the caller.
 std::vector<FilaAlmacen> listar_movimientos_almacen(const FiltroAlmacen& f);
-// Deletes a warehouse from the browser: the delete right of menu "05.001", the question, then the
-// warehouse (refused while movements name it); no audit row. Returns false (after the message)
-// on a refusal.
+// Deletes a warehouse from the browser: the question, then the warehouse and its locations (its
+// movements stay); no right is asked and no audit row is written. Returns false when not deleted.
 bool eliminar_almacen_navegador(int id_alm);
 
 class FrmAlmacen : public QWidget {

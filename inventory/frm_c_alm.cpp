@@ -166,19 +166,11 @@ void FrmcAlm::eliminar() {
     }
     const int id = traspaso().almacen_actual;
     try {
-        // A warehouse whose movements would drop out of every stock figure is not deleted.
-        if (id != 0 && almacen_tiene_movimientos(id)) {
-            mostrar_advertencia(QStringLiteral("El almacén %1 tiene movimientos de inventario y no puede ser eliminado")
-                                    .arg(txtDescrip->text()));
-            return;
-        }
         if (!preguntar(QStringLiteral("¿Desea eliminar el almacén ") + txtDescrip->text() + QStringLiteral(" ?"))) return;
         if (!preguntar(QStringLiteral("Recuerda que al eliminar un almacén te puede ocasionar descuadre, ¿Desea continuar?"))) return;
         eliminar_almacen(id);
         mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
         accept();
-    } catch (const RechazoInventario& e) {
-        mostrar_advertencia(e.mensaje());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -932,9 +932,6 @@ void FrmMovInv::excluir_contabilidad() {
     try {
         excluir_movimiento_contabilidad(mi_id_, almacen_, signo_, supervisor,
                                         DTPFecha->date());
-    } catch (const RechazoInventario& e) {
-        mostrar_advertencia(e.mensaje());
-        return;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -957,9 +954,6 @@ void FrmMovInv::cambiar_fecha() {
     if (!preguntar(QStringLiteral("¿Confirma actualizar fecha?"))) return;
     try {
         cambiar_fecha_movimiento(mi_id_, almacen_, signo_, nueva);
-    } catch (const RechazoInventario& e) {
-        mostrar_advertencia(e.mensaje());
-        return;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

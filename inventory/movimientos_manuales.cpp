@@ -568,10 +568,6 @@ void eliminar_movimiento(int mi_id, int almacen, int signo, const QString& texto
 }
 
 void excluir_movimiento_contabilidad(int mi_id, int almacen, int signo, const QString& supervisor, const QDate& fecha) {
-    QString numero = QString::number(almacen);
-    if (tiene_asiento_contable_documento(QString::number(mi_id), numero, 6, {}, false, fecha))
-        throw RechazoInventario(QStringLiteral("El documento ") + QString::number(mi_id) +
-                                QStringLiteral("\r\nYA SE ENCUENTRA CONTABILIZADO por favor chequee antes de continuar"));
     auditar(QStringLiteral("Acceso permitido por ") + supervisor + QStringLiteral(" Quitó de contabilidad el movimiento ") +
             QString::number(mi_id) + QStringLiteral(" del almacén ") + buscar_descripcion_almacen(almacen) +
             QStringLiteral(" de fecha ") + fecha.toString(QStringLiteral("dd/MM/yyyy")));
@@ -581,17 +577,10 @@ void excluir_movimiento_contabilidad(int mi_id, int almacen, int signo, const QS
 }
 
 void cambiar_fecha_movimiento(int mi_id, int almacen, int signo, const QDate& nueva) {
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT mi_fecha FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
-             {mi_id, almacen, signo});
-    if (rs.eof()) return;
-    const QDate anterior = rs.fecha(QStringLiteral("mi_fecha"));
-    rs.cerrar();
-    // Moving a movement out of, or into, a closed month would change the figures of that month.
-    if (!esta_abierto_mes_administrativo(anterior) || !esta_abierto_mes_administrativo(nueva)) throw RechazoInventario(kCierre);
     unidad_de_trabajo(conexion(), [&] {
-        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ? WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
-                            {nueva, mi_id, almacen, signo});
+        if (conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ? WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
+                                {nueva, mi_id, almacen, signo}) == 0)
+            return;
         std::set<QString> codigos;
         articulos_de(mi_id, almacen, signo, codigos);
         actualizar_existencias(codigos);

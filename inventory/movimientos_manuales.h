@@ -153,12 +153,11 @@ void anular_movimiento(int mi_id, int almacen, int signo, const QString& motivo,
                        const QString& titulo_formulario = {});
 // Deletes the movement and its linked halves with their lines and logistics records.
 void eliminar_movimiento(int mi_id, int almacen, int signo, const QString& texto_almacen);
-// Marks the movement "*NO CONTABILIZA*" after the audit row naming the supervisor. Refuses
-// (RechazoInventario) a movement already posted to accounting.
+// Marks the movement "*NO CONTABILIZA*" after the audit row naming the supervisor; neither the
+// closings nor a posting are looked at.
 void excluir_movimiento_contabilidad(int mi_id, int almacen, int signo, const QString& supervisor, const QDate& fecha);
-// A new date for a saved movement: only when both the old and the new date fall in an open
-// administrative month (RechazoInventario otherwise); the stored stock of its articles follows.
-// No audit row.
+// A new date for a saved movement, whatever the administrative closings of either date; the
+// stored stock of its articles follows. No audit row.
 void cambiar_fecha_movimiento(int mi_id, int almacen, int signo, const QDate& nueva);
 // A new driver for a saved movement.
 void cambiar_chofer_movimiento(int mi_id, int almacen, int signo, int id_chofer);

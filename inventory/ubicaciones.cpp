@@ -127,7 +127,6 @@ int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicac
             if (!primera && (l.texto().isEmpty() || codigo.isEmpty())) continue;
             l.exigir_campos(11);
             const double signo = l.numero(10, campo[10], FormatoNumero::Regional);
-            if (signo != 1 && signo != -1) l.rechazar(QStringLiteral("El campo %1 debe ser 1 o -1").arg(campo[10]));
             const QDate fecha = l.fecha(5, campo[5]);
             if (primera) {
                 signo_movimiento = static_cast<int>(signo);

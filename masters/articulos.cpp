@@ -1,7 +1,6 @@
 #include "masters/articulos.h"
 
 #include "core/db/busqueda_texto.h"
-#include "core/ui/clave_supervisor.h"
 #include "core/ui/formularios.h"
 #include "core/archivos_texto.h"
 #include "core/db/columnas.h"
@@ -43,12 +42,6 @@ const QString kModulo = QStringLiteral("Maestros");
 void auditar(const QString& accion)
 {
     registrar_auditoria(conexion(), sesion().usuario_nombre, accion, kModulo);
-}
-
-void exigir_permiso_modificar()
-{
-    if (!puede_modificar_articulos())
-        throw ErrorBD(kSinPermisoAccion);
 }
 
 QVariant nulo_si_invalido(const QVariant& v)
@@ -295,6 +288,10 @@ void guardar_listas(const DatosArticulo& d, const QString& codigo)
     for (const FilaDerivado& f : d.derivados) {
         const int unidad = buscar_id_por_descripcion(f.medida.trimmed(), QStringLiteral("unidad"));
         const double porcentaje = redondear_lejos_de_cero(f.porcentaje, 2);  // as the column keeps it
+        // der_porc holds five digits, two of them decimals: the server refuses a larger figure, and
+        // SQLite is made to refuse it too, with the program's words (the save is undone whole).
+        if (!(std::fabs(porcentaje) <= 999.99))
+            throw ErrorBD(QStringLiteral("El porcentaje del derivado %1 debe estar entre -999,99 y 999,99").arg(f.codigo));
         if (f.id == 0 || c.ejecutar(QStringLiteral("UPDATE derivados SET der_art = ?, der_porc = ?, der_uni = ? "
                                                    "WHERE der_id = ? AND der_cod = ?"),
                                     {f.codigo, porcentaje, unidad, f.id, codigo}) == 0)
@@ -314,25 +311,11 @@ void guardar_listas(const DatosArticulo& d, const QString& codigo)
 
 CodigoRechazado revisar_codigos_articulo(const DatosArticulo& d)
 {
-    Conexion& c = conexion();
+    // The group is the one code of the article that a foreign key holds to its table.
     CodigoRequerido grupo = codigo_requerido(QStringLiteral("grupo de artículos"), false, QStringLiteral("tipoart"),
                                              {QStringLiteral("codigo")}, {d.gruart}, QStringLiteral("cmbGru"));
     grupo.falta = QStringLiteral("Seleccione un grupo de artículos para continuar");
-    CodigoRequerido almacen = codigo_opcional(QStringLiteral("almacén"), false, QStringLiteral("alm_art"), {QStringLiteral("id_alm")},
-                                              {d.cod_alm}, QStringLiteral("cmbAlm"));
-    almacen.cero_es_vacio = true;
-    if (CodigoRechazado r = revisar_codigos(c, {grupo, almacen}))
-        return r;
-    QStringList componentes;
-    for (const FilaComponente& f : d.componentes)
-        componentes << f.codigo;
-    if (CodigoRechazado r = revisar_articulos_renglones(c, componentes, QStringLiteral("Lista"), true))
-        return r;
-    QStringList derivados;
-    for (const FilaDerivado& f : d.derivados)
-        derivados << f.codigo;
-    return revisar_codigos_renglones(c, QStringLiteral("producto derivado"), false, QStringLiteral("articulos"),
-                                     QStringLiteral("codigo"), derivados, {}, true);
+    return revisar_codigos(conexion(), {grupo});
 }
 
 ResultadoGuardarArticulo guardar_registro_articulo(const DatosArticulo& d, const QString& titulo)
@@ -358,10 +341,6 @@ ResultadoGuardarArticulo guardar_registro_articulo(const DatosArticulo& d, const
     if (!largo.isEmpty())
         throw ErrorBD(largo);
     exigir(revisar_codigos_articulo(d));
-    // der_porc holds five digits, two of them decimals: what it cannot hold is refused on both back ends.
-    for (const FilaDerivado& f : d.derivados)
-        if (!(std::fabs(redondear_lejos_de_cero(f.porcentaje, 2)) <= 999.99))
-            throw ErrorBD(QStringLiteral("El porcentaje del derivado %1 debe estar entre -999,99 y 999,99").arg(f.codigo));
     return unidad_de_trabajo(c, [&] {
         ResultadoGuardarArticulo r;
         QVariantList v = valores_actualizacion(d);
@@ -404,8 +383,6 @@ ResultadoGuardarArticulo guardar_registro_articulo(const DatosArticulo& d, const
 void eliminar_componente_articulo(qlonglong id, const QString& articulo, const QString& componente,
                                   const QString& descripcion)
 {
-    if (id != 0)
-        exigir_permiso_modificar();
     unidad_de_trabajo(conexion(), [&] {
         if (id != 0)
             conexion().ejecutar(QStringLiteral("DELETE FROM sub_articulos WHERE sa_id = ?"), {id});
@@ -418,7 +395,6 @@ void eliminar_derivado_articulo(qlonglong id)
 {
     if (id == 0)
         return;
-    exigir_permiso_modificar();
     conexion().ejecutar(QStringLiteral("DELETE FROM derivados WHERE der_id = ?"), {id});
 }
 
@@ -426,7 +402,6 @@ void eliminar_rango_precio_articulo(qlonglong id)
 {
     if (id == 0)
         return;
-    exigir_permiso_modificar();
     conexion().ejecutar(QStringLiteral("DELETE FROM lista_precio WHERE id_lp = ?"), {id});
 }
 
@@ -454,7 +429,6 @@ bool eliminar_articulo(const QString& codigo, const QString& titulo, QString* me
 
 void corregir_precio_articulo(int n, const QString& codigo, double valor, const QString& texto_auditoria)
 {
-    exigir_permiso_modificar();
     static const char* columnas[] = {"precio", "precio2", "precio3", "precio4"};
     if (n < 1 || n > 4)
         throw ErrorBD(QStringLiteral("Precio %1 no válido").arg(n));
@@ -467,13 +441,11 @@ void corregir_precio_articulo(int n, const QString& codigo, double valor, const 
 
 void corregir_costo_promedio(const QString& codigo, double valor)
 {
-    exigir_permiso_modificar();
     conexion().ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {valor, codigo});
 }
 
 void cambiar_codigo_articulo(const QString& anterior, const QString& nuevo)
 {
-    exigir_permiso_modificar();
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
         if (c.ejecutar(QStringLiteral("UPDATE articulos SET codigo = ? WHERE codigo = ?"), {nuevo, anterior}) > 0) {
@@ -500,53 +472,20 @@ void cambiar_codigo_articulo(const QString& anterior, const QString& nuevo)
     });
 }
 
-bool documento_contabilizado(bool venta, const QString& tipo, const QString& numero, const QString& proveedor)
+void reclasificar_articulo_documento(bool venta, const QString& tipo, const QString& numero, const QString& proveedor,
+                                     const QString& anterior, const QString& nuevo)
 {
-    Recordset rs;
     if (venta)
-        rs.abrir(QStringLiteral("SELECT nro_asi FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET codart = ? WHERE codart = ? AND tipo_doc = ? AND numero = ?"),
+                            {nuevo, anterior, tipo, numero});
     else
-        rs.abrir(QStringLiteral("SELECT nro_asi FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
-                 {tipo, numero, proveedor});
-    if (!rs.eof() && es_marca_asiento(rs.campo(QStringLiteral("nro_asi"))))
-        return true;
-    rs.cerrar();
-    if (venta)
-        rs.abrir(primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
-                                             "AND mi_status <> 'ANULADO'")),
-                 {tipo, numero});
-    else
-        rs.abrir(primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fc = ? "
-                                             "AND mi_cod_prov = ? AND mi_status <> 'ANULADO'")),
-                 {tipo, numero, proveedor});
-    return !rs.eof();
-}
-
-bool reclasificar_articulo_documento(bool venta, const QString& tipo, const QString& numero, const QString& proveedor,
-                                     const QString& anterior, const QString& nuevo, QString* mensaje)
-{
-    exigir_permiso_modificar();
-    return unidad_de_trabajo(conexion(), [&] {
-        if (documento_contabilizado(venta, tipo, numero, proveedor)) {
-            if (mensaje)
-                *mensaje = QStringLiteral("El documento ") + tipo + QLatin1Char(' ') + numero +
-                           QStringLiteral(" ya fue registrado en inventario o en contabilidad, no se puede re-clasificar");
-            return false;
-        }
-        if (venta)
-            conexion().ejecutar(QStringLiteral("UPDATE renventa SET codart = ? WHERE codart = ? AND tipo_doc = ? AND numero = ?"),
-                                {nuevo, anterior, tipo, numero});
-        else
-            conexion().ejecutar(QStringLiteral("UPDATE rencompra SET codart = ? WHERE codart = ? AND tipo_doc = ? AND numero = ? "
-                                               "AND codprov = ?"),
-                                {nuevo, anterior, tipo, numero, proveedor});
-        return true;
-    });
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET codart = ? WHERE codart = ? AND tipo_doc = ? AND numero = ? "
+                                           "AND codprov = ?"),
+                            {nuevo, anterior, tipo, numero, proveedor});
 }
 
 void borrar_foto_articulo(const QString& codigo, const QString& descripcion)
 {
-    exigir_permiso_modificar();
     unidad_de_trabajo(conexion(), [&] {
         conexion().ejecutar(QStringLiteral("UPDATE articulos SET foto = '' WHERE codigo = ?"), {codigo});
         auditar(QStringLiteral("Eliminó Imagen del artículo ") + codigo + QLatin1Char(' ') + descripcion);
@@ -786,29 +725,6 @@ QVariant id_o_nulo(const LineaImportacion& l, int i, const QString& campo)
     return QVariant(qlonglong(n));
 }
 
-// A flag of the import file: -1 yes, 0 no.
-double bandera_importacion(const LineaImportacion& l, int i, const QString& campo)
-{
-    const double n = l.numero(i, campo, FormatoNumero::Punto);
-    if (n != -1 && n != 0)
-        l.rechazar(QStringLiteral("El campo %1 debe ser -1 o 0 (\"%2\")").arg(campo, l.campo(i)));
-    return n;
-}
-
-// The tax letters an article may take: those of the article form's list and those the rates table holds.
-QStringList letras_iva_importacion()
-{
-    QStringList r{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT DISTINCT Tipoiva AS letra FROM iva WHERE Tipoiva IS NOT NULL AND Tipoiva <> '$'"));
-    for (; !rs.eof(); rs.siguiente()) {
-        const QString letra = rs.texto(QStringLiteral("letra")).trimmed().toUpper();
-        if (!letra.isEmpty() && !r.contains(letra))
-            r << letra;
-    }
-    return r;
-}
-
 }  // namespace
 
 ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_titulo, bool borrar)
@@ -824,7 +740,6 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
         const auto limite = [&](const char* columna) {
             return limite_columna(c, QStringLiteral("articulos"), QLatin1String(columna));
         };
-        const QStringList letras_iva = letras_iva_importacion();
         // Every line is read and checked before anything is deleted or written.
         struct Leido {
             const LineaImportacion* linea;
@@ -838,24 +753,20 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
             codigo.remove(QLatin1Char(' '));
             try {
                 l.exigir_campos(20);
-                if (codigo.trimmed().isEmpty())
-                    l.rechazar(QStringLiteral("El campo %1 está vacío").arg(etiquetas[0]));
                 l.revisar(codigo, etiquetas[0], limite("codigo"));
                 // Texts: the update takes most of them trimmed and the insert as read; both must fit.
                 const auto texto = [&](int i, const char* columna) {
                     return l.texto(i, etiquetas[i], limite(columna));
                 };
                 Leido k{&l, codigo, texto(1, "descripcion"), 0, 0, 0, 0, 0, 0, 0, {}, {}, {}, {}};
-                l.uno_de(2, etiquetas[2], {QStringLiteral("Inventario"), QStringLiteral("Servicio")});
                 texto(2, "tipoart");
-                l.uno_de(4, etiquetas[4], letras_iva);
                 texto(4, "tipoiva");
                 for (const auto& [i, columna] : std::initializer_list<std::pair<int, const char*>>{
                          {5, "gruart"}, {9, "cc_venta"}, {10, "cc_compra"}, {12, "caracteristica"}, {13, "marca"}})
                     texto(i, columna);
-                k.venta = bandera_importacion(l, 3, etiquetas[3]);
+                k.venta = l.numero(3, etiquetas[3], FormatoNumero::Punto);
                 k.precio = l.numero_o(8, etiquetas[8], FormatoNumero::Punto, 0);
-                k.inactivo = bandera_importacion(l, 11, etiquetas[11]);
+                k.inactivo = l.numero(11, etiquetas[11], FormatoNumero::Punto);
                 k.costo = l.numero(14, etiquetas[14], FormatoNumero::Punto);
                 k.precio2 = l.numero(17, etiquetas[17], FormatoNumero::Punto);
                 k.precio3 = l.numero(18, etiquetas[18], FormatoNumero::Punto);

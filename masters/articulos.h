@@ -116,9 +116,10 @@ struct ResultadoGuardarArticulo {
 // `codart` for a new article; appends the change-log copy; writes the audit row ("Registró" /
 // "Modificó", a blank, `titulo`, a blank, the code and a blank); deletes the removed detail rows
 // and stores the lists. Any failure leaves nothing written and reaches the caller.
-// A group the article types do not hold, or a warehouse, kit component or derived product that
-// does not exist, is refused first (CodigoNoValido: "Seleccione un grupo de artículos para
-// continuar", "El grupo de artículos "X" no existe", "El producto "X" del renglón 2 no existe").
+// A group the article types do not hold (the one code a foreign key ties to its table) is refused
+// first (CodigoNoValido: "Seleccione un grupo de artículos para continuar", "El grupo de
+// artículos "X" no existe"); a derived product's percentage that der_porc cannot hold is refused
+// while the lists are stored, and nothing of the save stays.
 ResultadoGuardarArticulo guardar_registro_articulo(const DatosArticulo& d, const QString& titulo);
 CodigoRechazado revisar_codigos_articulo(const DatosArticulo& d);
 
@@ -126,8 +127,8 @@ CodigoRechazado revisar_codigos_articulo(const DatosArticulo& d);
 // the time. Only the columns both tables share are copied, by name.
 void copiar_log_articulo(const QString& codigo);
 
-// ---- rows of the detail lists deleted at once by the Delete key (each checks the right to
-// modify when it deletes a stored row; id 0, a row not yet stored, deletes nothing)
+// ---- rows of the detail lists deleted at once by the Delete key (id 0, a row not yet stored,
+// deletes nothing)
 // A kit component (sa_id), with the audit row "Eliminó componente <code> <description> al
 // artículo <article>", written also for a row that was never stored.
 void eliminar_componente_articulo(qlonglong id, const QString& articulo, const QString& componente,
@@ -141,7 +142,7 @@ void eliminar_rango_precio_articulo(qlonglong id);
 // article is a kit or a component of one.
 bool eliminar_articulo(const QString& codigo, const QString& titulo, QString* mensaje);
 
-// ---- corrections outside the save (each checks the right to modify and writes audit rows)
+// ---- corrections outside the save (they ask no right of the user)
 // Sets sale price n (1 to 4). The audit text (second row) is built by the caller.
 void corregir_precio_articulo(int n, const QString& codigo, double valor, const QString& texto_auditoria);
 // Sets the average cost (no audit row).
@@ -150,12 +151,10 @@ void corregir_costo_promedio(const QString& codigo, double valor);
 // writes the audit row "Cambió codigo de artículo <old> por <new>". Throws ErrorBD when the
 // database refuses (a code that another article has).
 void cambiar_codigo_articulo(const QString& anterior, const QString& nuevo);
-// True when the sales (venta) or purchase document was posted to stock or to accounting.
-bool documento_contabilizado(bool venta, const QString& tipo, const QString& numero, const QString& proveedor);
-// Moves the lines of one document from article `anterior` to `nuevo` (no audit row).
-// Refused (false, with `mensaje`) for a document posted to stock or accounting.
-bool reclasificar_articulo_documento(bool venta, const QString& tipo, const QString& numero, const QString& proveedor,
-                                     const QString& anterior, const QString& nuevo, QString* mensaje);
+// Moves the lines of one document from article `anterior` to `nuevo` (no audit row); its totals,
+// stock movement and journal entry are left as they are.
+void reclasificar_articulo_documento(bool venta, const QString& tipo, const QString& numero, const QString& proveedor,
+                                     const QString& anterior, const QString& nuevo);
 // Removes the stored picture and writes the audit row.
 void borrar_foto_articulo(const QString& codigo, const QString& descripcion);
 

@@ -1,6 +1,5 @@
 #include "masters/clientes.h"
 
-#include "core/rutinas/codigos_requeridos.h"
 
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/formularios.h"
@@ -283,27 +282,7 @@ void copiar_a_log(const QString& tabla, const QString& log, const QString& condi
                         v);
 }
 
-CodigoRechazado revisar_codigos_cliente(const DatosCliente& d)
-{
-    auto id = [](const QString& nombre, bool femenino, const QString& tabla, const QString& columna, const QVariant& valor,
-                 const QString& campo) {
-        CodigoRequerido k = codigo_opcional(nombre, femenino, tabla, {columna}, {valor}, campo);
-        k.cero_es_vacio = true;
-        return k;
-    };
-    return revisar_codigos(conexion(), {id(QStringLiteral("profesión"), true, QStringLiteral("profesion"), QStringLiteral("pro_id"),
-                                           d.cod_pro, QStringLiteral("cmbProf")),
-                                        id(QStringLiteral("zona"), true, QStringLiteral("zonas"), QStringLiteral("zon_id"), d.cod_zona,
-                                           QStringLiteral("cmbzona")),
-                                        id(QStringLiteral("vendedor"), false, QStringLiteral("trabajador"),
-                                           QStringLiteral("id_trabajador"), d.id_trab, QStringLiteral("cmbVendedor")),
-                                        id(QStringLiteral("estado"), false, QStringLiteral("estado"), QStringLiteral("est_id"), d.cod_edo,
-                                           QStringLiteral("cmbEdo")),
-                                        id(QStringLiteral("ciudad"), true, QStringLiteral("ciudad"), QStringLiteral("ciu_id"), d.cod_ciu,
-                                           QStringLiteral("cmbciu"))});
-}
-
-bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, const QString& titulo,
+bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool /*nuevo*/, const QString& titulo,
                      const QObject* formulario)
 {
     if (!permiso_maestro(kMenuClientes, 2))
@@ -361,54 +340,40 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, co
         mostrar_advertencia(QString(), largo);
         return false;
     }
-    try {
-        if (const CodigoRechazado r = revisar_codigos_cliente(d)) {
-            mostrar_rechazo(r, formulario);
-            return false;
-        }
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return false;
-    }
-
     QString codcli = d.codcli.trimmed();
     try {
         unidad_de_trabajo(conexion(), [&] {
             codcli = d.codcli.trimmed();  // a new attempt proposes the code again
             Conexion& c = conexion();
             QString accion = QStringLiteral("Modificó");
-            int filas = 0;
-            if (!nuevo) {
-                QString sql = QStringLiteral(
-                    "UPDATE clientes SET nombre = ?, razonsocial = ?, tel1 = ?, tel2 = ?, direccion = ?, email = ?, "
-                    "nro_casa = ?, tipo_pro = ?, juridico = ?, cc_cxc = ?, id_iva = ?, cod_pro = ?, fec_ncto = ?, "
-                    "cod_zona = ?, id_trab = ?, descuento = ?, cod_div = ?, inactivo = ?, licencia = ?, registro = ?, "
-                    "sel_precio = ?, paciente = ?, edad = ?, cod_med = ?, cod_edo = ?, cod_ciu = ?, cla_id = ?, "
-                    "credito = ?, dircobro = ?, notas = ?, observacion = ?, prospecto = ?");
-                QVariantList v{tx(d.nombre), tx(d.razonsocial), tx(d.tel1),  tx(d.tel2),   tx(direccion),
-                               tx(d.email),  nro_casa,          d.tipo_pro,   bandera(d.juridico), tx(d.cc_cxc),
-                               d.id_iva,     d.cod_pro,         d.fec_ncto,   d.cod_zona,   d.id_trab,
-                               d.descuento,  d.cod_div,         bandera(d.inactivo), tx(d.licencia), tx(d.registro),
-                               d.sel_precio, bandera(d.paciente), d.edad,     d.cod_med,    d.cod_edo,
-                               d.cod_ciu,    d.cla_id,          d.credito,    tx(dircobro), tx(d.notas),
-                               tx(d.observacion), bandera(d.prospecto)};
-                // An internal code box without a code keeps the stored code.
-                if (!es_codigo_nuevo(codcli)) {
-                    const QString otro = codcli_de_otro(codcli, d.tipo, d.codigo);
-                    if (!otro.isEmpty())
-                        throw Rechazo{kCodigoClienteExiste + otro};
-                    sql += QStringLiteral(", codcli = ?");
-                    v << codcli;
-                }
-                sql += QStringLiteral(" WHERE tipo = ? AND codigo = ?");
-                v << d.tipo << d.codigo;
-                filas = c.ejecutar(sql, v);
-            } else {
-                // A new client may not take the identity of a stored one.
-                const QString existente = describir_cliente(d.tipo, d.codigo);
-                if (!existente.isEmpty())
-                    throw Rechazo{kCodigoClienteExiste + existente};
+            // The row of this identity is updated when it exists, also while the form enters a new
+            // client; only when none matches is the client inserted.
+            QString sql = QStringLiteral(
+                "UPDATE clientes SET nombre = ?, razonsocial = ?, tel1 = ?, tel2 = ?, direccion = ?, email = ?, "
+                "nro_casa = ?, tipo_pro = ?, juridico = ?, cc_cxc = ?, id_iva = ?, cod_pro = ?, fec_ncto = ?, "
+                "cod_zona = ?, id_trab = ?, descuento = ?, cod_div = ?, inactivo = ?, licencia = ?, registro = ?, "
+                "sel_precio = ?, paciente = ?, edad = ?, cod_med = ?, cod_edo = ?, cod_ciu = ?, cla_id = ?, "
+                "credito = ?, dircobro = ?, notas = ?, observacion = ?, prospecto = ?");
+            QVariantList v{tx(d.nombre), tx(d.razonsocial), tx(d.tel1),  tx(d.tel2),   tx(direccion),
+                           tx(d.email),  nro_casa,          d.tipo_pro,   bandera(d.juridico), tx(d.cc_cxc),
+                           d.id_iva,     d.cod_pro,         d.fec_ncto,   d.cod_zona,   d.id_trab,
+                           d.descuento,  d.cod_div,         bandera(d.inactivo), tx(d.licencia), tx(d.registro),
+                           d.sel_precio, bandera(d.paciente), d.edad,     d.cod_med,    d.cod_edo,
+                           d.cod_ciu,    d.cla_id,          d.credito,    tx(dircobro), tx(d.notas),
+                           tx(d.observacion), bandera(d.prospecto)};
+            // An internal code box without a code keeps the stored code.
+            if (!es_codigo_nuevo(codcli)) {
+                const QString otro = codcli_de_otro(codcli, d.tipo, d.codigo);
+                if (!otro.isEmpty())
+                    throw Rechazo{kCodigoClienteExiste + otro};
+                sql += QStringLiteral(", codcli = ?");
+                v << codcli;
             }
+            sql += QStringLiteral(" WHERE tipo = ? AND codigo = ?");
+            v << d.tipo << d.codigo;
+            const int filas = c.ejecutar(sql, v);
+            if (filas > 0 && es_codigo_nuevo(codcli))
+                codcli = codigo_interno_cliente(d.tipo, d.codigo);  // the stored code stays
             if (filas == 0) {
                 const QString otro = validar_cod_cliente(d.codigo);
                 if (!otro.isEmpty())

@@ -102,19 +102,15 @@ QString codigo_interno_cliente(const QString& tipo, const QString& codigo);
 // server) as eight digits with leading zeros.
 QString siguiente_codcli(const QString& base = {});
 
-// The save of the client form. `nuevo` is true while the form enters a new client: an identity
-// that an existing client has is then refused instead of overwriting that client. Checks the
-// rights, asks the supervisor key where the company requires it for a change, checks the required
-// fields, and writes the record (a new one with its internal code), the change-log copy, the audit
-// row, the contacts and the delivery addresses in one transaction. True when saved: d.codcli then
-// holds the stored internal code. False after a message: nothing is written, except the
-// supervisor's authorisation row.
+// The save of the client form. Checks the rights, asks the supervisor key where the company
+// requires it for a change, checks the required fields, and writes the record in one transaction:
+// the row of the client's identity is updated when there is one (also while the form enters a
+// new client, `nuevo`, which changes nothing here), else inserted with its internal code; then the
+// change-log copy, the audit row, the contacts and the delivery addresses. True when saved:
+// d.codcli then holds the stored internal code. False after a message: nothing is written, except
+// the supervisor's authorisation row.
 bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, const QString& titulo,
                      const QObject* formulario);
-// The chosen profession, zone, seller, state and city exist (an entry removed meanwhile by another
-// workstation is refused naming its box: "La zona "7" no existe"); guardar_cliente runs it.
-struct CodigoRechazado;
-CodigoRechazado revisar_codigos_cliente(const DatosCliente& d);
 
 // Deletes the client of that identity with its audit row; false after a message.
 bool eliminar_cliente(const QString& tipo, const QString& codigo, const QString& titulo, const QObject* formulario);

@@ -69,7 +69,7 @@ bool cambiar_identidad_cliente(const QString& tipo, const QString& codigo, const
                                const QString& razon, const QString& titulo, const QObject* formulario)
 {
     QString nuevo_tipo, nuevo_codigo;
-    if (!permiso_maestro(kMenuClientes, 2) || !separar_identidad(entrada, nuevo_tipo, nuevo_codigo))
+    if (!separar_identidad(entrada, nuevo_tipo, nuevo_codigo))
         return false;
     if (!preguntar(QStringLiteral("¿Confirma realizar el cambio del RIF/Cédula ") + tipo + QLatin1Char(' ') + codigo +
                    QLatin1Char('\n') + QStringLiteral("por el RIF/Cédula") + entrada + QLatin1Char('?')))
@@ -113,7 +113,7 @@ bool cambiar_identidad_proveedor(const QString& codprov, const QString& tipo, co
                                  const QString& entrada)
 {
     QString nuevo_tipo, nuevo_codigo;
-    if (!permiso_maestro(kMenuProveedores, 2) || !separar_identidad(entrada, nuevo_tipo, nuevo_codigo))
+    if (!separar_identidad(entrada, nuevo_tipo, nuevo_codigo))
         return false;
     if (!preguntar(QStringLiteral("¿Confirma realizar el cambio del RIF/Cédula ") + tipo + QLatin1Char(' ') + codigo +
                    QLatin1Char('\n') + QStringLiteral("por el RIF/Cédula") + entrada + QLatin1Char('?')))
@@ -132,8 +132,6 @@ bool cambiar_identidad_proveedor(const QString& codprov, const QString& tipo, co
 
 bool cambiar_codigo_cliente(const QString& tipo, const QString& codigo, const QString& nuevo)
 {
-    if (!permiso_maestro(kMenuClientes, 2))
-        return false;
     try {
         const QString otro = validar_cod_cliente(nuevo);
         if (!otro.isEmpty()) {
@@ -152,7 +150,7 @@ bool cambiar_codigo_cliente(const QString& tipo, const QString& codigo, const QS
 
 bool cambiar_direccion_cliente(const QString& tipo, const QString& codigo, const QString& nueva)
 {
-    if (!permiso_maestro(kMenuClientes, 2) || !preguntar(QStringLiteral("¿Confirma actualizar la direccion del cliente?")))
+    if (!preguntar(QStringLiteral("¿Confirma actualizar la direccion del cliente?")))
         return false;
     const bool hecho = en_transaccion([&] {
         Conexion& c = conexion();
@@ -166,7 +164,7 @@ bool cambiar_direccion_cliente(const QString& tipo, const QString& codigo, const
 
 bool cambiar_forma_pago_cliente(const QString& tipo, const QString& codigo, int posicion)
 {
-    if (!permiso_maestro(kMenuClientes, 2) || !preguntar(QStringLiteral("¿Confirma actualizar la modalidad de pago?")))
+    if (!preguntar(QStringLiteral("¿Confirma actualizar la modalidad de pago?")))
         return false;
     const bool hecho = en_transaccion([&] {
         Conexion& c = conexion();
@@ -180,8 +178,6 @@ bool cambiar_forma_pago_cliente(const QString& tipo, const QString& codigo, int 
 
 bool cambiar_credito_cliente(const QString& tipo, const QString& codigo, int dias)
 {
-    if (!permiso_maestro(kMenuClientes, 2))
-        return false;
     if (dias <= 0) {
         mostrar_advertencia(QStringLiteral("Los días tienen que ser mayor que cero(0)"));
         return false;

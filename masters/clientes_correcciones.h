@@ -1,8 +1,8 @@
 // Corrections of a stored client or supplier made outside the form's save: the identity (type
-// letter and number), a client's internal code, address, payment mode and credit days. Those that
-// are carried into the stored documents ask for the modify right and run in one transaction; the
-// client's identity change leaves an audit row. Each asks its confirmation through the user-interface seam and
-// reports; a false result means nothing was written.
+// letter and number), a client's internal code, address, payment mode and credit days. None asks a
+// right or a supervisor key; each runs in one transaction, and the client's identity change leaves
+// an audit row. Each asks its confirmation through the user-interface seam and reports; a false
+// result means nothing was written.
 #pragma once
 
 #include <QString>

@@ -19,12 +19,6 @@ namespace morvel {
 
 namespace {
 
-// The client and supplier types a file may give (those of the forms' lists).
-QStringList tipos_cliente_importacion()
-{
-    return {QStringLiteral("V"), QStringLiteral("E"), QStringLiteral("J"), QStringLiteral("G"), QStringLiteral("C")};
-}
-
 using Registro = QVariantList;
 
 constexpr qlonglong kMaxEntero = std::numeric_limits<int>::max();
@@ -59,8 +53,9 @@ ResultadoImportacion importar(const QString& ruta, bool con_titulo, int campos,
                               const QString& borrar_todo, bool borrar, const std::function<void(const Registro&)>& aplicar)
 {
     ResultadoImportacion r;
+    // A file with no data line imports nothing and ends well (the deletion still runs when asked).
     const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
-    if (!archivo.correcto) {
+    if (!archivo.correcto && !archivo.sin_datos) {
         r.error = archivo.error;
         return r;
     }
@@ -132,27 +127,21 @@ bool dialogo(const QStringList& campos, bool ultimo_con_salto, const QString& pr
 
 ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, bool borrar)
 {
-    // A client given again (the same type and code) is updated by the later line. The internal
-    // code is unique: one that another client of the file holds refuses the line.
     ClavesArchivo internos(QStringLiteral("ID"));
     const auto convertir = [lim = Limites{QStringLiteral("clientes")}, &internos](const LineaImportacion& l) -> Registro {
         QString codcli = l.campo(0);
         codcli.remove(QStringLiteral("ï»¿"));
         codcli.remove(QChar(0xFEFF));
+        const QString tipo = l.texto(1, QStringLiteral("Tipo"), lim("tipo"));
+        // The code keeps its last nine characters, trimmed.
+        const QString codigo = sin_caracteres(l.campo(2), QStringLiteral("-VJ")).right(9).trimmed();
+        l.revisar(codigo, QStringLiteral("Código"), lim("codigo"));
+        // A line that names the client of an earlier line updates it; an internal code (unique)
+        // given to two clients refuses the file.
         if (codcli.trimmed().isEmpty())
             codcli = QString();  // no internal code: stored as none (the code is unique)
         else
             l.revisar(codcli, QStringLiteral("ID"), lim("codcli"));
-        const QString tipo = l.uno_de(1, QStringLiteral("Tipo"), tipos_cliente_importacion());
-        // The code keeps its last nine characters; a longer one may only lose leading zeros.
-        const QString sin_letras = sin_caracteres(l.campo(2), QStringLiteral("-VJ")).trimmed();
-        const QString perdido = sin_letras.left(std::max<qsizetype>(0, sin_letras.size() - 9));
-        if (!perdido.isEmpty() && perdido.count(QLatin1Char('0')) != perdido.size())
-            l.rechazar(QStringLiteral("El campo Código admite 9 dígitos (\"%1\")").arg(l.campo(2)));
-        const QString codigo = sin_letras.right(9).trimmed();
-        if (codigo.isEmpty())
-            l.rechazar(QStringLiteral("El campo Código está vacío"));
-        l.revisar(codigo, QStringLiteral("Código"), lim("codigo"));
         internos.anotar(l, codcli, tipo + u'-' + codigo);
         const QString nombre = l.campo(3).trimmed();
         l.revisar(nombre, QStringLiteral("Contacto"), lim("nombre"));
@@ -175,7 +164,7 @@ ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, boo
         }
         const int credito = l.campo(14).trimmed().isEmpty()
                                 ? 1
-                                : int(l.entero(14, QStringLiteral("Días de Crédito"), 0, kMaxEntero));
+                                : int(l.entero(14, QStringLiteral("Días de Crédito"), std::numeric_limits<int>::min(), kMaxEntero));
         const QString observacion = l.texto(15, QStringLiteral("Observación"), lim("observacion"));
         return {codcli.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(codcli),
                 tipo, codigo, nombre, razon, tel1, tel2, email, direccion, cuenta,
@@ -208,8 +197,6 @@ ResultadoImportacion importar_proveedores(const QString& ruta, bool con_titulo, 
         QString codprov = l.campo(0);
         codprov.remove(QStringLiteral("ï»¿"));
         codprov.remove(QChar(0xFEFF));
-        if (codprov.trimmed().isEmpty())
-            l.rechazar(QStringLiteral("falta el código del proveedor"));
         l.revisar(codprov, QStringLiteral("ID"), lim("codprov"));
         claves.anotar(l, codprov);
         // Suppliers are only inserted: a code already stored refuses the file, unless the table
@@ -220,9 +207,7 @@ ResultadoImportacion importar_proveedores(const QString& ruta, bool con_titulo, 
             if (!rs.eof())
                 l.rechazar(QStringLiteral("El proveedor \"%1\" ya existe").arg(codprov));
         }
-        // a supplier may have no type
-        const QString tipo = l.campo(1).trimmed().isEmpty() ? QStringLiteral("")
-                                                            : l.uno_de(1, QStringLiteral("Tipo"), tipos_cliente_importacion());
+        const QString tipo = l.texto(1, QStringLiteral("Tipo"), lim("tipo"));
         const QString codigo = sin_caracteres(l.campo(2), QStringLiteral("-VJ")).trimmed();
         l.revisar(codigo, QStringLiteral("Código"), lim("codigo"));
         const QString nombre = l.campo(3).trimmed();

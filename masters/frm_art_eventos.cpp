@@ -389,10 +389,6 @@ void FrmArt::corregir_precio(int n)
 
 void FrmArt::corregir_costo()
 {
-    if (!puede_modificar_articulos()) {
-        mostrar_advertencia(kSinPermisoAccion);
-        return;
-    }
     const std::optional<QString> r =
         ui().entrada(QStringLiteral("Artículos"), QStringLiteral("Introduzca el costo promedio "), txtCosto->text());
     if (!r || !es_numero(*r))
@@ -409,10 +405,6 @@ void FrmArt::corregir_costo()
 
 void FrmArt::cambiar_codigo()
 {
-    if (!puede_modificar_articulos()) {
-        mostrar_advertencia(kSinPermisoAccion);
-        return;
-    }
     const QString anterior = txtCodigo->text();
     const std::optional<QString> r = ui().entrada(QStringLiteral("Artículos"), QStringLiteral("Introduzca el nuevo código "), anterior);
     if (!r || r->isEmpty() || *r == anterior)
@@ -442,11 +434,7 @@ void FrmArt::reclasificar()
                                                     QLatin1Char('?')) != Respuesta::Si)
         return;
     try {
-        QString mensaje;
-        if (!reclasificar_articulo_documento(ventas, tipo, numero, proveedor, txtCodigo->text(), nuevo, &mensaje)) {
-            mostrar_advertencia(mensaje);
-            return;
-        }
+        reclasificar_articulo_documento(ventas, tipo, numero, proveedor, txtCodigo->text(), nuevo);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -595,10 +583,6 @@ void FrmArt::elegir_foto()
 
 void FrmArt::borrar_foto()
 {
-    if (!puede_modificar_articulos()) {
-        mostrar_advertencia(kSinPermisoAccion);
-        return;
-    }
     try {
         borrar_foto_articulo(txtCodigo->text(), txtDes->text());
     } catch (const ErrorBD& e) {

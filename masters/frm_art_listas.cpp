@@ -2,7 +2,6 @@
 
 #include "masters/frm_art_valores.h"
 #include "core/db/conexion.h"
-#include "core/ui/clave_supervisor.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/existencias.h"
@@ -24,19 +23,14 @@ using namespace frm_art_valores;
 
 namespace {
 
-// The Delete key on a detail list: a stored row (its id in column `columna_id`) needs the right to
-// modify, asked before the question; after "Sí" `eliminar` deletes it (with the row's id, 0 for a
-// row not yet stored) and the row leaves the list. A failure is shown and leaves the row. True when
-// the row left the list.
+// The Delete key on a detail list: after "Sí" `eliminar` deletes the row (with its id from column
+// `columna_id`, 0 for a row not yet stored) and the row leaves the list. A failure is shown and
+// leaves the row. True when the row left the list.
 bool quitar_fila_lista(QTreeWidget* lista, int columna_id, const QString& pregunta,
                        const std::function<void(qlonglong, const QTreeWidgetItem&)>& eliminar)
 {
     QTreeWidgetItem* it = lista->currentItem();
     const qlonglong id = it ? it->text(columna_id).toLongLong() : 0;
-    if (id != 0 && !puede_modificar_articulos()) {
-        mostrar_advertencia(kSinPermisoAccion);
-        return false;
-    }
     if (ui().pregunta(sesion().titulo_decision, pregunta) != Respuesta::Si || !it)
         return false;
     try {

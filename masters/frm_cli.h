@@ -35,10 +35,9 @@ class ServicioRif;
 // A detail list (delivery addresses, contacts): the Delete key asks "¿Confirma eliminar el
 // Registro Seleccionado?" and runs `eliminar` with the selected row's id (0 for a row not yet
 // stored) and position, which deletes the stored row at once and takes the row out of the list.
-// Row 1 ("(Nuevo)") is never removed. A stored row needs the right to modify on `menu` (refused
-// before the question). A failure is shown and leaves the row. True when a row was removed.
-bool quitar_fila_detalle(QTreeWidget* lista, int columna_id, const QString& menu,
-                         const std::function<void(QTreeWidget*, int, int)>& eliminar);
+// Row 1 ("(Nuevo)") is never removed; no right is asked. A failure is shown and leaves the row.
+// True when a row was removed.
+bool quitar_fila_detalle(QTreeWidget* lista, int columna_id, const std::function<void(QTreeWidget*, int, int)>& eliminar);
 
 // A double-click on a contact list: the position of the chosen contact, whose five texts go into
 // the entry boxes (name, position, two telephones, e-mail), or 0 for the "(Nuevo)" row, which

@@ -60,13 +60,10 @@ ServicioRif& servicio_rif_maestros()
 
 void fijar_servicio_rif_maestros(std::unique_ptr<ServicioRif> servicio) { servicio_rif() = std::move(servicio); }
 
-bool quitar_fila_detalle(QTreeWidget* lista, int columna_id, const QString& menu,
-                         const std::function<void(QTreeWidget*, int, int)>& eliminar)
+bool quitar_fila_detalle(QTreeWidget* lista, int columna_id, const std::function<void(QTreeWidget*, int, int)>& eliminar)
 {
     const int fila = fila_seleccionada(lista);
     const int id = fila > 1 ? a_entero(lista->topLevelItem(fila - 1)->text(columna_id)) : 0;
-    if (id > 0 && !permiso_maestro(menu, 2))
-        return false;
     if (ui().pregunta(sesion().titulo_informacion, QStringLiteral("¿Confirma eliminar el Registro Seleccionado?")) !=
         Respuesta::Si)
         return false;
@@ -191,7 +188,7 @@ void FrmCli::editar_direccion()
 
 void FrmCli::eliminar_direccion()
 {
-    if (quitar_fila_detalle(ListaDireccion, 1, kMenuClientes, eliminar_direccion_cliente))
+    if (quitar_fila_detalle(ListaDireccion, 1, eliminar_direccion_cliente))
         fila_direccion = 0;  // the edit in progress ends: the remembered row may be another one now
 }
 
@@ -208,7 +205,7 @@ void FrmCli::editar_contacto()
 
 void FrmCli::eliminar_contacto_lista()
 {
-    if (quitar_fila_detalle(ListAutorizados, 5, kMenuClientes, eliminar_contacto))
+    if (quitar_fila_detalle(ListAutorizados, 5, eliminar_contacto))
         fila_contacto = 0;
 }
 

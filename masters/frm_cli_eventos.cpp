@@ -164,7 +164,7 @@ void FrmCli::accion_barra(const QString& clave)
 
 void FrmCli::corregir_identidad()
 {
-    if (txtCodigo->isEnabled() || txtCodigo->text().isEmpty() || !permiso_maestro(kMenuClientes, 2))
+    if (txtCodigo->isEnabled() || txtCodigo->text().isEmpty())
         return;
     const QString tipo = cmbTipo->currentText();
     const QString codigo = txtCodigo->text();
@@ -182,7 +182,7 @@ void FrmCli::corregir_identidad()
 
 void FrmCli::corregir_codigo()
 {
-    if (txtCodigo->isEnabled() || txtCodigo->text().isEmpty() || !permiso_maestro(kMenuClientes, 2))
+    if (txtCodigo->isEnabled() || txtCodigo->text().isEmpty())
         return;
     const auto entrada = ui().entrada(QStringLiteral("Clientes"), QStringLiteral("Introduzca el nuevo código"), txtCodCli->text());
     if (!entrada || entrada->isEmpty() || *entrada == txtCodCli->text())
@@ -193,7 +193,7 @@ void FrmCli::corregir_codigo()
 
 void FrmCli::corregir_direccion()
 {
-    if (txtCodigo->isEnabled() || txtCodigo->text().isEmpty() || !permiso_maestro(kMenuClientes, 2))
+    if (txtCodigo->isEnabled() || txtCodigo->text().isEmpty())
         return;
     const QString actual = txtDir->toPlainText();
     traspaso().texto_pasado = actual;
@@ -210,7 +210,7 @@ void FrmCli::corregir_direccion()
 
 void FrmCli::corregir_forma_pago()
 {
-    if (txtCodigo->isEnabled() || txtCodigo->text().isEmpty() || !permiso_maestro(kMenuClientes, 2))
+    if (txtCodigo->isEnabled() || txtCodigo->text().isEmpty())
         return;
     Traspaso& t = traspaso();
     t.valor_seleccionado = cmbTipop->currentIndex();
@@ -226,7 +226,7 @@ void FrmCli::corregir_forma_pago()
 
 void FrmCli::corregir_credito()
 {
-    if (txtCodigo->isEnabled() || txtCodigo->text().isEmpty() || !permiso_maestro(kMenuClientes, 2))
+    if (txtCodigo->isEnabled() || txtCodigo->text().isEmpty())
         return;
     const auto entrada =
         ui().entrada(QStringLiteral("Días de Créditos"), QStringLiteral("Introduzca los días de créditos"), txtCredito->text());

@@ -474,7 +474,7 @@ void FrmPro::salir_numero() { cargar_proveedor(cmbTipo->currentText(), txtCodigo
 
 void FrmPro::corregir_identidad()
 {
-    if (es_codigo_nuevo(txtProv->text()) || !permiso_maestro(kMenuProveedores, 2))
+    if (es_codigo_nuevo(txtProv->text()))
         return;
     const QString tipo = cmbTipo->currentText();
     const QString codigo = txtCodigo->text();
@@ -503,7 +503,7 @@ void FrmPro::editar_contacto()
 
 void FrmPro::eliminar_contacto_lista()
 {
-    if (quitar_fila_detalle(ListAutorizados, 5, kMenuProveedores, eliminar_contacto))
+    if (quitar_fila_detalle(ListAutorizados, 5, eliminar_contacto))
         indice_contacto = 0;
 }
 

@@ -1,6 +1,5 @@
 #include "masters/proveedores.h"
 
-#include "core/rutinas/codigos_requeridos.h"
 
 #include "core/ajustes_empresa.h"
 #include "core/db/columnas.h"
@@ -96,18 +95,6 @@ QString siguiente_codprov()
     return ok ? QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')) : s;
 }
 
-CodigoRechazado revisar_codigos_proveedor(const DatosProveedor& d) {
-    auto id = [](const QString& nombre, const QString& tabla, const QString& columna, const QVariant& valor, const QString& campo) {
-        CodigoRequerido k = codigo_opcional(nombre, false, tabla, {columna}, {valor}, campo);
-        k.cero_es_vacio = true;
-        return k;
-    };
-    return revisar_codigos(conexion(), {id(QStringLiteral("concepto de retención de IVA"), QStringLiteral("ret_iva"),
-                                           QStringLiteral("ret_id"), d.id_iva, QStringLiteral("cmbIVA")),
-                                        id(QStringLiteral("concepto de retención de ISLR"), QStringLiteral("ret_islr"),
-                                           QStringLiteral("ret_id"), d.id_islr, QStringLiteral("cmbISLR"))});
-}
-
 bool guardar_proveedor(DatosProveedor& d, QTreeWidget* contactos, const QString& titulo, const QObject* formulario)
 {
     if (!validar_proveedor(d)) {
@@ -135,15 +122,6 @@ bool guardar_proveedor(DatosProveedor& d, QTreeWidget* contactos, const QString&
                                           {QStringLiteral("notas"), d.notas, QStringLiteral("Notas")}});
     if (!largo.isEmpty()) {
         mostrar_advertencia(QString(), largo);
-        return false;
-    }
-    try {
-        if (const CodigoRechazado r = revisar_codigos_proveedor(d)) {
-            mostrar_rechazo(r, formulario);
-            return false;
-        }
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
         return false;
     }
     QString codprov = d.codprov.trimmed();

@@ -44,11 +44,6 @@ QString siguiente_codprov();
 // holds the stored code. False after a message, with nothing written.
 bool guardar_proveedor(DatosProveedor& d, QTreeWidget* contactos, const QString& titulo, const QObject* formulario);
 
-// The chosen withholding concepts exist (one removed meanwhile is refused naming its box);
-// guardar_proveedor runs it.
-struct CodigoRechazado;
-CodigoRechazado revisar_codigos_proveedor(const DatosProveedor& d);
-
 // Deletes the supplier of that code, with its audit row; false after a message.
 bool eliminar_proveedor(const QString& codprov, const QString& tipo, const QString& codigo, const QString& nombre,
                         const QString& titulo, const QObject* formulario);

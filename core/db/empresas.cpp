@@ -38,7 +38,9 @@ std::optional<LineaLogin> leer_login_txt(const QString& ruta)
         l.campos = linea.split(QLatin1Char(';'));
         alguna = true;
     }
-    if (!alguna || l.campos.size() < 3 || l.servidor().trimmed().isEmpty()) {
+    // A line without its three fields cannot be used; an empty server is left to the connection,
+    // like any other server it may not reach.
+    if (!alguna || l.campos.size() < 3) {
         mostrar_advertencia(QStringLiteral("El archivo login.txt debe tener una línea con servidor;usuario;clave"));
         return std::nullopt;
     }

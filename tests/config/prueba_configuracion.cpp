@@ -216,11 +216,17 @@ private:
             QVERIFY(!f.guardar());
             guion().verificar();
             QCOMPARE(valor("SELECT razonsocial FROM empresa").toString(), QStringLiteral("Inversiones Dos"));
-            // The bank-movement account rewrite needs the right as well.
+            // The bank-movement account rewrite asks no right: the read-only user's Yes rewrites them.
+            c.ejecutar("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('Banesco', 'Banesco', 0)");
+            c.ejecutar("INSERT INTO enc_cxp (id_mov, codprov, banco, fecha, tipo_mov, nro_mov, concepto, anticipo) VALUES "
+                       "(1, 'P001', 'Banesco', '2025-01-20', 'TR', 'T1', 'Pago', 0)");
+            c.ejecutar("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, descripcion, monto, cc_mov) VALUES "
+                       "(1, 'FC', '100', 'P001', 'Pago FC 100', 5, '9')");
             f.txtccCompra->setText("1.1.01");
-            guion().responder_pregunta(Respuesta::Si).esperar_mensaje("No posee los suficientes permisos");
+            guion().responder_pregunta(Respuesta::Si).esperar_mensaje("Proceso completado con Éxito!!");
             f.Label1_Click(5);
             guion().verificar();
+            QCOMPARE(valor("SELECT cc_mov FROM ren_cxp").toString(), QStringLiteral("1.1.01"));
         }
     }
 

@@ -474,22 +474,16 @@ private slots:
         }
     }
 
-    // A rights check that meets a database failure reports the failure, never a missing right.
+    // A rights check that cannot read the rights grants nothing and shows nothing: the caller's
+    // own refusal is what the user reads.
     void derecho_con_falla_de_la_base()
     {
-        EmpresaPrueba e;  // an empty database: no table of rights
+        EmpresaPrueba e;  // an empty database: no table of rights, no users
         Conexion& c = e.conexion();
-        QString m;
-        try {
-            tiene_permiso_accion(c, QStringLiteral("1;01"), QStringLiteral("04.004"), 1);
-        } catch (const ErrorBD& err) {
-            m = err.mensaje();
-        }
-        QVERIFY2(m.startsWith(QStringLiteral("La base de datos de la empresa no tiene la tabla permisologia que esta operación usa")),
-                 qPrintable(m));
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, tiene_permiso(c, QStringLiteral("1;01"), QStringLiteral("04.004")));
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, tiene_permiso_accion(c, QStringLiteral("1;01"), QStringLiteral("04.004"), 6));
-        // a key without ";" and a kind out of range are still plain refusals
+        QCOMPARE(tiene_permiso_accion(c, QStringLiteral("1;01"), QStringLiteral("04.004"), 1), short(0));
+        QCOMPARE(tiene_permiso_accion(c, QStringLiteral("1;01"), QStringLiteral("04.004"), 6), short(0));
+        QVERIFY(!tiene_permiso(c, QStringLiteral("1;01"), QStringLiteral("04.004")));
+        // a key without ";" and a kind out of range are plain refusals too
         QCOMPARE(tiene_permiso_accion(c, QStringLiteral("101"), QStringLiteral("04.004"), 1), short(0));
         QCOMPARE(tiene_permiso_accion(c, QStringLiteral("1;01"), QStringLiteral("04.004"), 12), short(0));
         c.ejecutar(QStringLiteral("CREATE TABLE permisologia (men_id varchar(20) NOT NULL, tipo varchar(1) NOT NULL, codigo "
@@ -498,6 +492,10 @@ private slots:
         QCOMPARE(tiene_permiso_accion(c, QStringLiteral("1;01"), QStringLiteral("04.004"), 1), short(-1));
         QCOMPARE(tiene_permiso_accion(c, QStringLiteral("1;01"), QStringLiteral("04.004"), 2), short(0));
         QVERIFY(tiene_permiso(c, QStringLiteral("1;01"), QStringLiteral("04.004")));
+        // the user's own flags still cannot be read (no table of users)
+        QCOMPARE(tiene_permiso_accion(c, QStringLiteral("1;01"), QStringLiteral("04.004"), 6), short(0));
+        sesion().usuario_tipo_codigo = QStringLiteral("1;01");
+        QVERIFY(!vendedor_usuario_pre_vta());
     }
 
     // A company whose file or folder cannot be written is refused at its opening, saying which;

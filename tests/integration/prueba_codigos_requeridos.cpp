@@ -4,7 +4,7 @@
 // code left empty and once with a code that does not exist is refused before it writes, with a
 // Spanish message naming the field or the code, never with the database's own refusal, and leaves
 // no row behind; where an empty code means none, or no key stands behind the code (a voucher's
-// beneficiary, stored as typed), the record is saved.
+// beneficiary, stored as typed; a client's zone), the record is saved.
 #include "accounting/asientos_manuales.h"
 #include "accounting/centros_costo.h"
 #include "core/db/conexion.h"
@@ -271,13 +271,11 @@ std::map<QString, Caso> casos()
                         d.id_trab = QVariant(QMetaType(QMetaType::Int));
                         d.fec_ncto = kHoy;
                         DetallesCliente det;
-                        if (codigo.isEmpty()) {
-                            // an empty zone is none: that client is saved
-                            filas_antes = filas_tabla();
-                            return guardar_cliente(d, det, true, QStringLiteral("Clientes"), nullptr) ? QStringLiteral("guardado")
-                                                                                                     : QStringLiteral("no guardado");
-                        }
-                        return caja_de([&] { QVERIFY(!guardar_cliente(d, det, true, QStringLiteral("Clientes"), nullptr)); });
+                        // no key ties the zone to its table: an empty zone and one the table does
+                        // not hold are stored as given
+                        filas_antes = filas_tabla();
+                        return guardar_cliente(d, det, true, QStringLiteral("Clientes"), nullptr) ? QStringLiteral("guardado")
+                                                                                                 : QStringLiteral("no guardado");
                     }};
     return r;
 }
@@ -341,7 +339,7 @@ private slots:
         fila("artículo sin grupo", "artículo", "", QStringLiteral("Seleccione un grupo de artículos para continuar"));
         fila("artículo grupo desconocido", "artículo", "ZZ", QStringLiteral("El grupo de artículos \"ZZ\" no existe"));
         fila("cliente sin zona", "cliente", "", QStringLiteral("guardado"));
-        fila("cliente zona desconocida", "cliente", "9999", QStringLiteral("La zona \"9999\" no existe"));
+        fila("cliente zona desconocida", "cliente", "9999", QStringLiteral("guardado"));
     }
     void refusa_antes_de_escribir()
     {

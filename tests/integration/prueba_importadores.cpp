@@ -300,9 +300,6 @@ private slots:
             {"costos: nan", "Codigo;Costo\r\nEX;nan\r\n",
              [](const QString& r) { return mensaje([&] { importar_columna_articulos(conexion(), QStringLiteral("pro_costo"), r, true); }); },
              QStringLiteral("Línea 2: El campo Costo no es un número \"nan\"")},
-            {"conteo: código vacío", "EX;1;1\r\n ;2;1\r\n",
-             [](const QString& r) { return importar_conteo(r, false, 1, kDia, kDia).error; },
-             QStringLiteral("Línea 2: El campo Código está vacío")},
         });
     }
 

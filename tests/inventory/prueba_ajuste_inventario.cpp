@@ -280,7 +280,6 @@ private slots:
             {"A;9\r\n", false, QStringLiteral("Línea 1: tiene 2 campos y se esperaban 3")},
             {"A;9;1\r\nB;nan;1\r\n", false, QStringLiteral("Línea 2: El campo Existencia no es un número \"nan\"")},
             {"A;9;1,5x\r\n", false, QStringLiteral("Línea 1: El campo Costo no es un número \"1,5x\"")},
-            {"A;9;1\r\n;2;1\r\n", false, QStringLiteral("Línea 2: El campo Código está vacío")},
             {"A;9;1\r\n\r\n", false, QStringLiteral("Línea 2: línea vacía")},
             // only the title: no row and no message (the window then says it ended well)
             {"Codigo;Cantidad;Costo\r\n", true, QString()},
@@ -290,6 +289,17 @@ private slots:
             QCOMPARE(r.error, k.error);
             QCOMPARE(r.filas.size(), size_t(0));
         }
+        // A line without a code is a row without an article; a file with only its title gives no row
+        // and no error.
+        r = importar_conteo(archivo(dir, "A;9;1\r\n;2;1\r\n"), false, e.alm, kDia, kHoy);
+        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+        QCOMPARE(r.filas.size(), size_t(2));
+        QCOMPARE(r.filas[1].codigo, QString());
+        QCOMPARE(r.filas[1].descripcion, QString());
+        QCOMPARE(r.filas[1].existencia, 2.0);
+        r = importar_conteo(archivo(dir, "Codigo;Cantidad;Costo\r\n"), true, e.alm, kDia, kHoy);
+        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+        QCOMPARE(r.filas.size(), size_t(0));
     }
 };
 

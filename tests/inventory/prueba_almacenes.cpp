@@ -8,6 +8,7 @@
 #include "core/traspaso.h"
 #include "inventory/almacenes.h"
 #include "core/ui/formularios.h"
+#include "inventory/frm_almacen.h"
 #include "inventory/frm_c_alm.h"
 #include "inventory/frm_ubicacion.h"
 #include "core/valores.h"
@@ -247,16 +248,21 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM alm_art WHERE desc_alm = 'Otro'")), 0);
         derechos(false, true, true);
 
-        // A warehouse with movements is not deleted.
+        // A warehouse with movements is deleted too, after both questions; its movements stay.
         articulo(QStringLiteral("A"));
         movimiento(id, 1, QDate(2025, 3, 1), QStringLiteral("A"), 1, 1, true, QStringLiteral("Ubicación Inicial"));
         traspaso().almacen_actual = id;
         {
             FrmcAlm f;
-            guion().esperar_mensaje(QStringLiteral("El almacén Central tiene movimientos de inventario y no puede ser eliminado"));
+            guion()
+                .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar el almacén Central ?"))
+                .responder_pregunta(Respuesta::Si, QStringLiteral("descuadre"))
+                .esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!"));
             f.cmdEliminar->click();
         }
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM alm_art WHERE id_alm = ?"), {id}), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM alm_art WHERE id_alm = ?"), {id}), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_cod_alm = ?"), {id}), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_cod_alm = ?"), {id}), 1);
 
         // One without: after both questions it goes with its locations.
         const int otro = almacen(QStringLiteral("Sobrante"));
@@ -286,6 +292,25 @@ private slots:
             QCOMPARE(guion().cajas().last().titulo, QCoreApplication::applicationName());
             QVERIFY(f.txtDescrip->text().isEmpty());
         }
+    }
+
+    // The Delete key of the movement browser asks no right: a read-only user without the delete
+    // right deletes the chosen warehouse after the question, with its locations; its movements stay.
+    void navegador_suprime_sin_derecho() {
+        EmpresaPrueba e(Esquema::Completa);
+        derechos(true, false, false);
+        const int id = almacen(QStringLiteral("Norte"));
+        articulo(QStringLiteral("A"));
+        movimiento(id, 1, QDate(2025, 3, 1), QStringLiteral("A"), 1, 1, true, QStringLiteral("Ubicación Inicial"));
+        FrmAlmacen b;
+        b.cmbAlmacen->setCurrentIndex(b.cmbAlmacen->findData(id));
+        QVERIFY(b.cmbAlmacen->currentIndex() > 0);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar el Almacén?"));
+        QTest::keyClick(b.Lista, Qt::Key_Delete);
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM alm_art WHERE id_alm = ?"), {id}), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ubicacion WHERE id_almacen = ?"), {id}), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_cod_alm = ?"), {id}), 1);
     }
 };
 

@@ -328,8 +328,8 @@ private slots:
         QCOMPARE(pro_costo(QStringLiteral("B")), 2.5);
     }
 
-    // The exclusion from accounting is refused on a posted movement; a date is changed only
-    // within open months, and writes no audit row.
+    // The exclusion from accounting looks at no posting: a posted movement is marked too. A date is
+    // changed whatever the closings of the old and the new month, and writes no audit row.
     void exclusion_y_cambio_de_fecha() {
         EmpresaPrueba e(Esquema::Completa);
         const int alm = almacen(QStringLiteral("Principal"));
@@ -339,18 +339,17 @@ private slots:
         const int mov = guardar_movimiento_manual(entrada_inicial(alm));
         Conexion& c = e.conexion();
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '125' WHERE mi_id = ?"), {mov});
-        QVERIFY_THROWS_EXCEPTION(RechazoInventario,
-                                 excluir_movimiento_contabilidad(mov, alm, 1, QStringLiteral("Jefe"), kDia));
-        QCOMPARE(valor(QStringLiteral("SELECT nro_asi FROM enc_mov_inv WHERE mi_id = ?"), {mov}).toString(), QStringLiteral("125"));
-        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET nro_asi = NULL WHERE mi_id = ?"), {mov});
         excluir_movimiento_contabilidad(mov, alm, 1, QStringLiteral("Jefe"), kDia);
+        QCOMPARE(valor(QStringLiteral("SELECT nro_asi FROM enc_mov_inv WHERE mi_id = ?"), {mov}).toString(),
+                 QStringLiteral("*NO CONTABILIZA*"));
         QCOMPARE(valor(QStringLiteral("SELECT mi_status FROM enc_mov_inv WHERE mi_id = ?"), {mov}).toString(),
                  QStringLiteral("*NO CONTABILIZA*"));
         QCOMPARE(auditorias(QStringLiteral("Acceso permitido por Jefe Quitó de contabilidad el movimiento %")), 1);
 
-        c.ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo) VALUES ('2025-02-28', 0)"));
-        QVERIFY_THROWS_EXCEPTION(RechazoInventario, cambiar_fecha_movimiento(mov, alm, 1, QDate(2025, 2, 20)));
-        QCOMPARE(valor(QStringLiteral("SELECT mi_fecha FROM enc_mov_inv WHERE mi_id = ?"), {mov}).toDate(), kDia);
+        // the movement's month (March) and the new one (February) both closed
+        c.ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo) VALUES ('2025-02-28', 0), ('2025-03-31', 0)"));
+        cambiar_fecha_movimiento(mov, alm, 1, QDate(2025, 2, 20));
+        QCOMPARE(a_fecha(valor(QStringLiteral("SELECT mi_fecha FROM enc_mov_inv WHERE mi_id = ?"), {mov})), QDate(2025, 2, 20));
         cambiar_fecha_movimiento(mov, alm, 1, QDate(2025, 3, 15));
         QCOMPARE(a_fecha(valor(QStringLiteral("SELECT mi_fecha FROM enc_mov_inv WHERE mi_id = ?"), {mov})), QDate(2025, 3, 15));
         QCOMPARE(auditorias(QStringLiteral("Modificó%")), 0);

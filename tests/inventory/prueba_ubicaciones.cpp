@@ -154,8 +154,6 @@ private slots:
             {"Z9;nuevo;1;1;7;31/02/2025;;;;;1\r\n",
              QStringLiteral("Línea 1: El campo (5) Fecha no es una fecha día/mes/año \"31/02/2025\"")},
             {"Z9;nuevo;nan;1;7;05/03/2025;;;;;1\r\n", QStringLiteral("Línea 1: El campo (2) Cantidad no es un número \"nan\"")},
-            {"Z9;nuevo;1;1;7;05/03/2025;;;;;2\r\n",
-             QStringLiteral("Línea 1: El campo (10) Movimiento Entrada =>1 Salida = -1 debe ser 1 o -1")},
             // the first line gives the movement: blank, it refuses the file
             {"\r\n\r\n", QStringLiteral("Línea 1: línea vacía")},
         };

@@ -176,11 +176,7 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
                         {QStringLiteral("Eliminó componente C1 ART C1 al artículo ") + r.codigo}),
                  1);
-        // A stored row needs the right to modify; a row never stored still leaves its audit row.
-        conexion().ejecutar("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES (?, 1, 2, 3)", {r.codigo});
-        conexion().ejecutar("UPDATE permisologia SET modificar = 0");
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, eliminar_rango_precio_articulo(valor("SELECT MAX(id_lp) FROM lista_precio").toLongLong()));
-        QCOMPARE(contar("SELECT COUNT(*) FROM lista_precio WHERE codart = ?", {r.codigo}), 2);
+        // A row never stored deletes nothing and still leaves its audit row.
         eliminar_componente_articulo(0, QStringLiteral("(Nuevo)"), QStringLiteral("C2"), QStringLiteral("ART C2"));
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó componente C2 ART C2 al artículo (Nuevo)'"), 1);
     }
@@ -252,8 +248,8 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó Artículos S1 '"), 1);
     }
 
-    // The code change carries the code into the kits and brackets, in one transaction, and needs
-    // the right to modify; the average-cost correction needs it too and writes no audit row.
+    // The code change carries the code into the kits and brackets, in one transaction; the
+    // average-cost correction writes no audit row.
     void correcciones()
     {
         articulo("A", 1);
@@ -281,10 +277,6 @@ private slots:
         QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'B'").toDouble(), 7.25);
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria"), auditoria);
 
-        conexion().ejecutar("UPDATE permisologia SET modificar = 0");
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, corregir_costo_promedio("B", 1));
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, cambiar_codigo_articulo("B", "B2"));
-        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'B'").toDouble(), 7.25);
     }
 
     void importacion_data()
@@ -315,8 +307,6 @@ private slots:
         for (const char* n : {"inf", "nan", "1e999", "-inf", "1,5"})
             QTest::addRow("precio %s", n) << buena + linea(17, n) << false
                                           << QStringLiteral("Error en el artículo (M2) Línea 4: El campo Precio2 (0.00) no es un número");
-        QTest::newRow("codigo vacio") << buena + linea(0, " ") << false
-                                      << QStringLiteral("Error en el artículo () Línea 4: El campo Código Artículo está vacío");
         QTest::newRow("codigo largo") << buena + linea(0, QByteArray(31, 'C')) << false
                                       << QStringLiteral("Error en el artículo (%1) Línea 4: El campo Código Artículo admite 30 caracteres")
                                              .arg(QString(31, u'C'));
@@ -326,12 +316,6 @@ private slots:
                                 << QStringLiteral("Error en el artículo (M2) Línea 4: El campo Descripción no admite el carácter \"Κ\"");
         QTest::newRow("emoji") << buena + linea(13, QStringLiteral("Marca 😀").toUtf8()) << false
                                << QStringLiteral("Error en el artículo (M2) Línea 4: El campo Marca no admite el carácter \"😀\"");
-        QTest::newRow("letra de IVA") << buena + linea(4, "Z") << false
-                                      << QStringLiteral("Error en el artículo (M2) Línea 4: El campo IVA(E,A,B,C) debe ser E, A, B, C");
-        QTest::newRow("tipo") << buena + linea(2, "Otro") << false
-                              << QStringLiteral("Error en el artículo (M2) Línea 4: El campo Artículo(Inventario ó Servicio) debe ser Inventario o Servicio");
-        QTest::newRow("bandera") << buena + linea(11, "5") << false
-                                 << QStringLiteral("Error en el artículo (M2) Línea 4: El campo Inactivo (SI=-1,No=0) debe ser -1 o 0");
         QTest::newRow("marca UTF-8 con bytes malos") << "\xEF\xBB\xBF" + buena + linea(1, "Se\xF1or") << false
                                                      << QStringLiteral("Error en el artículo () Línea 4: el archivo comienza con la marca UTF-8");
     }
@@ -363,6 +347,21 @@ private slots:
         QCOMPARE(valor("SELECT tipoart FROM articulos WHERE codigo = 'EX'").toString(), QStringLiteral("Servicio"));
         QCOMPARE(valor("SELECT precio FROM articulos WHERE codigo = 'EX'").toDouble(), 0.0);
         QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos"), 2);
+    }
+
+    // The fields the file gives are stored as they come: an empty code, a tax letter or an article
+    // kind of no list, a flag that is another number.
+    void importacion_como_viene()
+    {
+        const QByteArray contenido = "Codigo;Desc;Tipo;Venta;IVA;Grupo;Pres;Uni;Precio;CCV;CCC;Inac;Car;Marca;Costo;Cla;Alm;P2;P3;P4\r\n"
+                                     " ;Sin codigo;Otro;5;Z;001;;;1;;;2;;;1;;;0;0;0\r\n";
+        const ResultadoImportacionArticulos r = importar_articulos(escribir_archivo("art.txt", contenido), true, false);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(valor("SELECT codigo FROM articulos WHERE descripcion = 'Sin codigo'").toString(), QString());
+        QCOMPARE(valor("SELECT tipoart FROM articulos WHERE codigo = ''").toString(), QStringLiteral("Otro"));
+        QCOMPARE(valor("SELECT tipoiva FROM articulos WHERE codigo = ''").toString(), QStringLiteral("Z"));
+        QCOMPARE(contar("SELECT venta FROM articulos WHERE codigo = ''"), 5);
+        QCOMPARE(contar("SELECT inactivo FROM articulos WHERE codigo = ''"), 2);
     }
 
     // A code given again by a later line updates the row the earlier line inserted, and each line
@@ -477,7 +476,7 @@ private slots:
     }
 
     // The purchase history: one group per supplier, annulled documents left out, totals of
-    // quantity, prices and amounts; a posted document is not re-classified.
+    // quantity, prices and amounts; the re-classification moves one document's lines.
     void historial_y_reclasificacion()
     {
         articulo("A", 1);
@@ -509,13 +508,14 @@ private slots:
         QCOMPARE(h.texto(2, 15), QStringLiteral("Totales"));
         QCOMPARE(h.filas(), 15);
 
+        // A document posted to the accounts is re-classified like any other; its entry stays.
         c.ejecutar("UPDATE enccompra SET nro_asi = '12' WHERE numero = '4'");
-        QString mensaje;
-        QVERIFY(!reclasificar_articulo_documento(false, "FC", "4", "P1", "A", "B", &mensaje));
-        QVERIFY(mensaje.contains(QStringLiteral("no se puede re-clasificar")));
         const int auditoria = contar("SELECT COUNT(*) FROM trab_auditoria");
-        QVERIFY(reclasificar_articulo_documento(false, "FC", "1", "P1", "A", "B", &mensaje));
-        QCOMPARE(contar("SELECT COUNT(*) FROM rencompra WHERE codart = 'B'"), 1);
+        reclasificar_articulo_documento(false, "FC", "4", "P1", "A", "B");
+        QCOMPARE(contar("SELECT COUNT(*) FROM rencompra WHERE codart = 'B' AND numero = '4'"), 1);
+        QCOMPARE(valor("SELECT nro_asi FROM enccompra WHERE numero = '4'").toString(), QStringLiteral("12"));
+        reclasificar_articulo_documento(false, "FC", "1", "P1", "A", "B");
+        QCOMPARE(contar("SELECT COUNT(*) FROM rencompra WHERE codart = 'B'"), 2);
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria"), auditoria);
     }
 
@@ -799,9 +799,68 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria"), antes_costo);
     }
 
+    // The side actions of the article form ask no right of the user: a read-only user without the
+    // right to modify removes the picture, corrects the average cost and changes the code.
+    void acciones_sin_derecho_data()
+    {
+        QTest::addColumn<int>("accion");  // 0 picture, 1 average cost, 2 code
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("Borrar imagen") << 0 << "SELECT foto FROM articulos WHERE codigo = 'A'" << "";
+        QTest::newRow("Costo Promedio") << 1 << "SELECT pro_costo FROM articulos WHERE codigo = 'A'" << "7.5";
+        QTest::newRow("Código") << 2 << "SELECT codigo FROM articulos WHERE id = 1" << "A2";
+    }
+    void acciones_sin_derecho()
+    {
+        QFETCH(int, accion);
+        QFETCH(QString, consulta);
+        QFETCH(QString, esperado);
+        articulo("A", 1);
+        Conexion& c = conexion();
+        c.ejecutar("UPDATE articulos SET foto = 'JPEG' WHERE codigo = 'A'");
+        c.ejecutar("UPDATE permisologia SET lectura = -1, modificar = 0");
+        traspaso().articulo_codigo = QStringLiteral("A");
+        FrmArt f;
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("A"));
+        if (accion == 0) {
+            f.cmdBorrar->click();
+            QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó Imagen del artículo A ART A'"), 1);
+        } else if (accion == 1) {
+            guion().responder_entrada(QStringLiteral("7,5"), QStringLiteral("Introduzca el costo promedio "));
+            guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+            emit f.Label12->clicked();
+        } else {
+            guion().responder_entrada(QStringLiteral("A2"), QStringLiteral("Introduzca el nuevo código "));
+            guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+            emit f.lblCodigo->clicked();
+            QCOMPARE(f.txtCodigo->text(), QStringLiteral("A2"));
+        }
+        guion().verificar();
+        QCOMPARE(valor(consulta).toString(), esperado);
+    }
+
+    // The article save checks only the group, the one code a key ties to its table: a warehouse,
+    // a kit component or a derived product that no row holds is stored as given.
+    void codigos_sin_clave_foranea()
+    {
+        DatosArticulo d = nuevo(QStringLiteral("K1"));
+        d.cod_alm = 999;
+        d.componentes.push_back({});
+        d.componentes.back().codigo = QStringLiteral("NOEXISTE");
+        d.componentes.back().cantidad = 1;
+        d.derivados.push_back({QStringLiteral("NOHAY"), QString(), QString(), 10, 0});
+        guardar_registro_articulo(d, QStringLiteral("Artículos"));
+        QCOMPARE(contar("SELECT cod_alm FROM articulos WHERE codigo = 'K1'"), 999);
+        QCOMPARE(valor("SELECT cod_det FROM sub_articulos WHERE cod_art = 'K1'").toString(), QStringLiteral("NOEXISTE"));
+        QCOMPARE(valor("SELECT der_art FROM derivados WHERE der_cod = 'K1'").toString(), QStringLiteral("NOHAY"));
+        // the group is still refused before anything is written
+        DatosArticulo g = nuevo(QStringLiteral("K2"), QStringLiteral("ZZ"));
+        QVERIFY_THROWS_EXCEPTION(CodigoNoValido, guardar_registro_articulo(g, QStringLiteral("Artículos")));
+        QCOMPARE(contar("SELECT COUNT(*) FROM articulos WHERE codigo = 'K2'"), 0);
+    }
+
     // The Delete key on each of the three lists of a loaded article deletes the stored row at
-    // once (a save is not needed); a user without the right to modify is refused before the
-    // question and the row stays.
+    // once (a save is not needed), whatever the user's rights on the article window.
     void tecla_suprimir_data()
     {
         QTest::addColumn<int>("lista");  // 0 components, 1 derived products, 2 price brackets
@@ -809,7 +868,7 @@ private slots:
         QTest::addColumn<QString>("tabla");
         QTest::addColumn<bool>("modificar");
         for (bool m : {true, false}) {
-            const char* sufijo = m ? "" : " sin permiso";
+            const char* sufijo = m ? "" : " solo lectura";
             QTest::newRow(QByteArray("componente").append(sufijo)) << 0 << "¿Desea eliminar el Item?"
                                                                     << "sub_articulos WHERE cod_art = 'K'" << m;
             QTest::newRow(QByteArray("derivado").append(sufijo)) << 1 << "¿Desea eliminar el Item?" << "derivados WHERE der_cod = 'K'"
@@ -830,22 +889,20 @@ private slots:
         c.ejecutar("INSERT INTO sub_articulos (sa_id, cod_art, cod_det, cantidad, precio) VALUES (5, 'K', 'C1', 2, 10)");
         c.ejecutar("INSERT INTO derivados (der_cod, der_art, der_uni, der_porc) VALUES ('K', 'C1', 7, 40)");
         c.ejecutar("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('K', 1, 10, 9)");
+        // the Delete key asks no right: a read-only user without the right to modify deletes too
         if (!modificar)
-            c.ejecutar("UPDATE permisologia SET modificar = 0");
+            c.ejecutar("UPDATE permisologia SET modificar = 0, lectura = -1");
         traspaso().articulo_codigo = QStringLiteral("K");
         FrmArt f;
         QTreeWidget* l = lista == 0 ? f.Lista : lista == 1 ? f.ListaDer : f.ListPrecio;
         QCOMPARE(l->topLevelItemCount(), 1);
         l->setCurrentItem(l->topLevelItem(0));
-        if (modificar)
-            guion().responder_pregunta(Respuesta::Si, pregunta);
-        else
-            guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        guion().responder_pregunta(Respuesta::Si, pregunta);
         QTest::keyClick(l, Qt::Key_Delete);
-        QCOMPARE(l->topLevelItemCount(), modificar ? 0 : 1);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ") + tabla), modificar ? 0 : 1);
+        QCOMPARE(l->topLevelItemCount(), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ") + tabla), 0);
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó componente C1 ART C1 al artículo K'"),
-                 lista == 0 && modificar ? 1 : 0);
+                 lista == 0 ? 1 : 0);
     }
 
     // The context menu of the sales history names the document and the sales side in

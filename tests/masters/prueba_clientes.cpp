@@ -35,6 +35,24 @@ void lista_contactos(QTreeWidget& l, const QList<QStringList>& filas_lista)
 
 }  // namespace
 
+namespace {
+
+// A new supplier with no withholding concepts nor classification.
+DatosProveedor proveedor_nuevo()
+{
+    DatosProveedor p;
+    p.codprov = kNuevo;
+    p.tipo = "J";
+    p.codigo = "401234567";
+    p.nombre = "DISTRIBUIDORA";
+    p.direccion = "Zona Industrial";
+    p.credito = "0";
+    p.id_iva = p.id_islr = p.cla_id = QVariant(QMetaType(QMetaType::Int));
+    return p;
+}
+
+}  // namespace
+
 class PruebaClientes : public QObject {
     Q_OBJECT
 private slots:
@@ -86,8 +104,8 @@ private slots:
     }
 
     // An identity that differs from a stored one only by accents, letter case or trailing blanks is
-    // that client's on both back ends: refused for a new client with the program's message, and
-    // the stored client found by it. One that differs by a letter of its own (ß) is another client.
+    // that client's on both back ends: a new client typed with it updates the stored one, which
+    // keeps its internal code. One that differs by a letter of its own (ß) is another client.
     void identidad_en_otra_grafia()
     {
         DatosCliente a = cliente("P", "JOSÉ PEÑA", "JOSE");
@@ -95,42 +113,45 @@ private slots:
         QVERIFY(guardar_cliente(a, det, true, "Clientes", nullptr));
         for (const char* otra : {"jose pena", "JOSE PENA "}) {
             DatosCliente b = cliente("P", otra, "OTRO");
-            guion().esperar_mensaje("Código del cliente ya existe 00000001 P JOSÉ PEÑA JOSE");
-            QVERIFY(!guardar_cliente(b, det, true, "Clientes", nullptr));
+            QVERIFY(guardar_cliente(b, det, true, "Clientes", nullptr));
+            QCOMPARE(b.codcli, QStringLiteral("00000001"));
             QCOMPARE(codigo_interno_cliente(QStringLiteral("P"), QString::fromUtf8(otra)), QStringLiteral("00000001"));
         }
+        QCOMPARE(filas("SELECT codigo, razonsocial, codcli FROM clientes"), QStringList{"JOSÉ PEÑA|OTRO|00000001"});
         DatosCliente c = cliente("P", "STRAßE", "STRASSE");
         QVERIFY(guardar_cliente(c, det, true, "Clientes", nullptr));
         DatosCliente d = cliente("P", "STRASSE", "OTRA");
         QVERIFY(guardar_cliente(d, det, true, "Clientes", nullptr));
         QCOMPARE(filas("SELECT codigo, razonsocial FROM clientes ORDER BY codcli"),
-                 (QStringList{"JOSÉ PEÑA|JOSE", "STRAßE|STRASSE", "STRASSE|OTRA"}));
+                 (QStringList{"JOSÉ PEÑA|OTRO", "STRAßE|STRASSE", "STRASSE|OTRA"}));
     }
 
-    // A new client typed with a stored identity, or with a number that is another client's code, or
-    // with a code another client holds, is refused and nothing is written; "(Nuevo)" is never stored.
+    // A new client typed with a stored identity updates that client (its internal code stays); one
+    // with a number that is another client's code, or with a code another client holds, is refused
+    // and nothing is written; "(Nuevo)" is never stored.
     void identidad_o_codigo_tomados()
     {
         DatosCliente a = cliente("J", "301234567", "ACME");
         DetallesCliente det;
         QVERIFY(guardar_cliente(a, det, true, "Clientes", nullptr));
-        const int log = contar("SELECT COUNT(*) FROM log_clientes");
+        int log = contar("SELECT COUNT(*) FROM log_clientes");
 
         DatosCliente otro = cliente("J", "301234567", "OTRO NOMBRE");
-        guion().esperar_mensaje("Código del cliente ya existe 00000001 J 301234567 ACME");
-        QVERIFY(!guardar_cliente(otro, det, true, "Clientes", nullptr));
-        QCOMPARE(otro.codcli, kNuevo);
+        QVERIFY(guardar_cliente(otro, det, true, "Clientes", nullptr));
+        QCOMPARE(otro.codcli, QStringLiteral("00000001"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Clientes 301234567 '"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM log_clientes"), ++log);
 
         DatosCliente numero = cliente("V", "00000001", "NUMERO");
-        guion().esperar_mensaje("Código del cliente ya existe 00000001 J 301234567 ACME");
+        guion().esperar_mensaje("Código del cliente ya existe 00000001 J 301234567 OTRO NOMBRE");
         QVERIFY(!guardar_cliente(numero, det, true, "Clientes", nullptr));
 
         DatosCliente codigo = cliente("V", "099999999", "CODIGO");
         codigo.codcli = "00000001";
-        guion().esperar_mensaje("Código del cliente ya existe 00000001 J 301234567 ACME");
+        guion().esperar_mensaje("Código del cliente ya existe 00000001 J 301234567 OTRO NOMBRE");
         QVERIFY(!guardar_cliente(codigo, det, true, "Clientes", nullptr));
 
-        QCOMPARE(filas("SELECT tipo, codigo, codcli, razonsocial FROM clientes"), QStringList{"J|301234567|00000001|ACME"});
+        QCOMPARE(filas("SELECT tipo, codigo, codcli, razonsocial FROM clientes"), QStringList{"J|301234567|00000001|OTRO NOMBRE"});
         QCOMPARE(contar("SELECT COUNT(*) FROM log_clientes"), log);
         QCOMPARE(contar("SELECT COUNT(*) FROM clientes WHERE codcli = '(Nuevo)'"), 0);
 
@@ -235,17 +256,33 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM clientes"), 3);
     }
 
+    // No key ties a client's profession, zone, seller, state or city, nor a supplier's withholding
+    // concepts, to their tables: ids that no row holds are stored as given.
+    void codigos_sin_clave_foranea()
+    {
+        DatosCliente a = cliente("J", "301234567", "ACME");
+        a.cod_pro = 901;
+        a.cod_zona = 902;
+        a.id_trab = 903;
+        a.cod_edo = 904;
+        a.cod_ciu = 905;
+        DetallesCliente det;
+        QVERIFY(guardar_cliente(a, det, true, "Clientes", nullptr));
+        QCOMPARE(filas("SELECT cod_pro, cod_zona, id_trab, cod_edo, cod_ciu FROM clientes"), QStringList{"901|902|903|904|905"});
+
+        DatosProveedor p = proveedor_nuevo();
+        p.id_iva = 906;
+        p.id_islr = 907;
+        QVERIFY(guardar_proveedor(p, nullptr, "Proveedores", nullptr));
+        QCOMPARE(filas("SELECT id_iva, id_islr FROM proveedor"), QStringList{"906|907"});
+    }
+
     // Supplier: first and next codes, the mask, a failed insert leaves the code box "(Nuevo)".
     void proveedores()
     {
-        DatosProveedor p;
-        p.codprov = kNuevo;
-        p.tipo = "J";
-        p.codigo = "401234567";
-        p.nombre = "DISTRIBUIDORA";
+        DatosProveedor p = proveedor_nuevo();
         p.direccion = "Zona\nIndustrial";
         p.credito = "2,5";
-        p.id_iva = p.id_islr = p.cla_id = QVariant(QMetaType(QMetaType::Int));
         p.dpro = true;
         QVERIFY(guardar_proveedor(p, nullptr, "Proveedores", nullptr));
         QCOMPARE(p.codprov, QStringLiteral("00000001"));

@@ -76,7 +76,8 @@ private slots:
     }
 
     // Refusals leave everything as it was: an identity another client has (a short "V" number
-    // gains its zeros first), a question answered No, a user without the right.
+    // gains its zeros first), a question answered No. No right is asked: a read-only user without
+    // the right to modify gets the question.
     void rechazos()
     {
         const QStringList antes = filas("SELECT numero, tipo, codcli FROM encventa ORDER BY numero");
@@ -89,7 +90,7 @@ private slots:
         guion().responder_pregunta(Respuesta::No, "¿Confirma actualizar la modalidad de pago?");
         QVERIFY(!cambiar_forma_pago_cliente("J", "301234567", 2));
         preparar_usuario(true);
-        guion().esperar_mensaje("No posee los suficientes permisos para realizar esta operación");
+        guion().responder_pregunta(Respuesta::No, "¿Confirma actualizar los días de créditos?");
         QVERIFY(!cambiar_credito_cliente("J", "301234567", 30));
         QCOMPARE(filas("SELECT numero, tipo, codcli FROM encventa ORDER BY numero"), antes);
         QCOMPARE(filas("SELECT direccion, inicial FROM encventa WHERE numero = 1"), QStringList{"Vieja|0"});

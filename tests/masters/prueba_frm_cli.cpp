@@ -123,15 +123,15 @@ private slots:
         QCOMPARE(filas("SELECT otd_direccion FROM ot_direccion"), QStringList{"Galpón 2"});
         QCOMPARE(contar("SELECT COUNT(*) FROM contactos"), 0);
 
-        // A user without the right to modify clients is refused before the question; the row stays.
-        conexion().ejecutar("UPDATE permisologia SET modificar = 0 WHERE men_id = '04.003'");
+        // The Delete key asks no right: a read-only user without the right to modify deletes too.
+        conexion().ejecutar("UPDATE permisologia SET modificar = 0, lectura = -1 WHERE men_id = '04.003'");
         {
             FrmCli f;
-            guion().esperar_mensaje("No posee los suficientes permisos para realizar esta operación");
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el Registro Seleccionado?");
             tecla_suprimir(f.ListaDireccion, 2);
-            QCOMPARE(f.ListaDireccion->topLevelItemCount(), 2);
+            QCOMPARE(f.ListaDireccion->topLevelItemCount(), 1);
         }
-        QCOMPARE(contar("SELECT COUNT(*) FROM ot_direccion"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM ot_direccion"), 0);
     }
 
     // The supplier's stored contact goes at once with the Delete key, also when the supplier is
@@ -159,8 +159,8 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM contactos"), 0);
     }
 
-    // A new client typed with a stored identity (the number box never left) does not overwrite the
-    // stored client; the code box keeps "(Nuevo)".
+    // A new client typed with a stored identity (the number box never left) is saved over the
+    // stored client, whose internal code stays ("(Nuevo)" is never stored).
     void identidad_existente_como_nuevo()
     {
         conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
@@ -173,11 +173,9 @@ private slots:
         f.txtRazon->setText("OTRA EMPRESA");
         f.txtDir->setPlainText("Calle");
         f.cmbProf->setCurrentIndex(0);
-        guion().esperar_mensaje("Código del cliente ya existe 00000007 J 301234567 ACME");
         f.boton("Guardar")->trigger();
-        QCOMPARE(f.txtCodCli->text(), QStringLiteral("(Nuevo)"));
-        QVERIFY(f.boton("Guardar")->isEnabled());
-        QCOMPARE(filas("SELECT codcli, razonsocial, nombre FROM clientes"), QStringList{"00000007|ACME|Ana"});
+        QCOMPARE(filas("SELECT codcli, razonsocial, nombre FROM clientes"), QStringList{"00000007|OTRA EMPRESA|Otro"});
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó %301234567 '"), 1);
     }
 
     // A click on "Rif/Cédula:" of a shown client corrects its identity, and the form is cleared with
@@ -201,10 +199,20 @@ private slots:
         QVERIFY(f.boton("Guardar")->isEnabled());
     }
 
-    // The caption clicks of a shown client write at once with no supervisor key: the credit days
-    // (pending documents fall due again), the internal code, and refusals that write nothing.
+    // The caption clicks of a shown client write at once with no supervisor key and no right, also
+    // for a read-only user: the credit days (pending documents fall due again), the internal code,
+    // and refusals that write nothing.
+    void correcciones_sin_clave_data()
+    {
+        QTest::addColumn<bool>("solo_lectura");
+        QTest::newRow("con derechos") << false;
+        QTest::newRow("solo lectura") << true;
+    }
     void correcciones_sin_clave()
     {
+        QFETCH(bool, solo_lectura);
+        if (solo_lectura)
+            preparar_usuario(true);
         conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli, credito) VALUES "
                             "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007', 1), "
                             "('V', '012345678', 'PEREZ', 'Luis', 0, '2024-01-01', '00000008', 1)");
@@ -239,6 +247,37 @@ private slots:
         QCOMPARE(f.txtCodCli->text(), QStringLiteral("C-9"));
         QCOMPARE(filas("SELECT fecha_vence FROM encventa").value(0).left(10), QStringLiteral("2024-03-31"));
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Autorizado%' OR ta_accion LIKE 'Modificó%'"), 0);
+    }
+
+    // The identity corrections by caption ask no right: a read-only user changes a client's and a
+    // supplier's identity.
+    void identidad_sin_derecho()
+    {
+        preparar_usuario(true);
+        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
+                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007')");
+        conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('00000009', 'J', '409', 'UNO')");
+        const auto corregir = [](QLabel* rotulo, const QString& entrada) {
+            guion()
+                .responder_entrada(entrada, "Especifique el nuevo Rif/Cédula")
+                .responder_pregunta(Respuesta::Si, "¿Confirma realizar el cambio")
+                .esperar_mensaje("Proceso Completado con Éxito!!");
+            QTest::mouseClick(rotulo, Qt::LeftButton);
+            guion().verificar();
+        };
+        traspaso().busqueda_valor2 = "J";
+        traspaso().busqueda_codigo = "301234567";
+        {
+            FrmCli f;
+            corregir(f.Label1[0], QStringLiteral("J 302222222"));
+        }
+        QCOMPARE(filas("SELECT tipo, codigo FROM clientes"), QStringList{"J|302222222"});
+        traspaso().documento_proveedor = "00000009";
+        {
+            FrmPro f;
+            corregir(f.Label1[0], QStringLiteral("G 2000"));
+        }
+        QCOMPARE(filas("SELECT tipo, codigo FROM proveedor WHERE codprov = '00000009'"), QStringList{"G|2000"});
     }
 
     // "Eliminar" asks first and then checks that a client is shown; a client that a sales document

@@ -114,11 +114,9 @@ private slots:
                                       << QStringLiteral("Línea 2: El campo Razón Social admite 150 caracteres");
         QTest::newRow("griego") << buena + linea_cliente(3, QStringLiteral("Νίκος").toUtf8())
                                 << QStringLiteral("Línea 2: El campo Contacto no admite el carácter \"Ν\"");
-        QTest::newRow("código vacío") << buena + linea_cliente(2, "V-") << QStringLiteral("Línea 2: El campo Código está vacío");
-        QTest::newRow("código que pierde dígitos") << buena + linea_cliente(2, "V-1234567890")
-                                                   << QStringLiteral("Línea 2: El campo Código admite 9 dígitos");
-        QTest::newRow("tipo desconocido") << buena + linea_cliente(1, "X")
-                                          << QStringLiteral("Línea 2: El campo Tipo debe ser V, E, J, G o C \"X\"");
+        QTest::newRow("tipo largo") << buena + linea_cliente(1, "VV") << QStringLiteral("Línea 2: El campo Tipo admite 1 caracter");
+        QTest::newRow("código interno de dos clientes")
+            << buena + linea_cliente(0, "C1") << QStringLiteral("Línea 2: El campo ID \"C1\" está repetido en las líneas 1 y 2");
         QTest::newRow("días de crédito") << buena + linea_cliente(14, "1e999")
                                          << QStringLiteral("Línea 2: El campo Días de Crédito no es un número entero");
         QTest::newRow("teléfono largo") << buena + linea_cliente(5, "0241-555-00001")
@@ -149,14 +147,28 @@ private slots:
                  (QStringList{"C1|V|012345678|PEÑA", "C2|J|301234567|LUIS"}));
     }
 
-    void proveedor_con_tipo_desconocido()
+    // What the file gives is stored as it comes: an empty file imports nothing and ends well; a
+    // type the forms' lists do not hold, an empty number, a number of more than nine characters
+    // (its last nine), and a client given again by a later line (which updates it) are stored; an
+    // empty supplier code and an unknown supplier type too.
+    void lineas_que_se_guardan_como_vienen()
     {
-        const ResultadoImportacion r =
-            importar_proveedores(archivo("prov.txt", "P1;J;J-1;UNO;1;2;e;Dir;Cta;0\r\nP2;Q;J-2;DOS;1;2;e;Dir;Cta;0\r\n"), false,
+        ResultadoImportacion r = importar_clientes(archivo("clientes.txt", QByteArray()), false, false);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.filas, 0);
+        r = importar_clientes(archivo("clientes.txt", linea_cliente(1, "X") + linea_cliente(2, "V-1234567890").replace("C9", "C8") +
+                                                          linea_cliente(2, "V-").replace("C9", "C7") +
+                                                          "C9;X;V-12345678;Ana;ANA OTRA;1;2;a@b;Dir;;3;;;;;Obs\r\n"),
+                              false, false);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(filas("SELECT codcli, tipo, codigo, razonsocial FROM clientes WHERE codcli IN ('C7', 'C8', 'C9') ORDER BY codcli"),
+                 (QStringList{"C7|V||ANA C.A.", "C8|V|234567890|ANA C.A.", "C9|X|12345678|ANA OTRA"}));
+
+        r = importar_proveedores(archivo("prov.txt", "P1;J;J-1;UNO;1;2;e;Dir;Cta;0\r\n;Q;J-2;DOS;1;2;e;Dir;Cta;0\r\n"), false,
                                  false);
-        QVERIFY(!r.ok);
-        QVERIFY2(r.error.startsWith("Línea 2: El campo Tipo debe ser"), qPrintable(r.error));
-        QCOMPARE(contar("SELECT COUNT(*) FROM proveedor WHERE codprov IN ('P1', 'P2')"), 0);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(filas("SELECT codprov, tipo, codigo FROM proveedor WHERE codigo IN ('1', '2') ORDER BY codigo"),
+                 (QStringList{"P1|J|1", "|Q|2"}));
     }
 
     // Saves of forms that check nothing themselves: the code tables (brands) and the bank voucher's
