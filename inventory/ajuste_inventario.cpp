@@ -213,7 +213,7 @@ ImportacionConteo importar_conteo(const QString& ruta, bool con_titulo, int alma
     ImportacionConteo r;
     // A file with no data line gives no row and ends well.
     const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
-    if (!archivo.correcto && !archivo.sin_datos) {
+    if (!archivo.correcto) {
         r.error = archivo.error;
         return r;
     }

@@ -54,7 +54,7 @@ void eliminar_clasificacion(int id) {
 
 int importar_clasificaciones(const QString& archivo, int clase, bool con_titulo, bool reemplazar) {
     // A file with no data line imports nothing (the deletion still runs when asked).
-    const ArchivoImportacion lectura = exigir_archivo_sin_lineas_vacias(archivo, con_titulo);
+    const ArchivoImportacion lectura = exigir_archivo_importacion(archivo, con_titulo);
     Conexion& c = conexion();
     const LimiteTexto ancho = limite_columna(c, QStringLiteral("clasificacion"), QStringLiteral("cla_des"));
     return unidad_de_trabajo(c, [&] {

@@ -55,7 +55,7 @@ ResultadoImportacion importar(const QString& ruta, bool con_titulo, int campos,
     ResultadoImportacion r;
     // A file with no data line imports nothing and ends well (the deletion still runs when asked).
     const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
-    if (!archivo.correcto && !archivo.sin_datos) {
+    if (!archivo.correcto) {
         r.error = archivo.error;
         return r;
     }
