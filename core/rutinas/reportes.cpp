@@ -12,6 +12,7 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
@@ -285,8 +286,7 @@ void escribir_numero_mascara(Hoja& g, int columna, int fila, double valor, const
 // ---------------------------------------------------------------- report figures
 
 double cifra_documento_reporte(double monto, const QString& estado, bool reduce) {
-    if (estado.trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0) return 0;
-    return reduce ? -std::fabs(monto) : std::fabs(monto);
+    return cifra_contada(monto, estado.trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0, reduce);
 }
 
 QString condicion_sin_anulados(const QString& columna) {

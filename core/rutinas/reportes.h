@@ -80,8 +80,8 @@ void escribir_numero_mascara(Hoja& grilla, int columna, int fila, double valor, 
 
 // ---- report figures
 // The figure a document adds to a report's sums: 0 when the document is annulled (status
-// "ANULADO"), minus its size when the document reduces the sum (a credit note), plus its size
-// otherwise, whatever sign the amount was stored with.
+// "ANULADO"), minus its size when the document reduces the sum (a credit note), the amount as
+// stored, sign included, otherwise.
 double cifra_documento_reporte(double monto, const QString& estado, bool reduce);
 // The SQL condition " AND COALESCE(<columna>, '') <> 'ANULADO'" that leaves annulled documents
 // out of a report query; `columna` is the status column as the query names it ("e.status").
