@@ -579,7 +579,7 @@ void reporte_resumen_cxc(Conexion& c, Hoja& h, const FiltrosConsignacion& f, boo
         rs.abrir(c, sql, vf);
         for (; !rs.eof(); rs.siguiente()) {
             FilaResumenCxc r = fila_resumen(rs);
-            r.total = -std::abs(rs.doble(QStringLiteral("total")));
+            r.total = cifra_con_signo(rs.doble(QStringLiteral("total")), true);
             filas.push_back(r);
         }
     }
@@ -1038,8 +1038,7 @@ void reporte_vendedores_consignacion(Conexion& c, Hoja& h, ReporteVendedores tip
                 QStringLiteral(" GROUP BY ev.tipo_doc, ev.numero ORDER BY 3, 1, 2");
             rs.abrir(c, sql, vd);
             for (; !rs.eof(); rs.siguiente()) {
-                double monto = rs.doble(QStringLiteral("monto"));
-                if (rs.entero(QStringLiteral("nc")) != 0) monto = -std::abs(monto);
+                const double monto = cifra_con_signo(rs.doble(QStringLiteral("monto")), rs.entero(QStringLiteral("nc")) != 0);
                 total += monto;
                 agregar_fila_hoja(h);
                 const int fi = h.filas();
