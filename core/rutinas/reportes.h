@@ -49,9 +49,10 @@ void agregar_fila_hoja(Hoja& grilla);
 // Locks every cell from row 1, column 1 to the last row and column.
 void bloquear_hoja_reporte(Hoja& grilla);
 // Appends the closing row of a list report: "Total General" in bold, right-aligned, spanning
-// `ancho_etiqueta` columns from `columna_etiqueta`, and the amount text in bold at `columna_monto`.
-void escribir_total_general_reporte(Hoja& grilla, int columna_etiqueta, int ancho_etiqueta, int columna_monto,
-                                    const QString& monto);
+// `ancho_etiqueta` columns from `columna_etiqueta`, and the amount at `columna_monto` as a bold
+// number cell in the display mask `mascara` (escribir_numero_mascara).
+void escribir_total_general_reporte(Hoja& grilla, int columna_etiqueta, int ancho_etiqueta, int columna_monto, double monto,
+                                    const QString& mascara);
 // The heading of a report: rows 2 to 4 get the company's RIF and name, its fiscal address and
 // the title, bold and locked, from column 1 (with the logo, from the column after
 // `logo_columnas`, the logo spanning `logo_columna`.. `logo_columnas` and rows `logo_fila`..
