@@ -524,23 +524,11 @@ double llenar_ventas_diarias(Hoja& h, const QString& tipo, const QDate& dia) {
         const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
         h.escribir_texto(4, f, vence == rs.fecha(QStringLiteral("fecha_emision")) ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
         h.escribir_texto(5, f, texto_fecha(vence));
-        h.escribir_texto(6, f, formatear_numero(t, m));
+        escribir_numero_mascara(h, 6, f, t, m);
         h.modificar_estilo(6, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
     }
     rs.cerrar();
-    agregar_fila_hoja(h);
-    const int f = h.filas();
-    h.escribir_texto(4, f, QStringLiteral("Total General"));
-    h.unir(4, f, 2, 1);
-    h.modificar_estilo(4, f, [](EstiloCelda& e) {
-        e.negrita = true;
-        e.alineacion_h = AlineacionH::Derecha;
-    });
-    h.escribir_texto(6, f, formatear_numero(total, m));
-    h.modificar_estilo(6, f, [](EstiloCelda& e) {
-        e.negrita = true;
-        e.alineacion_h = AlineacionH::Derecha;
-    });
+    escribir_total_general_reporte(h, 4, 2, 6, total, m);
     bloquear_hoja_reporte(h);
     return total;
 }

@@ -258,11 +258,11 @@ double llenar_resumen_compras(Hoja& h, const FiltrosComprasDiarias& f) {
         h.escribir_texto(3, fila, a_texto(rs.campo(k_nombre)));
         h.escribir_texto(4, fila, emision == vence ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
         h.escribir_texto(5, fila, dmy(vence));
-        h.escribir_texto(6, fila, formatear_numero(total, mascara));
+        escribir_numero_mascara(h, 6, fila, total, mascara);
         h.modificar_estilo(6, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
     }
     rs.cerrar();
-    escribir_total_general_reporte(h, 4, 2, 6, formatear_numero(cm.total_reporte, mascara));
+    escribir_total_general_reporte(h, 4, 2, 6, cm.total_reporte, mascara);
     bloquear_hoja_reporte(h);
     return cm.total_reporte;
 }

@@ -438,16 +438,17 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         l.nota_credito = entero(TdNc) != 0;
         l.cuenta = !anulado() &&
                    (f.todos || ((f.fiscal_con_entregas || entero(TdNe) == 0) && entero(TdFiscal) != 0));
-        const double s = signo_documento(l.nota_credito);
-        const double cant = std::fabs(doble(Cantidad));
-        l.cantidad = l.cantidad_documento = s * cant;
-        l.cantidad_inv = v ? s * cant * std::abs(entero(TdInventario)) : l.cantidad;
+        // a credit note's line counts by its size against the sums, any other line as stored
+        const double cant = doble(Cantidad);
+        const double contada = cifra_con_signo(cant, l.nota_credito);
+        l.cantidad = l.cantidad_documento = contada;
+        l.cantidad_inv = v ? contada * std::abs(entero(TdInventario)) : l.cantidad;
         if (f.cantidad != FiltrosArticulosPeriodo::Cantidad::Inventario) {
             // the amounts keep the stored quantity
-            l.cantidad = f.cantidad == FiltrosArticulosPeriodo::Cantidad::ConAlmacen && l.almacen <= 0 ? 0.0 : s * cant;
+            l.cantidad = f.cantidad == FiltrosArticulosPeriodo::Cantidad::ConAlmacen && l.almacen <= 0 ? 0.0 : contada;
             l.cantidad_inv = l.cantidad;
         }
-        l.precio = std::fabs(doble(Precio));
+        l.precio = precio_contado(doble(Precio), l.nota_credito);
         if (f.tasa_documento) l.precio *= doble(Factor);
         l.porc_iva = doble(PorcIva);
         l.dolar_ref = doble(DolarRef);

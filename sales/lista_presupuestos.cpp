@@ -309,16 +309,7 @@ void construir_resumen_presupuestos(Hoja& h, const FiltroPresupuestos& f, ClaseL
         }
     }
     rs.cerrar();
-    agregar_fila_hoja(h);
-    const int R = h.filas();
-    h.unir(4, R, 2, 1);
-    h.escribir_texto(4, R, QStringLiteral("Total General"));
-    h.modificar_estilo(4, R, [](EstiloCelda& e) {
-        e.negrita = true;
-        e.alineacion_h = AlineacionH::Derecha;
-    });
-    escribir_numero_mascara(h, columnas, R, total, mascara);
-    h.modificar_estilo(columnas, R, [](EstiloCelda& e) { e.negrita = true; });
+    escribir_total_general_reporte(h, 4, 2, columnas, total, mascara);
     bloquear_hoja_reporte(h);
 }
 

@@ -6,6 +6,7 @@
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "sales/consignacion.h"
@@ -578,7 +579,7 @@ void reporte_resumen_cxc(Conexion& c, Hoja& h, const FiltrosConsignacion& f, boo
         rs.abrir(c, sql, vf);
         for (; !rs.eof(); rs.siguiente()) {
             FilaResumenCxc r = fila_resumen(rs);
-            r.total = -std::abs(rs.doble(QStringLiteral("total")));
+            r.total = cifra_con_signo(rs.doble(QStringLiteral("total")), true);
             filas.push_back(r);
         }
     }
@@ -671,20 +672,22 @@ void reporte_resumen_despachos(Conexion& c, Hoja& h, const FiltrosConsignacion& 
         cond += QStringLiteral(" AND rv.id_cod_alm = ?");
         vals << f.almacen;
     }
-    // A credit note's lines reduce the document sums, whatever sign they were stored with.
-    const QString signo = QStringLiteral("(CASE WHEN td.td_nc = %1 THEN -1 ELSE 1 END)").arg(v);
+    // A credit note's lines reduce the document sums, whatever sign they were stored with; any
+    // other line counts as stored.
+    const QString nc = QStringLiteral("td.td_nc");
     const QString sql =
         QStringLiteral(
             "SELECT ev.tipo, ev.codcli, MAX(ev.fecha_emision) AS fecha, ev.tipo_doc, ev.numero, "
-            "SUM(ABS(td.td_inventario) * %2 * ABS(rv.cantidad)) AS CantCja, "
-            "SUM(%2 * ABS(rv.cantidad * (CASE WHEN rv.dolar_ref = 0 THEN rv.precio ELSE rv.dolar_ref END))) AS totalDoc, "
+            "SUM(ABS(td.td_inventario) * %2) AS CantCja, "
+            "SUM(%3) AS totalDoc, "
             "COALESCE((SELECT SUM(a.monto) FROM abonone a WHERE a.tipo_doc = ev.tipo_doc AND a.num_doc = ev.numero), 0) AS abonado, "
             "MAX(ev.vendedor) AS vendedor, MAX(cl.razonsocial) AS nombre, MAX(tr.apellido) AS apellido_ven "
             "FROM encventa ev INNER JOIN renventa rv ON rv.tipo_doc = ev.tipo_doc AND rv.numero = ev.numero "
             "INNER JOIN clientes cl ON cl.tipo = ev.tipo AND cl.codigo = ev.codcli INNER JOIN tipo_doc td ON td.td_tipo = ev.tipo_doc "
             "LEFT JOIN trabajador tr ON tr.id_trabajador = ev.vendedor WHERE (ev.status IS NULL OR ev.status <> 'ANULADO') AND "
             "((rv.cantidad * rv.dolar_ref <> 0 AND td.td_inventario = %1 AND ")
-            .arg(v, signo) +
+            .arg(v, cifra_con_signo_sql(QStringLiteral("rv.cantidad"), nc),
+                 cifra_con_signo_sql(QStringLiteral("rv.cantidad * (CASE WHEN rv.dolar_ref = 0 THEN rv.precio ELSE rv.dolar_ref END)"), nc)) +
         condicion_documentos(f, QStringLiteral("ev.numero")) +
         QStringLiteral(") OR (td.td_nc = %1 AND td.td_fiscal = 0 AND ").arg(v) + condicion_documentos(f, QStringLiteral("ev.numeroa")) +
         QStringLiteral("))") + cond + QStringLiteral(" GROUP BY ev.tipo, ev.numero, ev.codcli, ev.tipo_doc");
@@ -1035,8 +1038,7 @@ void reporte_vendedores_consignacion(Conexion& c, Hoja& h, ReporteVendedores tip
                 QStringLiteral(" GROUP BY ev.tipo_doc, ev.numero ORDER BY 3, 1, 2");
             rs.abrir(c, sql, vd);
             for (; !rs.eof(); rs.siguiente()) {
-                double monto = rs.doble(QStringLiteral("monto"));
-                if (rs.entero(QStringLiteral("nc")) != 0) monto = -std::abs(monto);
+                const double monto = cifra_con_signo(rs.doble(QStringLiteral("monto")), rs.entero(QStringLiteral("nc")) != 0);
                 total += monto;
                 agregar_fila_hoja(h);
                 const int fi = h.filas();

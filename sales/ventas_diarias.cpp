@@ -255,8 +255,10 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
         if (it == textos_fecha.constEnd()) it = textos_fecha.insert(d.toJulianDay(), fecha_dma(d));
         return *it;
     };
-    // each row's eight cells written at once, and the amount's right-aligned style worked out once
-    // for the style its cell has (every new row's cells have the default one)
+    // each row's eight cells written at once, and the amount's style (right-aligned, in the
+    // company's mask) worked out once for the style its cell has (every new row's cells have the
+    // default one)
+    const QString formato = formato_hoja_mascara(mascara);
     static const char kDerecha = 0;
     int estilo_antes = -1, estilo_derecha = 0;
     // the two joined texts of each row made in the same room, row after row (the sheet keeps a
@@ -285,15 +287,18 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
         w.texto(5, status);
         w.texto(6, texto_fecha(emision));
         w.texto(7, texto_fecha(vence));
-        w.texto(8, formatear_numero(total, mascara));
+        w.numero(8, redondeado_mascara(total, mascara));
         if (const int antes = w.indice_estilo(8); antes != estilo_antes) {
-            estilo_derecha = h.estilo_derivado(antes, &kDerecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+            estilo_derecha = h.estilo_derivado(antes, &kDerecha, 0, [&](EstiloCelda& e) {
+                e.alineacion_h = AlineacionH::Derecha;
+                e.formato = formato;
+            });
             estilo_antes = antes;
         }
         w.set_indice_estilo(8, 8, estilo_derecha);
     }
     rs.cerrar();
-    escribir_total_general_reporte(h, 5, 2, 8, formatear_numero(cm.total_reporte, mascara));
+    escribir_total_general_reporte(h, 5, 2, 8, cm.total_reporte, mascara);
     bloquear_hoja_reporte(h);
     return cm.total_reporte;
 }

@@ -16,20 +16,13 @@ namespace morvel {
 
 namespace {
 
-QString col(const char* nombre) { return QStringLiteral("COALESCE(a.%1, 0)").arg(QLatin1String(nombre)); }
+QString col(const char* nombre) { return columna_libro_sql(nombre); }
 QString suma(const QString& expr) { return QStringLiteral("SUM(") + cifra_libro_sql(expr) + QLatin1Char(')'); }
 QString suma_si(const QString& condicion, const QString& expr) {
     return QStringLiteral("SUM(") + condicional_libro_sql(condicion, cifra_libro_sql(expr), QStringLiteral("0")) + QLatin1Char(')');
 }
-QString resta(std::initializer_list<const char*> columnas) {
-    QStringList partes;
-    for (const char* c : columnas) partes << QStringLiteral("ABS(") + col(c) + QLatin1Char(')');
-    return partes.join(QStringLiteral(" - "));
-}
-QString base_neta(const char* base) {
-    const QString neta = resta({base, "descuento"});
-    return condicional_libro_sql(neta + QStringLiteral(" > 0"), neta, QStringLiteral("0"));
-}
+QString resta(std::initializer_list<const char*> columnas) { return diferencia_libro_sql(columnas); }
+QString base_neta(const char* base) { return base_neta_libro_sql(base); }
 
 const QString kCompras = QStringLiteral(
     " FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
@@ -163,7 +156,7 @@ CifrasConsolidado calcular_cifras_consolidado(const QDate& desde, const QDate& h
     de(nacional, col("tiva_red"));
     de(nacional, resta({"tiva", "tiva_red", "tiva_adi"}));
     de(nacional, resta({"subtotal", "total_excento"}), nsj);
-    de(nacional, QStringLiteral("ABS(%1)").arg(col("tiva")), nsj);
+    de(nacional, col("tiva"), nsj);
     de(nacional, col("biva_red"), nsj);
     de(nacional, col("tiva_red"), nsj);
     de(nacional, resta({"tiva", "tiva_red", "tiva_adi"}), nsj);

@@ -5,6 +5,7 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 
 namespace morvel {
 
@@ -40,8 +41,8 @@ double divisor_lae(int anio) { return anio < 2019 ? 1000 : 100; }
 QHash<QString, double> ventas_clases_lae(Conexion& c, int anio, int mes) {
     // Summed per document first, so that a credit note counts against the sales by its size.
     const QString sql =
-        QStringLiteral("SELECT x.id_lae, SUM(CASE WHEN x.nc <> 0 THEN -ABS(x.monto) ELSE ABS(x.monto) END) AS monto FROM ("
-                       "SELECT t.id_lae, e.tipo_doc, e.numero, d.td_nc AS nc, "
+        QStringLiteral("SELECT x.id_lae, SUM(%1) AS monto FROM (").arg(cifra_con_signo_sql(QStringLiteral("x.monto"), QStringLiteral("x.nc"))) +
+        QStringLiteral("SELECT t.id_lae, e.tipo_doc, e.numero, d.td_nc AS nc, "
                        "SUM(r.cantidad * r.precio - r.cantidad * r.precio * r.dcto / 100) AS monto ") +
         kLineasFiscales +
         QStringLiteral(" AND t.id_lae <> '' AND (d.td_pago <> 0 OR d.td_nc <> 0 OR d.td_nd <> 0)") +

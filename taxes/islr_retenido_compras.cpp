@@ -3,8 +3,6 @@
 #include "core/db/recordset.h"
 #include "core/rutinas/reportes.h"
 
-#include <QtGlobal>
-
 namespace morvel {
 
 std::vector<FilaIslrRetenido> leer_islr_retenido_compras(int anio, int mes, bool todas_las_compras) {
@@ -26,21 +24,22 @@ std::vector<FilaIslrRetenido> leer_islr_retenido_compras(int anio, int mes, bool
     Recordset rs;
     rs.abrir(sql, {desde, hasta});
     for (; !rs.eof(); rs.siguiente()) {
-        // 0 on an annulled document, -1 on a credit note, 1 otherwise
-        const double signo =
-            cifra_documento_reporte(1, rs.texto(QStringLiteral("status")), rs.entero(QStringLiteral("td_nc")) != 0);
+        // as the sums count it: 0 on an annulled document, minus its size on a credit note
+        const QString status = rs.texto(QStringLiteral("status"));
+        const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
+        const auto contada = [&](double x) { return cifra_documento_reporte(x, status, nc); };
         FilaIslrRetenido f;
         f.fecha_declaracion = rs.fecha(QStringLiteral("fecha_declaracion"));
         f.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
         f.rif = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"));
         f.nombre = rs.texto(QStringLiteral("nombre"));
         f.documento = rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero"));
-        f.total = signo * qAbs(rs.doble(QStringLiteral("total")));
+        f.total = contada(rs.doble(QStringLiteral("total")));
         f.porcentaje = rs.doble(QStringLiteral("porc_ret_islr"));
         f.concepto = rs.texto(QStringLiteral("ret_descripcion"));
-        const double base = qAbs(rs.doble(QStringLiteral("total_islr")));
-        f.base = signo * base;
-        f.retenido = signo * (base * f.porcentaje / 100 - rs.doble(QStringLiteral("ret_stndo")));
+        const double base = rs.doble(QStringLiteral("total_islr"));
+        f.base = contada(base);
+        f.retenido = contada(base * f.porcentaje / 100 - rs.doble(QStringLiteral("ret_stndo")));
         filas.push_back(std::move(f));
     }
     return filas;

@@ -11,6 +11,8 @@
 #include "core/negocio/libros_fiscales.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
@@ -142,7 +144,7 @@ LineaLibroCompras linea_de(const FilaCifras& rs, const ColumnasLibroCompras& p) 
     const bool anulado = es_anulado(l.status);
     const auto m = [&](int columna) {
         const double x = rs.numero(columna);
-        return anulado ? 0.0 : factor * (l.td_nc ? -qAbs(x) : qAbs(x));
+        return factor * cifra_contada(x, anulado, l.td_nc);
     };
     l.total = m(p.total);
     l.texcenta = m(p.texcenta);
@@ -534,7 +536,7 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
             const double f = a_doble(rs.campo(c_factor));
             const double factor = f > 0 ? f : 1.0;
             const bool anulado = es_anulado(l.status);
-            const auto m = [&](double x) { return anulado ? 0.0 : factor * (l.td_nc ? -qAbs(x) : qAbs(x)); };
+            const auto m = [&](double x) { return factor * cifra_contada(x, anulado, l.td_nc); };
             l.piva = a_doble(rs.campo(c_porc_iva));
             // A purchase's lines at the additional rate (their base kept) are a rate row of their
             // own here; an import's additional IVA, outside its lines, is withheld once, on the
@@ -627,8 +629,8 @@ void acumular_resumen_desde_grilla(const Hoja& h, bool seniat) {
 
 BloqueCreditosFiscales calcular_creditos_fiscales(const QDate& desde, const QDate& hasta, int suc) {
     // IVA as the book counts it: a credit note lowers, an annulled document is zero.
-    const QString agregado = QStringLiteral(
-        "SUM(CASE WHEN a.status = 'ANULADO' THEN 0 WHEN c.td_nc <> 0 THEN -ABS(a.tiva) ELSE ABS(a.tiva) END)");
+    const QString agregado =
+        QStringLiteral("SUM(%1)").arg(cifra_contada_sql(QStringLiteral("a.tiva"), QStringLiteral("a.status"), QStringLiteral("c.td_nc")));
     const QString rama = suc > 0 ? QStringLiteral(" and c.campus = ?") : QString();
     QVariantList v;
     if (suc > 0) v << suc;

@@ -8,6 +8,7 @@
 #include "core/negocio/libros.h"
 #include "core/negocio/terceros.h"
 #include "core/negocio/textos_unidos.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -31,12 +32,12 @@ namespace {
 
 const Dialecto& d() { return sesion(); }
 
-// The amount as the books count it: zero on an annulled document, negative on a credit note,
-// positive otherwise. `nc` is the credit-note flag of the document type.
+// The amount as the books count it: zero on an annulled document, minus its size on a credit note,
+// as stored otherwise. `nc` is the credit-note flag of the document type.
 QString contado(const QString& expr, const QString& alias = QStringLiteral("a"), const QString& nc = QStringLiteral("c.td_nc")) {
-    const QString abs = QStringLiteral("ABS(") + expr + QLatin1Char(')');
     return condicional_libro_sql(alias + QStringLiteral(".status = 'ANULADO'"), QStringLiteral("0"),
-                                 condicional_libro_sql(nc + QStringLiteral(" <> 0"), QLatin1Char('-') + abs, abs));
+                                 condicional_libro_sql(nc + QStringLiteral(" <> 0"), QStringLiteral("-ABS(") + expr + QLatin1Char(')'),
+                                                       QLatin1Char('(') + expr + QLatin1Char(')')));
 }
 
 // The sum of `expr`, an expression of columns of `decimales` decimals (the most of its columns'),
@@ -54,13 +55,8 @@ QString suma_si(const QString& condicion, const QString& expr, int decimales = 5
         decimales);
 }
 
-QString col(const char* nombre) { return QStringLiteral("COALESCE(a.%1, 0)").arg(QLatin1String(nombre)); }
-
-// A base net of the document's discount, never below 0.
-QString base_neta(const char* base) {
-    const QString neta = QStringLiteral("ABS(%1) - ABS(%2)").arg(col(base), col("descuento"));
-    return condicional_libro_sql(neta + QStringLiteral(" > 0"), neta, QStringLiteral("0"));
-}
+QString col(const char* nombre) { return columna_libro_sql(nombre); }
+QString base_neta(const char* base) { return base_neta_libro_sql(base); }
 
 const QString kDesdeCompras = QStringLiteral(
     " FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
@@ -78,6 +74,24 @@ double n(const Recordset& rs, int i) { return a_doble(rs.campo(i)); }
 }  // namespace
 
 QString cifra_libro_sql(const QString& expr) { return contado(expr); }
+
+QString columna_libro_sql(const char* nombre) { return QStringLiteral("COALESCE(a.%1, 0)").arg(QLatin1String(nombre)); }
+
+QString diferencia_libro_sql(std::initializer_list<const char*> columnas) {
+    QStringList partes;
+    for (const char* c : columnas) partes << columna_libro_sql(c);
+    return partes.join(QStringLiteral(" - "));
+}
+
+QString base_neta_libro_sql(const char* base) {
+    const auto al_menos_cero = [](const QString& neta) {
+        return condicional_libro_sql(neta + QStringLiteral(" > 0"), neta, QStringLiteral("0"));
+    };
+    const QString b = columna_libro_sql(base), descuento = columna_libro_sql("descuento");
+    return condicional_libro_sql(QStringLiteral("c.td_nc <> 0"),
+                                 al_menos_cero(QStringLiteral("ABS(%1) - ABS(%2)").arg(b, descuento)),
+                                 al_menos_cero(b + QStringLiteral(" - ") + descuento));
+}
 
 QString condicional_libro_sql(const QString& condicion, const QString& si_verdadero, const QString& si_falso) {
     if (!conexion().es_sqlite()) return d().condicional(condicion, si_verdadero, si_falso);
@@ -184,9 +198,9 @@ SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hast
     // (the sums with a "?" named, as in sumas_ventas_libro)
     const QString sujeta = QStringLiteral("COALESCE(a.ncre, 0) = 0");
     const QString no_sujeta = QStringLiteral("COALESCE(a.ncre, 0) <> 0");
-    const QString base = QStringLiteral("ABS(%1) - ABS(%2)").arg(col("subtotal"), col("total_excento"));
-    const QString iva_general = QStringLiteral("ABS(%1) - ABS(%2) - ABS(%3)").arg(col("tiva"), col("tiva_red"), col("tiva_adi"));
-    const QString iva_nd = QStringLiteral("ABS(%1) + ABS(%2)").arg(col("tiva"), col("tiva_red"));
+    const QString base = diferencia_libro_sql({"subtotal", "total_excento"});
+    const QString iva_general = diferencia_libro_sql({"tiva", "tiva_red", "tiva_adi"});
+    const QString iva_nd = col("tiva") + QStringLiteral(" + ") + col("tiva_red");
     const QString sql =
         QStringLiteral("SELECT ") +
         columna_a_decimales_sql(conexion(), suma(col("total_excento")) + QLatin1String(" + ") +
@@ -223,7 +237,7 @@ SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hast
 SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& hasta) {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(", ") +
-                 suma(QStringLiteral("ABS(%1) - ABS(%2)").arg(col("subtotal"), col("total_excento"))) + QLatin1String(", ") +
+                 suma(diferencia_libro_sql({"subtotal", "total_excento"})) + QLatin1String(", ") +
                  suma(col("tiva")) + kDesdeCompras + QStringLiteral("AND a.cod_expor IS NOT NULL AND a.cod_expor <> ''"),
              {desde, dia_siguiente(hasta)});
     SumasResumenLibro s;
@@ -235,13 +249,11 @@ SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& has
 }
 
 SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& hasta, SumasResumenLibro& importaciones) {
-    const QString base = QStringLiteral("ABS(%1) - ABS(%2)").arg(col("subtotal"), col("total_excento"));
+    const QString base = diferencia_libro_sql({"subtotal", "total_excento"});
     // An import's additional IVA is outside its tiva; a purchase's lines at the additional rate
     // (their base kept) have theirs inside it, and a line of their own.
     const QString lineas_adicionales = QStringLiteral("COALESCE(a.biva_adi, 0) <> 0 AND a.piva_adi > 0");
-    const QString iva = QStringLiteral("ABS(%1) + %2")
-                            .arg(col("tiva"), condicional_libro_sql(lineas_adicionales, QStringLiteral("0"),
-                                                                    QStringLiteral("ABS(%1)").arg(col("tiva_adi"))));
+    const QString iva = col("tiva") + QStringLiteral(" + ") + condicional_libro_sql(lineas_adicionales, QStringLiteral("0"), col("tiva_adi"));
     const QString sql = QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(", ") + suma(base) +
                         QLatin1String(", ") + suma(iva) + QLatin1String(", ") + suma(col("biva_red")) + QLatin1String(", ") +
                         suma(col("tiva_red")) + QLatin1String(", ") + suma_si(lineas_adicionales, col("biva_adi")) +
@@ -457,7 +469,7 @@ void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras&
                                         double tasa_general) {
     const bool anulado = d.status.compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
     // As the book counts it, at two decimals as the cell shows it (the totals row adds that).
-    const auto m = [&](double x) { return anulado ? 0.0 : monto_libro(d.td_nc ? -qAbs(x) : qAbs(x)); };
+    const auto m = [&](double x) { return monto_libro(cifra_contada(x, anulado, d.td_nc)); };
     // The same few changes on every row, each worked out once per style.
     static const char centrado = 0, ajustado = 0, izquierda = 0;
     const auto centro = [&](int c, int f) {

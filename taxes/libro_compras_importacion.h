@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <initializer_list>
 #include <vector>
 
 namespace morvel {
@@ -37,8 +38,15 @@ struct SumasResumenLibro {
 };
 
 // The SQL of an amount of document `a` (type `c`) as the books count it: zero when annulled,
-// negative on a credit note (`c.td_nc`), positive otherwise.
+// minus its size on a credit note (`c.td_nc`), as stored, sign included, otherwise.
 QString cifra_libro_sql(const QString& expr);
+// "COALESCE(a.<nombre>, 0)": a column of the document `a` as the books' sums read it.
+QString columna_libro_sql(const char* nombre);
+// The first column less the others, as stored ("COALESCE(a.subtotal, 0) - COALESCE(a.total_excento, 0)").
+QString diferencia_libro_sql(std::initializer_list<const char*> columnas);
+// A base of document `a` net of its discount, never below 0; on a credit note (`c.td_nc`) the
+// sizes of both, whatever sign they were stored with, so that the note lowers the sum by it.
+QString base_neta_libro_sql(const char* base);
 // `si_verdadero` where the comparison `condicion` holds, else `si_falso`, as the books' sums write
 // it: the dialect's IF on MariaDB, a CASE on SQLite (which evaluates it inline instead of calling
 // the registered IF for every row; for a comparison both give the same value).

@@ -8,6 +8,8 @@
 #include "core/negocio/libros_fiscales.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
@@ -242,7 +244,7 @@ public:
         const bool anulada = r.ajuste || (b.ne && ba.fiscal_no_nota);
         // As the book counts it: a credit note lowers, an annulled document is zero; at two
         // decimals, as its cell shows it, which is what the totals and the summary add.
-        const auto cuenta = [&](double x) { return anulado ? 0.0 : monto_libro(multiplicador * (b.nc ? -qAbs(x) : qAbs(x))); };
+        const auto cuenta = [&](double x) { return anulado ? 0.0 : monto_libro(multiplicador * cifra_con_signo(x, b.nc)); };
         const auto importe = [&](double x) { return anulada ? 0.0 : cuenta(x); };
         const QString mf = r.mask_factura.trimmed().isEmpty() ? mask_factura_ : r.mask_factura;
         const QString mc = r.mask_control.trimmed().isEmpty() ? mask_control_ : r.mask_control;
@@ -642,10 +644,10 @@ void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QStrin
         // annulled documents count zero; each at two decimals, as a line shows it) that are
         // neither non-deductible, prorated nor imports, less the non-deductible ones, plus the
         // prorated ones.
-        const QString agregado = QStringLiteral("SUM(") +
-                                 monto_libro_sql(QStringLiteral(
-                                     "CASE WHEN a.status = 'ANULADO' THEN 0 WHEN c.td_nc <> 0 THEN -ABS(a.tiva) ELSE ABS(a.tiva) END")) +
-                                 QLatin1Char(')');
+        const QString agregado =
+            QStringLiteral("SUM(") +
+            monto_libro_sql(cifra_contada_sql(QStringLiteral("a.tiva"), QStringLiteral("a.status"), QStringLiteral("c.td_nc"))) +
+            QLatin1Char(')');
         const QString v = QString::number(sesion().dialecto_verdadero);
         const auto total = [&](const QString& condicion) { return total_libro_compras_periodo(agregado, condicion, desde, hasta); };
         const double ordinario =
@@ -774,8 +776,8 @@ void agregar_resumen_compras_libro_ventas(Hoja& hoja, const QDate& desde, const 
             rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
         const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
         // at two decimals, as the purchase book's cells show each amount
-        const auto cuenta = [&](double x) { return anulado ? 0.0 : monto_libro(nc ? -qAbs(x) : qAbs(x)); };
-        const auto valor = [&](const char* columna) { return qAbs(rs.doble(QLatin1String(columna))); };
+        const auto cuenta = [&](double x) { return monto_libro(cifra_contada(x, anulado, nc)); };
+        const auto valor = [&](const char* columna) { return rs.doble(QLatin1String(columna)); };
         const double porc = rs.doble(QStringLiteral("porc_ret_iva"));
         const int ncre = rs.entero(QStringLiteral("ncre"));
         double exento = valor("texcenta");

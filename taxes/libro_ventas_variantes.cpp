@@ -6,6 +6,7 @@
 #include "core/negocio/libros_fiscales.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/rutinas/tasas.h"
 #include "taxes/libro_compras_importacion.h"
 #include "taxes/libro_ventas.h"
@@ -29,9 +30,6 @@ struct DocumentoVenta {
     double piva = 0, piva_red = 0;
     double total = 0, exento = 0, base = 0, iva = 0, retenido = 0;  // as the book counts them
 };
-
-// An amount as the book counts it: zero when annulled, negative on a credit note.
-double contado(double x, bool anulado, bool nota_credito) { return anulado ? 0.0 : nota_credito ? -qAbs(x) : qAbs(x); }
 
 // The fiscal sales documents that meet `condicion` (its values bound), by issue date.
 std::vector<DocumentoVenta> leer_documentos(const QString& condicion, const QVariantList& valores) {
@@ -63,10 +61,10 @@ std::vector<DocumentoVenta> leer_documentos(const QString& condicion, const QVar
         const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
         // each amount at two decimals, as a book's cell shows it: a line of several documents adds
         // them so, and so does the summary under the book
-        const auto c = [&](double x) { return monto_libro(contado(x, anulado, nc)); };
+        const auto c = [&](double x) { return monto_libro(cifra_contada(x, anulado, nc)); };
         d.total = c(rs.doble(QStringLiteral("total")));
         d.exento = c(rs.doble(QStringLiteral("texcenta")));
-        const double retencion = qAbs(rs.doble(QStringLiteral("porc_ret_iva"))) / 100;
+        const double retencion = rs.doble(QStringLiteral("porc_ret_iva")) / 100;
         // Each part at a rate of its own (general, additional, reduced) is a line of its own under
         // that rate; the first carries the document's total and exempt amount.
         const auto m = [&](const char* columna) { return rs.doble(QLatin1String(columna)); };

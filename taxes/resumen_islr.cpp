@@ -5,6 +5,7 @@
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 
@@ -18,10 +19,10 @@ namespace {
 
 QDate dia_despues(const QDate& d) { return d.addDays(1); }
 
-// The share of a withholding the sums count: zero on an annulled document, negative on a credit note.
-double signo(const Recordset& rs) {
-    if (rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0) return 0;
-    return rs.entero(QStringLiteral("td_nc")) != 0 ? -1 : 1;
+// A figure of the document as the sums count it: zero on an annulled document, minus its size on a
+// credit note, as stored otherwise.
+double contada(const Recordset& rs, double valor) {
+    return cifra_documento_reporte(valor, rs.texto(QStringLiteral("status")), rs.entero(QStringLiteral("td_nc")) != 0);
 }
 
 QString rif(const QString& tipo, const QString& codigo) {
@@ -88,7 +89,6 @@ void leer_documentos(ResumenIslr& r, const FiltroResumenIslr& f, const QString& 
     rs.abrir(sql, v);
     for (; !rs.eof(); rs.siguiente()) {
         FilaResumenIslr x;
-        const double s = signo(rs);
         x.fecha_documento = rs.fecha(QStringLiteral("fecha_emision"));
         x.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
         x.rif = rif(rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codigo")));
@@ -98,12 +98,12 @@ void leer_documentos(ResumenIslr& r, const FiltroResumenIslr& f, const QString& 
             x.nombre = rs.texto(QStringLiteral("gnombre"));
         }
         x.documento = rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")).trimmed();
-        x.total = s * qAbs(rs.doble(QStringLiteral("total")));
+        x.total = contada(rs, rs.doble(QStringLiteral("total")));
         x.concepto = rs.texto(QStringLiteral("ret_descripcion"));
-        const double base = qAbs(rs.doble(QStringLiteral("base")));
-        x.base = s * base;
+        const double base = rs.doble(QStringLiteral("base"));
+        x.base = contada(rs, base);
         x.porcentaje = rs.doble(QStringLiteral("porc"));
-        x.retenido = s * (base * x.porcentaje / 100 - rs.doble(QStringLiteral("stndo")));
+        x.retenido = contada(rs, base * x.porcentaje / 100 - rs.doble(QStringLiteral("stndo")));
         x.comprobante = rs.texto(QStringLiteral("comprobante"));
         x.proveedor = rs.texto(QStringLiteral("codprov"));
         agregar(r, std::move(x));
@@ -150,17 +150,16 @@ ResumenIslr leer_resumen_islr(const FiltroResumenIslr& f) {
                      v);
             for (; !rs.eof(); rs.siguiente()) {
                 FilaResumenIslr x;
-                const double s = signo(rs);
                 x.fecha_documento = rs.fecha(QStringLiteral("fecha_declaracion"));
                 x.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
                 x.rif = rif(rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codigo")));
                 x.nombre = rs.texto(QStringLiteral("nombre"));
                 x.documento = rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")).trimmed();
-                x.total = s * qAbs(rs.doble(QStringLiteral("total")));
-                const double base = qAbs(rs.doble(QStringLiteral("total_islr")));
-                x.base = s * base;
+                x.total = contada(rs, rs.doble(QStringLiteral("total")));
+                const double base = rs.doble(QStringLiteral("total_islr"));
+                x.base = contada(rs, base);
                 x.porcentaje = rs.doble(QStringLiteral("porc_ret_islr"));
-                x.retenido = s * (base * x.porcentaje / 100 - rs.doble(QStringLiteral("ret_stndo")));
+                x.retenido = contada(rs, base * x.porcentaje / 100 - rs.doble(QStringLiteral("ret_stndo")));
                 x.comprobante = rs.texto(QStringLiteral("nro_comp_islr"));
                 x.proveedor = rs.texto(QStringLiteral("codprov"));
                 agregar(r, std::move(x));
@@ -255,12 +254,12 @@ std::vector<LineaLiquidacionIslr> liquidar_retenciones_islr(const FiltroResumenI
         Recordset rs;
         rs.abrir(QStringLiteral(
                      "SELECT r.ret_id, r.ret_descripcion, r.ret_cc_cpra, "
-                     "SUM(CASE WHEN a.status = 'ANULADO' THEN 0 WHEN c.td_nc <> 0 THEN -1 ELSE 1 END * "
-                     "(ABS(a.total_islr%1) * a.porc_ret_islr%1 / 100 - a.ret_stndo%1)) AS monto "
+                     "SUM(%2) AS monto "
                      "FROM ((enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov) "
                      "INNER JOIN ret_islr r ON r.ret_id = a.ret_islr%1) LEFT JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
                      "WHERE a.total_islr%1 > 0")
-                         .arg(n) +
+                         .arg(n, cifra_contada_sql(QStringLiteral("(a.total_islr%1 * a.porc_ret_islr%1 / 100 - a.ret_stndo%1)").arg(n),
+                                                   QStringLiteral("a.status"), QStringLiteral("c.td_nc"))) +
                      donde + QStringLiteral(" GROUP BY r.ret_id, r.ret_descripcion, r.ret_porc, r.ret_cc_cpra ORDER BY r.ret_id"),
                  v);
         for (; !rs.eof(); rs.siguiente())

@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/suma_columna.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -68,15 +69,11 @@ double total_iva_mes(int libro, const QDate& desde, bool con_iva, const QVariant
             valores << porcentaje_iva_vigente(QStringLiteral("C"), desde);
         }
     }
-    QString porcentaje = QStringLiteral("e.porc_ret_iva");
+    const QString porcentaje = QStringLiteral("e.porc_ret_iva");
     if (como_libro) {
-        // Every amount by its size: a credit note lowers the sum, an annulled document adds nothing.
-        if (clase == QLatin1String("A"))
-            monto = QStringLiteral("(ABS(e.tiva) - ABS(COALESCE(e.tiva_red, 0)) - ABS(COALESCE(e.tiva_adi, 0)))");
-        else
-            monto = QStringLiteral("ABS(") + monto + QLatin1Char(')');
-        monto = QStringLiteral("(CASE WHEN e.status = 'ANULADO' THEN 0 WHEN t.td_nc <> 0 THEN -%1 ELSE %1 END)").arg(monto);
-        porcentaje = QStringLiteral("ABS(e.porc_ret_iva)");
+        // As the books count it: a credit note lowers the sum, an annulled document adds nothing.
+        if (clase == QLatin1String("A")) monto = QStringLiteral("(e.tiva - COALESCE(e.tiva_red, 0) - COALESCE(e.tiva_adi, 0))");
+        monto = cifra_contada_sql(monto, QStringLiteral("e.status"), QStringLiteral("t.td_nc"));
     }
     // The sums at the decimals the server gives them: the IVA at its columns' (two for the
     // additional part alone, five otherwise), the withholding (over 100) at nine.

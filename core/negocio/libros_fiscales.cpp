@@ -381,12 +381,13 @@ std::vector<ParteIvaVenta> partes_iva_venta(const MontosIvaVenta& m)
     }
     const bool reducida = redondear(base_red, 2) != 0 || redondear(iva_red, 2) != 0;
     const double base_general = base - base_adi - base_red, iva_general = iva - iva_adi - iva_red;
+    const double sb = m.subtotal < 0 ? -1 : 1, si = m.tiva < 0 ? -1 : 1;
     if ((!adicional && !reducida) || redondear(base_general, 2) != 0 || redondear(iva_general, 2) != 0)
-        r.push_back({ClaseParteIva::General, m.piva, base_general, iva_general});
+        r.push_back({ClaseParteIva::General, m.piva, sb * base_general, si * iva_general});
     if (adicional)
-        r.push_back({ClaseParteIva::Adicional, m.piva_adi, base_adi, iva_adi});
+        r.push_back({ClaseParteIva::Adicional, m.piva_adi, sb * base_adi, si * iva_adi});
     if (reducida)
-        r.push_back({ClaseParteIva::Reducida, m.piva_red, base_red, iva_red});
+        r.push_back({ClaseParteIva::Reducida, m.piva_red, sb * base_red, si * iva_red});
     return r;
 }
 

@@ -113,14 +113,16 @@ enum class ClaseParteIva { General, Adicional, Reducida };
 struct ParteIvaVenta {
     ClaseParteIva clase = ClaseParteIva::General;
     double tasa = 0;
-    double base = 0, iva = 0;  // by their size, as stored: the book applies its own sign and factor
+    double base = 0, iva = 0;  // with the signs of the document's subtotal and tiva; the book applies its factor
 };
 // The parts in the order the books write them: the general part, then the additional and the
 // reduced part; at least one. The additional part is there when piva_adi is above 0; the reduced
 // part when piva_red is above 0 and it has a base or an IVA (neither taken above what the
 // document's taxable amount and IVA hold besides the additional part; without a tiva_red, its
 // base at its rate); the general part when
-// something remains for it at two decimals, or when there is no other part.
+// something remains for it at two decimals, or when there is no other part. The parts are worked
+// out on the sizes of the amounts and then take the sign the document's subtotal (the bases) and
+// tiva (the IVA) were stored with.
 std::vector<ParteIvaVenta> partes_iva_venta(const MontosIvaVenta& m);
 
 // ---- Book summary.

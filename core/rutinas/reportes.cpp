@@ -12,6 +12,7 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
@@ -119,8 +120,8 @@ void agregar_fila_hoja(Hoja& g) {
     g.set_celda_actual(std::max(1, g.columna_actual()), g.filas());
 }
 
-void escribir_total_general_reporte(Hoja& g, int columna_etiqueta, int ancho_etiqueta, int columna_monto,
-                                    const QString& monto) {
+void escribir_total_general_reporte(Hoja& g, int columna_etiqueta, int ancho_etiqueta, int columna_monto, double monto,
+                                    const QString& mascara) {
     agregar_fila_hoja(g);
     const int fila = g.filas();
     const auto total = [](EstiloCelda& e) {
@@ -130,7 +131,7 @@ void escribir_total_general_reporte(Hoja& g, int columna_etiqueta, int ancho_eti
     g.escribir_texto(columna_etiqueta, fila, QStringLiteral("Total General"));
     g.unir(columna_etiqueta, fila, ancho_etiqueta, 1);
     g.modificar_estilo(columna_etiqueta, fila, total);
-    g.escribir_texto(columna_monto, fila, monto);
+    escribir_numero_mascara(g, columna_monto, fila, monto, mascara);
     g.modificar_estilo(columna_monto, fila, total);
 }
 
@@ -285,8 +286,7 @@ void escribir_numero_mascara(Hoja& g, int columna, int fila, double valor, const
 // ---------------------------------------------------------------- report figures
 
 double cifra_documento_reporte(double monto, const QString& estado, bool reduce) {
-    if (estado.trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0) return 0;
-    return reduce ? -std::fabs(monto) : std::fabs(monto);
+    return cifra_contada(monto, estado.trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0, reduce);
 }
 
 QString condicion_sin_anulados(const QString& columna) {

@@ -49,9 +49,10 @@ void agregar_fila_hoja(Hoja& grilla);
 // Locks every cell from row 1, column 1 to the last row and column.
 void bloquear_hoja_reporte(Hoja& grilla);
 // Appends the closing row of a list report: "Total General" in bold, right-aligned, spanning
-// `ancho_etiqueta` columns from `columna_etiqueta`, and the amount text in bold at `columna_monto`.
-void escribir_total_general_reporte(Hoja& grilla, int columna_etiqueta, int ancho_etiqueta, int columna_monto,
-                                    const QString& monto);
+// `ancho_etiqueta` columns from `columna_etiqueta`, and the amount at `columna_monto` as a bold
+// number cell in the display mask `mascara` (escribir_numero_mascara).
+void escribir_total_general_reporte(Hoja& grilla, int columna_etiqueta, int ancho_etiqueta, int columna_monto, double monto,
+                                    const QString& mascara);
 // The heading of a report: rows 2 to 4 get the company's RIF and name, its fiscal address and
 // the title, bold and locked, from column 1 (with the logo, from the column after
 // `logo_columnas`, the logo spanning `logo_columna`.. `logo_columnas` and rows `logo_fila`..
@@ -80,8 +81,8 @@ void escribir_numero_mascara(Hoja& grilla, int columna, int fila, double valor, 
 
 // ---- report figures
 // The figure a document adds to a report's sums: 0 when the document is annulled (status
-// "ANULADO"), minus its size when the document reduces the sum (a credit note), plus its size
-// otherwise, whatever sign the amount was stored with.
+// "ANULADO"), minus its size when the document reduces the sum (a credit note), the amount as
+// stored, sign included, otherwise.
 double cifra_documento_reporte(double monto, const QString& estado, bool reduce);
 // The SQL condition " AND COALESCE(<columna>, '') <> 'ANULADO'" that leaves annulled documents
 // out of a report query; `columna` is the status column as the query names it ("e.status").

@@ -1,6 +1,7 @@
-// The sign a document gives its figures in the sales and purchase reports: a credit note (a
-// document type with td_nc set) reduces the sums, any other document adds to them, whatever
-// sign its amounts were stored with.
+// The figure a document's amount adds to the sums of sales and purchases: a credit note (a
+// document type with td_nc set) reduces them by the amount's size, whatever sign it was stored
+// with; any other document adds its amount as stored, sign included (a negative line of an
+// invoice, a discount or a return, stays negative).
 #pragma once
 
 #include <QString>
@@ -9,9 +10,14 @@ namespace morvel {
 
 // -1 for a credit-note type, 1 otherwise.
 inline double signo_documento(bool nota_credito) { return nota_credito ? -1.0 : 1.0; }
-// The figure a line or document adds to a report sum: -|valor| for a credit note, |valor| else.
+// The figure a line or document adds to a sum: -|valor| for a credit note, valor as stored else.
 double cifra_con_signo(double valor, bool nota_credito);
-// The same in a query: `expresion` signed by the td_nc flag named by `columna_td_nc` ("t.td_nc").
+// The price of a line beside its counted quantity (cifra_con_signo): a credit note's by its size,
+// the quantity carrying the note's sign; any other as stored.
+double precio_contado(double precio, bool nota_credito);
+// cifra_con_signo, 0 when the document is annulled.
+inline double cifra_contada(double valor, bool anulado, bool nota_credito) { return anulado ? 0.0 : cifra_con_signo(valor, nota_credito); }
+// The same as cifra_con_signo in a query: `expresion` by the td_nc flag named by `columna_td_nc` ("t.td_nc").
 QString cifra_con_signo_sql(const QString& expresion, const QString& columna_td_nc);
 
 }  // namespace morvel

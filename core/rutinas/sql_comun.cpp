@@ -33,7 +33,7 @@ bool es_marca_asiento(const QVariant& nro_asi) {
 }
 
 QString cifra_contada_sql(const QString& expresion, const QString& estado, const QString& nota_credito) {
-    return QStringLiteral("(CASE WHEN %2 = 'ANULADO' THEN 0 WHEN %3 <> 0 THEN -ABS(%1) ELSE ABS(%1) END)")
+    return QStringLiteral("(CASE WHEN %2 = 'ANULADO' THEN 0 WHEN %3 <> 0 THEN -ABS(%1) ELSE (%1) END)")
         .arg(expresion, estado, nota_credito);
 }
 

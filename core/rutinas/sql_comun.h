@@ -19,7 +19,7 @@ bool es_numerico(const QVariant& v);
 bool es_marca_asiento(const QVariant& nro_asi);
 // A document's amount as the sums of sales and purchases count it, in SQL: 0 when the document
 // is annulled (`estado` = 'ANULADO'), minus its size when its type is a credit note (`nota_credito`
-// not 0), plus its size otherwise, whatever sign the amount was stored with.
+// not 0), the amount as stored, sign included, otherwise.
 QString cifra_contada_sql(const QString& expresion, const QString& estado, const QString& nota_credito);
 // A text column to order by as SQLite holds and compares it with COLLATE BINARY, on either back
 // end alike: byte by byte in UTF-8, trailing blanks counting (MariaDB's tables are latin1, whose

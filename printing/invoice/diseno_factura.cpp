@@ -96,8 +96,8 @@ void calcular_tasas(DocumentoFactura& d) {
     bases[0] = std::fabs(subtotal);
     ivas[0] = std::fabs(tiva);
     for (size_t i = 1; i < partes.size(); ++i) {
-        bases[i] = redondear_lejos_de_cero(partes[i].base, 2);
-        ivas[i] = redondear_lejos_de_cero(partes[i].iva, 2);
+        bases[i] = redondear_lejos_de_cero(std::fabs(partes[i].base), 2);
+        ivas[i] = redondear_lejos_de_cero(std::fabs(partes[i].iva), 2);
         bases[0] -= bases[i];
         ivas[0] -= ivas[i];
     }

@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
@@ -104,8 +105,9 @@ std::vector<TotalPagosProveedor> generar_pagos_proveedores(Conexion& c, Hoja& h,
         QVariantList v;
         if (o.compras) {
             // a credit note lowers the purchases whatever its stored sign; an annulled one counts nothing
-            sql = QStringLiteral("SELECT CASE WHEN t.td_nc <> 0 THEN -ABS(a.total) ELSE a.total END AS total, a.fecha_declaracion AS fecha, "
-                                 "'Compras ' AS banco_egr, a.tipo_doc AS tipo_mov, a.numero AS nro_mov, a.comentarios AS concepto "
+            sql = QStringLiteral("SELECT %1 AS total, a.fecha_declaracion AS fecha, ")
+                      .arg(cifra_con_signo_sql(QStringLiteral("a.total"), QStringLiteral("t.td_nc"))) +
+                  QStringLiteral("'Compras ' AS banco_egr, a.tipo_doc AS tipo_mov, a.numero AS nro_mov, a.comentarios AS concepto "
                                  "FROM proveedor p INNER JOIN enccompra a ON a.codprov = p.codprov LEFT JOIN tipo_doc t "
                                  "ON t.td_tipo = a.tipo_doc") +
                   compras.sql + QStringLiteral(" AND a.codprov = ? AND (a.status IS NULL OR a.status <> 'ANULADO') UNION ALL ");

@@ -9,7 +9,6 @@
 #include "core/valores.h"
 #include "reports/hoja_tabla.h"
 
-#include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -195,14 +194,16 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
             bloque_fletes();
             actual = clave;
         }
-        // a credit note subtracts, whatever sign its line was stored with
+        // a credit note subtracts, whatever sign its line was stored with; any other line counts as
+        // stored, sign included
         const bool nc = a_entero(rs.campo(k_nc)) != 0;
         const double cantidad = cifra_con_signo(a_doble(rs.campo(k_cantidad)), nc);
-        const double precio = std::fabs(a_doble(rs.campo(k_precio)));
+        const double precio = precio_contado(a_doble(rs.campo(k_precio)), nc);
         const double aduana = cifra_con_signo(a_doble(rs.campo(k_aduana)), nc);
         const double porc = a_doble(rs.campo(k_porc));
         const double base = precio * cantidad;
-        const double m[5] = {cantidad, precio + std::fabs(aduana), base + aduana, base * porc / 100.0, base * (1 + porc / 100.0)};
+        const double m[5] = {cantidad, precio + precio_contado(aduana, nc), base + aduana, base * porc / 100.0,
+                             base * (1 + porc / 100.0)};
         // (by article the descriptions and accounts repeat line after line: the sheet keeps a text
         // equal to the one above once)
         const QString textos[10] = {std::get<0>(clave) + QLatin1Char(' ') + std::get<1>(clave),

@@ -9,8 +9,6 @@
 
 #include <QColor>
 
-#include <cmath>
-
 #include <vector>
 
 namespace morvel {
@@ -106,9 +104,11 @@ int llenar_articulos_maquinaria(Conexion& cx, Hoja& h, const FiltrosMaquinaria& 
             h.escribir_texto(2, r, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
             h.escribir_texto(3, r, rs.texto(QStringLiteral("codart")));
             h.escribir_texto(4, r, rs.texto(QStringLiteral("desc_art")));
-            // the quantity carries the credit note's sign, whatever sign the line was stored with
-            const double cantidad = cifra_con_signo(rs.doble(QStringLiteral("cantidad")), rs.entero(QStringLiteral("td_nc")) != 0);
-            const double precio = std::fabs(rs.doble(QStringLiteral("precio")));
+            // the quantity carries the credit note's sign, whatever sign the line was stored with;
+            // any other line as stored
+            const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
+            const double cantidad = cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nc);
+            const double precio = precio_contado(rs.doble(QStringLiteral("precio")), nc);
             numero(h, 5, r, cantidad, false);
             numero(h, 6, r, precio, false);
             numero(h, 7, r, cantidad * precio, false);

@@ -14,8 +14,6 @@
 
 #include <QColor>
 
-#include <cmath>
-
 namespace morvel {
 
 namespace {
@@ -201,8 +199,9 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
               k_desc_cta = rs.posicion_campo(QStringLiteral("DescCta")), k_nc = rs.posicion_campo(QStringLiteral("td_nc"));
     for (; !rs.eof(); rs.siguiente()) {
         const bool nc = a_entero(rs.campo(k_nc)) != 0;
-        // the quantity carries the credit note's sign, whatever sign the line was stored with
-        const double precio = std::fabs(a_doble(rs.campo(k_precio))), porc = a_doble(rs.campo(k_porc));
+        // the quantity carries the credit note's sign, whatever sign the line was stored with; any
+        // other line as stored
+        const double precio = precio_contado(a_doble(rs.campo(k_precio)), nc), porc = a_doble(rs.campo(k_porc));
         const double cantidad = cifra_con_signo(a_doble(rs.campo(k_cantidad)), nc);
         const double subtotal = cantidad * precio, iva = subtotal * porc / 100, total = subtotal + iva;
         t.cantidad += cantidad;

@@ -152,14 +152,15 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
             const double ret_iva = tiva * doble(PorcIva) / 100.0;
             const double islr = islr_retenido_compra(doble(Islr), doble(PorcIslr), doble(Stndo), doble(Islr2), doble(PorcIslr2), doble(Stndo2));
             const double total = a_cinco(Total);
-            // a credit note reduces every figure, whatever sign it was stored with
-            const double s = signo_documento(nc);
-            d.montos[0] = s * std::fabs(doble(Descuento));
-            d.montos[1] = s * std::fabs(a_cinco(Subtotal));
-            d.montos[2] = s * std::fabs(tiva);
-            d.montos[3] = s * std::fabs(islr);
-            d.montos[4] = s * std::fabs(ret_iva);
-            d.montos[5] = s * std::fabs(total - islr - ret_iva);
+            // a credit note reduces every figure, whatever sign it was stored with; any other
+            // document's figures count as stored
+            const auto contada = [nc](double x) { return cifra_con_signo(x, nc); };
+            d.montos[0] = contada(doble(Descuento));
+            d.montos[1] = contada(a_cinco(Subtotal));
+            d.montos[2] = contada(tiva);
+            d.montos[3] = contada(islr);
+            d.montos[4] = contada(ret_iva);
+            d.montos[5] = contada(total - islr - ret_iva);
             QString tipo = texto(3), codcli = texto(4);
             if (!lista || tipo != tipo_lista || codcli != codcli_lista) {
                 lista = &documentos[{tipo, codcli}];

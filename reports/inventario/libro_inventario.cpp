@@ -204,9 +204,16 @@ ResultadoLibroInventario generar_libro_inventario(Conexion& c, Hoja& h, const Fi
         e.negrita = true;
         e.alineacion_h = AlineacionH::Derecha;
     });
+    // each total the sum of its column's article rows, as a formula (0 without article rows)
+    const int ultima = r.fila_totales - 1;
     for (int k = 3; k <= 21; ++k) {
         if (k % 3 == 1) continue;  // "Costo" columns
-        h.escribir_numero(k, r.fila_totales, r.totales[k]);
+        const QString letra = letras_columna(k);
+        if (ultima >= 7)
+            h.escribir_formula(k, r.fila_totales,
+                               QStringLiteral("SUM(") + letra + QStringLiteral("7:") + letra + QString::number(ultima) + QLatin1Char(')'));
+        else
+            h.escribir_numero(k, r.fila_totales, 0);
         h.modificar_estilo(k, r.fila_totales, [](EstiloCelda& e) {
             e.negrita = true;
             e.formato = QStringLiteral("#,##0.00");

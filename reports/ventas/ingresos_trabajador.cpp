@@ -16,7 +16,6 @@
 #include "taxes/libro_compras_importacion.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -183,7 +182,7 @@ TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const Filtro
         for (; i != orden.end() && lineas[size_t(*i)].trabajador == id; ++i) {
             const Linea& l = lineas[size_t(*i)];
             const double cantidad = cifra_con_signo(l.cantidad, l.nc);
-            const double precio = std::fabs(l.precio);
+            const double precio = precio_contado(l.precio, l.nc);
             const double subtotal = cantidad * precio;
             const double total = subtotal * (1 + l.iva / 100.0);
             t.cantidad += cantidad;

@@ -524,8 +524,10 @@ void FrmAbonoCaja::Inicializar()
     double pagado = 0;
     try {
         for (const MovimientoDocumentoCaja& m : movimientos_documento_caja(conexion(), t.documento_tipo, t.documento_numero.toInt())) {
-            new QTreeWidgetItem(Lista, {QString::number(m.id_mov), m.nro_mov, m.fecha.toString(QStringLiteral("dd/MM/yyyy")),
-                                        plano(m.monto), m.concepto});
+            // the date in the SQL dialect's date mask
+            new QTreeWidgetItem(Lista, {QString::number(m.id_mov), m.nro_mov,
+                                        formatear_fecha_mascara(m.fecha, sesion().dialecto_formato_fecha_sql), plano(m.monto),
+                                        m.concepto});
             pagado += m.monto;
         }
     } catch (const ErrorBD& e) {

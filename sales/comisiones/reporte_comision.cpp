@@ -7,6 +7,7 @@
 #include "core/negocio/cobros.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/rutinas/tasas.h"
 
 #include <QColor>
@@ -130,9 +131,6 @@ QString sql_cobros_vendedor(const QString& vendedor) {
                           "WHERE c.vendedor = %1 AND a.fecha >= ? AND a.fecha < ?")
         .arg(vendedor);
 }
-
-// A credit note reduces the sums whatever sign its amounts were stored with.
-double cifra(double v, bool nota_credito) { return nota_credito ? -std::abs(v) : v; }
 
 bool seguir(const OpcionesComision& o) { return !o.avanzar || o.avanzar(); }
 
@@ -312,8 +310,10 @@ struct Ventas {
                 const double cobrado = cifras.cobrado(tipo, num);
                 double sub = rs.doble(QStringLiteral("subtotal"));
                 if (!mensual && sub == 0) sub = rs.doble(QStringLiteral("texcenta"));
-                renglon(tipo + QLatin1Char(' ') + QString::number(num), cifra(rs.doble(QStringLiteral("cantidad")), nc),
-                        cifra(sub, nc), cifra(rs.doble(QStringLiteral("retenciones")), nc), cifra(rs.doble(QStringLiteral("tiva")), nc),
+                // a credit note reduces the sums whatever sign its amounts were stored with
+                renglon(tipo + QLatin1Char(' ') + QString::number(num), cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nc),
+                        cifra_con_signo(sub, nc), cifra_con_signo(rs.doble(QStringLiteral("retenciones")), nc),
+                        cifra_con_signo(rs.doble(QStringLiteral("tiva")), nc),
                         notas, cobrado, rs.doble(QStringLiteral("porc_con")));
                 if (!seguir(o)) return;
             }
@@ -324,7 +324,7 @@ struct Ventas {
     // Sums per seller of the qualifying documents; a credit note's amounts count negative.
     static QString sumas(const QString& a) {
         const auto s = [&](const QString& x) {
-            return QStringLiteral("SUM(CASE WHEN b.td_nc <> 0 THEN -ABS(%1) ELSE %1 END)").arg(x);
+            return QStringLiteral("SUM(%1)").arg(cifra_con_signo_sql(x, QStringLiteral("b.td_nc")));
         };
         return s(QStringLiteral("(SELECT COALESCE(SUM(r.cantidad), 0) FROM renventa r WHERE r.tipo_doc = %1.tipo_doc AND r.numero = %1.numero)").arg(a)) +
                QStringLiteral(" AS cantidad, ") + s(QStringLiteral("COALESCE(%1.subtotal, 0)").arg(a)) + QStringLiteral(" AS subtotal, ") +

@@ -92,8 +92,7 @@ struct Articulos {
                  {tipo, numero_doc});
         for (; !rs.eof(); rs.siguiente()) {
             const QString cod = rs.texto(QStringLiteral("codart"));
-            double cant = rs.doble(QStringLiteral("cantidad"));
-            if (nota_credito) cant = -std::abs(cant);  // a credit note takes its units back
+            const double cant = cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nota_credito);  // a credit note takes its units back
             const double k = comision_por_producto(cod);
             cantidad_total += cant;
             comision_total += cant * k;

@@ -411,14 +411,15 @@ private slots:
 
 MORVEL_TEST_DB(PruebaMarcoReporte)
 
-// Report figures and the sheet size: annulled documents count zero, credit notes reduce.
+// Report figures and the sheet size: annulled documents count zero, credit notes reduce, any
+// other document counts as stored, sign included.
 class PruebaCifrasReporte : public QObject {
     Q_OBJECT
 
 private slots:
     void cifras() {
         QCOMPARE(cifra_documento_reporte(100, QStringLiteral("APROBADO"), false), 100.0);
-        QCOMPARE(cifra_documento_reporte(-100, QStringLiteral("PENDIENTE"), false), 100.0);
+        QCOMPARE(cifra_documento_reporte(-100, QStringLiteral("PENDIENTE"), false), -100.0);
         QCOMPARE(cifra_documento_reporte(100, QStringLiteral("PROCESADO"), true), -100.0);
         QCOMPARE(cifra_documento_reporte(-100, QString(), true), -100.0);
         QCOMPARE(cifra_documento_reporte(100, QStringLiteral("ANULADO"), false), 0.0);

@@ -461,7 +461,11 @@ private slots:
         QCOMPARE(h.texto(4, 7), QStringLiteral("Crédito"));
         QCOMPARE(h.texto(5, 7), QStringLiteral("15/05/2030"));
         QCOMPARE(h.texto(4, 8), QStringLiteral("Total General"));
-        QCOMPARE(h.texto(6, 8), QStringLiteral("11,60"));
+        // the totals number cells in the company's mask
+        QCOMPARE(h.tipo(6, 7), TipoCelda::Numero);
+        QCOMPARE(h.tipo(6, 8), TipoCelda::Numero);
+        QCOMPARE(h.numero(6, 8), 11.6);
+        QVERIFY(h.estilo(6, 8).negrita);
         // every type: a credit note of the day lowers the total, an annulled invoice adds nothing
         conexion().ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, "
                                            "td_automatico, td_pago, td_ne, td_com) VALUES ('XN', 'Nota', -1, -1, 0, -1, 0, 0, 0, 0, 0)"));
@@ -479,7 +483,7 @@ private slots:
         venta(anulada);
         QVERIFY(qAbs(llenar_ventas_diarias(h, QString(), kDia) - 7.0) < 1e-9);
         QCOMPARE(h.texto(1, 9), QStringLiteral("XN 3"));
-        QCOMPARE(h.texto(6, 10), QStringLiteral("7,00"));
+        QCOMPARE(h.numero(6, 10), 7.0);
     }
 
     // The entry boxes: Enter on a client that finds none, the search closed without a choice,

@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -931,7 +932,12 @@ private slots:
         QCOMPARE(h.texto(4, 10), QStringLiteral("Total General"));
         QVERIFY(h.union_en(5, 10));
         QVERIFY(h.estilo(6, 10).negrita);
-        QCOMPARE(h.texto(6, 10), formatear_numero(nr + fc - oc, empresa().formato_numero));
+        // each total and the general one number cells in the company's mask
+        QCOMPARE(h.tipo(6, 10), TipoCelda::Numero);
+        QVERIFY(qAbs(h.numero(6, 10) - (nr + fc - oc)) < 0.005);
+        QCOMPARE(h.estilo(6, 10).formato, formato_hoja_mascara(empresa().formato_numero));
+        QCOMPARE(h.tipo(6, 7), TipoCelda::Numero);
+        QCOMPARE(h.estilo(6, 7).formato, formato_hoja_mascara(empresa().formato_numero));
         QVERIFY(h.bloqueada(3, 8));
         QCOMPARE(contexto_menu().titulo_reporte, QStringLiteral("RESUMEN DE COMPRAS "));
 
@@ -948,7 +954,8 @@ private slots:
         QCOMPARE(llenar_resumen_compras(h, f), 0.0);
         QCOMPARE(h.filas(), 7);
         QCOMPARE(h.texto(4, 7), QStringLiteral("Total General"));
-        QCOMPARE(h.texto(6, 7), formatear_numero(0, empresa().formato_numero));
+        QCOMPARE(h.tipo(6, 7), TipoCelda::Numero);
+        QCOMPARE(h.numero(6, 7), 0.0);
     }
 
     void filtros() {

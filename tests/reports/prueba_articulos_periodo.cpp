@@ -132,7 +132,7 @@ private slots:
             bool nc;
             double esperado;
         };
-        for (const Caso& c : {Caso{5, false, 5}, Caso{-5, false, 5}, Caso{5, true, -5}, Caso{-5, true, -5}}) {
+        for (const Caso& c : {Caso{5, false, 5}, Caso{-5, false, -5}, Caso{5, true, -5}, Caso{-5, true, -5}}) {
             QCOMPARE(cifra_con_signo(c.valor, c.nc), c.esperado);
             QCOMPARE(numero(QStringLiteral("SELECT ") + cifra_con_signo_sql(QString::number(c.valor), c.nc ? QStringLiteral("-1") : QStringLiteral("0"))),
                      c.esperado);
@@ -296,6 +296,41 @@ private slots:
                 }
             }
         }
+    }
+
+    // May: an invoice with a negative line (a return of 1 at 30), a credit note stored with a
+    // negative quantity and an annulled invoice. The article's sums: 2 × 100 - 30 - 50 = 120 and
+    // 2 - 1 - 1 = 0 units, in the report of the period and in the best sellers.
+    void signos_de_un_mes() {
+        const QDate m(2025, 5, 1);
+        venta(QStringLiteral("X1"), 30, m.addDays(2), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X1"), 30, QStringLiteral("A1"), 2, 100, 0);
+        renglon(QStringLiteral("X1"), 30, QStringLiteral("A1"), -1, 30, 0);
+        venta(QStringLiteral("X2"), 31, m.addDays(3), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X2"), 31, QStringLiteral("A1"), -1, 50, 0);
+        venta(QStringLiteral("X1"), 32, m.addDays(4), QStringLiteral("ANULADO"));
+        renglon(QStringLiteral("X1"), 32, QStringLiteral("A1"), 5, 100, 0);
+        FiltrosArticulosPeriodo f = filtros(true);
+        f.desde = m;
+        f.hasta = QDate(2025, 5, 31);
+        Hoja h;
+        generar_reporte_articulos(conexion(), h, f);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("A1"));
+        QCOMPARE(cifra(h, 3, 7), 0.0);
+        QCOMPARE(cifra(h, 5, 7), 120.0);
+        for (const bool por_cantidad : {false, true}) {
+            FiltrosTop t;
+            t.ventas = true;
+            t.por_cantidad = por_cantidad;
+            t.top = 5;
+            t.desde = m;
+            t.hasta = QDate(2025, 5, 31);
+            const std::vector<ProductoTop> p = productos_top(conexion(), t);
+            QCOMPARE(p.size(), size_t(1));
+            QCOMPARE_MONTO(p[0].total, por_cantidad ? 0.0 : 120.0);
+        }
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero IN (30, 31, 32)"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (30, 31, 32)"));
     }
 
     void resumen_y_detalle_por_articulo() {

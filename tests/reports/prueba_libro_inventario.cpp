@@ -3,6 +3,7 @@
 // totals row, both models alike, "(Meses)" refused, and the double click.
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_xlsx.h"
 #include "core/traspaso.h"
 #include "inventory/frm_costo_prom.h"
 #include "inventory/registro.h"
@@ -12,10 +13,12 @@
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/lector_xlsx.h"
 #include "tests/support/vistas_prueba.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -96,6 +99,19 @@ private slots:
         QCOMPARE(h.numero(3, 9), 13.0);
         QCOMPARE(h.numero(18, 9), 11.0);
         QCOMPARE(h.texto(4, 9), QString());  // no total of unit costs
+        // the totals are the sheet's sums of the article rows, and the workbook keeps them so
+        QCOMPARE(h.formula(3, 9), QStringLiteral("=SUM(C7:C8)"));
+        QCOMPARE(h.formula(21, 9), QStringLiteral("=SUM(U7:U8)"));
+        {
+            QTemporaryDir dir;
+            const QString ruta = dir.filePath(QStringLiteral("libro.xlsx"));
+            QVERIFY(exportar_hoja_xlsx(h, ruta, OpcionesXlsx{QStringLiteral("Libro"), true}, nullptr));
+            const QHash<QString, CeldaXlsx> x = celdas_xlsx(ruta);
+            QCOMPARE(x.value(QStringLiteral("R9")).formula, QStringLiteral("SUM(R7:R8)"));
+            QCOMPARE(x.value(QStringLiteral("R9")).valor.toDouble(), 11.0);
+            QVERIFY(x.value(QStringLiteral("C7")).es_numero());
+            QCOMPARE(x.value(QStringLiteral("C7")).formato, QStringLiteral("#,##0.00"));
+        }
 
         // both models give the same cells; the first hides the entry and exit unit costs
         Hoja m2;

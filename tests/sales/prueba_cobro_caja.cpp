@@ -915,6 +915,8 @@ private slots:
         FrmAbonoCaja l;
         QCOMPARE(l.Lista->topLevelItemCount(), 2);
         QCOMPARE(l.Lista->topLevelItem(1)->text(3), QStringLiteral("100"));
+        // the date in the SQL dialect's mask
+        QCOMPARE(l.Lista->topLevelItem(1)->text(2), kDia.toString(QStringLiteral("yyyy-MM-dd")));
         QCOMPARE(l.txtSaldo->text(), QStringLiteral("100,00"));
     }
 

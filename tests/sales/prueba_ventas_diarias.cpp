@@ -72,6 +72,13 @@ QStringList columna(const Hoja& h, int c, int desde) {
     return l;
 }
 
+// The numbers of column `c` from row `desde`; a cell that is no number cell gives NaN.
+QList<double> cifras(const Hoja& h, int c, int desde) {
+    QList<double> l;
+    for (int f = desde; f <= h.filas(); ++f) l << (h.tipo(c, f) == TipoCelda::Numero ? h.numero(c, f) : std::nan(""));
+    return l;
+}
+
 }  // namespace
 
 class PruebaVentasDiarias : public QObject {
@@ -96,7 +103,9 @@ private slots:
         QCOMPARE(columna(h, 4, 7).mid(0, 2), (QStringList{"Contado", "Crédito"}));
         QCOMPARE(h.texto(6, 8), QStringLiteral("14/05/2030"));
         QCOMPARE(h.texto(7, 8), QStringLiteral("13/06/2030"));
-        QCOMPARE(columna(h, 8, 7), (QStringList{"116,00", "232,50", "50,00", ",00", "398,50"}));
+        // the totals number cells in the company's mask, shown with the sheet's separators
+        QCOMPARE(cifras(h, 8, 7), (QList<double>{116, 232.5, 50, 0, 398.5}));
+        QCOMPARE(columna(h, 8, 7), (QStringList{"116.00", "232.50", "50.00", "0.00", "398.50"}));
         QCOMPARE(h.texto(5, 11), QStringLiteral("Total General"));
         QVERIFY(h.union_en(6, 11));
         QVERIFY(h.estilo(8, 11).negrita);
@@ -116,7 +125,7 @@ private slots:
         // No document: the heading, the column headings and a total of zero.
         QCOMPARE(h.filas(), 7);
         QCOMPARE(h.texto(5, 7), QStringLiteral("Total General"));
-        QCOMPARE(h.texto(8, 7), QStringLiteral(",00"));
+        QCOMPARE(cifras(h, 8, 7), (QList<double>{0}));
         // A credit note of the day reduces the total.
         Venta nc;
         nc.emision = kDia;
@@ -124,7 +133,7 @@ private slots:
         venta(nc);
         f.vendedor = 0;
         QCOMPARE(llenar_resumen_ventas(h, f), 328.5);
-        QCOMPARE(columna(h, 8, 7), (QStringList{"116,00", "232,50", "-20,00", "328,50"}));
+        QCOMPARE(cifras(h, 8, 7), (QList<double>{116, 232.5, -20, 328.5}));
         // The sheet refilled after earlier summaries holds what a new sheet does.
         Hoja nueva;
         llenar_resumen_ventas(nueva, f);
@@ -158,7 +167,8 @@ private slots:
         QCOMPARE(columna(h, 4, 7).mid(0, 2), (QStringList{"Contado", "Crédito"}));
         QCOMPARE(columna(h, 6, 7).mid(0, 2), (QStringList{"14/05/2030", "14/05/2030"}));
         QCOMPARE(columna(h, 7, 7).mid(0, 2), (QStringList{"14/05/2030", "17/05/2030"}));
-        QCOMPARE(columna(h, 8, 7), (QStringList{"1.234,57", ",00", "1.234,57"}));
+        QCOMPARE(cifras(h, 8, 7), (QList<double>{1234.57, 0, 1234.57}));
+        QCOMPARE(h.texto(8, 7), QStringLiteral("1,234.57"));
         // each row's amount right-aligned, its other cells as a new cell is (all locked)
         EstiloCelda bloqueada;
         bloqueada.bloqueada = true;
@@ -565,7 +575,7 @@ private slots:
             QVERIFY(ImpresionHoja(f.reporte()).exportar_pdf(ruta));
             const QString texto = texto_pdf(ruta);
             if (!texto.isEmpty())
-                for (const char* t : {"Condición", "J-40000001", "13/06/2030", "Ferretería Uno", "232,50"})
+                for (const char* t : {"Condición", "J-40000001", "13/06/2030", "Ferretería Uno", "232.50"})
                     QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
         }
         // Exported, the summary's amounts are numbers a spreadsheet can sum; the list leaves out

@@ -5,6 +5,8 @@
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_formato.h"
 #include "core/hoja/hoja_xlsx.h"
+#include "core/negocio/libros_fiscales.h"
+#include "taxes/libro_ventas.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/lector_xlsx.h"
 
@@ -63,6 +65,32 @@ inline void insertar_tipos_kf_kc() {
 // The same amount of two decimals, to the last bit of its double (what a sum of such amounts
 // gives).
 inline bool igual_exacto(double a, double b) { return qAbs(a - b) < 1e-9; }
+
+// The labels of the books' summary lines at each rate.
+inline const QString kVentasGeneral = QStringLiteral("Ventas interna afectadas solo por alicuota general 16%");
+inline const QString kVentasReducida = QStringLiteral("Ventas interna afectadas solo por alicuota reducida 8%");
+inline const QString kVentasAdicional = QStringLiteral("Ventas interna afectadas por alicuota general mas alicuota adicional 31%");
+inline const QString kComprasGeneral = QStringLiteral("Compras interna afectadas solo por alicuota general 16%");
+inline const QString kComprasReducida = QStringLiteral("Compras interna afectadas solo por alicuota reducida 8%");
+inline const QString kComprasAdicional = QStringLiteral("Compras interna afectadas por alicuota general mas alicuota adicional 31%");
+
+// Compares two amounts exactly (igual_exacto), naming the expression and both values.
+#define QCOMPARE_CIFRA(real, esperado)                                                                                \
+    do {                                                                                                             \
+        const double r_ = (real), e_ = (esperado);                                                                   \
+        QVERIFY2(igual_exacto(r_, e_),                                                                               \
+                 qPrintable(QStringLiteral("%1 = %2, se esperaba %3").arg(QLatin1String(#real)).arg(r_, 0, 'g', 17).arg(e_))); \
+    } while (0)
+
+// The legal sales book of the period in either order, with the purchases' summary under it.
+inline void llenar_libro_ventas_periodo(Hoja& h, const QDate& desde, const QDate& hasta, bool por_comprobante) {
+    OpcionesLibroVentas o;
+    o.desde = desde;
+    o.hasta = hasta;
+    o.compras = true;
+    preparar_resumen_libro_ventas();
+    por_comprobante ? llenar_libro_ventas_por_comprobante(h, o) : llenar_libro_ventas(h, o);
+}
 
 // The first row from `desde` whose cell in column `c` holds `texto`; 0 when none does.
 inline int fila_de(const Hoja& h, int c, const QString& texto, int desde = 1) {

@@ -543,7 +543,7 @@ private slots:
 
     // Documents tied on issue date and control number, inserted out of their keys' order, with
     // inexact and negative stored amounts, an empty affected number and an import date: each row
-    // holds its document's own values at the two decimals it shows, to the last bit, in both
+    // holds its document's own values, sign included, at the two decimals it shows, to the last bit, in both
     // orders of the book, and on MariaDB the tied documents follow their keys (its plans gave them
     // in any order).
     void documentos_empatados_con_sus_cifras() {
@@ -579,9 +579,9 @@ private slots:
                 QCOMPARE(h.texto(6, f), QStringLiteral("EMP"));
                 QCOMPARE(h.texto(10, f), QString());
                 // exactly (QCOMPARE compares doubles loosely)
-                QVERIFY(h.numero(11, f) == monto_libro(qAbs(c->total)));
-                QVERIFY(h.numero(13, f) == monto_libro(qAbs(c->subtotal)));
-                QVERIFY(h.numero(15, f) == monto_libro(qAbs(c->tiva + c->tiva_adi)));
+                QVERIFY(h.numero(11, f) == monto_libro(c->total));
+                QVERIFY(h.numero(13, f) == monto_libro(c->subtotal));
+                QVERIFY(h.numero(15, f) == monto_libro(c->tiva + c->tiva_adi));
                 QCOMPARE(h.texto(24, f), c->importacion.isNull() ? QString() : c->importacion.toDate().toString(QStringLiteral("dd/MM/yyyy")));
             }
             if (!conexion().es_sqlite()) QCOMPARE(orden, (QStringList{QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3")}));

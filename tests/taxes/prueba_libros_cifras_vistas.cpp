@@ -72,13 +72,6 @@ void compra(const Documento& d) {
               {"ret_stndo", 0.0}, {"ret_stndo2", 0.0}, {"dolar", 0.0}});
 }
 
-#define QCOMPARE_CIFRA(real, esperado)                                                                                \
-    do {                                                                                                             \
-        const double r_ = (real), e_ = (esperado);                                                                   \
-        QVERIFY2(igual_exacto(r_, e_),                                                                               \
-                 qPrintable(QStringLiteral("%1 = %2, se esperaba %3").arg(QLatin1String(#real)).arg(r_, 0, 'g', 17).arg(e_))); \
-    } while (0)
-
 // The sum of column `c` from row `desde` to the row above `hasta`, NaN when a cell does not hold
 // the amount it shows.
 double suma_columna(const Hoja& h, int c, int desde, int hasta) {
@@ -90,11 +83,6 @@ double suma_columna(const Hoja& h, int c, int desde, int hasta) {
     }
     return s;
 }
-
-const QString kVentasGeneral = QStringLiteral("Ventas interna afectadas solo por alicuota general 16%");
-const QString kVentasReducida = QStringLiteral("Ventas interna afectadas solo por alicuota reducida 8%");
-const QString kComprasGeneral = QStringLiteral("Compras interna afectadas solo por alicuota general 16%");
-const QString kComprasReducida = QStringLiteral("Compras interna afectadas solo por alicuota reducida 8%");
 
 }  // namespace
 
@@ -136,12 +124,7 @@ private slots:
     void libro_de_ventas() {
         for (const bool por_comprobante : {false, true}) {
             Hoja h;
-            OpcionesLibroVentas o;
-            o.desde = kDesde;
-            o.hasta = kHasta;
-            o.compras = true;
-            preparar_resumen_libro_ventas();
-            por_comprobante ? llenar_libro_ventas_por_comprobante(h, o) : llenar_libro_ventas(h, o);
+            llenar_libro_ventas_periodo(h, kDesde, kHasta, por_comprobante);
             const int totales = fila_de(h, 10, QStringLiteral("TOTALES:"));
             QVERIFY(totales > 9);
             QCOMPARE_CIFRA(suma_columna(h, 16, 9, totales), kIvaGeneral + kIvaReducido);

@@ -81,13 +81,6 @@ void parte(const Hoja& h, int f, int c, double base, double tasa, double iva) {
     QCOMPARE_MONTO(h.numero(c + 2, f), iva);
 }
 
-const QString kVentasGeneral = QStringLiteral("Ventas interna afectadas solo por alicuota general 16%");
-const QString kVentasReducida = QStringLiteral("Ventas interna afectadas solo por alicuota reducida 8%");
-const QString kVentasAdicional = QStringLiteral("Ventas interna afectadas por alicuota general mas alicuota adicional 31%");
-const QString kComprasGeneral = QStringLiteral("Compras interna afectadas solo por alicuota general 16%");
-const QString kComprasReducida = QStringLiteral("Compras interna afectadas solo por alicuota reducida 8%");
-const QString kComprasAdicional = QStringLiteral("Compras interna afectadas por alicuota general mas alicuota adicional 31%");
-
 }  // namespace
 
 class PruebaLibrosTasasMixtas : public QObject {
@@ -143,12 +136,7 @@ private slots:
     void libro_de_ventas() {
         for (const bool por_comprobante : {false, true}) {
             Hoja h;
-            OpcionesLibroVentas o;
-            o.desde = kDesde;
-            o.hasta = kHasta;
-            o.compras = true;
-            preparar_resumen_libro_ventas();
-            por_comprobante ? llenar_libro_ventas_por_comprobante(h, o) : llenar_libro_ventas(h, o);
+            llenar_libro_ventas_periodo(h, kDesde, kHasta, por_comprobante);
             QCOMPARE(h.texto(5, 9), QStringLiteral("000001"));
             QCOMPARE_MONTO(h.numero(12, 9), kTotal);
             QCOMPARE_MONTO(h.numero(13, 9), 10);
