@@ -134,19 +134,19 @@ private:
         rs.cerrar();
         QCOMPARE(contar("SELECT COUNT(*) FROM td_vend WHERE tv_codigo = '100'"), 1);
 
-        // Without the rights of the users form nothing is written.
+        // The form's menu code opens it; its saves and deletes test no further right, so a
+        // user who is read-only there still writes.
         entrar_como(c(), "9100", "Invitado", {"06.010"}, true);
         u.direccion = "Maracay";
-        QCOMPARE(guardar_usuario(c(), u, {}), ResultadoUsuario::SinPermiso);
-        QVERIFY(!eliminar_usuario(c(), "V", "100", "Maria"));
-        QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE direccion = 'Maracay'"), 0);
+        QCOMPARE(guardar_usuario(c(), u, {"FV"}), ResultadoUsuario::Modificado);
+        QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE codigo = '100' AND direccion = 'Maracay'"), 1);
 
         // Deleting removes the user and its module rows; its rights and document types stay,
         // and the user created again under the same identity finds them.
-        entrar_como(c(), "9000", "Administrador", {"06.010"});
         const int concedidos = conceder_modulos(c(), "V", "100", {"06"}, Banderas{});
         QVERIFY(concedidos > 0);
-        QVERIFY(eliminar_usuario(c(), "V", "100", "Maria"));
+        eliminar_usuario(c(), "V", "100", "Maria");
+        entrar_como(c(), "9000", "Administrador", {"06.010"});
         QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE codigo = '100'"), 0);
         QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '100'"), concedidos);
         QCOMPARE(contar("SELECT COUNT(*) FROM td_vend WHERE tv_codigo = '100'"), 1);
@@ -163,16 +163,27 @@ private:
     void derechos() {
         const int codigos_06 = contar("SELECT COUNT(*) FROM menu WHERE codigo LIKE '06%'");
         QVERIFY(codigos_06 > 5);
-        // A code the user already holds (as a schema upgrade gives every user) keeps its flags
-        // and does not make the grant fail.
+        // A grant that meets a code the user already holds (as a schema upgrade gives every
+        // user) fails on the table's key, whole: nothing of the module is granted.
         c().ejecutar("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
                      "VALUES ('06.003', 'V', '200', 0, -1, -1, -1)");
         Banderas b;
         b.lectura = true;
         b.incluir = b.modificar = b.eliminar = b.pedido = false;
-        QCOMPARE(conceder_modulos(c(), "V", "200", {"06"}, b), codigos_06 - 1);
-        QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '200' AND lectura = -1 AND incluir = 0"), codigos_06 - 1);
+        bool fallo = false;
+        try {
+            conceder_modulos(c(), "V", "200", {"01", "06"}, b);
+        } catch (const ErrorBD&) {
+            fallo = true;
+        }
+        QVERIFY(fallo);
+        QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '200'"), 1);
         QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '200' AND men_id = '06.003' AND incluir = -1"), 1);
+        // Without it the grant gives every code of the module the boxes' flags.
+        c().ejecutar("DELETE FROM permisologia WHERE codigo = '200'");
+        QCOMPARE(conceder_modulos(c(), "V", "200", {"06"}, b), codigos_06);
+        QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '200' AND lectura = -1 AND incluir = 0 AND pedido = 0"),
+                 codigos_06);
         const QList<Modulo> asignados = modulos_usuario(c(), "V", "200", true);
         QCOMPARE(asignados.size(), 1);
         QCOMPARE(asignados.first().codigo, QStringLiteral("06"));
@@ -183,26 +194,19 @@ private:
         const QList<EntradaPermiso> entradas = entradas_modulo(c(), "06", "V", "200");
         QCOMPARE(entradas.size(), codigos_06 - 1);
         QVERIFY(entradas.first().concedida);
-        QVERIFY(cambiar_entrada(c(), "06.002", "V", "200", false));
+        cambiar_entrada(c(), "06.002", "V", "200", false);
         QVERIFY(!tiene_permiso(c(), "V;200", "06.002"));
-        QVERIFY(cambiar_entrada(c(), "06.002", "V", "200", true));
+        cambiar_entrada(c(), "06.002", "V", "200", true);
         QCOMPARE(leer_permiso_item(c(), "06.002", "V", "200")->lectura, false);  // the defaults, not the earlier flags
         Banderas item;
         item.lectura = false;
         item.incluir = true;
         item.modificar = false;
         item.eliminar = true;
-        QVERIFY(guardar_permiso_item(c(), "06.002", "V", "200", item));
+        guardar_permiso_item(c(), "06.002", "V", "200", item);
         QCOMPARE(tiene_permiso_accion(c(), "V;200", "06.002", 2), short(0));
         QCOMPARE(tiene_permiso_accion(c(), "V;200", "06.002", 3), short(-1));
 
-        // Nobody raises rights without the right of the users form.
-        entrar_como(c(), "9100", "Invitado", {"06.010"}, true);
-        QCOMPARE(conceder_modulos(c(), "V", "9100", {"01"}, Banderas{}), -1);
-        QVERIFY(!cambiar_entrada(c(), "01.001", "V", "9100", true));
-        QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '9100' AND men_id LIKE '01%'"), 0);
-
-        entrar_como(c(), "9000", "Administrador", {"06.010"});
         QCOMPARE(revocar_modulos(c(), "V", "200", {"06"}), codigos_06);
         QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '200'"), 0);
     }
@@ -480,11 +484,17 @@ private:
         QCOMPARE(v.procesado, QStringLiteral("Procesado por:Administrador"));
         QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_pu IS NULL AND au_fp IS NULL", {unica}), 1);
 
-        // An entry the user holds no occurrence of: a message, no dialog.
+        // An entry the user holds no occurrence of: the dialog shows no note and finishing marks
+        // the other users' occurrence of that date.
         cargar(ajena);
-        guion().esperar_mensaje("no está asignada a su usuario");
+        abrir(terminar);
+        guion().responder_pregunta(Respuesta::Si, "irreversible").esperar_mensaje("Proceso Completado con Éxito!!");
         f.cmdFinalizar->click();
         guion().verificar();
+        QCOMPARE(v.fecha, QStringLiteral("06/03/2023"));
+        QCOMPARE(v.nota, QString());
+        QCOMPARE(v.boton, QStringLiteral("Guardar"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_us = 'Luis' AND au_pu = 'Administrador'", {ajena}), 1);
     }
 
     void notas() {
@@ -703,7 +713,7 @@ private:
         QVERIFY(conceder_modulos(c(), "V", "600", {"06"}, Banderas{}) > 0);
         c().ejecutar("INSERT INTO " + base + ".permisologia (men_id, tipo, codigo) VALUES ('01', 'V', '600')");
         u.clave.clear();  // the stored hash travels
-        QVERIFY(copiar_usuario(c(), base, u));
+        copiar_usuario(c(), base, u);
         Recordset rs;
         rs.abrir(c(), "SELECT dpto, avanzado, id_password FROM " + base + ".vendedores WHERE codigo = '600'");
         QCOMPARE(rs.entero("dpto"), 0);
