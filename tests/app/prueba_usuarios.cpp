@@ -97,6 +97,7 @@ private slots:
     void reporte_de_auditoria() { SIN_ERROR_BD(auditoria()); }
     void reporte_de_auditoria_horas_de_la_zona_local() { SIN_ERROR_BD(auditoria_horas_de_la_zona_local()); }
     void formulario_de_usuarios() { SIN_ERROR_BD(formulario()); }
+    void escrituras_del_formulario_sin_derechos_propios() { SIN_ERROR_BD(sin_derechos_propios()); }
     void formulario_de_una_sucursal() { SIN_ERROR_BD(formulario_de_sucursal()); }
     void sucursales_desde_el_usuario() { SIN_ERROR_BD(sucursales()); }
     void almacen_del_usuario_cargado() { SIN_ERROR_BD(almacen_usuario()); }
@@ -565,6 +566,98 @@ private:
         f.txtNombre->setFocus();
         QVERIFY(f.accion_barra("Guardar")->isEnabled());
         f.hide();
+    }
+
+    // The users form, the menu-rights editor and "Permisos Items" are guarded by the menu code
+    // "06.010" when they open; none of their writes asks a further right. A user who holds the
+    // code read-only, without incluir, modificar or eliminar, does each of them, and no box
+    // refuses it.
+    void sin_derechos_propios() {
+        c().ejecutar("DELETE FROM vendedores WHERE codigo = '700'");
+        c().ejecutar("DELETE FROM permisologia WHERE codigo = '700'");
+        entrar_como(c(), "9200", "Lector", {"06.010"}, true);
+        c().ejecutar("UPDATE permisologia SET incluir = 0, modificar = 0, eliminar = 0 WHERE codigo = '9200'");
+        const int codigos_06 = contar("SELECT COUNT(*) FROM menu WHERE codigo LIKE '06%'");
+        FrmVend f;
+        const auto marcar = [](QTreeWidget* l, const char* modulo) {
+            for (int i = 0; i < l->topLevelItemCount(); ++i)
+                if (l->topLevelItem(i)->text(1) == QLatin1String(modulo)) l->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        };
+        const auto entrada = [](QTreeWidget* l, const char* codigo) -> QTreeWidgetItem* {
+            for (int i = 0; i < l->topLevelItemCount(); ++i)
+                if (l->topLevelItem(i)->text(1) == QLatin1String(codigo)) return l->topLevelItem(i);
+            return nullptr;
+        };
+        struct Paso {
+            const char* accion;
+            std::function<void()> hacer;
+            const char* consulta;
+            int esperado;
+        };
+        const Paso pasos[] = {
+            {"Guardar (new user)",
+             [&] {
+                 f.pulsar("Incluir");
+                 f.txtcodigo->setText("700");
+                 f.txtNombre->setText("Rosa");
+                 f.cmbSexo->setCurrentIndex(0);
+                 f.cmbciv->setCurrentIndex(1);
+                 f.msktel1->setText("0414");
+                 f.txtDir->setText("Coro");
+                 f.pulsar("Guardar");
+             },
+             "SELECT COUNT(*) FROM vendedores WHERE codigo = '700' AND nombre = 'Rosa'", 1},
+            {"Guardar (stored user)",
+             [&] {
+                 f.txtcodigo->setText("700");
+                 f.cargar_datos();
+                 f.txtDir->setText("Punto Fijo");
+                 f.pulsar("Guardar");
+             },
+             "SELECT COUNT(*) FROM vendedores WHERE codigo = '700' AND direccion = 'Punto Fijo'", 1},
+            {"> (grant a module)",
+             [&] {
+                 f.txtcodigo->setText("700");
+                 f.cargar_datos();
+                 marcar(f.ListaCd, "06");
+                 f.conceder();
+             },
+             "SELECT COUNT(*) FROM permisologia WHERE codigo = '700' AND men_id LIKE '06%'", codigos_06},
+            {"untick an entry of the editor",
+             [&] {
+                 FrmMenuQRT editor("06", "V;700");
+                 QTreeWidgetItem* i = entrada(editor.Lista, "06.002");
+                 QVERIFY(i);
+                 i->setCheckState(0, Qt::Unchecked);
+             },
+             "SELECT COUNT(*) FROM permisologia WHERE codigo = '700' AND men_id = '06.002'", 0},
+            {"Guardar of Permisos Items",
+             [&] {
+                 frmPermisoItem item("06.003", "Correlativos", "V;700");
+                 item.chkLeer->setChecked(true);
+                 item.cmdguardar->click();
+             },
+             "SELECT COUNT(*) FROM permisologia WHERE codigo = '700' AND men_id = '06.003' AND lectura = -1", 1},
+            {"< (revoke a module)",
+             [&] {
+                 f.cargar_datos();
+                 marcar(f.ListaCa, "06");
+                 f.revocar();
+             },
+             "SELECT COUNT(*) FROM permisologia WHERE codigo = '700'", 0},
+            {"Eliminar",
+             [&] {
+                 guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el siguiente registro?");
+                 f.pulsar("Eliminar");
+             },
+             "SELECT COUNT(*) FROM vendedores WHERE codigo = '700'", 0},
+        };
+        for (const Paso& p : pasos) {
+            p.hacer();
+            guion().verificar();
+            QVERIFY2(contar(QString::fromLatin1(p.consulta)) == p.esperado, p.accion);
+        }
+        entrar_como(c(), "9000", "Administrador", {"06.010"});
     }
 
     // The branches dialog opened by "..." of the users form: refusals, a new branch stored as
