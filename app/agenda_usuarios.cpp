@@ -159,6 +159,12 @@ std::optional<QDate> ocurrencia_a_finalizar(Conexion& c, int agenda_id, const QS
         rs.abrir(c, QString::fromLatin1(sql), {agenda_id, usuario.left(50)});
         if (!rs.eof()) return rs.fecha(QStringLiteral("au_fi"));
     }
+    // A user who holds no occurrence finishes those of the other users: their oldest pending one.
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT au_fi FROM age_usuario WHERE au_id = ? AND au_pu IS NULL ORDER BY au_fi"), {agenda_id});
+    if (!rs.eof()) return rs.fecha(QStringLiteral("au_fi"));
+    rs.cerrar();
+    if (const auto e = leer_entrada_agenda(c, agenda_id)) return e->inicio;
     return std::nullopt;
 }
 

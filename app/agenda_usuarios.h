@@ -67,8 +67,9 @@ struct Ocurrencia {
 };
 std::optional<Ocurrencia> leer_ocurrencia(Conexion& c, int agenda_id, const QString& usuario, const QDate& inicio);
 // The start date of the user's occurrence of the entry to be finished: the oldest pending one,
-// or, when none is pending, the newest finished one (which the owner may release). None when
-// the user holds no occurrence of the entry.
+// or, when none is pending, the newest finished one (which the owner may release). For a user
+// who holds none, the oldest pending occurrence of the other users, else the entry's start
+// date. None when the entry does not exist.
 std::optional<QDate> ocurrencia_a_finalizar(Conexion& c, int agenda_id, const QString& usuario);
 // Marks the occurrences of that start date (all users) as done, writes the audit row and adds
 // the next occurrence of a repeated entry, all in one transaction.

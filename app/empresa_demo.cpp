@@ -44,21 +44,16 @@ void exigir(bool hecho, const QString& que) {
 // the stock, payment and advanced rights of its own record.
 void conceder_todo(Conexion& c) {
     QStringList modulos;
-    QStringList codigos;
     {
         Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT codigo FROM menu ORDER BY codigo"));
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString codigo = rs.campo(0).toString();
-            codigos << codigo;
-            if (codigo.size() == 2) modulos << codigo;
-        }
+        rs.abrir(c, QStringLiteral("SELECT codigo FROM menu WHERE LENGTH(codigo) = 2 ORDER BY codigo"));
+        for (; !rs.eof(); rs.siguiente()) modulos << rs.campo(0).toString();
     }
+    // A grant meets no code the user holds already: the rows the new company gave it go first.
+    c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE tipo = ? AND codigo = ?"), {kTipoUsuario, kCodigoUsuario});
     Banderas b;
     b.lectura = false;
-    exigir(conceder_modulos(c, kTipoUsuario, kCodigoUsuario, modulos, b) >= 0, QStringLiteral("los derechos"));
-    for (const QString& codigo : codigos)
-        exigir(guardar_permiso_item(c, codigo, kTipoUsuario, kCodigoUsuario, b), QStringLiteral("los derechos"));
+    exigir(conceder_modulos(c, kTipoUsuario, kCodigoUsuario, modulos, b) > 0, QStringLiteral("los derechos"));
     QStringList documentos;
     {
         Recordset rs;

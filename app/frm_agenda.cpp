@@ -239,10 +239,7 @@ void FrmAgenda::finalizar() {
         error(e);
         return;
     }
-    if (!inicio) {
-        mostrar_advertencia(QStringLiteral("Esta agenda no está asignada a su usuario; no tiene nada que finalizar."));
-        return;
-    }
+    if (!inicio) return;
     traspaso().agenda_id = id_;
     traspaso().tabla_codigos_largo = texto_fecha(*inicio);
     FrmCerrarAg f(this);

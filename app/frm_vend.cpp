@@ -37,8 +37,6 @@ namespace morvel {
 
 namespace {
 
-const QString kSinPermiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
-
 QLineEdit* caja(QWidget* p, const char* n) {
     auto* t = new QLineEdit(p);
     t->setObjectName(QString::fromLatin1(n));
@@ -441,11 +439,7 @@ DatosUsuario FrmVend::datos() const {
 }
 
 void FrmVend::guardar_datos() {
-    const ResultadoUsuario r = guardar_usuario(conexion(), datos(), marcados(Lista, 0), windowTitle());
-    if (r == ResultadoUsuario::SinPermiso) {
-        mostrar_advertencia(kSinPermiso);
-        return;
-    }
+    guardar_usuario(conexion(), datos(), marcados(Lista, 0), windowTitle());
     limpiar_datos();
 }
 
@@ -456,10 +450,7 @@ void FrmVend::eliminar() {
         mostrar_advertencia(QStringLiteral("no hay información que eliminar"));
         return;
     }
-    if (!eliminar_usuario(conexion(), cmbtipo->currentText(), txtcodigo->text(), txtNombre->text(), windowTitle())) {
-        mostrar_advertencia(kSinPermiso);
-        return;
-    }
+    eliminar_usuario(conexion(), cmbtipo->currentText(), txtcodigo->text(), txtNombre->text(), windowTitle());
     limpiar_datos();
 }
 
@@ -484,10 +475,7 @@ void FrmVend::conceder() {
     b.eliminar = chkEliminar->isChecked();
     b.pedido = chkPedido->isChecked();
     try {
-        if (conceder_modulos(conexion(), cmbtipo->currentText(), txtcodigo->text(), marcados(ListaCd, 1), b) < 0) {
-            mostrar_advertencia(kSinPermiso);
-            return;
-        }
+        conceder_modulos(conexion(), cmbtipo->currentText(), txtcodigo->text(), marcados(ListaCd, 1), b);
     } catch (const std::exception& e) {
         error(e);
     }
@@ -496,10 +484,7 @@ void FrmVend::conceder() {
 
 void FrmVend::revocar() {
     try {
-        if (revocar_modulos(conexion(), cmbtipo->currentText(), txtcodigo->text(), marcados(ListaCa, 1)) < 0) {
-            mostrar_advertencia(kSinPermiso);
-            return;
-        }
+        revocar_modulos(conexion(), cmbtipo->currentText(), txtcodigo->text(), marcados(ListaCa, 1));
     } catch (const std::exception& e) {
         error(e);
     }
@@ -546,10 +531,7 @@ void FrmVend::exportar() {
         QTreeWidgetItem* it = ListaExpor->topLevelItem(i);
         if (it->checkState(0) != Qt::Checked) continue;
         try {
-            if (!copiar_usuario(conexion(), it->data(0, Qt::UserRole).toString(), u)) {
-                mostrar_advertencia(kSinPermiso);
-                return;
-            }
+            copiar_usuario(conexion(), it->data(0, Qt::UserRole).toString(), u);
         } catch (const std::exception& e) {
             error(e);
             return;
@@ -637,8 +619,7 @@ bool FrmMenuQRT::validar_permiso(const QString& codigo) const {
 void FrmMenuQRT::marcar(QTreeWidgetItem* item) {
     if (cargando_ || !item) return;
     try {
-        if (!cambiar_entrada(conexion(), item->text(1), tipo_, codigo_, item->checkState(0) == Qt::Checked))
-            mostrar_advertencia(kSinPermiso);
+        cambiar_entrada(conexion(), item->text(1), tipo_, codigo_, item->checkState(0) == Qt::Checked);
     } catch (const std::exception& e) {
         error(e);
     }
@@ -692,10 +673,7 @@ void frmPermisoItem::guardar() {
     b.modificar = chkModificar->isChecked();
     b.eliminar = chkEliminar->isChecked();
     try {
-        if (!guardar_permiso_item(conexion(), men_id_, tipo_, codigo_, b)) {
-            mostrar_advertencia(kSinPermiso);
-            return;
-        }
+        guardar_permiso_item(conexion(), men_id_, tipo_, codigo_, b);
     } catch (const std::exception& e) {
         ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia,
                      dynamic_cast<const ErrorBD*>(&e) ? static_cast<const ErrorBD&>(e).mensaje() : QString::fromUtf8(e.what()));

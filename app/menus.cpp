@@ -26,7 +26,6 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn_gidf", "mn_03", "Costos indirectos de fabricación", "01.006", "FrmGiF", A::ModalContado, X::Ninguna, D, ""},
     {"mn_acp", "mn_03", "Ajustar Costo de Producción", "01.007", "FrmAjusCostoProd", A::HijoContado, X::Ninguna, D, ""},
     {"mn_sic", "mn_03", "Solicitudes Internas", "01.008", "FrmDetSol", A::Hijo, X::ComprasModoSolicitud, D, ""},
-    {"mn_smc", "mn_03", "Solicitud de Mantenimiento", "01.009", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
     {"mn_rc", "mn_03", "Reportes Contables", "01.010", "", A::Submenu, X::Ninguna, 0, ""},
     {"mn_rad", "mn_rc", "Libro Diario", "01.010.001", "FrmAsiDiarios", A::HijoContado, X::Ninguna, 0, ""},
     {"mn_lm", "mn_rc", "Libro Mayor", "01.010.002", "FrmLibroMayor", A::HijoContado, X::Ninguna, 0, ""},
@@ -56,7 +55,6 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn_bcp", "mv_bcp", "Pagar", "02.007.002", "FrmReaPag", A::ModalContado, X::Ninguna, D, ""},
     {"mn_ecpr", "mv_bcp", "Estado de Cuenta", "02.007.003", "FrmRComPagos", A::HijoContado, X::Ninguna, 0, ""},
     {"mn_si", "mn_04", "Solicitudes Internas", "02.008", "FrmDetSol", A::Hijo, X::ComprasModoSolicitud, D, ""},
-    {"mn_smb", "mn_04", "Solicitud de Mantenimiento", "02.009", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
     {"mn_rmb", "mn_04", "Reportes", "02.010", "", A::Submenu, X::Ninguna, 0, ""},
     {"mn_movban", "mn_rmb", "Movimientos Bancarios", "02.010.001", "FrmRepMovBancos", A::HijoContado, X::Ninguna, 0, ""},
     {"mn_rcm", "mn_rmb", "Relación de Comprobantes", "02.010.002", "FrmRelComp", A::HijoContado, X::Ninguna, 0, ""},
@@ -79,7 +77,6 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn_act_fijos", "mn_05", "Activos Fijos", "03.008", "FrmActivosFijos", A::HijoContado, X::Ninguna, D, ""},
     {"mn_trab_ret", "mn_05", "Retenciones(Trabajadores)", "03.009", "FrmRetTrab", A::ModalContado, X::Ninguna, D, ""},
     {"mn_csi", "mn_05", "Solicitudes Internas", "03.010", "FrmDetSol", A::Hijo, X::ComprasModoSolicitud, D, ""},
-    {"mn_smco", "mn_05", "Solicitud de Mantenimiento", "03.012", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
     {"mn_ric", "mn_05", "Requisición", "", "", A::Submenu, X::Ninguna, 0, ""},
     {"mn_reip", "mn_ric", "Internas", "03.011", "FrmDetReq", A::HijoContado, X::Ninguna, D, ""},
     {"mn_reap", "mn_ric", "Proveedores", "03.011", "FrmDetSolProv", A::HijoContado, X::Ninguna, D, ""},
@@ -133,7 +130,6 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn_obr", "mn_06", "Obras", "04.014", "FrmObras", A::Modal, X::ObraNueva, D, ""},
     {"mn_impc", "mn_06", "Certificados", "", "FrmCertificados", A::Modal, X::Ninguna, 0, ""},
     {"ms_siv", "mn_06", "Solicitudes Internas", "04.015", "FrmDetSol", A::Hijo, X::ComprasModoSolicitud, D, ""},
-    {"mn_smv", "mn_06", "Solicitud Mantenimiento", "04.016", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
     {"mn_pol", "mn_06", "Pólizas", "", "FrmPoliza", A::HijoContado, X::Ninguna, 0, ""},
     {"mn_med", "mn_06", "Médicos", "", "FrmListaMed", A::HijoContado, X::Ninguna, 0, ""},
     {"mn_plg", "mn_06", "Planificar Cirugías", "", "FrmPlaCir", A::HijoContado, X::Ninguna, 0, ""},
@@ -207,7 +203,6 @@ constexpr EntradaMenu kEntradas[] = {
     {"op_pt", "mn_07", "Productos Terminados", "05.005", "FrmListaPt", A::HijoContado, X::Ninguna, D, ""},
     {"mn_ai", "mn_07", "Ajustar Inventario", "05.006", "FrmAjusInv", A::HijoContado, X::Ninguna, D, ""},
     {"mn_vera", "mn_07", "Verificar Almacenes", "05.007", "FrmVerAlm", A::ModalContado, X::Ninguna, D, ""},
-    {"mn_smi", "mn_07", "Solicitud de Mantenimiento", "05.008", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
     {"mn_racp", "mn_07", "Reajustar Costos", "", "", A::Accion, X::ReajustarCostos, 0, ""},
     {"mn_rep_inv", "mn_07", "Reportes", "05.009", "", A::Submenu, X::Ninguna, 0, ""},
     {"mn_ldi2", "mn_rep_inv", "Libro de Inventario", "", "", A::Submenu, X::Ninguna, 0, ""},
@@ -286,16 +281,6 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn_prdia", "mn_10", "Producción Continua", "09.005", "FrmProdContinua", A::HijoContado, X::Ninguna, D, ""},
     {"mn_der", "mn_10", "Producción Derivados", "09.005", "FrmProPorcDet", A::HijoContado, X::Ninguna, D, ""},
     {"mn_sip", "mn_10", "Solicitudes Internas", "09.006", "FrmDetSol", A::Hijo, X::ComprasModoSolicitud, D, ""},
-    {"mn_smp", "mn_10", "Solicitud de Mantenimiento", "09.007", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
-    // The maintenance department's own openings keep their codes of group "08" (the group's menu is
-    // the currencies' one): they stand in a submenu of production.
-    {"mn_mtto", "mn_10", "Mantenimiento", "", "", A::Submenu, X::Ninguna, 0, ""},
-    {"mn_smim", "mn_mtto", "Solicitud Interna de Mantenimiento", "08.003", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
-    {"mn_pmtto", "mn_mtto", "Planificar Mantenimientos", "08.004", "FrmPlanMtto", A::Modal, X::Ninguna, D, ""},
-    {"mn_rmtto", "mn_mtto", "Reportes", "", "", A::Submenu, X::Ninguna, 0, ""},
-    {"mn_rims", "mn_rmtto", "Insumos por Mantenimientos", "08.005.002", "FrmRInsMtto", A::HijoContado, X::Ninguna, 0, ""},
-    {"mn_rmaf", "mn_rmtto", "Mantenimiento Activo Fijo", "08.005.003", "FrmRMttoAF", A::HijoContado, X::Ninguna, 0, ""},
-    {"mn_rmmq", "mn_rmtto", "Mantenimiento Maquinaria", "08.005.004", "FrmRMttoMq", A::HijoContado, X::Ninguna, 0, ""},
     {"mn_rp01", "mn_10", "Reportes", "09.008", "", A::Submenu, X::Ninguna, 0, ""},
     {"mn_rpro", "mn_rp01", "Producción (Batch)", "09.008.001", "FrmProdRep", A::HijoContado, X::Ninguna, 0, ""},
     {"mn_rpd", "mn_rp01", "Producción Detallada", "09.008.002", "FrmRepPT", A::HijoContado, X::Ninguna, 0, ""},
@@ -322,10 +307,10 @@ constexpr EntradaMenu kEntradas[] = {
 
     // ---- Menu: the bank-movement window's context menu ---------------------
     {"mn_menu", "", "Menu", "", "", A::Submenu, X::Ninguna, O, ""},
-    {"mn_anular", "mn_menu", "Anular Movimiento", "02.001", "mn_anular_Click", A::Accion, X::ProcedimientoHijo, D, ""},
-    {"mn_eli", "mn_menu", "Eliminar Movimiento", "02.001", "mn_eli_Click", A::Accion, X::ProcedimientoHijo, D, ""},
-    {"mn_desc", "mn_menu", "Desconciliar", "02.001", "mn_desc_Click", A::Accion, X::ProcedimientoHijo, D, ""},
-    {"mn_esi", "mn_menu", "Eliminar *Saldo Inicial*", "02.001", "mn_eli_saldoini_Click", A::Accion, X::ProcedimientoHijo, D, ""},
+    {"mn_anular", "mn_menu", "Anular Movimiento", "", "mn_anular_Click", A::Accion, X::ProcedimientoHijo, 0, ""},
+    {"mn_eli", "mn_menu", "Eliminar Movimiento", "", "mn_eli_Click", A::Accion, X::ProcedimientoHijo, 0, ""},
+    {"mn_desc", "mn_menu", "Desconciliar", "", "mn_desc_Click", A::Accion, X::ProcedimientoHijo, 0, ""},
+    {"mn_esi", "mn_menu", "Eliminar *Saldo Inicial*", "", "mn_eli_saldoini_Click", A::Accion, X::ProcedimientoHijo, 0, ""},
 };
 
 // Codes that earlier versions of this program put on menu entries which test no right; they

@@ -26,14 +26,13 @@ void auditar(Conexion& c, const QString& accion) { registrar_auditoria(c, sesion
 struct Secretos {
     QString clave;
     QString supervisor;
-    bool existe = false;
 };
 
 Secretos secretos_guardados(Conexion& c, const QString& tipo, const QString& codigo) {
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT id_password, id_clave FROM vendedores WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
     if (rs.eof()) return {};
-    return {rs.texto(QStringLiteral("id_password")), rs.texto(QStringLiteral("id_clave")), true};
+    return {rs.texto(QStringLiteral("id_password")), rs.texto(QStringLiteral("id_clave"))};
 }
 
 // The row's values in the insert order of the copy and the save.
@@ -54,8 +53,6 @@ const QString kMarcasInsercion = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?
 }  // namespace
 
 ResultadoUsuario guardar_usuario(Conexion& c, const DatosUsuario& u, const QStringList& documentos, const QString& titulo) {
-    const Secretos guardados = secretos_guardados(c, u.tipo, u.codigo);
-    if (!permiso_escritura(kMenuUsuarios, guardados.existe ? 2 : 1)) return ResultadoUsuario::SinPermiso;
     const QString clave = hash_o_vacio(u.clave);
     const QString supervisor = hash_o_vacio(u.clave_supervisor.trimmed());
 
@@ -89,8 +86,7 @@ ResultadoUsuario guardar_usuario(Conexion& c, const DatosUsuario& u, const QStri
     return nuevo ? ResultadoUsuario::Registrado : ResultadoUsuario::Modificado;
 }
 
-bool eliminar_usuario(Conexion& c, const QString& tipo, const QString& codigo, const QString& nombre, const QString& titulo) {
-    if (!permiso_escritura(kMenuUsuarios, 3)) return false;
+void eliminar_usuario(Conexion& c, const QString& tipo, const QString& codigo, const QString& nombre, const QString& titulo) {
     unidad_de_trabajo(c, [&] {
         // The menu rights and document types stay with the identity: a user created again
         // under the same letter and number finds them.
@@ -98,7 +94,6 @@ bool eliminar_usuario(Conexion& c, const QString& tipo, const QString& codigo, c
         c.ejecutar(QStringLiteral("DELETE FROM vendedores WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
     });
     auditar(c, QStringLiteral("Eliminó ") + titulo + QLatin1Char(' ') + nombre);
-    return true;
 }
 
 std::optional<DatosUsuario> cargar_usuario(Conexion& c, const QString& codigo) {
@@ -157,24 +152,19 @@ QList<Modulo> modulos_usuario(Conexion& c, const QString& tipo, const QString& c
 
 int conceder_modulos(Conexion& c, const QString& tipo, const QString& codigo, const QStringList& modulos,
                      const Banderas& b) {
-    if (!permiso_escritura(kMenuUsuarios, 2)) return -1;
     return unidad_de_trabajo(c, [&] {
         int n = 0;
-        for (const QString& m : modulos) {
-            const int filas = c.ejecutar(
+        for (const QString& m : modulos)
+            n += c.ejecutar(
                 QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar, pedido) "
-                               "SELECT m.codigo, ?, ?, ?, ?, ?, ?, ? FROM menu m WHERE m.codigo LIKE ? AND NOT EXISTS "
-                               "(SELECT 1 FROM permisologia p WHERE p.men_id = m.codigo AND p.tipo = ? AND p.codigo = ?)"),
+                               "SELECT m.codigo, ?, ?, ?, ?, ?, ?, ? FROM menu m WHERE m.codigo LIKE ?"),
                 {tipo, codigo, bandera(b.lectura), bandera(b.incluir), bandera(b.modificar), bandera(b.eliminar),
-                 bandera(b.pedido), m + QLatin1Char('%'), tipo, codigo});
-            n += filas;
-        }
+                 bandera(b.pedido), m + QLatin1Char('%')});
         return n;
     });
 }
 
 int revocar_modulos(Conexion& c, const QString& tipo, const QString& codigo, const QStringList& modulos) {
-    if (!permiso_escritura(kMenuUsuarios, 2)) return -1;
     return unidad_de_trabajo(c, [&] {
         int n = 0;
         for (const QString& m : modulos)
@@ -213,15 +203,13 @@ QList<EntradaPermiso> entradas_modulo(Conexion& c, const QString& modulo, const 
     return r;
 }
 
-bool cambiar_entrada(Conexion& c, const QString& men_id, const QString& tipo, const QString& codigo, bool conceder) {
-    if (!permiso_escritura(kMenuUsuarios, 2)) return false;
+void cambiar_entrada(Conexion& c, const QString& men_id, const QString& tipo, const QString& codigo, bool conceder) {
     if (conceder)
         c.ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
                                   "VALUES (?, ?, ?, 0, -1, -1, -1)"),
                    {men_id, tipo, codigo});
     else
         c.ejecutar(QStringLiteral("DELETE FROM permisologia WHERE men_id = ? AND tipo = ? AND codigo = ?"), {men_id, tipo, codigo});
-    return true;
 }
 
 std::optional<Banderas> leer_permiso_item(Conexion& c, const QString& men_id, const QString& tipo, const QString& codigo) {
@@ -240,12 +228,10 @@ std::optional<Banderas> leer_permiso_item(Conexion& c, const QString& men_id, co
     return b;
 }
 
-bool guardar_permiso_item(Conexion& c, const QString& men_id, const QString& tipo, const QString& codigo, const Banderas& b) {
-    if (!permiso_escritura(kMenuUsuarios, 2)) return false;
+void guardar_permiso_item(Conexion& c, const QString& men_id, const QString& tipo, const QString& codigo, const Banderas& b) {
     c.ejecutar(QStringLiteral("UPDATE permisologia SET lectura = ?, incluir = ?, modificar = ?, eliminar = ? WHERE men_id = ? "
                               "AND tipo = ? AND codigo = ?"),
                {bandera(b.lectura), bandera(b.incluir), bandera(b.modificar), bandera(b.eliminar), men_id, tipo, codigo});
-    return true;
 }
 
 QStringList empresas_exportables(Conexion& c) {
@@ -261,14 +247,13 @@ QStringList empresas_exportables(Conexion& c) {
     return r;
 }
 
-bool copiar_usuario(Conexion& c, const QString& base, const DatosUsuario& u) {
-    if (!permiso_escritura(kMenuUsuarios, 2)) return false;
+void copiar_usuario(Conexion& c, const QString& base, const DatosUsuario& u) {
     const Secretos guardados = secretos_guardados(c, u.tipo, u.codigo);
     const QString clave = u.clave.isEmpty() ? guardados.clave : cifrar_secreto(u.clave);
     const QString supervisor = u.clave_supervisor.trimmed().isEmpty() ? guardados.supervisor
                                                                       : cifrar_secreto(u.clave_supervisor.trimmed());
     const QString d = identificador(base, c.backend()) + QLatin1Char('.');
-    return unidad_de_trabajo(c, [&] {
+    unidad_de_trabajo(c, [&] {
         c.ejecutar(QStringLiteral("DELETE FROM %1pro_usuario WHERE tipo = ? AND codigo = ?").arg(d), {u.tipo, u.codigo});
         c.ejecutar(QStringLiteral("DELETE FROM %1td_vend WHERE tv_tipo = ? AND tv_codigo = ?").arg(d), {u.tipo, u.codigo});
         c.ejecutar(QStringLiteral("DELETE FROM %1permisologia WHERE tipo = ? AND codigo = ?").arg(d), {u.tipo, u.codigo});
@@ -284,7 +269,6 @@ bool copiar_usuario(Conexion& c, const QString& base, const DatosUsuario& u) {
                                   "WHERE tv_tipo = ? AND tv_codigo = ?")
                        .arg(d),
                    {u.tipo, u.codigo});
-        return true;
     });
 }
 

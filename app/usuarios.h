@@ -1,6 +1,6 @@
 // Users (`vendedores`), their rights by module, menu entry and document type, and their copy
-// into other company databases. Every write checks the rights of the users form's own menu
-// code ("06.010") for the logged-in user: nobody changes users or rights without them.
+// into other company databases. The users form is guarded by the menu code "06.010" when it
+// opens; its writes test no further right.
 #pragma once
 
 #include <QList>
@@ -35,18 +35,18 @@ struct DatosUsuario {
     int campus = 0;
 };
 
-enum class ResultadoUsuario { Registrado, Modificado, SinPermiso };
+enum class ResultadoUsuario { Registrado, Modificado };
 
 // Writes the user (update by tipo and codigo, else insert) and its document types in one
 // transaction, then the audit row "Registró <titulo> <name>" / "Modificó <titulo> <name>".
-// Refused without the rights. An empty password or key keeps the stored one (a new user
+// An empty password or key keeps the stored one (a new user
 // without one stores none and cannot log in). Passwords and keys are stored as salted hashes. Database errors reach the caller (nothing written).
 // `titulo` is the caption of the form as shown (with its branch), written into the audit row.
 ResultadoUsuario guardar_usuario(Conexion& c, const DatosUsuario& u, const QStringList& documentos,
                                  const QString& titulo = QStringLiteral("Usuario"));
 // Deletes the user and its module rows in one transaction (its menu rights and document types
-// stay), and writes the audit row. False without the delete right (nothing deleted).
-bool eliminar_usuario(Conexion& c, const QString& tipo, const QString& codigo, const QString& nombre,
+// stay), and writes the audit row.
+void eliminar_usuario(Conexion& c, const QString& tipo, const QString& codigo, const QString& nombre,
                       const QString& titulo = QStringLiteral("Usuario"));
 // The first user whose number is `codigo` (the letter plays no part); the secrets are not read.
 std::optional<DatosUsuario> cargar_usuario(Conexion& c, const QString& codigo);
@@ -60,12 +60,12 @@ QList<Modulo> modulos_usuario(Conexion& c, const QString& tipo, const QString& c
 struct Banderas {
     bool lectura = false, incluir = true, modificar = true, eliminar = true, pedido = true;
 };
-// Grants every menu code of each module that the user does not hold yet (codes already held
-// keep their flags), all modules in one transaction. -1 without the rights, else the number
-// of rows added.
+// Grants every menu code of each module (the module's own code included), all modules in one
+// transaction; a code the user already holds makes the whole grant fail on the table's key
+// (ErrorBD) and nothing of it stays. The number of rows added.
 int conceder_modulos(Conexion& c, const QString& tipo, const QString& codigo, const QStringList& modulos,
                      const Banderas& b);
-// Withdraws every menu code of the modules. -1 without the rights, else the rows removed.
+// Withdraws every menu code of the modules, in one transaction; the rows removed.
 int revocar_modulos(Conexion& c, const QString& tipo, const QString& codigo, const QStringList& modulos);
 
 // Document types.
@@ -80,17 +80,17 @@ struct EntradaPermiso {
     bool concedida = false;
 };
 QList<EntradaPermiso> entradas_modulo(Conexion& c, const QString& modulo, const QString& tipo, const QString& codigo);
-// One entry granted (lectura 0, the other flags -1) or withdrawn. False without the rights.
-bool cambiar_entrada(Conexion& c, const QString& men_id, const QString& tipo, const QString& codigo, bool conceder);
+// One entry granted (lectura 0, the other flags -1) or withdrawn, at once.
+void cambiar_entrada(Conexion& c, const QString& men_id, const QString& tipo, const QString& codigo, bool conceder);
 std::optional<Banderas> leer_permiso_item(Conexion& c, const QString& men_id, const QString& tipo, const QString& codigo);
-bool guardar_permiso_item(Conexion& c, const QString& men_id, const QString& tipo, const QString& codigo, const Banderas& b);
+void guardar_permiso_item(Conexion& c, const QString& men_id, const QString& tipo, const QString& codigo, const Banderas& b);
 
 // Copy into other company databases of the server (MariaDB): the names that begin "PVN"
 // other than the current company, in capitals. Empty on SQLite.
 QStringList empresas_exportables(Conexion& c);
 // Replaces the user in database `base` (row from `u`, with dpto and id_alm 0; the hashes
 // stored here when the boxes are empty) with this database's menu rights and document types,
-// in one transaction. False without the rights.
-bool copiar_usuario(Conexion& c, const QString& base, const DatosUsuario& u);
+// in one transaction.
+void copiar_usuario(Conexion& c, const QString& base, const DatosUsuario& u);
 
 }  // namespace morvel

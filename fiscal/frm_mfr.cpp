@@ -235,7 +235,9 @@ void FrmMFR::guardar() {
         r.dia = dia;
         r.inicial = entero_caja(txtnroini);
         r.final_ = entero_caja(txtnrofin);
-        if (r.final_ < r.inicial)
+        // A sequence that ends before it starts would replace the day's documents with none; the
+        // two numbers without a sequence make one document of the initial number.
+        if (chkSec->isChecked() && r.final_ < r.inicial)
             return mostrar_advertencia(QStringLiteral("El número final no puede ser menor que el número inicial"));
         for (qlonglong n = r.inicial; n <= r.final_; ++n) {
             QString numero = QString::number(n);

@@ -420,13 +420,7 @@ void FrmRelVta::eliminar_renglon() {
     const QString tipo = item->text(0), numero_doc = item->text(1);
     if (!preguntar(QStringLiteral("¿Desea eliminar la Factura ") + tipo + QLatin1Char(' ') + numero_doc + QStringLiteral(" ?"))) return;
     try {
-        bool borrado = false;
-        const QString motivo = eliminar_documento_relacion(tipo, numero_doc, borrado);
-        if (!motivo.isEmpty()) {
-            mostrar_advertencia(motivo);
-            return;
-        }
-        if (borrado) {
+        if (eliminar_documento_relacion(tipo, numero_doc)) {
             const QDate dia = dtpFecRel->date();
             limpiar_todo();
             dtpFecRel->setDate(dia);

@@ -455,41 +455,18 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
     });
 }
 
-QString eliminar_documento_relacion(const QString& tipo, const QString& numero_texto, bool& borrado) {
-    borrado = false;
+bool eliminar_documento_relacion(const QString& tipo, const QString& numero_texto) {
     bool ok = false;
     const qlonglong numero = numero_texto.trimmed().toLongLong(&ok);
-    if (!ok) return QString();
-    QDate emision;
-    {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT fecha_emision FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
-        if (rs.eof()) return QString();
-        emision = rs.fecha(QStringLiteral("fecha_emision"));
-    }
-    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(3) == 0) return kSinPermiso;
-    if (!validar_fecha_ultimo_cierre_adm(emision).isEmpty()) return traspaso().mensaje_error;
-    if (!esta_abierto_mes_administrativo(emision)) return kCierreAdm;
-    const QString doc = tipo + QLatin1Char(' ') + QString::number(numero);
-    auto contar = [&](const QString& sql) {
-        Recordset rs;
-        rs.abrir(sql, {tipo, numero});
-        return rs.eof() ? 0 : a_entero(rs.campo(0));
-    };
-    if (contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = ? AND numero = ?")) > 0)
-        return QStringLiteral("El documento ") + doc + QStringLiteral(" tiene cobros registrados y no puede ser eliminado");
-    if (contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ?")) > 0)
-        return QStringLiteral("El documento ") + doc + QStringLiteral(" tiene movimientos de inventario y no puede ser eliminado");
-    QString n = QString::number(numero);
-    if (tiene_asiento_contable_documento(tipo, n, 1, QString(), false, emision))
-        return QStringLiteral("El documento ") + doc + QStringLiteral(" está contabilizado y no puede ser eliminado");
+    if (!ok) return false;
+    bool borrado = false;
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
         c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
         borrado = c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero}) > 0;
         borrar_igtf_documento(tipo, int(numero), QString(), QString());
     });
-    return QString();
+    return borrado;
 }
 
 double llenar_ventas_diarias(Hoja& h, const QString& tipo, const QDate& dia) {

@@ -58,11 +58,10 @@ QString verificar_relacion_ventas(const QDate& dia, bool lista_vacia);
 void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDate& dia, const QString& nro_z,
                              const QString& titulo);
 
-// Deletes a stored document of the relation with its lines and IGTF rows. Refused (the reason
-// returned, nothing written) without the delete right, with collections, stock movements or a
-// journal entry, or in a closed period. Returns empty text when it was deleted or did not exist
-// (`borrado` tells which). Database errors reach the caller.
-QString eliminar_documento_relacion(const QString& tipo, const QString& numero, bool& borrado);
+// Deletes a stored document of the relation with its lines and IGTF rows, whatever its rights,
+// period, collections, stock or posting. True when a stored document was deleted; false when it
+// exists only in the list. Database errors reach the caller.
+bool eliminar_documento_relacion(const QString& tipo, const QString& numero);
 
 // The day's listing "RESUMEN DE PRESUPUESTOS": one row per document of the type (every type
 // without production orders when `tipo` is empty) and the "Total General" row. Returns the total.

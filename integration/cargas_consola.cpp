@@ -45,7 +45,7 @@ const DefinicionCarga kCargas[] = {
      {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) codigo cliente"),
       QStringLiteral("(3) nombre del cliente"), QStringLiteral("(4) fecha"), QStringLiteral("(5) monto"),
       QStringLiteral("(6) código banco"), QStringLiteral("(7) cuenta contable")},
-     QStringLiteral("¿Desea cargar los anticipos del cliente?"), QString(), 8},
+     QStringLiteral("¿Desea cargar los anticipos del cliente?"), QString(), 8, true},
     {CargaConsola::ActivoFijo, QStringLiteral("Activo Fijo"),
      {QStringLiteral("(0) GRUPO ACTIVO (ID)"), QStringLiteral("(1) CÓDIGO ACTIVO"), QStringLiteral("(2) DESCRIPCION"),
       QStringLiteral("(3) MONTO"), QStringLiteral("(4) DEPRECIACION (m-Mensual w-semanal y-anual ww-quincenal"),
@@ -70,14 +70,14 @@ const DefinicionCarga kCargas[] = {
      {QStringLiteral("(1) ID_ENCABEZADO"), QStringLiteral("(2) COD ARTÍCULO"), QStringLiteral("(3) DESCRIPCION"),
       QStringLiteral("(4) UNIDAD"), QStringLiteral("(5) CANTIDAD")},
      QStringLiteral("¿Desea cargar los renglones de los componentes?"),
-     QStringLiteral("¿Confirma eliminar los renglones componentes?"), 5},
+     QStringLiteral("¿Confirma eliminar los renglones componentes?"), 5, true},
     {CargaConsola::EncCompra, QStringLiteral("enc_compra"),
      {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) RIF (V,E,J,G)"), QStringLiteral("(3) RIF NRO"), QStringLiteral("(4) Nro Control"), QStringLiteral("(5) Fecha Emision"), QStringLiteral("(6) Porc IVA"), QStringLiteral("(7) Exento"), QStringLiteral("(8) Sub total"), QStringLiteral("(9) IVA"), QStringLiteral("(10) Total"), QStringLiteral("(11) Status"), QStringLiteral("(12) Fecha Vence"), QStringLiteral("(13) Comentarios"), QStringLiteral("(14) Nro Comprobante"), QStringLiteral("(15) Tipo Doc Aplicado"), QStringLiteral("(16) Nro Doc Aplicado"), QStringLiteral("(17) Cod Ret IVA"), QStringLiteral("(18) Porcentaje Retencion IVA"), QStringLiteral("(19) Total IVA Retenido"), QStringLiteral("(20) Fecha IVA Retenido"), QStringLiteral("(21) Cod Ret ISLR"), QStringLiteral("(22) Porcentaje Retencion ISLR"), QStringLiteral("(23) Sustraendo"), QStringLiteral("(24) Fecha ISLR Retenido"), QStringLiteral("(25) Direccion Fiscal"), QStringLiteral("(26) Expediente"), QStringLiteral("(27) Total ISLR"), QStringLiteral("(28) Nro Comprobante ISLR"), QStringLiteral("(29) Nro Comprobante IVA"), QStringLiteral("(30) Fecha Declaración"), QStringLiteral("(31) Base Iva Reducido"), QStringLiteral("(32) Porcentaje Iva Reducido"), QStringLiteral("(33) Total IVA reducido"), QStringLiteral("(34) Código Exportación"), QStringLiteral("(35) Porcentaje IVA Adicional"), QStringLiteral("(36) Total IVA Adicional"), QStringLiteral("(37) Código Proveedor")},
      QStringLiteral("¿Desea cargar el encabezado de la compra?"), QStringLiteral("¿Confirma eliminar las Compras?"), 38},
     {CargaConsola::RenCompra, QStringLiteral("ren_compra"),
      {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) Código Artículo"), QStringLiteral("(3) Descripcion"), QStringLiteral("(4) Tipo de IVA (E,A,B,C)"), QStringLiteral("(5) Cantidad"), QStringLiteral("(6) Precio"), QStringLiteral("(7) Porcentaje IVA"), QStringLiteral("(8) Fecha"), QStringLiteral("(9) Codigo Proveedor ")},
      QStringLiteral("¿Desea cargar los detalles de la compra?"), QStringLiteral("¿Confirma eliminar los renglones de Compras?"),
-     10},
+     10, true},
     {CargaConsola::EncVenta, QStringLiteral("enc_venta"),
      {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) RIF (V,E,J,G)"),
       QStringLiteral("(3) RIF NRO"), QStringLiteral("(4) Nro Control"), QStringLiteral("(5) Fecha Emision"),
@@ -97,12 +97,12 @@ const DefinicionCarga kCargas[] = {
       QStringLiteral("(6) Precio"), QStringLiteral("(7) Porcentaje IVA"), QStringLiteral("(8) Porcentaje DCTO"),
       QStringLiteral("(9) Fecha")},
      QStringLiteral("¿Desea cargar los detalles de la venta?"), QStringLiteral("¿Confirma eliminar los renglones de Ventas?"),
-     10},
+     10, true},
     {CargaConsola::PagosLotes, QStringLiteral("Pagos en Lotes"),
      {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) codigo cliente"),
       QStringLiteral("(3) nombre del cliente"), QStringLiteral("(4) fecha"), QStringLiteral("(5) monto"),
       QStringLiteral("(6) código banco"), QStringLiteral("(7) cuenta contable")},
-     QStringLiteral("¿Desea cargar los detalles del pago?"), QString(), 8},
+     QStringLiteral("¿Desea cargar los detalles del pago?"), QString(), 8, true},
 };
 
 }  // namespace
@@ -189,9 +189,9 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
         Recordset previa;
         previa.abrir(c, QStringLiteral("SELECT archivo, usuario, fecha FROM cargas_archivo WHERE carga = ? AND huella = ?"),
                      {def.nombre, huella});
-        // A file loaded before is refused, lest its rows be added twice; a load that first
-        // empties its table may take the same file again.
-        if (!previa.eof() && !borrar_antes && con_datos) {
+        // A file loaded before is refused where its rows would be added twice; a load that
+        // first empties its table may take the same file again.
+        if (!previa.eof() && !borrar_antes && con_datos && def.repeticion_duplica) {
             r.estado = ResultadoCarga::Estado::YaCargada;
             r.archivo_cargado = previa.texto(QStringLiteral("archivo"));
             r.cargado_por = previa.texto(QStringLiteral("usuario"));
@@ -322,7 +322,8 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                     });
                 if (!con_datos)
                     return;
-                if (borrar_antes)
+                // the record names the file's latest load
+                if (borrar_antes || !def.repeticion_duplica)
                     c.ejecutar(QStringLiteral("DELETE FROM cargas_archivo WHERE carga = ? AND huella = ?"), {def.nombre, huella});
                 try {
                     c.ejecutar(QStringLiteral("INSERT INTO cargas_archivo (carga, huella, archivo, lineas, usuario, fecha) "
@@ -332,9 +333,12 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                 } catch (const ErrorBD& e) {
                     if (!es_clave_duplicada(e))
                         throw;
-                    // Another workstation applied the same file meanwhile.
-                    r.estado = ResultadoCarga::Estado::YaCargada;
-                    throw SinConfirmar{};
+                    // Another workstation applied the same file meanwhile: where that adds its
+                    // rows twice, this load is undone.
+                    if (def.repeticion_duplica) {
+                        r.estado = ResultadoCarga::Estado::YaCargada;
+                        throw SinConfirmar{};
+                    }
                 }
             });
         } catch (const SinConfirmar&) {

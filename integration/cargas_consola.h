@@ -32,6 +32,10 @@ struct DefinicionCarga {
     QString pregunta;          // asked before the file is chosen
     QString pregunta_borrado;  // asked before the rows there are deleted; empty: not asked
     int campos_minimos = 0;    // fields a line must have
+    // A second load of the same file would add its rows again (lines, movements): it is refused
+    // unless the load empties its table first. The other loads meet their own rows again (a key,
+    // an update) and run as a first load does.
+    bool repeticion_duplica = false;
 };
 
 const DefinicionCarga& definicion_carga(CargaConsola tipo);

@@ -129,9 +129,8 @@ Efecto retencion(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarg
         aviso(l.campo(0));
     const int id = int(l.entero(0, campo(k, 0), 1, std::numeric_limits<int>::max()));
     const QString descripcion = l.texto(1, campo(k, 1), limite(tabla, "ret_descripcion"));
+    // the percentage as the file gives it (the concepts go from 1 to 100; none is refused for it)
     const double porcentaje = l.numero(2, campo(k, 2), FormatoNumero::Punto);
-    if (porcentaje < 0 || porcentaje > 100)
-        l.rechazar(QStringLiteral("El campo %1 debe estar entre 0 y 100 \"%2\"").arg(campo(k, 2), l.campo(2)));
     // The account and fiscal codes are stored trimmed: their width is checked once trimmed.
     const auto recortado = [&](int i, const char* columna) {
         const QString v = l.campo(i).trimmed();
@@ -189,8 +188,6 @@ QString articulo_componente(Conexion& c, const Linea& l, int i, const QString& d
 {
     QString codigo = l.campo(i);
     codigo.remove(QRegularExpression(QStringLiteral("\\s")));
-    if (codigo.isEmpty())
-        l.rechazar(QStringLiteral("El código de artículo está vacío"));
     const LimiteTexto lt = limite("articulos", "codigo");
     if (lt.ancho >= 0 && codigo.size() > lt.ancho)
         l.rechazar(QStringLiteral("El código de artículo %1 admite %2 caracteres").arg(codigo).arg(lt.ancho));

@@ -112,15 +112,6 @@ ResultadoAccion anular_documento_venta(const DocumentoMostrado& d) {
             mostrar_advertencia(QStringLiteral("El documento tiene pago(s) asociado(s) por favor eliminar(los) para poder continuar"));
             return en_consulta;
         }
-        // Credit and debit notes still applied to it: annulling the document would leave them
-        // (and the goods a return brought back) standing against nothing.
-        if (consultar_entero(QStringLiteral("SELECT COUNT(*) FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                            "WHERE e.tipo_doca = ? AND e.numeroa = ? AND e.tipo_doc <> ? "
-                                            "AND COALESCE(e.status, '') <> ? AND (t.td_nc <> 0 OR t.td_nd <> 0)"),
-                             {tipo, numero, tipo, kAnulado}) > 0) {
-            mostrar_advertencia(QStringLiteral("El documento tiene nota(s) de crédito o débito aplicada(s) por favor anular(las) para poder continuar"));
-            return en_consulta;
-        }
         // 8. Posted to accounting.
         QString num = QString::number(numero);
         if (tiene_asiento_contable_documento(tipo, num, 1, QString(), false, d.fecha)) {

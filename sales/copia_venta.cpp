@@ -18,14 +18,6 @@
 
 namespace morvel {
 
-namespace {
-const QString kSinNrosControl = QStringLiteral("Ya no existen números de controles para esta serie") + QStringLiteral("\r\n") +
-                                QStringLiteral("Vaya al menú configuraciones => tipo de documentos y asignelos");
-// The copy stops, and its transaction is undone, when the series has no control number left;
-// the message is shown once the transaction has ended.
-struct SinNumerosControl {};
-}  // namespace
-
 int nro_control_copia_venta(const QString& tipo) {
     Traspaso& t = traspaso();
     const QString antes = t.documento_tipo;
@@ -79,10 +71,8 @@ ResultadoAccion copiar_documento_venta(const DocumentoMostrado& d, bool reemitir
             const QDate emision = ultima_fecha_venta_fiscal(d.fecha, d.tipo);
             const qint64 dias = std::abs(d.fecha.daysTo(d.vence));
             nuevo = static_cast<int>(ultimo_numero_documento(d.tipo, 1)) + 1;
+            // A series without a free control number gives 0, and the copy is written with it.
             const int control = nro_control_copia_venta(serie);
-            if (control == 0) {
-                throw SinNumerosControl{};
-            }
             Recordset rs;
             rs.abrir(QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.tipo, numero});
             if (rs.eof()) throw ErrorBD(QStringLiteral("El documento ") + d.tipo + QLatin1Char(' ') + d.numero + QStringLiteral(" no existe"));
@@ -171,9 +161,6 @@ ResultadoAccion copiar_documento_venta(const DocumentoMostrado& d, bool reemitir
                 c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_nro_fv = ? WHERE mi_tipo_doc = ? AND mi_nro_fv = ?"), {nuevo, d.tipo, numero});
             }
         });
-    } catch (const SinNumerosControl&) {
-        mostrar_advertencia(kSinNrosControl);
-        return ResultadoAccion::nada();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return ResultadoAccion::nada();

@@ -355,15 +355,10 @@ void FrmAbonoNE::editar(QTreeWidgetItem* i) {
 
 void FrmAbonoNE::asignar() {
     try {
-        // Only a saved payment is spread, over the amount it was saved with.
-        const int id = txtId->text().toInt();
-        const std::optional<AbonoEspecial> a = id > 0 ? leer_abono_especial(conexion(), id) : std::nullopt;
-        if (!a) {
-            mostrar_advertencia(QStringLiteral("Debe guardar el abono antes de asignar los pagos"));
-            return;
-        }
-        traspaso().cantidad_marcados = a->id;
-        abono_asignado() = {a->id, a->monto};
+        // The payment in the editor, saved or not, with the amount the editor shows.
+        const int id = a_entero(txtId->text());
+        traspaso().cantidad_marcados = id;
+        abono_asignado() = {id, a_numero(txtMonto->text())};
         FrmAbonoXArt f(this);
         mostrar_formulario_modal(&f);
     } catch (const std::exception& e) {

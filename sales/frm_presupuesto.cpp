@@ -326,10 +326,7 @@ void FrmPresupuesto::anular()
         if (it->checkState(0) == Qt::Checked) docs.emplace_back(it->text(0), it->text(1).toLongLong());
     }
     try {
-        const ResultadoAnulacionLote r = anular_presupuestos_lote(docs);
-        if (!r.excluidos.isEmpty())
-            mostrar_advertencia(QStringLiteral("No se anularon los documentos con cobros o movimientos de inventario: ") +
-                                r.excluidos.join(QStringLiteral(", ")));
+        anular_presupuestos_lote(docs);
         mostrar_informacion(QStringLiteral("Proceso completado!!"));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

@@ -354,10 +354,7 @@ void FrmVentas::aplicar_porcentaje_descuento(bool tambien_guardado)
     if (!es_numerico(texto))
         return;
     const double pct = a_numero(texto);
-    if (pct < 0) {
-        mostrar_advertencia(QStringLiteral("El porcentaje de descuento no puede ser negativo"));
-        txtpdcto->setText(formatear_numero(0, empresa().formato_numero));
-    } else if (descuento_cliente_ > 0 && pct > descuento_cliente_) {
+    if (descuento_cliente_ > 0 && pct > descuento_cliente_) {
         mostrar_advertencia(QStringLiteral("El descuento seleccionado es mayor a la ficha del cliente"));
         txtpdcto->setText(formatear_numero(descuento_cliente_, empresa().formato_numero));
     }

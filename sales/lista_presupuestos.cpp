@@ -212,34 +212,19 @@ std::vector<FilaPresupuesto> listar_apartados(const FiltroPresupuestos& f)
     return filas;
 }
 
-ResultadoAnulacionLote anular_presupuestos_lote(const std::vector<std::pair<QString, qlonglong>>& documentos)
+QStringList anular_presupuestos_lote(const std::vector<std::pair<QString, qlonglong>>& documentos)
 {
-    ResultadoAnulacionLote r;
     Conexion& c = conexion();
-    std::vector<std::pair<QString, qlonglong>> validos;
-    for (const auto& [tipo, numero] : documentos) {
-        const QString nombre = tipo + u' ' + QString::number(numero);
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT (SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = ? AND numero = ?) AS cobros, "
-                                "(SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ? "
-                                "AND COALESCE(mi_status, '') <> ?) AS movimientos"),
-                 {tipo, numero, tipo, numero, kAnulado});
-        if (rs.entero("cobros") > 0)
-            r.excluidos << nombre + QStringLiteral(" (cobros)");
-        else if (rs.entero("movimientos") > 0)
-            r.excluidos << nombre + QStringLiteral(" (movimiento de inventario)");
-        else
-            validos.emplace_back(tipo, numero);
-    }
     unidad_de_trabajo(c, [&] {
-        for (const auto& [tipo, numero] : validos) {
+        for (const auto& [tipo, numero] : documentos) {
             c.ejecutar(QStringLiteral("UPDATE encventa SET status = ?, texcenta = 0, subtotal = 0, total = 0, tiva = 0 "
                                       "WHERE tipo_doc = ? AND numero = ?"),
                        {kAnulado, tipo, numero});
             c.ejecutar(QStringLiteral("UPDATE renventa SET precio = 0 WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
         }
     });
-    for (const auto& [tipo, numero] : validos) r.anulados << tipo + u' ' + QString::number(numero);
+    QStringList r;
+    for (const auto& [tipo, numero] : documentos) r << tipo + u' ' + QString::number(numero);
     return r;
 }
 

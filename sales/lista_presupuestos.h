@@ -51,14 +51,10 @@ struct FilaPresupuesto {
 std::vector<FilaPresupuesto> listar_presupuestos(const FiltroPresupuestos& f);
 std::vector<FilaPresupuesto> listar_apartados(const FiltroPresupuestos& f);
 
-// The annulment of a batch of checked documents: the documents with collections or a live stock
-// movement are left out and named; the rest get status "ANULADO", their amounts and line prices
-// at 0, in one transaction (all or none).
-struct ResultadoAnulacionLote {
-    QStringList anulados;   // "FV 12"
-    QStringList excluidos;  // "FV 13 (cobros)", "FV 14 (movimiento de inventario)"
-};
-ResultadoAnulacionLote anular_presupuestos_lote(const std::vector<std::pair<QString, qlonglong>>& documentos);
+// The annulment of a batch of checked documents: each gets status "ANULADO", its amounts and
+// line prices at 0, whatever its status, collections or stock, in one transaction (all or none).
+// The documents annulled ("FV 12").
+QStringList anular_presupuestos_lote(const std::vector<std::pair<QString, qlonglong>>& documentos);
 
 // The summary sheet "RESUMEN DE PRESUPUESTOS" of the list (without the branch condition).
 void construir_resumen_presupuestos(Hoja& h, const FiltroPresupuestos& f, ClaseLista clase, const QDate& desde,

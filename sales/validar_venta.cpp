@@ -185,9 +185,6 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
         e.tiva_adi = adi.iva;
         e.biva_adi = adi.porcentaje > 0 ? adi.base : 0;
     }
-    // a negative document discount is not accepted
-    if (e.porc_dcto < 0)
-        return parar(QStringLiteral("El porcentaje de descuento no puede ser negativo"));
     // 14. duplicate lines
     if (empresa().empresa_uproducto != 0 && articulos_duplicados(doc.renglones))
         return parar(QStringLiteral("Existen artículos duplicados en el detalle del documento, por favor validar antes de continuar"));

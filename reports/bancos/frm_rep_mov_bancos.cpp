@@ -89,10 +89,7 @@ void FrmRepMovBancos::llenar(Hoja& h) {
         opciones_.filtro.ver_todos_conciliados = true;
         opciones_.titulo = QStringLiteral("Movimientos del ") + DTPDesde->date().toString(QStringLiteral("dd/MM/yyyy")) +
                            QStringLiteral(" al ") + DTPHasta->date().toString(QStringLiteral("dd/MM/yyyy"));
-        if (opciones_.cuenta.isEmpty()) {
-            mostrar_advertencia(QStringLiteral("Debe seleccionar una cuenta"));
-            return;
-        }
+        // (no account chosen: the sheet lists no movement)
     }
     del_libro_ = false;
     totales_ = generar_movimientos_banco(conexion(), h, opciones_, [this] { return avanzar(); });

@@ -198,11 +198,18 @@ std::vector<LineaAbonoCaja> FrmAbonarCaja::lineas() const
         l.fecha = QDate::fromString(it->text(Fecha), QStringLiteral("dd/MM/yyyy"));
         l.monto = a_numero(it->text(Monto));
         l.concepto = it->text(Concepto);
-        l.tasa = a_numero(it->text(Dolar));
+        // a rate that is not a number reads as 0 here; the total and the save stop at its line
+        if (!leer_numero_regional(it->text(Dolar), l.tasa)) l.tasa = 0;
         l.rant = it->text(Rant).toInt();
         v.push_back(l);
     }
     return v;
+}
+
+bool FrmAbonarCaja::tasa_legible(int fila) const
+{
+    double tasa = 0;
+    return leer_numero_regional(Lista->topLevelItem(fila)->text(Dolar), tasa);
 }
 
 void FrmAbonarCaja::escribir_linea(int fila, const LineaAbonoCaja& l)
@@ -238,7 +245,10 @@ void FrmAbonarCaja::totalAbonado()
 {
     monto_nuevo_ = 0;
     double total = 0;
-    for (const LineaAbonoCaja& l : lineas()) {
+    const std::vector<LineaAbonoCaja> v = lineas();
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const LineaAbonoCaja& l = v[i];
+        if (!tasa_legible(int(i))) return;
         total += l.tasa != 0 ? l.monto / l.tasa : l.monto;
         if (l.id_registro == 0)
             monto_nuevo_ += l.tasa != 0 ? l.monto / l.tasa : l.monto;
@@ -293,12 +303,6 @@ void FrmAbonarCaja::agregar()
             return;
         }
     }
-    // a rate that is not a number would credit a local-currency amount unconverted
-    double tasa = 0;
-    if (!leer_numero_regional(txtDolar->text(), tasa)) {
-        mostrar_advertencia(QStringLiteral("No coinciden los tipos"));
-        return;
-    }
     if (editada_ == 0) {
         new QTreeWidgetItem(Lista);
         editada_ = Lista->topLevelItemCount();
@@ -312,9 +316,10 @@ void FrmAbonarCaja::agregar()
     l.fecha = DtpFecha->date();
     l.monto = monto;
     l.concepto = txtconcepto->text();
-    l.tasa = tasa;
     l.rant = chkAnticipo->isChecked() ? int(sesion().dialecto_verdadero) : 0;
     escribir_linea(editada_ - 1, l);
+    // the rate as typed: one that is not a number stops the total there and fails the save
+    Lista->topLevelItem(editada_ - 1)->setText(Dolar, txtDolar->text());
     Inicializar();
     if (monto_nuevo_ > monto_abono_) {
         const double s = monto_nuevo_ - monto_abono_;
@@ -414,6 +419,11 @@ void FrmAbonarCaja::registrar()
     a.id_mov = id_mov_;
     a.fecha = DtpFecha->date();
     a.anticipo = chkAnticipo->isChecked();
+    for (int i = 0; i < Lista->topLevelItemCount(); ++i)
+        if (!tasa_legible(i)) {
+            mostrar_advertencia(QStringLiteral("No coinciden los tipos"));
+            return;
+        }
     a.lineas = lineas();
     a.sobrante = a_numero(txtSobrante->text());
     a.texto_auditoria = QStringLiteral("Registró ") + windowTitle() + QStringLiteral(" cuenta ") + a.caja +

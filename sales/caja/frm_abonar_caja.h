@@ -72,6 +72,8 @@ public:
 private:
     void cargar_pagos_movimiento();
     void escribir_linea(int fila, const LineaAbonoCaja& l);
+    // True when the rate of the list line is a number.
+    bool tasa_legible(int fila) const;
     DocumentoCaja documento() const;
 
     int id_mov_ = 0;

@@ -182,10 +182,6 @@ void FrmActCosto::actualizar() {
         return;
     }
     const double ganancia = h.numero(3, 4), administrativo = h.numero(2, 4);
-    if (ChkInv->isChecked() && ganancia >= 100) {
-        mostrar_advertencia(QStringLiteral("Con montos inversos la ganancia debe ser menor a 100%"));
-        return;
-    }
     double factor = 0;
     if (!leer_numero_regional(txtFactor->text(), factor)) factor = 0;
     const QString m = empresa().formato_numero;

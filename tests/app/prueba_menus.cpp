@@ -31,11 +31,16 @@ private slots:
             if (e.tiene(CambiaDatos)) QVERIFY2(*e.codigo, e.objeto);
         for (const char* sin : {"mn_odp", "mn_asv", "mn_cho", "mn_veex", "mn_impc", "mn_pol", "mn_med", "mn_plg",
                                 "mn_racp", "mn_aal", "mn_lpd", "mn_lpa", "mn_gdt", "mn_me", "mn_sap", "mn_ret_islr",
-                                "mn_ccv", "mn_fze", "mn_acd", "mn_cpa", "mn_rdep", "mn_cvsp", "Cascada"}) {
+                                "mn_ccv", "mn_fze", "mn_acd", "mn_cpa", "mn_rdep", "mn_cvsp", "Cascada", "mn_anular",
+                                "mn_eli", "mn_desc", "mn_esi"}) {
             const EntradaMenu* e = buscar_entrada_menu(sin);
             QVERIFY2(e, sin);
             QVERIFY2(!*e->codigo, sin);
         }
+        // The maintenance forms are bound to no entry of the menus.
+        for (const EntradaMenu& e : entradas_menu())
+            for (const char* f : {"FrmDetMtto", "FrmPlanMtto", "FrmRInsMtto", "FrmRMttoAF", "FrmRMttoMq"})
+                QVERIFY2(qstrcmp(e.formulario, f) != 0, e.objeto);
         // no entry keeps a code that was taken off the menus
         QSet<QString> retirados;
         for (const char* k : codigos_retirados()) retirados.insert(QString::fromUtf8(k));

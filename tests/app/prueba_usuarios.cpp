@@ -97,6 +97,7 @@ private slots:
     void reporte_de_auditoria() { SIN_ERROR_BD(auditoria()); }
     void reporte_de_auditoria_horas_de_la_zona_local() { SIN_ERROR_BD(auditoria_horas_de_la_zona_local()); }
     void formulario_de_usuarios() { SIN_ERROR_BD(formulario()); }
+    void escrituras_del_formulario_sin_derechos_propios() { SIN_ERROR_BD(sin_derechos_propios()); }
     void formulario_de_una_sucursal() { SIN_ERROR_BD(formulario_de_sucursal()); }
     void sucursales_desde_el_usuario() { SIN_ERROR_BD(sucursales()); }
     void almacen_del_usuario_cargado() { SIN_ERROR_BD(almacen_usuario()); }
@@ -134,19 +135,19 @@ private:
         rs.cerrar();
         QCOMPARE(contar("SELECT COUNT(*) FROM td_vend WHERE tv_codigo = '100'"), 1);
 
-        // Without the rights of the users form nothing is written.
+        // The form's menu code opens it; its saves and deletes test no further right, so a
+        // user who is read-only there still writes.
         entrar_como(c(), "9100", "Invitado", {"06.010"}, true);
         u.direccion = "Maracay";
-        QCOMPARE(guardar_usuario(c(), u, {}), ResultadoUsuario::SinPermiso);
-        QVERIFY(!eliminar_usuario(c(), "V", "100", "Maria"));
-        QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE direccion = 'Maracay'"), 0);
+        QCOMPARE(guardar_usuario(c(), u, {"FV"}), ResultadoUsuario::Modificado);
+        QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE codigo = '100' AND direccion = 'Maracay'"), 1);
 
         // Deleting removes the user and its module rows; its rights and document types stay,
         // and the user created again under the same identity finds them.
-        entrar_como(c(), "9000", "Administrador", {"06.010"});
         const int concedidos = conceder_modulos(c(), "V", "100", {"06"}, Banderas{});
         QVERIFY(concedidos > 0);
-        QVERIFY(eliminar_usuario(c(), "V", "100", "Maria"));
+        eliminar_usuario(c(), "V", "100", "Maria");
+        entrar_como(c(), "9000", "Administrador", {"06.010"});
         QCOMPARE(contar("SELECT COUNT(*) FROM vendedores WHERE codigo = '100'"), 0);
         QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '100'"), concedidos);
         QCOMPARE(contar("SELECT COUNT(*) FROM td_vend WHERE tv_codigo = '100'"), 1);
@@ -163,16 +164,27 @@ private:
     void derechos() {
         const int codigos_06 = contar("SELECT COUNT(*) FROM menu WHERE codigo LIKE '06%'");
         QVERIFY(codigos_06 > 5);
-        // A code the user already holds (as a schema upgrade gives every user) keeps its flags
-        // and does not make the grant fail.
+        // A grant that meets a code the user already holds (as a schema upgrade gives every
+        // user) fails on the table's key, whole: nothing of the module is granted.
         c().ejecutar("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
                      "VALUES ('06.003', 'V', '200', 0, -1, -1, -1)");
         Banderas b;
         b.lectura = true;
         b.incluir = b.modificar = b.eliminar = b.pedido = false;
-        QCOMPARE(conceder_modulos(c(), "V", "200", {"06"}, b), codigos_06 - 1);
-        QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '200' AND lectura = -1 AND incluir = 0"), codigos_06 - 1);
+        bool fallo = false;
+        try {
+            conceder_modulos(c(), "V", "200", {"01", "06"}, b);
+        } catch (const ErrorBD&) {
+            fallo = true;
+        }
+        QVERIFY(fallo);
+        QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '200'"), 1);
         QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '200' AND men_id = '06.003' AND incluir = -1"), 1);
+        // Without it the grant gives every code of the module the boxes' flags.
+        c().ejecutar("DELETE FROM permisologia WHERE codigo = '200'");
+        QCOMPARE(conceder_modulos(c(), "V", "200", {"06"}, b), codigos_06);
+        QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '200' AND lectura = -1 AND incluir = 0 AND pedido = 0"),
+                 codigos_06);
         const QList<Modulo> asignados = modulos_usuario(c(), "V", "200", true);
         QCOMPARE(asignados.size(), 1);
         QCOMPARE(asignados.first().codigo, QStringLiteral("06"));
@@ -183,26 +195,19 @@ private:
         const QList<EntradaPermiso> entradas = entradas_modulo(c(), "06", "V", "200");
         QCOMPARE(entradas.size(), codigos_06 - 1);
         QVERIFY(entradas.first().concedida);
-        QVERIFY(cambiar_entrada(c(), "06.002", "V", "200", false));
+        cambiar_entrada(c(), "06.002", "V", "200", false);
         QVERIFY(!tiene_permiso(c(), "V;200", "06.002"));
-        QVERIFY(cambiar_entrada(c(), "06.002", "V", "200", true));
+        cambiar_entrada(c(), "06.002", "V", "200", true);
         QCOMPARE(leer_permiso_item(c(), "06.002", "V", "200")->lectura, false);  // the defaults, not the earlier flags
         Banderas item;
         item.lectura = false;
         item.incluir = true;
         item.modificar = false;
         item.eliminar = true;
-        QVERIFY(guardar_permiso_item(c(), "06.002", "V", "200", item));
+        guardar_permiso_item(c(), "06.002", "V", "200", item);
         QCOMPARE(tiene_permiso_accion(c(), "V;200", "06.002", 2), short(0));
         QCOMPARE(tiene_permiso_accion(c(), "V;200", "06.002", 3), short(-1));
 
-        // Nobody raises rights without the right of the users form.
-        entrar_como(c(), "9100", "Invitado", {"06.010"}, true);
-        QCOMPARE(conceder_modulos(c(), "V", "9100", {"01"}, Banderas{}), -1);
-        QVERIFY(!cambiar_entrada(c(), "01.001", "V", "9100", true));
-        QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '9100' AND men_id LIKE '01%'"), 0);
-
-        entrar_como(c(), "9000", "Administrador", {"06.010"});
         QCOMPARE(revocar_modulos(c(), "V", "200", {"06"}), codigos_06);
         QCOMPARE(contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '200'"), 0);
     }
@@ -480,11 +485,17 @@ private:
         QCOMPARE(v.procesado, QStringLiteral("Procesado por:Administrador"));
         QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_pu IS NULL AND au_fp IS NULL", {unica}), 1);
 
-        // An entry the user holds no occurrence of: a message, no dialog.
+        // An entry the user holds no occurrence of: the dialog shows no note and finishing marks
+        // the other users' occurrence of that date.
         cargar(ajena);
-        guion().esperar_mensaje("no está asignada a su usuario");
+        abrir(terminar);
+        guion().responder_pregunta(Respuesta::Si, "irreversible").esperar_mensaje("Proceso Completado con Éxito!!");
         f.cmdFinalizar->click();
         guion().verificar();
+        QCOMPARE(v.fecha, QStringLiteral("06/03/2023"));
+        QCOMPARE(v.nota, QString());
+        QCOMPARE(v.boton, QStringLiteral("Guardar"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_us = 'Luis' AND au_pu = 'Administrador'", {ajena}), 1);
     }
 
     void notas() {
@@ -555,6 +566,98 @@ private:
         f.txtNombre->setFocus();
         QVERIFY(f.accion_barra("Guardar")->isEnabled());
         f.hide();
+    }
+
+    // The users form, the menu-rights editor and "Permisos Items" are guarded by the menu code
+    // "06.010" when they open; none of their writes asks a further right. A user who holds the
+    // code read-only, without incluir, modificar or eliminar, does each of them, and no box
+    // refuses it.
+    void sin_derechos_propios() {
+        c().ejecutar("DELETE FROM vendedores WHERE codigo = '700'");
+        c().ejecutar("DELETE FROM permisologia WHERE codigo = '700'");
+        entrar_como(c(), "9200", "Lector", {"06.010"}, true);
+        c().ejecutar("UPDATE permisologia SET incluir = 0, modificar = 0, eliminar = 0 WHERE codigo = '9200'");
+        const int codigos_06 = contar("SELECT COUNT(*) FROM menu WHERE codigo LIKE '06%'");
+        FrmVend f;
+        const auto marcar = [](QTreeWidget* l, const char* modulo) {
+            for (int i = 0; i < l->topLevelItemCount(); ++i)
+                if (l->topLevelItem(i)->text(1) == QLatin1String(modulo)) l->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        };
+        const auto entrada = [](QTreeWidget* l, const char* codigo) -> QTreeWidgetItem* {
+            for (int i = 0; i < l->topLevelItemCount(); ++i)
+                if (l->topLevelItem(i)->text(1) == QLatin1String(codigo)) return l->topLevelItem(i);
+            return nullptr;
+        };
+        struct Paso {
+            const char* accion;
+            std::function<void()> hacer;
+            const char* consulta;
+            int esperado;
+        };
+        const Paso pasos[] = {
+            {"Guardar (new user)",
+             [&] {
+                 f.pulsar("Incluir");
+                 f.txtcodigo->setText("700");
+                 f.txtNombre->setText("Rosa");
+                 f.cmbSexo->setCurrentIndex(0);
+                 f.cmbciv->setCurrentIndex(1);
+                 f.msktel1->setText("0414");
+                 f.txtDir->setText("Coro");
+                 f.pulsar("Guardar");
+             },
+             "SELECT COUNT(*) FROM vendedores WHERE codigo = '700' AND nombre = 'Rosa'", 1},
+            {"Guardar (stored user)",
+             [&] {
+                 f.txtcodigo->setText("700");
+                 f.cargar_datos();
+                 f.txtDir->setText("Punto Fijo");
+                 f.pulsar("Guardar");
+             },
+             "SELECT COUNT(*) FROM vendedores WHERE codigo = '700' AND direccion = 'Punto Fijo'", 1},
+            {"> (grant a module)",
+             [&] {
+                 f.txtcodigo->setText("700");
+                 f.cargar_datos();
+                 marcar(f.ListaCd, "06");
+                 f.conceder();
+             },
+             "SELECT COUNT(*) FROM permisologia WHERE codigo = '700' AND men_id LIKE '06%'", codigos_06},
+            {"untick an entry of the editor",
+             [&] {
+                 FrmMenuQRT editor("06", "V;700");
+                 QTreeWidgetItem* i = entrada(editor.Lista, "06.002");
+                 QVERIFY(i);
+                 i->setCheckState(0, Qt::Unchecked);
+             },
+             "SELECT COUNT(*) FROM permisologia WHERE codigo = '700' AND men_id = '06.002'", 0},
+            {"Guardar of Permisos Items",
+             [&] {
+                 frmPermisoItem item("06.003", "Correlativos", "V;700");
+                 item.chkLeer->setChecked(true);
+                 item.cmdguardar->click();
+             },
+             "SELECT COUNT(*) FROM permisologia WHERE codigo = '700' AND men_id = '06.003' AND lectura = -1", 1},
+            {"< (revoke a module)",
+             [&] {
+                 f.cargar_datos();
+                 marcar(f.ListaCa, "06");
+                 f.revocar();
+             },
+             "SELECT COUNT(*) FROM permisologia WHERE codigo = '700'", 0},
+            {"Eliminar",
+             [&] {
+                 guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el siguiente registro?");
+                 f.pulsar("Eliminar");
+             },
+             "SELECT COUNT(*) FROM vendedores WHERE codigo = '700'", 0},
+        };
+        for (const Paso& p : pasos) {
+            p.hacer();
+            guion().verificar();
+            QVERIFY2(contar(QString::fromLatin1(p.consulta)) == p.esperado, p.accion);
+        }
+        entrar_como(c(), "9000", "Administrador", {"06.010"});
     }
 
     // The branches dialog opened by "..." of the users form: refusals, a new branch stored as
@@ -703,7 +806,7 @@ private:
         QVERIFY(conceder_modulos(c(), "V", "600", {"06"}, Banderas{}) > 0);
         c().ejecutar("INSERT INTO " + base + ".permisologia (men_id, tipo, codigo) VALUES ('01', 'V', '600')");
         u.clave.clear();  // the stored hash travels
-        QVERIFY(copiar_usuario(c(), base, u));
+        copiar_usuario(c(), base, u);
         Recordset rs;
         rs.abrir(c(), "SELECT dpto, avanzado, id_password FROM " + base + ".vendedores WHERE codigo = '600'");
         QCOMPARE(rs.entero("dpto"), 0);

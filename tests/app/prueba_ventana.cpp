@@ -230,6 +230,10 @@ private slots:
         m->accion("mn_asv")->trigger();
         guion().esperar_mensaje(mensaje_no_disponible("Ventana de Ayuda"));
         m->accion("mn_acd")->trigger();
+        // The bank window's context menu carries no code: a user without "02.001" is not refused
+        // (with no bank window active the entry does nothing).
+        m->accion("mn_anular")->trigger();
+        m->accion("mn_eli")->trigger();
         guion().verificar();
         QCOMPARE(menu_codigo_actual(), QStringLiteral("04.003"));  // left by the last rights test
     }

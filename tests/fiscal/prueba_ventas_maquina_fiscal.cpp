@@ -168,8 +168,18 @@ private slots:
         f.calcular_totales();
         const double porc = porcentaje_iva_vigente(QStringLiteral("A"), kDia);
         QCOMPARE(a_numero(f.txtTotal->text()), redondear(100 * (1 + porc / 100), 2));
+        // a sequence that ends before it starts is refused; without the sequence the two numbers
+        // make one document of the initial number
+        f.chkSec->setChecked(true);
         guion().esperar_mensaje(QStringLiteral("El número final no puede ser menor que el número inicial"));
         f.cmdGuardar->click();
+        guion().verificar();
+        f.chkSec->setChecked(false);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma realizar la transacción de fecha 14/05/2030"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Se generará solo los documentos 20 y 19,¿Desea Continuar?"));
+        guion().esperar_mensaje(QStringLiteral("El documento FV 50 no fue cargado desde el resumen de la máquina fiscal"));
+        f.cmdGuardar->click();
+        guion().verificar();
         f.txtnrofin->setText(QStringLiteral("20"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma realizar la transacción de fecha 14/05/2030"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("Se generará solo los documentos 20 y 20,¿Desea Continuar?"));
@@ -438,16 +448,18 @@ private slots:
         conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo) VALUES (5, 'V', '12345678', ?, 0)"), {kDia});
         conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES (5, 'FV', 43, 11.6, ?, 'Cobro')"),
                             {kDia});
-        bool borrado = true;
-        QVERIFY(eliminar_documento_relacion(QStringLiteral("FV"), QStringLiteral("43"), borrado)
-                    .contains(QStringLiteral("tiene cobros")));
-        QVERIFY(!borrado);
-        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = 0"));
-        QCOMPARE(eliminar_documento_relacion(QStringLiteral("FV"), QStringLiteral("42"), borrado),
-                 QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
-        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = -1"));
-        QVERIFY(eliminar_documento_relacion(QStringLiteral("FV"), QStringLiteral("42"), borrado).isEmpty());
-        QVERIFY(borrado);
+        // Deleting a document of the relation tests no right, period or collection: a collected
+        // document goes at once for a user without the delete right, in a closed month; its
+        // collection stays.
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES (5, 'FV', 42, 1, ?, 'Cobro')"),
+                            {kDia});
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = 0, lectura = -1"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo, ca_contable) VALUES (?, 0, -1)"), {kDia});
+        QVERIFY(eliminar_documento_relacion(QStringLiteral("FV"), QStringLiteral("42")));
+        QVERIFY(!eliminar_documento_relacion(QStringLiteral("FV"), QStringLiteral("42")));
+        conexion().ejecutar(QStringLiteral("DELETE FROM cierre_adm"));
+        conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = -1, lectura = 0"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = 'FV' AND numero = 42")), 1);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV'")), 1);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 42")), 0);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Elimin%'")), 0);

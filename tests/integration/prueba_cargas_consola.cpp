@@ -73,13 +73,13 @@ private slots:
                  (QStringList{"5", "12.5"}));
         QCOMPARE(valor("SELECT MIN(mid_precio_prom) FROM det_mov_inv WHERE mid_cod_art = 'A1'"), 12.5);
 
-        // The same file again: refused, nothing applied a second time.
+        // The same file again writes its costs again: a load of costs adds nothing twice.
         c.ejecutar("UPDATE articulos SET pro_costo = 1 WHERE codigo = 'A1'");
         r = cargar_archivo_consola(CargaConsola::CostoArticulo, bueno, true, false);
-        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::YaCargada));
-        QVERIFY(r.cargado_el.isValid());
-        QCOMPARE(r.archivo_cargado, QStringLiteral("costo_bueno.txt"));
-        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 1.0);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 12.5);
+        QCOMPARE(columna_de("SELECT mid_precio FROM det_mov_inv WHERE mid_cod_art = 'A1' ORDER BY mid_precio"),
+                 (QStringList{"5", "12.5"}));
 
         // A file saved as UTF-8 with its mark: the first code is read without the mark.
         r = cargar_archivo_consola(CargaConsola::CostoArticulo, archivo_carga("costo_utf8.txt", "A2;4\r\n", true), false, false);
@@ -192,8 +192,9 @@ private slots:
                                                                                       "2;Dos;75,5;1.1;2.1;02;0;0\r\n"
                                                                                       "3;Tres;150;1.1;2.1;03;0;0\r\n"),
                                                   false, true);
+        // a percentage written with a comma is no number; one above 100 is taken as written
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
-        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
         QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla), QStringList{"VIEJA"});
 
         const QString ruta = archivo_carga("ret.txt", "ID;Desc;Porc;Vta;Cpra;Fiscal;Min;Sust\r\n"
@@ -215,7 +216,11 @@ private slots:
         QCOMPARE(rs.doble("ret_min_monto"), 100.5);
         QCOMPARE(rs.doble("ret_stndo"), 2.25);
         rs.cerrar();
-        QCOMPARE(int(cargar_archivo_consola(tipo, ruta, true, false).estado), int(ResultadoCarga::Estado::YaCargada));
+        // The same file again: every ID exists, so every record is passed over and nothing changes.
+        r = cargar_archivo_consola(tipo, ruta, true, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 0);
+        QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla + " ORDER BY ret_id"), (QStringList{"Servicios", "VIEJA"}));
 
         // With the deletion the table ends holding exactly the file.
         r = cargar_archivo_consola(tipo, archivo_carga("ret2.txt", "7;Siete;10;1;2;3;0;0\r\n8;Ocho;20;1;2;3;0;0\r\n"), false,
@@ -458,8 +463,10 @@ private slots:
         rs.cerrar();
         QVERIFY(ofrecido_en_ventas("AB12"));
         QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = '12.345'"), QStringLiteral("PINTURA"));
+        // The same file again meets its own bills, on their key: refused whole, nothing doubled.
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::EncComponente, enc, true, false).estado),
-                 int(ResultadoCarga::Estado::YaCargada));
+                 int(ResultadoCarga::Estado::Rechazada));
+        QCOMPARE(valor("SELECT COUNT(*) FROM enccomponente"), 4.0);
 
         r = cargar_archivo_consola(CargaConsola::RenComponente,
                                    archivo_carga("ren_malo.txt", "3;BASE;Base;1;2.5\r\n3;TAPA;Tapa;1;1,5\r\n"), false, false);
@@ -674,8 +681,11 @@ private slots:
         // The live control-number series did not move.
         QCOMPARE(columna_de("SELECT td_nro_control FROM tipo_doc WHERE td_tipo IN ('FV', 'NC')"), (QStringList{"7", "7"}));
         QCOMPARE(valor("SELECT COUNT(*) FROM tipo_doc_nro WHERE td_numero IS NOT NULL"), 0.0);
+        // The same file again rewrites the same headers: nothing doubled.
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::EncVenta, encabezados, false, false).estado),
-                 int(ResultadoCarga::Estado::YaCargada));
+                 int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(valor("SELECT COUNT(*) FROM encventa"), 3.0);
+        QCOMPARE(texto_de("SELECT tipo_doca FROM encventa WHERE tipo_doc = 'FV' AND numero = 1"), QStringLiteral("NC"));
 
         // Lines: a discount that is no number and a document not loaded name their lines.
         r = cargar_archivo_consola(CargaConsola::RenVenta,

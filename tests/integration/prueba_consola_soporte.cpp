@@ -438,9 +438,10 @@ private slots:
         QCOMPARE(cargar_menu(true, "Proceso Realizado con Éxito!!"), QStringLiteral("Proceso Realizado con Éxito!!"));
         QCOMPARE(columna_de("SELECT codigo FROM menu"), QStringList{"01"});
         QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
-        // With the menu emptied first, the same file may be loaded again; without, it is refused.
+        // The same file again, with or without emptying the menu first: a code the menu holds
+        // already keeps its row and the load ends well.
         QCOMPARE(cargar_menu(true, "Proceso Realizado con Éxito!!"), QStringLiteral("Proceso Realizado con Éxito!!"));
-        QVERIFY(cargar_menu(false, "Este archivo ya fue cargado").startsWith(QStringLiteral("Este archivo ya fue cargado")));
+        QCOMPARE(cargar_menu(false, "Proceso Realizado con Éxito!!"), QStringLiteral("Proceso Realizado con Éxito!!"));
         QCOMPARE(columna_de("SELECT codigo FROM menu"), QStringList{"01"});
         // No file chosen.
         guion()

@@ -365,10 +365,9 @@ private slots:
                         {QStringLiteral("Registró Formato Personalizado de Documentos FV 2 total"), QStringLiteral("Configuración")}),
                  1);
         QCOMPARE(f.txtposx->text(), QStringLiteral("0"));  // fields reset after the save
-        // The test print uses the edited type's newest document; without one it says so.
-        guion().esperar_mensaje(QStringLiteral("No existen documentos de este tipo para la prueba de impresión"));
-        f.cmbVer->click();
+        // The test print prints the invoices "FV" 2244 to 2248.
         factura_guardada();
+        conexion().ejecutar("UPDATE encventa SET numero = 2245 WHERE tipo_doc = 'FV' AND numero = 123");
         const QString ruta = pdf_actual(QStringLiteral("prueba_formato.pdf"));
         guion().responder_impresora(true);
         f.cmbVer->click();

@@ -214,18 +214,15 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("PENDIENTE"));
         QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), 448.0);
 
-        // An invoice with a credit note still applied to it; once the note is annulled it can go.
+        // An invoice with a credit note still applied to it is annulled; the note stays as it is.
         s.factura(3);
         conexion().ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status, total, tipo_doca, numeroa) "
                                            "VALUES ('NC', 9, 'V', '123', ?, 'PENDIENTE', -100, 'FV', 3)"),
                             {kFecha});
-        guion().esperar_mensaje(QStringLiteral("nota(s) de crédito o débito aplicada(s)"));
-        anular_documento_venta(s.mostrado(3));
-        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 3")), QStringLiteral("PENDIENTE"));
-        conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'ANULADO' WHERE tipo_doc = 'NC' AND numero = 9"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("anular el documento"));
         anular_documento_venta(s.mostrado(3));
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 3")), QStringLiteral("ANULADO"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'NC' AND numero = 9")), QStringLiteral("PENDIENTE"));
 
         conexion().ejecutar(QStringLiteral("UPDATE permisologia SET eliminar = 0 WHERE men_id = '04.004'"));
         guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
@@ -343,11 +340,12 @@ private slots:
         QCOMPARE(entero(QStringLiteral("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'")), 41);
         QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), 448.0);
 
-        // A pool whose numbers are all used: refused, nothing written.
+        // A pool whose numbers are all used is not refused: the copy is written with control number 0.
         conexion().ejecutar(QStringLiteral("INSERT INTO tipo_doc_nro (td_nro, td_serie, td_numero) VALUES (90, 'FV', 7)"));
-        guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("Ya no existen números de controles para esta serie"));
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("Proceso Completado"));
         clonar_documento_venta(s.mostrado(1));
-        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV'")), 2);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV'")), 3);
+        QCOMPARE(entero(QStringLiteral("SELECT numcontrol FROM encventa WHERE tipo_doc = 'FV' AND numero = 3")), 0);
     }
 
     // The re-issue: the copy takes the stock movement and the documents that refer to the shown

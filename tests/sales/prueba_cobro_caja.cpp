@@ -828,16 +828,23 @@ private slots:
             f.cmbTp->setCurrentIndex(0);
             f.txtNumero->setText(QStringLiteral("11"));
             f.txtMonto->setText(QStringLiteral("130"));
-            // a rate that is not a number adds no line
-            for (const char* tasa : {"36,5x", ""}) {
-                f.txtDolar->setText(QString::fromLatin1(tasa));
-                guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
-                f.cmdAdd->click();
-                guion().verificar();
-                QCOMPARE(f.Lista->topLevelItemCount(), 0);
-            }
+            // a rate that is not a number is taken as typed: the total stops at its line and the
+            // save fails there, storing nothing; the line corrected, it saves
+            f.txtDolar->setText(QStringLiteral("36,5x"));
+            f.cmdAdd->click();
+            QCOMPARE(f.Lista->topLevelItemCount(), 1);
+            QCOMPARE(f.Lista->topLevelItem(0)->text(7), QStringLiteral("36,5x"));
+            QCOMPARE(f.txtAbono->text(), QStringLiteral("0"));
+            guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+            f.cmdRegistrar->click();
+            guion().verificar();
+            QCOMPARE(f.movimiento(), 0);
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = 'FV' AND numero = 1")), 0.0);
+            f.editar(1);
             f.txtDolar->setText(QStringLiteral("0"));
             f.cmdAdd->click();
+            QCOMPARE(f.Lista->topLevelItemCount(), 1);
+            QCOMPARE(f.txtAbono->text(), QStringLiteral("130"));
             QCOMPARE(f.lblmsg->text(), QStringLiteral("El registrará el siguiente anticipo 30,00"));
             QCOMPARE(f.txtSobrante->text(), QStringLiteral("30"));
             f.cmdRegistrar->click();

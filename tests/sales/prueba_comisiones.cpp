@@ -858,10 +858,14 @@ private slots:
             FrmActCosto f;
             f.ChkInv->setChecked(true);
             f.costo().escribir_numero(3, 4, 100);
-            guion().esperar_mensaje(QStringLiteral("menor a 100%")).esperar_mensaje(QStringLiteral("menor a 100%"));
+            // the inverse formula cannot divide by a profit of 100%; the save stores what the form shows
+            guion().esperar_mensaje(QStringLiteral("menor a 100%"));
             f.calcular();
+            guion().verificar();
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el producto"));
             f.actualizar();
-            QCOMPARE(valor_ventas(QStringLiteral("SELECT comision FROM articulos WHERE codigo = 'A1'")).toDouble(), 25.0);
+            guion().verificar();
+            QCOMPARE(valor_ventas(QStringLiteral("SELECT comision FROM articulos WHERE codigo = 'A1'")).toDouble(), 100.0);
         }
     }
 

@@ -238,10 +238,19 @@ private slots:
         abonar("4,50");
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '123' AND monto = 4.5 AND preferencial = 0"), 1);
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("14,50"));
-        // "Asignar Pagos" needs a saved payment.
-        guion().esperar_mensaje("Debe guardar el abono");
+        // "Asignar Pagos" on a new editor opens the spread of payment 0 over the amount typed.
+        f.txtMonto->setText("2,50");
+        AbonoAsignado visto{-1, -1};
+        guion().responder_modal(
+            [&](QDialog&) {
+                visto = abono_asignado();
+                return int(QDialog::Rejected);
+            },
+            "FrmAbonoXArt");
         f.asignar();
         guion().verificar();
+        QCOMPARE(visto.id, 0);
+        QCOMPARE(visto.monto, 2.5);
 
         // Edited in place.
         QTreeWidgetItem* nuevo = nullptr;

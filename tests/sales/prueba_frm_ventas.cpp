@@ -102,15 +102,19 @@ private slots:
             QVERIFY(f.agregar_renglon());
             QVERIFY(m->setData(m->index(1, col_venta::Codigo - 1), "S1"));
             QCOMPARE(f.txtExcenta->text(), QStringLiteral("30,00"));
-            // a discount above the client's ceiling is cut back; a negative one is refused
+            // a discount above the client's ceiling is cut back; a negative one is taken as typed:
+            // a negative amount, while the exempt amount and the base still go down by its size
             f.txtpdcto->setText("15");
             guion().esperar_mensaje("El descuento seleccionado es mayor a la ficha del cliente");
             f.aplicar_porcentaje_descuento();
             QCOMPARE(f.txtpdcto->text(), QStringLiteral("10,00"));
             f.txtpdcto->setText("-5");
-            guion().esperar_mensaje("El porcentaje de descuento no puede ser negativo");
             f.aplicar_porcentaje_descuento();
-            QCOMPARE(f.txtpdcto->text(), QStringLiteral(",00"));
+            guion().verificar();
+            QCOMPARE(f.txtpdcto->text(), QStringLiteral("-5,00"));
+            QCOMPARE(f.txtDescuento->text(), QStringLiteral("-16,50"));
+            QCOMPARE(f.txtExcenta->text(), QStringLiteral("28,50"));
+            QCOMPARE(f.txtSubtotal->text(), QStringLiteral("285,00"));
             f.txtpdcto->setText("10");
             f.aplicar_porcentaje_descuento();
             QCOMPARE(f.txtSubtotal->text(), QStringLiteral("270,00"));

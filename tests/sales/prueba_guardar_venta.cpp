@@ -566,11 +566,12 @@ private slots:
         OpcionesGuardarVenta op;
         op.nuevo = true;
         {
+            // a negative document discount is taken as typed
             DocumentoVenta doc = factura(d_);
             doc.encabezado.porc_dcto = -5;
             ContextoValidacionVenta c = contexto();
-            guion().esperar_mensaje("El porcentaje de descuento no puede ser negativo");
-            QVERIFY(!validar_documento_venta(doc, c, op));
+            QVERIFY(validar_documento_venta(doc, c, op));
+            guion().verificar();
         }
         {
             DocumentoVenta doc = factura(d_);

@@ -963,7 +963,7 @@ private slots:
     }
 
     // The quote list: filters, payment state, the batch annulment under a valid and a wrong key,
-    // documents with collections left out; the layaway list's amounts.
+    // documents with collections annulled too; the layaway list's amounts.
     void listas_y_anulacion()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -997,8 +997,8 @@ private slots:
         QVERIFY(listar_presupuestos(f).empty());
         f.status.clear();
 
-        // The form: a wrong key changes nothing; a valid one annuls the checked documents without
-        // collections and names the others.
+        // The form: a wrong key changes nothing; a valid one annuls every checked document, also
+        // those with collections.
         FrmPresupuesto frm;
         frm.VerReporte();
         QCOMPARE(frm.Lista->topLevelItemCount(), 4);
@@ -1011,13 +1011,13 @@ private slots:
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE status = 'ANULADO'")), 0);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("irreversible"));
         guion().responder_clave(QStringLiteral("1234"));
-        guion().esperar_mensaje(QStringLiteral("PS %1 (cobros)").arg(p2));
         guion().esperar_mensaje(QStringLiteral("Proceso completado!!"));
         frm.anular();
-        QCOMPARE(filas_ventas(QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = 'PS' AND status = 'ANULADO' AND total = 0")),
-                 QStringList{QString::number(p1)});
-        QCOMPARE(valor_ventas(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'PS' AND numero = ?"), {p2}).toDouble(), 262.0);
-        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'PS' AND numero = ? AND precio <> 0"), {p1}), 0);
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = 'PS' AND status = 'ANULADO' AND total = 0 "
+                                             "ORDER BY numero")),
+                 (QStringList{QString::number(p1), QString::number(p2), QString::number(p3)}));
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'PS' AND precio <> 0")), 0);
+        QVERIFY(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = 'PS' AND numero = ?"), {p2}) > 0);
         QCOMPARE(frm.Lista->topLevelItem(1)->text(6), QStringLiteral("ANULADO"));
 
         // A double click opens the real sales form on the row's document.
@@ -1048,7 +1048,8 @@ private slots:
         QCOMPARE(frm.Lista->topLevelItemCount(), 4);
         QCOMPARE(frm.hoja().texto(1, 4),
                  QStringLiteral("RESUMEN DE PRESUPUESTOS Desde el 01/01/2020 Al ") + kHoy.toString(QStringLiteral("dd/MM/yyyy")));
-        QCOMPARE(frm.hoja().numero(7, fila_con(frm.hoja(), 4, QStringLiteral("Total General"))), 524.0);
+        // every quote of the list was annulled above: they count 0
+        QCOMPARE(frm.hoja().numero(7, fila_con(frm.hoja(), 4, QStringLiteral("Total General"))), 0.0);
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
                                {QStringLiteral("Seleccionó Presupuesto Período  ") + kHoy.toString(QStringLiteral("dd/MM/yyyy"))}),
                  1);
