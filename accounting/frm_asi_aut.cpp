@@ -17,6 +17,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -164,9 +165,7 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     connect(cmdProcesar, &QPushButton::clicked, this, [this] { procesar(); });
     connect(cmdReajuste, &QPushButton::clicked, this, [this] { reajustar(); });
     // The hidden codes follow the names (the warehouses have no code there).
-    connect(cmbCB, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i < cmbidcb->count()) cmbidcb->setCurrentIndex(i);
-    });
+    emparejar_listas(cmbCB, cmbidcb);
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { abrir_documento(item); });
 }
 

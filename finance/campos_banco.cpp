@@ -17,6 +17,7 @@
 #include "core/ui/clave_supervisor.h"
 #include "core/permisos.h"
 #include "finance/frm_i_conf.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 
 #include "core/ui/controles.h"
@@ -108,21 +109,6 @@ bool numero_cheque_aceptable(const CamposMovimiento& c)
 }
 
 namespace {
-
-// A focus change the user made inside the form (not a box or another window opening, nor the
-// form closing).
-bool foco_movido_por_usuario(QEvent* e)
-{
-    switch (static_cast<QFocusEvent*>(e)->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::MouseFocusReason:
-    case Qt::ShortcutFocusReason:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Watches the number box losing the focus to another control of the form (not to a box or
 // another window opening, nor to the form closing).
@@ -404,7 +390,7 @@ void llenar_clasificacion_beneficiario(QComboBox* combo)
 void llenar_cuentas(QComboBox* nombres, QComboBox* codigos)
 {
     cargar_combos_bancos(nombres, codigos, 1, false);
-    QObject::connect(nombres, qOverload<int>(&QComboBox::currentIndexChanged), codigos, &QComboBox::setCurrentIndex);
+    emparejar_listas(nombres, codigos);
 }
 
 void elegir_cuenta(QComboBox* nombres, QComboBox* codigos, const QString& codigo)

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/negocio/bancos.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 
@@ -14,8 +15,7 @@ void conectar_banco_movimiento(QWidget* ventana, const ControlesEntradaPago& e)
 {
     QComboBox* banco = e.cmbBanco;
     QComboBox* id = e.cmbIDB;
-    QObject::connect(banco, qOverload<int>(&QComboBox::currentIndexChanged), ventana,
-                     [banco, id] { id->setCurrentIndex(banco->currentIndex() < id->count() ? banco->currentIndex() : -1); });
+    emparejar_listas(banco, id);
     QObject::connect(e.cmdBanco, &QPushButton::clicked, ventana, [banco, id] {
         const QString antes = banco->currentText();
         mostrar_formulario_por_nombre(QStringLiteral("FrmBancos"));

@@ -30,8 +30,8 @@ struct ControlesEntradaPago {
     QPushButton* cmdAnticipo = nullptr;
 };
 
-// cmbBanco keeps its hidden id in cmbIDB; cmdBanco opens the banks window and reads the banks
-// again, the one chosen before staying chosen. The controls of `e` exist already.
+// cmbBanco keeps its hidden id in cmbIDB (emparejar_listas); cmdBanco opens the banks window and
+// reads the banks again, the one chosen before staying chosen. The controls of `e` exist already.
 void conectar_banco_movimiento(QWidget* ventana, const ControlesEntradaPago& e);
 
 }  // namespace morvel

@@ -21,6 +21,7 @@
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "finance/cuentas_banco.h"
@@ -127,7 +128,7 @@ FrmCtasBancarias::FrmCtasBancarias(QWidget* padre) : QDialog(padre)
     capa->addLayout(botones);
     capa->addWidget(barra);
 
-    connect(cmbCB, &QComboBox::currentIndexChanged, cmbidcb, &QComboBox::setCurrentIndex);
+    emparejar_listas(cmbCB, cmbidcb);
     connect(cmdBancos, &QPushButton::clicked, this, &FrmCtasBancarias::abrir_bancos);
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmCtasBancarias::guardar);
     connect(cmdEli, &QPushButton::clicked, this, &FrmCtasBancarias::eliminar);

@@ -221,7 +221,6 @@ FrmCxC::FrmCxC(QWidget* padre) : VentanaCuenta(padre)
     });
     connect(Lista2, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_recibo(i); });
     conectar_entrada();
-    connect(cmbCB, qOverload<int>(&QComboBox::activated), this, [this](int i) { cmbidcb->setCurrentIndex(i); });
     connect(lblAnticipo, &QPushButton::clicked, this, [this] { abrir_con_cliente(QStringLiteral("FrmAntProv"), QStringLiteral("Anticipos")); });
     connect(cmdVPagos, &QPushButton::clicked, this, [this] {
         if (txtTipo->text().isEmpty()) {
@@ -359,7 +358,6 @@ FrmCxC::FrmCxC(QWidget* padre) : VentanaCuenta(padre)
     });
     txtCodigo->installEventFilter(this);
     cmbFp->installEventFilter(this);
-    cmbCB->installEventFilter(this);
     txtMonto->installEventFilter(this);
 
     // load
@@ -408,8 +406,6 @@ bool FrmCxC::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::FocusOut) {
         if (objeto == txtCodigo) {
             leer_cliente();
-        } else if (objeto == cmbCB) {
-            cmbidcb->setCurrentIndex(cmbCB->currentIndex());
         } else if (objeto == cmbFp && cmbFp->currentText() == QLatin1String("EF")) {
             traspaso().banco_cuenta = cmbidcb->currentText();
             txtNroDepCh->setText(QString::number(siguiente_nro_mov_efectivo()));

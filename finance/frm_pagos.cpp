@@ -27,6 +27,7 @@
 #include "core/traspaso_pagos.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 
@@ -181,10 +182,9 @@ FrmPagos::FrmPagos(QWidget* padre) : QDialog(padre)
 
     connect(txtMonto, &QLineEdit::textChanged, this, [this] { cambiar_monto(); });
     // The account chosen, by the user or by a row click, brings its transfer surcharge settings.
-    connect(cmbcb, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-        seleccionar_par(cmbcb, cmbidcb);
-        cargar_recargo_otros_bancos(cmbidcb->currentText());
-    });
+    emparejar_listas(cmbcb, cmbidcb);
+    connect(cmbcb, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { cargar_recargo_otros_bancos(cmbidcb->currentText()); });
     conectar_banco_movimiento(this, *this);
     connect(Lista2, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_fila(i); });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmPagos::guardar);
@@ -197,7 +197,6 @@ FrmPagos::FrmPagos(QWidget* padre) : QDialog(padre)
     });
     cmbcb->installEventFilter(this);
     cmbFp->installEventFilter(this);
-    cmbBanco->installEventFilter(this);
     cargar();
 }
 
@@ -282,8 +281,6 @@ bool FrmPagos::eventFilter(QObject* objeto, QEvent* evento)
             salir_cuenta();
         else if (objeto == cmbFp)
             salir_forma_pago();
-        else if (objeto == cmbBanco)
-            seleccionar_par(cmbBanco, cmbIDB);
     }
     return QDialog::eventFilter(objeto, evento);
 }

@@ -18,6 +18,7 @@
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/pasos_carga.h"
 #include "core/valores.h"
 #include "finance/campos_banco.h"
 #include "finance/cheque.h"
@@ -342,51 +343,74 @@ void FrmTransferencia::guardar_transferencia()
 
 void FrmTransferencia::cargar_transferencia(int id_egreso)
 {
+    // Each step that fails (a read, a stored value that its list does not hold) shows the warning
+    // box with its description and the load goes on with the next one; the control of the failed
+    // step keeps what it showed.
+    const auto paso = [](const std::function<void()>& f) { paso_carga(FallaPaso::Avisar, f); };
+    const auto en_lista = [](bool esta) {
+        if (!esta)
+            throw ErrorBD(kValorNoValido);
+    };
     int id_ingreso = 0;
     id_egreso_ = id_egreso;
+    std::optional<Transferencia> leida;
+    paso([&] { leida = morvel::cargar_transferencia(conexion(), id_egreso, &id_ingreso); });
     // an expense without its lines or its income loads nothing: the form looks like a new one
-    const std::optional<Transferencia> leida = morvel::cargar_transferencia(conexion(), id_egreso, &id_ingreso);
     if (!leida)
         return;
     const Transferencia& t = *leida;
-    elegir_cuenta(cmbBancoE, cmbBancoEID, t.cuenta_origen);
-    elegir_cuenta(cmbBancoI, cmbBancoIID, t.cuenta_destino);
+    paso([&] {
+        en_lista(cmbBancoEID->findText(t.cuenta_origen) >= 0);
+        elegir_cuenta(cmbBancoE, cmbBancoEID, t.cuenta_origen);
+    });
+    paso([&] {
+        en_lista(cmbBancoIID->findText(t.cuenta_destino) >= 0);
+        elegir_cuenta(cmbBancoI, cmbBancoIID, t.cuenta_destino);
+    });
+    paso([&] {
+        if (!modo_tipo_pago_)
+            cmbFp->setCurrentText(t.forma);
+        else if (t.tp_id > 0)
+            cmbTp->setCurrentIndex(std::max(0, cmbTp->findData(t.tp_id)));
+    });
+    txtNroDepCh->setText(t.numero);
     chkDTPFecha->setChecked(t.fecha.isValid());
     if (t.fecha.isValid())
         DTPFecha->setDate(t.fecha);
-    if (!modo_tipo_pago_)
-        cmbFp->setCurrentText(t.forma);
-    if (t.tp_id > 0)
-        cmbTp->setCurrentIndex(std::max(0, cmbTp->findData(t.tp_id)));
-    if (t.tasa != 0)
-        txtDolar->setText(numero_plano_caja(QString::number(t.tasa, 'f', 6)));
-    txtNroDepCh->setText(t.numero);
-    txtMonto->setText(formatear_numero(t.monto, empresa().formato_numero));
     txtconcepto->setText(t.concepto);
-    cmbClasificacion->setCurrentIndex(std::clamp<int>(t.tipo_benef, 0, 3));
-    txtcodBenef->setText(t.clave_benef);
-    txtDescBenef->setText(t.beneficiario);
-    chkDiferido->setChecked(t.diferido);
-    ChkDifIng->setChecked(t.diferido_ingreso);
-    chkrecargo->setChecked(t.recargo);
-    elegir_obra(cmbObras, t.id_obra);
     traspaso().texto_pasado = t.observacion;
     id_benef2_ = t.id_benef2 != 0 ? QString::number(t.id_benef2) : QString();
     beneficiario2_ = t.beneficiario2;
+    paso([&] {
+        en_lista(t.tipo_benef >= 0 && t.tipo_benef < cmbClasificacion->count());
+        cmbClasificacion->setCurrentIndex(t.tipo_benef);
+    });
+    if (t.tipo_benef >= 0 && t.tipo_benef <= 3)
+        txtcodBenef->setText(t.clave_benef);
+    txtDescBenef->setText(t.beneficiario);
+    txtMonto->setText(formatear_numero(t.monto, empresa().formato_numero));
+    if (t.tasa != 0)
+        txtDolar->setText(numero_plano_caja(QString::number(t.tasa, 'f', 6)));
     lblidMov->setText(QStringLiteral("Nro Mov. ") + QString::number(id_egreso));
     // the income's journal entry: a posted transfer is not rewritten
-    if (id_ingreso > 0) {
+    paso([&] {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = ?"), {id_ingreso});
         const QString asiento = rs.eof() ? QString() : rs.texto(QStringLiteral("nro_asi")).trimmed();
         if (!asiento.isEmpty())
             lblComp->setText(QStringLiteral("Comprobante nro ") + asiento);
-    }
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT f_conciliacion FROM enc_cxp WHERE id_mov = ?"), {id_egreso});
-    if (!rs.eof() && !rs.nulo(QStringLiteral("f_conciliacion")))
-        lblConc->setText(QStringLiteral("Conciliado el ") +
-                         rs.campo(QStringLiteral("f_conciliacion")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    });
+    paso([&] {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT f_conciliacion FROM enc_cxp WHERE id_mov = ?"), {id_egreso});
+        if (!rs.eof() && !rs.nulo(QStringLiteral("f_conciliacion")))
+            lblConc->setText(QStringLiteral("Conciliado el ") +
+                             rs.campo(QStringLiteral("f_conciliacion")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    });
+    chkDiferido->setChecked(t.diferido);
+    ChkDifIng->setChecked(t.diferido_ingreso);
+    chkrecargo->setChecked(t.recargo);
+    paso([&] { elegir_obra(cmbObras, t.id_obra); });
 }
 
 void FrmTransferencia::valorTp(const QString& tipo_pago)

@@ -4,6 +4,7 @@
 #include "core/numeros.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
+#include "core/ui/eventos_usuario.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,6 +69,7 @@ void VentanaCuenta::conectar_entrada()
 {
     connect(cmdAdd, &QPushButton::clicked, this, &VentanaCuenta::guardar);
     connect(cmdEliminar, &QPushButton::clicked, this, &VentanaCuenta::eliminar);
+    emparejar_listas(cmbCB, cmbidcb);
     conectar_banco_movimiento(this, *this);
 }
 

@@ -65,7 +65,8 @@ protected:
     // cmdVer, chkTodos and chkAnulados list again; the bolívar filter `solo_bs` and chkDolar
     // exclude each other.
     void conectar_filtros(QCheckBox* solo_bs);
-    // cmdAdd records and cmdEliminar annuls; the movement's bank as conectar_banco_movimiento.
+    // cmdAdd records and cmdEliminar annuls; cmbidcb keeps step with cmbCB (emparejar_listas);
+    // the movement's bank as conectar_banco_movimiento.
     void conectar_entrada();
 };
 

@@ -20,6 +20,7 @@
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -227,7 +228,7 @@ FrmAjusInv::FrmAjusInv(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<
     }
     cmbTipoArt->setCurrentIndex(0);
     cmbTipoArtID->setCurrentIndex(0);
-    connect(cmbTipoArt, &QComboBox::currentIndexChanged, cmbTipoArtID, &QComboBox::setCurrentIndex);
+    emparejar_listas(cmbTipoArt, cmbTipoArtID);
     cargar_tipos_doc_vendedor(cmbTipoVta, -1, 0, 0, 0, 0, 0, 0, 0, 0);
     cargar_tipos_doc_vendedor(cmbTipoCpra, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     cargar_combo(QStringLiteral("(Seleccione)"), cmbClas2,

@@ -13,6 +13,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/pasos_carga.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
@@ -116,10 +117,17 @@ void FrmArt::cargar_articulo()
             };
             si_hay(txtCodigo, "codigo");
             si_hay(txtDes, "descripcion");
+            // A stored value that its list does not hold stops the load with the warning.
+            const auto elegir_texto = [](QComboBox* c, const QString& t) {
+                const int i = c->findText(t, Qt::MatchFixedString);
+                if (i < 0)
+                    throw ErrorBD(kValorNoValido);
+                c->setCurrentIndex(i);
+            };
             if (!texto("tipoiva").isEmpty())
-                cmbIVA->setCurrentText(texto("tipoiva"));
+                elegir_texto(cmbIVA, texto("tipoiva"));
             if (!texto("tipoart").isEmpty())
-                cmbtip->setCurrentText(texto("tipoart"));
+                elegir_texto(cmbtip, texto("tipoart"));
             if (!texto("gruart").isEmpty() && !elegir_clave(cmbGru, texto("gruart")))
                 cmbGru->setCurrentIndex(0);
             si_hay(txtccVenta, "cc_venta");
@@ -131,8 +139,8 @@ void FrmArt::cargar_articulo()
             si_hay(txtPre4, "precio4");
             if (rs.nulo(QStringLiteral("cod_alm")))
                 cmbAlm->setCurrentIndex(-1);
-            else if (rs.entero(QStringLiteral("cod_alm")) > 0)
-                elegir_dato(cmbAlm, rs.entero(QStringLiteral("cod_alm")));
+            else if (rs.entero(QStringLiteral("cod_alm")) > 0 && !elegir_dato(cmbAlm, rs.entero(QStringLiteral("cod_alm"))))
+                throw ErrorBD(kValorNoValido);
             auto por_clave = [&](QComboBox* c, const char* col) {
                 if (rs.nulo(QLatin1String(col)))
                     c->setCurrentIndex(0);
@@ -205,7 +213,10 @@ void FrmArt::cargar_articulo()
             numero(txtFactor2, "factor2");
             numero(txtFactor3, "factor3");
             numero(txtFactor4, "factor4");
-            cmbLista->setCurrentIndex(rs.entero(QStringLiteral("sel_precio")) - 1);
+            const int lista = rs.entero(QStringLiteral("sel_precio")) - 1;
+            if (lista < -1 || lista >= cmbLista->count())
+                throw ErrorBD(kValorNoValido);
+            cmbLista->setCurrentIndex(lista);
             txtCodBarra->setText(texto("codigo_barra"));
             numero(txtMultiplo, "multiplo");
         }

@@ -16,6 +16,7 @@
 #include "core/ui/interfaz.h"
 #include "masters/frm_listas_comun.h"
 #include "core/ui/formularios.h"
+#include "core/ui/pasos_carga.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -140,8 +141,13 @@ FrmDetArt::FrmDetArt(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
     cmbOrdenar->setCurrentIndex(0);
     preparar_lista_articulos(*hoja_, filtro());
     cmbFiltroAlm->setCurrentIndex(0);
-    const int guardado = leer_ajuste(kCorvina, kRegDsn, QStringLiteral("filtro"), 0).toInt();
-    if (guardado >= 0 && guardado < cmbFiltrar->count()) cmbFiltrar->setCurrentIndex(guardado);
+    // a saved filter the list does not hold is reported and the list keeps its item
+    bool numero = false;
+    const int guardado = leer_ajuste(kCorvina, kRegDsn, QStringLiteral("filtro"), 0).toInt(&numero);
+    if (numero && guardado >= 0 && guardado < cmbFiltrar->count())
+        cmbFiltrar->setCurrentIndex(guardado);
+    else
+        mostrar_advertencia(QString(), kValorNoValido);
     cargar_filtros();
     cmbMov->setCurrentIndex(0);
     txtRuta->setText(leer_ajuste(kCorvina, kRegDsn, QStringLiteral("RutaIslr"), carpeta_datos()).toString());

@@ -16,6 +16,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/pasos_carga.h"
 #include "core/valores.h"
 #include "masters/clientes.h"
 #include "masters/clientes_correcciones.h"
@@ -330,7 +331,7 @@ void FrmPro::cargar_proveedor(const QString& tipo, const QString& codigo, const 
             if (lleno("tipo")) {
                 const int i = cmbTipo->findText(a_texto(v("tipo")));
                 if (i < 0)
-                    throw ErrorBD(QStringLiteral("Valor de propiedad no válido"));
+                    throw ErrorBD(kValorNoValido);
                 cmbTipo->setCurrentIndex(i);
             }
             const std::pair<const char*, QLineEdit*> textos[] = {{"codigo", txtCodigo}, {"nombre", txtNombre},

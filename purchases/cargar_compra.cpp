@@ -46,14 +46,13 @@ std::vector<CargoAduana> cargar_cargos_aduana(const QString& tipo, const QString
     return cargos;
 }
 
-std::optional<DocumentoCompra> cargar_compra(const QString& tipo, const QString& numero_doc, const QString& proveedor) {
+std::optional<EncabezadoCompra> leer_encabezado_compra_guardada(const QString& tipo, const QString& numero_doc, const QString& proveedor) {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT a.*, p.nombre AS nombre_proveedor FROM enccompra a LEFT JOIN proveedor p ON p.codprov = a.codprov "
                             "WHERE a.tipo_doc = ? AND a.numero = ? AND a.codprov = ?"),
              {tipo, numero_doc, proveedor});
     if (rs.eof()) return std::nullopt;
-    DocumentoCompra d;
-    EncabezadoCompra& e = d.e;
+    EncabezadoCompra e;
     e.tipo_doc = texto(rs, "tipo_doc"), e.numero = texto(rs, "numero"), e.codprov = texto(rs, "codprov");
     e.tipo = texto(rs, "tipo"), e.codcli = texto(rs, "codcli"), e.direccion = texto(rs, "direccion");
     e.nombre = texto(rs, "nombre_proveedor");
@@ -83,7 +82,11 @@ std::optional<DocumentoCompra> cargar_compra(const QString& tipo, const QString&
     e.var_iva = entero(rs, "var_iva"), e.factor = numero(rs, "factor"), e.nro_asi = texto(rs, "nro_asi");
     e.dislr = entero(rs, "dislr"), e.id_rel = rs.campo(QStringLiteral("id_rel"));
     e.aprobado = entero(rs, "aprobado"), e.user_apr = texto(rs, "user_apr"), e.fecha_apr = fecha(rs, "fecha_apr");
-    rs.cerrar();
+    return e;
+}
+
+std::vector<RenglonCompra> leer_renglones_compra_guardada(const QString& tipo, const QString& numero_doc, const QString& proveedor) {
+    std::vector<RenglonCompra> renglones;
     Recordset rr;
     rr.abrir(QStringLiteral("SELECT * FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? ORDER BY id_renglon"),
              {tipo, numero_doc, proveedor});
@@ -102,9 +105,17 @@ std::optional<DocumentoCompra> cargar_compra(const QString& tipo, const QString&
         r.cc_art = texto(rr, "cc_art"), r.id_obr = entero(rr, "id_obr"), r.cant_prod = numero(rr, "cant_prod");
         r.codprov = texto(rr, "codprov"), r.id_renglon = entero(rr, "id_renglon");
         r.total_aduana = numero(rr, "total_aduana");
-        d.renglones.push_back(r);
+        renglones.push_back(r);
     }
-    rr.cerrar();
+    return renglones;
+}
+
+std::optional<DocumentoCompra> cargar_compra(const QString& tipo, const QString& numero_doc, const QString& proveedor) {
+    std::optional<EncabezadoCompra> e = leer_encabezado_compra_guardada(tipo, numero_doc, proveedor);
+    if (!e) return std::nullopt;
+    DocumentoCompra d;
+    d.e = std::move(*e);
+    d.renglones = leer_renglones_compra_guardada(tipo, numero_doc, proveedor);
     d.cargos = cargar_cargos_aduana(tipo, numero_doc, proveedor);
     return d;
 }

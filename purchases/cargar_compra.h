@@ -12,6 +12,10 @@ namespace morvel {
 
 // The stored document of the key, or nullopt when there is none. Errors reach the caller.
 std::optional<DocumentoCompra> cargar_compra(const QString& tipo, const QString& numero, const QString& proveedor);
+// Its pieces: the header with the supplier's name (nullopt when there is none) and the lines in
+// id_renglon order. Errors reach the caller.
+std::optional<EncabezadoCompra> leer_encabezado_compra_guardada(const QString& tipo, const QString& numero, const QString& proveedor);
+std::vector<RenglonCompra> leer_renglones_compra_guardada(const QString& tipo, const QString& numero, const QString& proveedor);
 
 // The customs services in sa_id order, each with the document's stored charge when it has
 // one (amount 0 and the catalogue's percentage otherwise). Errors reach the caller.

@@ -21,6 +21,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/interfaz.h"
 #include "core/ui/teclas_formulario.h"
 #include "core/valores.h"
@@ -330,25 +331,26 @@ void FrmCompras::construir() {
     connect(GridCompras->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, &FrmCompras::presentacion_renglon);
     modelo_->fijar_resolutor([this](const QString& texto, bool nuevo) { return resolver_articulo(texto, nuevo); });
     connect(cmdImportar, &QPushButton::clicked, this, &FrmCompras::importar_renglones);
-    connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmCompras::totalizar_compra);
+    // A stored document's lines come with its stored totals: the load does not total them again.
+    connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, [this] {
+        if (!cargando_) totalizar_compra();
+    });
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, &FrmCompras::elegir_tipo);
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this](const QString& t) { modelo_->fijar_tipo(t.trimmed()); });
     connect(txtcodprov, &QLineEdit::editingFinished, this, &FrmCompras::buscar_proveedor);
     conectar_caja_proveedor(txtcodprov, cmbtipodoc, StatusBar1);
-    // Another concept keeps a typed or loaded base: only a blank or zero base takes the subtotal.
-    connect(cmbISLR, &QComboBox::currentIndexChanged, this, &FrmCompras::totalizar_compra);
-    connect(cmbIVA, &QComboBox::currentIndexChanged, this, &FrmCompras::totalizar_compra);
-    // The second concept starts again from the subtotal; without a concept its boxes are cleared
-    // and the percentage shown stays.
-    connect(cmbISLR2, &QComboBox::currentIndexChanged, this, [this] {
-        cmbISLRID2->setCurrentIndex(cmbISLR2->currentIndex());
-        const int concepto = id_combo(cmbISLRID2, cmbISLR2);
-        const RetencionIslr r = retencion_islr_concepto(concepto, valor_caja(txtSubtotal), true);
-        txtISLRM2->setText(numero_mostrado(r.base));
-        if (concepto > 0) txtporcISLR2->setText(numero_mostrado(r.porcentaje));
-        txtTotalISLR2->setText(numero_mostrado(r.monto));
-        txtStndo2->setText(numero_mostrado(r.sustraendo));
-        txtTISLR3->setText(numero_mostrado(r.neto));
+    // The concepts' ids follow their names. Leaving a concept works out its withholding (the
+    // program's own choice of a concept, a loaded document's or the lists filled again, leaves the
+    // boxes as they are): another first concept keeps a typed or loaded base, only a blank or zero
+    // base takes the subtotal.
+    for (const auto& [nombres, ids] : {std::pair{cmbIVA, cmbIVAID}, std::pair{cmbISLR, cmbISLRID}, std::pair{cmbISLR2, cmbISLRID2}})
+        emparejar_listas(nombres, ids);
+    al_salir(cmbIVA, [this] { retencion_iva(); });
+    al_salir(cmbISLR, [this] { retencion_islr(); });
+    // The second concept starts again from the subtotal, once it is another than the one shown
+    // when the user came to it; without a concept its boxes are cleared and the percentage shown stays.
+    al_salir(cmbISLR2, [this] {
+        if (cmbISLR2->currentText() != concepto_islr2_al_entrar_) retencion_islr2();
     });
     connect(txtISLRM, &QLineEdit::editingFinished, this, [this] {
         base_islr_fija_ = true;
@@ -360,7 +362,6 @@ void FrmCompras::construir() {
     connect(txtNrofact, &QLineEdit::editingFinished, this, &FrmCompras::salir_numero);
     connect(txtISLRM2, &QLineEdit::editingFinished, this, [this] { base_islr_tecleada(true); });
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { modelo_->fijar_fecha(d); });
-    connect(cmbModalidad, &QComboBox::currentIndexChanged, this, &FrmCompras::totalizar_compra);
 }
 
 QString FrmCompras::numero_mostrado(double v) const { return formatear_numero(v, empresa().formato_numero); }
@@ -543,10 +544,8 @@ void FrmCompras::buscar_proveedor() {
         if (credito > 0) DTPVence->setDate(DTPFecha->date().addDays(credito));
         modelo_->fijar_proveedor(codigo);
         // The supplier's own concepts fill only the concept boxes still empty of a fiscal document.
-        if (es_tipo_doc_fiscal(cmbtipodoc->currentText().trimmed())) {
-            if (cmbIVA->currentIndex() <= 0) elegir_id(cmbIVA, cmbIVAID, a_entero(rs.campo(QStringLiteral("id_iva"))));
-            if (cmbISLR->currentIndex() <= 0) elegir_id(cmbISLR, cmbISLRID, a_entero(rs.campo(QStringLiteral("id_islr"))));
-        }
+        conceptos_del_proveedor(*this, a_entero(rs.campo(QStringLiteral("id_iva"))), a_entero(rs.campo(QStringLiteral("id_islr"))),
+                                [this] { retencion_iva(); }, [this] { retencion_islr(); });
         // A new document goes on from its supplier to its series.
         if (cmbtipodoc->isEnabled()) cmbtipodoc->setFocus();
     } catch (const ErrorBD& ex) {
@@ -556,14 +555,33 @@ void FrmCompras::buscar_proveedor() {
 
 void FrmCompras::retencion_islr() {
     cmbISLRID->setCurrentIndex(cmbISLR->currentIndex());
-    const int concepto = id_combo(cmbISLRID, cmbISLR);
-    const double base = base_islr_fija_ && valor_caja(txtISLRM) != 0 ? valor_caja(txtISLRM) : valor_caja(txtSubtotal);
-    const RetencionIslr r = retencion_islr_concepto(concepto, base, false);
-    txtISLRM->setText(numero_mostrado(r.base));
-    txtporcISLR->setText(numero_mostrado(r.porcentaje));
-    txtTotalISLR->setText(numero_mostrado(r.monto));
-    txtStndo->setText(numero_mostrado(r.sustraendo));
-    txtTISLR2->setText(numero_mostrado(r.neto));
+    try {
+        const int concepto = id_combo(cmbISLRID, cmbISLR);
+        const double base = base_islr_fija_ && valor_caja(txtISLRM) != 0 ? valor_caja(txtISLRM) : valor_caja(txtSubtotal);
+        const RetencionIslr r = retencion_islr_concepto(concepto, base, false);
+        txtISLRM->setText(numero_mostrado(r.base));
+        txtporcISLR->setText(numero_mostrado(r.porcentaje));
+        txtTotalISLR->setText(numero_mostrado(r.monto));
+        txtStndo->setText(numero_mostrado(r.sustraendo));
+        txtTISLR2->setText(numero_mostrado(r.neto));
+    } catch (const ErrorBD&) {
+        // a concept that cannot be read leaves the row as it was
+    }
+}
+
+void FrmCompras::retencion_islr2() {
+    cmbISLRID2->setCurrentIndex(cmbISLR2->currentIndex());
+    for (QLineEdit* c : {txtStndo2, txtISLRM2, txtTotalISLR2, txtTISLR3}) c->setText(numero_mostrado(0));
+    try {
+        const int concepto = id_combo(cmbISLRID2, cmbISLR2);
+        const RetencionIslr r = retencion_islr_concepto(concepto, valor_caja(txtSubtotal), true);
+        txtISLRM2->setText(numero_mostrado(r.base));
+        if (concepto > 0) txtporcISLR2->setText(numero_mostrado(r.porcentaje));
+        txtTotalISLR2->setText(numero_mostrado(r.monto));
+        txtStndo2->setText(numero_mostrado(r.sustraendo));
+        txtTISLR3->setText(numero_mostrado(r.neto));
+    } catch (const ErrorBD&) {
+    }
 }
 
 void FrmCompras::base_islr_tecleada(bool segunda) {
@@ -588,10 +606,13 @@ void FrmCompras::base_islr_tecleada(bool segunda) {
 
 void FrmCompras::retencion_iva() {
     cmbIVAID->setCurrentIndex(cmbIVA->currentIndex());
-    const int concepto = id_combo(cmbIVAID, cmbIVA);
-    const double p = concepto > 0 ? porcentaje_retencion(concepto, 0) : 0;
-    txtporcIVA->setText(numero_mostrado(p));
-    txtTotalIVA->setText(numero_mostrado(morvel::retencion_iva(valor_caja(txtIva), p)));
+    // a concept whose percentage cannot be read leaves the percentage shown
+    try {
+        const int concepto = id_combo(cmbIVAID, cmbIVA);
+        txtporcIVA->setText(numero_mostrado(concepto > 0 ? porcentaje_retencion(concepto, 0) : 0));
+    } catch (const ErrorBD&) {
+    }
+    txtTotalIVA->setText(numero_mostrado(valor_caja(txtIva) * valor_caja(txtporcIVA) / 100));
 }
 
 void FrmCompras::totalizar_compra() {
@@ -607,7 +628,8 @@ void FrmCompras::totalizar_compra() {
         double pa = 0;
         if (!leer_numero_regional(txtpaIva->text().trimmed(), pa)) txtpaIva->setText(numero_mostrado(0));
         en.porc_iva_adicional = pa;
-        retencion_iva();
+        // the IVA withheld at the percentage shown (a loaded document's, or its concept's when the
+        // user left the concept)
         en.porc_ret_iva = valor_caja(txtporcIVA);
         en.igtf = sumar_igtf_adicional();
         en.decimales = decimales_mascara(empresa().formato_numero);

@@ -183,12 +183,18 @@ private:
     void ofrecer_obras_abiertas();
     bool obras_fijas_ = false;  // the works list holds only the loaded document's works
     void alternar_botones(bool vacio);
+    // What leaving each withholding concept works out (retencion_islr also ends every totalling).
     void retencion_islr();
+    void retencion_islr2();
     void retencion_iva();
+    QString concepto_islr2_al_entrar_;  // the second concept's text when the user came to it
     // The ISLR amounts of a base typed in the first (or second) withholding row.
     void base_islr_tecleada(bool segunda);
     void copiar_clave();
     void abrir_con_renglones();
+    // The header of a stored document in the form (step 4 of cargar_compra), its totals and
+    // withholdings as stored.
+    void mostrar_compra_guardada(const QString& tipo, const EncabezadoCompra& e);
     void mostrar_cifras_guardadas(const EncabezadoCompra& e);
     // Reads the supplier's row into `rs` and shows its name, RIF, address and notes; false when
     // no supplier has the code.
@@ -201,6 +207,7 @@ private:
     int declarar_islr_ = 0;
     QVariant relacion_gastos_;
     bool documento_cargado_ = false;
+    bool cargando_ = false;  // cargar_compra is filling the form
     bool base_islr_fija_ = false;
     double tasa_apertura_ = 0;
     bool abierto_ = false;

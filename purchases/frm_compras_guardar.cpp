@@ -20,6 +20,7 @@
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/pasos_carga.h"
 #include "core/ui/tras_guardado.h"
 #include "core/valores.h"
 #include "inventory/inventario_documentos.h"
@@ -29,8 +30,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace morvel {
 
@@ -140,20 +143,62 @@ void FrmCompras::abrir_con_renglones() {
 }
 
 bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const QString& proveedor) {
-    std::optional<DocumentoCompra> d;
-    try {
-        d = morvel::cargar_compra(tipo, numero, proveedor);
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
-        return false;
+    // Each step that fails is skipped without a message and the load goes on with the next one; a
+    // lost connection ends the load where it is. A key that names no stored document leaves the
+    // header as typed and the form goes on as a new document.
+    bool cortada = false;
+    const auto paso = [&cortada](const std::function<void()>& f) {
+        if (!cortada) paso_carga(FallaPaso::Callar, f, &cortada);
+        return !cortada;
+    };
+    const QScopedValueRollback<bool> cargando(cargando_, true);
+    paso([&] { cargos_ = cargar_cargos_aduana(tipo, numero, proveedor); });
+    paso([&] {
+        const bool fiscal = es_tipo_doc_fiscal(tipo);
+        fRetencion->setVisible(fiscal);
+        fOc->setVisible(!fiscal);
+    });
+    std::optional<EncabezadoCompra> e;
+    if (!paso([&] { e = leer_encabezado_compra_guardada(tipo, numero, proveedor); })) return false;
+    if (e) mostrar_compra_guardada(tipo, *e);
+    modelo_->fijar_renglones({});
+    paso([&] {
+        modelo_->fijar_proveedor(proveedor);
+        modelo_->fijar_renglones(leer_renglones_compra_guardada(tipo, numero, proveedor));
+    });
+    // The document's IGTF rows, for the "Total General IGTF" box and the IGTF form (the rate
+    // list with no amounts when it has none).
+    if (paso([&] { cargar_igtf_documento(tipo, 0, numero, proveedor); }))
+        txtTotalIgtf->setText(numero_mostrado(valor_caja(txtTotal) + sumar_igtf_adicional()));
+    if (valor_caja(txtAp) > 0) paso([&] { lblPagos->setText(primer_pago_compra(tipo, numero, proveedor)); });
+    // The withholding corrections of a paid document are kept for users with the advanced right
+    // when the company locks paid withholdings.
+    if (!cortada) {
+        Label7->setEnabled(true);
+        Label8->setEnabled(true);
     }
-    if (!d) return false;
-    const EncabezadoCompra& e = d->e;
+    paso([&] {
+        const bool bloqueadas = lblStatus->text() == QLatin1String("CANCELADO") && leer_opcion_empresa(QStringLiteral("val_ret")) &&
+                                tiene_permiso_accion(7) != sesion().dialecto_verdadero;
+        Label7->setEnabled(!bloqueadas);
+        Label8->setEnabled(!bloqueadas);
+    });
+    return e.has_value();
+}
+
+void FrmCompras::mostrar_compra_guardada(const QString& tipo, const EncabezadoCompra& e) {
     // Nothing of the document shown before (an additional rate typed, a discount) stays behind.
     limpiar_formulario(this);
     habilitar_marcos_compra(true);
-    if (cmbtipodoc->findText(e.tipo_doc) < 0) cmbtipodoc->addItem(e.tipo_doc);
-    cmbtipodoc->setCurrentText(e.tipo_doc);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtNrofact, txtcodprov, cmbtipodoc, cmbtipodoca, txtNroFactA}) w->setEnabled(false);
+    documento_cargado_ = true;
+    base_islr_fija_ = true;
+    declarar_islr_ = e.dislr;
+    relacion_gastos_ = e.id_rel;
+    eliminados_.clear();
+    origenes_.clear();
+    if (cmbtipodoc->findText(tipo) < 0) cmbtipodoc->addItem(tipo);
+    cmbtipodoc->setCurrentText(tipo);
     mostrar_encabezado_compra(*this, e);
     txtFactor->setText(numero_mostrado(e.factor));
     chkCre->setChecked(e.ncre), ChkPro->setChecked(e.dpro);
@@ -179,44 +224,16 @@ bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const
         lblAprobado->setText(QStringLiteral("Aprobado por ") + e.user_apr + QStringLiteral("\nFecha ") +
                              e.fecha_apr.toString(QStringLiteral("dd/MM/yyyy")));
     }
-    try {
-        if (e.anticipo > 0) lblPagos->setText(primer_pago_compra(e.tipo_doc, e.numero, e.codprov));
-        // The document's IGTF rows, for the "Total General IGTF" box and the IGTF form.
-        cargar_igtf_documento(e.tipo_doc, 0, e.numero, e.codprov);
-    } catch (const ErrorBD&) {
-        pagos_igtf().assign(1, PagoIgtf{});
-    }
     cmbModalidad->setCurrentIndex(e.var_iva);
     elegir_id(cmbIVA, cmbIVAID, e.ret_iva);
+    elegir_id(cmbISLR, cmbISLRID, e.ret_islr);
     elegir_id(cmbISLR2, cmbISLRID2, e.ret_islr2);
     mostrar_comprobantes_compra(*this, e);
-    txtISLRM2->setText(numero_mostrado(e.total_islr2)), txtporcISLR2->setText(numero_mostrado(e.porc_ret_islr2));
-    txtStndo2->setText(numero_mostrado(e.ret_stndo2));
-    cargos_ = d->cargos;
-    eliminados_.clear();
-    origenes_.clear();
-    documento_cargado_ = true;
-    base_islr_fija_ = true;
-    declarar_islr_ = e.dislr;
-    relacion_gastos_ = e.id_rel;
-    // The withholding corrections of a paid document are kept for users with the advanced right
-    // when the company locks paid withholdings.
-    const bool bloqueadas = e.status == QLatin1String("CANCELADO") && leer_opcion_empresa(QStringLiteral("val_ret")) &&
-                            tiene_permiso_accion(7) != sesion().dialecto_verdadero;
-    Label7->setEnabled(!bloqueadas);
-    Label8->setEnabled(!bloqueadas);
-    const QSignalBlocker b(cmbISLR);
-    elegir_id(cmbISLR, cmbISLRID, e.ret_islr);
-    txtISLRM->setText(numero_mostrado(e.total_islr));
-    modelo_->fijar_proveedor(e.codprov);
-    modelo_->fijar_renglones(d->renglones);
     mostrar_cifras_guardadas(e);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtNrofact, txtcodprov, cmbtipodoc, cmbtipodoca, txtNroFactA}) w->setEnabled(false);
     alternar_botones(false);
-    traspaso().documento_tipo = e.tipo_doc;
+    traspaso().documento_tipo = tipo;
     traspaso().documento_numero = e.numero;
     traspaso().documento_proveedor = e.codprov;
-    return true;
 }
 
 void FrmCompras::mostrar_cifras_guardadas(const EncabezadoCompra& e) {
@@ -241,7 +258,6 @@ void FrmCompras::mostrar_cifras_guardadas(const EncabezadoCompra& e) {
     txtTISLR3->setText(numero_mostrado(islr2 - e.ret_stndo2));
     // the additional IVA as stored; the additional rate box stays a rate typed for the next totals
     txtIvaA->setText(numero_mostrado(e.tiva_adi));
-    txtTotalIgtf->setText(numero_mostrado(e.total + sumar_igtf_adicional()));
 }
 
 bool FrmCompras::guardar_compra(bool confirmar) {

@@ -24,8 +24,10 @@
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/formulario_sin_recarga.h"
+#include "core/ui/pasos_carga.h"
 #include "core/ui/teclas_formulario.h"
 #include "core/ui/interfaz.h"
 #include "core/ui/tras_guardado.h"
@@ -295,9 +297,14 @@ void FrmImportacion::construir() {
     connect(cmdIVa, &QPushButton::clicked, this, [this] { conceptos_retencion(0); });
     connect(cmdISLR, &QPushButton::clicked, this, [this] { conceptos_retencion(1); });
     connect(cmdISLR2, &QPushButton::clicked, this, [this] { conceptos_retencion(2); });
-    connect(cmbISLR, &QComboBox::currentIndexChanged, this, &FrmImportacion::retencion_islr);
-    connect(cmbISLR2, &QComboBox::currentIndexChanged, this, &FrmImportacion::retencion_islr2);
-    connect(cmbIVA, &QComboBox::currentIndexChanged, this, &FrmImportacion::retencion_iva);
+    // The concepts' ids follow their names; leaving a concept list works out its withholding (the
+    // program's own choice of a concept, a loaded document's or the lists filled again, leaves the
+    // boxes as they are).
+    for (const auto& [nombres, ids] : {std::pair{cmbIVA, cmbIVAID}, std::pair{cmbISLR, cmbISLRID}, std::pair{cmbISLR2, cmbISLRID2}})
+        emparejar_listas(nombres, ids);
+    al_salir(cmbISLR, [this] { retencion_islr(); });
+    al_salir(cmbISLR2, [this] { retencion_islr2(); });
+    al_salir(cmbIVA, [this] { retencion_iva(); });
     // A typed amount subject to withholding: withheld less the subtrahend above the minimum.
     auto monto_tecleado = [this](QLineEdit* base, QLineEdit* porc, QLineEdit* stndo, QLineEdit* bruto, QLineEdit* neto) {
         connect(base, &QLineEdit::editingFinished, this, [=, this] {
@@ -316,7 +323,6 @@ void FrmImportacion::construir() {
     conectar_caja_proveedor(txtcodprov, cmbtipodoc, Barra);
     connect(txtNrofact, &QLineEdit::editingFinished, this, &FrmImportacion::salir_numero);
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { modelo_->fijar_fecha(d); });
-    connect(DTPDeclaracion, &QDateEdit::dateChanged, this, &FrmImportacion::recalcular_totales_importacion);
     for (QLineEdit* c : {txtComentarios, txtDir, txtExpediente, txtImportacion, txtnrocontrol, txtNrofact, txtNroFactA})
         connect(c, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     for (QWidget* w : std::initializer_list<QWidget*>{cmbtipodoc, cmbtipodoca, cmbISLR, cmbISLR2, cmbIVA, DTPFecha, DTPVence,
@@ -467,10 +473,8 @@ void FrmImportacion::buscar_proveedor(bool solo_datos) {
         if (solo_datos) return;
         const int credito = rs.entero(QStringLiteral("credito"));
         if (credito > 0) DTPVence->setDate(DTPFecha->date().addDays(credito));
-        if (es_tipo_doc_fiscal(cmbtipodoc->currentText().trimmed())) {
-            if (cmbIVA->currentIndex() <= 0) elegir_id(cmbIVA, cmbIVAID, a_entero(rs.campo(QStringLiteral("id_iva"))));
-            if (cmbISLR->currentIndex() <= 0) elegir_id(cmbISLR, cmbISLRID, a_entero(rs.campo(QStringLiteral("id_islr"))));
-        }
+        conceptos_del_proveedor(*this, a_entero(rs.campo(QStringLiteral("id_iva"))), a_entero(rs.campo(QStringLiteral("id_islr"))),
+                                [this] { retencion_iva(); }, [this] { retencion_islr(); });
         cmbtipodoc->setFocus();
     } catch (const ErrorBD&) {
         // a failing step is passed over
@@ -492,58 +496,64 @@ void FrmImportacion::salir_numero() {
 
 // ---- withholdings
 
-void FrmImportacion::retencion_islr() {
-    cmbISLRID->setCurrentIndex(cmbISLR->currentIndex());
-    const int concepto = id_combo(cmbISLRID, cmbISLR);
-    try {
-        if (concepto > 0) minimo_retencion_islr_ = redondear(monto_minimo_retencion(concepto, 1), decimales_mascara(empresa().formato_numero));
-        const RetencionIslr r = retencion_islr_concepto(concepto, valor_caja(txtSubtotal), false);
-        txtISLRM->setText(mostrado(r.base));
-        txtporcISLR->setText(mostrado(r.porcentaje));
-        txtTotalISLR->setText(mostrado(r.monto));
-        txtStndo->setText(mostrado(r.sustraendo));
-        txtTISLR2->setText(mostrado(r.neto));
-    } catch (const ErrorBD&) {
-    }
-}
+void FrmImportacion::retencion_islr() { retencion_islr_fila(false); }
 
-void FrmImportacion::retencion_islr2() {
-    cmbISLRID2->setCurrentIndex(cmbISLR2->currentIndex());
-    const int concepto = id_combo(cmbISLRID2, cmbISLR2);
-    try {
-        if (concepto > 0) minimo_retencion_islr_ = redondear(monto_minimo_retencion(concepto, 1), decimales_mascara(empresa().formato_numero));
-        const RetencionIslr r = retencion_islr_concepto(concepto, valor_caja(txtSubtotal), true);
-        txtISLRM2->setText(mostrado(r.base));
-        if (concepto > 0) txtporcISLR2->setText(mostrado(r.porcentaje));
-        txtTotalISLR2->setText(mostrado(r.monto));
-        txtStndo2->setText(mostrado(r.sustraendo));
-        txtTISLR3->setText(mostrado(r.neto));
-    } catch (const ErrorBD&) {
+void FrmImportacion::retencion_islr2() { retencion_islr_fila(true); }
+
+void FrmImportacion::retencion_islr_fila(bool segunda) {
+    QComboBox* nombres = segunda ? cmbISLR2 : cmbISLR;
+    QComboBox* ids = segunda ? cmbISLRID2 : cmbISLRID;
+    QLineEdit* porcentaje = segunda ? txtporcISLR2 : txtporcISLR;
+    QLineEdit* base = segunda ? txtISLRM2 : txtISLRM;
+    QLineEdit* stndo = segunda ? txtStndo2 : txtStndo;
+    QLineEdit* bruto = segunda ? txtTotalISLR2 : txtTotalISLR;
+    QLineEdit* neto = segunda ? txtTISLR3 : txtTISLR2;
+    // Each step on its own: a lookup that fails (a concept's Null rate, minimum or subtrahend) is
+    // skipped, its box keeps what it held and the next step runs; nothing is shown.
+    const auto paso = [](const std::function<void()>& f) { paso_carga(FallaPaso::Callar, f); };
+    const auto cero = [&] {
+        for (QLineEdit* c : {stndo, base, bruto, neto}) c->setText(mostrado(0));
+        if (!segunda) porcentaje->setText(mostrado(0));
+    };
+    ids->setCurrentIndex(nombres->currentIndex());
+    cero();
+    if (nombres->currentText().isEmpty()) return;
+    const int id = id_combo(ids, nombres);
+    base->setText(mostrado(valor_caja(txtSubtotal)));
+    paso([&] { porcentaje->setText(mostrado(porcentaje_retencion(id, 1))); });
+    paso([&] { minimo_retencion_islr_ = redondear(monto_minimo_retencion(id, 1), decimales_mascara(empresa().formato_numero)); });
+    stndo->setText(mostrado(0));
+    const double monto = valor_caja(base);
+    bruto->setText(mostrado(monto * (valor_caja(porcentaje) / 100)));
+    if ((segunda ? monto : std::fabs(monto)) > minimo_retencion_islr_) {
+        paso([&] { stndo->setText(mostrado(sustraendo_concepto_retencion(id, 1))); });
+        neto->setText(mostrado(valor_caja(bruto) - valor_caja(stndo)));
+    } else {
+        cero();
     }
 }
 
 void FrmImportacion::retencion_iva() {
     cmbIVAID->setCurrentIndex(cmbIVA->currentIndex());
-    const int concepto = id_combo(cmbIVAID, cmbIVA);
-    try {
-        const double p = concepto > 0 ? porcentaje_retencion(concepto, 0) : 0;
-        txtporcIVA->setText(concepto > 0 ? mostrado(p) : QStringLiteral("0,00"));
-        txtTotalIVA->setText(mostrado(morvel::retencion_iva(valor_caja(txtIva), p)));
-    } catch (const ErrorBD&) {
+    if (cmbIVA->currentText().isEmpty()) {
+        txtporcIVA->setText(QStringLiteral("0,00"));
+    } else {
+        const int id = id_combo(cmbIVAID, cmbIVA);
+        paso_carga(FallaPaso::Callar, [&] { txtporcIVA->setText(mostrado(porcentaje_retencion(id, 0))); });
     }
+    txtTotalIVA->setText(mostrado(valor_caja(txtIva) * (valor_caja(txtporcIVA) / 100)));
 }
 
 void FrmImportacion::conceptos_retencion(int cual) {
     contexto_menu().permiso_retenciones = cual == 0 ? 0 : -1;
     if (!mostrar_formulario_por_nombre(QStringLiteral("FrmRetenciones"))) return;
     try {
+        // the line is left without a concept; its figures stay until the user leaves the list
         if (cual == 0) {
-            const QSignalBlocker b(cmbIVA);
             cargar_conceptos_retencion(cmbIVA, cmbIVAID, 0);
             cmbIVA->setCurrentIndex(-1);
         } else {
             QComboBox* c = cual == 1 ? cmbISLR : cmbISLR2;
-            const QSignalBlocker b(c);
             cargar_conceptos_retencion(c, cual == 1 ? cmbISLRID : cmbISLRID2, 1);
             c->setCurrentIndex(-1);
         }
@@ -732,12 +742,9 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
     relacion_gastos_id_ = e.id_rel;
     const bool fiscal = es_tipo_doc_fiscal(e.tipo_doc);
     fRetencion->setVisible(fiscal);
-    {
-        const QSignalBlocker b1(cmbISLR), b2(cmbISLR2), b3(cmbIVA);
-        elegir_id(cmbIVA, cmbIVAID, e.ret_iva);
-        elegir_id(cmbISLR, cmbISLRID, e.ret_islr);
-        elegir_id(cmbISLR2, cmbISLRID2, e.ret_islr2);
-    }
+    elegir_id(cmbIVA, cmbIVAID, e.ret_iva);
+    elegir_id(cmbISLR, cmbISLRID, e.ret_islr);
+    elegir_id(cmbISLR2, cmbISLRID2, e.ret_islr2);
     // (the voucher dates a document lacks are today's, as for a new one)
     for (QDateEdit* x : {DTPFechaISLR, DTPFechaISLR2, DTPFechaIVA}) x->setDate(hoy());
     mostrar_comprobantes_compra(*this, e);

@@ -127,8 +127,11 @@ private:
     // the focus goes to the document type.
     void buscar_proveedor(bool solo_datos = false);
     void salir_numero();
+    // What leaving each withholding concept works out (retencion_islr also ends every totalling
+    // and the supplier's load, with retencion_iva).
     void retencion_islr();
     void retencion_islr2();
+    void retencion_islr_fila(bool segunda);
     void retencion_iva();
     void conceptos_retencion(int cual);
     void copiar_clave();

@@ -52,6 +52,19 @@ void elegir_id(QComboBox* descripciones, QComboBox* ids, int id) {
     ids->setCurrentIndex(i);
 }
 
+void conceptos_del_proveedor(const ControlesCompra& c, int id_iva, int id_islr, const std::function<void()>& retencion_iva,
+                             const std::function<void()>& retencion_islr) {
+    if (!es_tipo_doc_fiscal(c.cmbtipodoc->currentText().trimmed())) return;
+    if (c.cmbIVA->currentIndex() <= 0) {
+        elegir_id(c.cmbIVA, c.cmbIVAID, id_iva);
+        retencion_iva();
+    }
+    if (c.cmbISLR->currentIndex() <= 0) {
+        elegir_id(c.cmbISLR, c.cmbISLRID, id_islr);
+        retencion_islr();
+    }
+}
+
 QDateEdit* caja_fecha_compra(QWidget* padre, const char* nombre) {
     auto* d = control<CajaFecha>(padre, QString::fromLatin1(nombre));
     d->setCalendarPopup(true);

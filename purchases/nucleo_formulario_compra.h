@@ -94,6 +94,11 @@ double valor_caja(const QLineEdit* caja);
 int id_combo(const QComboBox* ids, const QComboBox* descripciones);
 // Chooses the description of an id (none for 0 or an id not listed).
 void elegir_id(QComboBox* descripciones, QComboBox* ids, int id);
+// The supplier's own withholding concepts in a fiscal document: each concept list still without
+// a concept takes the supplier's (`id_iva`, `id_islr`) and then works out its withholding as
+// leaving the list does (`retencion_iva`, `retencion_islr`).
+void conceptos_del_proveedor(const ControlesCompra& c, int id_iva, int id_islr, const std::function<void()>& retencion_iva,
+                             const std::function<void()>& retencion_islr);
 // A date box with its calendar and the day/month/year form.
 QDateEdit* caja_fecha_compra(QWidget* padre, const char* nombre);
 // An amount in the company's number form.

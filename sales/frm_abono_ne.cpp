@@ -13,6 +13,7 @@
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -161,7 +162,7 @@ FrmAbonoNE::FrmAbonoNE(QWidget* padre) : QDialog(padre), reporte_(std::make_uniq
     connect(cmdAsignar, &QPushButton::clicked, this, &FrmAbonoNE::asignar);
     connect(cmdImprimir, &QPushButton::clicked, this, &FrmAbonoNE::imprimir);
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) { editar(i); });
-    connect(cmbBanco, &QComboBox::currentIndexChanged, this, [this](int i) { cmbIDB->setCurrentIndex(i); });
+    emparejar_listas(cmbBanco, cmbIDB);
     connect(cmdDolar, &QPushButton::clicked, this, [this] {
         const bool ver = !txtDolar->isVisible();
         lblDolar->setVisible(ver);

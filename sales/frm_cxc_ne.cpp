@@ -12,6 +12,7 @@
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -171,7 +172,7 @@ FrmCxcNe::FrmCxcNe(QWidget* padre) : QDialog(padre) {
     connect(Lista2, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) { corregir_abono(i); });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmCxcNe::guardar_abono);
     connect(cmdEliminar, &QPushButton::clicked, this, &FrmCxcNe::eliminar_abono);
-    connect(cmbBanco, &QComboBox::currentIndexChanged, this, [this](int i) { cmbIDB->setCurrentIndex(i); });
+    emparejar_listas(cmbBanco, cmbIDB);
 
     aplicar_estilo_formulario(this);
     try {

@@ -16,6 +16,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/formulario_sin_recarga.h"
 #include "core/ui/interfaz.h"
@@ -266,19 +267,11 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
         if (!cargando_ && fila_anterior >= 0 && fila_anterior < GridCompras->rowCount())
             salir_celda(fila_anterior, columna_anterior);
     });
-    // a concept chosen by the user (not the one a copied source shows)
-    connect(cmbIVA, &QComboBox::currentIndexChanged, this, [this] {
-        if (!cargando_)
-            retencion_iva_elegida();
-    });
-    connect(cmbISLR, &QComboBox::currentIndexChanged, this, [this] {
-        if (!cargando_)
-            retencion_islr_elegida(1);
-    });
-    connect(cmbISLR2, &QComboBox::currentIndexChanged, this, [this] {
-        if (!cargando_)
-            retencion_islr_elegida(2);
-    });
+    // leaving a concept list works out its withholding (the concept a copied source shows leaves
+    // the boxes as they are)
+    al_salir(cmbIVA, [this] { retencion_iva_elegida(); });
+    al_salir(cmbISLR, [this] { retencion_islr_elegida(1); });
+    al_salir(cmbISLR2, [this] { retencion_islr_elegida(2); });
     connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { validar_descuento(); });
     GridCompras->installEventFilter(this);
     txtDescuento->installEventFilter(this);

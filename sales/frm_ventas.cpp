@@ -25,6 +25,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -528,14 +529,14 @@ void FrmVentas::construir()
     connect(txtNrofact, &QLineEdit::editingFinished, this, [this] { numero_escrito(); });
     connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { buscar_cliente(); });
     connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { aplicar_porcentaje_descuento(); });
-    connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        tasas_->fijar_fecha(d);
-        recalcular_totales_venta();
-    });
-    connect(cmbModalidad, &QComboBox::currentIndexChanged, this, [this] { recalcular_totales_venta(); });
-    connect(cmbIVA, &QComboBox::currentIndexChanged, this, [this] { cambiar_retencion(0); });
-    connect(cmbISLR, &QComboBox::currentIndexChanged, this, [this] { cambiar_retencion(1); });
-    connect(cmbISLR2, &QComboBox::currentIndexChanged, this, [this] { cambiar_retencion(2); });
+    connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { tasas_->fijar_fecha(d); });
+    // Each concept's ids follow its names; leaving the concept puts its percentage and amount in
+    // the row's boxes (a concept the program shows, or the lists filled again, leaves them as they are).
+    const std::tuple<QComboBox*, QComboBox*, int> conceptos_fila[] = {{cmbIVA, cmbIVAID, 0}, {cmbISLR, cmbISLRID, 1}, {cmbISLR2, cmbISLRID2, 2}};
+    for (const auto& [nombres, ids, fila] : conceptos_fila) {
+        emparejar_listas(nombres, ids);
+        al_salir(nombres, [this, f = fila] { cambiar_retencion(f); });
+    }
     connect(txtporcIVA, &QLineEdit::editingFinished, this, [this] {
         txtporcIVA->setText(QString::number(a_numero(txtporcIVA->text())).replace(QLatin1Char('.'), QLatin1Char(',')));
     });

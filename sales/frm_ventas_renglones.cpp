@@ -365,31 +365,36 @@ void FrmVentas::cambiar_retencion(int tipo)
 {
     QComboBox* nombres = tipo == 0 ? cmbIVA : tipo == 1 ? cmbISLR : cmbISLR2;
     QComboBox* ids = tipo == 0 ? cmbIVAID : tipo == 1 ? cmbISLRID : cmbISLRID2;
+    QLineEdit* porcentaje = tipo == 0 ? txtporcIVA : tipo == 1 ? txtporcISLR : txtporcISLR2;
     ids->setCurrentIndex(nombres->currentIndex());
     const int id = int(a_numero(ids->currentText()));
+    const QString mascara = empresa().formato_numero;
+    const auto plano = [](double v) { return QString::number(v).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    // Each lookup that fails leaves its box as it was and the next step goes on.
+    double p = numero_caja(porcentaje);
     try {
-        const QString mascara = empresa().formato_numero;
-        if (tipo == 0) {
-            const double p = porcentaje_retencion(id, 0);
-            txtporcIVA->setText(formatear_numero(p, mascara));
-            txtTotalIVA->setText(formatear_numero(numero_caja(txtIva) * p / 100, mascara));
-            return;
-        }
-        const double p = porcentaje_retencion(id, 1);
-        const double sustraendo = sustraendo_concepto_retencion(id, 1);
-        const double bruto = numero_caja(txtSubtotalI);
-        if (tipo == 1) {
-            txtporcISLR->setText(formatear_numero(p, mascara));
-            const double m = redondear(bruto * p / 100 - sustraendo, 2);
-            txtTotalISLR->setText(formatear_numero(m, mascara));
-            txtIslrD1->setText(formatear_numero(m * p / 100, mascara));
-        } else {
-            txtporcISLR2->setText(QString::number(p).replace(QLatin1Char('.'), QLatin1Char(',')));
-            const double m = bruto * p / 100 - sustraendo;
-            txtTotalISLR2->setText(QString::number(m).replace(QLatin1Char('.'), QLatin1Char(',')));
-            txtIslrD2->setText(formatear_numero(m * p / 100, mascara));
-        }
+        p = porcentaje_retencion(id, tipo == 0 ? 0 : 1);
+        porcentaje->setText(tipo == 2 ? plano(p) : formatear_numero(p, mascara));
     } catch (const ErrorBD&) {
+    }
+    if (tipo == 0) {
+        txtTotalIVA->setText(formatear_numero(numero_caja(txtIva) * p / 100, mascara));
+        return;
+    }
+    double sustraendo = 0;
+    try {
+        sustraendo = sustraendo_concepto_retencion(id, 1);
+    } catch (const ErrorBD&) {
+    }
+    const double bruto = numero_caja(txtSubtotalI);
+    if (tipo == 1) {
+        const double m = redondear(bruto * p / 100 - sustraendo, 2);
+        txtTotalISLR->setText(formatear_numero(m, mascara));
+        txtIslrD1->setText(formatear_numero(m * p / 100, mascara));
+    } else {
+        const double m = bruto * p / 100 - sustraendo;
+        txtTotalISLR2->setText(plano(m));
+        txtIslrD2->setText(formatear_numero(m * p / 100, mascara));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/controles.h"
 #include "core/ui/interfaz.h"
@@ -238,7 +239,7 @@ void MarcoReporte::construir_filtros() {
         cmbTipoArtID->setObjectName(QStringLiteral("cmbTipoArtID"));
         cmbTipoArtID->hide();
         agregar_filtro(QStringLiteral("Grupo:"), fila_controles(fraSeleccion, {cmbTipoArt}));
-        connect(cmbTipoArt, &QComboBox::currentIndexChanged, this, [this](int i) { cmbTipoArtID->setCurrentIndex(i); });
+        emparejar_listas(cmbTipoArt, cmbTipoArtID);
     }
     if (variante_.moneda) {
         cmbMoneda = new QComboBox;

@@ -18,6 +18,7 @@
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "finance/cheque.h"
@@ -119,7 +120,7 @@ FrmAnticipo::FrmAnticipo(QWidget* padre) : QDialog(padre)
     v->addLayout(botones);
     v->addWidget(Barra);
 
-    connect(cmbCB, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) { cmbidcb->setCurrentIndex(i); });
+    emparejar_listas(cmbCB, cmbidcb);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmAnticipo::agregar);
     connect(cmdReimp, &QPushButton::clicked, this, &FrmAnticipo::reimprimir);
     for (QWidget* w : std::initializer_list<QWidget*>{cmbCB, cmbFp, DTPFecha, txtCC, txtconcepto, txtMonto, txtNroDepCh, txtcodBenef})

@@ -228,10 +228,8 @@ FrmCXP::FrmCXP(QWidget* padre) : VentanaCuenta(padre)
     connect(mn_act, &QAction::triggered, this, &FrmCXP::asociar_anticipo_documento);
     conectar_entrada();
     connect(cmdActualizar, &QPushButton::clicked, this, &FrmCXP::recalcular_retenciones);
-    connect(cmbCB, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-        cmbidcb->setCurrentIndex(i);
-        cargar_recargo_otros_bancos(cmbidcb->currentText());
-    });
+    // The user's choice of account brings its transfer surcharge settings.
+    connect(cmbCB, qOverload<int>(&QComboBox::activated), this, [this] { cargar_recargo_otros_bancos(cmbidcb->currentText()); });
     connect(ChkEndosable, &QCheckBox::clicked, this, [this] {
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"),
                        ChkEndosable->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));

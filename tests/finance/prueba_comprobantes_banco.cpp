@@ -198,6 +198,35 @@ private slots:
         sql(QStringLiteral("DELETE FROM beneficiarios WHERE benef_id = 1"));
         insertar(QStringLiteral("beneficiarios"), {{"benef_id", 1}, {"benef_descrip", "EMPRESA"}});
     }
+
+    // A stored transfer is loaded step by step: a value that its list does not hold (a paying
+    // account the company no longer lists, a beneficiary kind outside the four) shows the warning
+    // box and leaves that control as the opening left it; every other step is loaded still.
+    void transferencia_con_valores_fuera_de_sus_listas()
+    {
+        registrar_formularios_bancos();
+        const TransferenciaGuardada par = guardar_transferencia(conexion(), traspaso_b1_b2(QStringLiteral("TR"), QStringLiteral("808")));
+        sql(QStringLiteral("UPDATE enc_cxp SET banco = 'ZZ', tipo_benef = 7 WHERE id_mov = ?"), {par.id_egreso});
+        ContextoMenu& m = contexto_menu();
+        m.banco_modo = par.id_egreso;
+        m.banco_movimiento = 0;
+        m.retenciones_documento.assign(1, QVariantMap{});
+        traspaso().banco_cuenta.clear();
+        guion().esperar_mensaje(QStringLiteral("Valor de propiedad no válido")).esperar_mensaje(QStringLiteral("Valor de propiedad no válido"));
+        auto* t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QVERIFY(t);
+        guion().verificar();
+        QVERIFY(t->cmbBancoEID->currentText().isEmpty());
+        QCOMPARE(t->cmbBancoIID->currentText(), QStringLiteral("B2"));
+        QCOMPARE(t->cmbClasificacion->currentIndex(), 2);  // "Trabajador", as the opening left it
+        QVERIFY(t->txtcodBenef->text().isEmpty());
+        QCOMPARE(t->txtDescBenef->text(), QStringLiteral("EMPRESA"));
+        QCOMPARE(t->txtNroDepCh->text(), QStringLiteral("808"));
+        QCOMPARE(t->txtMonto->text(), QStringLiteral("300,00"));
+        QCOMPARE(t->lblidMov->text(), QStringLiteral("Nro Mov. %1").arg(par.id_egreso));
+        delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+        m.banco_modo = 0;
+    }
     void cleanup() { guion().verificar(); }
 
     void numeracion_de_ingresos_y_egresos()

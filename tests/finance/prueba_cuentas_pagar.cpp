@@ -21,6 +21,7 @@
 #include "finance/frm_oi_ant.h"
 #include "finance/registro_pagos.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -661,6 +662,8 @@ private slots:
     void pago_desde_la_ventana()
     {
         ventana_con_derechos();
+        sql(QStringLiteral("DELETE FROM bancos WHERE id_banco = 5"));
+        sql(QStringLiteral("INSERT INTO bancos (id_banco, descripcion) VALUES (5, 'Banco Cinco')"));
         compra(QStringLiteral("A"), 300);
         compra(QStringLiteral("B"), 100);
         traspaso().documento_proveedor = QStringLiteral("P1");
@@ -676,13 +679,17 @@ private slots:
         f->seleccionar_documento();
         QCOMPARE(f->txtMonto->text(), QStringLiteral("300"));
         f->cmbFp->setCurrentText(QStringLiteral("DP"));
-        f->cmbCB->setCurrentIndex(f->cmbidcb->findText(QStringLiteral("B1")));
-        f->cmbidcb->setCurrentIndex(f->cmbCB->currentIndex());
+        elegir_en_lista(f->cmbCB, f->cmbidcb->findText(QStringLiteral("B1")));
         f->txtNroDepCh->setText(QStringLiteral("4321"));
         f->DtpFecha->setDate(kDia);
+        // the payee's bank the user picks is the movement's bank
+        elegir_en_lista(f->cmbBanco, f->cmbIDB->findText(QStringLiteral("5")));
+        salir_de(f->cmbBanco);
         guion().responder_pregunta(Respuesta::No, QStringLiteral("Imprimir"));
         f->cmdAdd->click();
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE nro_mov = '4321' AND codprov = 'P1'")), 1.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE nro_mov = '4321' AND codprov = 'P1' AND banco = 'B1' "
+                                       "AND banco_mov = 5")),
+                 1.0);
         QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("CANCELADO"));
         QCOMPARE(f->Lista->topLevelItemCount(), 1);  // the list was refreshed without the paid document
 
@@ -815,12 +822,12 @@ private slots:
         QCOMPARE(f->cmbCB->itemText(b1), QStringLiteral("Banco Uno"));
 
         // choosing an account loads its transfer surcharges; a cash box has none
-        emit f->cmbCB->activated(b1);
+        elegir_en_lista(f->cmbCB, b1);
         QCOMPARE(f->cmbidcb->currentText(), QStringLiteral("B1"));
         QCOMPARE_MONTO(traspaso().alto_valor_umbral, 1000);
         QCOMPARE_MONTO(traspaso().alto_valor_recargo, 5);
         QCOMPARE_MONTO(traspaso().alto_valor_porcentaje, 0.02);
-        emit f->cmbCB->activated(cj);
+        elegir_en_lista(f->cmbCB, cj);
         QCOMPARE_MONTO(traspaso().alto_valor_umbral, 0);
         QCOMPARE_MONTO(traspaso().alto_valor_recargo, 0);
         QCOMPARE_MONTO(traspaso().alto_valor_porcentaje, 0);

@@ -39,6 +39,7 @@
 #include "taxes/registro_impuestos.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/otra_estacion.h"
+#include "tests/support/vistas_prueba.h"
 #include "tests/sales/datos_ventas.h"
 
 #include <QAction>
@@ -713,6 +714,37 @@ private slots:
         QCOMPARE(f.txtIdMov->text(), QStringLiteral("0"));
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("150,00"));
         QCOMPARE(f.txtAnticipo->text(), formatear_numero(0, empresa().formato_numero));
+    }
+
+    // The payer's bank the user picks in the collection entry goes into the movement's banco_mov:
+    // its hidden id follows the list whenever it moves, and again when the user leaves the list.
+    void banco_del_pagador_en_el_cobro()
+    {
+        venta(QStringLiteral("FV"), 32, 100);
+        traspaso().documento_tipo_pago = QStringLiteral("V");
+        traspaso().documento_cliente = QStringLiteral("123");
+        FrmCxC f;
+        f.leer_cliente();
+        f.cmdVer->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        f.Lista->setCurrentItem(f.Lista->topLevelItem(0));
+        f.seleccionar_documento();
+        elegir_en_lista(f.cmbCB, f.cmbidcb->findText(QStringLiteral("B1")));
+        QCOMPARE(f.cmbidcb->currentText(), QStringLiteral("B1"));
+        f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("TR")));
+        f.txtNroDepCh->setText(QStringLiteral("5101"));
+        f.DtpFecha->setDate(kDia);
+        elegir_en_lista(f.cmbBanco, f.cmbBanco->findText(QStringLiteral("Banco Dos")));
+        QCOMPARE(f.cmbIDB->currentText(), QStringLiteral("2"));
+        f.cmbIDB->setCurrentIndex(0);  // out of step: leaving the list brings it back
+        salir_de(f.cmbBanco);
+        QCOMPARE(f.cmbIDB->currentText(), QStringLiteral("2"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 100 de fecha 10/05/2024?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(banco, '|', banco_mov, '|', nro_mov) FROM enc_cxc")), QStringLiteral("B1|2|5101"));
     }
 
     // Two workstations collecting the same invoice of 22,40 while this one's list still shows it

@@ -639,6 +639,43 @@ private slots:
         QCOMPARE(f.Datalog->rowCount(), 0);
     }
 
+    // A stored value that the article's lists do not hold (a VAT letter, a kind, a warehouse, an
+    // active price list) stops the load there with the warning box: what comes after it (the
+    // accounts, the bar code, the change log) is not shown. No active price list (0) is no failure.
+    void valor_guardado_fuera_de_su_lista_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<bool>("detiene");
+        QTest::addColumn<bool>("cuentas");  // the accounts, read after the kind, are shown
+        QTest::newRow("letra") << "tipoiva = 'X'" << true << false;
+        QTest::newRow("clase") << "tipoart = 'Otro'" << true << false;
+        QTest::newRow("almacén") << "cod_alm = 999" << true << true;
+        QTest::newRow("lista 5") << "sel_precio = 5" << true << true;
+        QTest::newRow("lista -1") << "sel_precio = -1" << true << true;
+        QTest::newRow("sin lista") << "sel_precio = 0" << false << true;
+    }
+    void valor_guardado_fuera_de_su_lista()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(bool, detiene);
+        QFETCH(bool, cuentas);
+        articulo("A", 1);
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET cc_venta = 'CV-A', codigo_barra = '7701', sel_precio = 2, ") + cambio +
+                            QStringLiteral(" WHERE codigo = 'A'"));
+        copiar_log_articulo(QStringLiteral("A"));
+        traspaso().articulo_codigo = QStringLiteral("A");
+        if (detiene)
+            guion().esperar_mensaje(QStringLiteral("Valor de propiedad no válido"));
+        FrmArt f;
+        guion().verificar();
+        QCOMPARE(f.txtDes->text(), QStringLiteral("ART A"));
+        QCOMPARE(f.txtccVenta->text(), cuentas ? QStringLiteral("CV-A") : QString());
+        QCOMPARE(f.txtCodBarra->text(), detiene ? QString() : QStringLiteral("7701"));
+        QCOMPARE(f.Datalog->rowCount(), detiene ? 0 : 1);
+        if (!detiene)
+            QCOMPARE(f.cmbLista->currentIndex(), -1);
+    }
+
     // A stored article opened and saved again keeps its numbers: the discount, factors and
     // multiple are shown in the regional form and read back as they were.
     void abrir_y_guardar_de_nuevo()

@@ -144,6 +144,25 @@ private slots:
         QCOMPARE(traspaso().reporte_modo, 0);
     }
 
+    // A saved filter the list does not hold is reported when the window opens; the list keeps its
+    // first item and the opening goes on.
+    void filtro_guardado_fuera_de_la_lista_data() {
+        QTest::addColumn<QVariant>("guardado");
+        QTest::newRow("3") << QVariant(3);
+        QTest::newRow("-1") << QVariant(-1);
+        QTest::newRow("texto") << QVariant(QStringLiteral("todos"));
+    }
+    void filtro_guardado_fuera_de_la_lista() {
+        QFETCH(QVariant, guardado);
+        guardar_ajuste("Corvina", "RegDsn", "filtro", guardado);
+        guion().esperar_mensaje(QStringLiteral("Valor de propiedad no válido"));
+        FrmDetArt f;
+        guion().verificar();
+        QCOMPARE(f.cmbFiltrar->currentIndex(), 0);
+        QCOMPARE(f.cmbClas2->count(), 2);
+        QCOMPARE(f.txtRuta->text(), carpeta_datos());
+    }
+
     void lista_de_articulos() {
         guardar_ajuste("Corvina", "RegDsn", "filtro", 1);
         empresa().empresa_alm_art = d_.almacen2;
@@ -186,6 +205,8 @@ private slots:
         QCOMPARE(traspaso().auditoria_accion, QStringLiteral("Nuevo"));
         QVERIFY(!contexto_menu().refrescar_al_volver);
         QCOMPARE(auditorias("Nuevo Artículos (Nuevo)"), 1);
+        // (A1's VAT letter "G" is none of the record's letters: its load stops there, with the warning)
+        guion().esperar_mensaje(QStringLiteral("Valor de propiedad no válido"));
         guion().responder_modal(
             [&](QDialog& d) {
                 cargado = texto_de(d, "txtCodigo");

@@ -5,6 +5,7 @@
 #include "config/registro_configuracion.h"
 #include "config/servicio_monedas.h"
 #include "core/db/conexion.h"
+#include "core/negocio/igtf.h"
 #include "core/numeros.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/etiqueta_accion.h"
@@ -73,6 +74,15 @@ void escribir(QLineEdit* caja, const QString& texto) {
     caja->setText(texto);
     emit caja->editingFinished();
 }
+
+// The user comes to a withholding list, picks a concept (by its position or its text) and
+// leaves the list.
+void concepto(QComboBox* lista, int posicion) {
+    entrar_en(lista);
+    elegir_en_lista(lista, posicion);
+    salir_de(lista);
+}
+void concepto(QComboBox* lista, const QString& texto) { concepto(lista, lista->findText(texto)); }
 
 void celda(FrmCompras& f, int fila, int columna, const QVariant& v) {
     QVERIFY(f.modelo().setData(f.modelo().index(fila, columna - 1), v));
@@ -367,7 +377,7 @@ private slots:
             celda(g, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
             celda(g, 0, ModeloRenglonesCompra::Cantidad, 1);
             celda(g, 0, ModeloRenglonesCompra::Precio, 500);
-            g.cmbISLR2->setCurrentIndex(1);
+            concepto(g.cmbISLR2, 1);
             QCOMPARE(g.txtTISLR3->text(), QStringLiteral("10,00"));
             traspaso_pagos().islr_monto = 0;
             guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
@@ -1206,6 +1216,45 @@ private slots:
     }
 
 
+    // Loading a key, step by step: a key that names no stored document keeps the header as typed
+    // and starts the lines and the IGTF rows afresh (the rate list, no amounts), the IGTF total
+    // following the total shown; a read that fails (here the customs services) is skipped without
+    // a message and the load goes on with the header and the lines.
+    void carga_por_pasos() {
+        OpcionesGuardarCompra op;
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-40"),
+                                   {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, op).guardado);
+        conexion().ejecutar(QStringLiteral("DELETE FROM igtf"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO igtf (id, descripcion, codfiscal, porc) VALUES (1, 'Divisas', '20', 3)"));
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        empezar_factura(f, 1, 1000);
+        f.txtNrofact->setText(QStringLiteral("F-41"));
+        QCOMPARE(f.modelo().rowCount(), 2);
+        pagos_igtf().assign(1, PagoIgtf{});
+        const QString total = f.txtTotal->text();
+        QVERIFY(!f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-41"), QStringLiteral("P001")));
+        QVERIFY(!f.documento_cargado());
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("F-41"));
+        QCOMPARE(f.txtcodprov->text(), QStringLiteral("P001"));
+        QCOMPARE(f.modelo().rowCount(), 1);
+        QCOMPARE(pagos_igtf().size(), std::size_t(2));
+        QCOMPARE(pagos_igtf()[0].fi_porc, 3.0);
+        QCOMPARE(pagos_igtf()[0].fi_adic, 0.0);
+        QCOMPARE(f.txtTotal->text(), total);
+        QCOMPARE(f.txtTotalIgtf->text(), total);
+
+        conexion().ejecutar(QStringLiteral("ALTER TABLE serv_aduana RENAME TO serv_aduana_fuera"));
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-40"), QStringLiteral("P001")));
+        conexion().ejecutar(QStringLiteral("ALTER TABLE serv_aduana_fuera RENAME TO serv_aduana"));
+        QVERIFY(f.documento_cargado());
+        QCOMPARE(f.modelo().renglones().size(), std::size_t(1));
+        QCOMPARE(a_numero(f.txtTotal->text()), 23.2);
+        QVERIFY(!f.txtNrofact->isEnabled());
+    }
+
     // A stored document shows its totals and withholdings as saved, even when its lines or the
     // concept's rate would give others now; its import date is the issue date when none is
     // stored; the applied document is part of the key and stays closed until a new document.
@@ -1219,6 +1268,7 @@ private slots:
                                   "porc_ret_islr = 3, total_islr = 25, ret_stndo = 0.25, ret_iva = 1, porc_ret_iva = 75, fecha_imp = NULL, "
                                   "tiva_adi = 1.5 WHERE numero = 'F-12'"));
         c.ejecutar(QStringLiteral("UPDATE ret_islr SET ret_porc = 5 WHERE ret_id = 1"));
+        c.ejecutar(QStringLiteral("UPDATE ret_iva SET ret_porc = 100 WHERE ret_id = 1"));
         traspaso().documento_mov = QStringLiteral("FI");
         FrmCompras f;
         f.show();
@@ -1236,6 +1286,18 @@ private slots:
         celda(f, 0, ModeloRenglonesCompra::Cantidad, 3);
         QCOMPARE(a_numero(f.txtSubtotal->text()), 30.0);
         QCOMPARE(a_numero(f.txtTotal->text()), 34.8);
+        // the IVA withheld at the stored percentage, not at the concept's rate of now, also in the save
+        QCOMPARE(a_numero(f.txtporcIVA->text()), 75.0);
+        QCOMPARE(a_numero(f.txtTotalIVA->text()), 3.6);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma imprimir la Retención de Islr?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma imprimir la Retención de IVA?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT porc_ret_iva, tiva FROM enccompra WHERE numero = 'F-12'"), QStringList{"75|4.8"});
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-12"), QStringLiteral("P001")));
         f.Cancelar->trigger();
         f.Incluir->trigger();
         QVERIFY(f.cmbtipodoca->isEnabled());
@@ -1252,7 +1314,7 @@ private slots:
         FrmCompras f;
         f.show();
         empezar_factura(f, 1, 1000);
-        for (QComboBox* concepto : {f.cmbISLR, f.cmbISLR2}) concepto->setCurrentText(QStringLiteral("Honorarios"));
+        for (QComboBox* lista : {f.cmbISLR, f.cmbISLR2}) concepto(lista, QStringLiteral("Honorarios"));
         struct Fila {
             QLineEdit *base, *monto, *neto;
         };
@@ -1280,26 +1342,26 @@ private slots:
         FrmCompras f;
         f.show();
         empezar_factura(f, 1, 1000);
-        f.cmbISLR->setCurrentText(QStringLiteral("Servicios"));
+        concepto(f.cmbISLR, QStringLiteral("Servicios"));
         QCOMPARE(a_numero(f.txtISLRM->text()), 1000.0);
         escribir(f.txtISLRM, QStringLiteral("400"));
-        f.cmbISLR->setCurrentText(QStringLiteral("Honorarios"));
+        concepto(f.cmbISLR, QStringLiteral("Honorarios"));
         QCOMPARE(a_numero(f.txtISLRM->text()), 400.0);
         QCOMPARE(a_numero(f.txtTotalISLR->text()), 12.0);
         celda(f, 0, ModeloRenglonesCompra::Precio, 2000);  // the totals run again
         QCOMPARE(a_numero(f.txtSubtotal->text()), 2000.0);
         QCOMPARE(a_numero(f.txtISLRM->text()), 400.0);
         escribir(f.txtISLRM, QStringLiteral("0"));
-        f.cmbISLR->setCurrentText(QStringLiteral("Servicios"));
+        concepto(f.cmbISLR, QStringLiteral("Servicios"));
         QCOMPARE(a_numero(f.txtISLRM->text()), 2000.0);
         QCOMPARE(a_numero(f.txtTotalISLR->text()), 40.0);
 
-        f.cmbISLR2->setCurrentText(QStringLiteral("Honorarios"));
+        concepto(f.cmbISLR2, QStringLiteral("Honorarios"));
         escribir(f.txtISLRM2, QStringLiteral("500"));
-        f.cmbISLR2->setCurrentText(QStringLiteral("Servicios"));
+        concepto(f.cmbISLR2, QStringLiteral("Servicios"));
         QCOMPARE(a_numero(f.txtISLRM2->text()), 2000.0);
         QCOMPARE(f.txtporcISLR2->text(), QStringLiteral("2,00"));
-        f.cmbISLR2->setCurrentIndex(0);
+        concepto(f.cmbISLR2, 0);
         for (QLineEdit* c : {f.txtISLRM2, f.txtTotalISLR2, f.txtStndo2, f.txtTISLR3}) QCOMPARE(a_numero(c->text()), 0.0);
         QCOMPARE(f.txtporcISLR2->text(), QStringLiteral("2,00"));
 
@@ -1315,7 +1377,7 @@ private slots:
         f.Guardar->trigger();
         QCOMPARE(numero_compras(QStringLiteral("SELECT total_islr FROM enccompra WHERE numero = 'F-31'")), 750.0);
         QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-31"), QStringLiteral("P001")));
-        f.cmbISLR->setCurrentText(QStringLiteral("Honorarios"));
+        concepto(f.cmbISLR, QStringLiteral("Honorarios"));
         QCOMPARE(a_numero(f.txtISLRM->text()), 750.0);
         QCOMPARE(a_numero(f.txtTotalISLR->text()), 22.5);
     }

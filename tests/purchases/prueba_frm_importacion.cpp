@@ -52,6 +52,12 @@ using namespace morvel::prueba;
 
 namespace {
 
+// A typed amount, as the user leaves its box.
+void escribir_monto(QLineEdit* caja, const QString& texto) {
+    caja->setText(texto);
+    emit caja->editingFinished();
+}
+
 // A new import purchase of the series FC for the supplier P001, in a form already shown.
 void empezar_importacion(FrmImportacion& f) {
     f.Incluir->trigger();
@@ -213,6 +219,74 @@ private slots:
         QCOMPARE(h.estilo(10, 9).arriba.estilo, EstiloBorde::Fino);
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Impuesto Sobre la Renta'"), QStringList{"1"});
         delete r;
+    }
+
+    // The withholdings are worked out when the user leaves a concept list, step by step: a
+    // concept whose minimum or rate is Null skips that step alone (the minimum worked out before
+    // and the IVA percentage shown stay). The lists filled again after the concepts' window, and
+    // a stored document's declaration date changed, leave every figure as it stands.
+    void retenciones_al_salir_de_los_conceptos() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
+                                  "VALUES (21, 'Honorarios', 2, 5000, 50), (22, 'Sin mínimo', 3, NULL, 10)"));
+        c.ejecutar(QStringLiteral("INSERT INTO ret_iva (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
+                                  "VALUES (21, 'Setenta y cinco', 75, 0, 0), (22, 'Sin tasa', NULL, 0, 0)"));
+        registrar_formulario(QStringLiteral("FrmRetenciones"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmRetenciones"));
+            return d;
+        });
+        const auto concepto = [](QComboBox* lista, const QString& texto) {
+            entrar_en(lista);
+            elegir_en_lista(lista, lista->findText(texto));
+            salir_de(lista);
+        };
+        FrmImportacion f;
+        f.show();
+        empezar_importacion(f);
+        ModeloRenglonesCompra& m = f.modelo();
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Cantidad - 1), 40));
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("4.000,00"));
+        const auto islr = [&f] {
+            return QStringList{f.txtISLRM->text(), f.txtporcISLR->text(), f.txtTotalISLR->text(), f.txtStndo->text(), f.txtTISLR2->text()};
+        };
+        const QStringList nada{",00", ",00", ",00", ",00", ",00"};
+        elegir_en_lista(f.cmbISLR, f.cmbISLR->findText(QStringLiteral("Honorarios")));
+        QCOMPARE(f.txtISLRM->text(), QStringLiteral(",00"));  // nothing until the list is left
+        salir_de(f.cmbISLR);
+        QCOMPARE(islr(), nada);  // 4.000,00 is not above the minimum of 5.000,00
+        // a Null minimum keeps the one worked out before: still nothing withheld
+        concepto(f.cmbISLR, QStringLiteral("Sin mínimo"));
+        QCOMPARE(islr(), nada);
+        escribir_monto(f.txtISLRM, QStringLiteral("8.000,00"));
+        QCOMPARE(islr(), (QStringList{"8.000,00", ",00", ",00", ",00", ",00"}));
+
+        concepto(f.cmbIVA, QStringLiteral("Setenta y cinco"));
+        QCOMPARE(f.txtporcIVA->text(), QStringLiteral("75,00"));
+        concepto(f.cmbIVA, QStringLiteral("Sin tasa"));
+        QCOMPARE(f.txtporcIVA->text(), QStringLiteral("75,00"));
+        QCOMPARE(f.cmbIVAID->currentText(), QStringLiteral("22"));
+        concepto(f.cmbIVA, QString());
+        QCOMPARE(f.txtporcIVA->text(), QStringLiteral("0,00"));
+        concepto(f.cmbIVA, QStringLiteral("Setenta y cinco"));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Accepted); }, QStringLiteral("FrmRetenciones"));
+        f.cmdIVa->click();
+        QCOMPARE(f.cmbIVA->currentIndex(), -1);
+        QCOMPARE(f.txtporcIVA->text(), QStringLiteral("75,00"));
+
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("I-21"),
+                                   {renglon_compra(QStringLiteral("A1"), 40, 100, QStringLiteral("E"), d_.almacen)});
+        OpcionesGuardarCompra op;
+        op.importacion = true;
+        QVERIFY(guardar_compra(d, op).guardado);
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET ret_islr = 21, porc_ret_islr = 2, total_islr = 6000, ret_stndo = 50 "
+                                  "WHERE numero = 'I-21'"));
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-21"), QStringLiteral("P001")));
+        const QStringList guardada{"6.000,00", "2,00", "120,00", "50,00", "70,00"};
+        QCOMPARE(islr(), guardada);
+        f.DTPDeclaracion->setDate(f.DTPDeclaracion->date().addDays(-3));
+        QCOMPARE(islr(), guardada);
     }
 
     void importacion_por_los_controles() {

@@ -16,6 +16,7 @@
 #include "core/ui/delegado_celdas.h"
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -469,10 +470,12 @@ private slots:
         QTest::keyClick(f.GridCompras, Qt::Key_Down);
         f.GridCompras->item(1, 0)->setText("S1");
         QCOMPARE(f.txtexcento->text() + " " + f.txtSubtotal->text(), QStringLiteral("30,00 100,00"));
-        f.cmbISLR->setCurrentIndex(f.cmbISLR->findData(91));
+        elegir_en_lista(f.cmbISLR, f.cmbISLR->findData(91));
+        salir_de(f.cmbISLR);
         QCOMPARE(f.txtISLRM->text(), QStringLiteral("70"));
         QCOMPARE(f.txtTISLR2->text(), QStringLiteral("2,1"));
-        f.cmbISLR2->setCurrentIndex(f.cmbISLR2->findData(91));
+        elegir_en_lista(f.cmbISLR2, f.cmbISLR2->findData(91));
+        salir_de(f.cmbISLR2);
         QCOMPARE(f.txtISLRM2->text(), QStringLiteral("100"));
         QCOMPARE(f.txtTISLR3->text(), QStringLiteral("3"));
     }
@@ -509,20 +512,24 @@ private slots:
         QTest::keyClick(f.GridCompras, Qt::Key_Return);
         QCOMPARE(f.GridCompras->item(0, 1)->text(), QStringLiteral("Artículo A1"));
         // an ISLR concept: the taxable base, its percentage, the subtrahend above the minimum
-        f.cmbISLR->setCurrentIndex(f.cmbISLR->findData(91));
+        elegir_en_lista(f.cmbISLR, f.cmbISLR->findData(91));
+        salir_de(f.cmbISLR);
         QCOMPARE(f.txtISLRM->text(), QStringLiteral("100"));
         QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("3"));
         QCOMPARE(f.txtStndo->text(), QStringLiteral("2"));
         QCOMPARE(f.txtTISLR2->text(), QStringLiteral("1"));
         // a typed base stays; under the minimum there is no subtrahend
         f.txtISLRM2->setText("40");
-        f.cmbISLR2->setCurrentIndex(f.cmbISLR2->findData(91));
+        elegir_en_lista(f.cmbISLR2, f.cmbISLR2->findData(91));
+        salir_de(f.cmbISLR2);
         QCOMPARE(f.txtISLRM2->text(), QStringLiteral("40"));
         QCOMPARE(f.txtTotalISLR2->text(), QStringLiteral("1,2"));
         QCOMPARE(f.txtStndo2->text(), QStringLiteral("0"));
         QCOMPARE(f.txtTISLR3->text(), QStringLiteral("1,2"));
-        f.cmbISLR2->setCurrentIndex(0);
-        f.cmbISLR->setCurrentIndex(0);
+        elegir_en_lista(f.cmbISLR2, 0);
+        salir_de(f.cmbISLR2);
+        elegir_en_lista(f.cmbISLR, 0);
+        salir_de(f.cmbISLR);
         f.cmbtipodoc->setCurrentText("ND");
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento ND").esperar_mensaje("Proceso Completado");
         f.cmdAdd->click();

@@ -17,6 +17,7 @@
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/otra_estacion.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QAction>
 #include <QApplication>
@@ -272,23 +273,87 @@ private slots:
         QCOMPARE(f.txtSubtotalI->text(), QStringLiteral("1.000,00"));
         QCOMPARE(f.txtIva->text(), QStringLiteral("160,00"));
 
-        f.cmbISLR->setCurrentIndex(f.cmbISLR->findText("Honorarios de prueba"));
+        // choosing a concept works out its row when the user leaves the list
+        elegir_en_lista(f.cmbISLR, f.cmbISLR->findText("Honorarios de prueba"));
+        QCOMPARE(f.txtporcISLR->text(), QString());
+        salir_de(f.cmbISLR);
         QCOMPARE(f.txtporcISLR->text(), QStringLiteral("3,00"));
         QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("20,00"));
         QCOMPARE(f.txtIslrD1->text(), QStringLiteral(",60"));
-        f.cmbISLR2->setCurrentIndex(f.cmbISLR2->findText("Honorarios de prueba"));
+        elegir_en_lista(f.cmbISLR2, f.cmbISLR2->findText("Honorarios de prueba"));
+        salir_de(f.cmbISLR2);
         QCOMPARE(f.txtporcISLR2->text(), QStringLiteral("3"));
         QCOMPARE(f.txtTotalISLR2->text(), QStringLiteral("20"));
-        f.cmbIVA->setCurrentIndex(f.cmbIVA->findText("Retención de prueba"));
+        elegir_en_lista(f.cmbIVA, f.cmbIVA->findText("Retención de prueba"));
+        salir_de(f.cmbIVA);
         QCOMPARE(f.txtporcIVA->text(), QStringLiteral("75,00"));
         QCOMPARE(f.txtTotalIVA->text(), QStringLiteral("120,00"));
+        QCOMPARE(f.cmbIVAID->currentText(), QStringLiteral("91"));
 
-        f.cmbISLR->setCurrentIndex(0);
+        elegir_en_lista(f.cmbISLR, 0);
+        salir_de(f.cmbISLR);
         QCOMPARE(f.txtporcISLR->text(), QStringLiteral(",00"));
         QCOMPARE(f.txtTotalISLR->text(), QStringLiteral(",00"));
-        f.cmbISLR2->setCurrentIndex(0);
+        elegir_en_lista(f.cmbISLR2, 0);
+        salir_de(f.cmbISLR2);
         QCOMPARE(f.txtporcISLR2->text(), QStringLiteral("0"));
         QCOMPARE(f.txtTotalISLR2->text(), QStringLiteral("0"));
+    }
+
+    // A stored document shows its withholdings as saved, whatever rate its concepts have now:
+    // neither the lists filled again after the concepts' window nor the save put the concepts'
+    // new rates in; leaving a concept list does.
+    void retenciones_guardadas_tras_los_conceptos()
+    {
+        conexion().ejecutar("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
+                            "VALUES (91, 'Honorarios de prueba', 3, 0, 0)");
+        conexion().ejecutar("INSERT INTO ret_iva (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
+                            "VALUES (91, 'Retención de prueba', 75, 0, 0)");
+        registrar_formulario("FrmRetenciones", [] {
+            auto* d = new QDialog;
+            d->setObjectName("FrmRetenciones");
+            return d;
+        });
+        {
+            FrmVentas f;
+            nueva_venta_cliente(f);
+            ModeloRenglonesVenta* m = f.modelo();
+            QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+            QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "10"));
+            for (QComboBox* c : {f.cmbIVA, f.cmbISLR}) {
+                elegir_en_lista(c, c->findText(c == f.cmbIVA ? "Retención de prueba" : "Honorarios de prueba"));
+                salir_de(c);
+            }
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+            QTest::keyClick(&f, Qt::Key_F2);
+            guion().verificar();
+        }
+        QCOMPARE(filas_ventas("SELECT ret_iva, porc_ret_iva, ret_islr, porc_ret_islr, total_islr FROM encventa"),
+                 QStringList{"91|75|91|3|30"});
+        conexion().ejecutar("UPDATE ret_iva SET ret_porc = 100");
+        conexion().ejecutar("UPDATE ret_islr SET ret_porc = 5");
+
+        FrmVentas f;
+        f.cargar_documento_venta("FV", "1");
+        QCOMPARE(f.cmbIVA->currentText(), QStringLiteral("Retención de prueba"));
+        QCOMPARE(f.cmbIVAID->currentText(), QStringLiteral("91"));
+        QCOMPARE(f.cmbISLRID->currentText(), QStringLiteral("91"));
+        const QStringList guardadas{"75,00", "120,00", "3,00", "30,00"};
+        const auto mostradas = [&f] {
+            return QStringList{f.txtporcIVA->text(), f.txtTotalIVA->text(), f.txtporcISLR->text(), f.txtTotalISLR->text()};
+        };
+        QCOMPARE(mostradas(), guardadas);
+        for (QPushButton* b : {f.cmdIVA, f.cmdISLR, f.cmdISLR2}) {
+            guion().responder_modal([](QDialog&) { return int(QDialog::Accepted); }, "FrmRetenciones");
+            b->click();
+            QCOMPARE(mostradas(), guardadas);
+        }
+        elegir_en_lista(f.cmbIVA, f.cmbIVA->findText("Retención de prueba"));
+        elegir_en_lista(f.cmbISLR, f.cmbISLR->findText("Honorarios de prueba"));
+        QCOMPARE(mostradas(), guardadas);
+        salir_de(f.cmbIVA);
+        salir_de(f.cmbISLR);
+        QCOMPARE(mostradas(), (QStringList{"100,00", "160,00", "5,00", "50,00"}));
     }
 
     // The keys of the client box (the one client a name names, the search, the search left) and of

@@ -5,7 +5,9 @@
 #include "core/ui/formularios.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
@@ -74,6 +76,21 @@ QString escribir_en_celda(QAbstractItemView& grilla, int fila, int columna, cons
         QCoreApplication::processEvents();
     }
     return clase;
+}
+
+void elegir_en_lista(QComboBox* lista, int i) {
+    lista->setCurrentIndex(i);
+    emit lista->activated(i);
+}
+
+void entrar_en(QWidget* control) {
+    QFocusEvent dentro(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(control, &dentro);
+}
+
+void salir_de(QWidget* control) {
+    QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(control, &fuera);
 }
 
 bool leer_formulario_abierto(const QString& nombre, const std::function<void()>& abrir, const std::function<void(QWidget&)>& leer) {

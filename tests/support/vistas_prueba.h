@@ -6,6 +6,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QComboBox;
 class QString;
 class QWidget;
 
@@ -28,6 +29,14 @@ QStringList hijos_fuera_de_vista(const QWidget& ventana);
 // delegate's), the text is typed over the editor's own with the keyboard and Enter commits it.
 // The name of the editor's class, "" when the cell opened none.
 QString escribir_en_celda(QAbstractItemView& grilla, int fila, int columna, const QString& texto);
+
+// The user picks item `i` of a list (a click, the keys or the wheel): the list moves there and
+// then reports the choice (activated).
+void elegir_en_lista(QComboBox* lista, int i);
+// The user comes to `control`, or leaves it for the next control, with Tab (the control sees its
+// focus come or go).
+void entrar_en(QWidget* control);
+void salir_de(QWidget* control);
 
 // Runs `abrir` (an opener that shows the form registered as `nombre`, a window that is not a
 // dialog, modally, as the program does) and, once the form is on screen, hands it to `leer` and

@@ -1,0 +1,26 @@
+// Steps that run on what the user does in a control, not when the program itself fills, refills
+// or sets it; and the hidden list of codes that keeps step with a visible list of names.
+#pragma once
+
+#include <functional>
+
+class QComboBox;
+class QEvent;
+class QWidget;
+
+namespace morvel {
+
+// A focus change the user made inside the form (Tab, Enter moving on as Tab, a click, a
+// shortcut); not a list or another window opening, nor the form closing.
+bool foco_movido_por_usuario(QEvent* e);
+
+// Runs `paso` each time the user leaves `control` for another control of its window
+// (foco_movido_por_usuario).
+void al_salir(QWidget* control, std::function<void()> paso);
+
+// The hidden list `codigos` takes the position of the visible list `nombres` whenever the
+// visible one's position changes (the user's choice by click, keys or wheel, and the program's
+// own) and when the user leaves it. A position that `codigos` does not hold leaves it as it is.
+void emparejar_listas(QComboBox* nombres, QComboBox* codigos);
+
+}  // namespace morvel
