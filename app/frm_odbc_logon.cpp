@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace morvel {
 
 frmODBCLogon::frmODBCLogon(QWidget* parent) : QDialog(parent) {
@@ -75,7 +77,6 @@ frmODBCLogon::frmODBCLogon(QWidget* parent) : QDialog(parent) {
     auto* g = new QGridLayout;
     g->addWidget(lblStep3[1], 0, 0);
     g->addWidget(cboDSNList, 0, 1);
-    g->addWidget(listDNS, 1, 1);
     g->addWidget(lblStep3[2], 2, 0);
     g->addWidget(txtUID, 2, 1);
     g->addWidget(lblStep3[3], 3, 0);
@@ -141,21 +142,34 @@ void frmODBCLogon::showEvent(QShowEvent* e) {
 void frmODBCLogon::elegir_empresa(QListWidgetItem* item) {
     if (!item) return;
     cboDSNList->setText(item->text());
-    listDNS->hide();
+    // (the focus goes first, so that the list hidden hands it to no other box on its way)
     if (txtUID->text().isEmpty())
         txtUID->setFocus();
     else
         txtPWD->setFocus();
+    listDNS->hide();
+}
+
+void frmODBCLogon::mostrar_lista_empresas() {
+    // under the company box, over the boxes below it, within the window: the window keeps its
+    // size and its boxes what they hold
+    const QRect caja = cboDSNList->geometry();
+    const int fila = std::max(1, listDNS->sizeHintForRow(0));
+    const int marco = 2 * listDNS->frameWidth();
+    const int alto = std::min(fila * std::max(3, std::min(int(listDNS->count()), 8)) + marco, height() - caja.bottom() - 2);
+    listDNS->setGeometry(caja.x(), caja.bottom() + 1, caja.width(), std::max(alto, fila + marco));
+    listDNS->raise();
+    listDNS->show();
+    listDNS->setFocus();
 }
 
 bool frmODBCLogon::eventFilter(QObject* o, QEvent* e) {
     if (o == cboDSNList && e->type() == QEvent::MouseButtonPress) {
         if (listDNS->isHidden()) {
-            listDNS->show();
-            listDNS->setFocus();
+            mostrar_lista_empresas();
         } else {
-            listDNS->hide();
             cboDSNList->setFocus();
+            listDNS->hide();
         }
         return true;
     }

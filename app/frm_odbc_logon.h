@@ -45,6 +45,8 @@ protected:
 
 private:
     void elegir_empresa(QListWidgetItem* item);
+    // Shows the company list as a drop-down of the company box.
+    void mostrar_lista_empresas();
     LineaLogin linea_;
     bool reintentar_ = false;
 };

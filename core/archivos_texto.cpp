@@ -13,24 +13,13 @@ namespace morvel {
 
 namespace {
 
-// Windows-1252 differs from Latin-1 in 0x80-0x9F; the five positions it leaves undefined are
-// read as the control character of the same number, as Windows does.
-constexpr char16_t kAltos1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 const QByteArray kMarcaUtf8("\xEF\xBB\xBF", 3);
 
+// The character's byte, "?" when the code page lacks it.
 char byte_1252(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (int i = 0; i < 32; ++i)
-        if (kAltos1252[i] == c)
-            return static_cast<char>(0x80 + i);
-    return '?';
+    const int b = byte_en_1252(c);
+    return b < 0 ? '?' : static_cast<char>(b);
 }
 
 // A file saved as UTF-8 without the mark: it has bytes above 0x7F and they all decode as
@@ -52,23 +41,9 @@ bool es_utf8_sin_marca(const QByteArray& bytes)
 
 }  // namespace
 
-int byte_en_1252(char32_t caracter)
-{
-    if (caracter > 0xFFFF)
-        return -1;
-    const auto c = static_cast<char16_t>(caracter);
-    if (c == u'?')
-        return '?';
-    const char b = byte_1252(c);
-    return b == '?' ? -1 : static_cast<unsigned char>(b);
-}
-
 bool cabe_en_1252(char32_t caracter)
 {
-    if (caracter > 0xFFFF)
-        return false;
-    const auto c = static_cast<char16_t>(caracter);
-    return c == u'?' || byte_1252(c) != '?';
+    return byte_en_1252(caracter) >= 0;
 }
 
 QString decodificar_texto(const QByteArray& bytes, CodigoPagina pagina)
@@ -83,7 +58,7 @@ QString decodificar_texto(const QByteArray& bytes, CodigoPagina pagina)
     r.resize(bytes.size());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        r[i] = (b >= 0x80 && b < 0xA0) ? QChar(kAltos1252[b - 0x80]) : QChar(b);
+        r[i] = QChar(caracter_1252(b));
     }
     return r;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/pagina_1252.h"
+
 namespace morvel {
 
 enum class CodigoPagina {
@@ -40,8 +42,6 @@ struct TextoLeido {
 
 // True when Windows-1252 has the character (what the server's latin1 columns hold).
 bool cabe_en_1252(char32_t caracter);
-// The character's Windows-1252 byte; -1 when the code page lacks it.
-int byte_en_1252(char32_t caracter);
 
 // Text in a code page, and back. Characters that the code page lacks are written as "?".
 QString decodificar_texto(const QByteArray& bytes, CodigoPagina pagina);

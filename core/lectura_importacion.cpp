@@ -99,6 +99,8 @@ double LineaImportacion::numero(int i, const QString& nombre, FormatoNumero form
     double v = 0;
     if (!leer_numero_archivo(campo(i), formato, v))
         rechazar(QStringLiteral("El campo %1 no es un número %2").arg(nombre, citado(campo(i))));
+    if (!numero_mostrable(v))
+        rechazar(mensaje_digitos_enteros(nombre) + u' ' + citado(campo(i)));
     return v;
 }
 

@@ -210,7 +210,33 @@ double como_columna(double valor, int decimales)
 
 QString numero_editable(double valor)
 {
-    return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    QString t = QString::number(valor, 'g', 15);
+    const qsizetype e = t.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        // the same significant digits written out, the point moved by the exponent
+        const bool negativo = t.startsWith(QLatin1Char('-'));
+        const int exponente = t.mid(e + 1).toInt();
+        QString cifras = t.left(e).remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+        const int enteros = exponente + 1;  // digits before the point
+        if (enteros <= 0)
+            cifras = QStringLiteral("0.") + QString(-enteros, QLatin1Char('0')) + cifras;
+        else if (enteros >= cifras.size())
+            cifras += QString(enteros - cifras.size(), QLatin1Char('0'));
+        else
+            cifras.insert(enteros, QLatin1Char('.'));
+        t = negativo ? QLatin1Char('-') + cifras : cifras;
+    }
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+bool numero_mostrable(double valor)
+{
+    return std::fabs(valor) < 1e12;
+}
+
+QString mensaje_digitos_enteros(const QString& campo)
+{
+    return QStringLiteral("El campo %1 admite %2 dígitos enteros").arg(campo).arg(kDigitosEnteros);
 }
 
 QString NumerosEnMascara::texto(double valor)

@@ -46,9 +46,18 @@ private:
 double numero_en_mascara(double valor, const QString& mascara);
 // Formats with a number of decimals and thousands separators ("1.234,56").
 QString formatear_decimales(double valor, int decimales = 2);
-// A number as an editable box or cell shows it: every significant digit, a decimal comma and no
-// thousands separator ("1234,5678"), so that it reads back whole.
+// A number as an editable box or cell shows it: every significant digit (15 at most), a decimal
+// comma and no thousands separator ("1234,5678"), never an exponent, so that it reads back whole.
 QString numero_editable(double valor);
+
+// The whole digits of the largest number that a box, a cell and a document of the program show
+// whole: 12, with three decimals the 15 digits a double keeps ("999.999.999.999,999"). A number
+// typed or read with more is refused where it is typed or read.
+inline constexpr int kDigitosEnteros = 12;
+// True when `valor` has at most kDigitosEnteros whole digits.
+bool numero_mostrable(double valor);
+// The refusal of a larger number: "El campo <campo> admite 12 dígitos enteros".
+QString mensaje_digitos_enteros(const QString& campo);
 // The digits of `a` (finite, not negative) with `decimales` decimals written in `buf` (`tam`
 // bytes; `largo` of them), as QString::number(a, 'f', decimales) writes them; false, leaving it
 // to that call, on a value that may be an exact half at the next decimal, one that is not finite

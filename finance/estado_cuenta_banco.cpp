@@ -211,6 +211,10 @@ LecturaEstadoCuenta leer_estado(const ArchivoImportacion& archivo, const QString
                 if (!leer_numero_archivo(l.campo(4), FormatoNumero::Agrupado, debito) ||
                     !leer_numero_archivo(l.campo(5), FormatoNumero::Agrupado, credito))
                     continue;  // headings and totals
+                if (!numero_mostrable(debito))
+                    l.rechazar(mensaje_digitos_enteros(QStringLiteral("Débito")) + QStringLiteral(" \"%1\"").arg(l.campo(4)));
+                if (!numero_mostrable(credito))
+                    l.rechazar(mensaje_digitos_enteros(QStringLiteral("Crédito")) + QStringLiteral(" \"%1\"").arg(l.campo(5)));
                 if (debito == 0 && credito == 0)
                     continue;
                 e.monto = (debito > 0 ? -debito : credito) / 100;

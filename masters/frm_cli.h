@@ -218,6 +218,8 @@ public:
     void facturar();
     void buscar_cuenta();
     void salir_cuenta();
+    // Leaving the contact name box with the legal name box empty: the contact name copied there.
+    void copiar_contacto_a_razon();
     void buscar_medico();
     void consultar_rif();
     void importar();

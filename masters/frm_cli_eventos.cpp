@@ -30,6 +30,7 @@
 #include "masters/frm_nac.h"
 #include "masters/frm_v_maq.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <cmath>
 #include <QComboBox>
@@ -38,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace morvel {
@@ -77,7 +79,7 @@ bool FrmCli::eventFilter(QObject* o, QEvent* e)
         else if (o == txtDir && txtDirCobro->toPlainText().isEmpty())
             txtDirCobro->setPlainText(txtDir->toPlainText());
         else if (o == txtNombre && txtRazon->text().isEmpty())
-            txtRazon->setText(txtNombre->text());
+            copiar_contacto_a_razon();
     } else if (tipo == QEvent::MouseButtonRelease) {
         if (o == Label14)
             corregir_codigo();
@@ -460,6 +462,20 @@ void FrmCli::facturar()
 void FrmCli::buscar_cuenta() { buscar_cuenta_socio(txtCodCta, txtDescCta, cmbIVA); }
 
 void FrmCli::salir_cuenta() { describir_cuenta_socio(txtCodCta, txtDescCta); }
+
+void FrmCli::copiar_contacto_a_razon()
+{
+    txtRazon->setText(txtNombre->text());
+    // Left for the legal name box itself (a click in it, or Tab): the copy is what the box holds
+    // as the user enters it, selected, so that a name typed there takes its place instead of
+    // following it. (The click places the caret once the focus has moved: the selection waits
+    // for it.)
+    if (QApplication::focusWidget() == txtRazon)
+        QTimer::singleShot(0, txtRazon, [caja = txtRazon] {
+            if (caja->hasFocus())
+                caja->selectAll();
+        });
+}
 
 void FrmCli::buscar_medico()
 {

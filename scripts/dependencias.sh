@@ -7,7 +7,7 @@ paquetes=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev
           libqt6sql6-mysql libgl-dev libxlsxwriter-dev libsodium-dev unixodbc unixodbc-dev nlohmann-json3-dev
           libzip-dev libsqlite3-dev qt6-translations-l10n ccache)
 if [ "${1:-}" = "pruebas" ]; then
-  paquetes+=(mariadb-server mariadb-client poppler-utils)
+  paquetes+=(mariadb-server mariadb-client poppler-utils sqlite3)
 fi
 faltan=()
 for p in "${paquetes[@]}"; do

@@ -15,15 +15,14 @@
 // mark, core/db/cotejo_archivo.h), so that no index is ever read by two orders.
 #pragma once
 
+#include "core/db/reglas_sqlite.h"
+
 #include <QString>
 #include <QStringView>
 
 struct sqlite3;
 
 namespace morvel {
-
-// The name of the rule's collation on SQLite.
-inline constexpr char kCotejoSqlite[] = "MORVEL_CI";
 
 // The weight of one character (see above).
 int peso_cotejo(char32_t caracter);

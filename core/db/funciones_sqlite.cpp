@@ -1,6 +1,6 @@
 #include "core/db/funciones_sqlite.h"
 
-#include "core/db/suma_columna.h"
+#include "core/db/registro_reglas_sqlite.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -409,10 +409,7 @@ void registrar_funciones_mysql(sqlite3* db)
     });
 
     // (a sum as the server hands it: see core/db/suma_columna.h; a whole number stays as it is)
-    registrar(db, "COMO_COLUMNA", 2, [](sqlite3_context* c, int, sqlite3_value** v) {
-        if (sqlite3_value_numeric_type(v[0]) != SQLITE_FLOAT) { sqlite3_result_value(c, v[0]); return; }
-        sqlite3_result_double(c, suma_a_decimales(sqlite3_value_double(v[0]), sqlite3_value_int(v[1])));
-    });
+    registro_sqlite::registrar_como_columna(db);
     registrar(db, "FLOOR", 1, [](sqlite3_context* c, int, sqlite3_value** v) {
         if (es_nulo(v[0])) { sqlite3_result_null(c); return; }
         sqlite3_result_int64(c, static_cast<sqlite3_int64>(std::floor(sqlite3_value_double(v[0]))));

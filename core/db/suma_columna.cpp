@@ -4,36 +4,7 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 
-#include <charconv>
-#include <cmath>
-
 namespace morvel {
-
-double suma_a_decimales(double s, int decimales)
-{
-    if (!std::isfinite(s) || s == std::floor(s) || decimales < 0)
-        return s;
-    // The server writes the sum's decimal digits from its exact binary value and the driver reads
-    // them back: the same digits are written and read here. (A value stored into such a column is
-    // rounded another way, as como_columna does: 0.33333 * 0.5, 0.1666650000000000076, is handed
-    // as a sum at 0.16667 and stored into a column at 0.16666.)
-    // Away from a half of the last decimal (the usual sum of amounts of those decimals, off by the
-    // noise of its additions) the digits are the nearest whole number of units, and the double they
-    // read back as is that number over 10^D (a correctly rounded quotient of two exact doubles):
-    // no text needed.
-    static constexpr double kPotencias[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (decimales <= 15) {
-        const double x = s * kPotencias[decimales];
-        if (std::abs(x) < 0x1p40 && std::abs(x - std::floor(x) - 0.5) > 0.01)
-            return std::nearbyint(x) / kPotencias[decimales];
-    }
-    char texto[512];
-    const auto escrito = std::to_chars(texto, texto + sizeof texto, s, std::chars_format::fixed, decimales);
-    double leido = s;
-    if (escrito.ec != std::errc() || std::from_chars(texto, escrito.ptr, leido).ec != std::errc())
-        return s;
-    return leido;
-}
 
 double suma_de_columna(const Conexion& c, const QVariant& suma, int decimales)
 {

@@ -1,6 +1,8 @@
 // A SUM of a fixed-decimal column, read alike on both back ends.
 #pragma once
 
+#include "core/db/reglas_sqlite.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -15,10 +17,8 @@ class Conexion;
 // one joined by a UNION to a column of more decimals (a plain DOUBLE) is handed by the server at
 // those, and stays as read.
 
-// The sum `s` at `decimales` decimals as the server hands it: its decimal text at those decimals,
-// rounded from the exact binary value, read back (not como_columna, the rounding of a value
-// stored into such a column); a whole sum, and one that is not finite, stay as they are.
-double suma_a_decimales(double s, int decimales);
+// suma_a_decimales (core/db/reglas_sqlite.h): the sum `s` at `decimales` decimals as the server
+// hands it.
 // A SUM read (Null gives 0): on SQLite suma_a_decimales of it, on MariaDB as read.
 double suma_de_columna(const Conexion& c, const QVariant& suma, int decimales = 5);
 // The same of a read on the session's connection.

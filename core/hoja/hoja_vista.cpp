@@ -1,6 +1,9 @@
 #include "core/hoja/hoja_vista.h"
 
 #include "core/hoja/hoja_formato.h"
+#include "core/numeros.h"
+#include "core/ui/delegado_celdas.h"
+#include "core/ui/interfaz.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -392,11 +395,20 @@ void DelegadoHoja::setModelData(QWidget* editor, QAbstractItemModel* modelo, con
         modelo->setData(i, combo->currentText(), Qt::EditRole);
         return;
     }
-    const auto rango = rangos_.constFind(i.column() + 1);
-    if (rango != rangos_.cend()) {
-        double n = 0;
-        const QByteArray propiedad = editor->metaObject()->userProperty().name();
-        if (leer_numero(editor->property(propiedad.constData()).toString(), n) && (n < rango->first || n > rango->second)) return;
+    const QByteArray propiedad = editor->metaObject()->userProperty().name();
+    const QString texto = editor->property(propiedad.constData()).toString();
+    double n = 0;
+    if (!texto.trimmed().startsWith(QLatin1Char('=')) && leer_numero(texto, n)) {
+        // a number of more whole digits than the program shows is refused, naming the column
+        QModelIndex fuente;
+        const ModeloHoja* m = modelo_de(i, fuente);
+        const TipoCelda t = m ? m->hoja().tipo(fuente.column() + 1, fuente.row() + 1) : TipoCelda::Numero;
+        if ((t == TipoCelda::Numero || t == TipoCelda::Vacia) && !numero_mostrable(n)) {
+            mostrar_advertencia(mensaje_digitos_enteros(campo_de_celda(i)));
+            return;
+        }
+        const auto rango = rangos_.constFind(i.column() + 1);
+        if (rango != rangos_.cend() && (n < rango->first || n > rango->second)) return;
     }
     QStyledItemDelegate::setModelData(editor, modelo, i);
 }

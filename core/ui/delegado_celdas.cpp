@@ -115,6 +115,11 @@ private:
 
 }  // namespace
 
+QString campo_de_celda(const QModelIndex& i) {
+    const QString titulo = i.model() ? i.model()->headerData(i.column(), Qt::Horizontal).toString().simplified() : QString();
+    return titulo.isEmpty() ? QStringLiteral("Número") : titulo;
+}
+
 void DelegadoCeldas::fijar_columna_numero(int columna, int decimales) { columnas_numero_.insert(columna, decimales); }
 
 bool DelegadoCeldas::es_celda_numero(const QModelIndex& i) const {
@@ -191,6 +196,10 @@ void DelegadoCeldas::setModelData(QWidget* editor, QAbstractItemModel* m, const 
         double n = 0;
         if (!t.isEmpty() && !leer_numero_regional(t, n)) {
             mostrar_advertencia(QStringLiteral("\"%1\" no es un número. Escriba el número con coma decimal, por ejemplo 1.234,56").arg(t));
+            return;
+        }
+        if (!t.isEmpty() && !numero_mostrable(n)) {
+            mostrar_advertencia(mensaje_digitos_enteros(campo_de_celda(i)));
             return;
         }
         const auto rango = rangos_.constFind(i.column());

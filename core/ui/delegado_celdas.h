@@ -41,8 +41,9 @@ public:
     QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     void setEditorData(QWidget* editor, const QModelIndex& i) const override;
     // A number cell hands the model a double; an untouched text stores nothing (the value keeps
-    // the decimals the cell does not show); a text that is no number is refused with a warning
-    // and the cell keeps its value.
+    // the decimals the cell does not show); a text that is no number, or a number of more whole
+    // digits than the program shows (numero_mostrable), is refused with a warning naming the
+    // column and the cell keeps its value.
     void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override;
 
 protected:
@@ -53,6 +54,9 @@ private:
     QHash<int, int> columnas_numero_;
     QHash<int, QPair<double, double>> rangos_;
 };
+
+// How a message names a cell's field: its column's heading, else "Número".
+QString campo_de_celda(const QModelIndex& i);
 
 // The grid's cells edited and shown through DelegadoCeldas (the delegate is owned by the grid);
 // `columnas_numero`: columns whose every cell is a number cell showing `decimales` decimals

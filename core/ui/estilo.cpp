@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QIcon>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
@@ -78,7 +79,17 @@ public:
         }
         ancho += 4 * fm.averageCharWidth() + combo_->view()->verticalScrollBar()->sizeHint().width();
         ancho = std::max(ancho, combo_->width());
-        if (ancho < lista->width()) lista->resize(ancho, lista->height());
+        if (ancho >= lista->width()) return false;
+        // Qt placed the list for its first width, screen-wide items at the screen's left edge: it
+        // goes back under its box (its left edge on the box's, or its right edge on the box's in
+        // a right-to-left form), within the screen
+        int x = combo_->mapToGlobal(QPoint(0, 0)).x();
+        if (combo_->layoutDirection() == Qt::RightToLeft) x += combo_->width() - ancho;
+        if (const QScreen* pantalla = combo_->screen()) {
+            const QRect area = pantalla->availableGeometry();
+            x = std::max(area.left(), std::min(x, area.right() + 1 - ancho));
+        }
+        lista->setGeometry(x, lista->y(), ancho, lista->height());
         return false;
     }
 

@@ -517,6 +517,35 @@ private slots:
         QCOMPARE(sesion().usuario_nombre, QStringLiteral("Luis"));
     }
 
+    // Choosing a company in the login's list: the list drops under the company box, over the
+    // boxes below it; the window keeps its size and the password already typed stays.
+    void lista_de_empresas_del_login() {
+        Entorno en({"04"});
+        frmODBCLogon login;
+        login.show();
+        QApplication::setActiveWindow(&login);
+        QCoreApplication::processEvents();
+        login.txtUID->setText("ana");
+        login.txtPWD->setText("secreta");
+        const QSize tamano = login.size();
+        QTest::mouseClick(login.cboDSNList, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(login.listDNS->isVisible());
+        QCOMPARE(login.size(), tamano);
+        QCOMPARE(login.listDNS->geometry().top(), login.cboDSNList->geometry().bottom() + 1);
+        const QList<QListWidgetItem*> elegida = login.listDNS->findItems("PVNVENTANA", Qt::MatchExactly);
+        QCOMPARE(elegida.size(), 1);
+        login.listDNS->scrollToItem(elegida.front());
+        QTest::mouseClick(login.listDNS->viewport(), Qt::LeftButton, {}, login.listDNS->visualItemRect(elegida.front()).center());
+        QCoreApplication::processEvents();
+        QVERIFY(!login.listDNS->isVisible());
+        QCOMPARE(login.cboDSNList->text(), QStringLiteral("PVNVENTANA"));
+        QCOMPARE(login.size(), tamano);
+        QCOMPARE(login.txtPWD->text(), QStringLiteral("secreta"));
+        QVERIFY(login.txtPWD->hasFocus());
+        QCOMPARE(login.txtUID->selectedText(), QString());
+    }
+
     void cajero_que_sale_data() {
         QTest::addColumn<int>("cajero");
         QTest::addColumn<QString>("clave");

@@ -55,19 +55,21 @@ private slots:
         cargar_combo(QString(), &combo, QStringLiteral("SELECT nada FROM no_existe"));
         guion().verificar();
 
-        // the drop-down of padded items is as wide as their visible texts, not the screen
+        // the drop-down of padded items is as wide as their visible texts, not the screen, and opens
+        // under its box
         {
             QWidget ventana;
             auto* lista = new QComboBox(&ventana);
             lista->setGeometry(10, 10, 120, 24);
             cargar_combo(QString(), lista, QStringLiteral("SELECT zon_id, zon_des FROM zonas ORDER BY zon_id"));
-            ventana.resize(400, 200);
+            ventana.setGeometry(250, 150, 400, 200);
             ventana.show();
             lista->showPopup();
             QCoreApplication::processEvents();
             const QWidget* desplegada = lista->view()->window();
             QVERIFY(desplegada->isVisible());
             QVERIFY2(desplegada->width() >= lista->width() && desplegada->width() < 300, qPrintable(QString::number(desplegada->width())));
+            QCOMPARE(desplegada->geometry().left(), lista->mapToGlobal(QPoint(0, 0)).x());
             lista->hidePopup();
         }
 

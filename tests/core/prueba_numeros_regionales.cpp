@@ -3,6 +3,7 @@
 // opening its calendar on today.
 #include "core/ajustes_empresa.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "tests/support/guion_ui.h"
@@ -56,7 +57,8 @@ private slots:
     // What a user types in a number cell reaches the model as a double read the regional way:
     // decimal comma and thousands dot; a text without a comma reads its dot as the decimal
     // point, as a_numero and the sales grid read it. A text that is no number is refused with a
-    // warning and the cell keeps its value.
+    // warning and the cell keeps its value, and so is a number of more whole digits than the
+    // program shows, naming the column.
     void numero_escrito_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<double>("esperado");
@@ -68,8 +70,11 @@ private slots:
         QTest::newRow("negativo") << QStringLiteral("-2,5") << -2.5 << true;
         QTest::newRow("millones") << QStringLiteral("1.234.567,8") << 1234567.8 << true;
         QTest::newRow("vacio") << QString() << 0.0 << true;
+        QTest::newRow("doce cifras enteras") << QStringLiteral("-999.999.999.999,999") << -999999999999.999 << true;
         QTest::newRow("letras") << QStringLiteral("abc") << 0.0 << false;
         QTest::newRow("dos comas") << QStringLiteral("1,2,3") << 0.0 << false;
+        QTest::newRow("trece cifras enteras") << QStringLiteral("1.000.000.000.000,5") << 0.0 << false;
+        QTest::newRow("diecisiete cifras") << QStringLiteral("99999999999999999") << 0.0 << false;
     }
     void numero_escrito() {
         QFETCH(QString, texto);
@@ -78,7 +83,11 @@ private slots:
         for (int columna : {0, 1}) {
             Grilla g;
             const QVariant antes = g.valor(columna);
-            if (!aceptado) guion().esperar_mensaje(QStringLiteral("no es un número"));
+            // (the heading of the grid's column names the field)
+            if (!aceptado)
+                guion().esperar_mensaje(texto.contains(u'a') || texto.count(u',') > 1
+                                            ? QStringLiteral("no es un número")
+                                            : QStringLiteral("El campo %1 admite 12 dígitos enteros").arg(columna + 1));
             QCOMPARE(escribir_en_celda(g.tabla, 0, columna, texto), QStringLiteral("QLineEdit"));
             guion().verificar();
             if (aceptado) {
@@ -88,6 +97,19 @@ private slots:
                 QCOMPARE(g.valor(columna), antes);
             }
         }
+    }
+
+    // What a box or a message shows of a number to be edited: every significant digit, never an
+    // exponent.
+    void numero_editable_sin_exponente() {
+        QCOMPARE(numero_editable(1e17), QStringLiteral("100000000000000000"));
+        QCOMPARE(numero_editable(-1.2345e16), QStringLiteral("-12345000000000000"));
+        QCOMPARE(numero_editable(0.00001), QStringLiteral("0,00001"));
+        QCOMPARE(numero_editable(-1.5e-7), QStringLiteral("-0,00000015"));
+        QCOMPARE(numero_editable(12.5), QStringLiteral("12,5"));
+        double leido = 0;
+        QVERIFY(leer_numero_regional(numero_editable(1.23456789012345e-9), leido));
+        QCOMPARE(leido, 1.23456789012345e-9);
     }
 
     // The editor opens on the regional text; leaving it untouched stores nothing, so a value

@@ -264,6 +264,8 @@ private slots:
             {"compra: cantidad nan", "A1;Tornillo;nan;2,5;A\r\n", compra,
              QStringLiteral("Línea 1: El campo Cantidad no es un número \"nan\"")},
             {"compra: precio inf", "A1;Tornillo;1;inf;A\r\n", compra, QStringLiteral("Línea 1: El campo Precio no es un número \"inf\"")},
+            {"compra: cantidad de 17 cifras", "A1;Tornillo;99999999999999999;2,5;A\r\n", compra,
+             QStringLiteral("Línea 1: El campo Cantidad admite 12 dígitos enteros \"99999999999999999\"")},
             {"compra: precio con letras", "A1;Tornillo;1;2,5abc;A\r\n", compra,
              QStringLiteral("Línea 1: El campo Precio no es un número \"2,5abc\"")},
             {"compra: descripción larga", "A1;" + largo(256).toLatin1() + ";1;2;A\r\n", compra,
@@ -294,12 +296,18 @@ private slots:
             {"asientos: debe en letras", "1;1101;X;abc;0;A1;0;;05/03/2024;\r\n",
              [](const QString& r) { return mensaje([&] { migrar_renglones_asiento(conexion(), r, true, false); }); },
              QStringLiteral("Línea 1: El campo Debe no es un número \"abc\"")},
+            {"asientos: debe de 13 cifras enteras", "1;1101;X;1.000.000.000.000,00;0;A1;0;;05/03/2024;\r\n",
+             [](const QString& r) { return mensaje([&] { migrar_renglones_asiento(conexion(), r, true, false); }); },
+             QStringLiteral("Línea 1: El campo Debe admite 12 dígitos enteros \"1.000.000.000.000,00\"")},
             {"asientos: encabezado en blanco al final", "A2;05/03/2024;Dos;Contabilidad;0;1\r\n\r\n",
              [](const QString& r) { return mensaje([&] { migrar_encabezados_asiento(conexion(), r, true, false); }); },
              QStringLiteral("Línea 2: ") + vacia},
             {"costos: nan", "Codigo;Costo\r\nEX;nan\r\n",
              [](const QString& r) { return mensaje([&] { importar_columna_articulos(conexion(), QStringLiteral("pro_costo"), r, true); }); },
              QStringLiteral("Línea 2: El campo Costo no es un número \"nan\"")},
+            {"costos: 17 cifras", "Codigo;Costo\r\nEX;-99999999999999999\r\n",
+             [](const QString& r) { return mensaje([&] { importar_columna_articulos(conexion(), QStringLiteral("pro_costo"), r, true); }); },
+             QStringLiteral("Línea 2: El campo Costo admite 12 dígitos enteros \"-99999999999999999\"")},
         });
     }
 

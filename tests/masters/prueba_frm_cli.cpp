@@ -23,6 +23,7 @@
 #include "tests/masters/servidor_rif.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -136,6 +137,31 @@ private slots:
 
     // The supplier's stored contact goes at once with the Delete key, also when the supplier is
     // then abandoned; a contact added on screen only leaves the list.
+    // Leaving the contact name for the empty legal name box copies the name there; entered with a
+    // click, the box holds the copy selected, so a name typed there takes its place.
+    void razon_social_escrita_tras_la_copia_del_contacto()
+    {
+        FrmCli f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.boton("Incluir")->trigger();
+        f.txtNombre->setFocus();
+        QTest::keyClicks(f.txtNombre, QStringLiteral("Cliente Ocasional"));
+        QTest::mouseClick(f.txtRazon, Qt::LeftButton, {}, f.txtRazon->rect().center());
+        QTRY_VERIFY(f.txtRazon->hasFocus());
+        QCOMPARE(f.txtRazon->text(), QStringLiteral("Cliente Ocasional"));
+        QTRY_COMPARE(f.txtRazon->selectedText(), QStringLiteral("Cliente Ocasional"));
+        QTest::keyClicks(f.txtRazon, QStringLiteral("Comercial Ocasional C.A."));
+        QCOMPARE(f.txtRazon->text(), QStringLiteral("Comercial Ocasional C.A."));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Cliente Ocasional"));
+        // a legal name already there stays
+        f.txtNombre->setFocus();
+        QTest::keyClicks(f.txtNombre, QStringLiteral(" 2"));
+        QTest::mouseClick(f.txtRazon, Qt::LeftButton, {}, f.txtRazon->rect().center());
+        QTRY_VERIFY(f.txtRazon->hasFocus());
+        QCOMPARE(f.txtRazon->text(), QStringLiteral("Comercial Ocasional C.A."));
+    }
+
     void proveedor_contacto_suprimido()
     {
         conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('00000007', 'J', '409', 'UNO')");

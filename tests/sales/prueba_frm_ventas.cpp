@@ -401,6 +401,49 @@ private slots:
         QVERIFY(bloqueadas > 0);
     }
 
+    // A quantity of more whole digits than the boxes and the printed document show is refused in
+    // the line's cell, naming the field: the line keeps its quantity, and the save stores that one
+    // and the totals it gives.
+    void cantidad_que_no_se_muestra_entera()
+    {
+        FrmVentas f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        nueva_venta_cliente(f);
+        ModeloRenglonesVenta* m = f.modelo();
+        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "2"));
+        const QString total = f.txtTotal->text();
+        for (const char* cantidad : {"99999999999999999", "1.000.000.000.000,00", "-1000000000000"}) {
+            const QModelIndex celda = m->index(0, col_venta::Cantidad - 1);
+            // the open editor of the cell, over its rectangle (the grid opens it when the cell
+            // becomes current, as a key would on a cell already current)
+            const auto editor_abierto = [&]() -> QLineEdit* {
+                for (QLineEdit* e : f.GridVentas->viewport()->findChildren<QLineEdit*>())
+                    if (e->isVisible() && e->geometry().intersects(f.GridVentas->visualRect(celda)))
+                        return e;
+                return nullptr;
+            };
+            f.GridVentas->setCurrentIndex(celda);
+            if (!editor_abierto())
+                f.GridVentas->edit(celda);
+            QLineEdit* editor = editor_abierto();
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QString::fromLatin1(cantidad));
+            guion().esperar_mensaje("El campo Cantidad admite 12 dígitos enteros");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            guion().verificar();
+            QCOMPARE(m->renglon(0).cantidad, 2.0);
+            QCOMPARE(f.txtTotal->text(), total);
+        }
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+        QTest::keyClick(&f, Qt::Key_F2);
+        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa"), QStringList{"A1|2"});
+        QCOMPARE(filas_ventas("SELECT COUNT(*) FROM encventa WHERE total > 1000000"), QStringList{"0"});
+    }
+
     // An article chosen in the article search comes with the lot and expiry chosen there; the
     // search starts from the line's own.
     void articulo_elegido_con_su_lote()

@@ -13,11 +13,14 @@
 #include "tests/support/archivo_antiguo.h"
 #include "tests/support/morvel_test.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 
 #include <sqlite3.h>
 
@@ -210,6 +213,66 @@ private slots:
         } catch (const ErrorBD& error) {
             QCOMPARE(error.falla(), FallaBD::ClaveDuplicada);
         }
+    }
+
+    // The stock SQLite tool on a company the program made: without the program's extension it
+    // cannot check or read the file; with `.load` of it, it checks, reads by the rule (a key by
+    // another spelling, LIKE), writes (a unique key by the rule, a stock line whose triggers call
+    // the program's function), vacuums, and the program opens the file after.
+    void herramienta_sqlite_con_la_extension()
+    {
+        const QString herramienta = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+        QVERIFY2(!herramienta.isEmpty(), "falta la herramienta sqlite3 (scripts/dependencias.sh la instala)");
+        const QString extension = QCoreApplication::applicationDirPath() + QStringLiteral("/../main/morvel_sqlite");
+        QVERIFY2(QFile::exists(extension + QStringLiteral(".so")), qPrintable(extension));
+        EmpresaPrueba e(Esquema::Iniciada);
+        escribir_filas(e.conexion());
+        const QString archivo = e.nombre();
+        e.conexion().cerrar();
+        const auto correr = [&](const QString& guion, QString& error) {
+            QProcess p;
+            p.start(herramienta, {QStringLiteral("-batch"), archivo});
+            p.write(guion.toUtf8());
+            p.closeWriteChannel();
+            if (!p.waitForFinished(60000))
+                qFatal("la herramienta sqlite3 no terminó");
+            error = QString::fromUtf8(p.readAllStandardError()).trimmed();
+            return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        };
+        QString error;
+        correr(QStringLiteral("PRAGMA integrity_check;\n"), error);
+        QVERIFY2(error.contains(QStringLiteral("no such collation sequence: MORVEL_CI")), qPrintable(error));
+        const QString salida = correr(QStringLiteral(".bail on\n"
+                                                     ".load '%1'\n"
+                                                     "PRAGMA integrity_check;\n"
+                                                     "SELECT codigo || ' ' || nombre FROM clientes WHERE tipo = 'v' AND codigo = 'pena  ';\n"
+                                                     "SELECT group_concat(codigo, ' ') FROM (SELECT codigo FROM clientes WHERE codigo LIKE "
+                                                     "'%%n%%' ORDER BY codigo);\n"
+                                                     "INSERT INTO clientes (tipo, codigo, nombre) VALUES ('V', 'NUEVO', 'Desde la herramienta');\n"
+                                                     "INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) "
+                                                     "VALUES (900, 1, 1, '2024-03-05', 1);\n"
+                                                     "INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_cantidad, mid_precio, "
+                                                     "mid_tipo_mov) VALUES (900, 1, 'pingüino', 3, 1.5, 1);\n"
+                                                     "VACUUM;\n"
+                                                     "PRAGMA quick_check;\n")
+                                          .arg(extension),
+                                      error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(salida.split(u'\n'), QStringList({QStringLiteral("ok"), QStringLiteral("PEÑA Cliente"), QStringLiteral("ÑU NZ PEÑA"),
+                                                   QStringLiteral("ok")}));
+        // a unique key by the rule: another spelling of a code is the same code
+        correr(QStringLiteral(".load '%1'\nINSERT INTO clientes (tipo, codigo, nombre) VALUES ('v', 'jose', 'Otro');\n").arg(extension), error);
+        QVERIFY2(error.contains(QStringLiteral("UNIQUE constraint failed")), qPrintable(error));
+        Conexion& c = e.conexion();
+        c.abrir_sqlite(archivo);
+        QCOMPARE(valor(c, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT nombre FROM clientes WHERE tipo = 'V' AND codigo = 'nuevo'")).toString(),
+                 QStringLiteral("Desde la herramienta"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM clientes WHERE codigo = 'JOSE'")).toInt(), 1);
+        QCOMPARE(valor(c, QStringLiteral("SELECT mid_cantidad * mid_precio FROM det_mov_inv WHERE mid_id_mov = 900 AND mid_cod_art = "
+                                         "'PINGYINO'"))
+                     .toDouble(),
+                 4.5);
     }
 
     // A file of an earlier version is converted at its first opening: the same rows, row ids,
