@@ -55,6 +55,28 @@ bool es_error_de_conexion(const QSqlError& e)
 }
 }  // namespace
 
+DireccionMysql direccion_mysql(const ParametrosMysql& p)
+{
+    // (the port written in the server text wins over the one given apart)
+    DireccionMysql d{QString(), p.servidor.trimmed(), p.puerto};
+    if (d.host.startsWith(QLatin1Char('/'))) {
+        d.socket = d.host;
+        d.host = QStringLiteral("localhost");
+        return d;
+    }
+    if (const int dos = d.host.lastIndexOf(QLatin1Char(':')); dos > 0) {
+        bool ok = false;
+        const int puerto = d.host.mid(dos + 1).toInt(&ok);
+        if (ok) {
+            d.puerto = puerto;
+            d.host = d.host.left(dos);
+        }
+    }
+    if (d.host.isEmpty())
+        d.host = QStringLiteral("localhost");
+    return d;
+}
+
 int espera_respuesta_servidor()
 {
     bool ok = false;

@@ -66,6 +66,15 @@ struct ParametrosMysql {
     QString clave;
 };
 
+// Where the server of a ParametrosMysql is reached: its unix socket (a path), else host (localhost
+// when none is written) and port.
+struct DireccionMysql {
+    QString socket;
+    QString host;
+    int puerto = 0;
+};
+DireccionMysql direccion_mysql(const ParametrosMysql& p);
+
 // MariaDB: how long a server that stops answering is waited for, in seconds (the setting
 // "Corvina" > "BaseDatos" > "EsperaServidor", 60 by default). A statement runs as long as the
 // server works on it; once it has run half this wait, the server is asked over a connection of

@@ -213,22 +213,12 @@ void VigiaConexion::empezar()
 
 void preparar_mysql(QSqlDatabase& db, const ParametrosMysql& p, QString opciones)
 {
-    QString host = p.servidor.trimmed();
-    int puerto = p.puerto;
-    if (host.startsWith(QLatin1Char('/'))) {
-        opciones += QStringLiteral(";UNIX_SOCKET=") + host;
-        host = QStringLiteral("localhost");
-    } else if (const int dos = host.lastIndexOf(QLatin1Char(':')); dos > 0) {
-        bool ok = false;
-        const int pp = host.mid(dos + 1).toInt(&ok);
-        if (ok) {
-            puerto = pp;
-            host = host.left(dos);
-        }
-    }
+    const DireccionMysql d = direccion_mysql(p);
+    if (!d.socket.isEmpty())
+        opciones += QStringLiteral(";UNIX_SOCKET=") + d.socket;
     db.setConnectOptions(opciones);
-    db.setHostName(host.isEmpty() ? QStringLiteral("localhost") : host);
-    db.setPort(puerto);
+    db.setHostName(d.host);
+    db.setPort(d.puerto);
     db.setUserName(p.usuario);
     db.setPassword(p.clave);
     if (!p.base_datos.isEmpty())
