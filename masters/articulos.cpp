@@ -52,7 +52,9 @@ QVariant nulo_si_invalido(const QVariant& v)
 // Columns of a table by name, in table order.
 QStringList columnas_tabla(const QString& tabla)
 {
-    const QSqlRecord r = conexion().db().record(tabla);
+    Conexion& c = conexion();
+    const EnvioServidor envio = c.enviar();
+    const QSqlRecord r = c.db().record(tabla);
     QStringList l;
     for (int i = 0; i < r.count(); ++i)
         l << r.fieldName(i);
@@ -461,7 +463,9 @@ void cambiar_codigo_articulo(const QString& anterior, const QString& nuevo)
                                               {"orden_prod", "op_art"},       {"ren_op", "ren_art"},
                                               {"mano_obra", "mo_art"},        {"ren_mod", "ren_art"},
                                               {"poliza", "codart"},           {"rencontrato", "cod_art"}};
+            EnvioServidor envio = c.enviar();
             const QStringList existentes = c.db().tables();
+            envio.terminar();
             for (const auto& tc : tablas)
                 if (existentes.contains(QLatin1String(tc[0]), Qt::CaseInsensitive))
                     c.ejecutar(

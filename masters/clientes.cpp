@@ -46,7 +46,9 @@ constexpr auto tx = &texto_columna;
 // The columns of a table, in their order (empty when it does not exist).
 QStringList columnas_tabla(const QString& tabla)
 {
-    const QSqlRecord r = conexion().db().record(tabla);
+    Conexion& cx = conexion();
+    const EnvioServidor envio = cx.enviar();
+    const QSqlRecord r = cx.db().record(tabla);
     QStringList c;
     for (int i = 0; i < r.count(); ++i)
         c << r.fieldName(i);

@@ -94,7 +94,9 @@ bool cambiar_identidad_cliente(const QString& tipo, const QString& codigo, const
         c.ejecutar(QStringLiteral("UPDATE enc_cxp SET tipo = ?, codcli = ? WHERE tipo = ? AND codcli = ?"), cambio);
         c.ejecutar(QStringLiteral("UPDATE enc_cxc SET tipo = ?, codcli = ? WHERE tipo = ? AND codcli = ?"), cambio);
         // Where the database does not carry the client key into these tables, the statements do.
+        EnvioServidor envio = c.enviar();
         const QStringList tablas = c.db().tables();
+        envio.terminar();
         for (const auto& k : kClavesCliente)
             if (existe_tabla(tablas, k.tabla))
                 c.ejecutar(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %2 = ? AND %3 = ?")

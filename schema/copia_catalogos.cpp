@@ -209,7 +209,8 @@ void abrir_conexion_origen(Conexion& origen, const QString& palabra, const QStri
         return;
     }
     if (palabra.isEmpty() || palabra == QLatin1String("MySql")) {
-        // A MariaDB data source carries no password: the session's own is used.
+        // A MariaDB data source carries no password: the one the station keeps for its server and
+        // user is used, else the session's own.
         const QString clave = sesion().conexion.es_mysql() ? sesion().conexion.parametros_mysql().clave : QString();
         abrir_cadena_conexion(origen, QStringLiteral("DSN=") + empresa, clave);
         return;

@@ -1,5 +1,6 @@
 #include "schema/crear_empresa.h"
 
+#include "core/db/claves_servidor.h"
 #include "core/db/conexion.h"
 #include "core/db/odbc.h"
 #include "core/db/recordset.h"
@@ -247,8 +248,15 @@ QString crear_empresa_sqlite(const QString& nombre_carpeta, const AvanceCreacion
 }
 
 bool registrar_fuente_empresa_mysql(const QString& nombre_fuente, const QString& servidor, const QString& usuario,
-                                    const QString& base_datos, QString* error)
+                                    const QString& clave, const QString& base_datos, QString* error)
 {
+    ParametrosMysql cuenta;
+    cuenta.servidor = servidor;
+    cuenta.usuario = usuario;
+    cuenta.clave = clave;
+    // (one the station cannot keep is asked for at the login)
+    if (!guardar_clave_servidor(cuenta))
+        qWarning("No se pudo guardar la clave del servidor en %s", qPrintable(ruta_claves_servidores()));
     return registrar_fuente_odbc(nombre_fuente, QString::fromLatin1(kControladorMysql),
                                  {{QStringLiteral("Description"), QStringLiteral("Nuevo_DSN_de_sistema")},
                                   {QStringLiteral("Server"), servidor},

@@ -68,9 +68,12 @@ QString crear_empresa_sqlite(const QString& nombre_carpeta, const AvanceCreacion
 
 // The ODBC data source of a new company (a user data source of unixODBC); no password is ever
 // written into it. False, with the reason in `error`, when the driver manager refuses it or a
-// data source of that name opens another company (it is left as it is).
+// data source of that name opens another company (it is left as it is). On a server, the
+// password `clave` that the server accepted for `usuario` is kept by the station
+// (core/db/claves_servidor.h), whatever becomes of the data source (one it cannot keep is asked
+// for at the login).
 bool registrar_fuente_empresa_mysql(const QString& nombre_fuente, const QString& servidor, const QString& usuario,
-                                    const QString& base_datos, QString* error = nullptr);
+                                    const QString& clave, const QString& base_datos, QString* error = nullptr);
 bool registrar_fuente_empresa_sqlite(const QString& nombre_fuente, const QString& archivo, QString* error = nullptr);
 
 }  // namespace morvel

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -44,20 +43,6 @@ int inicio_lista(const QString& lista)
 int total_avance()
 {
     return inicio_lista(QStringLiteral("A")) + static_cast<int>(lista_actualizacion().pasos.size());
-}
-
-// The masked prompt for the server password, through the user-interface seam.
-QString pedir_clave(QWidget* padre)
-{
-    QInputDialog d(padre);
-    d.setObjectName(QStringLiteral("InputClave"));
-    d.setWindowTitle(QStringLiteral("Mysql"));
-    d.setLabelText(QStringLiteral("Introduzca la Clave"));
-    d.setTextEchoMode(QLineEdit::Password);
-    d.setTextValue(QString());
-    if (ui().ejecutar_modal(d) != QDialog::Accepted)
-        return {};
-    return d.textValue();
 }
 
 void mensaje_fuente(bool creada, const QString& motivo)
@@ -187,7 +172,7 @@ void FrmCrearEmpresa::crear_empresa_mysql()
                            .value_or(QString());
     s.usuario_mysql =
         ui().entrada(QStringLiteral("Mysql"), QStringLiteral("Introduzca el Usuario"), QStringLiteral("root")).value_or(QString());
-    s.clave_mysql = pedir_clave(this);
+    s.clave_mysql = pedir_clave(QStringLiteral("Mysql"), QStringLiteral("Introduzca la Clave"), this).value_or(QString());
     // A connection of its own: the company the user may be working on stays open.
     Conexion servidor;
     try {
@@ -236,9 +221,9 @@ void FrmCrearEmpresa::crear_empresa_sqlite()
 
 bool FrmCrearEmpresa::crear_origen_datos_mysql(const QString& nombre_fuente, QString* error)
 {
-    // No password is written into a data source: the login asks for it.
+    // No password is written into a data source: the station keeps it.
     const Sesion& s = sesion();
-    return registrar_fuente_empresa_mysql(nombre_fuente, s.servidor_mysql, s.usuario_mysql,
+    return registrar_fuente_empresa_mysql(nombre_fuente, s.servidor_mysql, s.usuario_mysql, s.clave_mysql,
                                           txtPvn->text() + txtNombre->text().trimmed(), error);
 }
 

@@ -185,7 +185,10 @@ ResultadoTablasMigracion crear_tablas_faltantes(Conexion& c)
     ResultadoTablasMigracion r;
     ModoListas modo_listas(c);
     QSet<QString> existentes;
-    for (const QString& t : c.db().tables())
+    EnvioServidor envio = c.enviar();
+    const QStringList tablas = c.db().tables();
+    envio.terminar();
+    for (const QString& t : tablas)
         existentes.insert(t.toLower());
     for (const SentenciaLista& s : lista_tablas_migracion()) {
         if (existentes.contains(s.tabla.toLower())) {

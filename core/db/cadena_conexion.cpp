@@ -1,5 +1,6 @@
 #include "core/db/cadena_conexion.h"
 
+#include "core/db/claves_servidor.h"
 #include "core/db/odbc.h"
 
 #include <QMap>
@@ -68,7 +69,8 @@ DestinoConexion interpretar_cadena_conexion(const QString& cadena, const QString
             d.mysql.puerto = valor(a, {"PORT"}).toInt() > 0 ? valor(a, {"PORT"}).toInt() : 3306;
             d.mysql.base_datos = base;
             d.mysql.usuario = valor(a, {"USER", "UID"});
-            d.mysql.clave = clave;
+            d.mysql.clave = clave_guardada_servidor(d.mysql).value_or(clave);
+            d.fuente_odbc = true;
         }
         return d;
     }
@@ -95,6 +97,8 @@ void abrir_cadena_conexion(Conexion& c, const QString& cadena, const QString& cl
     const DestinoConexion d = interpretar_cadena_conexion(cadena, clave);
     if (d.backend == Backend::SQLite)
         c.abrir_sqlite(d.archivo_sqlite);
+    else if (d.fuente_odbc)
+        abrir_mysql_con_clave_guardada(c, d.mysql);
     else
         c.abrir_mysql(d.mysql);
 }

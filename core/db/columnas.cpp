@@ -72,10 +72,15 @@ bool leer_tablas(Conexion& c, const QStringList& nombres, QHash<QString, Tabla>&
         for (const QString& n : nombres)
             valores << n;
         const QString marcas = QStringList(nombres.size(), QStringLiteral("?")).join(u',');
-        if (!q.exec(c.con_valores(QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, CHARACTER_SET_NAME "
-                                                 "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME IN (") +
-                                      marcas + u')',
-                                  valores)))
+        const QString sql = c.con_valores(QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, CHARACTER_SET_NAME "
+                                                         "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
+                                                         "TABLE_NAME IN (") +
+                                              marcas + u')',
+                                          valores);
+        EnvioServidor envio = c.enviar();
+        const bool leidas_bien = q.exec(sql);
+        envio.terminar();
+        if (!leidas_bien)
             return false;
         for (const QString& n : nombres)
             leidas.insert(n, {});

@@ -6,6 +6,7 @@
 #include "core/db/cotejo_archivo.h"
 #include "core/db/funciones_sqlite.h"
 #include "core/db/mantenimiento.h"
+#include "core/db/vigia_servidor.h"
 #include "core/entorno.h"
 
 #include <QAtomicInt>
@@ -53,6 +54,28 @@ bool es_error_de_conexion(const QSqlError& e)
     return codigos.contains(e.nativeErrorCode());
 }
 }  // namespace
+
+DireccionMysql direccion_mysql(const ParametrosMysql& p)
+{
+    // (the port written in the server text wins over the one given apart)
+    DireccionMysql d{QString(), p.servidor.trimmed(), p.puerto};
+    if (d.host.startsWith(QLatin1Char('/'))) {
+        d.socket = d.host;
+        d.host = QStringLiteral("localhost");
+        return d;
+    }
+    if (const int dos = d.host.lastIndexOf(QLatin1Char(':')); dos > 0) {
+        bool ok = false;
+        const int puerto = d.host.mid(dos + 1).toInt(&ok);
+        if (ok) {
+            d.puerto = puerto;
+            d.host = d.host.left(dos);
+        }
+    }
+    if (d.host.isEmpty())
+        d.host = QStringLiteral("localhost");
+    return d;
+}
 
 int espera_respuesta_servidor()
 {
@@ -199,30 +222,14 @@ void Conexion::abrir_mysql(const ParametrosMysql& p)
     espera_respuesta_ = espera_respuesta_servidor();
     sin_respuesta_ = false;
     pausa_sin_respuesta_.invalidate();
-    QString opciones = QStringLiteral("CLIENT_FOUND_ROWS=1;MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
-                                      "MYSQL_OPT_WRITE_TIMEOUT=%2")
-                           .arg(qMin(kEsperaConexionServidor, espera_respuesta_))
-                           .arg(espera_respuesta_);
-    QString host = p.servidor.trimmed();
-    int puerto = p.puerto;
-    if (host.startsWith(QLatin1Char('/'))) {
-        opciones += QStringLiteral(";UNIX_SOCKET=") + host;
-        host = QStringLiteral("localhost");
-    } else if (const int dos = host.lastIndexOf(QLatin1Char(':')); dos > 0) {
-        bool ok = false;
-        const int pp = host.mid(dos + 1).toInt(&ok);
-        if (ok) {
-            puerto = pp;
-            host = host.left(dos);
-        }
-    }
-    db_.setConnectOptions(opciones);
-    db_.setHostName(host.isEmpty() ? QStringLiteral("localhost") : host);
-    db_.setPort(puerto);
-    db_.setUserName(p.usuario);
-    db_.setPassword(p.clave);
-    if (!p.base_datos.isEmpty())
-        db_.setDatabaseName(p.base_datos);
+    // A statement waits for the server as long as it works on it: the watch ends it when the
+    // server stops answering (without the watch, a read time-out of the wait does).
+    const bool vigilada = hay_vigia(db_);
+    QString opciones = QStringLiteral("CLIENT_FOUND_ROWS=1;MYSQL_OPT_CONNECT_TIMEOUT=%1")
+                           .arg(qMin(kEsperaConexionServidor, espera_respuesta_));
+    if (!vigilada)
+        opciones += QStringLiteral(";MYSQL_OPT_READ_TIMEOUT=%1;MYSQL_OPT_WRITE_TIMEOUT=%1").arg(espera_respuesta_);
+    preparar_mysql(db_, p, opciones);
     fijar_zona_horaria();
     backend_ = Backend::MySQL;
     mysql_ = p;
@@ -235,6 +242,10 @@ void Conexion::abrir_mysql(const ParametrosMysql& p)
         throw e;
     }
     perdida_ = false;
+    if (vigilada) {
+        vigia_ = std::make_unique<VigiaConexion>(p, espera_respuesta_);
+        vigia_->fijar_socket(socket_mysql(db_));
+    }
     try {
         comprobar_mysql();
     } catch (...) {
@@ -246,8 +257,10 @@ void Conexion::abrir_mysql(const ParametrosMysql& p)
 void Conexion::comprobar_mysql()
 {
     QSqlQuery q(db_);
-    enviar();
-    if (!q.exec(QStringLiteral("SELECT @@lower_case_table_names")) || !q.next())
+    EnvioServidor envio = enviar();
+    const bool leido = q.exec(QStringLiteral("SELECT @@lower_case_table_names")) && q.next();
+    envio.terminar();
+    if (!leido)
         lanzar(q.lastError(), q.lastQuery());
     if (q.value(0).toInt() != 1)
         throw ErrorBD(QStringLiteral(
@@ -255,11 +268,28 @@ void Conexion::comprobar_mysql()
             "(los nombres de tablas se comparan sin distinguir mayúsculas). "
             "Configure el servidor y vuelva a intentarlo."));
     // Strict: a value the column cannot hold whole is refused, never cut or replaced.
-    enviar();
-    if (!q.exec(QString::fromLatin1(kModoEstricto)))
+    EnvioServidor estricto = enviar();
+    const bool hecho = q.exec(QString::fromLatin1(kModoEstricto));
+    estricto.terminar();
+    if (!hecho)
         lanzar(q.lastError(), q.lastQuery());
-    enviar();
+    const EnvioServidor nombres = enviar();
     q.exec(QStringLiteral("SET NAMES utf8mb4"));
+}
+
+EnvioServidor Conexion::enviar()
+{
+    envio_.start();
+    if (vigia_)
+        vigia_->empezar();
+    return EnvioServidor(vigia_.get());
+}
+
+void EnvioServidor::terminar()
+{
+    if (v_)
+        v_->terminar();
+    v_ = nullptr;
 }
 
 void Conexion::cerrar()
@@ -271,6 +301,7 @@ void Conexion::cerrar()
     olvidar_sentencias(nombre_);
     if (backend_ == Backend::SQLite && db_.isOpen())
         finalizar_lecturas_sqlite(manejador_sqlite(db_));
+    vigia_.reset();  // (before the socket closes)
     if (db_.isOpen())
         db_.close();
     db_ = QSqlDatabase();
@@ -303,6 +334,8 @@ void Conexion::reabrir()
         ultimo_error_ = t.mensaje;
         throw ErrorBD(t.falla, t.mensaje, QStringLiteral("server not answering, not asked again yet"));
     }
+    if (vigia_)
+        vigia_->fijar_socket(-1);
     db_.close();
     if (!db_.open()) {
         const QSqlError e = db_.lastError();
@@ -321,6 +354,8 @@ void Conexion::reabrir()
     perdida_ = false;
     sin_respuesta_ = false;
     pausa_sin_respuesta_.invalidate();
+    if (vigia_)
+        vigia_->fijar_socket(socket_mysql(db_));
     comprobar_mysql();
     if (modo_listas_ > 0)
         ejecutar(QString::fromLatin1(kModoListas));
@@ -337,10 +372,11 @@ bool Conexion::marcar_si_perdida(const QSqlError& e)
     if (backend_ != Backend::MySQL || !es_error_de_conexion(e))
         return false;
     perdida_ = true;
-    // The driver says "lost connection" (2013) for a server that stopped answering too: it is
-    // that one when the whole wait went by since the statement was sent.
-    sin_respuesta_ = e.nativeErrorCode() == QLatin1String("2013") && envio_.isValid() && espera_respuesta_ > 0 &&
-                     envio_.elapsed() >= qint64(espera_respuesta_) * 1000 - 250;
+    // The connection the watch shut, the server having answered nothing for the wait; without the
+    // watch, the driver says "lost connection" (2013) when the read time-out of the wait ran out.
+    sin_respuesta_ = vigia_ ? vigia_->cortada()
+                            : e.nativeErrorCode() == QLatin1String("2013") && envio_.isValid() && espera_respuesta_ > 0 &&
+                                  envio_.elapsed() >= qint64(espera_respuesta_) * 1000 - 250;
     if (sin_respuesta_)
         pausa_sin_respuesta_.start();
     return true;

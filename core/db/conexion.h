@@ -16,6 +16,10 @@ class QSqlQuery;
 
 namespace morvel {
 
+namespace conexion_interna {
+class VigiaConexion;
+}
+
 enum class Backend { Ninguno, SQLite, MySQL };
 
 // A database error. Routines that "trap nothing" let it reach their caller;
@@ -62,12 +66,40 @@ struct ParametrosMysql {
     QString clave;
 };
 
-// MariaDB: how long a statement waits for the server's answer, in seconds (the setting "Corvina"
-// > "BaseDatos" > "EsperaServidor", 60 by default: longer than the heaviest report of a large
-// company takes the server). A server that does not answer in that time (its process stopped,
-// the network cut) makes the statement fail; opening a connection waits at most 10 seconds
-// (never more than this wait).
+// Where the server of a ParametrosMysql is reached: its unix socket (a path), else host (localhost
+// when none is written) and port.
+struct DireccionMysql {
+    QString socket;
+    QString host;
+    int puerto = 0;
+};
+DireccionMysql direccion_mysql(const ParametrosMysql& p);
+
+// MariaDB: how long a server that stops answering is waited for, in seconds (the setting
+// "Corvina" > "BaseDatos" > "EsperaServidor", 60 by default). A statement runs as long as the
+// server works on it; once it has run half this wait, the server is asked over a connection of
+// its own whether it answers (and again each half wait after each answer), and a server that has
+// answered nothing for the whole wait (its process stopped, the network cut) makes the statement
+// fail. Opening a connection waits at most 10 seconds (never more than this wait).
 int espera_respuesta_servidor();
+
+// MariaDB: a statement at the server, from its sending to its answer, under the watch over a
+// server that stops answering (espera_respuesta_servidor). The statements that Conexion and
+// Recordset run hold one; code that talks to the server through Conexion::db() holds one while
+// it waits for the server. Nothing on SQLite.
+class EnvioServidor {
+public:
+    ~EnvioServidor() { terminar(); }
+    EnvioServidor(const EnvioServidor&) = delete;
+    EnvioServidor& operator=(const EnvioServidor&) = delete;
+    // The answer (or the failure) came.
+    void terminar();
+
+private:
+    friend class Conexion;
+    explicit EnvioServidor(conexion_interna::VigiaConexion* v) : v_(v) {}
+    conexion_interna::VigiaConexion* v_;
+};
 
 class Conexion {
 public:
@@ -88,7 +120,7 @@ public:
     // of a transaction that met the loss runs once more on the new connection. A transaction the
     // loss broke is never resumed: each of its further statements and its commit fail at once
     // (the server rolled it back) and the unit of work reports it not saved.
-    // A server that does not answer within espera_respuesta_servidor() fails the statement
+    // A server that answers nothing for espera_respuesta_servidor() fails the statement
     // (FallaBD::SinRespuesta) and is not asked again at once: for a few seconds after it, or
     // after an opening it did not answer, statements fail at once with the same message, so one
     // action of the user waits for it once; the first statement after that opens the
@@ -105,6 +137,8 @@ public:
     bool es_sqlite() const { return backend_ == Backend::SQLite; }
     bool es_mysql() const { return backend_ == Backend::MySQL; }
     QSqlDatabase& db() { return db_; }
+    // MariaDB: a statement goes to the server now (see EnvioServidor).
+    [[nodiscard]] EnvioServidor enviar();
     // The SQLite file, or the MariaDB database name.
     QString base_datos() const;
     const ParametrosMysql& parametros_mysql() const { return mysql_; }
@@ -170,11 +204,13 @@ private:
     ErrorBD traducir(const QSqlError& e, const QString& sql) const;
     // Before a statement: a lost MariaDB connection outside a transaction is opened again.
     void reabrir_si_perdida();
-    // Whether the error says the MariaDB connection is gone (and marks it lost); one that came
-    // after the whole wait for an answer since enviar() marks the server as not answering.
+    // Whether the error says the MariaDB connection is gone (and marks it lost); one that the
+    // watch caused, the server having answered nothing for the whole wait, marks the server as
+    // not answering.
     bool marcar_si_perdida(const QSqlError& e);
-    // MariaDB: a statement is about to go to the server (the wait for its answer starts).
-    void enviar() { envio_.start(); }
+    // MariaDB: BEGIN (false when it failed) and ROLLBACK at the server.
+    bool comenzar_mysql();
+    void deshacer_en_servidor();
     // Whether the server did not answer the last failed statement (or the last opening).
     bool sin_respuesta() const { return sin_respuesta_; }
     // After a lock conflict or a lost connection inside a transaction (which the server may have
@@ -208,9 +244,12 @@ private:
     // further statement of it fails with it.
     std::optional<ErrorBD> falla_transaccion_;
     bool perdida_ = false;  // MariaDB: the server dropped the connection
-    // MariaDB: the wait for an answer of this connection (seconds), when the last statement was
-    // sent, whether the server did not answer it, and since when it is not asked again.
+    // MariaDB: the wait for an answer of this connection (seconds), the watch over its
+    // statements (none when the driver's client library does not let it end them: a read
+    // time-out of the wait then, and the time the last statement was sent), whether the server
+    // did not answer the last one, and since when it is not asked again.
     int espera_respuesta_ = 0;
+    std::unique_ptr<conexion_interna::VigiaConexion> vigia_;
     QElapsedTimer envio_;
     bool sin_respuesta_ = false;
     QElapsedTimer pausa_sin_respuesta_;

@@ -963,15 +963,18 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
         return filas;
     }
     QSqlQuery q(db_);
-    enviar();
     if (valores.isEmpty()) {
         // a table changed: the reads kept may name its columns as they were
         if (backend_ == Backend::SQLite && esquema)
             olvidar_lecturas(nombre_);
-        ok = q.exec(adaptar(sql));
+        const QString texto = adaptar(sql);
+        const EnvioServidor envio = enviar();
+        ok = q.exec(texto);
     } else {
         // a typed text no column can hold compares as Null instead of making the server refuse
-        ok = q.exec(con_valores(sql, valores_comparables(sql, valores)));
+        const QString texto = con_valores(sql, valores_comparables(sql, valores));
+        const EnvioServidor envio = enviar();
+        ok = q.exec(texto);
     }
     if (!ok)
         lanzar(q.lastError(), sql);

@@ -44,8 +44,7 @@ void Conexion::iniciar_transaccion()
                 lanzar(q.lastError(), QStringLiteral("BEGIN IMMEDIATE"));
         } else {
             reabrir_si_perdida();
-            enviar();
-            if (!db_.transaction()) {
+            if (!comenzar_mysql()) {
                 // Nothing of the transaction ran yet: a connection found lost now is opened again
                 // and the transaction begins on the new one (not one that did not answer).
                 const QSqlError e = db_.lastError();
@@ -53,8 +52,7 @@ void Conexion::iniciar_transaccion()
                     lanzar(e, QStringLiteral("BEGIN"));
                 registrar_falla(backend_, e.nativeErrorCode(), texto_error(e), QStringLiteral("BEGIN"));
                 reabrir();
-                enviar();
-                if (!db_.transaction())
+                if (!comenzar_mysql())
                     lanzar(db_.lastError(), QStringLiteral("BEGIN"));
             }
         }
@@ -77,22 +75,36 @@ void Conexion::confirmar()
         falla_transaccion_.reset();
         deshecha_ = false;
         if (!perdida_)
-            db_.rollback();
+            deshacer_en_servidor();
         throw ErrorBD(e.falla(), e.mensaje(), e.texto_original(), QStringLiteral("COMMIT"));
     }
     if (deshecha_) {
         deshecha_ = false;
-        db_.rollback();
+        deshacer_en_servidor();
         throw ErrorBD(QStringLiteral("La transacción fue deshecha por un error anterior"));
     }
-    enviar();
-    if (!db_.commit()) {
+    EnvioServidor envio = enviar();
+    const bool confirmada = db_.commit();
+    envio.terminar();
+    if (!confirmada) {
         const QSqlError e = db_.lastError();
         marcar_escritura();
         if (!marcar_si_perdida(e))
-            db_.rollback();
+            deshacer_en_servidor();
         lanzar(e, QStringLiteral("COMMIT"));
     }
+}
+
+bool Conexion::comenzar_mysql()
+{
+    const EnvioServidor envio = enviar();
+    return db_.transaction();
+}
+
+void Conexion::deshacer_en_servidor()
+{
+    const EnvioServidor envio = enviar();
+    db_.rollback();
 }
 
 void Conexion::deshacer()
@@ -106,7 +118,7 @@ void Conexion::deshacer()
         return;
     }
     if (db_.isOpen() && !perdida_)
-        db_.rollback();
+        deshacer_en_servidor();
     deshecha_ = false;
     falla_transaccion_.reset();
 }
@@ -128,8 +140,10 @@ qlonglong Conexion::ultimo_id()
                                     : QStringLiteral("SELECT LAST_INSERT_ID()");
     comprobar_conflicto(sql);
     QSqlQuery q(db_);
-    enviar();
-    if (!q.exec(sql) || !q.next())
+    EnvioServidor envio = enviar();
+    const bool leido = q.exec(sql) && q.next();
+    envio.terminar();
+    if (!leido)
         lanzar(q.lastError(), sql);
     return q.value(0).toLongLong();
 }

@@ -1,5 +1,6 @@
 #include "core/db/empresas.h"
 
+#include "core/db/claves_servidor.h"
 #include "core/db/odbc.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace morvel {
@@ -49,14 +49,7 @@ std::optional<LineaLogin> leer_login_txt(const QString& ruta)
 
 bool guardar_login_txt(const QStringList& campos, const QString& ruta)
 {
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(campos.join(QLatin1Char(';')).toLocal8Bit() + "\r\n");
-    if (!f.commit())
-        return false;
-    return QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return escribir_archivo_privado(ruta, campos.join(QLatin1Char(';')).toLocal8Bit() + "\r\n");
 }
 
 QStringList GetDSNsAndDrivers()

@@ -60,12 +60,11 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
         const auto leer = [&] {
             q_ = std::make_shared<QSqlQuery>(c.db());
             q_->setForwardOnly(true);
-            c.enviar();
-            if (valores.isEmpty())
-                return q_->exec(c.adaptar(sql));
             // MariaDB: a typed text no column can hold compares as Null (finds nothing)
             // instead of making the server refuse the comparison
-            return q_->exec(c.con_valores(sql, valores_comparables(sql, valores)));
+            const QString texto = valores.isEmpty() ? c.adaptar(sql) : c.con_valores(sql, valores_comparables(sql, valores));
+            const EnvioServidor envio = c.enviar();
+            return q_->exec(texto);
         };
         ok = leer();
         // A read outside a transaction that found the connection lost runs once more on a new one

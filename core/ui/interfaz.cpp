@@ -125,6 +125,19 @@ Respuesta InterfazQt::pregunta_aceptar(const QString& titulo, const QString& tex
     return caja.clickedButton() == aceptar ? Respuesta::Si : Respuesta::No;
 }
 
+std::optional<QString> pedir_clave(const QString& titulo, const QString& texto, QWidget* padre_dialogo)
+{
+    QInputDialog d(padre_dialogo ? padre_dialogo : padre());
+    d.setObjectName(QStringLiteral("InputClave"));
+    d.setWindowTitle(titulo);
+    d.setLabelText(texto);
+    d.setTextEchoMode(QLineEdit::Password);
+    d.setTextValue(QString());
+    if (ui().ejecutar_modal(d) != QDialog::Accepted)
+        return std::nullopt;
+    return d.textValue();
+}
+
 std::optional<QString> InterfazQt::entrada(const QString& titulo, const QString& texto, const QString& valor_inicial)
 {
     bool ok = false;

@@ -55,6 +55,10 @@ void mostrar_advertencia(const QString& texto, const QString& descripcion_error 
 void mostrar_informacion(const QString& texto);
 // A yes/no question titled titulo_decision; true for yes.
 bool preguntar(const QString& texto, bool no_por_defecto = false);
+// The masked prompt for a password: an input dialog named "InputClave" shown as the program's
+// modal dialogs are (ejecutar_modal; a scripted interface answers it), over `padre` (else the
+// active window). nullopt when the user cancels.
+std::optional<QString> pedir_clave(const QString& titulo, const QString& texto, QWidget* padre = nullptr);
 
 // Qt implementation (real dialogs, parented to the active window).
 class InterfazQt : public Interfaz {

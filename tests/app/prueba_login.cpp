@@ -1,11 +1,29 @@
 #include "app/login.h"
+#include "core/db/claves_servidor.h"
 #include "core/db/odbc.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/secretos.h"
 #include "core/sesion.h"
+#include "schema/crear_empresa.h"
+#include "schema/frm_crear_empresa.h"
+#include "schema/frm_db.h"
 #include "tests/app/tablas_inicio.h"
 #include "tests/support/morvel_test.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -149,5 +167,175 @@ private slots:
 };
 
 MORVEL_TEST_DB(PruebaLogin)
+
+namespace {
+
+// The lines the program writes to its log while a test runs.
+QStringList& lineas_registro() {
+    static QStringList l;
+    return l;
+}
+QtMessageHandler manejador_anterior = nullptr;
+void registrar_linea(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    lineas_registro() << texto;
+    if (manejador_anterior) manejador_anterior(tipo, contexto, texto);
+}
+
+// Readable and writable by its owner only.
+bool solo_del_dueno(const QString& ruta) {
+    struct stat st {};
+    return stat(QFile::encodeName(ruta).constData(), &st) == 0 && (st.st_mode & 0777) == 0600;
+}
+
+QByteArray contenido(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// A company made with "Crear" on a server whose user has a password opens through its data source:
+// on this station with the password given at creation, on a second station (a data folder and data
+// sources of its own, the same data source) once the password is typed at the prompt, and a
+// station whose kept password the server refuses asks again and keeps the one the server accepts.
+// The password is in the station's file (its owner's only), never in a data source, a log line or
+// a message.
+class PruebaClaveServidor : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { guion().reiniciar(); }
+    void cleanup() {
+        guion().verificar();
+        sesion().conexion.cerrar();
+    }
+
+    void empresa_creada_abre_por_su_origen_de_datos() {
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        const QString usuario = QStringLiteral("morvel") + pid;
+        const QString clave = QStringLiteral("Cl4ve;De=Prueba") + pid;
+        const QString nombre = QStringLiteral("CLAVE") + pid;
+        const QString fuente = QStringLiteral("PVN ") + nombre;
+        const ParametrosMysql raiz_p = servidor_prueba();
+        Conexion raiz;
+        raiz.abrir_mysql(raiz_p);
+        raiz.ejecutar(QStringLiteral("DROP USER IF EXISTS ?@'%'"), {usuario});
+        raiz.ejecutar(QStringLiteral("CREATE USER ?@'%' IDENTIFIED BY ?"), {usuario, clave});
+        raiz.ejecutar(QStringLiteral("GRANT ALL PRIVILEGES ON *.* TO ?@'%'"), {usuario});
+        manejador_anterior = qInstallMessageHandler(registrar_linea);
+        lineas_registro().clear();
+        const QByteArray odbcini = qgetenv("ODBCINI"), datos = qgetenv("MORVEL_HOME");
+        const auto deshacer = qScopeGuard([&] {
+            qInstallMessageHandler(manejador_anterior);
+            qputenv("ODBCINI", odbcini);
+            qputenv("MORVEL_HOME", datos);
+            sesion().conexion.cerrar();
+            raiz.intentar(QStringLiteral("DROP DATABASE IF EXISTS `PVN%1`").arg(nombre));
+            raiz.intentar(QStringLiteral("DROP USER IF EXISTS ?@'%'"), {usuario});
+        });
+        // the masked prompt of the login, answered with `respuesta` (nullopt: cancelled); it says
+        // the server refused the user or the password
+        const auto pedira = [&](std::optional<QString> respuesta) {
+            guion().responder_modal(
+                [=](QDialog& d) {
+                    auto& entrada = static_cast<QInputDialog&>(d);
+                    if (entrada.textEchoMode() != QLineEdit::Password ||
+                        !entrada.labelText().contains(QStringLiteral("no aceptó el usuario %1 o su clave").arg(usuario)) ||
+                        !respuesta)
+                        return int(QDialog::Rejected);
+                    entrada.setTextValue(*respuesta);
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("InputClave"));
+        };
+        // every box of the test, before the script forgets it: none holds the password
+        const auto verificar = [&] {
+            for (const Caja& c : guion().cajas()) QVERIFY2(!c.texto.contains(clave), qPrintable(c.texto));
+            guion().verificar();
+        };
+        const auto entrar = [&] { return iniciar_sesion(QString(), fuente, QStringLiteral("CONTABLE"), clave_inicial_empresa()); };
+
+        // "Crear" on the server, with the user and the password
+        {
+            FrmDb db;
+            db.Option2->setChecked(true);
+            FrmCrearEmpresa f(&db);
+            f.txtNombre->setText(nombre);
+            guion()
+                .responder_entrada(raiz_p.servidor, QStringLiteral("Introduzca el nombre del Servidor"))
+                .responder_entrada(usuario, QStringLiteral("Introduzca el Usuario"))
+                .responder_modal(
+                    [&](QDialog& d) {
+                        static_cast<QInputDialog&>(d).setTextValue(clave);
+                        return int(QDialog::Accepted);
+                    },
+                    QStringLiteral("InputClave"));
+            guion().esperar_mensaje(QStringLiteral("El DSN de usuario se ha creado correctamente."));
+            guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito "));
+            f.cmdCrear->click();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+            verificar();
+        }
+        const QMap<QString, QString> atributos = atributos_fuente_odbc(fuente);
+        QCOMPARE(atributos.value(QStringLiteral("User")), usuario);
+        QVERIFY(!contenido(archivo_fuentes_usuario()).contains(clave.toUtf8()));
+        QVERIFY(contenido(ruta_claves_servidores()).contains(clave.toUtf8()));
+        QVERIFY(solo_del_dueno(ruta_claves_servidores()));
+
+        // this station: through the data source, nothing asked
+        QCOMPARE(entrar(), ResultadoLogin::Correcto);
+        verificar();
+        QCOMPARE(sesion().conexion.parametros_mysql().usuario, usuario);
+        QCOMPARE(sesion().conexion.base_datos().toUpper(), QStringLiteral("PVN") + nombre);
+
+        // a second station: its own data folder and data sources, the same data source; the
+        // password is asked (a wrong one is asked again), then kept there
+        const QString estacion = QDir(carpeta_temporal()).filePath(QStringLiteral("estacion2"));
+        QDir().mkpath(estacion);
+        qputenv("MORVEL_HOME", QFile::encodeName(estacion + QStringLiteral("/datos")));
+        qputenv("ODBCINI", QFile::encodeName(estacion + QStringLiteral("/odbc.ini")));
+        QMap<QString, QString> copia = atributos;
+        copia.remove(QStringLiteral("Driver"));
+        QVERIFY(registrar_fuente_odbc(fuente, QString::fromLatin1(kControladorMysql), copia));
+        QVERIFY(!QFile::exists(ruta_claves_servidores()));
+        pedira(QStringLiteral("otra"));
+        pedira(clave);
+        QCOMPARE(entrar(), ResultadoLogin::Correcto);
+        verificar();
+        QVERIFY(contenido(ruta_claves_servidores()).contains(clave.toUtf8()));
+        QVERIFY(solo_del_dueno(ruta_claves_servidores()));
+        QCOMPARE(entrar(), ResultadoLogin::Correcto);  // kept: nothing asked
+        verificar();
+
+        // a kept password the server refuses: asked again, the new one kept; cancelled, the login
+        // says the server refused it
+        ParametrosMysql cuenta;
+        cuenta.servidor = atributos.value(QStringLiteral("Server"));
+        cuenta.usuario = usuario;
+        cuenta.clave = QStringLiteral("vieja");
+        QVERIFY(guardar_clave_servidor(cuenta));
+        pedira(std::nullopt);
+        guion().esperar_mensaje(kHaSucedidoError + QStringLiteral("El servidor de base de datos"));
+        QCOMPARE(entrar(), ResultadoLogin::EmpresaNoAbre);
+        verificar();
+        pedira(clave);
+        QCOMPARE(entrar(), ResultadoLogin::Correcto);
+        verificar();
+        QCOMPARE(clave_guardada_servidor(cuenta), std::optional<QString>(clave));
+        QVERIFY(solo_del_dueno(ruta_claves_servidores()));
+
+        // the first station still opens with the one given at creation
+        qputenv("MORVEL_HOME", datos);
+        qputenv("ODBCINI", odbcini);
+        QCOMPARE(entrar(), ResultadoLogin::Correcto);
+        verificar();
+
+        // the refusals are in the log, the password nowhere in it
+        QVERIFY(std::any_of(lineas_registro().cbegin(), lineas_registro().cend(),
+                            [](const QString& l) { return l.contains(QStringLiteral("[1045]")); }));
+        for (const QString& l : lineas_registro()) QVERIFY2(!l.contains(clave), qPrintable(l));
+    }
+};
+
+MORVEL_TEST_MARIADB(PruebaClaveServidor)
 
 #include "prueba_login.moc"

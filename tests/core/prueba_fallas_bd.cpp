@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -21,6 +22,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -225,6 +227,46 @@ private:
     std::atomic<bool> congelado_{false};
     std::atomic<bool> fin_{false};
     std::thread hilo_;
+};
+
+// A MariaDB server of the test's own (the test run's script in a folder of its own), whose process
+// a test may stop (SIGSTOP) and let run again (SIGCONT) without disturbing the shared one.
+class ServidorPropio {
+public:
+    explicit ServidorPropio(const QString& carpeta) : carpeta_(carpeta)
+    {
+        QProcess guion;
+        guion.start(QStringLiteral(MORVEL_GUION_MARIADB), {QStringLiteral("start"), carpeta_});
+        if (!guion.waitForFinished(180000) || guion.exitCode() != 0)
+            qFatal("own server: %s", guion.readAll().constData());
+        QFile conexion(carpeta_ + QStringLiteral("/conexion")), pid(carpeta_ + QStringLiteral("/servidor.pid"));
+        if (!conexion.open(QIODevice::ReadOnly) || !pid.open(QIODevice::ReadOnly))
+            qFatal("own server: no connection or pid file");
+        servidor_ = QString::fromUtf8(conexion.readAll()).trimmed();
+        pid_ = QString::fromUtf8(pid.readAll()).trimmed().toInt();
+    }
+    ~ServidorPropio()
+    {
+        continuar();
+        QProcess::execute(QStringLiteral(MORVEL_GUION_MARIADB), {QStringLiteral("stop"), carpeta_});
+    }
+    ServidorPropio(const ServidorPropio&) = delete;
+    ServidorPropio& operator=(const ServidorPropio&) = delete;
+    ParametrosMysql parametros() const
+    {
+        ParametrosMysql p;
+        p.servidor = servidor_;
+        p.usuario = QStringLiteral("root");
+        return p;
+    }
+    QString servidor() const { return servidor_; }
+    void detener() { kill(pid_, SIGSTOP); }
+    void continuar() { kill(pid_, SIGCONT); }
+
+private:
+    QString carpeta_;
+    QString servidor_;
+    pid_t pid_ = 0;
 };
 
 // The time a call took, in milliseconds.
@@ -752,6 +794,87 @@ private slots:
         QVERIFY2(m.contains(QStringLiteral("cuando se le pidió guardar: no se sabe si quedó guardado.")), qPrintable(m));
         rele.descongelar();
         QCOMPARE(llega(8), 1);
+    }
+
+    // A statement the server works on for longer than the wait (a heavy report, the deletion of
+    // many rows) is not a server that does not answer: a read and a save that take twice the wait
+    // run to their end, with their result.
+    void sentencia_larga_llega_a_su_fin()
+    {
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("BaseDatos"), QStringLiteral("EsperaServidor"), 2);
+        EmpresaPrueba e;
+        crear_tablas(e.conexion());
+        Conexion c;
+        e.abrir_otra(c);
+        Recordset rs;
+        qint64 ms = duracion([&] { rs.abrir(c, QStringLiteral("SELECT SLEEP(4) AS dormido, 7 AS n")); });
+        QVERIFY2(ms >= 4000, qPrintable(QString::number(ms)));
+        QCOMPARE(rs.campo(QStringLiteral("n")).toInt(), 7);
+        QCOMPARE(rs.campo(QStringLiteral("dormido")).toInt(), 0);
+        rs.cerrar();
+        ms = duracion([&] {
+            unidad_de_trabajo(c, [&] {
+                c.ejecutar(QStringLiteral("INSERT INTO fb_filas (n) VALUES (1)"));
+                c.ejecutar(QStringLiteral("INSERT INTO fb_filas (n) SELECT 2 FROM DUAL WHERE SLEEP(4) = 0"));
+            });
+        });
+        QVERIFY2(ms >= 4000, qPrintable(QString::number(ms)));
+        Conexion otra;
+        e.abrir_otra(otra);
+        QCOMPARE(contar(otra, QStringLiteral("SELECT SUM(n) FROM fb_filas")), 3);
+    }
+
+    // The server's process stopped (SIGSTOP) while a statement runs past the wait, the server
+    // having answered until then: the statement ends about the wait after the stop, with the
+    // message; the next statement says so at once; once the process runs again the connection
+    // opens again and the statements go through.
+    void servidor_detenido_en_medio_de_una_sentencia()
+    {
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("BaseDatos"), QStringLiteral("EsperaServidor"), 2);
+        ServidorPropio servidor(carpeta_temporal() + QStringLiteral("/servidor_propio"));
+        Conexion c;
+        c.abrir_mysql(servidor.parametros());
+        const QString mensaje =
+            QStringLiteral("El servidor de base de datos %1 (puerto %2) no respondió")
+                .arg(servidor.servidor().section(u':', 0, 0), servidor.servidor().section(u':', 1));
+        QElapsedTimer reloj;
+        reloj.start();
+        std::atomic<qint64> detenido{-1};
+        std::thread detener([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+            servidor.detener();
+            detenido = reloj.elapsed();
+        });
+        QString m;
+        try {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT SLEEP(20)"));
+        } catch (const ErrorBD& err) {
+            m = err.mensaje();
+            QVERIFY(err.conexion_perdida());
+        }
+        const qint64 fin = reloj.elapsed();
+        detener.join();
+        QVERIFY2(m.startsWith(mensaje + QStringLiteral(" en 2 segundos.")), qPrintable(m));
+        QVERIFY(m.contains(QStringLiteral("no se guardó ningún cambio")));
+        sin_texto_del_driver(m);
+        QVERIFY2(fin - detenido >= 900 && fin - detenido < 3500,
+                 qPrintable(QStringLiteral("%1 ms tras detenerlo").arg(fin - detenido)));
+        // the next statement, the server still stopped: at once, the same words
+        const qint64 ms = duracion([&] {
+            try {
+                contar(c, QStringLiteral("SELECT 1"));
+                m.clear();
+            } catch (const ErrorBD& err) {
+                m = err.mensaje();
+            }
+        });
+        QVERIFY2(m.startsWith(mensaje + u'.'), qPrintable(m));
+        QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+
+        servidor.continuar();
+        QTest::qWait(2100);  // the pause after a server that did not answer
+        QCOMPARE(contar(c, QStringLiteral("SELECT 5")), 5);
     }
 
     // A company setting read while the server does not answer: the readers do not show the box
