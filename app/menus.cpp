@@ -281,6 +281,16 @@ constexpr EntradaMenu kEntradas[] = {
     {"mn_prdia", "mn_10", "Producción Continua", "09.005", "FrmProdContinua", A::HijoContado, X::Ninguna, D, ""},
     {"mn_der", "mn_10", "Producción Derivados", "09.005", "FrmProPorcDet", A::HijoContado, X::Ninguna, D, ""},
     {"mn_sip", "mn_10", "Solicitudes Internas", "09.006", "FrmDetSol", A::Hijo, X::ComprasModoSolicitud, D, ""},
+    // The maintenance department's own openings keep their codes of group "08" (the group's menu is
+    // the currencies' one): where their entries stand is ours to choose, and they stand in a
+    // submenu of production.
+    {"mn_mtto", "mn_10", "Mantenimiento", "", "", A::Submenu, X::Ninguna, 0, ""},
+    {"mn_smim", "mn_mtto", "Solicitud Interna de Mantenimiento", "08.003", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
+    {"mn_pmtto", "mn_mtto", "Planificar Mantenimientos", "08.004", "FrmPlanMtto", A::Modal, X::Ninguna, D, ""},
+    {"mn_rmtto", "mn_mtto", "Reportes", "", "", A::Submenu, X::Ninguna, 0, ""},
+    {"mn_rims", "mn_rmtto", "Insumos por Mantenimientos", "08.005.002", "FrmRInsMtto", A::HijoContado, X::Ninguna, 0, ""},
+    {"mn_rmaf", "mn_rmtto", "Mantenimiento Activo Fijo", "08.005.003", "FrmRMttoAF", A::HijoContado, X::Ninguna, 0, ""},
+    {"mn_rmmq", "mn_rmtto", "Mantenimiento Maquinaria", "08.005.004", "FrmRMttoMq", A::HijoContado, X::Ninguna, 0, ""},
     {"mn_rp01", "mn_10", "Reportes", "09.008", "", A::Submenu, X::Ninguna, 0, ""},
     {"mn_rpro", "mn_rp01", "Producción (Batch)", "09.008.001", "FrmProdRep", A::HijoContado, X::Ninguna, 0, ""},
     {"mn_rpd", "mn_rp01", "Producción Detallada", "09.008.002", "FrmRepPT", A::HijoContado, X::Ninguna, 0, ""},

@@ -37,10 +37,15 @@ private slots:
             QVERIFY2(e, sin);
             QVERIFY2(!*e->codigo, sin);
         }
-        // The maintenance forms are bound to no entry of the menus.
+        // The maintenance forms are opened from the production menu's "Mantenimiento" only, with
+        // their group "08" codes; no module menu carries a request entry of its own.
         for (const EntradaMenu& e : entradas_menu())
             for (const char* f : {"FrmDetMtto", "FrmPlanMtto", "FrmRInsMtto", "FrmRMttoAF", "FrmRMttoMq"})
-                QVERIFY2(qstrcmp(e.formulario, f) != 0, e.objeto);
+                if (qstrcmp(e.formulario, f) == 0) {
+                    QVERIFY2(QByteArray(e.codigo).startsWith("08."), e.objeto);
+                    QVERIFY2(qstrcmp(e.padre, "mn_mtto") == 0 || qstrcmp(e.padre, "mn_rmtto") == 0, e.objeto);
+                }
+        QVERIFY(buscar_entrada_menu("mn_smim"));
         // no entry keeps a code that was taken off the menus
         QSet<QString> retirados;
         for (const char* k : codigos_retirados()) retirados.insert(QString::fromUtf8(k));
