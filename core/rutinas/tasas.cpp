@@ -89,6 +89,9 @@ void cargar_conceptos_retencion(QComboBox* descripciones, QComboBox* ids, int ti
     if (tipo != 0 && tipo != 1) return;
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT ret_id, ret_descripcion FROM %1").arg(tabla_retencion(tipo)));
+    // The concept the document had chosen stays chosen when the lists are filled again (after the
+    // concepts dialog), so that a save right after it does not store the document without one.
+    const QString elegido = ids->currentText();
     descripciones->clear();
     ids->clear();
     descripciones->addItem(QString());
@@ -96,6 +99,11 @@ void cargar_conceptos_retencion(QComboBox* descripciones, QComboBox* ids, int ti
     for (; !rs.eof(); rs.siguiente()) {
         descripciones->addItem(rs.texto(QStringLiteral("ret_descripcion")));
         ids->addItem(QString::number(rs.entero_largo(QStringLiteral("ret_id"))));
+    }
+    const int fila = elegido.isEmpty() ? -1 : ids->findText(elegido);
+    if (fila > 0) {
+        descripciones->setCurrentIndex(fila);
+        ids->setCurrentIndex(fila);
     }
 }
 

@@ -348,6 +348,11 @@ private slots:
             b->click();
             QCOMPARE(mostradas(), guardadas);
         }
+        // the concepts chosen stay chosen in both lists once they are filled again
+        QCOMPARE(f.cmbIVA->currentText(), QStringLiteral("Retención de prueba"));
+        QCOMPARE(f.cmbIVAID->currentText(), QStringLiteral("91"));
+        QCOMPARE(f.cmbISLRID->currentText(), QStringLiteral("91"));
+        QCOMPARE(f.cmbISLRID2->currentText(), QString());
         elegir_en_lista(f.cmbIVA, f.cmbIVA->findText("Retención de prueba"));
         elegir_en_lista(f.cmbISLR, f.cmbISLR->findText("Honorarios de prueba"));
         QCOMPARE(mostradas(), guardadas);
