@@ -527,7 +527,13 @@ private:
         guion().verificar();
         f.pulsar("Incluir");
         QVERIFY(f.accion_barra("Guardar")->isEnabled());
-        // The blue fields are required.
+        // The blue fields are required: exactly those that validar asks for.
+        for (QWidget* w : std::initializer_list<QWidget*>{f.txtcodigo, f.txtNombre, f.cmbSexo, f.txtDir, f.cmbtipo, f.cmbciv,
+                                                          f.msktel1, f.txtLogin, f.txtcorreo, f.cmbDpto}) {
+            w->ensurePolished();
+            const bool requerido = w != f.txtLogin && w != f.txtcorreo && w != f.cmbDpto;
+            QCOMPARE(w->palette().color(w->foregroundRole()) == QColor(Qt::blue), requerido);
+        }
         guion().esperar_mensaje("los campos en Azules son obligatorios ");
         f.pulsar("Guardar");
         guion().verificar();
