@@ -433,6 +433,18 @@ private:
         // The oldest pending occurrence of a weekly entry: finished for every user, next week added.
         cargar(semanal);
         QVERIFY(f.cmdFinalizar->isEnabled());
+        // An observation longer than its column is refused whole, not cut: nothing is finished.
+        abrir([](FrmCerrarAg& d) {
+            d.DTPFecha->setDate(QDate(2023, 3, 4));
+            d.txtObser->setText(QString(256, QLatin1Char('x')));
+            d.cmdAdd->click();
+            return d.result();
+        });
+        guion().responder_pregunta(Respuesta::Si, "irreversible").esperar_mensaje("admite 255 caracteres");
+        f.cmdFinalizar->click();
+        guion().verificar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_pu IS NULL", {semanal}), 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ?", {semanal}), 2);
         abrir(terminar);
         guion().responder_pregunta(Respuesta::Si, "irreversible").esperar_mensaje("Proceso Completado con Éxito!!");
         f.cmdFinalizar->click();
