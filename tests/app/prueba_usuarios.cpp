@@ -915,6 +915,13 @@ private:
         // the form's margins, F7 exports it; the keys act whichever control has the focus.
         FrmRepAuditoria f;
         QCOMPARE(f.DTPDesde->date(), QDate(2024, 6, 3));
+        // The pickers stand in their frame "Fechas"; the user, module and text in "Seleccione".
+        for (QWidget* w : std::initializer_list<QWidget*>{f.DTPDesde, f.DTPHasta, f.cmbTrabajador, f.cmbProcesos, f.txtBuscar}) {
+            QGroupBox* marco = nullptr;
+            for (QWidget* p = w->parentWidget(); p && !marco; p = p->parentWidget()) marco = qobject_cast<QGroupBox*>(p);
+            QVERIFY(marco);
+            QCOMPARE(marco->title(), QString::fromUtf8(w == f.DTPDesde || w == f.DTPHasta ? "Fechas" : "Seleccione"));
+        }
         f.DTPDesde->setDate(QDate(2024, 6, 1));
         f.cmbTrabajador->setCurrentIndex(f.cmbTrabajador->findText("Ana"));
         QTest::keyRelease(f.txtBuscar, Qt::Key_F5);
