@@ -1,7 +1,6 @@
 -- Structure update list of a company database.
 -- Read by schema/lista_pasos.cpp; the marker and directive syntax is described in schema/lista_pasos.h.
 -- @lista actualizacion
--- @version 1
 -- A1
 INSERT INTO `proceso` (`pro_id`, `pro_desc`) VALUES (8, 'Configuración'), (9, 'Transporte')
 -- A2 @omitir grants modules to a fixed user key

@@ -1,7 +1,6 @@
 -- Start-up upgrade list of a company database, run when the company is opened.
 -- Read by schema/lista_pasos.cpp; the marker and directive syntax is described in schema/lista_pasos.h.
 -- @lista arranque
--- @version 2
 -- @sin-rotulo B5-B6 B13 B20 B83 B113 B116-B117 B119-B120 B126-B127 B129 B154 B175-B250 B271-B299 B301-B304 B306-B309 B311-B314
 -- @sin-pausa B1-B3 B254-B270
 -- @rotulo-doble B108
@@ -482,7 +481,7 @@ ALTER TABLE `activo_fijo` ADD `af_cc` int(10) NULL DEFAULT NULL
 ALTER TABLE `art_cc` DROP PRIMARY KEY, ADD PRIMARY KEY (`tipo_doc`, `numero`, `codprov`, `cod_art`, `cta_cble`, `id_cc`)
 -- B125
 ALTER TABLE `trab_nomina` ADD `porc_islr` float(10,5) NOT NULL DEFAULT '0'
--- B126 @siempre @pase marca_mes hasta B127
+-- B126 @pase marca_mes hasta B127
 SELECT * FROM `cierre_adm` WHERE `ca_fecha` = ?
 -- B127
 INSERT INTO `cierre_adm` (`ca_fecha`, `ca_activo`, `ca_contable`) VALUES (?, -1, -1)

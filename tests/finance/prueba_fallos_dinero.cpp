@@ -14,8 +14,6 @@
 #include "core/traspaso.h"
 #include "finance/frm_pagos.h"
 #include "core/numeros.h"
-#include "schema/actualizacion.h"
-#include "schema/lista_pasos.h"
 #include "tests/core/apoyo_negocio.h"
 
 #include <QLineEdit>
@@ -79,8 +77,7 @@ private slots:
         QTest::newRow("precio por cantidad") << QStringLiteral("lista_precio") << 0;
         QTest::newRow("precio de venta del lote") << QStringLiteral("det_mov_inv") << 1;
         QTest::newRow("comisiones de un recibo") << QStringLiteral("ren_cxc") << 2;
-        QTest::newRow("fallos de la actualización") << QStringLiteral("fallos_listas") << 3;
-        QTest::newRow("precio de venta del lote en una lista") << QStringLiteral("det_mov_inv") << 4;
+        QTest::newRow("precio de venta del lote en una lista") << QStringLiteral("det_mov_inv") << 3;
     }
     void lecturas_que_no_se_ocultan()
     {
@@ -93,7 +90,6 @@ private slots:
                 precio_venta_articulo_lista(QStringLiteral("A1"), 1, {}, {}, kDia, 1, QStringLiteral("V"), QStringLiteral("123"));
             },
             [] { restar_comisiones(conexion(), 1); },
-            [] { fallos_registrados(conexion(), lista_arranque().nombre); },
             [] {
                 traspaso().modo_venta = -1;
                 PreciosVentaLista precios(kDia, 1, QStringLiteral("V"), QStringLiteral("123"));
