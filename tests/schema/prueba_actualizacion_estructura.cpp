@@ -197,6 +197,8 @@ private slots:
         QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM menu")), 313);
         QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM menu WHERE principal = -1")), 41);
         QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM permisologia WHERE tipo = 'V' AND codigo = '000000000'")), 313);
+        // the module grants of A3 and A4 name users a new company does not have
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM pro_usuario WHERE codigo <> '000000000'")), 0);
 
         actualizar_esquema_inicio(c);
         // group 08 became the multi-currency menu
@@ -249,9 +251,16 @@ private slots:
         QVERIFY(codigos("22222222").isEmpty());
         // the default user holds modules 1 to 9: groups 11, 01 to 07
         QCOMPARE(codigos("000000000").size(), 79 + 23 + 21 + 39 + 62 + 27 + 17 + 10);
-        // no module is granted to fixed user keys
-        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM pro_usuario WHERE codigo IN ('99999999', '12345678')")), 0);
-        QVERIFY(codigos("99999999").isEmpty());
+        // A3 and A4 give modules 8 and 9 to the users 99999999 and 12345678, and so groups 06 and 07
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM pro_usuario WHERE codigo IN ('99999999', '12345678') "
+                                          "AND id_pro IN (8, 9)")),
+                 4);
+        for (const char* fijo : {"99999999", "12345678"}) {
+            const QStringList l = codigos(fijo);
+            QCOMPARE(l.size(), 17 + 10);
+            for (const QString& m : l)
+                QVERIFY2(m.startsWith(QLatin1String("06")) || m.startsWith(QLatin1String("07")), qPrintable(m));
+        }
     }
 
     // The rights copy of the start-up list takes each permission row's flags from its own user,

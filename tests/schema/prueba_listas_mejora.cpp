@@ -79,9 +79,8 @@ private slots:
 
     void pasos_que_no_se_envian()
     {
-        // grants of modules to fixed user keys; the repeated `intranet` column
-        QCOMPARE(etiquetas_con(lista_actualizacion(), [](const PasoLista& p) { return !p.omitir.isEmpty(); }),
-                 (QStringList{"A2", "A3", "A4"}));
+        // the repeated `intranet` column; every step of the structure update list is sent
+        QVERIFY(etiquetas_con(lista_actualizacion(), [](const PasoLista& p) { return !p.omitir.isEmpty(); }).isEmpty());
         QCOMPARE(etiquetas_con(lista_arranque(), [](const PasoLista& p) { return !p.omitir.isEmpty(); }),
                  QStringList{"B183"});
         QCOMPARE(etiquetas_con(lista_actualizacion(), [](const PasoLista& p) { return !p.sin_sentencia.isEmpty(); }),
