@@ -329,7 +329,8 @@ ALTER TABLE `cuentas_bancarias` ADD `porc_ob` DOUBLE(6,3) NOT NULL DEFAULT '0'
 -- B72 @si B71
 ALTER TABLE `cuentas_bancarias` CHANGE `min_ob` `min_ob` DOUBLE(12,2) NOT NULL DEFAULT '0.00'
 -- B73 @limpiar
-CREATE TABLE `recalculo` (`rec_id` int(5) NOT NULL AUTO_INCREMENT, `rec_desc` varchar(100) NOT NULL, `rec_nivel` int(5) NOT NULL, PRIMARY KEY (`rec_id`)) ENGINE = INNODB
+CREATE TABLE `recalculo` (
+`rec_id` int(5) NOT NULL AUTO_INCREMENT, `rec_desc` varchar(100) NOT NULL, `rec_nivel` int(5) NOT NULL, PRIMARY KEY (`rec_id`)) ENGINE = INNODB
 -- B74 @si B73 @procedimiento trae_recalculo
 
 -- B75 @si B73 @procedimiento crear_recalculo
@@ -337,7 +338,8 @@ CREATE TABLE `recalculo` (`rec_id` int(5) NOT NULL AUTO_INCREMENT, `rec_desc` va
 -- B76
 ALTER TABLE `vendedores` ADD `mod_cv` INT(1) NOT NULL DEFAULT '-1'
 -- B77
-CREATE TABLE `obras` (`obr_id` int(11) NOT NULL AUTO_INCREMENT, `obr_des` varchar(100) NOT NULL, `obr_obs` varchar(300) NOT NULL, `obr_fi` date DEFAULT NULL, `obr_ff` date DEFAULT NULL, `obr_mon` float(15,2) NOT NULL DEFAULT '0.00', `obr_cc` int(10) DEFAULT NULL, PRIMARY KEY (`obr_id`)) ENGINE=InnoDB AUTO_INCREMENT=1 DEFAULT CHARSET=latin1
+CREATE TABLE `obras` (
+`obr_id` int(11) NOT NULL AUTO_INCREMENT, `obr_des` varchar(100) NOT NULL, `obr_obs` varchar(300) NOT NULL, `obr_fi` date DEFAULT NULL, `obr_ff` date DEFAULT NULL, `obr_mon` float(15,2) NOT NULL DEFAULT '0.00', `obr_cc` int(10) DEFAULT NULL, PRIMARY KEY (`obr_id`)) ENGINE=InnoDB AUTO_INCREMENT=1 DEFAULT CHARSET=latin1
 -- B78
 ALTER TABLE `enc_cxc` ADD `id_obr` int(11) NOT NULL DEFAULT '0'
 -- B79

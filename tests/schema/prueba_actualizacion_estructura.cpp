@@ -528,6 +528,9 @@ private slots:
         QVERIFY(rotulos.first().startsWith(QLatin1String("CREATE TABLE `cif`")));
         QVERIFY(!rotulos.contains(QStringLiteral("ALTER TABLE `encventa` ADD `cho_id` INT(10) NOT NULL DEFAULT '0'")));  // B20
         QCOMPARE(rotulos.last(), QStringLiteral("create table log_articulos Select *  from articulos"));
+        // B73 and B77 show their opening words
+        QVERIFY(rotulos.contains(QStringLiteral("CREATE TABLE `recalculo` (")));
+        QVERIFY(rotulos.contains(QStringLiteral("CREATE TABLE `obras` (")));
         QVERIFY(pausas > 50 && pausas < rotulos.size());
     }
 };
