@@ -32,6 +32,7 @@
 #include "core/ui/interfaz.h"
 #include "inventory/ajuste_inventario.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 #include "inventory/existencia_ubicacion.h"
 #include "inventory/historial_costo.h"
 #include "inventory/saldos_inventario.h"

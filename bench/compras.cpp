@@ -28,7 +28,6 @@
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
-#include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/lote_documentos.h"
 #include "inventory/saldos_inventario.h"

@@ -30,6 +30,7 @@
 #include "core/valores.h"
 #include "core/db/recordset.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_de_renglones.h"
 #include "inventory/movimientos.h"
 #include "inventory/movimientos_manuales.h"
 #include "inventory/saldos_inventario.h"

@@ -24,7 +24,6 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
-#include "inventory/existencia_fecha.h"
 #include "inventory/lote_documentos.h"
 #include "purchases/cargar_compra.h"
 #include "purchases/compras_diarias.h"

@@ -32,6 +32,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/movimientos.h"
 #include "inventory/movimientos_manuales.h"

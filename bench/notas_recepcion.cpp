@@ -24,7 +24,6 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
-#include "inventory/existencia_fecha.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/solicitudes_internas.h"
 #include "schema/actualizacion.h"

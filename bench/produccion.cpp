@@ -25,6 +25,7 @@
 #include "core/db/mantenimiento.h"
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 #include "inventory/saldos_inventario.h"
 #include "production/costo_produccion.h"
 #include "production/ordenes_produccion.h"

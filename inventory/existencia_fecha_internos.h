@@ -4,7 +4,9 @@
 
 #include "core/db/conexion.h"
 #include "core/sesion.h"
-#include "inventory/existencia_fecha.h"
+#include "core/db/recordset.h"
+#include "core/valores.h"
+#include "inventory/existencias_a_fecha.h"
 #include "inventory/saldos_inventario.h"
 
 #include <QDate>
@@ -34,6 +36,9 @@ struct Alcance {
 
 // The monthly balances changed while they were read (another workstation changed a movement).
 struct SaldosCambiados {};
+
+// The schema changed since the balance triggers were last looked up: look again.
+struct DisparadoresPorMirar {};
 
 // The fraction of which the quantities of a sum checked exact are whole numbers: 1/32, which a
 // double holds exactly and writes in five decimals (as a double(15,5) line and a server's text
@@ -125,6 +130,8 @@ struct CorteFraccionario {
 // the figures of one article (existencia_fecha.cpp)
 QString verdadero();
 double sumar_tipo(const QString& base, const QString& codigo, const QString& condicion, int signo, const QVariantList& valores);
+QString consulta_existencia(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, QString lote, int orden,
+                            int mi_id, const QString& columna, const Alcance& a, QVariantList& v);
 double sumar_existencia(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, const QString& lote, int orden,
                         int mi_id, const QString& columna, const Alcance& a);
 double costo_anterior(const QString& base, const QString& codigo, const QDate& fecha, double existencia_previa, double precio,
@@ -134,6 +141,77 @@ QString consulta_existencia_agrupada(const QString& articulos, const QVariantLis
                                      const QString& seleccion, const QString& grupo, QVariantList& valores);
 QString consulta_existencias_por_dia(const QString& articulos, const QVariantList& valores_articulos, const QDate& hasta,
                                      const QString& columnas, const QString& grupo, QVariantList& valores);
+
+// the monthly balances' cover (cobertura_saldos.cpp)
+// The condition that no movement is dated from the cut `corte` of a cover to the cut of its date
+// (`corte_pedido`), appending its values; empty when the two are one or the cover stops at a
+// month not built (`corte_pedido` invalid). A cover that ends at the month after the latest
+// movement's holds only while no movement is written after it: a kept cover would otherwise read
+// the lines of the months a load added since at every ask instead of their balances.
+QString sin_movimientos_tras_corte(const QDate& corte, const QDate& corte_pedido, QVariantList& v);
+// The months a read over the balances takes, before `corte` (a month's first day) from the first
+// movement's month: those built, and the runs of days [from, to) read from their lines instead,
+// the months among them not built (changed by a backdated movement since) and the days from the
+// month after the last one built up to the day before `hasta_antes`. nullopt without movements,
+// without a month built, with more than kTramos runs (the caller then reads every line) or on a
+// database error.
+struct MesesSobreSaldos {
+    QDate inicio;  // the first movement's month
+    QVariantList construidos;
+    std::vector<std::pair<QDate, QDate>> tramos;
+    // (taken from a kept cover: its cut and its date's, see sin_movimientos_tras_corte)
+    QDate corte, corte_pedido;
+};
+std::optional<MesesSobreSaldos> meses_sobre_saldos(const QDate& corte, const QDate& hasta_antes);
+std::optional<MesesSobreSaldos> meses_de(const QDate& inicio, const QSet<QDate>& hechos, const QDate& corte, const QDate& hasta_antes);
+QString meses_construidos(const QVariantList& construidos, QVariantList& v);
+// The first movement's month and the months built before `corte`, read in one statement.
+struct MesesHechos {
+    QDate inicio;
+    QSet<QDate> hechos;
+};
+std::optional<MesesHechos> leer_meses_hechos(const QDate& corte);
+QString filas_de_comprobacion(Conexion& cx, const MesesSobreSaldos& m, bool mirar, int nulas, QVariantList& v);
+
+// What the check rows of a read over the balances told (see filas_de_comprobacion): whether its
+// months were all still built and the triggers there, and on SQLite the schema's version.
+struct ComprobacionLeida {
+    bool contado = false;
+    qint64 version = -1;
+};
+
+// Runs a read over the months `m` and walks its rows: the check rows are taken here, every other
+// one goes to `fila` with its kind (false from it: the figure cannot be given). nullopt when the
+// statement failed or a row was refused.
+template <class Fila>
+std::optional<ComprobacionLeida> leer_sobre_saldos(const QString& sql, const QVariantList& v, const MesesSobreSaldos& m, Fila&& fila) {
+    ComprobacionLeida c;
+    try {
+        Recordset rs;
+        rs.abrir(sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const int t = a_entero(rs.campo(0));
+            if (t == 1) {
+                c.contado = a_entero(rs.campo(2)) == int(m.construidos.size()) && a_entero(rs.campo(3)) == 1;
+            } else if (t == 2) {
+                c.version = static_cast<qint64>(a_doble(rs.campo(2)));
+            } else if (!fila(rs, t)) {
+                return std::nullopt;
+            }
+        }
+    } catch (const ErrorBD&) {
+        return std::nullopt;
+    }
+    return c;
+}
+
+bool disparadores_confirmados(const Conexion& cx, bool mirar, qint64 version);
+CoberturaSaldos cobertura_articulo(const QDate& fecha, bool& guardada);
+
+// the answers read over the cover (existencias_sobre_saldos.cpp)
+double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, QString lote,
+                               const CoberturaSaldos& cob, bool mirar_disparadores);
+QString linea_contada();
 // The average entry cost of costo_promedio_entradas_a_fecha read over the monthly balances and the
 // entries since, when that gives the very figure of every entry line; nullopt otherwise.
 std::optional<double> costo_promedio_entradas_sobre_saldos(const QString& codigo, const QDate& fecha);
@@ -154,13 +232,6 @@ inline void menor_grafia(QString& guardado, const QString& codigo) {
 // takes; empty on SQLite, whose reads take them through its indexes) To write after "saldo_inv s".
 QString indices_de_saldos(bool lite);
 void olvidar_listas_escritas();
-
-// The condition that no movement is dated from the cut `corte` of a cover to the cut of its date
-// (`corte_pedido`), appending its values; empty when the two are one or the cover stops at a
-// month not built (`corte_pedido` invalid). A cover that ends at the month after the latest
-// movement's holds only while no movement is written after it: a kept cover would otherwise read
-// the lines of the months a load added since at every ask instead of their balances.
-QString sin_movimientos_tras_corte(const QDate& corte, const QDate& corte_pedido, QVariantList& v);
 extern CoberturaGuardada cobertura_guardada;
 extern Comprobacion comprobacion_cobertura;
 extern CorteFraccionario corte_fraccionario_lista, corte_fraccionario;

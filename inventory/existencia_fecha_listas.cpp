@@ -1,6 +1,7 @@
-#include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 #include "inventory/existencia_fecha_internos.h"
 
+#include "inventory/existencia_fecha.h"
 #include "inventory/saldos_inventario.h"
 
 #include "core/db/conexion.h"
@@ -26,6 +27,9 @@ using namespace existencia_fecha_internos;
 
 QString clave_codigo_existencia(const QString& codigo) { return clave_cotejo(codigo); }
 
+void (*entre_lecturas_existencias)() = nullptr;
+void (*entre_existencia_y_valor)() = nullptr;
+
 namespace existencia_fecha_internos {
 
 // The key of a row from its code's key (clave_codigo_existencia) and its warehouse.
@@ -45,7 +49,7 @@ QString indices_de_saldos(bool lite) {
 // values or more into a table of them that leads the join through the code's index (the values
 // already in the column's character set), instead of weighing every value over each index that
 // begins with the code, which costs the server more than reading the lines (several lists of 500
-// joined by OR were weighed so too). The number is kArticulosPorLista, declared in the header.
+// joined by OR were weighed so too). The number is kArticulosPorLista, declared in existencias_a_fecha.h.
 
 // The codes of an IN ( ) on a server, written as Conexion::con_valores writes each bound text of
 // a list (an IN's values are never taken for Null as a "column = ?" text may be): the same text

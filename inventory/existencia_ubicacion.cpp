@@ -1,6 +1,6 @@
 #include "inventory/existencia_ubicacion.h"
 
-#include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"

@@ -1,6 +1,7 @@
-#include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 #include "inventory/existencia_fecha_internos.h"
 
+#include "inventory/existencia_fecha.h"
 #include "inventory/saldos_inventario.h"
 
 #include "core/db/conexion.h"
@@ -9,10 +10,7 @@
 #include "core/db/tabla_valores.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
-#include "core/numeros.h"
 #include "core/sesion.h"
-#include "core/ui/interfaz.h"
-#include "core/valores.h"
 
 #include <algorithm>
 #include <functional>
@@ -417,148 +415,6 @@ std::pair<ExistenciasFecha, ExistenciasFecha> existencias_y_valor_a_fechas(const
     r.first.ordenar();
     r.second.ordenar();
     return r;
-}
-
-double existencia_articulo_a_fecha_corporativo(const QString& base, const QString& mid_cod_art, const QDate& fecha, int mi_cod_alm,
-                                               int mid_id_ubicacion, QString& mid_nro_lote, int mi_nro_op, int mi_id,
-                                               const QString& columna_cantidad) {
-    try {
-        if (mid_nro_lote.trimmed().compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) mid_nro_lote.clear();
-        Alcance a;
-        a.base = base;
-        a.con_almacen = false;
-        return sumar_existencia(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, mi_nro_op, mi_id, columna_cantidad, a);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return 0;
-    }
-}
-
-double costo_promedio_anterior_corporativo(const QString& base, const QString& mid_cod_art, const QDate& fecha,
-                                           double existencia_previa, double precio, int mi_id, bool usar_precio_unitario,
-                                           int mi_cod_alm) {
-    return costo_anterior(base, mid_cod_art, fecha, existencia_previa, precio, mi_id, usar_precio_unitario, mi_cod_alm);
-}
-
-double sumar_movimientos_articulo_tipo_corporativo(const QString& base, const QString& mid_cod_art, const QString& condicion,
-                                                   int signo, const QVariantList& valores) {
-    return sumar_tipo(base, mid_cod_art, condicion, signo, valores);
-}
-
-double costo_promedio_articulo_corporativo(const QString& base, const QString& mid_cod_art) {
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT pro_costo FROM %1 WHERE codigo = ?").arg(tabla_base(base, QStringLiteral("articulos"))), {mid_cod_art});
-    return rs.eof() ? 0.0 : a_doble(rs.campo(0));
-}
-
-QDate dia_de_movimiento_comparable(const QVariant& fecha) { return dia_comparable(fecha); }
-
-bool cantidad_excede_existencia(double cantidad, double existencia) {
-    return redondear(cantidad, 5) > redondear(existencia, 5);
-}
-
-namespace {
-
-// The rows of lineas_contadas_de_articulos. `agrupadas` false reads a row per line and its header
-// instead of a group per line (SQLite then reads the lines by the covering index of lines by
-// article); nullopt then when a line comes twice in a part: it joined more than one header,
-// warehouse or location, and its figure is the group's sum.
-std::optional<std::vector<LineaContadaArticulo>> leer_lineas_contadas(const QStringList& codigos, const QDate& hasta, int desde,
-                                                                     bool agrupadas) {
-    std::vector<LineaContadaArticulo> filas;
-    // (each article its own part, by its own index, at most 200 to a statement: SQLite takes no
-    // more than 500 parts; grouped by line, each line a row of its own figure)
-    QVariantList una;
-    QVariantList articulo{QString()};
-    if (desde > 0) articulo << desde;
-    const QString figura = agrupadas ? QStringLiteral("SUM(e.mi_tipo_mov * d.mid_cantidad)") : QStringLiteral("e.mi_tipo_mov * d.mid_cantidad");
-    const QString sql = consulta_existencia_agrupada(
-        desde > 0 ? QStringLiteral("d.mid_cod_art = ? AND d.mid_id > ?") : QStringLiteral("d.mid_cod_art = ?"), articulo, hasta,
-        QStringLiteral("d.mid_cod_art, d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_tipo_mov, e.mi_fecha, ") + figura +
-            QStringLiteral(", d.mid_id_ubicacion, d.mid_cantidad, d.mid_precio, d.mid_precio_prom"),
-        agrupadas ? QStringLiteral("d.mid_id") : QString(), una);
-    QHash<QString, QDate> dias_de_textos;
-    constexpr qsizetype kPorSentencia = 200;
-    for (qsizetype inicio = 0; inicio < codigos.size(); inicio += kPorSentencia) {
-        const QStringList parte = codigos.mid(inicio, kPorSentencia);
-        QVariantList v;
-        for (const QString& c : parte) {
-            QVariantList w = una;
-            w[0] = texto_sql(c);
-            v += w;
-        }
-        Recordset rs;
-        rs.abrir(consultas_unidas(sql.mid(QStringLiteral("SELECT ").size()), parte.size()), v);
-        // (columns by position: n, code, line id, movement's number, warehouse and direction, date,
-        // figure, location, quantity, price, average)
-        std::vector<std::pair<int, LineaContadaArticulo>> leidas;
-        for (; !rs.eof(); rs.siguiente()) {
-            const QVariant fecha = rs.campo(6);
-            QDate dia;
-            if (fecha.typeId() == QMetaType::QString) {
-                auto i = dias_de_textos.constFind(fecha.toString());
-                if (i == dias_de_textos.cend()) i = dias_de_textos.insert(fecha.toString(), dia_comparable(fecha));
-                dia = *i;
-            } else {
-                dia = dia_comparable(fecha);
-            }
-            // (+ 0.0 for a line read alone: the figure a group of this one row sums, a zero
-            // without its sign)
-            const double figura_leida = agrupadas ? a_doble(rs.campo(7)) : a_doble(rs.campo(7)) + 0.0;
-            leidas.push_back({a_entero(rs.campo(0)),
-                              {a_texto(rs.campo(1)), a_entero(rs.campo(2)), {a_entero(rs.campo(3)), a_entero(rs.campo(4)), a_entero(rs.campo(5))},
-                               dia, figura_leida, rs.campo(8), rs.campo(9), rs.campo(10), rs.campo(11)}});
-        }
-        std::stable_sort(leidas.begin(), leidas.end(), [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first < b.first : a.second.mid_id < b.second.mid_id;
-        });
-        if (!agrupadas)
-            for (size_t i = 1; i < leidas.size(); ++i)
-                if (leidas[i].first == leidas[i - 1].first && leidas[i].second.mid_id == leidas[i - 1].second.mid_id) return std::nullopt;
-        for (auto& [n, l] : leidas) filas.push_back(std::move(l));
-    }
-    return filas;
-}
-
-}  // namespace
-
-std::vector<LineaContadaArticulo> lineas_contadas_de_articulos(const QStringList& codigos, const QDate& hasta, int desde) {
-    return *leer_lineas_contadas(codigos, hasta, desde, true);
-}
-
-int ultimo_id_linea_movimiento() {
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT MAX(mid_id) FROM det_mov_inv"));
-    return rs.eof() ? 0 : a_entero(rs.campo(0));
-}
-
-std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos_en_dias(const QStringList& codigos, const QDate& hasta,
-                                                                                 const QList<QDate>& dias, const QDate& desde) {
-    std::vector<ExistenciaDiaArticulo> filas;
-    if (codigos.isEmpty()) return filas;
-    QVariantList valores;
-    // (each day as a range of the movement's date, which the headers' index by date takes)
-    QString condicion = QStringLiteral("d.mid_cod_art IN (") + marcas_de(codigos, valores) + QStringLiteral(") AND (e.mi_fecha >= ?");
-    valores << desde;
-    for (const QDate& dia : dias) {
-        condicion += QStringLiteral(" OR (e.mi_fecha >= ? AND e.mi_fecha < ?)");
-        valores << dia << dia.addDays(1);
-    }
-    condicion += QLatin1Char(')');
-    QVariantList v;
-    const QString sql = consulta_existencias_por_dia(condicion, valores, hasta, QStringLiteral("d.mid_cod_art, "), QStringLiteral("d.mid_cod_art, "), v);
-    Recordset rs;
-    rs.abrir(sql, v);
-    for (; !rs.eof(); rs.siguiente())
-        filas.push_back({rs.texto(QStringLiteral("mid_cod_art")), dia_comparable(rs.campo(1)), a_doble(rs.campo(2)),
-                         a_doble(rs.campo(3)) == 0 && a_doble(rs.campo(4)) < 1e13});
-    return filas;
-}
-
-std::vector<LineaContadaArticulo> lineas_contadas_de_articulos_sin_agrupar(const QStringList& codigos, const QDate& hasta, int desde) {
-    if (conexion().es_sqlite())
-        if (std::optional<std::vector<LineaContadaArticulo>> filas = leer_lineas_contadas(codigos, hasta, desde, false)) return std::move(*filas);
-    return lineas_contadas_de_articulos(codigos, hasta, desde);
 }
 
 }  // namespace morvel

@@ -13,7 +13,6 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
-#include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
 
 #include <QComboBox>

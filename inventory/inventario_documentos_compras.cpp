@@ -9,7 +9,6 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
-#include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
 
 #include <QHash>

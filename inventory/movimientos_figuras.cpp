@@ -16,6 +16,7 @@
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 
 #include <QHash>
 #include <QSet>

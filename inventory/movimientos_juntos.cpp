@@ -15,6 +15,8 @@
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
+#include "inventory/existencias_sobre_saldos.h"
 #include "inventory/existencia_fecha_internos.h"
 
 #include <QHash>

@@ -15,6 +15,9 @@
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
+#include "inventory/existencias_de_renglones.h"
+#include "inventory/existencias_sobre_saldos.h"
 
 #include <QHash>
 #include <QSet>

@@ -20,6 +20,8 @@
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
+#include "inventory/existencias_sobre_saldos.h"
 #include "inventory/movimientos_internos.h"
 #include "inventory/modelos_renglones.h"
 #include "inventory/movimientos.h"

@@ -12,7 +12,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "inventory/almacenes.h"
-#include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 #include "inventory/hoja_reportes_existencias.h"
 
 #include <vector>

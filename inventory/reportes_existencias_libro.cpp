@@ -15,6 +15,7 @@
 #include "core/sesion.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 #include "inventory/hoja_reportes_existencias.h"
 
 

@@ -21,7 +21,6 @@
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
-#include "inventory/existencia_fecha.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -24,7 +24,6 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
-#include "inventory/existencia_fecha.h"
 #include "masters/frm_bus_asi.h"
 
 #include <QAction>

@@ -10,7 +10,6 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
-#include "inventory/existencia_fecha.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -12,7 +12,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
-#include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 
 #include <QDir>
 

@@ -10,7 +10,6 @@
 #include "core/traspaso_produccion.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
-#include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
 #include "inventory/movimientos_manuales.h"
 #include "production/produccion_diaria.h"

@@ -11,7 +11,7 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
 #include "inventory/consultas_costo.h"
-#include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 
 #include <QHash>
 #include <QSet>

@@ -7,6 +7,7 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_de_renglones.h"
 #include "production/rutinas_produccion.h"
 
 namespace morvel {

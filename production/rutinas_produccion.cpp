@@ -10,7 +10,7 @@
 #include "core/traspaso_produccion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
-#include "inventory/existencia_fecha.h"
+#include "inventory/existencias_sobre_saldos.h"
 
 #include <cmath>
 #include <limits>

@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 #include "inventory/inventario_documentos.h"
 
 #include <QHash>

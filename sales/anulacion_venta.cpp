@@ -14,7 +14,6 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "group/pedidos_corporativos.h"
-#include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/movimientos_manuales.h"
 

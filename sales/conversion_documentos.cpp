@@ -20,6 +20,7 @@
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "sales/guardar_venta.h"
 #include "sales/notas.h"

@@ -17,7 +17,6 @@
 #include "core/valores.h"
 #include "inventory/movimientos_manuales.h"
 #include "inventory/almacenes.h"
-#include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/lote_documentos.h"
 #include "inventory/movimientos.h"

@@ -11,6 +11,7 @@
 #include "sales/caja/cobro_caja.h"
 #include "schema/columnas_ampliadas.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"

@@ -6,6 +6,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_sobre_saldos.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/lote_documentos.h"
 #include "inventory/movimientos.h"

@@ -8,6 +8,7 @@
 #include "inventory/ajuste_inventario.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_de_renglones.h"
 #include "inventory/movimientos.h"
 #include "inventory/movimientos_manuales.h"
 #include "inventory/saldos_inventario.h"

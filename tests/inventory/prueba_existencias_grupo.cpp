@@ -8,6 +8,7 @@
 #include "core/db/recordset.h"
 #include "core/negocio/existencias.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 #include "inventory/saldos_inventario.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"

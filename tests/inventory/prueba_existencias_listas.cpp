@@ -7,6 +7,7 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
 

@@ -5,6 +5,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 #include "inventory/movimientos.h"
 #include "core/valores.h"
 #include "tests/inventory/datos_inventario.h"

@@ -9,7 +9,6 @@
 #include "core/traspaso.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/formularios.h"
-#include "inventory/existencia_fecha.h"
 #include "inventory/frm_mov_inv_avan.h"
 #include "inventory/movimientos_avanzados.h"
 #include "inventory/ubicaciones.h"

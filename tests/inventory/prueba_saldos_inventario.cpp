@@ -9,6 +9,8 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
+#include "inventory/existencias_sobre_saldos.h"
 #include "inventory/historial_costo.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/lote_documentos.h"

@@ -17,6 +17,8 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_de_renglones.h"
+#include "inventory/existencias_sobre_saldos.h"
 #include "inventory/movimientos.h"
 #include "inventory/movimientos_manuales.h"
 #include "inventory/saldos_inventario.h"

@@ -42,6 +42,8 @@
 #include "production/frm_pro_dia.h"
 #include "core/sesion.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
+#include "inventory/existencias_sobre_saldos.h"
 #include "inventory/movimientos.h"
 #include "inventory/movimientos_manuales.h"
 #include "inventory/saldos_inventario.h"

@@ -12,7 +12,7 @@
 #include "core/traspaso_pagos.h"
 #include "core/traspaso_requisiciones.h"
 #include "core/ui/formularios.h"
-#include "inventory/existencia_fecha.h"
+#include "inventory/existencias_a_fecha.h"
 #include "inventory/saldos_inventario.h"
 #include "purchases/frm_art_req.h"
 #include "purchases/frm_compras.h"
