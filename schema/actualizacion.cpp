@@ -365,10 +365,16 @@ void Ejecucion::correr()
     QElapsedTimer reloj;
     reloj.start();
     try {
+        {
+            // a read first: a connection the server dropped while idle is opened again (and the
+            // read run once more) before the session's mode is switched
+            Recordset rs;
+            rs.abrir(c_, QStringLiteral("SELECT 1"));
+        }
         ModoListas modo_listas(c_);
         correr_pasos();
     } catch (const ErrorBD& e) {
-        // only the switch of the session's mode throws here
+        // only that read and the switch of the session's mode throw here
         r.conexion_perdida = true;
         r.error_conexion = e.mensaje();
     }
