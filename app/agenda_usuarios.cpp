@@ -200,7 +200,7 @@ void finalizar_ocurrencia(Conexion& c, int agenda_id, const QDate& inicio, const
                           const QString& nota) {
     unidad_de_trabajo(c, [&] {
         c.ejecutar(QStringLiteral("UPDATE age_usuario SET au_fs = ?, au_fp = ?, au_nota = ?, au_pu = ? WHERE au_id = ? AND au_fi = ?"),
-                   {hoy(), realizado, observacion.left(255), sesion().usuario_nombre.left(50), agenda_id, inicio});
+                   {hoy(), realizado, observacion, sesion().usuario_nombre.left(50), agenda_id, inicio});
         registrar_auditoria(c, sesion().usuario_nombre,
                             QStringLiteral("Notificó cierre de agenda ") + nota + QStringLiteral(" con fecha ") +
                                 QLocale().toString(realizado, QLocale::ShortFormat),

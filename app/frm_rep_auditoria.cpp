@@ -184,6 +184,7 @@ VarianteReporte variante_auditoria() {
     v.titulo = QStringLiteral("Reporte de Auditoría");
     v.modulo = QStringLiteral("Reportes");
     v.fechas = true;
+    v.marco_fechas = QStringLiteral("Fechas");
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     return v;
 }

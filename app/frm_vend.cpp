@@ -155,7 +155,9 @@ FrmVend::FrmVend(QWidget* padre) : QDialog(padre) {
     suc->addWidget(cmbSucursal, 1);
     suc->addWidget(cmdSucursal);
     fb->addRow(QStringLiteral("Sucrsal:"), suc);
-    for (QLineEdit* t : {txtcodigo, txtNombre, txtDir, msktel1}) t->setStyleSheet(QStringLiteral("color: blue"));
+    // The fields "Guardar" requires are shown in blue.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtcodigo, txtNombre, cmbSexo, txtDir, cmbtipo, cmbciv, msktel1})
+        w->setStyleSheet(QStringLiteral("color: blue"));
     SSTab1->addTab(basicos, QStringLiteral("Básicos"));
 
     // "Configuración"

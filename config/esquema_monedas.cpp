@@ -25,7 +25,7 @@ const char* const kEsquemaMariaDB[] = {
     "mmv_fec date NOT NULL, mmv_valor double(30,5) NOT NULL DEFAULT 0, PRIMARY KEY (mmv_id), "
     "KEY ix_moneda_valor (mmv_con, mmv_fec)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4",
     "CREATE FUNCTION IF NOT EXISTS monedas.fMultimoneda(tasa double, palabra varchar(10), monto double) RETURNS double "
-    "DETERMINISTIC RETURN IF(tasa > 0, IF(palabra = 'Multiplica', monto * tasa, monto / tasa), monto)",
+    "DETERMINISTIC RETURN IF(tasa > 0, IF(BINARY palabra = 'Multiplica', monto * tasa, monto / tasa), monto)",
     "CREATE FUNCTION IF NOT EXISTS monedas.fValorMoneda(_mon_id int, _fecha date) RETURNS double READS SQL DATA "
     "RETURN COALESCE((SELECT mmv_valor FROM monedas.moneda_valor WHERE mmv_con = _mon_id AND mmv_fec <= _fecha "
     "ORDER BY mmv_fec DESC, mmv_id DESC LIMIT 1), (SELECT mmv_valor FROM monedas.moneda_valor WHERE mmv_con = _mon_id "

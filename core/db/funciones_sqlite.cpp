@@ -1,5 +1,6 @@
 #include "core/db/funciones_sqlite.h"
 
+#include "core/db/procedimientos.h"
 #include "core/db/registro_reglas_sqlite.h"
 
 #include <QDate>
@@ -456,11 +457,7 @@ void registrar_funciones_mysql(sqlite3* db)
     // The currency schema's functions (its tables live in the company file).
     registrar(db, "fMultimoneda", 3, [](sqlite3_context* c, int, sqlite3_value** v) {
         if (es_nulo(v[2])) { sqlite3_result_null(c); return; }
-        const double tasa = sqlite3_value_double(v[0]);
-        const double monto = sqlite3_value_double(v[2]);
-        if (!(tasa > 0)) { sqlite3_result_double(c, monto); return; }
-        const bool multiplica = texto(v[1]).compare(QLatin1String("Multiplica"), Qt::CaseInsensitive) == 0;
-        sqlite3_result_double(c, multiplica ? monto * tasa : monto / tasa);
+        sqlite3_result_double(c, convertir_multimoneda(sqlite3_value_double(v[0]), texto(v[1]), sqlite3_value_double(v[2])));
     });
     registrar(
         db, "fValorMoneda", 2,

@@ -74,7 +74,8 @@ double convertir_multimoneda(double tasa, const QString& palabra, double monto)
 {
     if (!(tasa > 0))
         return monto;
-    return palabra.compare(QLatin1String("Multiplica"), Qt::CaseInsensitive) == 0 ? monto * tasa : monto / tasa;
+    // The word as written: "multiplica" or "MULTIPLICA" divide, as any other word does.
+    return palabra == QLatin1String("Multiplica") ? monto * tasa : monto / tasa;
 }
 
 void eliminar_multimonedas(Conexion& c, const ClaveMultimoneda& k, const QDate& fecha, int mon_id)

@@ -50,7 +50,8 @@ struct ValorMultimoneda {
 QList<ValorMultimoneda> consultarMMValor(Conexion& c, const ClaveMultimoneda& clave, double valor, int mon_id);
 
 // The amount converted with a rate and its conversion word: multiplied when the word is
-// "Multiplica", divided otherwise, unchanged when the rate is not above 0.
+// exactly "Multiplica" (letter case counts), divided otherwise, unchanged when the rate is not
+// above 0. The SQL pieces that convert (fMultimoneda, monto_por_tasa_sql) follow the same rule.
 double convertir_multimoneda(double tasa, const QString& palabra, double monto);
 
 struct NivelRecalculo {

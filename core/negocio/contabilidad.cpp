@@ -55,9 +55,11 @@ double saldo_cuenta_a_fecha(const QString& cuenta, const QDate& fecha) {
 }
 
 QString monto_por_tasa_sql(const QString& expresion) {
-    return QStringLiteral("(CASE WHEN m.mm_valor > 0 THEN (CASE WHEN m.mm_fac = 'Multiplica' THEN %1 * CAST(m.mm_valor AS DOUBLE) "
+    // The word compared byte by byte, as convertir_multimoneda compares it (the column's own
+    // collation ignores letter case).
+    return QStringLiteral("(CASE WHEN m.mm_valor > 0 THEN (CASE WHEN %2 = 'Multiplica' THEN %1 * CAST(m.mm_valor AS DOUBLE) "
                           "ELSE %1 / CAST(m.mm_valor AS DOUBLE) END) ELSE %1 END)")
-        .arg(expresion);
+        .arg(expresion, orden_por_bytes(QStringLiteral("m.mm_fac"), conexion().es_sqlite()));
 }
 
 double resultado_ejercicio_periodo(const QDate& desde, const QDate& hasta, bool con_cierre, bool con_reajuste,

@@ -16,8 +16,9 @@ namespace morvel {
 class Conexion;
 class Hoja;
 
-// An amount expression converted by its journal entry's currency row `m` (multiplied or divided
-// by a rate above 0, left as it is otherwise). The rate is read as a plain double: on MariaDB a
+// An amount expression converted by its journal entry's currency row `m` (multiplied by a rate
+// above 0 when the row's word is exactly "Multiplica", divided by it otherwise, left as it is when
+// the rate is not above 0). The rate is read as a plain double: on MariaDB a
 // product or quotient of a DOUBLE(M,D) column otherwise takes a fixed number of decimals (D + 4
 // for a quotient), which its text keeps, so that the figure lost digits SQLite keeps.
 QString monto_por_tasa_sql(const QString& expresion);

@@ -119,6 +119,7 @@ MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina
         capa_filtros_ = new QGridLayout(fraSeleccion);
         arriba->addWidget(fraSeleccion);
         construir_filtros();
+        if (fraFechas) arriba->addWidget(fraFechas);
         arriba->addStretch(1);
         capa->addLayout(arriba);
     }
@@ -279,7 +280,11 @@ void MarcoReporte::agregar_fechas() {
         cmdDA = boton_fecha("cmdDA", QStringLiteral("H"));
         connect(cmdDA, &QPushButton::clicked, this, [this] { ajustar_fechas(1); });
     }
-    auto* w = new QWidget(fraSeleccion);
+    if (!variante_.marco_fechas.isEmpty()) {
+        fraFechas = new QGroupBox(variante_.marco_fechas, this);
+        fraFechas->setObjectName(QStringLiteral("fraFechas"));
+    }
+    auto* w = new QWidget(fraFechas ? fraFechas : fraSeleccion);
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     if (!variante_.etiqueta_periodo.isEmpty()) h->addWidget(new QLabel(variante_.etiqueta_periodo, w));
@@ -302,6 +307,10 @@ void MarcoReporte::agregar_fechas() {
             h->addWidget(b);
         }
     h->addStretch(1);
+    if (fraFechas) {
+        (new QVBoxLayout(fraFechas))->addWidget(w);
+        return;
+    }
     const int fila = filas_propias_++;
     capa_filtros_->addWidget(w, fila, 0, 1, 2);
 }

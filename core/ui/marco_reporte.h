@@ -54,6 +54,9 @@ struct VarianteReporte {
     bool fechas = false;
     bool una_fecha = false;
     QString etiqueta_periodo;  // a caption before the pair (empty: none)
+    // The pair stands in a frame of its own with this caption, beside "Seleccione" (empty: it is
+    // the first row of "Seleccione").
+    QString marco_fechas;
     QString etiqueta_desde = QStringLiteral("Desde:");
     QString etiqueta_hasta = QStringLiteral("Hasta:");
     bool fechas_vacias = false;  // a picker may hold no date (an open end of the period)
@@ -185,6 +188,7 @@ public:
 
     // Controls of the frame (nullptr when the form does not have the element).
     QGroupBox* fraSeleccion = nullptr;
+    QGroupBox* fraFechas = nullptr;  // with marco_fechas
     QDateEdit* DTPDesde = nullptr;
     QDateEdit* DTPHasta = nullptr;
     QPushButton* cmdMA = nullptr;

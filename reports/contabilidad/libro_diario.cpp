@@ -315,7 +315,7 @@ ConversionContable conversion_contable(const MonedaReporte& moneda, bool elegida
         // The factor is written from the number read, never from the typed text.
         c.modo = ConversionContable::Modo::Valor;
         c.valor = v;
-        c.multiplica = moneda.operacion.compare(QLatin1String("Multiplica"), Qt::CaseInsensitive) == 0;
+        c.multiplica = moneda.operacion == QLatin1String("Multiplica");
         c.factor = (c.multiplica ? QStringLiteral("*") : QStringLiteral("/")) + QString::number(v, 'g', 15);
     }
     return c;

@@ -433,6 +433,18 @@ private:
         // The oldest pending occurrence of a weekly entry: finished for every user, next week added.
         cargar(semanal);
         QVERIFY(f.cmdFinalizar->isEnabled());
+        // An observation longer than its column is refused whole, not cut: nothing is finished.
+        abrir([](FrmCerrarAg& d) {
+            d.DTPFecha->setDate(QDate(2023, 3, 4));
+            d.txtObser->setText(QString(256, QLatin1Char('x')));
+            d.cmdAdd->click();
+            return d.result();
+        });
+        guion().responder_pregunta(Respuesta::Si, "irreversible").esperar_mensaje("admite 255 caracteres");
+        f.cmdFinalizar->click();
+        guion().verificar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_pu IS NULL", {semanal}), 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ?", {semanal}), 2);
         abrir(terminar);
         guion().responder_pregunta(Respuesta::Si, "irreversible").esperar_mensaje("Proceso Completado con Éxito!!");
         f.cmdFinalizar->click();
@@ -527,7 +539,13 @@ private:
         guion().verificar();
         f.pulsar("Incluir");
         QVERIFY(f.accion_barra("Guardar")->isEnabled());
-        // The blue fields are required.
+        // The blue fields are required: exactly those that validar asks for.
+        for (QWidget* w : std::initializer_list<QWidget*>{f.txtcodigo, f.txtNombre, f.cmbSexo, f.txtDir, f.cmbtipo, f.cmbciv,
+                                                          f.msktel1, f.txtLogin, f.txtcorreo, f.cmbDpto}) {
+            w->ensurePolished();
+            const bool requerido = w != f.txtLogin && w != f.txtcorreo && w != f.cmbDpto;
+            QCOMPARE(w->palette().color(w->foregroundRole()) == QColor(Qt::blue), requerido);
+        }
         guion().esperar_mensaje("los campos en Azules son obligatorios ");
         f.pulsar("Guardar");
         guion().verificar();
@@ -897,6 +915,13 @@ private:
         // the form's margins, F7 exports it; the keys act whichever control has the focus.
         FrmRepAuditoria f;
         QCOMPARE(f.DTPDesde->date(), QDate(2024, 6, 3));
+        // The pickers stand in their frame "Fechas"; the user, module and text in "Seleccione".
+        for (QWidget* w : std::initializer_list<QWidget*>{f.DTPDesde, f.DTPHasta, f.cmbTrabajador, f.cmbProcesos, f.txtBuscar}) {
+            QGroupBox* marco = nullptr;
+            for (QWidget* p = w->parentWidget(); p && !marco; p = p->parentWidget()) marco = qobject_cast<QGroupBox*>(p);
+            QVERIFY(marco);
+            QCOMPARE(marco->title(), QString::fromUtf8(w == f.DTPDesde || w == f.DTPHasta ? "Fechas" : "Seleccione"));
+        }
         f.DTPDesde->setDate(QDate(2024, 6, 1));
         f.cmbTrabajador->setCurrentIndex(f.cmbTrabajador->findText("Ana"));
         QTest::keyRelease(f.txtBuscar, Qt::Key_F5);

@@ -7,7 +7,9 @@
 #include "config/servicio_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/archivos_texto.h"
+#include "core/db/procedimientos.h"
 #include "core/db/recordset.h"
+#include "core/negocio/contabilidad.h"
 #include "core/entorno.h"
 #include "core/negocio/multimonedas.h"
 #include "core/numeros.h"
@@ -221,6 +223,28 @@ private:
         QCOMPARE(rs.doble("a"), 20.0);
         QCOMPARE(rs.doble("b"), 90.0);
         QCOMPARE(rs.doble("z"), 7.0);
+        rs.cerrar();
+
+        // Only the word written exactly "Multiplica" multiplies: in C++, in the schema's function
+        // and in the report SQL over stored rows (whose column compares without regard to case).
+        const struct {
+            const char* palabra;
+            double esperado;  // 80 at the rate 4
+        } palabras[] = {{"Multiplica", 320}, {"multiplica", 20}, {"MULTIPLICA", 20}, {"Divide", 20}, {"", 20}};
+        int id = 9100;
+        for (const auto& p : palabras) {
+            const QString palabra = QString::fromLatin1(p.palabra);
+            QCOMPARE(convertir_monto_moneda(4, palabra, 80), p.esperado);
+            rs.abrir(c, "SELECT monedas.fMultimoneda(4, ?, 80) AS v", {palabra});
+            QCOMPARE(rs.doble("v"), p.esperado);
+            rs.cerrar();
+            registrar_multimonedas(c, {QStringLiteral("Contabilidad"), QString(), QString(), 0, QString(), ++id}, QDate(2024, 1, 15),
+                                   usd_, palabra, 4);
+            rs.abrir(c, "SELECT " + monto_por_tasa_sql("80.0") + " AS v FROM multimonedas m WHERE m.modulo = 'Contabilidad' "
+                        "AND m.id_mov = ?", {id});
+            QCOMPARE(rs.doble("v"), p.esperado);
+            rs.cerrar();
+        }
     }
 
     void servicio() {

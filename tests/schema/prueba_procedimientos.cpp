@@ -49,7 +49,7 @@ void preparar_monedas(Conexion& c)
     c.ejecutar(QStringLiteral("REPLACE INTO monedas.moneda (mon_id, mon_des, mon_sim) VALUES (2, 'Dólar', '$'), (3, 'Euro', '€')"));
     c.intentar(QStringLiteral(
         "CREATE FUNCTION IF NOT EXISTS monedas.fMultimoneda(tasa double, palabra varchar(10), monto double) RETURNS double "
-        "DETERMINISTIC RETURN IF(tasa > 0, IF(palabra = 'Multiplica', monto * tasa, monto / tasa), monto)"));
+        "DETERMINISTIC RETURN IF(tasa > 0, IF(BINARY palabra = 'Multiplica', monto * tasa, monto / tasa), monto)"));
 }
 
 }  // namespace
