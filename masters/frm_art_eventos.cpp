@@ -3,6 +3,7 @@
 #include "masters/frm_art_valores.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
@@ -58,7 +59,7 @@ void FrmArt::conectar()
         indice_derivado = ListaDer->indexOfTopLevelItem(i) + 1;
         mostrar_derivado(indice_derivado);
     });
-    connect(txtCantidad, &QLineEdit::editingFinished, this, &FrmArt::salir_cantidad);
+    al_salir(txtCantidad, [this] { salir_cantidad(); });
     connect(cmbMedida, &QComboBox::activated, this, [this](int i) {
         if (i <= 0)
             return;
@@ -68,7 +69,7 @@ void FrmArt::conectar()
             mostrar_advertencia(QString(), e.mensaje());
         }
     });
-    connect(txtCodDer, &QLineEdit::editingFinished, this, [this] {
+    al_salir(txtCodDer, [this] {
         if (!txtCodDer->text().trimmed().isEmpty())
             txtDesDer->setText(leer_articulo_basico(txtCodDer->text()).descripcion);
     });
