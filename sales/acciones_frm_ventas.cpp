@@ -16,6 +16,7 @@
 #include "sales/anulacion_venta.h"
 #include "sales/correcciones_venta.h"
 #include "sales/frm_ventas.h"
+#include "sales/frm_ventas_internos.h"
 #include "sales/modelo_renglones_venta.h"
 
 #include <QComboBox>
@@ -190,6 +191,9 @@ DocumentoMostrado documento_mostrado(const FrmVentas& f) {
     d.subtotal_lineas = a_numero(f.txtSubtotalI->text());
     d.total = a_numero(f.txtTotal->text());
     d.caption = f.windowTitle();
+    d.instalador = frm_ventas_internos::id_combo(f.cmbInstalador);
+    d.chofer = f.cmbChofer->currentIndex() > 0 ? f.cmbChofer->currentText() : QString();
+    d.dirigido = f.info_adicional.dirigido;
     return d;
 }
 

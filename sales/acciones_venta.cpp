@@ -454,17 +454,10 @@ ResultadoAccion pedido_almacen(const DocumentoMostrado& d, const std::vector<Ren
         mostrar_advertencia(QString(), e.mensaje());
         return ResultadoAccion::nada();
     }
-    // The order's stock exit, then the warehouse order of the movement just written.
-    DocumentoInventarioVenta inv;
+    // The order's stock exit with its driver and vehicle, then the warehouse order of the
+    // movement just written.
+    DocumentoInventarioVenta inv = documento_inventario_de(d);
     inv.status = QStringLiteral("APROBADO");
-    inv.tipo_doc = d.tipo;
-    inv.numero = d.numero;
-    inv.tipo_doca = d.tipo_doca;
-    inv.numeroa = d.numeroa;
-    inv.cliente_tipo = d.cliente_tipo;
-    inv.cliente_codigo = d.cliente_codigo;
-    inv.fecha = d.fecha;
-    if (!d.caption.isEmpty()) inv.titulo_formulario = d.caption;
     if (cargar_inventario_venta(inv, true)) mostrar_formulario_por_nombre(QStringLiteral("FrmNP"));
     return ResultadoAccion::restablecer();
 }
