@@ -10,6 +10,7 @@
 #include "core/traspaso.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -159,7 +160,7 @@ FrmArtDeta::FrmArtDeta(QWidget* padre) : QDialog(padre)
     resize(620, 440);
 
     connect(Label1, &QPushButton::clicked, this, &FrmArtDeta::buscar_trabajador);
-    connect(txtCodigo, &QLineEdit::editingFinished, this, &FrmArtDeta::salir_codigo_trabajador);
+    al_salir(txtCodigo, [this] { salir_codigo_trabajador(); });
     connect(chkDescontar, &QCheckBox::clicked, this, [this] {
         txtDescontar->setEnabled(false);
         if (chkDescontar->isChecked()) {

@@ -8,6 +8,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/interfaz.h"
 
 #include <QApplication>
@@ -334,7 +335,7 @@ FrmCliVtas::FrmCliVtas(QWidget* padre) : QDialog(padre)
     cmbtipo->addItems({QStringLiteral("V"), QStringLiteral("E"), QStringLiteral("J"), QStringLiteral("G")});
     cmbtipo->setCurrentIndex(-1);
 
-    connect(txtcodigo, &QLineEdit::editingFinished, this, &FrmCliVtas::cargar_cliente_existente);
+    al_salir(txtcodigo, [this] { cargar_cliente_existente(); });
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmCliVtas::registrar);
 }
 
