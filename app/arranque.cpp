@@ -110,7 +110,8 @@ bool preparar_empresa(Conexion& c, const std::function<void(const QString& texto
     monedas::preparar_esquema_monedas(c);
     retirar_codigos_menu(c);
     cargar_ajustes_empresa(c);
-    if (faltan_disparadores(c)) mostrar_informacion(texto_sin_disparadores());
+    // (nothing is shown: the figures are right without the triggers, only slower; the log says why)
+    if (faltan_disparadores(c)) qWarning("%s", qUtf8Printable(texto_sin_disparadores()));
     return true;
 }
 

@@ -26,8 +26,8 @@ int retirar_codigos_menu(Conexion& c);
 // A connection lost during the upgrade is reported and ends the preparation: false.
 bool preparar_empresa(Conexion& c, const std::function<void(const QString& texto, bool pausa)>& aviso = {});
 
-// The notice shown after the preparation when the database user may not create the triggers
-// that keep the stock balances and the article search text (MariaDB).
+// The notice written to the log after the preparation when the database user may not create the
+// triggers that keep the stock balances and the article search text (MariaDB).
 QString texto_sin_disparadores();
 
 // The warning shown when the connection is lost while the start-up upgrade runs.

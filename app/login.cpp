@@ -36,24 +36,30 @@ ResultadoLogin iniciar_sesion(const QString& palabra, const QString& empresa, co
     const QString cadena = cadena_conexion_empresa(palabra, empresa, linea);
 
     // The company is opened and the user checked on a connection of their own, so that a
-    // failed attempt leaves the session as it was.
+    // failed attempt leaves the session as it was. Each step shows its own failure and the
+    // next one runs: on a company that does not open, the look-up and its test fail in turn
+    // and the login ends with the unknown-user warning.
     {
         Conexion prueba;
+        bool abierta = true;
         try {
             abrir_cadena_conexion(prueba, cadena, linea.clave());
         } catch (const std::exception& e) {
             mostrar_advertencia(kHaSucedidoError + QString::fromUtf8(e.what()));
-            return ResultadoLogin::EmpresaNoAbre;
+            abierta = false;
         }
+        bool hallado = false;
         try {
             Recordset rs;
-            if (!buscar_usuario(prueba, login, clave, rs)) {
-                mostrar_advertencia(kUsuarioNoExiste);
-                return ResultadoLogin::UsuarioInvalido;
-            }
+            hallado = buscar_usuario(prueba, login, clave, rs);
         } catch (const std::exception& e) {
             mostrar_advertencia(kHaSucedidoError + QString::fromUtf8(e.what()));
-            return ResultadoLogin::Error;
+            // the test of the look-up's result, which never opened
+            mostrar_advertencia(kHaSucedidoError + kObjetoCerrado);
+        }
+        if (!hallado) {
+            mostrar_advertencia(kUsuarioNoExiste);
+            return abierta ? ResultadoLogin::UsuarioInvalido : ResultadoLogin::EmpresaNoAbre;
         }
     }
 
@@ -71,7 +77,8 @@ ResultadoLogin iniciar_sesion(const QString& palabra, const QString& empresa, co
         fijar_piezas_dialecto(palabra == QLatin1String("MySql") ? Backend::MySQL : s.conexion.backend());
         Recordset rs;
         if (!buscar_usuario(s.conexion, login, clave, rs)) throw ErrorBD(kUsuarioNoExiste);
-        fijar_valores_login(rs);
+        // a value that cannot be set is shown and keeps what it held: the login goes on
+        fijar_valores_login(rs, [](const QString& m) { mostrar_advertencia(kHaSucedidoError + m); });
     } catch (const std::exception& e) {
         mostrar_advertencia(kHaSucedidoError + QString::fromUtf8(e.what()));
         static_cast<ValoresLogin&>(s) = valores_anteriores;

@@ -14,6 +14,8 @@ class Recordset;
 inline const QString kDebeSeleccionarEmpresa = QStringLiteral("Debe Seleccionar una empresa para continuar");
 inline const QString kUsuarioNoExiste = QStringLiteral("Usuario no Existe \rVerifique el login y password");
 inline const QString kHaSucedidoError = QStringLiteral("Ha sucedido el siguiente error \r");
+// What reading the result of a look-up that never ran says.
+inline const QString kObjetoCerrado = QStringLiteral("La operación no está permitida si el objeto está cerrado.");
 
 enum class ResultadoLogin {
     Correcto,
@@ -29,8 +31,9 @@ enum class ResultadoLogin {
 // Leaves the row current in `rs`; false when no row passes.
 bool buscar_usuario(Conexion& c, const QString& login, const QString& clave, Recordset& rs);
 
-// The whole login. Stops at the first failing step with a warning; until the user check
-// has passed, the session (connection, values, pieces) is left as it was.
+// The whole login. Each step shows its own failure and the next one runs; a company that does
+// not open, or a user who is not found, ends it with "Usuario no Existe" and leaves the session
+// (connection, values, pieces) as it was. A login value that cannot be set keeps what it held.
 ResultadoLogin iniciar_sesion(const QString& palabra, const QString& empresa, const QString& login,
                               const QString& clave, const LineaLogin& linea = {});
 

@@ -323,12 +323,8 @@ void MdiPrincipal::accion_boton(const QString& clave) {
         frmODBCLogon login(this);
         ui().ejecutar_modal(login);
     } else if (clave == QLatin1String("Facturas")) {
-        // The daily sales browser, with the same rights test as its menu entry.
-        for (const EntradaMenu& e : entradas_menu())
-            if (QLatin1String(e.formulario) == QLatin1String("FrmVentasDiarias")) {
-                ejecutar_entrada_menu(e);
-                break;
-            }
+        // The daily sales browser as a child window, its use counted; the button tests no right.
+        if (QWidget* f = formulario(QStringLiteral("FrmVentasDiarias"))) abrir_formulario_hijo(f, true);
     } else if (clave == QLatin1String("Ver")) {
         if (MarcoReporte* m = marco_reporte_de(hijo)) m->VerReporte();
         else llamar_si_existe(hijo, "VerReporte");

@@ -3,7 +3,6 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
-#include "core/permisos.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -82,23 +81,5 @@ int guardar_tasa_iva(const TasaIva& t) {
 }
 
 void eliminar_tasa_iva(int id) { conexion().ejecutar(QStringLiteral("DELETE FROM iva WHERE id = ?"), {id}); }
-
-int importar_tasas_iva(Conexion& origen) { return reemplazar_tasas_iva(leer_tasas_iva(origen)); }
-
-int reemplazar_tasas_iva(const std::vector<TasaIva>& origen) {
-    std::vector<TasaIva> tasas;
-    for (const TasaIva& t : origen)
-        if (t.letra != kDolar) tasas.push_back(t);
-    Conexion& c = conexion();
-    return unidad_de_trabajo(c, [&] {
-        c.ejecutar(QStringLiteral("DELETE FROM iva WHERE tipoiva IS NULL OR tipoiva <> ?"), {kDolar});
-        for (const TasaIva& t : tasas)
-            c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, fechah, valor) VALUES (?, ?, ?, ?)"),
-                       {t.letra, t.desde.isValid() ? QVariant(t.desde) : QVariant(QMetaType(QMetaType::QDate)),
-                        fecha_o_nulo(t.hasta), t.valor});
-        registrar_auditoria(c, sesion().usuario_nombre, QStringLiteral("Importó las tasas de IVA de otra empresa"), QString());
-        return int(tasas.size());
-    });
-}
 
 }  // namespace morvel

@@ -38,14 +38,4 @@ int guardar_tasa_iva(const TasaIva& t);
 // Deletes the row. Writes no audit row. Throws ErrorBD.
 void eliminar_tasa_iva(int id);
 
-// Replaces the IVA periods of the session's company by those of `origen` in one transaction:
-// the company's IVA rows are deleted and every IVA row of the source is inserted with its
-// letter, dates and rate. The dollar rates of both databases are left alone. Returns the
-// number of rows copied. Throws ErrorBD (nothing changes then).
-int importar_tasas_iva(Conexion& origen);
-
-// The same replacement with rows already read from the other company ("$" rows among them
-// are passed over).
-int reemplazar_tasas_iva(const std::vector<TasaIva>& tasas);
-
 }  // namespace morvel

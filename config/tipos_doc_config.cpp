@@ -7,7 +7,6 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 
-#include <QSet>
 
 namespace morvel {
 
@@ -61,23 +60,6 @@ bool flag(const Recordset& rs, const char* nombre, bool defecto = false) {
 QString txt(const Recordset& rs, const char* nombre) { return a_texto(campo_o(rs, nombre, QVariant())); }
 int num(const Recordset& rs, const char* nombre) { return a_entero(campo_o(rs, nombre, QVariant())); }
 
-// Whether the connection's row for the code exists, and its control number.
-std::optional<int> nro_control_guardado(Conexion& c, const QString& tipo) {
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = ?"), {tipo});
-    if (rs.eof()) return std::nullopt;
-    return rs.entero(QStringLiteral("td_nro_control"));
-}
-
-bool tipo_referenciado(Conexion& c, const QString& tipo) {
-    for (const char* tabla : {"encventa", "enccompra", "tipo_doc_pers"}) {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE tipo_doc = ?").arg(QLatin1String(tabla)), {tipo});
-        if (!rs.eof() && a_entero(rs.campo(0)) > 0) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::vector<TipoDoc> leer_tipos_doc(Conexion& c) {
@@ -129,38 +111,6 @@ bool guardar_tipo_doc(const TipoDoc& t) {
 
 void eliminar_tipo_doc(const QString& tipo) {
     conexion().ejecutar(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo = ?"), {tipo});
-}
-
-int importar_tipos_doc(Conexion& origen) {
-    // The source is read whole before anything changes.
-    return reemplazar_tipos_doc(leer_tipos_doc(origen));
-}
-
-int reemplazar_tipos_doc(const std::vector<TipoDoc>& tipos) {
-    Conexion& c = conexion();
-    return unidad_de_trabajo(c, [&] {
-        QSet<QString> copiados;
-        for (TipoDoc t : tipos) {
-            t.campus = 0;
-            t.ml = 0;
-            const std::optional<int> guardado = nro_control_guardado(c, t.tipo);
-            t.nro_control = guardado ? *guardado : 0;
-            guardar_tipo_doc(t);
-            copiados.insert(t.tipo.toUpper());
-        }
-        QStringList sobrantes;
-        {
-            Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT td_tipo FROM tipo_doc"));
-            for (; !rs.eof(); rs.siguiente()) {
-                const QString tipo = rs.texto(QStringLiteral("td_tipo"));
-                if (!copiados.contains(tipo.toUpper())) sobrantes << tipo;
-            }
-        }
-        for (const QString& tipo : sobrantes)
-            if (!tipo_referenciado(c, tipo)) eliminar_tipo_doc(tipo);
-        return int(tipos.size());
-    });
 }
 
 }  // namespace morvel

@@ -51,15 +51,4 @@ bool guardar_tipo_doc(const TipoDoc& t);
 // database (ErrorBD).
 void eliminar_tipo_doc(const QString& tipo);
 
-// Replaces the types of the session's company by those of `origen`, in one transaction:
-// every type of the source is written with its values, `campus` and `td_ml` at their
-// defaults; a type the company already has keeps its own `td_nro_control` (control numbers
-// must never repeat) and a new one starts at 0; the company's types that the source lacks
-// are deleted unless a document or a print layout names them, in which case they stay.
-// Returns the number of types copied. Throws ErrorBD (nothing is changed then).
-int importar_tipos_doc(Conexion& origen);
-
-// The same replacement with types already read from the other company.
-int reemplazar_tipos_doc(const std::vector<TipoDoc>& tipos);
-
 }  // namespace morvel

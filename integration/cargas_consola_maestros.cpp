@@ -19,9 +19,6 @@ namespace morvel::carga_interna {
 
 namespace {
 
-// The most instalments a fixed asset of the file may have: a hundred years of months.
-constexpr int kMaximoCuotas = 1200;
-
 // The internal client code of the advance file: a number written with at least four digits.
 QString codigo_interno_archivo(const QString& texto)
 {
@@ -59,9 +56,9 @@ Efecto menu(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& avis
     constexpr auto k = CargaConsola::Menu;
     if (aviso)
         aviso(l.campo(0));
-    const QString codigo = l.codigo(0, campo(k, 0), limite("menu", "codigo"), false);
+    const QString codigo = l.texto(0, campo(k, 0), limite("menu", "codigo"));
     const QString descripcion = l.texto(1, campo(k, 1), limite("menu", "descripcion"));
-    const int principal = int(l.entero(2, campo(k, 2), -1, 1));
+    const int principal = int(l.entero(2, campo(k, 2), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     c.ejecutar(QStringLiteral("INSERT INTO menu (codigo, descripcion, principal) VALUES (?, ?, ?)"),
                {codigo, descripcion, principal});
     return Efecto::Aplicada;
@@ -95,15 +92,18 @@ Efecto activo_fijo(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarg
     constexpr auto k = CargaConsola::ActivoFijo;
     if (aviso)
         aviso(l.campo(1));
-    const int grupo = int(l.entero(0, campo(k, 0), 0, std::numeric_limits<int>::max()));
-    const QString codigo = l.codigo(1, campo(k, 1), limite("activo_fijo", "af_art"), false);
+    const int grupo = int(l.entero(0, campo(k, 0), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const QString codigo = l.texto(1, campo(k, 1), limite("activo_fijo", "af_art"));
     const QString descripcion = l.texto(2, campo(k, 2), limite("activo_fijo", "af_des"));
     const double monto = l.numero(3, campo(k, 3), FormatoNumero::Regional);
     const QString periodo = l.uno_de(4, campo(k, 4), {QStringLiteral("m"), QStringLiteral("w"), QStringLiteral("ww"),
                                                      QStringLiteral("y")});
     const QDate adquirido = l.fecha(5, campo(k, 5));
     const QDate inicio = l.fecha(6, campo(k, 6));
-    const int meses = int(l.entero(7, campo(k, 7), 1, kMaximoCuotas));
+    // the number of instalments, a 16-bit whole number; the instalment divides by it
+    const int meses = int(l.entero(7, campo(k, 7), std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
+    if (meses == 0)
+        l.rechazar(QStringLiteral("El campo %1 es 0: división por cero").arg(campo(k, 7)));
     const QString debe = l.texto(8, campo(k, 8), limite("activo_fijo", "af_debe"));
     const QString haber = l.texto(9, campo(k, 9), limite("activo_fijo", "af_haber"));
     const QList<QDate> fechas = fechas_cuotas_depreciacion(inicio, meses, periodo);

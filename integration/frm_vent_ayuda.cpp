@@ -142,6 +142,7 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     Command8 = en_marco("Command8", QStringLiteral("Anticipo en Lotes"), 0, 3);
     cmdCompo = en_marco("cmdCompo", QStringLiteral("enc_compo"), 0, 4);
     cmdCCompo = en_marco("cmdCCompo", QStringLiteral("Componentes"), 0, 5);
+    cmdCCompo->setEnabled(false);  // the copy of the components is not offered
     cmddv = en_marco("cmddv", QStringLiteral("ren_venta"), 1, 0);
     cmdrc = en_marco("cmdrc", QStringLiteral("ren_compra"), 1, 1);
     cmdri = en_marco("cmdri", QStringLiteral("ret IVA"), 1, 2);

@@ -106,7 +106,7 @@ int recalcular_totales_compras(const AvisoReparacion& aviso)
     QList<Compra> compras;
     Recordset rs;
     rs.abrir(conexion(), QStringLiteral("SELECT tipo_doc, numero, codprov, fecha_emision FROM enccompra "
-                                        "WHERE status IS NULL OR UPPER(status) <> 'ANULADO'"));
+                                        "WHERE UPPER(status) <> 'ANULADO'"));
     for (; !rs.eof(); rs.siguiente())
         compras.append({rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
                         rs.texto(QStringLiteral("codprov")), rs.fecha(QStringLiteral("fecha_emision"))});

@@ -3,7 +3,7 @@
 #include "core/ui/clave_supervisor.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
-#include "core/db/recordset.h"
+#include "core/negocio/declaracion_iva.h"
 #include "core/entorno.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tipos_documento.h"
@@ -21,13 +21,6 @@ bool es_numerico(const QString& s) {
     bool ok = false;
     s.trimmed().toLongLong(&ok);
     return ok;
-}
-
-// The modality of the decree stored with the document (encventa.var_iva).
-int iva_variable_venta(const QString& tipo, const QString& numero) {
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT var_iva FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
-    return rs.eof() ? 0 : rs.entero(QStringLiteral("var_iva"));
 }
 
 void abrir(const QString& nombre, const QString& titulo) {
@@ -87,7 +80,7 @@ PrintoutVenta imprimir_documento_venta(const CamposDocumentoVenta& c, const Dato
     t.documento_numero = c.numero.trimmed();
     contexto_menu().modo_consulta = -1;
     if (fiscal) {
-        if (d.modalidad_visible && iva_variable_venta(tipo, t.documento_numero) == 0) {
+        if (d.modalidad_visible && iva_variable_venta() == 0) {
             mostrar_advertencia(QStringLiteral("Debe seleccionar una modalidad para continuar"));
             return PrintoutVenta::Ninguna;
         }

@@ -897,10 +897,13 @@ QString defecto_implicito_mysql(const QString& tipo_dato, const QString& tipo_co
 
 }  // namespace
 
-void declarar_defectos_implicitos(Conexion& c)
+void declarar_defectos_implicitos(Conexion& c, const QStringList& tablas)
 {
     if (!c.es_mysql())
         return;
+    QSet<QString> elegidas;
+    for (const QString& t : tablas)
+        elegidas.insert(t.toLower());
     QHash<QString, QStringList> cambios;  // table -> "ALTER COLUMN ... SET DEFAULT ..."
     QStringList orden;
     {
@@ -910,11 +913,13 @@ void declarar_defectos_implicitos(Conexion& c)
                                    "AND EXTRA NOT LIKE '%auto_increment%' AND EXTRA NOT LIKE '%GENERATED%' "
                                    "ORDER BY TABLE_NAME, ORDINAL_POSITION"));
         for (; !rs.eof(); rs.siguiente()) {
+            const QString tabla = rs.texto(QStringLiteral("TABLE_NAME"));
+            if (!elegidas.isEmpty() && !elegidas.contains(tabla.toLower()))
+                continue;
             const QString defecto = defecto_implicito_mysql(rs.texto(QStringLiteral("DATA_TYPE")),
                                                             rs.texto(QStringLiteral("COLUMN_TYPE")));
             if (defecto.isEmpty())
                 continue;
-            const QString tabla = rs.texto(QStringLiteral("TABLE_NAME"));
             if (!cambios.contains(tabla))
                 orden << tabla;
             cambios[tabla] << QStringLiteral("ALTER COLUMN %1 SET DEFAULT %2")

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <QStringList>
 // Columns that are declared too narrow for what the program stores in them. Both back ends use
 // the wider declaration: on MariaDB `ampliar_columnas` changes an existing column, on SQLite the
 // translated CREATE TABLE / ADD COLUMN declares the wider type from the start.
@@ -68,8 +70,9 @@ struct TablaAgregada {
 // server's lenient mode gave an omitted column (0, '', the zero date, the first value of an enum).
 // The statements of the program and of the lists leave such columns out of their INSERTs; SQLite
 // declares the same defaults when it translates the lists, and the server's strict mode would
-// otherwise refuse the row. A change of declared default only (no table rebuild).
-void declarar_defectos_implicitos(Conexion& c);
+// otherwise refuse the row. A change of declared default only (no table rebuild). With `tablas`,
+// only the columns of those tables (names compared without letter case); without, every table's.
+void declarar_defectos_implicitos(Conexion& c, const QStringList& tablas = {});
 // Creates the listed tables that are missing, adds the listed columns that are missing, widens the
 // listed columns still narrow (a company whose lists ran before a column was listed), creates the
 // listed indexes that are missing, then declares the implicit defaults.

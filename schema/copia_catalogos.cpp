@@ -1,8 +1,6 @@
 #include "schema/copia_catalogos.h"
 
 #include "core/db/empresas.h"
-#include "config/tasas_iva_config.h"
-#include "config/tipos_doc_config.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -87,38 +85,6 @@ void borrar_destino(Conexion& c, const QString& tabla, const QString& que)
     } catch (const ErrorBD& e) {
         fallar(QStringLiteral("No se pudieron eliminar ") + que + QStringLiteral(" de esta empresa"), e);
     }
-}
-
-// A document type listed from the other company (values in the order of kColumnasTipoDoc).
-TipoDoc tipo_doc_de_fila(const FilaCatalogo& f)
-{
-    auto v = [&](const char* columna) { return f.valores.value(kColumnasTipoDoc.indexOf(QLatin1String(columna))); };
-    auto b = [&](const char* columna) { return a_bandera(v(columna)); };
-    TipoDoc t;
-    t.tipo = a_texto(v("td_tipo"));
-    t.desc = a_texto(v("td_desc"));
-    t.aplica = a_texto(v("td_aplica"));
-    t.venta = b("td_venta");
-    t.fiscal = b("td_fiscal");
-    t.inventario = b("td_inventario");
-    t.cc_iva_v = a_texto(v("td_cc_iva_v"));
-    t.cc_iva_c = a_texto(v("td_cc_iva_c"));
-    t.nc = b("td_nc");
-    t.nd = b("td_nd");
-    t.automatico = b("td_automatico");
-    t.tamano = a_entero(v("td_tamano"));
-    t.pago = b("td_pago");
-    t.ne = b("td_ne");
-    t.mask_control = a_texto(v("mask_control"));
-    t.mask_factura = a_texto(v("mask_factura"));
-    t.uci = b("td_uci");
-    t.cc_iva_p = a_texto(v("td_cc_iva_p"));
-    t.cc_iva_nd = a_texto(v("td_cc_iva_nd"));
-    t.op = b("td_op");
-    t.nci = b("td_nci");
-    t.di = b("td_di");
-    t.com = v("td_com").isNull() || b("td_com");
-    return t;
 }
 
 bool solo_digitos(const QString& t)
@@ -360,7 +326,7 @@ QString nombre_proveedor(const QString& tipo, const QString& codigo)
     return proveedor_por_identidad(tipo, codigo).value_or(QString());
 }
 
-ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const AvisoCopia& aviso)
+ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const AvisoCopia& aviso, const AvisoCopia& titulo)
 {
     Conexion& c = conexion();
     const Sesion& s = sesion();
@@ -436,7 +402,8 @@ ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const
         qlonglong numero = 0;
         for (const auto& [tipo_cliente, codigo] : claves) {
             const QString codcli = QStringLiteral("%1").arg(++numero, 8, 10, QLatin1Char('0'));
-            avisar(a_texto(codigo));
+            if (titulo)
+                titulo(a_texto(codigo));
             try {
                 c.ejecutar(QStringLiteral("UPDATE clientes SET codcli = ? WHERE tipo = ? AND codigo = ?"),
                            {codcli, tipo_cliente, codigo});
@@ -505,29 +472,38 @@ ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const
         break;
     }
     case CatalogoTasasIva: {
-        // Only the IVA periods are replaced: the dollar rates of this company stay, and those
-        // of the other company are not taken.
-        std::vector<TasaIva> tasas;
+        // Every row goes, the dollar rates too, and every listed row comes with its letter, dates
+        // and rate (this company numbers them); a row refused is said and passed over.
+        borrar_destino(c, QStringLiteral("iva"), QStringLiteral("las tasas de IVA"));
         for (const FilaCatalogo& f : filas) {
-            TasaIva v;
-            v.letra = a_texto(f.valores.value(1));
-            v.desde = a_fecha(f.valores.value(2));
-            if (!f.valores.value(3).isNull()) v.hasta = a_fecha(f.valores.value(3));
-            v.valor = a_doble(f.valores.value(4));
-            tasas.push_back(v);
+            try {
+                c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, fechah, valor) VALUES (?, ?, ?, ?)"),
+                           {f.valores.value(1), f.valores.value(2), f.valores.value(3), f.valores.value(4)});
+                ++r.copiados;
+            } catch (const ErrorBD& e) {
+                if (e.conexion_perdida())
+                    throw;
+                r.omitidos << QStringLiteral("Ya existe el IVA ") + f.columnas.value(0);
+                avisar(r.omitidos.last());
+            }
         }
-        r.copiados = reemplazar_tasas_iva(tasas);
         break;
     }
     case CatalogoTiposDocumento: {
-        // A type this company already has keeps its own control number (control numbers never
-        // repeat); its types that documents or layouts name are not deleted.
-        std::vector<TipoDoc> tipos;
+        // Every type of this company goes (the keys refuse it while a document names one), and
+        // the other company's types come as they are, their control numbers at 0.
+        borrar_destino(c, QStringLiteral("tipo_doc"), QStringLiteral("los tipos de documento"));
+        const QString sql = QStringLiteral("INSERT INTO tipo_doc (%1) VALUES (%2)")
+                                .arg(lista_columnas(kColumnasTipoDoc), marcas(kColumnasTipoDoc.size()));
         for (const FilaCatalogo& f : filas) {
             avisar(f.columnas.value(0));
-            tipos.push_back(tipo_doc_de_fila(f));
+            try {
+                c.ejecutar(sql, f.valores);
+            } catch (const ErrorBD& e) {
+                fallar(QStringLiteral("No se pudo copiar el tipo de documento ") + f.columnas.value(0), e);
+            }
+            ++r.copiados;
         }
-        r.copiados = reemplazar_tipos_doc(tipos);
         break;
     }
     default: return r;

@@ -61,14 +61,16 @@ struct ResultadoCopia {
 // Told of each row copied (the window shows it).
 using AvisoCopia = std::function<void(const QString& texto)>;
 
-// Copies the rows into the target (the session's connection) in one transaction. Kinds 0, 2, 6
-// and 7 stop at the first failure and leave the target as it was; kinds 1, 3, 4 and 5 pass over
-// (and report) a row the target refuses. Kind 1 then numbers every client of the target anew
-// (codcli 00000001, 00000002 ... in the clients' order). Kind 6 replaces the IVA periods and
-// leaves the dollar rates ("$") alone; kind 7 keeps the control number of every type the target
-// already has and deletes only the target's types that nothing names. Throws ErrorBD when the
-// copy fails.
-ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const AvisoCopia& aviso = {});
+// Copies the rows into the target (the session's connection) in one transaction. Kinds 0, 2
+// and 7 stop at the first failure and leave the target as it was; kinds 1, 3, 4, 5 and 6 pass
+// over (and report) a row the target refuses. Kind 1 then numbers every client of the target
+// anew (codcli 00000001, 00000002 ... in the clients' order), telling `titulo` each client's
+// code (the window's title shows it). Kind 6 deletes every IVA row, the dollar rates too, and
+// inserts the listed ones; kind 7 deletes every document type (the keys refuse it while a
+// document names one) and inserts the listed ones, their control numbers at 0. Throws ErrorBD
+// when the copy fails.
+ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const AvisoCopia& aviso = {},
+                               const AvisoCopia& titulo = {});
 
 // The supplier of the target with that identity document; empty text when there is none.
 QString nombre_proveedor(const QString& tipo, const QString& codigo);

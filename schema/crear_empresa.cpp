@@ -68,7 +68,7 @@ void fijar_clave_inicial_empresa(const QString& clave)
     guardar_ajuste(QLatin1String(kAplicacionAjuste), QLatin1String(kSeccionAjuste), QLatin1String(kClaveAjuste), clave);
 }
 
-bool nombre_empresa_valido(const QString& nombre, QString* mensaje)
+bool nombre_empresa_valido(const QString& nombre, QString* mensaje, int largo_maximo)
 {
     auto falla = [&](const QString& m) {
         if (mensaje)
@@ -77,8 +77,8 @@ bool nombre_empresa_valido(const QString& nombre, QString* mensaje)
     };
     if (nombre.trimmed().isEmpty())
         return falla(QStringLiteral("Debe especificar un nombre"));
-    if (nombre.size() > 60)
-        return falla(QStringLiteral("El nombre de la empresa no puede tener más de 60 caracteres"));
+    if (largo_maximo >= 0 && nombre.size() > largo_maximo)
+        return falla(QStringLiteral("El nombre de la empresa no puede tener más de %1 caracteres").arg(largo_maximo));
     for (const QChar c : nombre)
         if (!c.isLetterOrNumber() && c != u'_' && c != u'$' && c != u'-')
             return falla(QStringLiteral("El nombre de la empresa solo puede tener letras, números y los caracteres _ $ -"));

@@ -34,9 +34,10 @@ struct TiemposCreacion {
 QString clave_inicial_empresa();
 void fijar_clave_inicial_empresa(const QString& clave);
 
-// Whether a typed name may be (part of) a database or company folder name: letters, digits and
-// the characters _ $ -, at most 60 characters. `mensaje` gets the text shown to the user.
-bool nombre_empresa_valido(const QString& nombre, QString* mensaje = nullptr);
+// Whether a typed name may be (part of) a database or company folder name: not empty, letters,
+// digits and the characters _ $ -, at most `largo_maximo` characters (60: a server's database
+// name; none when it is below 0). `mensaje` gets the text shown to the user.
+bool nombre_empresa_valido(const QString& nombre, QString* mensaje = nullptr, int largo_maximo = 60);
 
 // Gives the new, empty database that `c` is open on the whole company structure and its default
 // rows. The base tables and the default rows stop at their first failing statement (ErrorBD);

@@ -1,6 +1,7 @@
 #include "schema/frm_crear_empresa.h"
 
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -10,6 +11,8 @@
 #include "schema/listas.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,10 +50,12 @@ int total_avance()
 
 void mensaje_fuente(bool creada, const QString& motivo)
 {
+    // (the driver manager's reason goes to the log only)
+    if (!creada && !motivo.isEmpty())
+        qWarning("No se pudo registrar el origen de datos: %s", qUtf8Printable(motivo));
     ui().mensaje(TipoMensaje::Informacion, QGuiApplication::applicationDisplayName(),
                  creada ? QStringLiteral("El DSN de usuario se ha creado correctamente.")
-                        : QStringLiteral("No se ha podido crear el DSN de usuario especificado.") +
-                              (motivo.isEmpty() ? QString() : QLatin1Char(' ') + motivo));
+                        : QStringLiteral("No se ha podido crear el DSN de usuario especificado."));
 }
 
 }  // namespace
@@ -200,15 +205,20 @@ void FrmCrearEmpresa::crear_empresa_sqlite()
 {
     const QString nombre = txtNombre->text().trimmed();
     QString mensaje;
-    if (!nombre_empresa_valido(nombre, &mensaje)) {
+    // (a folder name has no length of its own to keep)
+    if (!nombre_empresa_valido(nombre, &mensaje, -1)) {
         mostrar_advertencia(mensaje);
         return;
     }
     const QString fuente = txtPvn->text() + u' ' + nombre;
+    // A company file already in the folder stays as it is: only its data source is registered again.
+    const QString existente = QDir(ruta_en_datos(fuente)).filePath(QStringLiteral("dbempresa.db"));
     empezar();
     try {
         const QString archivo =
-            morvel::crear_empresa_sqlite(fuente, [this](const QString& l, int h, int t) { avance(l, h, t); });
+            QFileInfo::exists(existente)
+                ? existente
+                : morvel::crear_empresa_sqlite(fuente, [this](const QString& l, int h, int t) { avance(l, h, t); });
         terminar();
         QString motivo;
         mensaje_fuente(crear_origen_datos_sqlite(fuente, archivo, &motivo), motivo);

@@ -200,7 +200,12 @@ void FrmMigrarPC::importar()
 
     ResultadoCopia r;
     try {
-        r = copiar_catalogo(tipo, filas, [this](const QString& t) { mostrar_estado(t); });
+        r = copiar_catalogo(
+            tipo, filas, [this](const QString& t) { mostrar_estado(t); },
+            [this](const QString& t) {
+                setWindowTitle(t);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
     } catch (const ErrorBD& e) {
         StatusBar1->clearMessage();
         mostrar_advertencia(QStringLiteral("No se copió nada; esta empresa quedó como estaba.\r\n") + e.mensaje());

@@ -208,8 +208,9 @@ ResultadoTablasMigracion crear_tablas_faltantes(Conexion& c)
             }
         }
     }
+    // the tables just made take the implicit defaults; a table that was there is not touched
     if (!r.conexion_perdida && !r.creadas.isEmpty())
-        declarar_defectos_implicitos(c);
+        declarar_defectos_implicitos(c, r.creadas);
     return r;
 }
 

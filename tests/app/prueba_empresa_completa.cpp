@@ -122,8 +122,8 @@ private slots:
         QVERIFY(rs.tiene_campo("total_igtf_dl"));
     }
 
-    // A database user who may not create triggers is told why the stock and the article search
-    // are slower; one who may is told nothing.
+    // A database user who may not create triggers is shown nothing either: the preparation goes
+    // on (the log says why the stock and the article search are slower).
     void aviso_sin_permiso_de_disparadores() {
         EmpresaPrueba e(Esquema::Completa);
         QVERIFY(preparar_empresa(e.conexion()));
@@ -144,7 +144,6 @@ private slots:
             p.clave = QStringLiteral("clave");
             Conexion otra;
             otra.abrir_mysql(p);
-            guion().esperar_mensaje(texto_sin_disparadores());
             QVERIFY(preparar_empresa(otra));
             guion().verificar();
         }

@@ -30,6 +30,16 @@ using namespace morvel::prueba;
 
 namespace {
 
+// The boxes of a company that does not open: its error, then the look-up's and its test's,
+// then the unknown-user warning.
+void esperar_empresa_que_no_abre(const QString& error) {
+    guion()
+        .esperar_mensaje(error)
+        .esperar_mensaje(kHaSucedidoError)
+        .esperar_mensaje(kHaSucedidoError + kObjetoCerrado)
+        .esperar_mensaje(kUsuarioNoExiste);
+}
+
 // Registers a data source "PVN..." for the test company and gives the company its users.
 QString preparar_empresa_login(EmpresaPrueba& e, const QString& dsn, const QString& nombre_usuario) {
     Conexion& c = e.conexion();
@@ -119,13 +129,15 @@ private slots:
         guion().esperar_mensaje(kDebeSeleccionarEmpresa);
         QCOMPARE(iniciar_sesion("", "  ", "ana", "x"), ResultadoLogin::SinEmpresa);
         QCOMPARE(iniciar_sesion("", kNinguno, "ana", "x"), ResultadoLogin::Ninguno);  // silently
-        guion().esperar_mensaje(kHaSucedidoError);
+        // The steps go on after the company's failure: the look-up and its test fail in turn,
+        // each with its box, and the unknown-user warning ends the login.
+        esperar_empresa_que_no_abre(kHaSucedidoError);
         QCOMPARE(iniciar_sesion("", "PVNNOEXISTE", "ana", "x"), ResultadoLogin::EmpresaNoAbre);
-        guion().verificar();  // one box: the login stopped there
+        guion().verificar();
         QVERIFY(sesion().conexion.abierta());
         // a server that cannot be reached is named with its port, in the program's words
-        guion().esperar_mensaje(kHaSucedidoError + QStringLiteral("No se pudo conectar con el servidor de base de datos 127.0.0.1 en "
-                                                                  "el puerto 1. Verifique que el servidor esté en marcha"));
+        esperar_empresa_que_no_abre(kHaSucedidoError + QStringLiteral("No se pudo conectar con el servidor de base de datos 127.0.0.1 "
+                                                                      "en el puerto 1. Verifique que el servidor esté en marcha"));
         QCOMPARE(iniciar_sesion("PVNM", "PVNX", "ana", "x", LineaLogin{{QStringLiteral("127.0.0.1:1"), QStringLiteral("root"), QString()}}),
                  ResultadoLogin::EmpresaNoAbre);
         guion().verificar();
@@ -150,19 +162,20 @@ private slots:
         guion().verificar();
         QCOMPARE(sesion().conexion.base_datos(), b.nombre());
         QCOMPARE(sesion().nombre_empresa_elegida, dsn_b);
-        // A user row that cannot give its values (no name): the earlier session is put back.
+        // A user row that cannot give one of its values (no name): that value's error is shown,
+        // it keeps what it held, and the login goes on to company A with the other values.
         {
             Conexion otra;
             a.abrir_otra(otra);
             otra.ejecutar("UPDATE vendedores SET nombre = NULL WHERE codigo = '0020'");
         }
-        guion().esperar_mensaje(kHaSucedidoError);
-        QCOMPARE(iniciar_sesion("", dsn_a, "pedro", "clave2"), ResultadoLogin::Error);
+        guion().esperar_mensaje(kHaSucedidoError + QStringLiteral("Uso no válido de Null (nombre)"));
+        QCOMPARE(iniciar_sesion("", dsn_a, "pedro", "clave2"), ResultadoLogin::Correcto);
         guion().verificar();
         QCOMPARE(sesion().usuario_nombre, QStringLiteral("Ana de B"));
-        QCOMPARE(sesion().cadena_conexion, "DSN=" + dsn_b);
-        QVERIFY(sesion().conexion.abierta());
-        QCOMPARE(sesion().conexion.base_datos(), b.nombre());
+        QCOMPARE(sesion().usuario_login, QStringLiteral("pedro"));
+        QCOMPARE(sesion().cadena_conexion, "DSN=" + dsn_a);
+        QCOMPARE(sesion().conexion.base_datos(), a.nombre());
     }
 };
 
@@ -314,7 +327,7 @@ private slots:
         cuenta.clave = QStringLiteral("vieja");
         QVERIFY(guardar_clave_servidor(cuenta));
         pedira(std::nullopt);
-        guion().esperar_mensaje(kHaSucedidoError + QStringLiteral("El servidor de base de datos"));
+        esperar_empresa_que_no_abre(kHaSucedidoError + QStringLiteral("El servidor de base de datos"));
         QCOMPARE(entrar(), ResultadoLogin::EmpresaNoAbre);
         verificar();
         pedira(clave);

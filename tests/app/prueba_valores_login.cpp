@@ -64,6 +64,35 @@ private slots:
         fijar_valores_login(rs);
         QCOMPARE(s.usuario_sede, 0);
         QCOMPARE(s.usuario_sede_nombre, QString());
+        rs.cerrar();
+    }
+
+    // A Null value fails its step, told with its error, and keeps what it held; the other
+    // steps still run.
+    void valores_que_fallan()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        c.ejecutar(QStringLiteral("CREATE TABLE vendedores (tipo varchar(1), codigo varchar(10), nombre varchar(50), cajero int, "
+                                  "id_login varchar(50), alerta_inv int, id_clave varchar(50), dpto int, id_alm int)"));
+        c.ejecutar(QStringLiteral("INSERT INTO vendedores VALUES ('V','0012','ANA',NULL,'ana',-1,'k',4,NULL)"));
+        Sesion& s = sesion();
+        s.usuario_cajero = 7;
+        s.usuario_tipo = 9;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT * FROM vendedores"));
+        QStringList fallos;
+        fijar_valores_login(rs, [&](const QString& m) { fallos << m; });
+        // (a column the start-up upgrade adds, tipou, is not there yet: 0, without a message)
+        QCOMPARE(fallos, QStringList{QStringLiteral("Uso no válido de Null (cajero)")});
+        QCOMPARE(s.usuario_cajero, short(7));
+        QCOMPARE(s.usuario_tipo, 0);
+        QCOMPARE(s.usuario_nombre, QStringLiteral("ANA"));
+        QCOMPARE(s.usuario_alerta_inventario, short(-1));
+        QCOMPARE(s.usuario_clave_autorizacion, QStringLiteral("k"));
+        QCOMPARE(s.usuario_departamento, 4);
+        QCOMPARE(s.usuario_almacen, 0);
+        QCOMPARE(s.usuario_sede, 0);
     }
 };
 MORVEL_TEST_DB(PruebaValoresLogin)

@@ -147,24 +147,6 @@ private slots:
         guion().esperar_mensaje("No posee los suficientes permisos para realizar esta operación");
         f->guardar();
     }
-
-    // The import replaces the IVA periods by the source's and leaves the dollar rates alone.
-    void importacion_respeta_el_dolar() {
-        EmpresaConfig e;
-        e.conexion().ejecutar("INSERT INTO iva (tipoiva, fechad, valor, valor2) VALUES ('$', ?, 36.5, 36.9)", {QDate(2024, 5, 2)});
-        Conexion origen;
-        origen.abrir_sqlite(carpeta_temporal() + "/origen_iva.db", true);
-        origen.ejecutar("CREATE TABLE iva (Id INTEGER PRIMARY KEY AUTOINCREMENT, Tipoiva TEXT, fechad TEXT, fechah TEXT, valor REAL)");
-        origen.ejecutar("INSERT INTO iva (Tipoiva, fechad, fechah, valor) VALUES ('A', '2022-04-01', NULL, 16), "
-                        "('B', '2022-04-01', '2022-12-31', 8), ('$', '2022-04-01', NULL, 5.1)");
-        QCOMPARE(importar_tasas_iva(origen), 2);
-        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva WHERE tipoiva <> '$'"), 2);
-        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva WHERE tipoiva = '$'"), 1);
-        QCOMPARE(e.contar("SELECT COUNT(*) FROM iva WHERE tipoiva = '$' AND valor = 36.5 AND valor2 = 36.9"), 1);
-        QCOMPARE(porcentaje_iva_vigente("A", QDate(2024, 1, 1)), 16.0);
-        QCOMPARE(tasa_dolar_vigente(QDate(2024, 6, 1)), 36.5);
-        origen.cerrar();
-    }
 };
 
 MORVEL_TEST_DB(PruebaTasasIva)

@@ -148,28 +148,6 @@ private slots:
         QTest::keyClick(f->Lista, Qt::Key_Delete);
         QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc WHERE td_tipo = 'PS'"), 1);
     }
-
-    // The import copies the source's types but keeps the company's own control numbers.
-    void importacion_conserva_numeros_de_control() {
-        EmpresaConfig e;
-        e.conexion().ejecutar("UPDATE tipo_doc SET td_nro_control = 57, campus = 3 WHERE td_tipo = 'FV'");
-        Conexion origen;
-        origen.abrir_sqlite(carpeta_temporal() + "/origen_tipos.db", true);
-        // an older company: the base columns only
-        origen.ejecutar("CREATE TABLE tipo_doc (td_tipo TEXT PRIMARY KEY, td_desc TEXT, td_aplica TEXT, td_venta INT, td_fiscal INT, "
-                        "td_nro_control INT, td_inventario INT, td_cc_iva_v TEXT, td_cc_iva_c TEXT, td_nc INT, td_nd INT, "
-                        "td_automatico INT, td_tamano INT, td_pago INT, td_ne INT)");
-        origen.ejecutar("INSERT INTO tipo_doc VALUES ('FV', 'Factura', '', -1, -1, 9000, 0, '2.1.01', '', 0, 0, -1, 0, -1, 0), "
-                        "('ZZ', 'Otra', '', 0, 0, 450, 0, '', '', 0, 0, 0, 0, 0, 0)");
-        QCOMPARE(importar_tipos_doc(origen), 2);
-        QCOMPARE(e.contar("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), 57);
-        QCOMPARE(e.contar("SELECT campus FROM tipo_doc WHERE td_tipo = 'FV'"), 0);
-        QCOMPARE(e.texto("SELECT td_cc_iva_v FROM tipo_doc WHERE td_tipo = 'FV'"), QStringLiteral("2.1.01"));
-        QCOMPARE(e.contar("SELECT td_com FROM tipo_doc WHERE td_tipo = 'ZZ'"), -1);
-        QCOMPARE(e.contar("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'ZZ'"), 0);
-        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc"), 2);  // the types the source lacks are gone
-        origen.cerrar();
-    }
 };
 
 class PruebaCorrelativos : public QObject {

@@ -107,6 +107,11 @@ private slots:
         QCOMPARE(texto_de("SELECT descripcion FROM menu WHERE codigo = '99.001'"), QStringLiteral("Menú Prueba"));
         QCOMPARE(valor("SELECT principal FROM menu WHERE codigo = '99.001'"), -1.0);
         QCOMPARE(int(valor("SELECT COUNT(*) FROM menu")), antes + 2);
+        // The code and the principal are taken as the file gives them: an empty code, a 7.
+        r = cargar_archivo_consola(CargaConsola::Menu, archivo_carga("menu_libre.txt", ";Sin código;7\r\n"), false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(valor("SELECT principal FROM menu WHERE codigo = ''"), 7.0);
+        QCOMPARE(int(valor("SELECT COUNT(*) FROM menu")), antes + 3);
 
         // A code repeated in the file, or one the menu holds when it is not deleted, keeps the first
         // row and the load goes on.
@@ -488,13 +493,11 @@ private slots:
                  (QStringList{"BASE", "TORN3/8"}));
         QCOMPARE(valor("SELECT ren_cant FROM rencomponente WHERE ren_com = 1 AND ren_art = 'BASE'"), 2.5);
         QCOMPARE(valor("SELECT COUNT(*) FROM rencomponente WHERE ren_com IN (2, 3, 4)"), 3.0);
-        // The console's button copies them again, ending on the last code shown.
+        // The console's button stands disabled: a click copies nothing.
         FrmVentAyuda f;
-        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        QVERIFY(!f.cmdCCompo->isEnabled());
         f.cmdCCompo->click();
-        QCOMPARE(guion().textos(), QStringList{QStringLiteral("Proceso Completado")});
-        QCOMPARE(valor("SELECT COUNT(*) FROM rencomponente WHERE ren_com = 1"), 4.0);
-        QCOMPARE(f.windowTitle(), QStringLiteral("AB12"));
+        QCOMPARE(valor("SELECT COUNT(*) FROM rencomponente WHERE ren_com = 1"), 2.0);
         }
 
     // Purchase headers are updated by type, number and supplier or inserted pending; their lines
@@ -616,6 +619,15 @@ private slots:
         QCOMPARE(rs.doble("menor"), 333.33333);
         QCOMPARE(rs.doble("mayor"), 333.33333);
         QCOMPARE(rs.doble("suma"), 333.33333 + 333.33333 + 333.33333);
+        rs.cerrar();
+
+        // An empty asset code and a negative count of months are stored as given: no instalment.
+        r = cargar_archivo_consola(CargaConsola::ActivoFijo,
+                                   archivo_carga("activo_libre.txt", "1;;Sin código;100;m;15/01/2024;31/01/2024;-3;6.1;6.2\r\n"),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(valor("SELECT af_cantidad FROM activo_fijo WHERE af_art = ''"), -3.0);
+        QCOMPARE(valor("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = ''"), 0.0);
     }
 
     // Sales headers saved as the sales form saves them (a credit note marking its invoice, the
@@ -799,20 +811,20 @@ private slots:
         const QByteArray activo_bueno = "1;AF1;Silla;100;m;01/01/2024;31/01/2024;2;6.1;6.2\n";
         QTest::newRow("menú: código largo") << menu << "99.001;Uno;0\n" + QByteArray(300, '9') + ";Dos;0\n"
                                             << QStringLiteral("El campo (0) Código admite 20 caracteres");
-        QTest::newRow("menú: código vacío") << menu << QByteArray("99.001;Uno;0\n;Dos;0\n")
-                                            << QStringLiteral("El campo (0) Código está vacío");
         QTest::newRow("menú: griego") << menu << "99.001;Uno;0\n99.002;" + QStringLiteral("Μενού").toUtf8() + ";0\n"
                                       << QStringLiteral("El campo (1) Descripción no admite el carácter \"Μ\"");
-        QTest::newRow("menú: principal") << menu << QByteArray("99.001;Uno;0\n99.002;Dos;7\n")
-                                         << QStringLiteral("El campo (2) Principal (-1) debe estar entre -1 y 1 \"7\"");
+        QTest::newRow("menú: principal decimal") << menu << QByteArray("99.001;Uno;0\n99.002;Dos;1,5\n")
+                                                 << QStringLiteral("El campo (2) Principal (-1) no es un número entero \"1,5\"");
         for (const char* n : {"inf", "nan", "1e999"})
             QTest::addRow("costo: %s", n) << costo << "A1;1\r\nA1;" + QByteArray(n) + "\r\n"
                                           << QStringLiteral("El campo (1) Costo Promedio no es un número \"%1\"").arg(n);
         QTest::newRow("costo: línea vacía al final") << costo << QByteArray("A1;1\r\n\r\n") << QStringLiteral("línea vacía");
         QTest::newRow("costo: código largo") << costo << "A1;1\r\n" + QByteArray(31, 'A') + ";2\r\n"
                                              << QStringLiteral("El campo (0) Código Artículo admite 30 caracteres");
-        QTest::newRow("activo: 30000 meses") << activo << activo_bueno + "1;AF2;Mesa;100;m;01/01/2024;31/01/2024;30000;6.1;6.2\n"
-                                             << QStringLiteral("El campo (7) MESES A DEPRECIAR debe estar entre 1 y 1200 \"30000\"");
+        QTest::newRow("activo: 40000 meses") << activo << activo_bueno + "1;AF2;Mesa;100;m;01/01/2024;31/01/2024;40000;6.1;6.2\n"
+                                             << QStringLiteral("El campo (7) MESES A DEPRECIAR debe estar entre -32768 y 32767 \"40000\"");
+        QTest::newRow("activo: 0 meses") << activo << activo_bueno + "1;AF2;Mesa;100;m;01/01/2024;31/01/2024;0;6.1;6.2\n"
+                                         << QStringLiteral("El campo (7) MESES A DEPRECIAR es 0: división por cero");
         QTest::newRow("activo: periodo") << activo << activo_bueno + "1;AF2;Mesa;100;q;01/01/2024;31/01/2024;2;6.1;6.2\n"
                                          << QStringLiteral("El campo (4) DEPRECIACION (m-Mensual w-semanal y-anual ww-quincenal "
                                                            "debe ser m, w, ww o y \"q\"");

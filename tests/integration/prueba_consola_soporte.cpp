@@ -137,8 +137,9 @@ private slots:
         }
     }
 
-    // "Ajustar Compra" runs at once: the totals of the documents not annulled come from their
-    // lines, and the caption ends "listo", with no message.
+    // "Ajustar Compra" runs at once: the totals of the documents whose status is not "Anulado"
+    // come from their lines (an annulled one, in any letter case, and one without a status keep
+    // theirs), and the caption ends "listo", with no message.
     void ajustar_compra()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -146,14 +147,16 @@ private slots:
         usuario(c);
         c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'PROV')");
         c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, status, total) VALUES "
-                   "('FC', '1', 'P1', '2024-01-10', NULL, 0), ('FC', '2', 'P1', '2024-01-10', 'Anulado', 0)");
+                   "('FC', '1', 'P1', '2024-01-10', 'PENDIENTE', 0), ('FC', '2', 'P1', '2024-01-10', 'ANULADO', 0), "
+                   "('FC', '3', 'P1', '2024-01-10', NULL, 0)");
         c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, cantidad, precio, tipo_iva, porc_iva) VALUES "
-                   "('FC', '1', 'P1', 2, 10, 'E', 0), ('FC', '2', 'P1', 1, 99, 'E', 0)");
+                   "('FC', '1', 'P1', 2, 10, 'E', 0), ('FC', '2', 'P1', 1, 99, 'E', 0), ('FC', '3', 'P1', 1, 7, 'E', 0)");
         FrmVentAyuda f;
         f.Command4->click();
         QVERIFY(guion().textos().isEmpty());
         QCOMPARE(valor("SELECT total FROM enccompra WHERE numero = '1'"), 20.0);
         QCOMPARE(valor("SELECT total FROM enccompra WHERE numero = '2'"), 0.0);
+        QCOMPARE(valor("SELECT total FROM enccompra WHERE numero = '3'"), 0.0);
         QCOMPARE(f.windowTitle(), QStringLiteral("listo"));
     }
 

@@ -221,8 +221,9 @@ private slots:
         QCOMPARE(columna("SELECT descripcion FROM igtf ORDER BY id"), (QStringList{"DIVISAS", "PROPIO"}));
     }
 
-    // IVA rates and document types replace this company's, except what must stay: its dollar
-    // rates, the control numbers its types have issued and the types its documents name.
+    // IVA rates and document types replace every row of this company's: the dollar rates too,
+    // the types with their control numbers at 0; a type that a document names makes the
+    // deletion fail, and then nothing changes.
     void catalogos_que_reemplazan()
     {
         Origen o = preparar_origen(Esquema::Iniciada, [](Conexion& c) {
@@ -236,29 +237,29 @@ private slots:
         EmpresaPrueba destino(Esquema::Iniciada);
         Conexion& c = conexion();
         c.ejecutar("INSERT INTO iva (tipoiva, fechad, fechah, valor) VALUES ('$', '2023-05-02', NULL, 24.75)");
-        QVERIFY(contar("SELECT COUNT(*) FROM iva WHERE tipoiva <> '$'") > 0);
-        copiar_catalogo(CatalogoTasasIva, leer_origen(o, CatalogoTasasIva));
-        QCOMPARE(columna("SELECT tipoiva FROM iva WHERE tipoiva <> '$' ORDER BY tipoiva"), (QStringList{"A", "B"}));
+        QCOMPARE(copiar_catalogo(CatalogoTasasIva, leer_origen(o, CatalogoTasasIva)).copiados, 3);
+        QCOMPARE(columna("SELECT tipoiva FROM iva ORDER BY tipoiva"), (QStringList{"$", "A", "B"}));
         QCOMPARE(contar("SELECT COUNT(*) FROM iva WHERE tipoiva = 'A' AND fechah IS NULL"), 1);
         QCOMPARE(contar("SELECT valor FROM iva WHERE tipoiva = 'B'"), 8);
-        QCOMPARE(contar("SELECT COUNT(*) FROM iva WHERE tipoiva = '$'"), 1);
-        QCOMPARE(contar("SELECT COUNT(*) FROM iva WHERE tipoiva = '$' AND valor = 24.75"), 1);
+        QCOMPARE(texto("SELECT valor FROM iva WHERE tipoiva = '$'").toDouble(), 36.5);
 
         c.ejecutar("UPDATE tipo_doc SET td_nro_control = 12 WHERE td_tipo = 'FV'");
-        for (const char* tipo : {"XX", "YY"})
-            c.ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_nro_control, td_inventario, td_nc, "
-                       "td_nd, td_automatico, td_pago, td_ne) VALUES (?, 'Local', -1, 0, 3, 0, 0, 0, 0, 0, 0)",
-                       {QString::fromLatin1(tipo)});
+        c.ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_nro_control, td_inventario, td_nc, "
+                   "td_nd, td_automatico, td_pago, td_ne) VALUES ('YY', 'Local', -1, 0, 3, 0, 0, 0, 0, 0, 0)");
         c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('V', '1', 'UNO', 0, '00000001')");
         c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, total) VALUES ('YY', 1, 'V', '1', 10)");
-        const ResultadoCopia r = copiar_catalogo(CatalogoTiposDocumento, leer_origen(o, CatalogoTiposDocumento));
-        QCOMPARE(r.copiados, 11);
-        QCOMPARE(columna("SELECT td_tipo FROM tipo_doc WHERE td_tipo IN ('XX', 'YY', 'ZZ') ORDER BY td_tipo"),
-                 (QStringList{"YY", "ZZ"}));
-        QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc"), 12);
-        QCOMPARE(texto("SELECT td_desc FROM tipo_doc WHERE td_tipo = 'FV'"), QStringLiteral("Factura de otra"));
+        const QList<FilaCatalogo> tipos = leer_origen(o, CatalogoTiposDocumento);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, copiar_catalogo(CatalogoTiposDocumento, tipos));
         QCOMPARE(contar("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), 12);
-        QCOMPARE(contar("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'ZZ'"), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc WHERE td_tipo = 'YY'"), 1);
+
+        c.ejecutar("DELETE FROM encventa");
+        const ResultadoCopia r = copiar_catalogo(CatalogoTiposDocumento, tipos);
+        QCOMPARE(r.copiados, tipos.size());
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc"), int(tipos.size()));
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc WHERE td_tipo = 'YY'"), 0);
+        QCOMPARE(texto("SELECT td_desc FROM tipo_doc WHERE td_tipo = 'FV'"), QStringLiteral("Factura de otra"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc WHERE td_nro_control <> 0"), 0);
         QCOMPARE(contar("SELECT td_venta FROM tipo_doc WHERE td_tipo = 'ZZ'"), -1);
         QCOMPARE(texto("SELECT td_desc FROM tipo_doc WHERE td_tipo = 'ZZ'"), QStringLiteral("Propio"));
     }
@@ -326,8 +327,11 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Importar Plan de Cuenta' "
                         "AND ta_modulo = 'Contabilidad'"),
                  1);
+        // the renumbering showed each code as the title: the audit row carries the last one
+        const QString ultimo = texto("SELECT codigo FROM clientes WHERE codcli = '00000003'");
+        QCOMPARE(f.windowTitle(), ultimo);
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
-                        {QStringLiteral("Seleccionó Importar Plan de Cuenta") + f.cboDSNList->currentText()}),
+                        {QStringLiteral("Seleccionó ") + ultimo + f.cboDSNList->currentText()}),
                  1);
     }
 

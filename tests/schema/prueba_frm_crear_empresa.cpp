@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
+#include "schema/crear_empresa.h"
 #include "schema/frm_crear_empresa.h"
 #include "schema/frm_db.h"
 #include "schema/listas.h"
@@ -197,16 +198,52 @@ private slots:
 
         FrmCrearEmpresa f(&db);
         f.txtNombre->setText(nombre);
-        if (es_mariadb())
+        if (es_mariadb()) {
             responder_servidor();
-        guion().esperar_mensaje(es_mariadb() ? QStringLiteral("ya existe en el servidor") : QStringLiteral("Ya existe"));
-        f.cmdCrear->click();
-        QVERIFY(f.result() != QDialog::Accepted);
-        QVERIFY(f.lblproceso->isHidden() && f.cmdCrear->isEnabled());
-        if (es_mariadb())
+            guion().esperar_mensaje(QStringLiteral("ya existe en el servidor"));
+            f.cmdCrear->click();
+            QVERIFY(f.result() != QDialog::Accepted);
+            QVERIFY(f.lblproceso->isHidden() && f.cmdCrear->isEnabled());
             QVERIFY(existe_base(QStringLiteral("PVN") + nombre));
-        else
-            QVERIFY(QFileInfo::exists(QDir(ruta_en_datos(fuente)).filePath(QStringLiteral("dbempresa.db"))));
+            return;
+        }
+        // The SQLite company file stays as it is (a user added meanwhile is still there) and its
+        // data source is registered again.
+        const QString archivo = QDir(ruta_en_datos(fuente)).filePath(QStringLiteral("dbempresa.db"));
+        {
+            Conexion otra;
+            otra.abrir_sqlite(archivo);
+            otra.ejecutar(QStringLiteral("UPDATE vendedores SET nombre = 'SIGUE' WHERE id_login = 'CONTABLE'"));
+        }
+        guion().esperar_mensaje(QStringLiteral("El DSN de usuario se ha creado correctamente."));
+        f.cmdCrear->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        Conexion otra;
+        otra.abrir_sqlite(archivo);
+        Recordset sigue;
+        sigue.abrir(otra, QStringLiteral("SELECT nombre FROM vendedores WHERE id_login = 'CONTABLE'"));
+        QCOMPARE(sigue.texto(QStringLiteral("nombre")), QStringLiteral("SIGUE"));
+        QCOMPARE(atributos_fuente_odbc(fuente).value(QStringLiteral("Database")), archivo);
+    }
+
+    // A SQLite company name has no length limit of its own; a server's database name does. (A
+    // name this long makes no data source: the driver manager's names are shorter.)
+    void nombre_largo()
+    {
+        const QString largo = QStringLiteral("L") + QString(69, u'x') + QString::number(QCoreApplication::applicationPid());
+        QString mensaje;
+        QVERIFY(!nombre_empresa_valido(largo, &mensaje));
+        QVERIFY(mensaje.contains(QStringLiteral("60 caracteres")));
+        if (es_mariadb())
+            return;
+        FrmDb db;
+        db.Option1->setChecked(true);
+        FrmCrearEmpresa f(&db);
+        f.txtNombre->setText(largo);
+        guion().esperar_mensaje(QStringLiteral("No se ha podido crear el DSN de usuario especificado."));
+        f.cmdCrear->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QVERIFY(QFileInfo::exists(QDir(ruta_en_datos(QStringLiteral("PVN ") + largo)).filePath(QStringLiteral("dbempresa.db"))));
     }
 
     // Creating a company on a server from the login window of a working session leaves the

@@ -70,8 +70,8 @@ private slots:
     {
         EmpresaPrueba e(Esquema::Vacia);
         Conexion& c = e.conexion();
-        // A table already there keeps its own columns.
-        c.ejecutar("CREATE TABLE empresa (rif varchar(15), nit varchar(15))");
+        // A table already there keeps its own columns, and their defaults.
+        c.ejecutar("CREATE TABLE empresa (rif varchar(15) NOT NULL, nit varchar(15))");
         const ResultadoTablasMigracion r = crear_tablas_faltantes(c);
         QVERIFY2(r.rechazadas.isEmpty(), qPrintable(texto_resultado_tablas(r)));
         QCOMPARE(r.creadas.size(), 130);
@@ -86,6 +86,18 @@ private slots:
         QVERIFY(!columnas(c, "tipo_doc").contains("td_ne"));
         QVERIFY(!columnas(c, "vendedores").contains("alerta_inv"));
         QCOMPARE(columnas(c, "ren_asiento").last(), QStringLiteral("das_cc_banco"));
+        if (c.es_mysql()) {
+            // The tables made take the server's implicit defaults; the one that was there does not.
+            const auto defecto = [&](const char* tabla, const char* columna) {
+                Recordset d;
+                d.abrir(c, "SELECT COLUMN_DEFAULT FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                           "AND TABLE_NAME = ? AND COLUMN_NAME = ?",
+                        {tabla, columna});
+                return d.campo(0);
+            };
+            QVERIFY(defecto("empresa", "rif").isNull());
+            QCOMPARE(defecto("trab_tipo_nomina", "prestamo").toString(), QStringLiteral("0"));
+        }
         // The wider document type of sales headers is there: a 3-letter type is stored whole.
         c.ejecutar("INSERT INTO encventa (tipo_doc, numero) VALUES ('FVX', 1)");
         Recordset rs;
