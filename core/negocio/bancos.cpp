@@ -130,6 +130,9 @@ void cargar_combos_bancos(QComboBox* nombres, QComboBox* ids, quint8 clase, bool
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+    // nothing chosen (a combo selects the first item it is given by itself)
+    nombres->setCurrentIndex(-1);
+    ids->setCurrentIndex(-1);
 }
 
 }  // namespace morvel

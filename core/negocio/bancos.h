@@ -34,8 +34,8 @@ QString descripcion_cuenta_bancaria(const QString& cuenta);
 QString buscar_datos_cuenta_bancaria(const QString& cuenta, bool cual);
 
 // Fills two combos kept in step (names and ids): kind 0 the banks, kind 1 the bank and cash
-// accounts, after a first item "(Todos)"/"0" (con_todos) or an empty one. A failure shows the
-// warning box and leaves the combos as far as they were filled.
+// accounts, after a first item "(Todos)"/"0" (con_todos) or an empty one; nothing is selected.
+// A failure shows the warning box and leaves the combos as far as they were filled.
 void cargar_combos_bancos(QComboBox* nombres, QComboBox* ids, quint8 clase, bool con_todos);
 
 }  // namespace morvel

@@ -151,14 +151,7 @@ bool reabrir_ventas_de_cobro(int id_mov) {
             for (; !rs.eof(); rs.siguiente()) {
                 const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
                 const int numero = rs.entero(QStringLiteral("numero"));
-                bool pagado = false;
-                try {
-                    pagado = redondear(saldo_documento_venta(tipo, numero, id_mov), 2) <= 0;
-                } catch (const ErrorBD& e) {
-                    // A document whose amounts cannot be computed (a Null amount) is reopened.
-                    if (e.mensaje() != kUsoNoValidoNull) throw;
-                }
-                if (pagado) continue;
+                // every document the receipt pays is reopened, whatever its other receipts pay
                 if (es_tipo_doc_fiscal(tipo))
                     conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ?"),
                                         {tipo, numero});

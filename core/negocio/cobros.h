@@ -35,9 +35,8 @@ bool marcar_ventas_pagadas(const QString& tipo, int numero);
 
 // Called before a receipt movement is annulled or deleted, while its lines still exist. Every
 // document the receipt pays is reopened (a fiscal type: status "PENDIENTE"; another type:
-// sta_pago "PENDIENTE") unless the other receipts still pay it in full: its balance computed
-// without this movement's lines is 0 or less. Runs in the caller's transaction; a failure
-// rolls it back and gives false (no message).
+// sta_pago "PENDIENTE"), without looking at what its other receipts pay. Runs in the caller's
+// transaction; a failure rolls it back and gives false (no message).
 bool reabrir_ventas_de_cobro(int id_mov);
 
 // Fills the list with the receipts (not annulled) applied to the document: date, then

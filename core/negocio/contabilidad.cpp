@@ -63,7 +63,7 @@ QString monto_por_tasa_sql(const QString& expresion) {
 }
 
 double resultado_ejercicio_periodo(const QDate& desde, const QDate& hasta, bool con_cierre, bool con_reajuste,
-                                   int moneda, const QString& factor, bool al_centimo) {
+                                   int moneda, const QString& factor) {
     try {
         const QString f = factor.trimmed();
         const bool convertir = f == QLatin1String("*1") && moneda > 0;
@@ -112,7 +112,7 @@ double resultado_ejercicio_periodo(const QDate& desde, const QDate& hasta, bool 
                 throw ErrorBD(QStringLiteral("Factor no válido: ") + factor);
             suma = f[0] == QLatin1Char('*') ? suma * n : suma / n;
         }
-        return redondear(suma, al_centimo ? 2 : 0) == 0 ? 0 : suma;
+        return redondear(suma, 0) == 0 ? 0 : suma;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return 0;

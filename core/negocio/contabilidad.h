@@ -30,11 +30,10 @@ double saldo_anterior_cuenta(const QString& cuenta, const QDate& fecha);
 double saldo_cuenta_a_fecha(const QString& cuenta, const QDate& fecha);
 // Result of the period over the income-statement accounts. `factor` is an operator ("*" or "/")
 // and a number with a decimal point, applied to the sum; with "*1" and a currency above 0 the
-// lines are converted to that currency instead. A result from −0.5 to 0.5 gives exactly 0 (the
-// closing entry books whole units); with `al_centimo` only a result that rounds to 0.00 does, as
-// the statements show it. A failure shows the warning box and gives 0.
+// lines are converted to that currency instead. A result from −0.5 to 0.5 (rounded to a whole
+// number, halves to even, it is 0) gives exactly 0. A failure shows the warning box and gives 0.
 double resultado_ejercicio_periodo(const QDate& desde, const QDate& hasta, bool con_cierre, bool con_reajuste,
-                                   int moneda, const QString& factor, bool al_centimo = false);
+                                   int moneda, const QString& factor);
 
 // Balance and movement queries of the journal (lines of ren_asiento by the date of their
 // entry, as_fecha). The account code is trimmed; with `exacta` only lines posted to exactly that

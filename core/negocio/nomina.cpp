@@ -35,10 +35,11 @@ void llenar_combo(QComboBox* combo, quint8 con_todos, const QString& sql) {
         Recordset rs;
         rs.abrir(sql);
         for (; !rs.eof(); rs.siguiente()) combo->addItem(exigir_texto(rs.campo(1)), rs.campo(0).toInt());
-        if (con_todos == 1) combo->setCurrentIndex(0);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+    // "(Todos)" chosen when it is there; else nothing (a combo selects the first item it is given)
+    combo->setCurrentIndex(con_todos == 1 && combo->count() > 0 ? 0 : -1);
 }
 
 }  // namespace
@@ -166,6 +167,7 @@ void cargar_periodos_nomina_pendientes(short id_tipo_nomina, QComboBox* combo) {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+    combo->setCurrentIndex(-1);  // no period chosen
 }
 
 double sumar_total_nomina_periodo(const QString& condiciones, const QString& tabla, const QVariantList& valores_condiciones) {

@@ -83,18 +83,7 @@ bool reabrir_compras_de_pago(int id_mov) {
                 const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
                 const QString numero = rs.texto(QStringLiteral("numero"));
                 const QVariant proveedor = rs.campo(QStringLiteral("codprov"));
-                bool pagado = false;
-                try {
-                    const QString prov = a_texto(proveedor);
-                    const double deuda = redondear(calcular_deuda_compra(tipo, numero, prov) +
-                                                       calcular_nota_credito_compra(tipo, numero, prov),
-                                                   2);
-                    const double pagos = redondear(total_pagado_proveedor(tipo, numero, prov, {}, QStringLiteral("(Todos)"), id_mov), 2);
-                    pagado = deuda <= pagos;
-                } catch (const ErrorBD& e) {
-                    if (e.mensaje() != kUsoNoValidoNull) throw;
-                }
-                if (pagado) continue;
+                // every purchase the payment pays is reopened, whatever its other payments pay
                 conexion().ejecutar(
                     QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
                     {tipo, numero, proveedor});

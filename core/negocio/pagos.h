@@ -19,7 +19,7 @@ namespace morvel {
 class Conexion;
 
 // Called before a payment movement is annulled or deleted, while its lines still exist. Each
-// purchase it pays gets status "PENDIENTE" unless the other payments still cover its debt.
+// purchase it pays gets status "PENDIENTE", without looking at its other payments.
 // Runs in the caller's transaction; a failure rolls it back and gives false (no message).
 bool reabrir_compras_de_pago(int id_mov);
 

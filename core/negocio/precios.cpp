@@ -80,14 +80,21 @@ double precio_del_lote(const QString& articulo, int almacen, const QString& lote
     return rs.eof() || empresa().empresa_lotes == 0 ? resultado : exigir_numero(rs.campo(0));
 }
 
-// Step 4: cost plus administrative and commission percentages (option pro_apv, sales side).
-double costo_mas_porcentajes(const QString& articulo, const QDate& fecha, double resultado) {
+// Step 4: cost plus administrative and commission percentages (option pro_apv, sales side). The
+// result is the cost C first, then C with both percentages: when only they fail, C stays.
+void costo_mas_porcentajes(const QString& articulo, const QDate& fecha, double& resultado) {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT administrativo, comision FROM articulos WHERE codigo = ?"), {articulo});
-    if (rs.eof()) return resultado;
-    const double costo = costo_promedio_anterior(articulo, fecha, 0, 0, 0, false, 0);
-    return costo * (1 + exigir_numero(rs.campo(QStringLiteral("administrativo"))) / 100.0) *
-           (1 + exigir_numero(rs.campo(QStringLiteral("comision"))) / 100.0);
+    if (rs.eof()) return;
+    resultado = costo_promedio_anterior(articulo, fecha, 0, 0, 0, false, 0);
+    resultado = resultado * (1 + exigir_numero(rs.campo(QStringLiteral("administrativo"))) / 100.0) *
+                (1 + exigir_numero(rs.campo(QStringLiteral("comision"))) / 100.0);
+}
+
+// The price routines trap their failures and give the result reached so far; a lost connection
+// or a lock conflict still reaches the caller (its statement or its save is to be run again).
+void pasar_falla_de_conexion(const ErrorBD& e) {
+    if (e.conexion_perdida() || e.conflicto()) throw e;
 }
 
 const QString& kColumnasPrecio = PreciosVentaLista::kColumnas;
@@ -99,6 +106,7 @@ double precio_venta_articulo_lista(const QString& articulo, int almacen, const Q
                                    const QString& codigo_cliente) {
     double resultado = 0;
     const bool venta = traspaso().modo_venta != 0;
+    try {
     // 1-2. List, classification or factor price.
     {
         Recordset rs;
@@ -119,7 +127,10 @@ double precio_venta_articulo_lista(const QString& articulo, int almacen, const Q
     // 3. The batch's own sale price.
     resultado = precio_del_lote(articulo, almacen, lote, vencimiento, resultado);
     // 4. Cost plus administrative and commission percentages.
-    if (venta && leer_opcion_empresa(QStringLiteral("pro_apv"))) resultado = costo_mas_porcentajes(articulo, fecha, resultado);
+    if (venta && leer_opcion_empresa(QStringLiteral("pro_apv"))) costo_mas_porcentajes(articulo, fecha, resultado);
+    } catch (const ErrorBD& e) {
+        pasar_falla_de_conexion(e);
+    }
     return resultado;
 }
 
@@ -128,52 +139,61 @@ PreciosVentaLista::PreciosVentaLista(const QDate& fecha, quint8 lista, const QSt
 
 void PreciosVentaLista::leer(const QStringList& articulos, const QHash<QString, FilaPrecio>* leidas) {
     if (traspaso().modo_venta == 0 || articulos.isEmpty()) return;
-    // what every article shares: the client's classification (when it may count) and the option
-    if (!comunes_) {
-        comunes_ = true;
-        if (empresa().empresa_pre_cla == sesion().dialecto_verdadero) {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT cl.cla_mto FROM clientes c INNER JOIN clasificacion cl ON cl.cla_id = c.cla_id "
-                                    "WHERE c.tipo = ? AND c.codigo = ?"),
-                     {tipo_cliente_, codigo_cliente_});
-            if (!rs.eof()) clasificacion_ = a_doble(rs.campo(0));
-        }
-        costo_mas_ = leer_opcion_empresa(QStringLiteral("pro_apv"));
-    }
-    QStringList codigos;
-    for (const QString& a : articulos)
-        if (!filas_.contains(a) && !codigos.contains(a)) codigos << a;
-    constexpr int kPorSentencia = 500;
-    for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
-        const QStringList parte = codigos.mid(desde, kPorSentencia);
-        QVariantList valores;
-        for (const QString& a : parte) valores << a;
-        Recordset rs;
-        QHash<QString, FilaPrecio> filas;
-        if (leidas) {
-            for (const QString& a : parte)
-                if (auto f = leidas->constFind(a); f != leidas->cend()) filas.insert(a, f.value());
-        } else {
-            rs.abrir(QStringLiteral("SELECT a.codigo, ") + kColumnasPrecio + QStringLiteral(" FROM articulos a WHERE a.codigo IN (") +
-                         QStringList(parte.size(), QStringLiteral("?")).join(u',') + u')',
-                     valores);
-            for (; !rs.eof(); rs.siguiente()) filas.insert(a_texto(rs.campo(0)), FilaPrecio(rs, 1));
-            rs.cerrar();
-        }
-        // without the batch switch no batch price counts: their read is made once for the
-        // articles (a failed read is reported as each price's would be), not once per row
-        const bool sin_lotes = empresa().empresa_lotes == 0;
-        if (sin_lotes)
-            rs.abrir(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv d INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
-                                    "WHERE d.mid_cod_art IN (") +
-                         QStringList(parte.size(), QStringLiteral("?")).join(u',') + QStringLiteral(") AND d.mid_precio_vta > 0"),
-                     valores);
-        // a code not given back as it was asked for is priced on its own (see precio)
-        for (const QString& a : parte)
-            if (auto f = filas.find(a); f != filas.end()) {
-                f->lote_leido = sin_lotes;
-                filas_.insert(a, f.value());
+    try {
+        // what every article shares: the client's classification (when it may count) and the option
+        if (!comunes_) {
+            comunes_ = true;
+            if (empresa().empresa_pre_cla == sesion().dialecto_verdadero) {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT cl.cla_mto FROM clientes c INNER JOIN clasificacion cl ON cl.cla_id = c.cla_id "
+                                        "WHERE c.tipo = ? AND c.codigo = ?"),
+                         {tipo_cliente_, codigo_cliente_});
+                if (!rs.eof()) clasificacion_ = a_doble(rs.campo(0));
             }
+            costo_mas_ = leer_opcion_empresa(QStringLiteral("pro_apv"));
+        }
+        QStringList codigos;
+        for (const QString& a : articulos)
+            if (!filas_.contains(a) && !codigos.contains(a)) codigos << a;
+        constexpr int kPorSentencia = 500;
+        for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
+            const QStringList parte = codigos.mid(desde, kPorSentencia);
+            QVariantList valores;
+            for (const QString& a : parte) valores << a;
+            Recordset rs;
+            QHash<QString, FilaPrecio> filas;
+            if (leidas) {
+                for (const QString& a : parte)
+                    if (auto f = leidas->constFind(a); f != leidas->cend()) filas.insert(a, f.value());
+            } else {
+                rs.abrir(QStringLiteral("SELECT a.codigo, ") + kColumnasPrecio + QStringLiteral(" FROM articulos a WHERE a.codigo IN (") +
+                             QStringList(parte.size(), QStringLiteral("?")).join(u',') + u')',
+                         valores);
+                for (; !rs.eof(); rs.siguiente()) filas.insert(a_texto(rs.campo(0)), FilaPrecio(rs, 1));
+                rs.cerrar();
+            }
+            // without the batch switch no batch price counts: their read is made once for the
+            // articles, not once per row (when it fails, each article is priced on its own)
+            const bool sin_lotes = empresa().empresa_lotes == 0;
+            if (sin_lotes)
+                rs.abrir(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv d INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
+                                        "WHERE d.mid_cod_art IN (") +
+                             QStringList(parte.size(), QStringLiteral("?")).join(u',') + QStringLiteral(") AND d.mid_precio_vta > 0"),
+                         valores);
+            // a code not given back as it was asked for is priced on its own (see precio)
+            for (const QString& a : parte)
+                if (auto f = filas.find(a); f != filas.end()) {
+                    f->lote_leido = sin_lotes;
+                    filas_.insert(a, f.value());
+                }
+        }
+    } catch (const ErrorBD& e) {
+        // nothing kept of a read that failed: its articles are priced each on its own
+        pasar_falla_de_conexion(e);
+        filas_.clear();
+        comunes_ = false;
+        clasificacion_ = 0;
+        costo_mas_ = false;
     }
 }
 
@@ -183,9 +203,14 @@ double PreciosVentaLista::precio(const QString& articulo, int almacen, const QSt
     // row or whose code the database gave back in another form) is priced on its own
     if (f == filas_.cend() || traspaso().modo_venta == 0)
         return precio_venta_articulo_lista(articulo, almacen, lote, vencimiento, fecha_, lista_, tipo_cliente_, codigo_cliente_);
-    double resultado = precio_de_lista(f.value(), clasificacion_, true, lista_, fecha_);
-    if (empresa().empresa_lotes != 0 || !f->lote_leido) resultado = precio_del_lote(articulo, almacen, lote, vencimiento, resultado);
-    if (costo_mas_) resultado = costo_mas_porcentajes(articulo, fecha_, resultado);
+    double resultado = 0;
+    try {
+        resultado = precio_de_lista(f.value(), clasificacion_, true, lista_, fecha_);
+        if (empresa().empresa_lotes != 0 || !f->lote_leido) resultado = precio_del_lote(articulo, almacen, lote, vencimiento, resultado);
+        if (costo_mas_) costo_mas_porcentajes(articulo, fecha_, resultado);
+    } catch (const ErrorBD& e) {
+        pasar_falla_de_conexion(e);
+    }
     return resultado;
 }
 
@@ -206,11 +231,17 @@ QVariant precio_cliente_clasificacion(const QString& articulo, short lista, cons
 }
 
 double buscar_precio_por_cantidad(const QString& articulo, double cantidad, double por_defecto) {
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT precio FROM lista_precio WHERE codart = ? AND desde <= ? AND hasta >= ?"),
-             {articulo, cantidad, cantidad});
-    if (rs.eof()) return por_defecto;
-    const double precio = exigir_numero(rs.campo(0));
+    double precio = 0;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT precio FROM lista_precio WHERE codart = ? AND desde <= ? AND hasta >= ?"),
+                 {articulo, cantidad, cantidad});
+        if (rs.eof()) return por_defecto;
+        precio = exigir_numero(rs.campo(0));  // a Null bracket price is a failure: the default
+    } catch (const ErrorBD& e) {
+        pasar_falla_de_conexion(e);
+        return por_defecto;
+    }
     if (empresa().empresa_decimales != 2) return precio;
     // Rounded to three decimals (halves away from zero), the third then dropped.
     const double tres = redondear_lejos_de_cero(precio, 3);

@@ -16,13 +16,15 @@ class Recordset;
 // cost with its customs share). With the company's sales-factor switch on the price comes from
 // the article's factor: without a fiscal printer, the dollar rate at the date × factor × the
 // average cost; with one, the newest dollar rate × factor. A batch sale price (batch switch on)
-// and, on the sales side, the cost-plus rule (option pro_apv) replace it. Errors reach the
-// caller: a price half read is never taken for the article's price.
+// and, on the sales side, the cost-plus rule (option pro_apv) replace it. A failure (a Null price,
+// factor, cost or percentage, a failed read) gives the result reached so far, silently: 0 in the
+// first step, the cost when only the percentages fail; a lost connection or a lock conflict
+// reaches the caller.
 double precio_venta_articulo_lista(const QString& articulo, int almacen, const QString& lote, const QString& vencimiento,
                                    const QDate& fecha, quint8 lista, const QString& tipo_cliente,
                                    const QString& codigo_cliente);
 // precio_venta_articulo_lista of the rows of a listing (at one date, list and client), each price
-// the one the single call gives, with the errors it raises for that article: on the sales side
+// the one the single call gives for that article: on the sales side
 // what the rows share (the client's classification, the cost-plus option) is read once and the
 // articles' prices of the codes given to `leer` by one statement for many of them; any other
 // article, and every one on the purchase side, is priced by the single call.
@@ -76,8 +78,9 @@ double precio_regla_factor(const QVariant& precio, const QVariant& factor, const
 QVariant precio_cliente_clasificacion(const QString& articulo, short lista, const QString& tipo_cliente,
                                       const QString& codigo_cliente);
 // The price of the quantity bracket holding `cantidad`, else `por_defecto`; with 2 decimals
-// the bracket price is cut to two decimals after rounding to three. Errors reach the caller
-// (a failed read never falls back to the default price).
+// the bracket price is cut to two decimals after rounding to three. A failure (a Null bracket
+// price, a failed read) gives `por_defecto`, silently; a lost connection or a lock conflict
+// reaches the caller.
 double buscar_precio_por_cantidad(const QString& articulo, double cantidad, double por_defecto);
 // Last price of the article in the client's fiscal sales documents; 0 when none. A failure
 // shows the warning box and gives 0.

@@ -226,7 +226,9 @@ static QVariant mayor_codigo(const QString& columna, const QString& tabla, const
 QString siguiente_codigo_proveedor_prefijo(const QString& plantilla) {
     const QVariant m = mayor_codigo(QStringLiteral("codprov"), QStringLiteral("proveedor"), QString(), {});
     if (m.isNull()) return QStringLiteral("1");
-    // a numeric maximum goes through the template once: the code issued is the next one
+    // A numeric maximum is taken as the next number first and then goes through the template,
+    // which adds one again: maximum 12 with PRV000 gives 14.
+    if (es_numerico(m)) return incrementar_codigo_con_prefijo(siguiente_numerico(m), plantilla);
     return incrementar_codigo_con_prefijo(a_texto(m), plantilla);
 }
 

@@ -84,14 +84,15 @@ QString validar_fecha_ultimo_cierre_adm(const QDate& fecha) {
     return QString();
 }
 
-// A month with several closing rows is closed when any of them locks it (the most
-// restrictive row governs); a month without rows is open.
+// The first row of the month decides: closed when its flag is 0, open for any other value (Null
+// included); a month without rows is open.
 static bool mes_abierto(const QDate& fecha, const char* columna) {
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT COUNT(*) FROM cierre_adm WHERE MONTH(ca_fecha) = ? AND YEAR(ca_fecha) = ? AND %1 = 0")
-                 .arg(QLatin1String(columna)),
+    rs.abrir(QStringLiteral("SELECT ca_activo, ca_contable, ca_fecha FROM cierre_adm WHERE MONTH(ca_fecha) = ? AND YEAR(ca_fecha) = ?"),
              {fecha.month(), fecha.year()});
-    return rs.eof() || a_entero(rs.campo(0)) == 0;
+    if (rs.eof()) return true;
+    const QVariant v = rs.campo(QLatin1String(columna));
+    return v.isNull() || a_doble(v) != 0;
 }
 
 bool esta_abierto_mes_administrativo(const QDate& fecha) { return mes_abierto(fecha, "ca_activo"); }

@@ -20,8 +20,8 @@ QString leer_texto_empresa(const QString& columna);
 // "" when the date is not later than the last administrative period (today when none),
 // else "La fecha seleccionada es mayor al ultimo cierre" (also left in traspaso().mensaje_error).
 QString validar_fecha_ultimo_cierre_adm(const QDate& fecha);
-// A month is closed when a row of cierre_adm in that month and year locks it (ca_activo, or
-// ca_contable for the accounting check, 0); of several rows in one month any lock wins.
+// A month is closed when the first row of cierre_adm in that month and year locks it (ca_activo,
+// or ca_contable for the accounting check, 0); a month without rows is open.
 bool esta_abierto_mes_administrativo(const QDate& fecha);
 bool esta_abierto_mes_contable(const QDate& fecha);
 // Date of the newest year-end closing entry; 01/01/1900 when none.

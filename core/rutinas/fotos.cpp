@@ -39,7 +39,8 @@ void mostrar_foto_registro(const Recordset& registro, QLabel* control, const QSt
     const QByteArray bytes = registro.campo(QStringLiteral("foto")).toByteArray();
     if (bytes.isEmpty()) return;
     QPixmap p;
-    if (p.loadFromData(bytes) && control) control->setPixmap(p);
+    if (!p.loadFromData(bytes)) throw ErrorBD(QStringLiteral("Imagen no válida"));
+    if (control) control->setPixmap(p);
 }
 
 void mostrar_foto_ampliada(const QPixmap& foto) {

@@ -18,7 +18,8 @@ class Recordset;
 bool guardar_foto_registro(const QString& archivo, const QString& tabla, const QString& condicion, const QVariantList& valores,
                            QString* error = nullptr);
 // Shows the `foto` of the record's current row in the picture control; an empty picture
-// leaves the control as it was. Database errors reach the caller.
+// leaves the control as it was. Database errors, and bytes that are no picture ("Imagen no
+// válida"), reach the caller as ErrorBD.
 void mostrar_foto_registro(const Recordset& registro, QLabel* control, const QString& nombre, const QString& no_usado = {});
 // Shows the picture enlarged in the picture window (Frmimagen, modal).
 void mostrar_foto_ampliada(const QPixmap& foto);

@@ -165,9 +165,8 @@ bool existe_cheque_registrado(const QString& numero, const QString& cuenta, cons
                             QStringLiteral(" egreso número ") + rs.texto(QStringLiteral("comp_egr")) + QStringLiteral(" concepto ") +
                             rs.texto(QStringLiteral("concepto")));
         return true;
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return true;
+    } catch (const ErrorBD&) {
+        return false;
     }
 }
 

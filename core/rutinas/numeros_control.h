@@ -37,8 +37,7 @@ QString leer_siguiente_nro_comprobante_retencion(int tipo);
 // Lowest unused cheque of the account (0 when none).
 int buscar_siguiente_cheque_libre(const QString& cuenta);
 // True when the number is already recorded on the account (the warning with the existing
-// movement has then been shown). A failed check also answers true, after showing the error:
-// a number that could not be checked is not taken as free.
+// movement has then been shown). A failed check answers false, with no message.
 bool existe_cheque_registrado(const QString& numero, const QString& cuenta, const QString& tipo_mov);
 
 }  // namespace morvel

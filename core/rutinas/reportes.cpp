@@ -313,7 +313,9 @@ QString nombre_archivo_exportacion(const QString& carpeta, const QString& nombre
 
 namespace {
 
-QString exportar(QWidget* formulario, Hoja& grilla, bool cuadricula) {
+// `grilla` null: a form without a report sheet or list, which after the key and its approval row
+// exports nothing and says nothing.
+QString exportar(QWidget* formulario, Hoja* grilla, bool cuadricula) {
     const QString titulo = formulario ? formulario->windowTitle() : QString();
     ServiciosExportacion& s = servicios_exportacion();
     if (leer_opcion_empresa(QStringLiteral("excel"))) {
@@ -338,6 +340,7 @@ QString exportar(QWidget* formulario, Hoja& grilla, bool cuadricula) {
         else
             registrar_auditoria(accion, formulario);
     }
+    if (!grilla) return QString();
     traspaso().ruta_archivo = carpeta_datos();
     const QString carpeta = ui().elegir_carpeta(QStringLiteral("Directorio"), traspaso().ruta_archivo).trimmed();
     traspaso().ruta_archivo = carpeta;
@@ -345,7 +348,7 @@ QString exportar(QWidget* formulario, Hoja& grilla, bool cuadricula) {
     const QString nombre_formulario = formulario ? formulario->objectName() : QString();
     const QString base = nombre_archivo_exportacion(carpeta, nombre_formulario);
     traspaso().ruta_archivo = base;
-    ConfigImpresion& p = grilla.impresion();
+    ConfigImpresion& p = grilla->impresion();
     p.imprimir_encabezados_filas = false;
     p.imprimir_encabezados_columnas = false;
     p.imprimir_cuadricula = cuadricula;
@@ -356,12 +359,11 @@ QString exportar(QWidget* formulario, Hoja& grilla, bool cuadricula) {
     OpcionesXlsx op;
     op.nombre_hoja = QString(nombre_formulario).replace(QLatin1String("Frm"), QLatin1String("Reporte"), Qt::CaseSensitive);
     // the user is told, and the export audited, only when the file is really there
-    if (!exportar_hoja_xlsx(grilla, archivo, op, &error) || !QFileInfo(archivo).isFile() || QFileInfo(archivo).size() == 0) {
+    if (!exportar_hoja_xlsx(*grilla, archivo, op, &error) || !QFileInfo(archivo).isFile() || QFileInfo(archivo).size() == 0) {
         mostrar_advertencia(QStringLiteral("No se pudo generar el documento ") + archivo + (error.isEmpty() ? QString() : QStringLiteral(": ") + error));
         return QString();
     }
-    // the file as written (the workbook keeps its extension, by which the desktop opens it)
-    mostrar_informacion(QStringLiteral("Documento generado en \n") + archivo);
+    mostrar_informacion(QStringLiteral("Documento generado en \n") + base);
     if (s.auditar) s.auditar(QStringLiteral("Exportó archivo de excel en ") + titulo, formulario);
     else registrar_auditoria(QStringLiteral("Exportó archivo de excel en ") + titulo, formulario);
     return archivo;
@@ -371,15 +373,14 @@ QString exportar(QWidget* formulario, Hoja& grilla, bool cuadricula) {
 
 QString exportar_reporte_excel(QWidget* formulario) {
     VistaHoja* vista = formulario ? formulario->findChild<VistaHoja*>(QStringLiteral("fpReporte")) : nullptr;
-    if (vista) return exportar(formulario, vista->hoja(), true);
+    if (vista) return exportar(formulario, &vista->hoja(), true);
     if (QAbstractItemView* lista = lista_reporte_formulario(formulario)) {
-        if (auto* v = qobject_cast<VistaHoja*>(lista)) return exportar(formulario, v->hoja(), true);
+        if (auto* v = qobject_cast<VistaHoja*>(lista)) return exportar(formulario, &v->hoja(), true);
         Hoja hoja;
         hoja_de_lista(*lista, hoja);
-        return exportar(formulario, hoja, true);
+        return exportar(formulario, &hoja, true);
     }
-    mostrar_advertencia(QStringLiteral("El formulario no tiene reporte para exportar"));
-    return QString();
+    return exportar(formulario, nullptr, true);
 }
 
 QAbstractItemView* lista_reporte_formulario(QWidget* formulario) {
@@ -479,7 +480,7 @@ void hoja_de_lista(const QAbstractItemView& lista, Hoja& h) {
     }
 }
 
-QString exportar_grid_excel_directorio(QWidget* formulario, Hoja& grilla) { return exportar(formulario, grilla, false); }
+QString exportar_grid_excel_directorio(QWidget* formulario, Hoja& grilla) { return exportar(formulario, &grilla, false); }
 
 // ---------------------------------------------------------------- printing
 
@@ -574,6 +575,7 @@ void configurar_impresora_documento(QWidget* formulario) {
     pr.setPageOrientation(QPageLayout::Portrait);
     pr.setColorMode(QPrinter::Color);
     pr.setDuplex(QPrinter::DuplexNone);
+    pr.setResolution(600);  // print quality 600; the paper bin stays the printer's own
     if (papel > 0) {
         QPageSize tam(QPageSize::id(int(papel)));
         if (tam.isValid() && tam.id() != QPageSize::Custom) pr.setPageSize(tam);

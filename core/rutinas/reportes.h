@@ -124,8 +124,9 @@ struct ServiciosExportacion {
 ServiciosExportacion& servicios_exportacion();
 
 // F7 of a report form: exports its sheet (the VistaHoja named "fpReporte") to a workbook in
-// a folder the user picks; a form without one exports its list (lista_reporte_formulario).
-// Returns the file written, or "" when nothing was exported.
+// a folder the user picks; a form without one exports its list (lista_reporte_formulario), and
+// a form with neither exports nothing, silently, once the key (when the company asks for one)
+// and its approval row are done. Returns the file written, or "" when nothing was exported.
 QString exportar_reporte_excel(QWidget* formulario);
 
 // The list a form without a report sheet prints and exports: the view its property

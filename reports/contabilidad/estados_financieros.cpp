@@ -131,7 +131,7 @@ bool generar_estado_financiero(Conexion& c, Hoja& h, const OpcionesEstado& o, Ci
     const int moneda = cv.modo == ConversionContable::Modo::Tasas ? cv.moneda : 0;
     const QString factor = cv.modo == ConversionContable::Modo::Valor ? cv.factor : QStringLiteral("*1");
     const QDate inicio = o.acumulado ? QDate(1990, 1, 1) : o.desde;
-    cifras.resultado = resultado_ejercicio_periodo(inicio, o.hasta, o.cierre, false, moneda, factor, true);
+    cifras.resultado = resultado_ejercicio_periodo(inicio, o.hasta, o.cierre, false, moneda, factor);
     escribir_resultado_periodo(h, fila, cifras.resultado, cifras.total_no_activo, 5, 7, situacion, cv.simbolo);
     return true;
 }
@@ -255,7 +255,7 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
     const int moneda = cv.modo == ConversionContable::Modo::Tasas ? cv.moneda : 0;
     const QString factor = cv.modo == ConversionContable::Modo::Valor ? cv.factor : QStringLiteral("*1");
     const QDate inicio = o.acumulado ? QDate(1990, 1, 1) : o.desde;
-    cifras.resultado = resultado_ejercicio_periodo(inicio, o.hasta, o.cierre, false, moneda, factor, true);
+    cifras.resultado = resultado_ejercicio_periodo(inicio, o.hasta, o.cierre, false, moneda, factor);
     escribir_resultado_periodo(h, h.filas() + 1, cifras.resultado, cifras.total_no_activo, L, L + 2, situacion, cv.simbolo);
     return true;
 }

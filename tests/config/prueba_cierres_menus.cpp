@@ -79,12 +79,13 @@ private slots:
         QCOMPARE(f->fpLista->item(marzo, 1)->checkState(), Qt::Checked);
         QVERIFY(!(f->fpLista->item(marzo, 0)->flags() & Qt::ItemIsEditable));
 
-        // lock March for administrative work only: of its two rows the lock wins
+        // lock the row of 31/03 for administrative work only: March is governed by its first row,
+        // the older one of 01/03, which leaves it open
         f->fpLista->item(marzo, 1)->setCheckState(Qt::Unchecked);
         f->fpLista->item(0, 1)->setCheckState(Qt::Checked);  // the "(Nuevo)" row is never saved
         guion().esperar_mensaje("Proceso realizado con Éxito!!!");
         f->modificar();
-        QVERIFY(!esta_abierto_mes_administrativo(QDate(2024, 3, 15)));
+        QVERIFY(esta_abierto_mes_administrativo(QDate(2024, 3, 15)));
         QVERIFY(esta_abierto_mes_contable(QDate(2024, 3, 15)));
         QVERIFY(esta_abierto_mes_administrativo(QDate(2024, 4, 2)));
         QCOMPARE(validar_fecha_ultimo_cierre_adm(QDate(2024, 4, 30)), QString());

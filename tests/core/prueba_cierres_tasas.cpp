@@ -48,6 +48,10 @@ private slots:
         QVERIFY(esta_abierto_mes_contable(QDate(2026, 6, 1)));
         QVERIFY(esta_abierto_mes_administrativo(QDate(2026, 7, 15)));
         QVERIFY(!esta_abierto_mes_contable(QDate(2026, 7, 15)));
+        // of two rows of one month the first decides
+        c.ejecutar(QStringLiteral("INSERT INTO cierre_adm VALUES ('2026-08-01', -1, 0), ('2026-08-31', 0, -1)"));
+        QVERIFY(esta_abierto_mes_administrativo(QDate(2026, 8, 20)));
+        QVERIFY(!esta_abierto_mes_contable(QDate(2026, 8, 20)));
         fijar_reloj(std::nullopt);
 
         QCOMPARE(buscar_fecha_ultimo_cierre_contable(), QDate(1900, 1, 1));
@@ -170,10 +174,9 @@ private slots:
         guion().verificar();
         QVERIFY(!existe_cheque_registrado(QStringLiteral("888"), QStringLiteral("B1"), QStringLiteral("CH")));
         QVERIFY(!existe_cheque_registrado(QStringLiteral("777"), QStringLiteral("B2"), QStringLiteral("CH")));
-        // a check that cannot be made does not let the number through
+        // a check that cannot be made answers no duplicate, with no message
         c.ejecutar(QStringLiteral("DROP TABLE enc_cxp"));
-        guion().esperar_mensaje();
-        QVERIFY(existe_cheque_registrado(QStringLiteral("999"), QStringLiteral("B1"), QStringLiteral("CH")));
+        QVERIFY(!existe_cheque_registrado(QStringLiteral("999"), QStringLiteral("B1"), QStringLiteral("CH")));
         guion().verificar();
     }
 };

@@ -446,7 +446,8 @@ private slots:
         traspaso().gastos_importacion.clear();
     }
 
-    // A receipt that is annulled reopens only the documents that the other receipts no longer pay.
+    // A receipt that is annulled reopens every document it pays, whatever the other receipts pay:
+    // a fiscal invoice by its status, another type by its payment status.
     void reabrir_al_anular_un_cobro() {
         vaciar(kTablas);
         // FV 10 paid twice over (receipts 30 and 31); FV 11 paid by 32 (60) and 33 (56); NE 12
@@ -460,25 +461,24 @@ private slots:
         cobro(33, kMarzo1, {{QStringLiteral("FV"), 11, 56}, {QStringLiteral("NE"), 12, 50}});
 
         QVERIFY(reabrir_ventas_de_cobro(31));
-        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 10")), QStringLiteral("CANCELADO"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 10")), QStringLiteral("PENDIENTE"));
         QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 10")), QStringLiteral("PAGADO"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 11")), QStringLiteral("CANCELADO"));
         QVERIFY(reabrir_ventas_de_cobro(33));
-        // the fiscal invoice: its document status; the delivery note: its payment status
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 11")), QStringLiteral("PENDIENTE"));
         QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 11")), QStringLiteral("PAGADO"));
         QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 12")), QStringLiteral("PENDIENTE"));
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 12")), QStringLiteral("CANCELADO"));
 
-        // Payments: B-300 paid twice over keeps its status; C-400 loses its only payment.
+        // Payments: B-300 paid twice over is reopened all the same; D-500, paid by another payment, is not touched.
         compra(QStringLiteral("FC"), QStringLiteral("B-300"), kMarzo1, {{"total", 100}, {"status", "CANCELADO"}});
-        compra(QStringLiteral("FC"), QStringLiteral("C-400"), kMarzo1, {{"total", 80}, {"status", "CANCELADO"}});
+        compra(QStringLiteral("FC"), QStringLiteral("D-500"), kMarzo1, {{"total", 80}, {"status", "CANCELADO"}});
         pago(50, kMarzo1, QStringLiteral("FC"), QStringLiteral("B-300"), 100);
         pago(51, kMarzo1, QStringLiteral("FC"), QStringLiteral("B-300"), 100);
-        pago(52, kMarzo1, QStringLiteral("FC"), QStringLiteral("C-400"), 80);
+        pago(52, kMarzo1, QStringLiteral("FC"), QStringLiteral("D-500"), 80);
         QVERIFY(reabrir_compras_de_pago(51));
-        QVERIFY(reabrir_compras_de_pago(52));
-        QCOMPARE(texto(QStringLiteral("SELECT status FROM enccompra WHERE numero = 'B-300'")), QStringLiteral("CANCELADO"));
-        QCOMPARE(texto(QStringLiteral("SELECT status FROM enccompra WHERE numero = 'C-400'")), QStringLiteral("PENDIENTE"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enccompra WHERE numero = 'B-300'")), QStringLiteral("PENDIENTE"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enccompra WHERE numero = 'D-500'")), QStringLiteral("CANCELADO"));
         cargar_documentos();
     }
 

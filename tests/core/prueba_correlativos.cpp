@@ -170,9 +170,9 @@ private slots:
         QCOMPARE(siguiente_codigo_articulo(QStringLiteral("G2"), QStringLiteral("PRV000")), QStringLiteral("PRV011"));
         QCOMPARE(siguiente_codigo_articulo(QStringLiteral("G3"), QString()), QStringLiteral("PRV11"));
         QCOMPARE(siguiente_codigo_articulo(QString(), QString()), QStringLiteral("7"));
-        // the supplier template adds one to a numeric maximum, not two
+        // a numeric maximum is taken as the next number and then through the template: two above it
         c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov) VALUES ('12'), ('9')"));
-        QCOMPARE(siguiente_codigo_proveedor_prefijo(QStringLiteral("PRV000")), QStringLiteral("13"));
+        QCOMPARE(siguiente_codigo_proveedor_prefijo(QStringLiteral("PRV000")), QStringLiteral("14"));
         QCOMPARE(siguiente_codigo_proveedor(), QStringLiteral("13"));
         c.ejecutar(QStringLiteral("DELETE FROM proveedor"));
         c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov) VALUES ('PRV012'), ('PRV009')"));

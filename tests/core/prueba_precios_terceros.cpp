@@ -155,16 +155,17 @@ private slots:
         QCOMPARE(buscar_descuento_cliente(QStringLiteral("V"), QStringLiteral("999")), 0.0);
     }
 
-    // An article whose list price is Null fails as the single price fails, when its own price is
-    // asked for: the other articles read with it are priced.
+    // An article whose list price is Null fails in the first step, silently: its price is 0, as
+    // the single price and as a listing's row; the other articles read with it are priced.
     void precio_nulo_de_una_lista() {
         insertar(QStringLiteral("articulos"), {{"codigo", "PN"}, {"descripcion", "Sin precio"}, {"precio", QVariant()}, {"id", 99}});
         PreciosVentaLista precios(QDate(2024, 3, 1), 1, QStringLiteral("V"), QStringLiteral("456"));
         precios.leer({QStringLiteral("PN"), QStringLiteral("P1")});
         QCOMPARE_MONTO(precios.precio(QStringLiteral("P1"), 3, {}, {}), 10);
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, precios.precio(QStringLiteral("PN"), 3, {}, {}));
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, precio_venta_articulo_lista(QStringLiteral("PN"), 3, {}, {}, QDate(2024, 3, 1), 1,
-                                                                      QStringLiteral("V"), QStringLiteral("456")));
+        QCOMPARE(precios.precio(QStringLiteral("PN"), 3, {}, {}), 0.0);
+        QCOMPARE(precio_venta_articulo_lista(QStringLiteral("PN"), 3, {}, {}, QDate(2024, 3, 1), 1, QStringLiteral("V"),
+                                             QStringLiteral("456")),
+                 0.0);
         sql(QStringLiteral("DELETE FROM articulos WHERE codigo = 'PN'"));
     }
 
@@ -311,6 +312,11 @@ private slots:
         QCOMPARE(combo.count(), 2);
         QCOMPARE(combo.itemText(1), QStringLiteral("Quincenal"));
         QCOMPARE(combo.itemData(1).toInt(), 1);
+        QCOMPARE(combo.currentIndex(), 0);  // "(Todos)"
+        // without "(Todos)" nothing is chosen
+        cargar_combo_tipos_nomina(&combo, 0, 0);
+        QCOMPARE(combo.count(), 2);
+        QCOMPARE(combo.currentIndex(), -1);
         insertar(QStringLiteral("trab_conceptos"), {{"id_tipo_nomina", 1}, {"id_concepto", "T"}, {"id_concepto_nomina", 50},
                                                     {"tipo_movimiento", "Total"}, {"aportes", 0}, {"islr", -1}});
         insertar(QStringLiteral("trab_conceptos"), {{"id_tipo_nomina", 1}, {"id_concepto", "S"}, {"id_concepto_nomina", 51},
@@ -324,6 +330,7 @@ private slots:
         cargar_periodos_nomina_pendientes(1, &combo);
         QCOMPARE(combo.count(), 1);
         QCOMPARE(combo.itemText(0), QStringLiteral("01/03/2024  Al  15/03/2024"));
+        QCOMPARE(combo.currentIndex(), -1);
         Traspaso& tr = traspaso();
         tr.nomina_proceso = 0;
         tr.nomina_modo = 1;

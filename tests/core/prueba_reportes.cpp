@@ -108,6 +108,9 @@ private slots:
         fijar_reloj(QDateTime(QDate(2026, 12, 16), QTime(9, 41, 7)));
         guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado en"));
         const QString archivo = exportar_reporte_excel(&f.formulario);
+        // the box names the file without its extension
+        QCOMPARE(guion().textos().last(), QStringLiteral("Documento generado en \n") + dir.path() +
+                                              QStringLiteral("/ReporteRepCxc20261216094107"));
         guion().verificar();
         // minutes and seconds are part of the name
         QCOMPARE(archivo, dir.path() + QStringLiteral("/ReporteRepCxc20261216094107.xlsx"));
@@ -155,6 +158,13 @@ private slots:
         QCOMPARE(exportar_reporte_excel(&f.formulario), QString());
         guion().verificar();
         QCOMPARE(a.filas.size(), 3);
+        // a form with no report sheet nor list: the key and its approval, then nothing, silently
+        QWidget sin_reporte;
+        sin_reporte.setWindowTitle(QStringLiteral("Almacenes"));
+        guion().responder_clave(QStringLiteral("1234"));
+        QCOMPARE(exportar_reporte_excel(&sin_reporte), QString());
+        guion().verificar();
+        QCOMPARE(a.filas.last(), QStringLiteral("El usuario Supervisor Uno Aprobó exportar a excel en reporte de Almacenes"));
     }
 
     void nombre_del_archivo() {
@@ -282,6 +292,12 @@ private slots:
         rs.abrir(QStringLiteral("SELECT foto FROM articulos WHERE codigo = 'A2'"));
         mostrar_foto_registro(rs, &etiqueta, QStringLiteral("A2"));
         QCOMPARE(etiqueta.pixmap().size(), QSize(8, 6));
+        rs.cerrar();
+        // bytes the picture loader cannot read are the caller's failure, the control kept
+        c.ejecutar(QStringLiteral("UPDATE articulos SET foto = ? WHERE codigo = 'A2'"), {QByteArray("no es una imagen")});
+        rs.abrir(QStringLiteral("SELECT foto FROM articulos WHERE codigo = 'A2'"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, mostrar_foto_registro(rs, &etiqueta, QStringLiteral("A2")));
+        QCOMPARE(etiqueta.pixmap().size(), QSize(8, 6));
     }
 
     void logo_en_la_hoja() {
@@ -323,6 +339,7 @@ private slots:
         configurar_impresora_documento(nullptr);
         QCOMPARE(traspaso().modo_impresion, 0);
         QCOMPARE(impresora_actual().pageLayout().pageSize().id(), QPageSize::A4);
+        QCOMPARE(impresora_actual().resolution(), 600);  // print quality 600
         guion().responder_impresora(false);
         configurar_impresora_documento(nullptr);
         QCOMPARE(traspaso().modo_impresion, 1);

@@ -189,6 +189,8 @@ private slots:
         const int i = ids.findText(QStringLiteral("CJ2"));
         QVERIFY(i > 0);
         QCOMPARE(nombres.itemText(i), QStringLiteral("Caja dos"));
+        QCOMPARE(nombres.currentIndex(), -1);  // nothing chosen
+        QCOMPARE(ids.currentIndex(), -1);
         QCOMPARE(buscar_datos_cuenta_bancaria(QStringLiteral("B1"), true), QStringLiteral("1"));
         QCOMPARE(descripcion_cuenta_bancaria(QStringLiteral("NO")), QString());
     }
@@ -258,8 +260,10 @@ private slots:
         QTest::addColumn<QString>("factor");
         QTest::addColumn<double>("resultado");
         QTest::addColumn<double>("saldo");  // of the counter account 1.1
-        QTest::newRow("0,1 + 0,2 de gastos") << QList<double>{0.1, 0.2} << QStringLiteral("*1") << 0.3 << -0.3;
-        QTest::newRow("0,1 + 0,2 de ingresos") << QList<double>{-0.1, -0.2} << QStringLiteral("*1") << -0.3 << 0.3;
+        QTest::newRow("1,1 + 2,2 de gastos") << QList<double>{1.1, 2.2} << QStringLiteral("*1") << 3.3 << -3.3;
+        QTest::newRow("1,1 + 2,2 de ingresos") << QList<double>{-1.1, -2.2} << QStringLiteral("*1") << -3.3 << 3.3;
+        // a result under half a unit is the period's result 0, the counter account's balance kept
+        QTest::newRow("0,1 + 0,2: menos de media unidad") << QList<double>{0.1, 0.2} << QStringLiteral("*1") << 0.0 << -0.3;
         QTest::newRow("10000000,9 en partes") << QList<double>{3333333.3, 3333333.3, 3333334.3} << QStringLiteral("*1")
                                               << 10000000.9 << -10000000.9;
         QTest::newRow("1,1 + 2,2 a la mitad") << QList<double>{1.1, 2.2} << QStringLiteral("/2") << 1.65 << -3.3;
@@ -283,8 +287,7 @@ private slots:
             insertar(QStringLiteral("ren_asiento"), {{"das_id", id}, {"das_cc_asi", "1.1"}, {"das_debe", x < 0 ? -x : 0.0}, {"das_haber", x >= 0 ? x : 0.0}});
         }
         const auto bits = [](double x) { return QString::number(x, 'g', 17); };
-        // (to the cent, as the statements take it: a result under half a unit is not made 0)
-        QCOMPARE(bits(resultado_ejercicio_periodo(QDate(2024, 1, 1), QDate(2024, 12, 31), true, false, 0, factor, true)),
+        QCOMPARE(bits(resultado_ejercicio_periodo(QDate(2024, 1, 1), QDate(2024, 12, 31), true, false, 0, factor)),
                  bits(resultado));
         const QDate fin(2024, 12, 31);
         QCOMPARE(bits(saldo_cuenta_a_fecha(QStringLiteral("1.1"), fin)), bits(saldo));

@@ -70,36 +70,53 @@ private slots:
         empresa_.reset();
     }
 
-    // Reads whose failure used to give a neutral value (the default price, the result reached,
-    // no commission, no failed step) now reach the caller.
-    void lecturas_que_no_se_ocultan_data()
+    // The price reads trap a failure and give what they reached: the default price, the list
+    // price before the batch step.
+    void precios_que_dan_lo_alcanzado_data()
     {
         QTest::addColumn<QString>("tabla");
         QTest::addColumn<int>("caso");
         QTest::newRow("precio por cantidad") << QStringLiteral("lista_precio") << 0;
         QTest::newRow("precio de venta del lote") << QStringLiteral("det_mov_inv") << 1;
-        QTest::newRow("comisiones de un recibo") << QStringLiteral("ren_cxc") << 2;
-        QTest::newRow("fallos de la actualización") << QStringLiteral("fallos_listas") << 3;
-        QTest::newRow("precio de venta del lote en una lista") << QStringLiteral("det_mov_inv") << 4;
+        QTest::newRow("precio de venta del lote en una lista") << QStringLiteral("det_mov_inv") << 2;
+    }
+    void precios_que_dan_lo_alcanzado()
+    {
+        QFETCH(QString, tabla);
+        QFETCH(int, caso);
+        traspaso().modo_venta = -1;
+        const std::function<double()> precios[] = {
+            [] { return buscar_precio_por_cantidad(QStringLiteral("A1"), 1, 70); },
+            [] { return precio_venta_articulo_lista(QStringLiteral("A1"), 1, {}, {}, kDia, 1, QStringLiteral("V"), QStringLiteral("123")); },
+            [] {
+                PreciosVentaLista lista(kDia, 1, QStringLiteral("V"), QStringLiteral("123"));
+                lista.leer({QStringLiteral("A1")});
+                return lista.precio(QStringLiteral("A1"), 1, {}, {});
+            },
+        };
+        const double esperado = caso == 0 ? 70 : 100;
+        QCOMPARE(precios[caso](), esperado);  // the read works while the table is there
+        renombrar(tabla, tabla + QStringLiteral("_fuera"));
+        QCOMPARE(precios[caso](), esperado);
+        guion().verificar();  // and says nothing
+    }
+
+    // Reads whose failure used to give a neutral value (no commission, no failed step) now reach
+    // the caller.
+    void lecturas_que_no_se_ocultan_data()
+    {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<int>("caso");
+        QTest::newRow("comisiones de un recibo") << QStringLiteral("ren_cxc") << 0;
+        QTest::newRow("fallos de la actualización") << QStringLiteral("fallos_listas") << 1;
     }
     void lecturas_que_no_se_ocultan()
     {
         QFETCH(QString, tabla);
         QFETCH(int, caso);
         const std::function<void()> lecturas[] = {
-            [] { buscar_precio_por_cantidad(QStringLiteral("A1"), 1, 100); },
-            [] {
-                traspaso().modo_venta = -1;
-                precio_venta_articulo_lista(QStringLiteral("A1"), 1, {}, {}, kDia, 1, QStringLiteral("V"), QStringLiteral("123"));
-            },
             [] { restar_comisiones(conexion(), 1); },
             [] { fallos_registrados(conexion(), lista_arranque().nombre); },
-            [] {
-                traspaso().modo_venta = -1;
-                PreciosVentaLista precios(kDia, 1, QStringLiteral("V"), QStringLiteral("123"));
-                precios.leer({QStringLiteral("A1")});
-                precios.precio(QStringLiteral("A1"), 1, {}, {});
-            },
         };
         lecturas[caso]();  // the read works while the table is there
         renombrar(tabla, tabla + QStringLiteral("_fuera"));

@@ -436,7 +436,7 @@ private slots:
         EmpresaPrueba e(Esquema::Iniciada);
         datos_basicos();
         QCOMPARE(verificar_relacion_ventas(kDia, true), QStringLiteral("La relación no puede ser guardada ya que no tiene facturas asociadas"));
-        conexion().ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo, ca_contable) VALUES (?, 0, -1)"), {kDia});
+        conexion().ejecutar(QStringLiteral("UPDATE cierre_adm SET ca_activo = 0"));  // the month's row locked
         QVERIFY(verificar_relacion_ventas(kDia, false).startsWith(QStringLiteral("Ya existe un cierre administrativo")));
         conexion().ejecutar(QStringLiteral("DELETE FROM cierre_adm"));
         conexion().ejecutar(QStringLiteral("UPDATE permisologia SET modificar = 0"));

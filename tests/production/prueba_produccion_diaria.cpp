@@ -134,6 +134,16 @@ std::pair<int, int> pareja(int entrada, int almacen) {
     return rs.eof() ? std::pair<int, int>{} : std::pair<int, int>{rs.entero(QStringLiteral("mi_id_rel")), rs.entero(QStringLiteral("mi_cod_alm_rel"))};
 }
 
+// Locks (or opens again) the month of `dia` for administrative work: every row of that month, and
+// one dated on its first day when it has none.
+void bloquear_mes(const QDate& dia, bool bloquear) {
+    const QVariantList mes{dia.month(), dia.year()};
+    if (bloquear && contar_prod(QStringLiteral("SELECT COUNT(*) FROM cierre_adm WHERE MONTH(ca_fecha) = ? AND YEAR(ca_fecha) = ?"), mes) == 0)
+        conexion().ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha) VALUES (?)"), {QDate(dia.year(), dia.month(), 1)});
+    conexion().ejecutar(QStringLiteral("UPDATE cierre_adm SET ca_activo = ? WHERE MONTH(ca_fecha) = ? AND YEAR(ca_fecha) = ?"),
+                        QVariantList{bloquear ? 0 : -1} + mes);
+}
+
 }  // namespace
 
 class PruebaProduccionDiaria : public QObject {
@@ -566,10 +576,10 @@ private slots:
         QTest::mouseClick(g.findChild<QLabel*>(QStringLiteral("lblEtiqueta10")), Qt::LeftButton);
         // Saving the saved run again: a closed month is told before the missing modify right.
         const QDate mes(g.DtpFI->date().year(), g.DtpFI->date().month(), 1);
-        conexion().ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo) VALUES (?, 0)"), {mes});
+        bloquear_mes(mes, true);
         guion().esperar_mensaje(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
         g.guardar();
-        conexion().ejecutar(QStringLiteral("DELETE FROM cierre_adm WHERE ca_fecha = ? AND ca_activo = 0"), {mes});
+        bloquear_mes(mes, false);
         guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
         g.guardar();
         guion().verificar();
@@ -808,7 +818,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, anular_produccion_diaria(r.mi_id, x.a, QString()));
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'")), 0);
         // A month closed for administration takes no run; another month still does.
-        conexion().ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo) VALUES (?, 0)"), {QDate(kDia.year(), kDia.month(), 1)});
+        bloquear_mes(kDia, true);
         ProduccionDiaria nueva = corrida(x, 2);
         QCOMPARE(validar_produccion_diaria(nueva),
                  QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));

@@ -152,13 +152,13 @@ private slots:
         QCOMPARE(h.filas(), 9);
         QVERIFY(!h.estilo(2, 7).negrita);
 
-        // A result of 0.30 is shown to the cent, as a deficit.
+        // A result of 0.30, under half a unit, is the period's result 0: a profit line of 0.
         o = estado(EstadoFinanciero::Resultados, QDate(2025, 5, 1), QDate(2025, 5, 31));
         encabezado_estado(h, o);
         generar_estado_financiero(conexion(), h, o, cifras);
-        QCOMPARE(cifras.resultado, 0.3);
-        QCOMPARE(h.texto(5, h.filas()), QStringLiteral("DEFICIT DEL PERIODO:"));
-        QCOMPARE(h.numero(7, h.filas()), 0.3);
+        QCOMPARE(cifras.resultado, 0.0);
+        QCOMPARE(h.texto(5, h.filas()), QStringLiteral("UTILIDAD DEL PERIODO:"));
+        QCOMPARE(h.numero(7, h.filas()), 0.0);
     }
 
     // "A Terceros": each account in the column of its level, balances of the chosen level, a
