@@ -28,6 +28,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -470,7 +471,7 @@ FrmDetCta::FrmDetCta(QWidget* padre) : QDialog(padre) {
     });
     connect(txtCodDesde, &QLineEdit::returnPressed, this, &FrmDetCta::buscar_cuenta_nueva);
     txtCodDesde->installEventFilter(this);
-    connect(txtCodDesde, &QLineEdit::editingFinished, this, &FrmDetCta::describir_cuenta_nueva);
+    al_salir(txtCodDesde, [this] { describir_cuenta_nueva(); });
     connect(cmdReem, &QPushButton::clicked, this, &FrmDetCta::reemplazar);
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) { abrir_documento(Lista->indexOfTopLevelItem(i)); });
     aplicar_estilo_formulario(this);

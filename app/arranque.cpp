@@ -101,10 +101,9 @@ QString texto_conexion_perdida(const QString& paso, const QString& error) {
 bool preparar_empresa(Conexion& c, const std::function<void(const QString& texto, bool pausa)>& aviso) {
     // Each step handles its own failures: a failing upgrade statement is passed over. A lost
     // connection is not: nothing after it could work.
-    const ResultadoInicio r = actualizar_esquema_inicio(c, aviso);
-    if (r.conexion_perdida()) {
-        const ResultadoLista& l = r.actualizacion.conexion_perdida ? r.actualizacion : r.arranque;
-        mostrar_advertencia(texto_conexion_perdida(l.etiqueta_conexion, l.error_conexion));
+    const ResultadoLista r = actualizar_esquema_inicio(c, aviso);
+    if (r.conexion_perdida) {
+        mostrar_advertencia(texto_conexion_perdida(r.etiqueta_conexion, r.error_conexion));
         return false;
     }
     monedas::preparar_esquema_monedas(c);

@@ -16,6 +16,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -306,7 +307,7 @@ FrmDetActFijo::FrmDetActFijo(QWidget* padre) : QDialog(padre) {
     con_busqueda_cuenta(txtDebe);
     con_busqueda_cuenta(txtHaber);
     connect(Lista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { elegir(Lista->indexOfTopLevelItem(i)); });
-    connect(txtMonto, &QLineEdit::editingFinished, this, [this] { txtMonto->setText(QString::number(a_numero(txtMonto->text()), 'f', -1)); });
+    al_salir(txtMonto, [this] { txtMonto->setText(QString::number(a_numero(txtMonto->text()), 'f', -1)); });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmDetActFijo::guardar);
     connect(cmdEli, &QPushButton::clicked, this, &FrmDetActFijo::eliminar);
     connect(lblDebe, &QPushButton::clicked, this, [this] { cambiar_cuenta(true); });

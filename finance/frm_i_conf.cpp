@@ -4,6 +4,7 @@
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 
 #include <QGridLayout>
@@ -37,7 +38,7 @@ FrmIConf::FrmIConf(const QString& id_benef2, const QString& beneficiario2, const
     connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     // the payee's name follows its code
-    connect(txtcodBenef, &QLineEdit::editingFinished, this, [this] {
+    al_salir(txtcodBenef, [this] {
         bool ok = false;
         const int id = txtcodBenef->text().trimmed().toInt(&ok);
         if (ok)

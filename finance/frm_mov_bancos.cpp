@@ -19,6 +19,7 @@
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/ui/orden_encabezado.h"
@@ -322,8 +323,8 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
     });
     connect(txtBanco, &QLineEdit::textChanged, this, &FrmMovBancos::recalcular_diferencia);
     connect(txtBanco, &QLineEdit::returnPressed, this, &FrmMovBancos::guardar_saldo_estado_cuenta);
-    connect(txtBanco, &QLineEdit::editingFinished, this, &FrmMovBancos::guardar_saldo_estado_cuenta);
-    connect(DTPHasta, &QDateEdit::editingFinished, this, [this] {
+    al_salir(txtBanco, [this] { guardar_saldo_estado_cuenta(); });
+    al_salir(DTPHasta, [this] {
         const QDate h = DTPHasta->date();
         // the balance of this ledger's account, whatever account another bank form left shared
         traspaso().banco_cuenta = cuenta();

@@ -14,6 +14,7 @@
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "finance/campos_banco.h"
@@ -126,7 +127,7 @@ FrmSaldoIni::FrmSaldoIni(QWidget* padre) : QDialog(padre), cuenta_(traspaso().ba
     connect(cmdImportar, &QPushButton::clicked, this, &FrmSaldoIni::importar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it) { editar_renglon(Lista->indexOfTopLevelItem(it)); });
-    connect(txtMonto, &QLineEdit::editingFinished, this, [this] {
+    al_salir(txtMonto, [this] {
         txtMonto->setText(numero_editable(a_numero(txtMonto->text())));
     });
     connect(txtcodBenef, &QLineEdit::returnPressed, this, &FrmSaldoIni::buscar_beneficiario);

@@ -13,6 +13,7 @@
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "fiscal/resumen_maquina_fiscal.h"
@@ -106,11 +107,10 @@ FrmMFR::FrmMFR(QWidget* padre) : QDialog(padre) {
         DTPFecha->setDate(hoy());
         buscar_facturas();
     });
-    connect(DTPFecha, &QDateEdit::editingFinished, this, [this] {
-        if (DTPFecha->date() != dia_buscado_) buscar_facturas();
-    });
-    connect(txtExento, &QLineEdit::editingFinished, this, &FrmMFR::calcular_totales);
-    connect(txtSubtotal, &QLineEdit::editingFinished, this, &FrmMFR::calcular_totales);
+    // a click on the date picker shows its day again
+    al_pulsar_fecha(DTPFecha, [this] { buscar_facturas(); });
+    al_salir(txtExento, [this] { calcular_totales(); });
+    al_salir(txtSubtotal, [this] { calcular_totales(); });
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmMFR::guardar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -125,7 +125,6 @@ FrmMFR::FrmMFR(QWidget* padre) : QDialog(padre) {
     }
     DTPFecha->setDate(hoy());
     limpiar_formulario(this);
-    dia_buscado_ = DTPFecha->date();
     cmbtipodoc->setCurrentIndex(-1);
     cmbCte->setCurrentIndex(-1);
     cmbProducto->setCurrentIndex(-1);
@@ -172,7 +171,6 @@ void FrmMFR::limpiar_conservando() {
 }
 
 void FrmMFR::buscar_facturas() {
-    dia_buscado_ = DTPFecha->date();
     chkSec->setChecked(false);
     chkSec->setEnabled(true);
     const QString serie = cmbtipodoc->currentText().trimmed();

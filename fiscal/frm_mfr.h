@@ -2,7 +2,6 @@
 // documents of one series.
 #pragma once
 
-#include <QDate>
 #include <QDialog>
 
 class QCheckBox;
@@ -50,7 +49,6 @@ public:
 private:
     void cambiar_dia(int dias);
     void limpiar_conservando();
-    QDate dia_buscado_;  // the day last shown: leaving the date box unchanged keeps what was typed
 };
 
 }  // namespace morvel

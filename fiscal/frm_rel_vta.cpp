@@ -24,7 +24,6 @@
 #include "core/valores.h"
 #include "fiscal/relacion_ventas.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -165,15 +164,11 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
     for (QWidget* w : std::initializer_list<QWidget*>{txtNrofact, txtnrocontrol, txtcodcli, txtcodart, txtdescArt, txtCantidad, txtPrecio,
                                                       txttipoIva, Lista})
         w->installEventFilter(this);
-    // A change of the date loads its day; leaving the box as it was keeps the lines not yet saved.
-    connect(dtpFecRel, &QDateEdit::editingFinished, this, [this] {
-        if (dtpFecRel->date() != dia_mostrado_) cambiar_dia(dtpFecRel->date());
+    // The user's change of the date (typed, picked on the calendar, the arrows or the wheel)
+    // loads its day; the form's own setting of the date loads nothing.
+    connect(dtpFecRel, &QDateEdit::dateChanged, this, [this](QDate d) {
+        if (d != dia_mostrado_) cambiar_dia(d);
     });
-    // a day picked on the calendar is a change of day at once
-    if (QCalendarWidget* calendario = dtpFecRel->calendarWidget())
-        connect(calendario, &QCalendarWidget::clicked, this, [this](QDate d) {
-            if (d.isValid() && d != dia_mostrado_) cambiar_dia(d);
-        });
     connect(cmdAnt, &QPushButton::clicked, this, [this] { cambiar_dia(dtpFecRel->date().addDays(-1)); });
     connect(cmdSig, &QPushButton::clicked, this, [this] { cambiar_dia(dtpFecRel->date().addDays(1)); });
     connect(cmdAgregar, &QPushButton::clicked, this, &FrmRelVta::agregar);
@@ -198,8 +193,7 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
     connect(cmdPagar, &QPushButton::clicked, this, [] { abrir_por_nombre(QStringLiteral("FrmCobLot"), QStringLiteral("Cobros en Lote")); });
 
     aplicar_estilo_formulario(this);
-    dtpFecRel->setDate(hoy());
-    dia_mostrado_ = dtpFecRel->date();
+    fijar_dia(hoy());
     chkNro->setChecked(true);
     asignar_iconos_lista(Lista);
     cerrar_recordsets_formulario();
@@ -266,8 +260,7 @@ void FrmRelVta::limpiar_todo() {
 
 void FrmRelVta::cambiar_dia(const QDate& dia) {
     limpiar_todo();
-    dtpFecRel->setDate(dia);
-    dia_mostrado_ = dtpFecRel->date();
+    fijar_dia(dia);
     cargar_relacion_ventas(dia);
     txtnroMaquina->setText(empresa().empresa_nro_maquina);
 }
@@ -275,6 +268,11 @@ void FrmRelVta::cambiar_dia(const QDate& dia) {
 void FrmRelVta::cancelar() {
     const QDate dia = hoy();
     limpiar_todo();
+    fijar_dia(dia);
+}
+
+void FrmRelVta::fijar_dia(const QDate& dia) {
+    dia_mostrado_ = dia;
     dtpFecRel->setDate(dia);
     dia_mostrado_ = dtpFecRel->date();
 }
@@ -423,7 +421,7 @@ void FrmRelVta::eliminar_renglon() {
         if (eliminar_documento_relacion(tipo, numero_doc)) {
             const QDate dia = dtpFecRel->date();
             limpiar_todo();
-            dtpFecRel->setDate(dia);
+            fijar_dia(dia);
             cargar_relacion_ventas(dia);
         } else {
             for (int i = Lista->topLevelItemCount() - 1; i >= 0; --i)

@@ -85,8 +85,10 @@ protected:
 
 private:
     void limpiar_todo();
+    // The form's own setting of the date box: no change of day follows from it.
+    void fijar_dia(const QDate& dia);
     int renglon_editado_ = 0;  // 1-based; 0 none
-    QDate dia_mostrado_;       // the date the box held last: leaving it unchanged reloads nothing
+    QDate dia_mostrado_;       // the day the box shows: the user's change to another loads it
     std::unique_ptr<Hoja> listado_;
 };
 

@@ -19,6 +19,7 @@
 #include "core/traspaso_igtf.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -341,10 +342,10 @@ void FrmVtasD::construir()
     Barra->setObjectName(QStringLiteral("Barra"));
     raiz->addWidget(Barra);
 
-    connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { ejecutar([this] { validar_descuento_cliente(); }); });
-    connect(txtDescuento, &QLineEdit::editingFinished, this, [this] { ejecutar([this] { salir_monto_descuento(); }); });
+    al_salir(txtpdcto, [this] { ejecutar([this] { validar_descuento_cliente(); }); });
+    al_salir(txtDescuento, [this] { ejecutar([this] { salir_monto_descuento(); }); });
     connect(cmbtipodoc, &QComboBox::activated, this, [this] { elegir_tipo_documento(); });
-    connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { ejecutar([this] { cargar_cliente_documento(); }); });
+    al_salir(txtcodcli, [this] { ejecutar([this] { cargar_cliente_documento(); }); });
     connect(cmdReimprimir, &QPushButton::clicked, this, [this] { ejecutar([this] { reimprimir_documento_fiscal(); }); });
     connect(cmdArt, &QPushButton::clicked, this, [this] {
         precio_articulo_elegido() = tasa_dolar_vigente(QDate(1900, 1, 1));

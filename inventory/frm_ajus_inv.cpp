@@ -249,16 +249,9 @@ FrmAjusInv::FrmAjusInv(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<
     connect(fpAjustes, &QTableWidget::cellChanged, this, [this](int fila, int) {
         if (!cargando_) recalcular_fila(fila);
     });
-    connect(txtCodArt, &QLineEdit::editingFinished, this, [this] {
-        if (txtCodArt->text().trimmed().isEmpty()) return;
-        try {
-            txtDescArt->setText(descripcion_articulo(txtCodArt->text()));
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-        }
-    });
-    connect(txtcodprov, &QLineEdit::editingFinished, this, &FrmAjusInv::salir_proveedor);
-    connect(txtcodcli, &QLineEdit::editingFinished, this, &FrmAjusInv::salir_cliente);
+    al_salir(txtCodArt, [this] { salir_articulo(); });
+    al_salir(txtcodprov, [this] { salir_proveedor(); });
+    al_salir(txtcodcli, [this] { salir_cliente(); });
     for (QLineEdit* w : {txtCodArt, txtcodprov, txtcodcli}) w->installEventFilter(this);
 }
 
@@ -298,6 +291,7 @@ bool FrmAjusInv::eventFilter(QObject* o, QEvent* e) {
         if (buscar_en_dialogo(1, txtCodArt->text())) {
             txtCodArt->setText(t.busqueda_codigo);
             cmdBuscar->setFocus();
+            salir_articulo();
         }
         return true;
     }
@@ -320,6 +314,15 @@ bool FrmAjusInv::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     return QWidget::eventFilter(o, e);
+}
+
+void FrmAjusInv::salir_articulo() {
+    if (txtCodArt->text().trimmed().isEmpty()) return;
+    try {
+        txtDescArt->setText(descripcion_articulo(txtCodArt->text()));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
 }
 
 void FrmAjusInv::salir_proveedor() {

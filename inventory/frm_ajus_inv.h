@@ -78,6 +78,7 @@ protected:
 private:
     void agregar_fila_ajuste(const FilaAjuste& f);
     void recalcular_fila(int fila);
+    void salir_articulo();
     void salir_proveedor();
     void salir_cliente();
     void procesar_ajuste_movimientos_formulario();

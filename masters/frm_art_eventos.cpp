@@ -3,6 +3,7 @@
 #include "masters/frm_art_valores.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
@@ -21,6 +22,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
@@ -58,7 +60,7 @@ void FrmArt::conectar()
         indice_derivado = ListaDer->indexOfTopLevelItem(i) + 1;
         mostrar_derivado(indice_derivado);
     });
-    connect(txtCantidad, &QLineEdit::editingFinished, this, &FrmArt::salir_cantidad);
+    al_salir(txtCantidad, [this] { salir_cantidad(); });
     connect(cmbMedida, &QComboBox::activated, this, [this](int i) {
         if (i <= 0)
             return;
@@ -68,9 +70,13 @@ void FrmArt::conectar()
             mostrar_advertencia(QString(), e.mensaje());
         }
     });
-    connect(txtCodDer, &QLineEdit::editingFinished, this, [this] {
-        if (!txtCodDer->text().trimmed().isEmpty())
+    al_salir(txtCodDer, [this] {
+        if (txtCodDer->text().trimmed().isEmpty())
+            return;
+        try {
             txtDesDer->setText(leer_articulo_basico(txtCodDer->text()).descripcion);
+        } catch (const ErrorBD&) {
+        }
     });
 
     connect(Label2, &EtiquetaAccion::clicked, this, [this] { corregir_precio(1); });
@@ -327,7 +333,7 @@ void FrmArt::accion_barra(const QString& clave)
                 mostrar_advertencia(kSinPermisoAccion);
                 return;
             }
-            if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar el siguiente registro?"), true) !=
+            if (ui().pregunta_aceptar(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar el siguiente registro?")) !=
                 Respuesta::Si)
                 return;
             if (txtCodigo->text().isEmpty()) {
@@ -425,7 +431,8 @@ void FrmArt::reclasificar()
     Traspaso& t = traspaso();
     const QString tipo = t.documento_tipo, numero = t.documento_numero, proveedor = t.documento_proveedor;
     const bool ventas = contexto_menu().modo_consulta != 0;
-    const QString nuevo = buscar_en_catalogo(1, QString());
+    // the search text is the one the search was left with
+    const QString nuevo = buscar_en_catalogo(1, t.busqueda_texto);
     if (nuevo.isEmpty())
         return;
     if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma modificar el producto ") + txtDes->text() +

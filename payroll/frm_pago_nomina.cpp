@@ -16,6 +16,7 @@
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "payroll/controles_nomina.h"
@@ -165,7 +166,7 @@ FrmPagoNomina::FrmPagoNomina(QWidget* padre) : QDialog(padre)
         txtTotal->setText(formatear_numero(0, empresa().formato_numero));
     });
     txtcodBenef->installEventFilter(this);
-    connect(txtcodBenef, &QLineEdit::editingFinished, this, [this] {
+    al_salir(txtcodBenef, [this] {
         if (!txtcodBenef->text().trimmed().isEmpty())
             txtDescBenef->setText(nombre_beneficiario(txtcodBenef->text().trimmed().toInt()));
     });

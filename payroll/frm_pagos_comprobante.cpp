@@ -15,6 +15,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "finance/paso_egreso.h"
@@ -104,7 +105,7 @@ FrmPagoEmp::FrmPagoEmp(QWidget* padre) : QDialog(padre)
     capa->addWidget(Lista_enc, 1);
     capa->addLayout(botonera({cmdPagar, cmdSalir}));
     connect(etiqueta, &EtiquetaAccion::clicked, this, &FrmPagoEmp::buscar_trabajador);
-    connect(txtCodigo, &QLineEdit::editingFinished, this, &FrmPagoEmp::buscar);
+    al_salir(txtCodigo, [this] { buscar(); });
     connect(cmdPagar, &QPushButton::clicked, this, &FrmPagoEmp::pagar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);

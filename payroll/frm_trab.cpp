@@ -16,6 +16,7 @@
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "payroll/controles_nomina.h"
@@ -228,7 +229,7 @@ FrmTrab::FrmTrab(QWidget* padre) : QDialog(padre)
     capa->addWidget(fraSeleccione);
     capa->addWidget(SSTab1, 1);
 
-    connect(txtCedula, &QLineEdit::editingFinished, this, &FrmTrab::buscar);
+    al_salir(txtCedula, [this] { buscar(); });
     connect(cmbIr, &QPushButton::clicked, this, [this] { catalogo(cmbCargo, QStringLiteral("FrmCargo"), 0); });
     connect(cmbirt, &QPushButton::clicked, this, [this] { catalogo(cmbTipot, QStringLiteral("Frm_tipo_empleado"), 1); });
     connect(cmdirtu, &QPushButton::clicked, this, [this] { catalogo(cmbTurno, QStringLiteral("FrmTurno"), 2); });

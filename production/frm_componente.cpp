@@ -13,6 +13,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -162,7 +163,7 @@ FrmComponente::FrmComponente(QWidget* padre) : QDialog(padre), grilla_(std::make
             else if (n == QLatin1String("Salir")) close();
         });
     connect(txtcodart, &QLineEdit::returnPressed, this, [this] { buscar_producto(false); });
-    connect(txtcodart, &QLineEdit::editingFinished, this, [this] { describir_producto(); });
+    al_salir(txtcodart, [this] { describir_producto(); });
     txtcodart->installEventFilter(this);
     connect(CmdMaq, &QPushButton::clicked, this, [this] {
         FrmMaquinaria m(this);

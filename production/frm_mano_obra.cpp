@@ -12,6 +12,7 @@
 #include "core/rutinas/listas.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/valores.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/estilo.h"
@@ -175,13 +176,13 @@ FrmManoObra::FrmManoObra(QWidget* padre) : QDialog(padre), grilla_(std::make_uni
     connect(cmdEli, &QPushButton::clicked, this, &FrmManoObra::eliminar_mano_obra);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtCodigo, &QLineEdit::returnPressed, this, [this] { validar_trabajador(txtCodigo->text()); });
-    connect(txtcodart, &QLineEdit::editingFinished, this, &FrmManoObra::cargar_formulas_recurso);
+    al_salir(txtcodart, [this] { cargar_formulas_recurso(); });
     connect(txtcodart, &QLineEdit::returnPressed, this, &FrmManoObra::buscar_recurso);
     txtcodart->installEventFilter(this);
     fpComponente->installEventFilter(this);
     confirmar_editores_con_enter(fpComponente);
     connect(cmbComponente, &QComboBox::activated, this, &FrmManoObra::cargar_componentes);
-    connect(txtCp, &QLineEdit::editingFinished, this, [this] {
+    al_salir(txtCp, [this] {
         double v = 0;
         if (numero_de(txtCp, v)) cargar_componentes();
     });

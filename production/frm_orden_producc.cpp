@@ -16,6 +16,7 @@
 #include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -312,7 +313,7 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmOrdenProducc::elegir_formula);
     txtCodigo->installEventFilter(this);  // F4 released: the formula lookup
     // Leaving the formula box with a number shows the formula last chosen or loaded.
-    connect(txtCodigo, &QLineEdit::editingFinished, this, [this] {
+    al_salir(txtCodigo, [this] {
         int n = 0;
         if (!entero(txtCodigo->text(), n)) return;
         try {
@@ -323,7 +324,7 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
         }
     });
     // Leaving the quantity with a number builds the lines again for it.
-    connect(txtCant, &QLineEdit::editingFinished, this, [this] {
+    al_salir(txtCant, [this] {
         double q = 0;
         if (!leer_cifra(txtCant->text(), q)) return;
         int formula = 0;

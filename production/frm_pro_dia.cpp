@@ -17,6 +17,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ajustes_empresa.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -259,10 +260,10 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     produccion_operaciones().clear();
     connect(cmdCla, &QPushButton::clicked, this, &FrmProDia::editar_tipos_tarea);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
-    connect(txtCant, &QLineEdit::editingFinished, this, &FrmProDia::calcular_cantidad_real);
+    al_salir(txtCant, [this] { calcular_cantidad_real(); });
     // Enter in the produced quantity goes on to the next box.
     connect(txtCant, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    connect(txtNroOrden, &QLineEdit::editingFinished, this, &FrmProDia::cargar_orden_caja);
+    al_salir(txtNroOrden, [this] { cargar_orden_caja(); });
     connect(txtNroOrden, &QLineEdit::returnPressed, this, &FrmProDia::elegir_orden_produccion);
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmProDia::buscar_formula);
     connect(static_cast<EtiquetaAccion*>(lblCantidad), &EtiquetaAccion::clicked, this, &FrmProDia::cambiar_cantidad_producida);

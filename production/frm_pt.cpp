@@ -14,6 +14,7 @@
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -205,7 +206,7 @@ FrmPt::FrmPt(QWidget* padre) : QDialog(padre), guardado_(std::make_unique<Produc
     connect(cmdSalir2, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdClas, &QPushButton::clicked, this, &FrmPt::elegir_tipo_tarea);
     connect(txtCodart, &QLineEdit::returnPressed, this, &FrmPt::buscar_producto);
-    connect(txtCodart, &QLineEdit::editingFinished, this, &FrmPt::producto_dejado);
+    al_salir(txtCodart, [this] { producto_dejado(); });
     connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] { validar_trabajador(txtCodTrab->text()); });
     txtCodart->installEventFilter(this);
 

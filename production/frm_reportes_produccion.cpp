@@ -11,6 +11,7 @@
 #include "core/rutinas/listas.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/negocio/nomina.h"
@@ -235,7 +236,7 @@ FrmProdRep::FrmProdRep()
     agregar_filtro(QStringLiteral("Artículo:"), txtcodart);
     agregar_filtro(QString(), txtdescArt);
     buscar_con(txtcodart, [this] { buscar_batch(); });
-    connect(txtcodart, &QLineEdit::editingFinished, this, [this] { describir_batch(); });
+    al_salir(txtcodart, [this] { describir_batch(); });
     foco_tras_trabajador = txtcodart;
     cargar_ajustes();
     terminar_carga();

@@ -11,6 +11,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
@@ -192,7 +193,7 @@ void ListaProduccion::agregar_filtros_articulo(QComboBox* almacen, QLineEdit* co
     capa_->addWidget(nombre, 3, 2, 1, 5);
     llenar_combo_almacenes(almacen, QStringLiteral("(Seleccione)"), 0);
     connect(codigo, &QLineEdit::returnPressed, this, &ListaProduccion::buscar_articulo_filtro);
-    connect(codigo, &QLineEdit::editingFinished, this, &ListaProduccion::articulo_filtro_dejado);
+    al_salir(codigo, [this] { articulo_filtro_dejado(); });
     codigo->installEventFilter(this);
     connect(trabajador, &QLineEdit::returnPressed, this,
             [trabajador, nombre] { entrar_trabajador_produccion(trabajador->text(), trabajador, nombre); });

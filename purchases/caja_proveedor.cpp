@@ -3,6 +3,7 @@
 #include "core/contexto_menu.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/traspaso.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 
@@ -21,9 +22,10 @@ constexpr int kBusquedaProveedores = 3;
 
 class FiltroCajaProveedor : public QObject {
 public:
-    FiltroCajaProveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra, const char* ayuda, bool dialogo_siempre)
-        : QObject(caja), caja_(caja), siguiente_(siguiente), barra_(barra), ayuda_(QString::fromUtf8(ayuda)),
-          dialogo_siempre_(dialogo_siempre) {}
+    FiltroCajaProveedor(QLineEdit* caja, QWidget* siguiente, std::function<void()> al_dejar, QStatusBar* barra, const char* ayuda,
+                        bool dialogo_siempre)
+        : QObject(caja), caja_(caja), siguiente_(siguiente), al_dejar_(std::move(al_dejar)), barra_(barra),
+          ayuda_(QString::fromUtf8(ayuda)), dialogo_siempre_(dialogo_siempre) {}
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == caja_ && barra_ && e->type() == QEvent::FocusIn) barra_->showMessage(ayuda_);
@@ -67,17 +69,19 @@ public:
     }
 
 private:
-    // The box takes the code (Enter empties it when nothing was chosen) and passes the focus on.
+    // The box takes the code (Enter empties it when nothing was chosen) and passes the focus on,
+    // which leaves the box.
     void tomar(const QString& codigo, bool siempre) {
         if (!caja_ || (codigo.isEmpty() && !siempre)) return;
         caja_->setText(codigo);
         caja_->setFocus();
         if (siguiente_) siguiente_->setFocus();
-        emit caja_->editingFinished();
+        if (al_dejar_) al_dejar_();
     }
 
     QPointer<QLineEdit> caja_;
     QPointer<QWidget> siguiente_;
+    std::function<void()> al_dejar_;
     QPointer<QStatusBar> barra_;
     QString ayuda_;
     bool dialogo_siempre_ = false;
@@ -85,8 +89,10 @@ private:
 
 }  // namespace
 
-void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra, const char* ayuda, bool dialogo_siempre) {
-    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente, barra, ayuda, dialogo_siempre));
+void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, std::function<void()> al_dejar, QStatusBar* barra,
+                             const char* ayuda, bool dialogo_siempre) {
+    if (al_dejar) al_salir(caja, al_dejar);
+    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente, std::move(al_dejar), barra, ayuda, dialogo_siempre));
 }
 
 }  // namespace morvel

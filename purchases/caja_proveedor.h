@@ -4,6 +4,8 @@
 // bar, the box's hint is shown there while it has the focus.
 #pragma once
 
+#include <functional>
+
 class QLineEdit;
 class QStatusBar;
 class QWidget;
@@ -13,11 +15,12 @@ namespace morvel {
 // The hint the status bar shows while the supplier box has the focus.
 inline constexpr const char* kAyudaCajaProveedor = "Coloque parte del nombre + enter para buscar proveedor";
 
-// Gives `caja` those keys. `siguiente` takes the focus after a code is chosen; the box's
-// editingFinished is then emitted, so the form's own lookup of the supplier's name runs.
-// `ayuda`: the hint shown in `barra` (UTF-8). With `dialogo_siempre` Enter opens the search
-// dialog on the typed text without looking for one supplier first.
-void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, QStatusBar* barra = nullptr,
+// Gives `caja` those keys. `al_dejar` is the form's own step on leaving the box (its lookup of
+// the supplier): it runs each time the user leaves the box, and once a code is taken and the
+// focus has passed on to `siguiente`. `ayuda`: the hint shown in `barra` (UTF-8). With
+// `dialogo_siempre` Enter opens the search dialog on the typed text without looking for one
+// supplier first.
+void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, std::function<void()> al_dejar, QStatusBar* barra = nullptr,
                              const char* ayuda = kAyudaCajaProveedor, bool dialogo_siempre = false);
 
 }  // namespace morvel

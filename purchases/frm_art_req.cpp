@@ -11,6 +11,7 @@
 #include "core/traspaso_requisiciones.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -163,7 +164,7 @@ FrmSolReq::FrmSolReq(QWidget* parent) : QDialog(parent) {
         buscar_trabajador();
         txtComentarios->setFocus();
     });
-    connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmSolReq::buscar_trabajador);
+    al_salir(txtCodTrab, [this] { buscar_trabajador(); });
     aplicar_estilo_formulario(this);
 }
 

@@ -14,6 +14,7 @@
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -200,7 +201,7 @@ FrmComPago::FrmComPago(QWidget* padre) : QDialog(padre) {
         mostrar_formulario_modal(f);
     });
     for (QLineEdit* c : {txtPrecio, txtinicial, txtMeses, txtporc1, txtTotal, txtMens})
-        connect(c, &QLineEdit::editingFinished, this, &FrmComPago::recalcular);
+        al_salir(c, [this] { recalcular(); });
     connect(txtccDebe, &QLineEdit::returnPressed, this, [this] { buscar_cuenta(txtccDebe); });
     connect(txtccInt, &QLineEdit::returnPressed, this, [this] { buscar_cuenta(txtccInt); });
     txtccDebe->installEventFilter(this);

@@ -337,8 +337,7 @@ void FrmCompras::construir() {
     });
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, &FrmCompras::elegir_tipo);
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this](const QString& t) { modelo_->fijar_tipo(t.trimmed()); });
-    connect(txtcodprov, &QLineEdit::editingFinished, this, &FrmCompras::buscar_proveedor);
-    conectar_caja_proveedor(txtcodprov, cmbtipodoc, StatusBar1);
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { buscar_proveedor(); }, StatusBar1);
     // The concepts' ids follow their names. Leaving a concept works out its withholding (the
     // program's own choice of a concept, a loaded document's or the lists filled again, leaves the
     // boxes as they are): another first concept keeps a typed or loaded base, only a blank or zero
@@ -352,15 +351,15 @@ void FrmCompras::construir() {
     al_salir(cmbISLR2, [this] {
         if (cmbISLR2->currentText() != concepto_islr2_al_entrar_) retencion_islr2();
     });
-    connect(txtISLRM, &QLineEdit::editingFinished, this, [this] {
+    al_salir(txtISLRM, [this] {
         base_islr_fija_ = true;
         base_islr_tecleada(false);
     });
     // Enter moves on as Tab does in these boxes.
     for (QLineEdit* c : {txtComentarios, txtDir, txtExpediente, txtImportacion, txtNroFactA, txtnrocontrol, txtNrofact})
         connect(c, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    connect(txtNrofact, &QLineEdit::editingFinished, this, &FrmCompras::salir_numero);
-    connect(txtISLRM2, &QLineEdit::editingFinished, this, [this] { base_islr_tecleada(true); });
+    al_salir(txtNrofact, [this] { salir_numero(); });
+    al_salir(txtISLRM2, [this] { base_islr_tecleada(true); });
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { modelo_->fijar_fecha(d); });
 }
 

@@ -96,8 +96,7 @@ FrmComprasDiarias::FrmComprasDiarias(QWidget* parent) : QWidget(parent), reporte
     connect(cmdRecalcular, &QPushButton::clicked, this, &FrmComprasDiarias::recalcular);
     connect(cmdFacturar, &QPushButton::clicked, this, &FrmComprasDiarias::facturar);
     connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_fila(fila); });
-    conectar_caja_proveedor(txtcodprov, cmbtipodoc);
-    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] {
         try {
             Recordset rs;
             rs.abrir(QStringLiteral("SELECT nombre FROM proveedor WHERE codprov = ?"), {txtcodprov->text().trimmed()});

@@ -86,10 +86,7 @@ FrmDetSolProv::FrmDetSolProv(QWidget* parent) : QWidget(parent), reporte_(std::m
     connect(cmdDA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 1); });
     connect(cmdMA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 2); });
     connect(cmdMS, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 3); });
-    conectar_caja_proveedor(txtcodcli, DTPHasta);
-    // (ahead of the box's own keys: F4 here works as told in eventFilter)
-    txtcodcli->installEventFilter(this);
-    connect(txtcodcli, &QLineEdit::editingFinished, this, [this] {
+    conectar_caja_proveedor(txtcodcli, DTPHasta, [this] {
         const QString c = txtcodcli->text().trimmed();
         if (c.isEmpty()) return;
         try {
@@ -99,6 +96,8 @@ FrmDetSolProv::FrmDetSolProv(QWidget* parent) : QWidget(parent), reporte_(std::m
         } catch (const ErrorBD&) {
         }
     });
+    // (ahead of the box's own keys: F4 here works as told in eventFilter)
+    txtcodcli->installEventFilter(this);
     connect(Lista, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* it) { abrir_requisicion(Lista->indexOfTopLevelItem(it)); });
 }
@@ -132,7 +131,7 @@ void FrmDetSolProv::keyReleaseEvent(QKeyEvent* e) {
 }
 
 // F4 in the supplier box: the box takes what the search gives, nothing after a cancelled search,
-// and keeps the focus.
+// and keeps the focus (the supplier's name shows when the user leaves it).
 bool FrmDetSolProv::eventFilter(QObject* o, QEvent* e) {
     if (o == txtcodcli && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
         Traspaso& t = traspaso();
@@ -142,9 +141,6 @@ bool FrmDetSolProv::eventFilter(QObject* o, QEvent* e) {
         mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
         txtcodcli->setText(t.busqueda_codigo);
         txtcodcli->setFocus();
-        // (the name the box's lookup shows when it is left: a code put there by the program does
-        // not make the box report its editing finished)
-        emit txtcodcli->editingFinished();
         return true;
     }
     return QWidget::eventFilter(o, e);

@@ -10,6 +10,7 @@
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -72,10 +73,7 @@ FrmGA::FrmGA(QWidget* parent) : QDialog(parent) {
     connect(cmdAdd, &QPushButton::clicked, this, &FrmGA::guardar);
     connect(cmdEli, &QPushButton::clicked, this, &FrmGA::eliminar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
-    connect(txtccResul, &QLineEdit::editingFinished, this, [this] {
-        if (!txtccResul->text().trimmed().isEmpty())
-            lblccResul->setText(buscar_descripcion_cuenta_contable(txtccResul->text().trimmed()));
-    });
+    al_salir(txtccResul, [this] { describir_cuenta(); });
     aplicar_estilo_formulario(this);
     cargar_lista_gastos();
 }
@@ -182,6 +180,12 @@ void FrmGA::buscar_cuenta() {
     mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
     txtccResul->setText(traspaso().busqueda_codigo);
     txtporc->setFocus();
+    describir_cuenta();
+}
+
+void FrmGA::describir_cuenta() {
+    if (!txtccResul->text().trimmed().isEmpty())
+        lblccResul->setText(buscar_descripcion_cuenta_contable(txtccResul->text().trimmed()));
 }
 
 bool FrmGA::eventFilter(QObject* o, QEvent* e) {

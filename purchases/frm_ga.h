@@ -39,6 +39,8 @@ public slots:
     void guardar();
     void eliminar();
     void buscar_cuenta();
+    // The account's description, on leaving the account box.
+    void describir_cuenta();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

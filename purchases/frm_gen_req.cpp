@@ -116,8 +116,7 @@ FrmGenReq::FrmGenReq(QWidget* parent) : QDialog(parent), reporte_(std::make_uniq
     connect(fpGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (!cargando_ && it->column() == Codigo && !it->text().trimmed().isEmpty()) buscar_datos_articulo(it->row());
     });
-    conectar_caja_proveedor(txtcodprov, txtcomentarios);
-    connect(txtcodprov, &QLineEdit::editingFinished, this, &FrmGenReq::datos_proveedor);
+    conectar_caja_proveedor(txtcodprov, txtcomentarios, [this] { datos_proveedor(); });
     aplicar_estilo_formulario(this);
 
     TraspasoRequisiciones& t = traspaso_requisiciones();

@@ -307,7 +307,7 @@ void FrmImportacion::construir() {
     al_salir(cmbIVA, [this] { retencion_iva(); });
     // A typed amount subject to withholding: withheld less the subtrahend above the minimum.
     auto monto_tecleado = [this](QLineEdit* base, QLineEdit* porc, QLineEdit* stndo, QLineEdit* bruto, QLineEdit* neto) {
-        connect(base, &QLineEdit::editingFinished, this, [=, this] {
+        al_salir(base, [=, this] {
             const double b = valor_caja(base), g = b * valor_caja(porc) / 100;
             bruto->setText(mostrado(g));
             neto->setText(mostrado(b > minimo_retencion_islr_ ? g - valor_caja(stndo) : g));
@@ -319,9 +319,8 @@ void FrmImportacion::construir() {
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmImportacion::recalcular_totales_importacion);
     modelo_->fijar_resolutor([this](const QString& texto, bool nuevo) { return resolver_articulo(texto, nuevo); });
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, &FrmImportacion::elegir_tipo);
-    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] { buscar_proveedor(); });
-    conectar_caja_proveedor(txtcodprov, cmbtipodoc, Barra);
-    connect(txtNrofact, &QLineEdit::editingFinished, this, &FrmImportacion::salir_numero);
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { buscar_proveedor(); }, Barra);
+    al_salir(txtNrofact, [this] { salir_numero(); });
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { modelo_->fijar_fecha(d); });
     for (QLineEdit* c : {txtComentarios, txtDir, txtExpediente, txtImportacion, txtnrocontrol, txtNrofact, txtNroFactA})
         connect(c, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });

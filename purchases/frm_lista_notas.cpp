@@ -162,8 +162,7 @@ FrmListaNotas::FrmListaNotas(Modo modo, QWidget* parent)
     orden_ = new OrdenEncabezado(
         fpLista->horizontalHeader(), [this](int c) { return c >= 1 && c <= 10 && !filas_.empty(); },
         [this](int c, bool descendente) { ordenar_por_columna(c, descendente); });
-    conectar_caja_proveedor(txtcodprov, cmbtipodoc);
-    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] { nombre_proveedor_caja(txtcodprov, txtNomcli, cmbtipodoc); });
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { nombre_proveedor_caja(txtcodprov, txtNomcli, cmbtipodoc); });
 }
 
 FrmListaNotas::~FrmListaNotas() = default;
@@ -378,8 +377,7 @@ FrmGenNR::FrmGenNR(QWidget* parent) : QDialog(parent) {
     aplicar_estilo_formulario(this);
     connect(cmdVer, &QPushButton::clicked, this, &FrmGenNR::listar_documentos_proveedor);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
-    conectar_caja_proveedor(txtcodprov, cmdVer);
-    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] { nombre_proveedor_caja(txtcodprov, txtNomcli, cmdVer); });
+    conectar_caja_proveedor(txtcodprov, cmdVer, [this] { nombre_proveedor_caja(txtcodprov, txtNomcli, cmdVer); });
 }
 
 void FrmGenNR::listar_documentos_proveedor() {

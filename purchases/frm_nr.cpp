@@ -167,8 +167,7 @@ FrmNR::FrmNR(QWidget* parent) : QDialog(parent) {
     v->addWidget(txtTotal);
 
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this] { numeracion(); });
-    conectar_caja_proveedor(txtcodprov, cmbtipodoc);
-    connect(txtcodprov, &QLineEdit::editingFinished, this, &FrmNR::buscar_proveedor);
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { buscar_proveedor(); });
     connect(Label5, &QLabel::linkActivated, this, &FrmNR::reemplazar_proveedor);
     connect(fpDetalles, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (it->column() == kCantidad) calcular_total();

@@ -79,9 +79,9 @@ FrmProDocNF::FrmProDocNF(QWidget* parent) : QWidget(parent) {
     aplicar_estilo_formulario(this);
     connect(cmdLimpiar, &QPushButton::clicked, this, [this] { limpiar_formulario(this); });
     connect(cmdProcesar, &QPushButton::clicked, this, &FrmProDocNF::procesar);
-    // Enter and F4 open the supplier search on the typed text, F5 the supplier master.
-    conectar_caja_proveedor(txtcodprov, cmbtipodoc, Barra, "F4 ver lista de proveedores,F5 agregar un nuevo Proveedor", true);
-    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] {
+    // Enter and F4 open the supplier search on the typed text, F5 the supplier master; leaving
+    // the box (or a code taken) reads the supplier and lists its documents.
+    const auto leer_proveedor = [this] {
         const QString codigo = txtcodprov->text().trimmed();
         try {
             if (!codigo.isEmpty()) {
@@ -98,7 +98,8 @@ FrmProDocNF::FrmProDocNF(QWidget* parent) : QWidget(parent) {
             listar_documentos_no_fiscales();
         } catch (const ErrorBD&) {
         }
-    });
+    };
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc, leer_proveedor, Barra, "F4 ver lista de proveedores,F5 agregar un nuevo Proveedor", true);
 }
 
 void FrmProDocNF::listar_documentos_no_fiscales() {

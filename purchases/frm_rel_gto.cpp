@@ -24,6 +24,7 @@
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -227,32 +228,14 @@ FrmRelGto::FrmRelGto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
     txtIdrel->setText(kNuevo);
     txtCantidad->setText(QStringLiteral("1"));
 
-    conectar_caja_proveedor(txtcodprov, txtcodart, Barra, "F4 ver lista de proveedores,F5 agregar un nuevo Proveedor");
-    connect(txtcodprov, &QLineEdit::editingFinished, this, [this] { mostrar_datos_proveedor(txtcodprov->text()); });
+    conectar_caja_proveedor(txtcodprov, txtcodart, [this] { mostrar_datos_proveedor(txtcodprov->text()); }, Barra,
+                            "F4 ver lista de proveedores,F5 agregar un nuevo Proveedor");
     connect(txtcodart, &QLineEdit::returnPressed, this, [this] { buscar_articulo(); });
-    connect(txtcodart, &QLineEdit::editingFinished, this, [this] {
-        const QString codigo = txtcodart->text().trimmed();
-        if (codigo.isEmpty()) return;
-        try {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT descripcion, tipoiva, precio FROM articulos WHERE codigo = ?"), {codigo});
-            if (!rs.eof()) {
-                txtdescArt->setText(rs.texto(QStringLiteral("descripcion")));
-                const QString letra =
-                    es_tipo_doc_fiscal(cmbtipodoc->currentText()) ? rs.texto(QStringLiteral("tipoiva")) : QStringLiteral("E");
-                txttipoIva->setCurrentText(letra);
-                txtCantidad->setText(QStringLiteral("1"));
-                txtPrecio->setText(numero_editable(rs.doble(QStringLiteral("precio"))));
-                calcular_linea();
-            }
-        } catch (const ErrorBD&) {
-        }
-        txtdescArt->setFocus();
-    });
+    al_salir(txtcodart, [this] { salir_articulo(); });
     // leaving the quantity says when the amounts cannot be worked out; the price and the tax
     // type leave them as they are
-    connect(txtCantidad, &QLineEdit::editingFinished, this, [this] { calcular_linea(true); });
-    connect(txtPrecio, &QLineEdit::editingFinished, this, [this] { calcular_linea(); });
+    al_salir(txtCantidad, [this] { calcular_linea(true); });
+    al_salir(txtPrecio, [this] { calcular_linea(); });
     connect(txttipoIva, &QComboBox::currentTextChanged, this, [this] { calcular_linea(); });
     connect(cmdAgregar, &QPushButton::clicked, this, &FrmRelGto::agregar);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmRelGto::nueva);
@@ -263,7 +246,7 @@ FrmRelGto::FrmRelGto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
     connect(cmdBuscar, &QPushButton::clicked, this, &FrmRelGto::buscar);
     connect(cmdPagar, &QPushButton::clicked, this, &FrmRelGto::pagar);
     connect(cmdRet, &QPushButton::clicked, this, &FrmRelGto::retenciones);
-    connect(txtIdrel, &QLineEdit::editingFinished, this, [this] {
+    al_salir(txtIdrel, [this] {
         if (txtIdrel->text() == kNuevo) return;
         bool ok = false;
         const int n = txtIdrel->text().trimmed().isEmpty() ? 0 : txtIdrel->text().trimmed().toInt(&ok);
@@ -420,8 +403,27 @@ void FrmRelGto::buscar_articulo(bool f4) {
     if (f4 || !t.busqueda_codigo.isEmpty()) {
         txtcodart->setText(t.busqueda_codigo);
         txtdescArt->setFocus();
-        emit txtcodart->editingFinished();
+        salir_articulo();
     }
+}
+
+void FrmRelGto::salir_articulo() {
+    const QString codigo = txtcodart->text().trimmed();
+    if (codigo.isEmpty()) return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT descripcion, tipoiva, precio FROM articulos WHERE codigo = ?"), {codigo});
+        if (!rs.eof()) {
+            txtdescArt->setText(rs.texto(QStringLiteral("descripcion")));
+            const QString letra = es_tipo_doc_fiscal(cmbtipodoc->currentText()) ? rs.texto(QStringLiteral("tipoiva")) : QStringLiteral("E");
+            txttipoIva->setCurrentText(letra);
+            txtCantidad->setText(QStringLiteral("1"));
+            txtPrecio->setText(numero_editable(rs.doble(QStringLiteral("precio"))));
+            calcular_linea();
+        }
+    } catch (const ErrorBD&) {
+    }
+    txtdescArt->setFocus();
 }
 
 void FrmRelGto::mostrar_datos_proveedor(const QString& codprov) {
@@ -840,9 +842,10 @@ bool FrmRelGto::eventFilter(QObject* o, QEvent* e) {
                                                                 {txtnrocontrol, DTPFecha}, {DTPFecha, txtcodprov},
                                                                 {txtdescArt, txtCantidad}, {txtCantidad, txtPrecio},
                                                                 {txttipoIva, cmdAgregar}};
+            // (moving on as Tab does: the box left runs its own step)
             for (const auto& [desde, hacia] : siguientes)
                 if (o == desde) {
-                    hacia->setFocus();
+                    hacia->setFocus(Qt::TabFocusReason);
                     return true;
                 }
             if (o == txtPrecio) {

@@ -91,6 +91,8 @@ private:
     // not a number is said.
     void calcular_linea(bool avisar = false);
     void buscar_articulo(bool f4 = false);
+    // The article lookup on leaving the article box.
+    void salir_articulo();
     void mostrar_datos_proveedor(const QString& codprov);
     void tomar_renglon(QTreeWidgetItem* item);
     int numero_relacion() const;  // 0 when the box holds no number

@@ -23,6 +23,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -184,7 +185,7 @@ FrmSolInt::FrmSolInt(QWidget* parent) : QDialog(parent) {
     connect(cmdDespacho, &QPushButton::clicked, this, [this] { entregar(1); });
     connect(cmdTrans, &QPushButton::clicked, this, [this] { entregar(2); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
-    connect(txtCodTrab, &QLineEdit::editingFinished, this, [this] { mostrar_trabajador(txtCodTrab->text().trimmed()); });
+    al_salir(txtCodTrab, [this] { mostrar_trabajador(txtCodTrab->text().trimmed()); });
     txtCodTrab->installEventFilter(this);
 }
 
@@ -638,17 +639,7 @@ FrmDetSol::FrmDetSol(QWidget* parent) : QWidget(parent), reporte_(std::make_uniq
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it) { abrir_fila(Lista->indexOfTopLevelItem(it)); });
     connect(txtcodart, &QLineEdit::returnPressed, this, [this] { buscar_articulo(DTPHasta); });
     txtcodart->installEventFilter(this);
-    connect(txtcodart, &QLineEdit::editingFinished, this, [this] {
-        const QString codigo = txtcodart->text().trimmed();
-        if (codigo.isEmpty()) return;
-        try {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {codigo});
-            txtdescart->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion")));
-        } catch (const ErrorBD& ex) {
-            mostrar_advertencia(QString(), ex.mensaje());
-        }
-    });
+    al_salir(txtcodart, [this] { describir_articulo(); });
 }
 
 FrmDetSol::~FrmDetSol() = default;
@@ -656,7 +647,19 @@ FrmDetSol::~FrmDetSol() = default;
 void FrmDetSol::buscar_articulo(QWidget* siguiente) {
     txtcodart->setText(buscar_en_catalogo(1, txtcodart->text()));
     siguiente->setFocus();
-    emit txtcodart->editingFinished();
+    describir_articulo();
+}
+
+void FrmDetSol::describir_articulo() {
+    const QString codigo = txtcodart->text().trimmed();
+    if (codigo.isEmpty()) return;
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {codigo});
+        txtdescart->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion")));
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
 }
 
 bool FrmDetSol::eventFilter(QObject* o, QEvent* e) {

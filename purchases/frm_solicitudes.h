@@ -123,6 +123,8 @@ private:
     // The article search for the article box; the box takes the code chosen (empty when none)
     // and the focus moves to `siguiente`, so the box's description lookup runs.
     void buscar_articulo(QWidget* siguiente);
+    // The article's description, on leaving the article box.
+    void describir_articulo();
     std::unique_ptr<Hoja> reporte_;
     bool abierto_ = false;
     int tipo_solicitud_ = 0;

@@ -129,7 +129,6 @@ FrmDevCte::FrmDevCte(QWidget* padre) : QDialog(padre) {
 
     connect(cmbActividad, qOverload<int>(&QComboBox::currentIndexChanged), this, &FrmDevCte::accion_elegida);
     connect(GridVentas, &QTableWidget::cellChanged, this, &FrmDevCte::celda_editada);
-    connect(txtpdcto, &QLineEdit::editingFinished, this, &FrmDevCte::recalcular);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmDevCte::guardar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);

@@ -272,7 +272,6 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     al_salir(cmbIVA, [this] { retencion_iva_elegida(); });
     al_salir(cmbISLR, [this] { retencion_islr_elegida(1); });
     al_salir(cmbISLR2, [this] { retencion_islr_elegida(2); });
-    connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { validar_descuento(); });
     GridCompras->installEventFilter(this);
     txtDescuento->installEventFilter(this);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(0); });

@@ -14,6 +14,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -160,8 +161,8 @@ FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
         if (i >= 0)
             articulo_elegido_ = i;
     });
-    connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { aplicar_porcentaje_descuento(); });
-    connect(txtSubtotal, &QLineEdit::editingFinished, this, [this] { calcular_totales_nota(); });
+    al_salir(txtpdcto, [this] { aplicar_porcentaje_descuento(); });
+    al_salir(txtSubtotal, [this] { calcular_totales_nota(); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);

@@ -18,6 +18,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/enter_grilla.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "masters/clientes_rif.h"
@@ -297,7 +298,7 @@ FrmPptoMM::FrmPptoMM(QWidget* padre) : QDialog(padre)
         ui().ejecutar_modal(d);
     });
     connect(cmdConsultar, &QPushButton::clicked, this, &FrmPptoMM::consultar_rif);
-    connect(txtCodigo, &QLineEdit::editingFinished, this, &FrmPptoMM::cargar_cliente);
+    al_salir(txtCodigo, [this] { cargar_cliente(); });
     connect(btnIncluir, &QAction::triggered, this, [this] { establecer_modo_edicion(false); });
     connect(btnGuardar, &QAction::triggered, this, [this] { guardar(false); });
     connect(btnClonar, &QAction::triggered, this, [this] { guardar(true); });

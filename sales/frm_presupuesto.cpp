@@ -22,6 +22,7 @@
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "masters/cliente_codcli.h"
@@ -136,7 +137,7 @@ FrmListaPresupuestos::FrmListaPresupuestos(ClaseLista clase, QWidget* padre) : Q
         nombre_cliente();
         cmbStatus->setFocus();
     });
-    connect(txtcodcli, &QLineEdit::editingFinished, this, nombre_cliente);
+    al_salir(txtcodcli, nombre_cliente);
     if (chkTodos) connect(chkTodos, &QCheckBox::clicked, this, &FrmListaPresupuestos::marcar_todos);
 
     aplicar_estilo_formulario(this);

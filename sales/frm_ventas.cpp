@@ -526,9 +526,9 @@ void FrmVentas::construir()
         GridVentas_Coltotal(columna, fila);
     });
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this] { tipo_elegido(); });
-    connect(txtNrofact, &QLineEdit::editingFinished, this, [this] { numero_escrito(); });
-    connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { buscar_cliente(); });
-    connect(txtpdcto, &QLineEdit::editingFinished, this, [this] { aplicar_porcentaje_descuento(); });
+    al_salir(txtNrofact, [this] { numero_escrito(); });
+    al_salir(txtcodcli, [this] { buscar_cliente(); });
+    al_salir(txtpdcto, [this] { aplicar_porcentaje_descuento(); });
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { tasas_->fijar_fecha(d); });
     // Each concept's ids follow its names; leaving the concept puts its percentage and amount in
     // the row's boxes (a concept the program shows, or the lists filled again, leaves them as they are).
@@ -537,10 +537,10 @@ void FrmVentas::construir()
         emparejar_listas(nombres, ids);
         al_salir(nombres, [this, f = fila] { cambiar_retencion(f); });
     }
-    connect(txtporcIVA, &QLineEdit::editingFinished, this, [this] {
+    al_salir(txtporcIVA, [this] {
         txtporcIVA->setText(QString::number(a_numero(txtporcIVA->text())).replace(QLatin1Char('.'), QLatin1Char(',')));
     });
-    connect(txtporcISLR, &QLineEdit::editingFinished, this, [this] {
+    al_salir(txtporcISLR, [this] {
         txtporcISLR->setText(QString::number(a_numero(txtporcISLR->text())).replace(QLatin1Char('.'), QLatin1Char(',')));
     });
     // The concept buttons: the withholding concepts (ISLR or IVA), then the row's lists again.
@@ -612,7 +612,7 @@ void FrmVentas::construir()
     txtDir->installEventFilter(this);
     txtDescuento->installEventFilter(this);
     txtComentarios->installEventFilter(this);
-    connect(txtPac, &QLineEdit::editingFinished, this, [this] { buscar_paciente(); });
+    al_salir(txtPac, [this] { buscar_paciente(); });
     connect(cmdLogistica, &QPushButton::clicked, this, [this] {
         if (!es_numerico(txtNrofact->text())) {
             mostrar_advertencia(QStringLiteral("No hay información que visualizar!!"));

@@ -2,6 +2,7 @@
 
 #include "core/ui/caja_fecha.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/orden_encabezado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
@@ -197,7 +198,7 @@ FrmVentasDiarias::FrmVentasDiarias(QWidget* parent, bool notas_entrega)
     connect(cmdProcesar, &QPushButton::clicked, this, &FrmVentasDiarias::procesar);
     connect(cmdRecalcular, &QPushButton::clicked, this, &FrmVentasDiarias::recalcular);
     connect(fpLista, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_documento(i.row() + 1); });
-    connect(txtcodcli, &QLineEdit::editingFinished, this, &FrmVentasDiarias::nombre_cliente);
+    al_salir(txtcodcli, [this] { nombre_cliente(); });
     if (notas_) {
         // A click on the heading of columns 2 to 11 sorts the notes by it; "(Nuevo)" stays first.
         fpLista->horizontalHeader()->setSectionsClickable(true);

@@ -50,18 +50,15 @@ bool es_ya_aplicado(const QString& error)
     return false;
 }
 
-enum class Modo { Completa, SoloSiempre };
-
 class Ejecucion {
 public:
     Ejecucion(Conexion& c, const ListaPasos& lista, const AvisoPaso& aviso) : c_(c), lista_(lista), aviso_(aviso)
     {
         r.lista = lista.nombre;
-        r.version = lista.version;
     }
 
-    void correr(Modo modo);
-    void correr_pasos(Modo modo);
+    void correr();
+    void correr_pasos();
 
     // Sends the statement of step p with its values; false when it failed.
     bool enviar(const PasoLista& p, const QVariantList& valores = {});
@@ -363,16 +360,21 @@ void Ejecucion::correr_paso(const PasoLista& p)
     enviar(p);
 }
 
-void Ejecucion::correr(Modo modo)
+void Ejecucion::correr()
 {
     QElapsedTimer reloj;
     reloj.start();
-    r.ejecutada = modo == Modo::Completa;
     try {
+        {
+            // a read first: a connection the server dropped while idle is opened again (and the
+            // read run once more) before the session's mode is switched
+            Recordset rs;
+            rs.abrir(c_, QStringLiteral("SELECT 1"));
+        }
         ModoListas modo_listas(c_);
-        correr_pasos(modo);
+        correr_pasos();
     } catch (const ErrorBD& e) {
-        // only the switch of the session's mode throws here
+        // only that read and the switch of the session's mode throw here
         r.conexion_perdida = true;
         r.error_conexion = e.mensaje();
     }
@@ -380,17 +382,13 @@ void Ejecucion::correr(Modo modo)
     r.milisegundos = reloj.elapsed();
 }
 
-void Ejecucion::correr_pasos(Modo modo)
+void Ejecucion::correr_pasos()
 {
     QHash<QString, bool> limpio_tras;  // the error flag was clear right after the step
     const int n = int(lista_.pasos.size());
     for (int i = 0; i < n && !detenida(); ++i) {
         const PasoLista& p = lista_.pasos[i];
         const int fin = p.pase.isEmpty() ? i : lista_.indice(p.pase_hasta);
-        if (modo == Modo::SoloSiempre && !p.siempre) {
-            i = fin;
-            continue;
-        }
         if ((!p.si.isEmpty() && !limpio_tras.value(p.si, false)) || (!p.si_fallo.isEmpty() && !fallidos.contains(p.si_fallo))) {
             i = fin;
             continue;
@@ -406,99 +404,6 @@ void Ejecucion::correr_pasos(Modo modo)
         }
         limpio_tras.insert(lista_.pasos[fin].etiqueta, !bandera);
         i = fin;
-    }
-}
-
-// ---- versions and failures kept in the database ----------------------------------------------
-
-const char* const kCrearVersiones =
-    "CREATE TABLE IF NOT EXISTS version_listas (lista varchar(20) NOT NULL, version int NOT NULL, "
-    "fecha datetime NULL, PRIMARY KEY (lista))";
-const char* const kCrearFallos =
-    "CREATE TABLE IF NOT EXISTS fallos_listas (lista varchar(20) NOT NULL, orden int NOT NULL, "
-    "etiqueta varchar(12) NOT NULL, ya_aplicado int NOT NULL DEFAULT 0, error text NULL, PRIMARY KEY (lista, orden))";
-
-void crear_tablas_registro(Conexion& c)
-{
-    // Through the lists' runner: SQLite then declares the same implicit defaults as the server.
-    ejecutar_sentencia_esquema(c, QString::fromLatin1(kCrearVersiones));
-    ejecutar_sentencia_esquema(c, QString::fromLatin1(kCrearFallos));
-}
-
-// The versions the database has passed; throws ErrorBD only for a lost connection.
-QHash<QString, int> leer_versiones(Conexion& c)
-{
-    QHash<QString, int> v;
-    try {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT lista, version FROM version_listas"));
-        for (; !rs.eof(); rs.siguiente())
-            v.insert(rs.texto(QStringLiteral("lista")), rs.entero(QStringLiteral("version")));
-    } catch (const ErrorBD& e) {
-        if (e.conexion_perdida() || !c.abierta())
-            throw;
-        // a database that never recorded a version
-        crear_tablas_registro(c);
-    }
-    return v;
-}
-
-// The lists whose last recorded run left steps that failed for another reason than their change
-// being there already (a table still missing, rows a new key refuses, a lock); throws ErrorBD
-// only for a lost connection.
-QSet<QString> listas_con_fallos(Conexion& c)
-{
-    QSet<QString> l;
-    try {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT DISTINCT lista FROM fallos_listas WHERE ya_aplicado = 0"));
-        for (; !rs.eof(); rs.siguiente())
-            l.insert(rs.texto(QStringLiteral("lista")));
-    } catch (const ErrorBD& e) {
-        if (e.conexion_perdida() || !c.abierta())
-            throw;
-    }
-    return l;
-}
-
-void registrar_ejecucion(Conexion& c, const ResultadoLista& r)
-{
-    crear_tablas_registro(c);
-    Transaccion t(c);
-    c.ejecutar(QStringLiteral("DELETE FROM version_listas WHERE lista = ?"), {r.lista});
-    c.ejecutar(QStringLiteral("INSERT INTO version_listas (lista, version, fecha) VALUES (?, ?, ?)"),
-               {r.lista, r.version, ahora()});
-    c.ejecutar(QStringLiteral("DELETE FROM fallos_listas WHERE lista = ?"), {r.lista});
-    constexpr int kPorSentencia = 100;
-    for (int desde = 0; desde < r.fallos.size(); desde += kPorSentencia) {
-        const int hasta = std::min<int>(int(r.fallos.size()), desde + kPorSentencia);
-        QStringList filas;
-        QVariantList valores;
-        for (int i = desde; i < hasta; ++i) {
-            filas.append(QStringLiteral("(?, ?, ?, ?, ?)"));
-            valores << r.lista << i + 1 << r.fallos[i].etiqueta << (r.fallos[i].ya_aplicado ? -1 : 0)
-                    << r.fallos[i].error.left(2000);
-        }
-        c.ejecutar(QStringLiteral("INSERT INTO fallos_listas (lista, orden, etiqueta, ya_aplicado, error) VALUES ") +
-                       filas.join(QStringLiteral(", ")),
-                   valores);
-    }
-    t.confirmar();
-}
-
-// Records a complete run; a failure to record leaves the list to run again at the next start.
-void registrar_si_completa(Conexion& c, ResultadoLista& r)
-{
-    if (!r.completa)
-        return;
-    try {
-        registrar_ejecucion(c, r);
-    } catch (const ErrorBD& e) {
-        if (e.conexion_perdida() || !c.abierta()) {
-            r.completa = false;
-            r.conexion_perdida = true;
-            r.error_conexion = e.mensaje();
-        }
     }
 }
 
@@ -521,16 +426,6 @@ void ampliar_tras_lista(Conexion& c, ResultadoLista& r)
     }
 }
 
-ResultadoLista perdida_antes_de_empezar(const ListaPasos& lista, const ErrorBD& e)
-{
-    ResultadoLista r;
-    r.lista = lista.nombre;
-    r.version = lista.version;
-    r.conexion_perdida = true;
-    r.error_conexion = e.mensaje();
-    return r;
-}
-
 }  // namespace
 
 QList<FalloPaso> ResultadoLista::fallos_reales() const
@@ -550,7 +445,7 @@ bool pase_de_datos_conocido(const QString& nombre)
 ResultadoLista ejecutar_lista(Conexion& c, const ListaPasos& lista, const AvisoPaso& aviso)
 {
     Ejecucion e(c, lista, aviso);
-    e.correr(Modo::Completa);
+    e.correr();
     // a list may have changed a column's definition: back to its wider one, with its default
     ampliar_tras_lista(c, e.r);
     if (!e.r.conexion_perdida) {
@@ -566,11 +461,7 @@ ResultadoLista ejecutar_lista(Conexion& c, const ListaPasos& lista, const AvisoP
 
 ResultadoLista actualizar_estructura_empresa(Conexion& c, const AvisoPaso& aviso)
 {
-    ResultadoLista r = ejecutar_lista(c, lista_actualizacion(), aviso);
-    registrar_si_completa(c, r);
-    if (r.completa)
-        c.intentar(QStringLiteral("DELETE FROM version_listas WHERE lista = ?"), {lista_arranque().nombre});
-    return r;
+    return ejecutar_lista(c, lista_actualizacion(), aviso);
 }
 
 QSet<QString> codigos_menu(Conexion& c)
@@ -614,72 +505,16 @@ void conceder_codigos_usuario_unico(Conexion& c, const QSet<QString>& antes)
     }
 }
 
-ResultadoInicio actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso)
+ResultadoLista actualizar_esquema_inicio(Conexion& c, const AvisoPaso& aviso)
 {
-    ResultadoInicio res;
-    QHash<QString, int> registradas;
-    QSet<QString> con_fallos;
-    try {
-        registradas = leer_versiones(c);
-        con_fallos = listas_con_fallos(c);
-    } catch (const ErrorBD& e) {
-        res.actualizacion = perdida_antes_de_empezar(lista_actualizacion(), e);
-        return res;
-    }
-    const QSet<QString> antes = codigos_menu(c);
-    for (auto [lista, destino] : {std::pair{&lista_actualizacion(), &res.actualizacion},
-                                  std::pair{&lista_arranque(), &res.arranque}}) {
-        Ejecucion e(c, *lista, aviso);
-        // The start-up list is sent whole again while a step of its last run failed for another
-        // reason than its change being there: the next start tries that step again, as every start
-        // of the list would. (The structure update list's own failures are the console's to retry.)
-        const bool pasada = registradas.value(lista->nombre, 0) >= lista->version &&
-                            !(lista == &lista_arranque() && con_fallos.contains(lista->nombre));
-        e.correr(pasada ? Modo::SoloSiempre : Modo::Completa);
-        *destino = e.r;
-        if (!pasada) {
-            ampliar_tras_lista(c, *destino);
-            registrar_si_completa(c, *destino);
-        }
-        if (destino->conexion_perdida)
-            break;
-    }
-    if (!res.actualizacion.conexion_perdida && !res.arranque.conexion_perdida) {
+    Ejecucion e(c, lista_arranque(), aviso);
+    e.correr();
+    ampliar_tras_lista(c, e.r);
+    if (!e.r.conexion_perdida) {
         completar_estructura_agregada(c);
-        if (res.actualizacion.ejecutada || res.arranque.ejecutada)
-            conceder_codigos_usuario_unico(c, antes);
         optimizar_sqlite(c, true);
     }
-    return res;
-}
-
-int version_registrada(Conexion& c, const QString& lista)
-{
-    try {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT version FROM version_listas WHERE lista = ?"), {lista});
-        return rs.eof() ? 0 : rs.entero(QStringLiteral("version"));
-    } catch (const ErrorBD&) {
-        return 0;
-    }
-}
-
-FallosRegistrados fallos_registrados(Conexion& c, const QString& lista)
-{
-    FallosRegistrados f;
-    Recordset v;
-    v.abrir(c, QStringLiteral("SELECT version, fecha FROM version_listas WHERE lista = ?"), {lista});
-    if (v.eof())
-        return f;
-    f.version = v.entero(QStringLiteral("version"));
-    f.fecha = v.fecha_hora(QStringLiteral("fecha"));
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT etiqueta, ya_aplicado, error FROM fallos_listas WHERE lista = ? ORDER BY orden"),
-             {lista});
-    for (; !rs.eof(); rs.siguiente())
-        f.fallos.append(FalloPaso{rs.texto(QStringLiteral("etiqueta")), rs.texto(QStringLiteral("error")),
-                                  rs.entero(QStringLiteral("ya_aplicado")) != 0});
-    return f;
+    return e.r;
 }
 
 }  // namespace morvel

@@ -164,8 +164,6 @@ ListaPasos leer_lista_pasos(const QString& texto, const QHash<QString, QString>&
             for (const auto& [nombre, valor] : d) {
                 if (nombre == QLatin1String("lista"))
                     lista.nombre = valor;
-                else if (nombre == QLatin1String("version"))
-                    lista.version = valor.toInt();
                 else if (nombre == QLatin1String("sin-rotulo"))
                     sin_rotulo = valor;
                 else if (nombre == QLatin1String("sin-pausa"))
@@ -201,9 +199,7 @@ ListaPasos leer_lista_pasos(const QString& texto, const QHash<QString, QString>&
                     p.pase = partes[0];
                     p.pase_hasta = partes[2];
                 }
-            } else if (nombre == QLatin1String("siempre"))
-                p.siempre = true;
-            else if (nombre == QLatin1String("omitir"))
+            } else if (nombre == QLatin1String("omitir"))
                 p.omitir = valor;
             else if (nombre == QLatin1String("sin-sentencia"))
                 p.sin_sentencia = valor;
@@ -270,7 +266,7 @@ ListaPasos leer_lista_pasos(const QString& texto, const QHash<QString, QString>&
                 error(p.etiqueta, QStringLiteral("@pase hasta %1 no nombra este paso ni uno posterior").arg(p.pase_hasta));
             for (int k = i + 1; k <= j && k < lista.pasos.size(); ++k) {
                 const PasoLista& q = lista.pasos[k];
-                if (!q.pase.isEmpty() || q.limpiar || !q.si.isEmpty() || !q.si_fallo.isEmpty() || q.siempre)
+                if (!q.pase.isEmpty() || q.limpiar || !q.si.isEmpty() || !q.si_fallo.isEmpty())
                     error(q.etiqueta, QStringLiteral("un paso dentro de un pase no lleva directivas de orden"));
             }
         }
@@ -280,8 +276,6 @@ ListaPasos leer_lista_pasos(const QString& texto, const QHash<QString, QString>&
     }
     if (lista.nombre.isEmpty())
         error(QString(), QStringLiteral("falta @lista"));
-    if (lista.version <= 0)
-        error(QString(), QStringLiteral("falta @version"));
     return lista;
 }
 

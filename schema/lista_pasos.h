@@ -23,15 +23,13 @@
 //                            statement that completes what that one could not do yet)
 //   @pase <name> hasta <lbl> the steps from this one to <lbl> are a data pass run by the program
 //                            (queries whose rows drive the statements after them); see actualizacion.cpp
-//   @siempre                 the step (or pass) also runs when the database has already passed the list
 //   @omitir <reason>         the statement is kept but never sent
 //   @sin-sentencia <reason>  the step has no statement of its own
 //   @procedimiento <name>    the statement is the routine <name> of procedimientos.sql
 //   @anadido <reason>        a statement the program adds to the list
 //
 // Lines before the first marker may hold list directives:
-//   -- @lista <name>         the list's name, which the company database records with its version
-//   -- @version <n>          the list's version; raise it whenever a statement of the list changes
+//   -- @lista <name>         the list's name
 //   -- @sin-rotulo <ranges>  steps that do not show their text on the splash window (B5-B6 B13 ...)
 //   -- @sin-pausa <ranges>   steps that show their text without letting the window repaint
 //   -- @rotulo-doble <lbls>  steps that show their first line and then their whole text
@@ -54,7 +52,6 @@ struct PasoLista {
     QString si_fallo;         // label of the step whose failure this one follows, or empty
     QString pase;             // name of the data pass that starts here, or empty
     QString pase_hasta;       // last label of that pass
-    bool siempre = false;
     QString omitir;           // reason, or empty
     QString sin_sentencia;    // reason, or empty
     QString procedimiento;    // routine name, or empty
@@ -69,7 +66,6 @@ struct PasoLista {
 
 struct ListaPasos {
     QString nombre;
-    int version = 0;
     QList<PasoLista> pasos;
     QStringList errores;  // problems found while reading; a correct list has none
 

@@ -13,6 +13,7 @@
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 
@@ -129,7 +130,7 @@ FrmImpMun::FrmImpMun(QWidget* padre) : QDialog(padre) {
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* f) { elegir_fila(f); });
     connect(cmbISLR, &QComboBox::activated, this, [this] { elegir_concepto(); });
     for (QLineEdit* c : {txtSubtotalI, txtporcISLR, txtstrndo})
-        connect(c, &QLineEdit::editingFinished, this, [this] { calcular_total_impuesto(); });
+        al_salir(c, [this] { calcular_total_impuesto(); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { guardar(); });
     connect(cmdEli, &QPushButton::clicked, this, [this] { eliminar(); });
     connect(cmdImp, &QPushButton::clicked, this, [this] { imprimir(); });

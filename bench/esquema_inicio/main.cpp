@@ -1,13 +1,12 @@
-// Start-up upgrade time (actualizar_esquema_inicio): a company database of an older version at its
-// first start (both lists run) and an up-to-date one (the lists are skipped), on SQLite and, when
-// MORVEL_BENCH_MARIADB is set (see bench/banco.h), on MariaDB. For comparison, the time of sending
-// every step of the start-up list to the up-to-date company, as every start did before.
+// Start-up upgrade time (actualizar_esquema_inicio): a company database of an older version brought
+// up to date by the structure update list (the support console's update) and its first start, then
+// the starts of the up-to-date company, which send the whole start-up list again, on SQLite and,
+// when MORVEL_BENCH_MARIADB is set (see bench/banco.h), on MariaDB.
 //
 //   bench_esquema_inicio [veces]     veces: starts of the up-to-date company measured (50)
 #include "bench/banco.h"
 #include "schema/actualizacion.h"
 #include "schema/columnas_ampliadas.h"
-#include "schema/lista_pasos.h"
 #include "tests/schema/empresa_antigua.h"
 
 #include <QCoreApplication>
@@ -21,10 +20,13 @@ namespace {
 void medir(const char* backend, Conexion& c, int veces)
 {
     prueba::crear_empresa_antigua(c);
-    banco::imprimir(backend, "old company, first start (both lists)", banco::medir_ms([&] {
-                        const ResultadoInicio r = actualizar_esquema_inicio(c);
-                        if (!r.actualizacion.completa || !r.arranque.completa)
-                            std::printf("%-8s the lists did not complete\n", backend);
+    banco::imprimir(backend, "old company, structure update list", banco::medir_ms([&] {
+                        if (!actualizar_estructura_empresa(c).completa)
+                            std::printf("%-8s the structure update list did not complete\n", backend);
+                    }));
+    banco::imprimir(backend, "old company, first start", banco::medir_ms([&] {
+                        if (!actualizar_esquema_inicio(c).completa)
+                            std::printf("%-8s the start-up list did not complete\n", backend);
                     }));
     std::vector<double> t;
     for (int i = 0; i < veces; ++i)
@@ -39,8 +41,6 @@ void medir(const char* backend, Conexion& c, int veces)
     std::sort(a.begin(), a.end());
     std::printf("%-8s %-50s %10.3f ms (median of %d, max %.3f ms)\n", backend, "  of which the widened-column check", a[a.size() / 2],
                 veces, a.back());
-    banco::imprimir(backend, "every start-up step sent to it (as before)",
-                    banco::medir_ms([&] { ejecutar_lista(c, lista_arranque()); }));
 }
 
 }  // namespace
@@ -49,8 +49,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int veces = std::max(1, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50);
-    std::printf("Start-up upgrade of a company database, lists version %d/%d\n", lista_actualizacion().version,
-                lista_arranque().version);
+    std::printf("Start-up upgrade of a company database\n");
     try {
         QTemporaryDir carpeta;
         Conexion c;

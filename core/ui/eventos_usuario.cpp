@@ -1,8 +1,14 @@
 #include "core/ui/eventos_usuario.h"
 
+#include "core/ui/caja_fecha.h"
+
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,9 +20,29 @@ class AlSalir : public QObject {
 public:
     AlSalir(QWidget* control, std::function<void()> paso) : QObject(control), paso_(std::move(paso)) {}
 
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FocusOut && foco_movido_por_usuario(evento)) {
+            // a date still being typed is read first (a click elsewhere ends the typing only
+            // after the box has seen its focus go)
+            if (auto* fecha = qobject_cast<CajaFecha*>(objeto))
+                fecha->terminar_escritura();
+            paso_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> paso_;
+};
+
+class AlPulsar : public QObject {
+public:
+    AlPulsar(QWidget* control, std::function<void()> paso) : QObject(control), paso_(std::move(paso)) {}
+
     bool eventFilter(QObject*, QEvent* evento) override
     {
-        if (evento->type() == QEvent::FocusOut && foco_movido_por_usuario(evento))
+        if (evento->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton)
             paso_();
         return false;
     }
@@ -50,6 +76,24 @@ bool foco_movido_por_usuario(QEvent* e)
 void al_salir(QWidget* control, std::function<void()> paso)
 {
     control->installEventFilter(new AlSalir(control, std::move(paso)));
+}
+
+void al_pulsar_fecha(QDateEdit* fecha, std::function<void()> paso)
+{
+    // the box's text is a line edit of its own, which takes the clicks on it
+    auto* filtro = new AlPulsar(fecha, paso);
+    fecha->installEventFilter(filtro);
+    if (QLineEdit* texto = fecha->findChild<QLineEdit*>())
+        texto->installEventFilter(filtro);
+    if (QCalendarWidget* calendario = fecha->calendarPopup() ? fecha->calendarWidget() : nullptr) {
+        QPointer<QDateEdit> f(fecha);
+        QObject::connect(calendario, &QCalendarWidget::clicked, fecha, [f, paso = std::move(paso)](QDate dia) {
+            if (!f || !dia.isValid())
+                return;
+            f->setDate(dia);
+            paso();
+        });
+    }
 }
 
 void emparejar_listas(QComboBox* nombres, QComboBox* codigos)

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QComboBox;
+class QDateEdit;
 class QEvent;
 class QWidget;
 
@@ -17,6 +18,10 @@ bool foco_movido_por_usuario(QEvent* e);
 // Runs `paso` each time the user leaves `control` for another control of its window
 // (foco_movido_por_usuario).
 void al_salir(QWidget* control, std::function<void()> paso);
+
+// Runs `paso` each time the user clicks the date picker `fecha` with the mouse: a click on the
+// box, or a day picked on its calendar (the picker holds that day when `paso` runs).
+void al_pulsar_fecha(QDateEdit* fecha, std::function<void()> paso);
 
 // The hidden list `codigos` takes the position of the visible list `nombres` whenever the
 // visible one's position changes (the user's choice by click, keys or wheel, and the program's

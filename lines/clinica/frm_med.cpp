@@ -8,6 +8,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "masters/clientes_rif.h"
@@ -106,7 +107,7 @@ FrmMed::FrmMed(QWidget* padre) : QDialog(padre)
     connect(lblCli, &EtiquetaAccion::clicked, this, &FrmMed::registrar_cliente);
     connect(lblProv, &EtiquetaAccion::clicked, this, &FrmMed::registrar_proveedor);
     connect(cmdConsultar, &QPushButton::clicked, this, &FrmMed::consultar_rif);
-    connect(txtCodigo, &QLineEdit::editingFinished, this, &FrmMed::salir_codigo);
+    al_salir(txtCodigo, [this] { salir_codigo(); });
     connect(cmdAdic, &QPushButton::clicked, this,
             [this] { cargar_lista(txtNombreC->text(), txtTel->text(), txtHora->text()); });
     connect(ListAutorizados, &QTreeWidget::itemDoubleClicked, this,

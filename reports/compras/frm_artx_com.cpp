@@ -1,9 +1,11 @@
 #include "reports/compras/frm_artx_com.h"
 
+#include "core/hoja/hoja_vista.h"
 #include "core/negocio/contabilidad.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "reports/ventana_articulos.h"
 
@@ -49,7 +51,7 @@ FrmArtxCom::FrmArtxCom(QWidget* padre)
     txtDescripD->setReadOnly(true);
     agregar_filtro(QString(), txtDescripD);
     txtCodDesde->installEventFilter(this);
-    connect(txtCodDesde, &QLineEdit::editingFinished, this, [this] { describir_cuenta(); });
+    al_salir(txtCodDesde, [this] { describir_cuenta(); });
 
     for (auto [combo, consulta] : {std::pair{cmbDoc, QStringLiteral("SELECT td_tipo, td_desc FROM tipo_doc WHERE td_venta = 0 AND "
                                                                       "(td_fiscal <> 0 OR td_pago <> 0)")},
@@ -85,6 +87,9 @@ void FrmArtxCom::buscar_cuenta() {
     t.busqueda_texto = txtCodDesde->text();
     mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
     txtCodDesde->setText(t.busqueda_codigo);
+    // the focus goes on to the sheet: the box is left
+    txtCodDesde->setFocus();
+    fpReporte->setFocus();
     describir_cuenta();
 }
 

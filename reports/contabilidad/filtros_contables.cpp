@@ -10,6 +10,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/ui/marco_reporte.h"
@@ -29,7 +30,8 @@ namespace {
 
 class FiltroCajaCuenta : public QObject {
 public:
-    FiltroCajaCuenta(QLineEdit* codigo, QLineEdit* descripcion) : QObject(codigo), codigo_(codigo), descripcion_(descripcion) {}
+    FiltroCajaCuenta(QLineEdit* codigo, QLineEdit* descripcion, bool pasar_a_descripcion)
+        : QObject(codigo), codigo_(codigo), descripcion_(descripcion), pasar_a_descripcion_(pasar_a_descripcion) {}
 
     void describir() {
         const QString k = codigo_->text().trimmed();
@@ -50,8 +52,10 @@ protected:
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F4) {
                 codigo_->setText(buscar_en_catalogo(0, codigo_->text()));
-                describir();
-                descripcion_->setFocus();
+                if (pasar_a_descripcion_) {
+                    descripcion_->setFocus();
+                    describir();
+                }
                 return true;
             }
         }
@@ -61,6 +65,7 @@ protected:
 private:
     QLineEdit* codigo_;
     QLineEdit* descripcion_;
+    bool pasar_a_descripcion_;
 };
 
 }  // namespace
@@ -112,10 +117,10 @@ QList<int> cargar_niveles_reporte(QComboBox* niveles) {
     return {};
 }
 
-void enlazar_caja_cuenta(QLineEdit* codigo, QLineEdit* descripcion) {
-    auto* f = new FiltroCajaCuenta(codigo, descripcion);
+void enlazar_caja_cuenta(QLineEdit* codigo, QLineEdit* descripcion, bool pasar_a_descripcion) {
+    auto* f = new FiltroCajaCuenta(codigo, descripcion, pasar_a_descripcion);
     codigo->installEventFilter(f);
-    QObject::connect(codigo, &QLineEdit::editingFinished, f, [f] { f->describir(); });
+    al_salir(codigo, [f] { f->describir(); });
 }
 
 ConversionContable conversion_reporte(QComboBox* moneda, QLineEdit* valor, ReglaValor regla) {

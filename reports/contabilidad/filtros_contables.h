@@ -36,9 +36,11 @@ QWidget* fila_moneda_reporte(QWidget* padre, QComboBox* moneda, QLineEdit* valor
 QList<int> cargar_niveles_reporte(QComboBox* niveles);
 
 // Enter or F4 in `codigo` opens the account search and puts the chosen code in the box (empty
-// when closed) and its description; leaving the box shows the description of the account with
-// that code (empty box: empty description; an unknown code keeps what was shown).
-void enlazar_caja_cuenta(QLineEdit* codigo, QLineEdit* descripcion);
+// when closed); with `pasar_a_descripcion` the focus then goes on to `descripcion`, which leaves
+// the box, otherwise it stays in the box. Each time the user leaves the box it shows the
+// description of the account with that code (empty box: empty description; an unknown code keeps
+// what was shown).
+void enlazar_caja_cuenta(QLineEdit* codigo, QLineEdit* descripcion, bool pasar_a_descripcion = true);
 
 // How a report reads the value typed beside its currency.
 enum class ReglaValor {

@@ -14,6 +14,7 @@
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "masters/busqueda_catalogo.h"
@@ -86,8 +87,8 @@ FrmLibroMayor::FrmLibroMayor(QWidget* padre)
     lblProcesar->setObjectName(QStringLiteral("lblProcesando"));
 
     for (QLineEdit* c : {txtCodDesde, txtCodHasta, txtCodigo}) c->installEventFilter(this);
-    connect(txtCodDesde, &QLineEdit::editingFinished, this, [this] { describir_cuenta(txtCodDesde, txtDescripD); });
-    connect(txtCodHasta, &QLineEdit::editingFinished, this, [this] { describir_cuenta(txtCodHasta, txtDescripH); });
+    al_salir(txtCodDesde, [this] { describir_cuenta(txtCodDesde, txtDescripD); });
+    al_salir(txtCodHasta, [this] { describir_cuenta(txtCodHasta, txtDescripH); });
     connect(chkReajuste, &QCheckBox::clicked, this,
             [](bool b) { guardar_casilla_contable(QStringLiteral("RA"), b); });
     connect(fpReporte, &QAbstractItemView::doubleClicked, this,
@@ -124,11 +125,10 @@ bool FrmLibroMayor::eventFilter(QObject* o, QEvent* e) {
 
 void FrmLibroMayor::buscar_cuenta(QLineEdit* caja) {
     caja->setText(buscar_en_catalogo(0, caja->text()));
+    // from the first box the focus goes on to the second, leaving the first; the second keeps it
     if (caja == txtCodDesde) {
-        describir_cuenta(txtCodDesde, txtDescripD);
         txtCodHasta->setFocus();
-    } else {
-        describir_cuenta(txtCodHasta, txtDescripH);
+        describir_cuenta(txtCodDesde, txtDescripD);
     }
 }
 

@@ -52,7 +52,7 @@ FrmMayorGeneral::FrmMayorGeneral(QWidget* padre)
     agregar_filtro(QStringLiteral("Moneda"), cmbMoneda);
     agregar_filtro(QString(), fila_reporte(this, {chkTerceros, new QLabel(QStringLiteral("Nivel:"), this), txtNivel, chkCero}));
     agregar_filtro(QStringLiteral("Cuenta:"), fila_reporte(this, {txtCodDesde, lblDescrip}));
-    enlazar_caja_cuenta(txtCodDesde, lblDescrip);
+    enlazar_caja_cuenta(txtCodDesde, lblDescrip, false);
     fraSeleccion->setTitle(QStringLiteral("Periodo de Consulta"));
     cmdMA->setObjectName(QStringLiteral("cmdDesde"));
     cmdMS->setObjectName(QStringLiteral("cmdHasta"));

@@ -5,6 +5,7 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 
 #include <QCheckBox>
@@ -52,7 +53,7 @@ FrmRepArtMV::FrmRepArtMV(QWidget* padre)
     // digits only; an empty box stays acceptable, so that leaving it still reports the edit
     txtTop->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), txtTop));
     // an empty box or 0 becomes 1 when the user leaves it
-    connect(txtTop, &QLineEdit::editingFinished, this, [this] {
+    al_salir(txtTop, [this] {
         if (txtTop->text().trimmed().toInt() == 0) txtTop->setText(QStringLiteral("1"));
     });
     agregar_filtro(QStringLiteral("Top"), txtTop);

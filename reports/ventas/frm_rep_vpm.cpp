@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/interfaz.h"
 #include "masters/cliente_codcli.h"
 
@@ -54,7 +55,7 @@ FrmRepVPM::FrmRepVPM(QWidget* padre)
     txtNomCli->setObjectName(QStringLiteral("txtNomCli"));
     txtNomCli->setReadOnly(true);
     agregar_filtro(QString(), txtNomCli);
-    connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
+    al_salir(txtcodcli, [this] { describir_cliente(); });
     // a client chosen: its name shown and the focus on to the series
     instalar_caja_cliente_codcli(txtcodcli, [this] {
         describir_cliente();

@@ -6,6 +6,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "masters/cliente_codcli.h"
@@ -49,7 +50,7 @@ FrmRServXCli::FrmRServXCli(QWidget* padre)
     txtTipo = new QLineEdit(this);
     txtTipo->setObjectName(QStringLiteral("txtTipo"));
     txtTipo->setVisible(false);
-    connect(txtcodcli, &QLineEdit::editingFinished, this, [this] { describir_cliente(); });
+    al_salir(txtcodcli, [this] { describir_cliente(); });
     // a client chosen: its name shown and the focus on to the series
     instalar_caja_cliente_codcli(txtcodcli, [this] {
         describir_cliente();

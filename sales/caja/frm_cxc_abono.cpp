@@ -15,6 +15,7 @@
 #include "core/ui/caja_fecha.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "sales/caja/tipos_pago.h"
@@ -247,7 +248,7 @@ FrmCxcAbono::FrmCxcAbono(QWidget* padre) : QDialog(padre), modelo_(new ModeloCxc
     l->addWidget(frmImprimir, 1);
     l->addLayout(botones);
 
-    connect(txtCodigo, &QLineEdit::editingFinished, this, &FrmCxcAbono::buscar_cliente);
+    al_salir(txtCodigo, [this] { buscar_cliente(); });
     connect(cmdVer, &QPushButton::clicked, this, &FrmCxcAbono::listar);
     // a type typed or set by the form, and a type the user picks, the one shown included: a
     // listing closes the grid and picking the same type again opens it

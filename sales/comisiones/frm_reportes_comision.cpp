@@ -9,6 +9,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/etiqueta_accion.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "sales/comisiones/frm_rep_comision.h"
@@ -117,7 +118,7 @@ FrmRepServicio::FrmRepServicio(QWidget* padre)
     agregar_filtro(QString(), chkComi);
     agregar_filtro(QString(), ChkResumido);
     connect(etiqueta, &EtiquetaAccion::clicked, this, &FrmRepServicio::buscar_trabajador);
-    connect(txtCodigo, &QLineEdit::editingFinished, this, &FrmRepServicio::mostrar_nombre);
+    al_salir(txtCodigo, [this] { mostrar_nombre(); });
     terminar_carga();
     cmbGrupo->setCurrentIndex(1);
 }

@@ -1,14 +1,13 @@
 -- Structure update list of a company database.
 -- Read by schema/lista_pasos.cpp; the marker and directive syntax is described in schema/lista_pasos.h.
 -- @lista actualizacion
--- @version 1
 -- A1
 INSERT INTO `proceso` (`pro_id`, `pro_desc`) VALUES (8, 'Configuración'), (9, 'Transporte')
--- A2 @omitir grants modules to a fixed user key
+-- A2
 INSERT INTO `pro_usuario` (`id_pro`, `tipo`, `codigo`) VALUES (8, 'V', '000000000'), (9, 'V', '000000000')
--- A3 @omitir grants modules to a fixed user key
+-- A3
 INSERT INTO `pro_usuario` (`id_pro`, `tipo`, `codigo`) VALUES (8, 'V', '99999999'), (9, 'V', '99999999')
--- A4 @omitir grants modules to a fixed user key
+-- A4
 INSERT INTO `pro_usuario` (`id_pro`, `tipo`, `codigo`) VALUES (8, 'V', '12345678'), (9, 'V', '12345678')
 -- A5
 ALTER TABLE `vendedores` ADD `inventario` int(1) NOT NULL DEFAULT '0'

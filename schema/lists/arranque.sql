@@ -1,7 +1,6 @@
 -- Start-up upgrade list of a company database, run when the company is opened.
 -- Read by schema/lista_pasos.cpp; the marker and directive syntax is described in schema/lista_pasos.h.
 -- @lista arranque
--- @version 2
 -- @sin-rotulo B5-B6 B13 B20 B83 B113 B116-B117 B119-B120 B126-B127 B129 B154 B175-B250 B271-B299 B301-B304 B306-B309 B311-B314
 -- @sin-pausa B1-B3 B254-B270
 -- @rotulo-doble B108
@@ -330,7 +329,8 @@ ALTER TABLE `cuentas_bancarias` ADD `porc_ob` DOUBLE(6,3) NOT NULL DEFAULT '0'
 -- B72 @si B71
 ALTER TABLE `cuentas_bancarias` CHANGE `min_ob` `min_ob` DOUBLE(12,2) NOT NULL DEFAULT '0.00'
 -- B73 @limpiar
-CREATE TABLE `recalculo` (`rec_id` int(5) NOT NULL AUTO_INCREMENT, `rec_desc` varchar(100) NOT NULL, `rec_nivel` int(5) NOT NULL, PRIMARY KEY (`rec_id`)) ENGINE = INNODB
+CREATE TABLE `recalculo` (
+`rec_id` int(5) NOT NULL AUTO_INCREMENT, `rec_desc` varchar(100) NOT NULL, `rec_nivel` int(5) NOT NULL, PRIMARY KEY (`rec_id`)) ENGINE = INNODB
 -- B74 @si B73 @procedimiento trae_recalculo
 
 -- B75 @si B73 @procedimiento crear_recalculo
@@ -338,7 +338,8 @@ CREATE TABLE `recalculo` (`rec_id` int(5) NOT NULL AUTO_INCREMENT, `rec_desc` va
 -- B76
 ALTER TABLE `vendedores` ADD `mod_cv` INT(1) NOT NULL DEFAULT '-1'
 -- B77
-CREATE TABLE `obras` (`obr_id` int(11) NOT NULL AUTO_INCREMENT, `obr_des` varchar(100) NOT NULL, `obr_obs` varchar(300) NOT NULL, `obr_fi` date DEFAULT NULL, `obr_ff` date DEFAULT NULL, `obr_mon` float(15,2) NOT NULL DEFAULT '0.00', `obr_cc` int(10) DEFAULT NULL, PRIMARY KEY (`obr_id`)) ENGINE=InnoDB AUTO_INCREMENT=1 DEFAULT CHARSET=latin1
+CREATE TABLE `obras` (
+`obr_id` int(11) NOT NULL AUTO_INCREMENT, `obr_des` varchar(100) NOT NULL, `obr_obs` varchar(300) NOT NULL, `obr_fi` date DEFAULT NULL, `obr_ff` date DEFAULT NULL, `obr_mon` float(15,2) NOT NULL DEFAULT '0.00', `obr_cc` int(10) DEFAULT NULL, PRIMARY KEY (`obr_id`)) ENGINE=InnoDB AUTO_INCREMENT=1 DEFAULT CHARSET=latin1
 -- B78
 ALTER TABLE `enc_cxc` ADD `id_obr` int(11) NOT NULL DEFAULT '0'
 -- B79
@@ -482,7 +483,7 @@ ALTER TABLE `activo_fijo` ADD `af_cc` int(10) NULL DEFAULT NULL
 ALTER TABLE `art_cc` DROP PRIMARY KEY, ADD PRIMARY KEY (`tipo_doc`, `numero`, `codprov`, `cod_art`, `cta_cble`, `id_cc`)
 -- B125
 ALTER TABLE `trab_nomina` ADD `porc_islr` float(10,5) NOT NULL DEFAULT '0'
--- B126 @siempre @pase marca_mes hasta B127
+-- B126 @pase marca_mes hasta B127
 SELECT * FROM `cierre_adm` WHERE `ca_fecha` = ?
 -- B127
 INSERT INTO `cierre_adm` (`ca_fecha`, `ca_activo`, `ca_contable`) VALUES (?, -1, -1)

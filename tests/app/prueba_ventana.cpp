@@ -22,6 +22,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/ui/formularios.h"
 #include "fiscal/impresora_virtual.h"
+#include "schema/actualizacion.h"
 #include "tests/app/tablas_inicio.h"
 #include "tests/support/morvel_test.h"
 
@@ -54,6 +55,8 @@ struct Entorno {
     explicit Entorno(const QStringList& derechos, int cajero = 0) {
         Conexion& c = e.conexion();
         crear_tablas_inicio(c);
+        // the columns the settings load reads, as the structure update of a new company adds them
+        actualizar_estructura_empresa(c);
         crear_usuario(c, "V", "0012", "Ana", "ana", "secreta", cifrar_secreto("8765"), cajero);
         crear_usuario(c, "V", "0020", "Luis", "luis", "x", cifrar_secreto("4321"));
         c.ejecutar("INSERT INTO empresa (rif, razonsocial, dirfiscal) VALUES ('J-1', 'Comercial Uno', 'Av. 1')");

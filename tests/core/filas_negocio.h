@@ -18,12 +18,11 @@ namespace morvel::prueba {
 using Columna = std::pair<const char*, QVariant>;
 
 // A complete company at the structure the program works on: created, then upgraded as the
-// splash does at start (when the fixture has not done it already).
+// splash does at start.
 inline std::unique_ptr<EmpresaPrueba> empresa_al_dia()
 {
     auto e = std::make_unique<EmpresaPrueba>(Esquema::Completa);
-    if (version_registrada(e->conexion(), QStringLiteral("arranque")) == 0)
-        actualizar_esquema_inicio(e->conexion());
+    actualizar_esquema_inicio(e->conexion());
     return e;
 }
 

@@ -23,6 +23,7 @@
 #include "finance/registro_bancos.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/lector_xlsx.h"
+#include "tests/support/vistas_prueba.h"
 #include "tests/sales/datos_ventas.h"
 
 #include <QCheckBox>
@@ -953,7 +954,7 @@ private slots:
         // leaving the amount box writes it back as a plain number
         for (const auto& [escrito, queda] : {std::pair{"1.500,00", "1500"}, std::pair{"1234,5", "1234,5"}}) {
             f->txtMonto->setText(QString::fromUtf8(escrito));
-            emit f->txtMonto->editingFinished();
+            salir_de(f->txtMonto);
             QCOMPARE(f->txtMonto->text(), QString::fromUtf8(queda));
         }
         f->txtMonto->setText(QStringLiteral("1.500,00"));
@@ -989,9 +990,9 @@ private slots:
         QCOMPARE(f->property("Tag").toString(), kCuenta);
         traspaso().banco_cuenta = QStringLiteral("0102999");
         f->DTPHasta->setDate(kDia);
-        emit f->DTPHasta->editingFinished();
+        salir_de(f->DTPHasta);
         QCOMPARE(f->txtBanco->text(), QStringLiteral("500,00"));
-        emit f->txtBanco->editingFinished();
+        salir_de(f->txtBanco);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM cuentas_bancarias_edo_cta WHERE banco = ?"), {kCuenta}), 500);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM cuentas_bancarias_edo_cta WHERE banco = '0102999'")), 900);
         delete f;

@@ -14,8 +14,6 @@
 #include "core/traspaso.h"
 #include "finance/frm_pagos.h"
 #include "core/numeros.h"
-#include "schema/actualizacion.h"
-#include "schema/lista_pasos.h"
 #include "tests/core/apoyo_negocio.h"
 
 #include <QLineEdit>
@@ -108,7 +106,6 @@ private slots:
         QTest::addColumn<QString>("tabla");
         QTest::addColumn<int>("caso");
         QTest::newRow("comisiones de un recibo") << QStringLiteral("ren_cxc") << 0;
-        QTest::newRow("fallos de la actualización") << QStringLiteral("fallos_listas") << 1;
     }
     void lecturas_que_no_se_ocultan()
     {
@@ -116,7 +113,6 @@ private slots:
         QFETCH(int, caso);
         const std::function<void()> lecturas[] = {
             [] { restar_comisiones(conexion(), 1); },
-            [] { fallos_registrados(conexion(), lista_arranque().nombre); },
         };
         lecturas[caso]();  // the read works while the table is there
         renombrar(tabla, tabla + QStringLiteral("_fuera"));

@@ -12,6 +12,7 @@
 #include "masters/registro_maestros.h"
 #include "sales/registro_ventas.h"
 #include "tests/fiscal/datos_fiscales.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <optional>
 #include <QApplication>
@@ -198,14 +199,31 @@ private slots:
         QCOMPARE(f.txtnroini->text(), QStringLiteral("20"));
         QCOMPARE(f.txtNroZ->text(), QStringLiteral("0046"));
         QVERIFY(!f.chkSec->isEnabled());
-        // Leaving the date box as it was keeps what was typed; another day shows its own load.
+        // Leaving the date box shows nothing, whatever day it holds; a click on the picker shows
+        // the day's load, again each time (a click on the box, a day picked on its calendar).
         f.txtSubtotal->setText(QStringLiteral("55,00"));
-        salir(f.DTPFecha);
-        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("55,00"));
         f.DTPFecha->setDate(kDia.addDays(1));
-        salir(f.DTPFecha);
+        salir_de(f.DTPFecha);
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("55,00"));
+        QTest::mouseClick(f.DTPFecha->findChild<QLineEdit*>(), Qt::LeftButton);
         QCOMPARE(f.txtSubtotal->text(), QString());
         QCOMPARE(f.txtnroini->text(), QStringLiteral("21"));
+        f.txtSubtotal->setText(QStringLiteral("55,00"));
+        QTest::mouseClick(f.DTPFecha->findChild<QLineEdit*>(), Qt::LeftButton);
+        QCOMPARE(f.txtSubtotal->text(), QString());
+        emit f.DTPFecha->calendarWidget()->clicked(kDia);
+        QCOMPARE(f.DTPFecha->date(), kDia);
+        QCOMPARE(f.txtnroini->text(), QStringLiteral("20"));
+        // The amounts are totalled each time the user leaves their boxes, not when the form fills them.
+        f.txtIva->clear();
+        f.txtSubtotal->setText(QStringLiteral("100"));
+        QCOMPARE(f.txtIva->text(), QString());
+        salir_de(f.txtSubtotal);
+        const QString iva = f.txtIva->text();
+        QVERIFY(!iva.isEmpty());
+        f.txtIva->clear();
+        salir_de(f.txtSubtotal);
+        QCOMPARE(f.txtIva->text(), iva);
     }
 };
 MORVEL_TEST_DB(PruebaResumenMaquinaFiscal)

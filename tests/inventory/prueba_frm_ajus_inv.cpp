@@ -105,12 +105,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         f.txtcodprov->setFocus();
         f.txtcodprov->setText(QStringLiteral("P1"));
-        f.txtcodcli->setFocus();  // leaving the supplier box
+        f.txtcodcli->setFocus(Qt::TabFocusReason);  // the user leaves the supplier box
         QCOMPARE(f.txtNomprov->text(), QStringLiteral("Prov Uno"));
         QVERIFY(f.cmbTipoCpra->hasFocus());
         f.txtcodcli->setFocus();
         f.txtcodcli->setText(QStringLiteral("C1"));
-        f.txtcodprov->setFocus();  // leaving the client box
+        f.txtcodprov->setFocus(Qt::TabFocusReason);  // the user leaves the client box
         QCOMPARE(f.txtTipo->text(), QStringLiteral("V"));
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("Cliente Uno"));
         QVERIFY(f.cmbTipoVta->hasFocus());

@@ -41,6 +41,7 @@
 #include "core/traspaso_produccion.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -511,7 +512,7 @@ private slots:
         QTest::keyClick(f.txtCodTrab, Qt::Key_9);
         QCOMPARE(g.filas(), 0);
         QCOMPARE(f.txtCodTrab->text(), QStringLiteral("59"));
-        emit f.txtCodTrab->editingFinished();
+        salir_de(f.txtCodTrab);
         QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
         f.txtCodTrab->setText(QStringLiteral("Ana"));
         QTest::keyClick(f.txtCodTrab, Qt::Key_Return);

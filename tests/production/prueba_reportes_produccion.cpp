@@ -18,6 +18,7 @@
 #include "production/rutinas_produccion.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -352,10 +353,10 @@ private slots:
         FrmProdRep frm;
         QCOMPARE(frm.DTPDesde->date(), QDate::currentDate());
         frm.txtcodart->setText(QString::number(p.formula));
-        emit frm.txtcodart->editingFinished();
+        salir_de(frm.txtcodart);
         QCOMPARE(frm.txtdescArt->text(), QStringLiteral("Pan / Nro Lote: 1"));
         frm.txtcodart->setText(QStringLiteral("x"));
-        emit frm.txtcodart->editingFinished();
+        salir_de(frm.txtcodart);
         QCOMPARE(frm.txtdescArt->text(), QStringLiteral("Pan / Nro Lote: 1"));
     }
 

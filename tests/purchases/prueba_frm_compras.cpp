@@ -72,7 +72,7 @@ namespace {
 
 void escribir(QLineEdit* caja, const QString& texto) {
     caja->setText(texto);
-    emit caja->editingFinished();
+    salir_de(caja);
 }
 
 // The user comes to a withholding list, picks a concept (by its position or its text) and

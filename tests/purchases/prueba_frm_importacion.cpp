@@ -55,7 +55,7 @@ namespace {
 // A typed amount, as the user leaves its box.
 void escribir_monto(QLineEdit* caja, const QString& texto) {
     caja->setText(texto);
-    emit caja->editingFinished();
+    salir_de(caja);
 }
 
 // A new import purchase of the series FC for the supplier P001, in a form already shown.
@@ -63,7 +63,7 @@ void empezar_importacion(FrmImportacion& f) {
     f.Incluir->trigger();
     f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
     f.txtcodprov->setText(QStringLiteral("P001"));
-    emit f.txtcodprov->editingFinished();
+    salir_de(f.txtcodprov);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ private slots:
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
         f.txtcodprov->setText(QStringLiteral("P001"));
-        emit f.txtcodprov->editingFinished();
+        salir_de(f.txtcodprov);
         ModeloRenglonesCompra& m = f.modelo();
         const auto lista = [&m](int fila, int columna) { return m.data(m.index(fila, columna - 1), kRolListaCelda).toStringList(); };
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
@@ -301,7 +301,7 @@ private slots:
         QVERIFY(f.Guardar->isEnabled());
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
         f.txtcodprov->setText(QStringLiteral("P001"));
-        emit f.txtcodprov->editingFinished();
+        salir_de(f.txtcodprov);
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
         QCOMPARE(f.txtDolar->text(), QStringLiteral("35,00"));
         f.txtNrofact->setText(QStringLiteral("I-9"));
@@ -653,14 +653,14 @@ private slots:
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
         f.txtcodprov->setText(QStringLiteral("P001"));
-        emit f.txtcodprov->editingFinished();
+        salir_de(f.txtcodprov);
         ModeloRenglonesCompra& m = f.modelo();
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Cantidad - 1), 2));
         QCOMPARE(m.renglones().size(), std::size_t(1));
 
         f.txtNrofact->setText(QStringLiteral("I-6"));
-        emit f.txtNrofact->editingFinished();
+        salir_de(f.txtNrofact);
         QCOMPARE(f.txtNroFactA->text(), QStringLiteral("I-6"));
         QVERIFY(m.renglones().empty());
         QCOMPARE(m.rowCount(), 1);
@@ -668,7 +668,7 @@ private slots:
         QCOMPARE(f.txtSubtotal->text(), QStringLiteral(",00"));  // the amount mask's zero
 
         f.txtNrofact->setText(QStringLiteral("I-5"));
-        emit f.txtNrofact->editingFinished();
+        salir_de(f.txtNrofact);
         QCOMPARE(m.renglones().size(), std::size_t(1));
         QCOMPARE(m.renglon(0).cantidad, 10.0);
         QVERIFY(!f.txtNrofact->isEnabled());

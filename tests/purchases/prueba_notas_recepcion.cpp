@@ -26,6 +26,7 @@
 #include "tests/purchases/apoyo_compras.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -546,7 +547,7 @@ private slots:
                 marco = g.Frame1->title();
                 g.txtcodprov->setFocus();
                 g.txtcodprov->setText(QStringLiteral("P001"));
-                emit g.txtcodprov->editingFinished();
+                salir_de(g.txtcodprov);
                 nombre = g.txtNomcli->text();
                 en_ver = g.focusWidget() == g.cmdVer;
                 g.cmdVer->click();
@@ -604,7 +605,7 @@ private slots:
         QCOMPARE(f.txtNrofact->text(), QString::fromLatin1(kNumeroNuevoNota));
         QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
         f.txtcodprov->setText(QStringLiteral("P001"));
-        emit f.txtcodprov->editingFinished();
+        salir_de(f.txtcodprov);
         QCOMPARE(f.txtcodcli->text(), QStringLiteral("301234567"));
         QVERIFY(f.poner_articulo(0, QStringLiteral("A1")));
         f.fpDetalles->item(0, 3)->setText(QStringLiteral("4"));
@@ -909,7 +910,7 @@ private slots:
 
         // "Cancelar": a cleared header, "PENDIENTE" and one prepared row
         f.txtcodprov->setText(QStringLiteral("P001"));
-        emit f.txtcodprov->editingFinished();
+        salir_de(f.txtcodprov);
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
         f.Toolbar1->actions().at(1)->trigger();
         QCOMPARE(f.txtcodprov->text(), QString());
@@ -967,11 +968,11 @@ private slots:
 
         f.txtcodprov->setFocus();
         f.txtcodprov->setText(QStringLiteral("NADIE"));
-        emit f.txtcodprov->editingFinished();
+        salir_de(f.txtcodprov);
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
         QCOMPARE(f.focusWidget(), f.txtcodprov);
         f.txtcodprov->setText(QStringLiteral("P002"));
-        emit f.txtcodprov->editingFinished();
+        salir_de(f.txtcodprov);
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("Otro"));
         QCOMPARE(f.focusWidget(), f.cmbtipodoc);
         f.reject();

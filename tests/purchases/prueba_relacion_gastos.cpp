@@ -19,6 +19,7 @@
 #include "tests/purchases/apoyo_compras.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -487,7 +488,7 @@ private slots:
         QCoreApplication::sendEvent(f.txtcodprov, &entra);
         QCOMPARE(f.lblNombre->text(), QStringLiteral("J 301234567 Suministros Andinos C.A."));
         f.txtcodart->setText(QStringLiteral("A1"));
-        emit f.txtcodart->editingFinished();
+        salir_de(f.txtcodart);
         const auto fila = [&f] {
             return QStringList{f.txtdescArt->text(), f.txttipoIva->currentText(), f.txtCantidad->text(), f.txtPrecio->text(),
                                f.txtiIva->text(), f.txtiSubtotal->text(), f.txtiTotal->text()};
@@ -497,11 +498,11 @@ private slots:
         f.DTPFecha->setDate(QDate(2025, 3, 25));
         f.txtCantidad->setText(QStringLiteral("x"));
         guion().esperar_mensaje(QStringLiteral("Tipo no coincide"));
-        emit f.txtCantidad->editingFinished();
+        salir_de(f.txtCantidad);
         guion().verificar();
         QCOMPARE(fila(), (QStringList{"Artículo A1", "A", "x", "12,5", "12", "12,5", "14,5"}));
         f.txtPrecio->setText(QStringLiteral("diez"));
-        emit f.txtPrecio->editingFinished();  // the price box says nothing
+        salir_de(f.txtPrecio);  // the price box says nothing
 
         // back to the first date without leaving a box: "+" keeps the 12 % shown
         f.txtCantidad->setText(QStringLiteral("2"));

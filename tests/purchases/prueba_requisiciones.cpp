@@ -29,6 +29,7 @@
 #include "tests/purchases/apoyo_compras.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -763,7 +764,7 @@ private slots:
     }
 
     // F4 in the supplier box of the supplier requisition list: the box takes the supplier chosen in
-    // the search, shows its name and keeps the focus; a cancelled search empties it.
+    // the search and keeps the focus, and shows its name once left; a cancelled search empties it.
     void caja_proveedor_de_la_lista() {
         registrar_busquedas_sustitutas({"FrmBusAsi"});
         FrmDetSolProv f;
@@ -785,8 +786,11 @@ private slots:
         QCOMPARE(tipo, 3);
         QCOMPARE(texto, QStringLiteral("Andinos"));
         QCOMPARE(f.txtcodcli->text(), QStringLiteral("P001"));
-        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
         QVERIFY(f.focusWidget() == f.txtcodcli);
+        // the focus stays in the box: the supplier's name shows when the user leaves it
+        QCOMPARE(f.txtNomcli->text(), QString());
+        salir_de(f.txtcodcli);
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
         guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmBusAsi"));
         QTest::keyClick(f.txtcodcli, Qt::Key_F4);
         guion().verificar();

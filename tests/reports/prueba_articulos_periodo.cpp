@@ -23,7 +23,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <stdexcept>
@@ -592,8 +591,7 @@ private slots:
             w->txtTop->selectAll();
             QTest::keyClick(w->txtTop, Qt::Key_Backspace);
             QTest::keyClicks(w->txtTop, QString::fromLatin1(tecleado));
-            QFocusEvent salir(QEvent::FocusOut);
-            QCoreApplication::sendEvent(w->txtTop, &salir);
+            salir_de(w->txtTop);
             const QString esperado = QString::fromLatin1(tecleado) == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("1");
             QCOMPARE(w->txtTop->text(), esperado);
         }

@@ -14,6 +14,7 @@
 #include "reports/registro_reportes.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -300,7 +301,8 @@ private slots:
     }
 
     // The account boxes: F4 as it is let go, or Enter, opens the chart-of-accounts search once,
-    // whatever search ran before, and puts the code and its description in the boxes; F4 in the
+    // whatever search ran before, and puts the code in the box (the first box's description with
+    // it, as the focus goes on to the second; the second's once it is left); F4 in the
     // third party's box opens nothing. A supplier text naming one supplier fills the third
     // party's boxes without the dialog; a search closed without a choice empties them.
     void cajas_de_cuenta_y_tercero() {
@@ -329,6 +331,10 @@ private slots:
         buscar(QStringLiteral("5101"));
         QTest::keyClick(f->txtCodHasta, Qt::Key_Return);
         guion().verificar();
+        // the second box keeps the focus: its description comes when the user leaves it
+        QCOMPARE(f->txtCodHasta->text(), QStringLiteral("5101"));
+        QCOMPARE(f->txtDescripH->text(), QString());
+        salir_de(f->txtCodHasta);
         QCOMPARE(f->txtDescripH->text(), QStringLiteral("Mano de obra"));
         QCOMPARE(tipos, (QList<int>{0, 0}));
 

@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(f.cmbMotivo->count(), 2);
         QCOMPARE(f.cmbMotivo->currentText(), QStringLiteral("Pronto pago"));
         f.txtSubtotal->setText("10");
-        emit f.txtSubtotal->editingFinished();
+        salir_de(f.txtSubtotal);
         f.cmbtipodoc->setCurrentText("NC");
         guion().responder_pregunta(Respuesta::Si, "¿Confirma registrar la nota de crédito al documento FV").esperar_mensaje("Proceso Completado");
         f.cmdAdd->click();
@@ -349,7 +349,7 @@ private slots:
             QCOMPARE(n.txtSubtotalDA->text(), QStringLiteral("100,000"));
             QCOMPARE(n.txttotalDA->text(), QStringLiteral("116,000"));
             n.txtpdcto->setText("12,5");
-            QTest::keyClick(n.txtpdcto, Qt::Key_Return);
+            salir_de(n.txtpdcto);
             QCOMPARE(n.txtpdcto->text(), QStringLiteral("12,500"));
             QCOMPARE(n.txtSubtotal->text(), QStringLiteral("12,500"));
             QCOMPARE(n.txtIva->text(), QStringLiteral("-2,000"));

@@ -41,9 +41,6 @@ QMap<QString, QStringList> indices_agregados(Conexion& c)
     return r;
 }
 
-// Tables whose rows tell when and how a list ran rather than what the company holds.
-const QStringList kRegistro{QStringLiteral("version_listas"), QStringLiteral("fallos_listas")};
-
 }  // namespace
 
 class PruebaActualizacionEstructura : public QObject {
@@ -52,23 +49,21 @@ private slots:
     void init() { fijar_reloj(QDateTime(QDate(2024, 2, 10), QTime(9, 30))); }
     void cleanup() { fijar_reloj(std::nullopt); }
 
-    // A database of an older version, upgraded at start, has the structure of a new company: its
-    // columns and the indexes the program adds.
+    // A database of an older version, brought up to date by the support console's update and then
+    // started, has the structure of a new company: its columns and the indexes the program adds.
     void antigua_queda_como_nueva()
     {
         QMap<QString, QStringList> nueva, indices;
         {
             EmpresaPrueba e(Esquema::Completa);
-            const ResultadoInicio r = actualizar_esquema_inicio(e.conexion());
-            QVERIFY(r.actualizacion.completa && r.arranque.completa);
+            QVERIFY(actualizar_esquema_inicio(e.conexion()).completa);
             nueva = prueba::columnas_por_tabla(e.conexion());
             indices = indices_agregados(e.conexion());
         }
         EmpresaPrueba e;
         prueba::crear_empresa_antigua(e.conexion());
-        const ResultadoInicio r = actualizar_esquema_inicio(e.conexion());
-        QVERIFY(r.actualizacion.ejecutada && r.arranque.ejecutada);
-        QVERIFY(r.actualizacion.completa && r.arranque.completa);
+        QVERIFY(actualizar_estructura_empresa(e.conexion()).completa);
+        QVERIFY(actualizar_esquema_inicio(e.conexion()).completa);
         QString d = prueba::diferencias(prueba::columnas_por_tabla(e.conexion()), nueva, QStringLiteral("upgraded"),
                                         QStringLiteral("new"));
         QVERIFY2(d.isEmpty(), qPrintable(d));
@@ -111,7 +106,7 @@ private slots:
         for (const QString& n : nombres)
             c.ejecutar(c.es_sqlite() ? QStringLiteral("DROP INDEX ") + identificador(en_sqlite(n), c.backend())
                                      : QStringLiteral("DROP INDEX %1 ON encventa").arg(n));
-        const auto filas = prueba::filas_por_tabla(c, kRegistro);
+        const auto filas = prueba::filas_por_tabla(c);
         const auto todos = [&] {
             const QStringList i = prueba::indices_por_tabla(c).value(QStringLiteral("encventa"));
             for (const QString& n : nombres)
@@ -121,15 +116,15 @@ private slots:
         };
         QVERIFY(!todos());
 
-        QVERIFY(actualizar_esquema_inicio(c).arranque.completa);
+        QVERIFY(actualizar_esquema_inicio(c).completa);
         QVERIFY(todos());
-        QString d = prueba::diferencias(filas, prueba::filas_por_tabla(c, kRegistro), QStringLiteral("before"), QStringLiteral("after"));
+        QString d = prueba::diferencias(filas, prueba::filas_por_tabla(c), QStringLiteral("before"), QStringLiteral("after"));
         QVERIFY2(d.isEmpty(), qPrintable(d));
         const auto indices = prueba::indices_por_tabla(c);
-        QVERIFY(actualizar_esquema_inicio(c).arranque.completa);
+        QVERIFY(actualizar_esquema_inicio(c).completa);
         d = prueba::diferencias(indices, prueba::indices_por_tabla(c), QStringLiteral("first"), QStringLiteral("second"));
         QVERIFY2(d.isEmpty(), qPrintable(d));
-        d = prueba::diferencias(filas, prueba::filas_por_tabla(c, kRegistro), QStringLiteral("before"), QStringLiteral("second"));
+        d = prueba::diferencias(filas, prueba::filas_por_tabla(c), QStringLiteral("before"), QStringLiteral("second"));
         QVERIFY2(d.isEmpty(), qPrintable(d));
 
         // the plan of the summary's read of the withholdings dated in a day, over a year of sales
@@ -177,7 +172,7 @@ private slots:
         const auto columnas = prueba::columnas_por_tabla(c);
         const auto indices = prueba::indices_por_tabla(c);
         const auto claves = prueba::claves_por_tabla(c);
-        const auto filas = prueba::filas_por_tabla(c, kRegistro);
+        const auto filas = prueba::filas_por_tabla(c);
 
         const ResultadoLista a = ejecutar_lista(c, lista_actualizacion());
         const ResultadoLista b = ejecutar_lista(c, lista_arranque());
@@ -190,7 +185,7 @@ private slots:
         QVERIFY2(d.isEmpty(), qPrintable(d));
         d = prueba::diferencias(claves, prueba::claves_por_tabla(c), QStringLiteral("first"), QStringLiteral("second"));
         QVERIFY2(d.isEmpty(), qPrintable(d));
-        d = prueba::diferencias(filas, prueba::filas_por_tabla(c, kRegistro), QStringLiteral("first"), QStringLiteral("second"));
+        d = prueba::diferencias(filas, prueba::filas_por_tabla(c), QStringLiteral("first"), QStringLiteral("second"));
         QVERIFY2(d.isEmpty(), qPrintable(d));
     }
 
@@ -202,6 +197,8 @@ private slots:
         QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM menu")), 313);
         QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM menu WHERE principal = -1")), 41);
         QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM permisologia WHERE tipo = 'V' AND codigo = '000000000'")), 313);
+        // the module grants of A3 and A4 name users a new company does not have
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM pro_usuario WHERE codigo <> '000000000'")), 0);
 
         actualizar_esquema_inicio(c);
         // group 08 became the multi-currency menu
@@ -254,9 +251,16 @@ private slots:
         QVERIFY(codigos("22222222").isEmpty());
         // the default user holds modules 1 to 9: groups 11, 01 to 07
         QCOMPARE(codigos("000000000").size(), 79 + 23 + 21 + 39 + 62 + 27 + 17 + 10);
-        // no module is granted to fixed user keys
-        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM pro_usuario WHERE codigo IN ('99999999', '12345678')")), 0);
-        QVERIFY(codigos("99999999").isEmpty());
+        // A3 and A4 give modules 8 and 9 to the users 99999999 and 12345678, and so groups 06 and 07
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM pro_usuario WHERE codigo IN ('99999999', '12345678') "
+                                          "AND id_pro IN (8, 9)")),
+                 4);
+        for (const char* fijo : {"99999999", "12345678"}) {
+            const QStringList l = codigos(fijo);
+            QCOMPARE(l.size(), 17 + 10);
+            for (const QString& m : l)
+                QVERIFY2(m.startsWith(QLatin1String("06")) || m.startsWith(QLatin1String("07")), qPrintable(m));
+        }
     }
 
     // The rights copy of the start-up list takes each permission row's flags from its own user,
@@ -284,7 +288,7 @@ private slots:
         QCOMPARE(flags("E"), QStringLiteral("0 0 0 -1"));
     }
 
-    // The closing mark of the current month is written once, also when the lists are skipped.
+    // The closing mark of the current month is written once.
     void marca_del_mes_una_vez()
     {
         EmpresaPrueba e(Esquema::Completa);
@@ -296,8 +300,7 @@ private slots:
         actualizar_esquema_inicio(c);
         QCOMPARE(entero(c, marcas, {QDate(2024, 2, 29)}), 1);
         fijar_reloj(QDateTime(QDate(2024, 12, 5), QTime(8, 0)));
-        const ResultadoInicio r = actualizar_esquema_inicio(c);
-        QVERIFY(!r.arranque.ejecutada);
+        QVERIFY(actualizar_esquema_inicio(c).completa);
         QCOMPARE(entero(c, marcas, {QDate(2024, 12, 31)}), 1);
         actualizar_esquema_inicio(c);
         QCOMPARE(entero(c, marcas, {QDate(2024, 12, 31)}), 1);
@@ -305,41 +308,47 @@ private slots:
         QCOMPARE(entero(c, QStringLiteral("SELECT ca_activo + ca_contable FROM cierre_adm WHERE ca_fecha = ?"), {QDate(2024, 12, 31)}), -2);
     }
 
-    // A list the database has passed is not sent again; the support console's run makes the next
-    // start check the start-up list again.
-    void versiones_registradas()
+    // Every start sends the whole start-up list and never the structure update list: a group 08
+    // entry added since the last start goes, the label ends on B310's first line, no right is
+    // granted beyond the list's own, and an older company that has not been through the console's
+    // update does not get the update's tables.
+    void cada_arranque_envia_la_lista_entera()
     {
         EmpresaPrueba e(Esquema::Completa);
         Conexion& c = e.conexion();
-        QCOMPARE(version_registrada(c, lista_actualizacion().nombre), lista_actualizacion().version);
-        QCOMPARE(version_registrada(c, lista_arranque().nombre), 0);
+        QString ultimo;
+        const auto arrancar = [&] {
+            ultimo.clear();
+            return actualizar_esquema_inicio(c, [&](const QString& t, bool) { ultimo = t; });
+        };
+        const ResultadoLista primera = arrancar();
+        QVERIFY(primera.completa);
+        QCOMPARE(ultimo, QStringLiteral("create table log_articulos Select *  from articulos"));
+        c.ejecutar(QStringLiteral("INSERT INTO menu (codigo, descripcion, principal) VALUES ('08.009', 'Otra', 0)"));
+        c.ejecutar(QStringLiteral("UPDATE menu SET descripcion = 'Mantenimiento' WHERE codigo = '08'"));
+        c.ejecutar(QStringLiteral("INSERT INTO menu (codigo, descripcion, principal) VALUES ('99.001', 'Nuevo', 0)"));
+        if (c.es_mysql())
+            c.ejecutar(QStringLiteral("DROP PROCEDURE consultarMMValor"));
+        const ResultadoLista segunda = arrancar();
+        QVERIFY(segunda.completa);
+        QVERIFY2(segunda.enviadas > 250 && segunda.enviadas <= primera.enviadas,
+                 qPrintable(QStringLiteral("%1 / %2").arg(segunda.enviadas).arg(primera.enviadas)));
+        QCOMPARE(ultimo, QStringLiteral("create table log_articulos Select *  from articulos"));
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM menu WHERE codigo = '08.009'")), 0);
+        QCOMPARE(texto(c, QStringLiteral("SELECT descripcion FROM menu WHERE codigo = '08'")), QStringLiteral("MultiMoneda"));
+        // a start grants no right of its own: the single user does not get the new code
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM permisologia WHERE men_id = '99.001'")), 0);
+        if (c.es_mysql())  // dropped and made again at every start
+            QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE() "
+                                              "AND ROUTINE_NAME = 'consultarMMValor'")),
+                     1);
+        QVERIFY(!c.intentar(QStringLiteral("SELECT COUNT(*) FROM version_listas")));
 
-        ResultadoInicio r = actualizar_esquema_inicio(c);
-        QVERIFY(!r.actualizacion.ejecutada);
-        QVERIFY(r.arranque.ejecutada && r.arranque.completa);
-        QCOMPARE(version_registrada(c, lista_arranque().nombre), lista_arranque().version);
-
-        // a new company's first start leaves steps that fail for want of what they change (B72,
-        // B107, B124): the next start sends the list again, and then it has passed
-        QVERIFY(!r.arranque.fallos_reales().isEmpty());
-        r = actualizar_esquema_inicio(c);
-        QVERIFY(!r.actualizacion.ejecutada && r.arranque.ejecutada);
-        QVERIFY(r.arranque.fallos_reales().isEmpty());
-        r = actualizar_esquema_inicio(c);
-        QVERIFY(!r.actualizacion.ejecutada && !r.arranque.ejecutada);
-        QVERIFY(r.arranque.enviadas <= 2);  // the month mark
-        QVERIFY(r.arranque.fallos.isEmpty());
-
-        // a newer program's list runs once
-        c.ejecutar(QStringLiteral("UPDATE version_listas SET version = version - 1 WHERE lista = ?"), {lista_arranque().nombre});
-        r = actualizar_esquema_inicio(c);
-        QVERIFY(r.arranque.ejecutada && r.arranque.completa);
-
-        const ResultadoLista consola = actualizar_estructura_empresa(c);
-        QVERIFY(consola.ejecutada && consola.completa);
-        QCOMPARE(version_registrada(c, lista_arranque().nombre), 0);
-        r = actualizar_esquema_inicio(c);
-        QVERIFY(!r.actualizacion.ejecutada && r.arranque.ejecutada);
+        EmpresaPrueba antigua;
+        prueba::crear_empresa_antigua(antigua.conexion());
+        QVERIFY(actualizar_esquema_inicio(antigua.conexion()).completa);
+        QVERIFY(antigua.conexion().intentar(QStringLiteral("SELECT COUNT(*) FROM cif")));      // B1
+        QVERIFY(!antigua.conexion().intentar(QStringLiteral("SELECT COUNT(*) FROM division")));  // A16
     }
 
     // A start-up step that fails for another reason than its change being there (here its table is
@@ -356,47 +365,36 @@ private slots:
             if (c.es_sqlite()) c.ejecutar(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
         };
         renombrar("tipo_doc_pers", "tipo_doc_pers_aparte");
-        ResultadoInicio r = actualizar_esquema_inicio(c);
-        QVERIFY(r.arranque.completa);
+        ResultadoLista r = actualizar_esquema_inicio(c);
+        QVERIFY(r.completa);
         QStringList fallidos;
-        for (const FalloPaso& p : r.arranque.fallos_reales())
+        for (const FalloPaso& p : r.fallos_reales())
             fallidos.append(p.etiqueta);
         QVERIFY2(fallidos.contains(QStringLiteral("B165")) && fallidos.contains(QStringLiteral("B166")), qPrintable(fallidos.join(u' ')));
 
         renombrar("tipo_doc_pers_aparte", "tipo_doc_pers");
         QVERIFY(!columnas().contains(QLatin1String("resumen")));
         r = actualizar_esquema_inicio(c);
-        QVERIFY(r.arranque.ejecutada && r.arranque.completa);
+        QVERIFY(r.completa);
         QVERIFY(columnas().contains(QLatin1String("resumen ")) && columnas().contains(QLatin1String("limite ")));
-        QVERIFY(r.arranque.fallos_reales().isEmpty());
-
-        r = actualizar_esquema_inicio(c);
-        QVERIFY(!r.arranque.ejecutada);
     }
 
-    // The failures of the last run are kept for the support console.
-    void fallos_para_la_consola()
+    // A step whose change is there already fails as expected; the support console tells the others.
+    void fallos_ya_aplicados()
     {
         EmpresaPrueba e(Esquema::Completa);
-        Conexion& c = e.conexion();
-        const ResultadoInicio r = actualizar_esquema_inicio(c);
-        const FallosRegistrados f = fallos_registrados(c, lista_arranque().nombre);
-        QCOMPARE(f.version, lista_arranque().version);
-        QCOMPARE(f.fallos.size(), r.arranque.fallos.size());
+        const ResultadoLista r = actualizar_esquema_inicio(e.conexion());
         // B77 creates `obras`, which a new company has
         bool b77 = false;
-        for (const FalloPaso& p : f.fallos)
+        for (const FalloPaso& p : r.fallos)
             if (p.etiqueta == QLatin1String("B77")) {
                 b77 = true;
                 QVERIFY(p.ya_aplicado);
                 QVERIFY(!p.error.isEmpty());
             }
         QVERIFY(b77);
-        // the ones that are not "already there" are few and named
-        for (const FalloPaso& p : r.arranque.fallos_reales())
+        for (const FalloPaso& p : r.fallos_reales())
             qInfo().noquote() << "B failure:" << p.etiqueta << p.error;
-        for (const FalloPaso& p : r.actualizacion.fallos_reales())
-            qInfo().noquote() << "A failure:" << p.etiqueta << p.error;
     }
 
     // A lost connection stops the run, is reported and records nothing.
@@ -406,26 +404,25 @@ private slots:
         Conexion& c = e.conexion();
         prueba::crear_empresa_antigua(c);
         c.cerrar();
-        const ResultadoInicio r = actualizar_esquema_inicio(c);
-        QVERIFY(r.conexion_perdida());
-        const ResultadoLista& l = r.actualizacion;
+        const ResultadoLista l = actualizar_esquema_inicio(c);
+        QVERIFY(l.conexion_perdida);
         QVERIFY(!l.completa);
         QVERIFY(!l.error_conexion.isEmpty());
         QVERIFY(l.enviadas <= 1);
         QVERIFY(l.fallos.isEmpty());
         Conexion otra;
         e.abrir_otra(otra);
-        QCOMPARE(version_registrada(otra, lista_actualizacion().nombre), 0);
         QCOMPARE(entero(otra, QStringLiteral("SELECT COUNT(*) FROM vendedores")), 1);
+        QVERIFY(!otra.intentar(QStringLiteral("SELECT COUNT(*) FROM cif")));
         if (c.es_mysql()) {
             // a connection the server dropped while idle is opened again: the list runs whole
             e.abrir_otra(c);
             const int id = entero(c, QStringLiteral("SELECT CONNECTION_ID()"));
             otra.ejecutar(QStringLiteral("KILL %1").arg(id));
-            const ResultadoInicio de_nuevo = actualizar_esquema_inicio(c);
-            QVERIFY(!de_nuevo.conexion_perdida());
-            QVERIFY(de_nuevo.actualizacion.completa);
-            QVERIFY(version_registrada(otra, lista_actualizacion().nombre) > 0);
+            const ResultadoLista de_nuevo = actualizar_esquema_inicio(c);
+            QVERIFY(!de_nuevo.conexion_perdida);
+            QVERIFY(de_nuevo.completa);
+            QVERIFY(otra.intentar(QStringLiteral("SELECT COUNT(*) FROM cif")));
         }
     }
 
@@ -531,6 +528,9 @@ private slots:
         QVERIFY(rotulos.first().startsWith(QLatin1String("CREATE TABLE `cif`")));
         QVERIFY(!rotulos.contains(QStringLiteral("ALTER TABLE `encventa` ADD `cho_id` INT(10) NOT NULL DEFAULT '0'")));  // B20
         QCOMPARE(rotulos.last(), QStringLiteral("create table log_articulos Select *  from articulos"));
+        // B73 and B77 show their opening words
+        QVERIFY(rotulos.contains(QStringLiteral("CREATE TABLE `recalculo` (")));
+        QVERIFY(rotulos.contains(QStringLiteral("CREATE TABLE `obras` (")));
         QVERIFY(pausas > 50 && pausas < rotulos.size());
     }
 };

@@ -132,7 +132,8 @@ private slots:
         QTest::newRow("actualizada antes de ampliar sus columnas") << 2;
     }
 
-    // A new company, an old database brought up to date at start, and a company whose lists ran
+    // A new company, an old database brought up to date by the console's update and its start, and a
+    // company whose lists ran
     // when its columns were still single precision: not one FLOAT column is left.
     void sin_columnas_float()
     {
@@ -141,8 +142,8 @@ private slots:
         Conexion& c = e.conexion();
         if (caso == 1) {
             prueba::crear_empresa_antigua(c);
-            const ResultadoInicio r = actualizar_esquema_inicio(c);
-            QVERIFY(r.actualizacion.completa && r.arranque.completa);
+            QVERIFY(actualizar_estructura_empresa(c).completa);
+            QVERIFY(actualizar_esquema_inicio(c).completa);
         } else if (caso == 2) {
             if (c.es_mysql()) {
                 // as the lists left them: amounts of the base tables, of the update list and of the start-up list
@@ -152,8 +153,7 @@ private slots:
                 c.ejecutar(QStringLiteral("ALTER TABLE log_articulos MODIFY pro_costo float(10,2) NOT NULL DEFAULT '0'"));
                 QCOMPARE(columnas_float(c).size(), 4);
             }
-            const ResultadoInicio r = actualizar_esquema_inicio(c);  // both lists are registered: they do not run
-            QVERIFY(!r.actualizacion.ejecutada && !r.arranque.ejecutada);
+            QVERIFY(actualizar_esquema_inicio(c).completa);
         }
         const QStringList quedan = columnas_float(c);
         QVERIFY2(quedan.isEmpty(), qPrintable(quedan.join(u'\n')));

@@ -456,7 +456,7 @@ private slots:
         QCOMPARE(valor(c, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     }
 
-    // An old company converted, then its upgrade at start and the support console's table builder
+    // An old company converted, then the support console's update, its start and the console's table builder
     // and repairs: every table they make or change names the rule, and the file checks whole.
     void actualizacion_y_consola_tras_la_conversion()
     {
@@ -469,8 +469,8 @@ private slots:
         volver_archivo_antiguo(archivo, 0);
         c.abrir_sqlite(archivo);
         QCOMPARE(cantidad_nocase(archivo), 0);
-        const ResultadoInicio r = actualizar_esquema_inicio(c);
-        QVERIFY(r.actualizacion.completa && r.arranque.completa);
+        QVERIFY(actualizar_estructura_empresa(c).completa);
+        QVERIFY(actualizar_esquema_inicio(c).completa);
         crear_tablas_faltantes(c);
         QVERIFY(corregir_status_movimientos().isEmpty());
         reaplicar_claves_foraneas();

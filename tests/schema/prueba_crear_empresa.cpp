@@ -342,9 +342,9 @@ private slots:
         const QString nombre = nombre_unico(es_mariadb() ? "PVNPRIMER" : "PVN PRIMER");
         Conexion c;
         crear_y_abrir(nombre, c);
-        const ResultadoInicio inicio = actualizar_esquema_inicio(c);
+        const ResultadoLista inicio = actualizar_esquema_inicio(c);
         fijar_reloj(std::nullopt);
-        QVERIFY(!inicio.conexion_perdida());
+        QVERIFY(!inicio.conexion_perdida);
         QVERIFY(valor(c, QStringLiteral("SELECT COUNT(*) FROM menu WHERE codigo IN ('03.015', '03.016', '04.019', '03.013.019')")) ==
                 QStringLiteral("4"));
         QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM menu m WHERE NOT EXISTS (SELECT 1 FROM permisologia p WHERE "
@@ -384,8 +384,8 @@ private slots:
         quitar(nombre);
     }
 
-    // The codes a start-up adds go to a single user only, and only those: a right revoked before
-    // stays revoked, and in a company with several users an administrator grants them.
+    // The codes a new company's single user lacks are given to it, and only those: a right revoked
+    // before stays revoked, and in a company with several users an administrator grants them.
     void codigos_nuevos_solo_al_usuario_unico()
     {
         const QString nombre = nombre_unico(es_mariadb() ? "PVNVARIOS" : "PVN VARIOS");

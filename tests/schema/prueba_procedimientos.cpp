@@ -64,8 +64,8 @@ private slots:
     {
         empresa_ = std::make_unique<prueba::EmpresaPrueba>();
         prueba::crear_empresa_antigua(c());
-        const ResultadoInicio r = actualizar_esquema_inicio(c());
-        QVERIFY(r.arranque.completa);
+        QVERIFY(actualizar_estructura_empresa(c()).completa);
+        QVERIFY(actualizar_esquema_inicio(c()).completa);
     }
     void cleanupTestCase() { empresa_.reset(); }
 

@@ -14,6 +14,7 @@
 #include "taxes/impuesto_municipal.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,7 +188,7 @@ private slots:
         QCOMPARE(f.txtstrndo->text(), QStringLiteral("2"));
         QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("8,00"));
         f.txtstrndo->setText(QStringLiteral("3"));
-        emit f.txtstrndo->editingFinished();
+        salir_de(f.txtstrndo);
         QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("7,00"));
         f.txtNroComp->setText(QStringLiteral("tecleado"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la información suministrada?"));
