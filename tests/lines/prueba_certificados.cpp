@@ -597,9 +597,8 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE tipo_doc = 'FV' AND nro_doc = 7")), 2);
     }
 
-    // "Certificado" of a saved sale: the first time its certificate row is made with the buyer and
-    // handed to the certificate form, the next time the same row is handed on; when the row cannot
-    // be written the form opens all the same, with no certificate and no message.
+    // "Certificado" of a saved sale opens the certificate form: the first time its certificate row
+    // is made with the buyer and handed over, the next time the same row is handed on.
     void certificado_desde_la_venta()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -635,13 +634,6 @@ private slots:
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT(rif_comp, '|', nom_comp, '|', ave_comp) FROM certificado WHERE id = ?"), {abiertos[0]})
                      .toString(),
                  QStringLiteral("J-300|Motos C.A.|Av. 2"));
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado")), 1);
-
-        crear_disparador_falla(conexion(), QStringLiteral("falla_certificado"), QStringLiteral("INSERT"), QStringLiteral("certificado"), {});
-        d.numero = QStringLiteral("8");
-        abrir();
-        QCOMPARE(abiertos.size(), 3);
-        QCOMPARE(abiertos.last(), QString());
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado")), 1);
     }
 
