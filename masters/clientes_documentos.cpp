@@ -8,8 +8,10 @@
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
+#include "core/ui/estilo.h"
 #include "core/valores.h"
 
+#include <QDateTime>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -18,6 +20,19 @@ namespace morvel {
 
 namespace {
 
+// A date of the list as the workstation writes a date: day/month/year, and the time of day when
+// it has one.
+QString texto_fecha(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    const QDateTime f = a_fecha_hora(v);
+    if (!f.isValid())
+        return a_texto(v);
+    return f.time() == QTime(0, 0) ? f.date().toString(QStringLiteral("dd/MM/yyyy"))
+                                   : f.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
 std::vector<DocumentoLista> leer_documentos(Recordset& rs)
 {
     std::vector<DocumentoLista> r;
@@ -25,8 +40,8 @@ std::vector<DocumentoLista> leer_documentos(Recordset& rs)
         DocumentoLista d;
         d.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
         d.numero = rs.texto(QStringLiteral("numero"));
-        d.emision = rs.texto(QStringLiteral("fecha_emision"));
-        d.vence = rs.texto(QStringLiteral("fecha_vence"));
+        d.emision = texto_fecha(rs.campo(QStringLiteral("fecha_emision")));
+        d.vence = texto_fecha(rs.campo(QStringLiteral("fecha_vence")));
         d.status = rs.texto(QStringLiteral("status"));
         d.contado = a_fecha(rs.campo(QStringLiteral("fecha_vence"))) == a_fecha(rs.campo(QStringLiteral("fecha_emision")));
         r.push_back(d);
@@ -83,7 +98,7 @@ void llenar_lista_documentos(QTreeWidget* lista, const std::vector<DocumentoList
         item->setText(4, d.status);
         item->setText(5, d.contado ? QStringLiteral("CONTADO") : QStringLiteral("CREDITO"));
         item->setData(0, Qt::UserRole, d.tipo_doc + d.numero);
-        item->setData(0, Qt::UserRole + 1, d.status == QLatin1String("ANULADO") ? 4 : 1);
+        item->setIcon(0, imagen_cv(d.status == QLatin1String("ANULADO") ? 4 : 1));
     }
 }
 

@@ -30,6 +30,13 @@ QString sin_caracteres(QString s, const QString& quitar)
     return s;
 }
 
+// A name of the file: every "'" written "´", then trimmed.
+QString sin_apostrofos(QString s)
+{
+    s.replace(QLatin1Char('\''), QChar(0x00B4));
+    return s.trimmed();
+}
+
 QVariant entero_o_nulo(const LineaImportacion& l, int i, const QString& campo)
 {
     if (l.campo(i).trimmed().isEmpty())
@@ -86,7 +93,6 @@ ResultadoImportacion importar(const QString& ruta, bool con_titulo, int campos,
             actual = nullptr;
         });
         r.ok = true;
-        r.aviso = archivo.aviso_codificacion();
     } catch (const ErrorBD& e) {
         r.filas = 0;
         r.error = actual ? ErrorLinea{actual->numero(), e.mensaje()}.texto() : e.mensaje();
@@ -118,8 +124,7 @@ bool dialogo(const QStringList& campos, bool ultimo_con_salto, const QString& pr
         mostrar_advertencia(r.error);
         return false;
     }
-    mostrar_informacion(r.aviso.isEmpty() ? QStringLiteral("Proceso Realizado Con Éxito!!")
-                                          : QStringLiteral("Proceso Realizado Con Éxito!!\n") + r.aviso);
+    mostrar_informacion(QStringLiteral("Proceso Realizado Con Éxito!!"));
     return true;
 }
 
@@ -143,9 +148,9 @@ ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, boo
         else
             l.revisar(codcli, QStringLiteral("ID"), lim("codcli"));
         internos.anotar(l, codcli, tipo + u'-' + codigo);
-        const QString nombre = l.campo(3).trimmed();
+        const QString nombre = sin_apostrofos(l.campo(3));
         l.revisar(nombre, QStringLiteral("Contacto"), lim("nombre"));
-        const QString razon = l.campo(4).trimmed();
+        const QString razon = sin_apostrofos(l.campo(4));
         l.revisar(razon, QStringLiteral("Razón Social"), lim("razonsocial"));
         const QString tel1 = l.texto(5, QStringLiteral("Tel1"), lim("tel1"));
         const QString tel2 = l.texto(6, QStringLiteral("Tel2"), lim("tel2"));
@@ -210,7 +215,7 @@ ResultadoImportacion importar_proveedores(const QString& ruta, bool con_titulo, 
         const QString tipo = l.texto(1, QStringLiteral("Tipo"), lim("tipo"));
         const QString codigo = sin_caracteres(l.campo(2), QStringLiteral("-VJ")).trimmed();
         l.revisar(codigo, QStringLiteral("Código"), lim("codigo"));
-        const QString nombre = l.campo(3).trimmed();
+        const QString nombre = sin_apostrofos(l.campo(3));
         l.revisar(nombre, QStringLiteral("Razón Social"), lim("nombre"));
         const int clasificacion = int(l.entero(9, QStringLiteral("Clasificación"), std::numeric_limits<int>::min(), kMaxEntero));
         return {codprov,

@@ -254,7 +254,7 @@ std::optional<RespuestaRif> consultar_rif(ServicioRif& servicio, const QString& 
         return fallo_servidor();
     RespuestaRif r;
     if (!interpretar_respuesta_rif(pagina, clave.clave, r)) {
-        error_lectura = QStringLiteral("La respuesta del servidor de consulta del RIF no tiene los datos esperados");
+        error_lectura = kRespuestaRifIncompleta;
         return std::nullopt;
     }
     return r;

@@ -48,9 +48,13 @@ struct RespuestaRif {
     bool existe = false;
     QString nombre;      // as the answer writes it, "&" and "´" restored
     QString codigo;      // the identity number read from the answer
-    QString condicion;   // "LA CONDICIÓN DE ESTE ..." up to the line break (empty when absent)
+    QString condicion;   // "LA CONDICIÓN DE ESTE ..." up to the line break (empty when absent: the
+                         // lookup fails at that last step, after the names were taken)
     bool agente_retencion = false;
 };
+// What the lookup says of an answer that lacks what it relies on.
+inline const QString kRespuestaRifIncompleta =
+    QStringLiteral("La respuesta del servidor de consulta del RIF no tiene los datos esperados");
 // Reads the answer page (its body, in upper case) for the key. False when the answer does not hold
 // what the lookup relies on.
 bool interpretar_respuesta_rif(const QString& pagina, const QString& clave, RespuestaRif& r);

@@ -25,9 +25,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -41,6 +43,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <vector>
 
 namespace morvel {
 
@@ -91,7 +96,37 @@ void alinear_derecha(QTreeWidget* l, std::initializer_list<int> columnas)
         l->setItemDelegateForColumn(c, d);
 }
 
+// Runs `ajustar` whenever one of the watched entry boxes changes its width.
+class SeguirAnchos : public QObject {
+public:
+    SeguirAnchos(QObject* padre, std::function<void()> ajustar) : QObject(padre), ajustar_(std::move(ajustar)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize)
+            ajustar_();
+        return false;
+    }
+
+private:
+    std::function<void()> ajustar_;
+};
+
+void igualar_columnas(QTreeWidget* lista, const std::vector<QWidget*>& cajas)
+{
+    lista->header()->setStretchLastSection(false);  // the last column keeps its box's width too
+    for (int i = 0; i < int(cajas.size()); ++i)
+        lista->setColumnWidth(i, cajas[std::size_t(i)]->width());
+}
+
 }  // namespace
+
+void FrmArt::ajustar_columnas_listas()
+{
+    igualar_columnas(Lista, {txtCodArt, txtdescArt, cmbMedida, txtCantidad, txtCantidad, txtPrecio, txtiSubtotal});
+    igualar_columnas(ListaDer, {txtCodDer, txtDesDer, CmbUniDer, txtPorcDer});
+}
+
+void FrmArt::ajustar_columnas_precios() { igualar_columnas(ListPrecio, {txtDesde, txtHasta, txtMonto}); }
 
 FrmArt::FrmArt(QWidget* padre) : QDialog(padre)
 {
@@ -152,6 +187,8 @@ FrmArt::FrmArt(QWidget* padre) : QDialog(padre)
     indice_precio = 0;
     cargar_clasificacion();
     cargar_clasificacion_asociada();
+    ajustar_columnas_listas();
+    ajustar_columnas_precios();
     cargar_combos_articulo();
     llenar_almacenes();
     if (!cm.refrescar_al_volver) {
@@ -576,6 +613,13 @@ void FrmArt::construir()
 
     for (QLineEdit* c : {txtccCompra, txtccVenta, txtccDif, txtCvta, txtccDev})
         c->installEventFilter(this);
+    auto* listas = new SeguirAnchos(this, [this] { ajustar_columnas_listas(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCodArt, txtdescArt, cmbMedida, txtCantidad, txtPrecio, txtiSubtotal,
+                                                      txtCodDer, txtDesDer, CmbUniDer, txtPorcDer})
+        w->installEventFilter(listas);
+    auto* precios = new SeguirAnchos(this, [this] { ajustar_columnas_precios(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{txtDesde, txtHasta, txtMonto})
+        w->installEventFilter(precios);
     resize(1000, 680);
 }
 

@@ -76,6 +76,10 @@ public:
     void llenar_combo_recalculo() { cargar_niveles_recalculo(); }
     void cargar_clasificacion();
     void cargar_clasificacion_asociada();
+    // The columns of the component and derived-product lists, and of the price brackets, take the
+    // widths of the entry boxes above them (again whenever a box changes its width).
+    void ajustar_columnas_listas();
+    void ajustar_columnas_precios();
     void llenar_combo_clasificacion() { cargar_clasificacion(); }
     void llenar_combo_clasificacion2() { cargar_clasificacion_asociada(); }
 

@@ -128,8 +128,11 @@ void FrmArt::cargar_articulo()
                 elegir_texto(cmbIVA, texto("tipoiva"));
             if (!texto("tipoart").isEmpty())
                 elegir_texto(cmbtip, texto("tipoart"));
-            if (!texto("gruart").isEmpty() && !elegir_clave(cmbGru, texto("gruart")))
-                cmbGru->setCurrentIndex(0);
+            // A stored code is shown by its row; a row that the list does not hold is said and the
+            // load goes on.
+            if (!texto("gruart").isEmpty())
+                asignar_texto_combo(cmbGru, QStringLiteral("SELECT codigo, descripcion FROM tipoart WHERE codigo = ?"),
+                                    {texto("gruart")});
             si_hay(txtccVenta, "cc_venta");
             si_hay(txtccCompra, "cc_compra");
             si_hay(txtccDif, "cc_dif");
@@ -141,18 +144,24 @@ void FrmArt::cargar_articulo()
                 cmbAlm->setCurrentIndex(-1);
             else if (rs.entero(QStringLiteral("cod_alm")) > 0 && !elegir_dato(cmbAlm, rs.entero(QStringLiteral("cod_alm"))))
                 throw ErrorBD(kValorNoValido);
-            auto por_clave = [&](QComboBox* c, const char* col) {
+            auto por_clave = [&](QComboBox* c, const char* col, const QString& sql) {
                 if (rs.nulo(QLatin1String(col)))
                     c->setCurrentIndex(0);
                 else
-                    elegir_clave(c, texto(col));
+                    asignar_texto_combo(c, sql, {rs.entero(QLatin1String(col))});
             };
-            por_clave(cmbPres, "cod_pre");
-            por_clave(cmbUnidad, "cod_uni");
-            por_clave(cmbClas, "cla_id");
-            por_clave(cmbClas2, "cla_id2");
-            if (rs.entero(QStringLiteral("id_rec")) > 0)
-                elegir_dato(cmbRecalculo, rs.entero(QStringLiteral("id_rec")));
+            por_clave(cmbPres, "cod_pre", QStringLiteral("SELECT pre_id, pre_des FROM presentacion WHERE pre_id = ?"));
+            por_clave(cmbUnidad, "cod_uni", QStringLiteral("SELECT uni_id, uni_des FROM unidad WHERE uni_id = ?"));
+            por_clave(cmbClas, "cla_id", QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_id = ?"));
+            por_clave(cmbClas2, "cla_id2", QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_id = ?"));
+            // The level is shown by the name the stored procedure gives for it: a level it does not
+            // give, or one the list lacks, stops the load.
+            if (const int nivel = rs.entero(QStringLiteral("id_rec")); nivel > 0) {
+                const QList<NivelRecalculo> niveles = trae_recalculo(conexion(), nivel);
+                if (niveles.isEmpty())
+                    throw ErrorBD(kValorNoValido);
+                elegir_texto(cmbRecalculo, niveles.front().rec_desc);
+            }
             auto marcar = [&](QCheckBox* c, const char* col) { c->setChecked(rs.entero(QLatin1String(col)) != 0); };
             marcar(chkVenta, "venta");
             marcar(chkSerial, "serial");
@@ -164,10 +173,17 @@ void FrmArt::cargar_articulo()
             marcar(chkImportado, "importado");
             txtSmax->setText(rs.nulo(QStringLiteral("stock_max")) ? QStringLiteral("0") : texto("stock_max"));
             txtSmin->setText(rs.nulo(QStringLiteral("stock_min")) ? QStringLiteral("0") : texto("stock_min"));
+            // Both options first set off (none of the three shows), then the stored one.
+            for (QRadioButton* o : {OptNone, optCon, OptEst}) {
+                o->setAutoExclusive(false);
+                o->setChecked(false);
+                o->setAutoExclusive(true);
+            }
             const int consulta = rs.entero(QStringLiteral("consulta"));
-            OptNone->setChecked(true);
-            optCon->setChecked(consulta == 1);
-            OptEst->setChecked(consulta == 2);
+            if (consulta == 1)
+                optCon->setChecked(true);
+            else if (consulta == 2)
+                OptEst->setChecked(true);
             txtCarac->setText(texto("caracteristica"));
             for (QLineEdit* c : {txtPre, txtPre2, txtPre3, txtPre4})
                 c->setText(formato(leer_numero(c->text())));
@@ -369,7 +385,7 @@ void FrmArt::guardar_articulo()
         reunir_datos(d);
         const QString repetidos = articulos_mismo_codigo_barra(d.codigo_barra, d.codigo);
         if (!repetidos.isEmpty() &&
-            ui().pregunta(sesion().titulo_decision, QStringLiteral("Los siguientes artículos tienen el mismo código de barra") +
+            ui().pregunta_sencilla(sesion().titulo_decision, QStringLiteral("Los siguientes artículos tienen el mismo código de barra") +
                                                         repetidos + QStringLiteral(" ¿,Desea continuar?")) != Respuesta::Si)
             return;
         const ResultadoGuardarArticulo r = guardar_registro_articulo(d, windowTitle());

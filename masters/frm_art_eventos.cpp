@@ -22,6 +22,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
@@ -70,8 +71,12 @@ void FrmArt::conectar()
         }
     });
     al_salir(txtCodDer, [this] {
-        if (!txtCodDer->text().trimmed().isEmpty())
+        if (txtCodDer->text().trimmed().isEmpty())
+            return;
+        try {
             txtDesDer->setText(leer_articulo_basico(txtCodDer->text()).descripcion);
+        } catch (const ErrorBD&) {
+        }
     });
 
     connect(Label2, &EtiquetaAccion::clicked, this, [this] { corregir_precio(1); });
@@ -327,7 +332,7 @@ void FrmArt::accion_barra(const QString& clave)
                 mostrar_advertencia(kSinPermisoAccion);
                 return;
             }
-            if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar el siguiente registro?"), true) !=
+            if (ui().pregunta_aceptar(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar el siguiente registro?")) !=
                 Respuesta::Si)
                 return;
             if (txtCodigo->text().isEmpty()) {
@@ -425,7 +430,8 @@ void FrmArt::reclasificar()
     Traspaso& t = traspaso();
     const QString tipo = t.documento_tipo, numero = t.documento_numero, proveedor = t.documento_proveedor;
     const bool ventas = contexto_menu().modo_consulta != 0;
-    const QString nuevo = buscar_en_catalogo(1, QString());
+    // the search text is the one the search was left with
+    const QString nuevo = buscar_en_catalogo(1, t.busqueda_texto);
     if (nuevo.isEmpty())
         return;
     if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma modificar el producto ") + txtDes->text() +

@@ -436,10 +436,10 @@ void FrmCli::construir()
     Datalog->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SSTab1->addTab(Datalog, QStringLiteral("Log"));
 
-    // The fields the save requires (validar_cliente), and on the contacts and addresses tabs what
-    // a new contact or address needs.
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbTipo, txtCodigo, txtNombre, txtRazon, txtDir, cmbProf, txtNombreC,
-                                                      txtCtel1, txtOdir})
+    // The fields drawn as required, and on the contacts and addresses tabs what a new contact or
+    // address needs.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCodCli, cmbTipo, txtCodigo, txtNombre, txtRazon, mskTel1, mskTel2,
+                                                      txtDir, cmbProf, txtNombreC, txtCtel1, txtOdir})
         marcar_obligatorio(w);
 
     // Events.

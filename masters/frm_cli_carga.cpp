@@ -175,7 +175,8 @@ void FrmCli::cargar_cliente(const QString& tipo, const QString& codigo, const QS
             elegir_ciudad();
         elegir_dato(cmbzona, v("cod_zona"));
         elegir_dato(cmbVendedor, v("id_trab"));
-        txtDescuento->setText(formatear_numero(a_doble(v("descuento")), empresa().formato_numero));
+        txtDescuento->setText(v("descuento").isNull() ? QStringLiteral("0,00")
+                                                      : formatear_numero(a_doble(v("descuento")), empresa().formato_numero));
         if (!v("cod_med").isNull()) {
             txtMedId->setText(a_texto(v("cod_med")));
             try {

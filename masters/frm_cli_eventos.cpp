@@ -139,7 +139,9 @@ void FrmCli::accion_barra(const QString& clave)
             txtCodigo->setText(codigo);
             cargar_cliente(traspaso().busqueda_valor2, codigo, QString());
         } else if (clave == QLatin1String("Eliminar")) {
-            if (!permiso_maestro(kMenuClientes, 3) || !preguntar(QStringLiteral("¿Confirma eliminar el siguiente registro?")))
+            if (!permiso_maestro(kMenuClientes, 3) ||
+                ui().pregunta_aceptar(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar el siguiente registro?")) !=
+                    Respuesta::Si)
                 return;
             if (txtCodigo->text().isEmpty()) {
                 mostrar_advertencia(QStringLiteral("No Informacion que eliminar"));
@@ -166,7 +168,8 @@ void FrmCli::accion_barra(const QString& clave)
 
 void FrmCli::corregir_identidad()
 {
-    if (txtCodigo->isEnabled() || txtCodigo->text().isEmpty())
+    // With no number the statements would rewrite the documents of every party without one.
+    if (txtCodigo->text().isEmpty())
         return;
     const QString tipo = cmbTipo->currentText();
     const QString codigo = txtCodigo->text();
@@ -195,24 +198,26 @@ void FrmCli::corregir_codigo()
 
 void FrmCli::corregir_direccion()
 {
-    if (txtCodigo->isEnabled() || txtCodigo->text().isEmpty())
+    // With no number the statements would rewrite the documents of every party without one.
+    if (txtCodigo->text().isEmpty())
         return;
     const QString actual = txtDir->toPlainText();
     traspaso().texto_pasado = actual;
     FrmConcAdi dialogo(this);
     ui().ejecutar_modal(dialogo);
-    QString nueva = traspaso().texto_pasado;
-    nueva.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (nueva.isEmpty() || nueva == actual)
+    // The new text is stored as the dialog returns it, its line breaks included.
+    const QString nueva = traspaso().texto_pasado;
+    const QString mostrada = QString(nueva).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (nueva.isEmpty() || mostrada == actual)
         return;
-    nueva.replace(QLatin1Char('\n'), QLatin1Char(' '));  // stored on one line, as the save stores it
     if (cambiar_direccion_cliente(cmbTipo->currentText(), txtCodigo->text(), nueva))
-        txtDir->setPlainText(nueva);
+        txtDir->setPlainText(mostrada);
 }
 
 void FrmCli::corregir_forma_pago()
 {
-    if (txtCodigo->isEnabled() || txtCodigo->text().isEmpty())
+    // With no number the statements would rewrite the documents of every party without one.
+    if (txtCodigo->text().isEmpty())
         return;
     Traspaso& t = traspaso();
     t.valor_seleccionado = cmbTipop->currentIndex();
@@ -228,7 +233,8 @@ void FrmCli::corregir_forma_pago()
 
 void FrmCli::corregir_credito()
 {
-    if (txtCodigo->isEnabled() || txtCodigo->text().isEmpty())
+    // With no number the statements would rewrite the documents of every party without one.
+    if (txtCodigo->text().isEmpty())
         return;
     const auto entrada =
         ui().entrada(QStringLiteral("Días de Créditos"), QStringLiteral("Introduzca los días de créditos"), txtCredito->text());
@@ -514,7 +520,9 @@ void FrmCli::consultar_rif()
     }
     if (txtObser->text().trimmed().isEmpty() && r->agente_retencion)
         txtObser->setText(QStringLiteral("AGENTE DE RETENCIÓN DEL IVA"));
-    if (!r->condicion.isEmpty())
+    if (r->condicion.isEmpty())
+        mostrar_advertencia(QStringLiteral("NO SE REALIZO LA OPERACIÓN"));  // the answer has no condition text
+    else
         lblNota->setText(r->condicion);
 }
 

@@ -346,13 +346,19 @@ void FrmPro::cargar_proveedor(const QString& tipo, const QString& codigo, const 
             cmbISLR->setCurrentIndex(v("id_islr").isNull() ? -1 : cmbISLR->findData(a_entero(v("id_islr"))));
             cmbClas->setCurrentIndex(0);
             if (!v("cla_id").isNull())
-                for (int i = 1; i < cmbClas->count(); ++i)
-                    if (valor_oculto_combo(cmbClas->itemText(i)).toInt() == a_entero(v("cla_id")))
-                        cmbClas->setCurrentIndex(i);
-            ChkPro->setChecked(a_entero(v("dpro")) != 0);
-            chkCre->setChecked(a_entero(v("ncre")) != 0);
-            chkExtranjero->setChecked(a_entero(v("extranjero")) != 0);
-            chkTransporte->setChecked(a_entero(v("transporte")) != 0);
+                asignar_texto_combo(cmbClas, QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_id = ?"),
+                                    {a_entero(v("cla_id"))});
+            // A flag holds the true value or 0: any other value is no value a check box takes.
+            const auto bandera = [&](QCheckBox* c, const char* columna) {
+                const int valor = a_entero(v(columna)) * sesion().dialecto_verdadero;
+                if (valor != 0 && valor != 1)
+                    throw ErrorBD(kValorNoValido);
+                c->setChecked(valor == 1);
+            };
+            bandera(ChkPro, "dpro");
+            bandera(chkCre, "ncre");
+            bandera(chkExtranjero, "extranjero");
+            bandera(chkTransporte, "transporte");
             txtCredito->setText(a_texto(v("credito")));
             lblNota->setText(a_texto(v("notas")));
             if (!v("cc_cxp").isNull()) {
@@ -442,9 +448,11 @@ void FrmPro::accion_barra(const QString& clave)
                 return;
             cargar_proveedor(QString(), QString(), codprov);
         } else if (clave == QLatin1String("Eliminar")) {
-            if (!permiso_maestro(kMenuProveedores, 3) || !preguntar(QStringLiteral("¿Confirma eliminar el siguiente registro?")))
+            if (!permiso_maestro(kMenuProveedores, 3) ||
+                ui().pregunta_aceptar(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar el siguiente registro?")) !=
+                    Respuesta::Si)
                 return;
-            if (txtCodigo->text().isEmpty() || es_codigo_nuevo(txtProv->text())) {
+            if (txtCodigo->text().isEmpty()) {
                 mostrar_advertencia(QStringLiteral("No hay Información que eliminar"));
                 return;
             }
@@ -565,7 +573,9 @@ void FrmPro::consultar_rif()
             mostrar_informacion(r->nombre);
         }
     }
-    if (!r->condicion.isEmpty())
+    if (r->condicion.isEmpty())
+        mostrar_advertencia(QString(), kRespuestaRifIncompleta);  // the answer has no condition text
+    else
         lblNota->setText(r->condicion);
 }
 

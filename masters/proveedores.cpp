@@ -184,7 +184,9 @@ bool eliminar_proveedor(const QString& codprov, const QString& tipo, const QStri
 {
     try {
         unidad_de_trabajo(conexion(), [&] {
-            conexion().ejecutar(QStringLiteral("DELETE FROM proveedor WHERE codprov = ?"), {codprov});
+            // A supplier not stored (a new one, its code "(Nuevo)") deletes nothing and writes no audit row.
+            if (conexion().ejecutar(QStringLiteral("DELETE FROM proveedor WHERE codprov = ?"), {codprov}) == 0)
+                return;
             traspaso().auditoria_accion = QStringLiteral("Eliminó");
             registrar_auditoria(QStringLiteral("Eliminó ") + titulo + QLatin1Char(' ') + tipo + QLatin1Char(' ') + codigo +
                                     QLatin1Char(' ') + nombre,

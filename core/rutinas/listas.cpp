@@ -7,6 +7,7 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/pasos_carga.h"
 #include "core/valores.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -73,15 +74,16 @@ void cargar_combo(const QString& primer_item, QComboBox* combo, const QString& s
     }
 }
 
-void asignar_texto_combo(QComboBox* combo, const QString& sql) {
+void asignar_texto_combo(QComboBox* combo, const QString& sql, const QVariantList& valores) {
     try {
         Recordset rs;
-        rs.abrir(sql);
+        rs.abrir(sql, valores);
         if (rs.eof()) return;
         const QString texto = item_combo_relleno(a_texto(rs.campo(1)), a_texto(rs.campo(0)));
         const int i = combo->findText(texto.trimmed(), Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (i >= 0) combo->setCurrentIndex(i);
         else if (combo->isEditable()) combo->setEditText(texto);
+        else throw ErrorBD(kValorNoValido);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

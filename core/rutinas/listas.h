@@ -35,7 +35,10 @@ QVariant elegir_en_lista_seleccion(int modo, const QVariant& actual);
 // A saved document's works corrected: an open works picked in the pick list and confirmed
 // ("¿Confirma actualizar la obra?"); its id, or nothing.
 std::optional<int> elegir_obra_documento();
-void asignar_texto_combo(QComboBox* combo, const QString& sql);
+// Shows the item that a saved record names: the query's first row (code, description) in the
+// padded form of cargar_combo's items. No row: the combo stays as it is. A pick-only list that
+// holds no such item is a failure, shown in the warning box; the caller goes on.
+void asignar_texto_combo(QComboBox* combo, const QString& sql, const QVariantList& valores = {});
 void cargar_combo_itemdata(QComboBox* combo, const QString& tabla, const QString& primer_item);
 void cargar_tipos_pago(QComboBox* combo);
 void cargar_anios_asientos(QComboBox* combo);

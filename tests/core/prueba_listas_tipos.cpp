@@ -49,8 +49,24 @@ private slots:
         QCOMPARE(combo.currentIndex(), 0);
         QVERIFY(combo.isEnabled());
         cargar_combo(QString(), &combo, QStringLiteral("SELECT zon_id, zon_des FROM zonas ORDER BY zon_id"));
+        asignar_texto_combo(&combo, QStringLiteral("SELECT zon_id, zon_des FROM zonas WHERE zon_id = ?"), {7});
+        QCOMPARE(combo.currentIndex(), 1);
         asignar_texto_combo(&combo, QStringLiteral("SELECT zon_id, zon_des FROM zonas WHERE zon_id = 5"));
         QCOMPARE(combo.currentIndex(), 0);
+        // no row: the list stays; a row that a pick-only list does not hold is a failure, shown, and
+        // the list stays; an editable one takes the text
+        asignar_texto_combo(&combo, QStringLiteral("SELECT zon_id, zon_des FROM zonas WHERE zon_id = 99"));
+        QCOMPARE(combo.currentIndex(), 0);
+        combo.removeItem(1);
+        guion().esperar_mensaje(QStringLiteral("Valor de propiedad no válido"));
+        asignar_texto_combo(&combo, QStringLiteral("SELECT zon_id, zon_des FROM zonas WHERE zon_id = 7"));
+        guion().verificar();
+        QCOMPARE(combo.currentIndex(), 0);
+        combo.setEditable(true);
+        asignar_texto_combo(&combo, QStringLiteral("SELECT zon_id, zon_des FROM zonas WHERE zon_id = 7"));
+        QCOMPARE(valor_oculto_combo(combo.currentText()), QStringLiteral("7"));
+        combo.setEditable(false);
+        cargar_combo(QString(), &combo, QStringLiteral("SELECT zon_id, zon_des FROM zonas ORDER BY zon_id"));
         guion().esperar_mensaje();
         cargar_combo(QString(), &combo, QStringLiteral("SELECT nada FROM no_existe"));
         guion().verificar();

@@ -176,7 +176,7 @@ private slots:
         rs.cerrar();
         QCOMPARE(importar_cuentas_centro(c, 3, archivo("4101;Ventas;0\r\n5201;Costo;1\r\n5301;Carga;2\r\n"), false), 3);
 
-        // The client's apostrophes are stored as in the file.
+        // The apostrophes of the client's names are written as acute accents.
         const ResultadoImportacion cl = importar_clientes(
             archivo("ID;Tipo;Codigo;Contacto;Razon;Tel1;Tel2;Email;Dir;Cta;Prof;Edo;Ciu;Zona;Dias;Obs\r\n"
                     "C1;V;V-12345678-9;Ana O'Hara;D'Lucca C.A.;1;2;a@b;Dir;;3;;;;;Obs\r\n"),
@@ -184,8 +184,8 @@ private slots:
         QVERIFY2(cl.ok, qPrintable(cl.error));
         rs.cerrar();
         rs.abrir(QStringLiteral("SELECT nombre, razonsocial FROM clientes WHERE codcli = 'C1'"));
-        QCOMPARE(rs.texto(QStringLiteral("nombre")), QStringLiteral("Ana O'Hara"));
-        QCOMPARE(rs.texto(QStringLiteral("razonsocial")), QStringLiteral("D'Lucca C.A."));
+        QCOMPARE(rs.texto(QStringLiteral("nombre")), QStringLiteral("Ana O´Hara"));
+        QCOMPARE(rs.texto(QStringLiteral("razonsocial")), QStringLiteral("D´Lucca C.A."));
 
         QCOMPARE(migrar_encabezados_asiento(c, archivo("A1;05/03/2024;Uno;Contabilidad;0;1\r\n"), false, false), 1);
         QCOMPARE(migrar_renglones_asiento(c, archivo("1;1101;Caja;1.250,50;;A1;0;;05/03/2024;F-1\r\n"), false, false), 1);

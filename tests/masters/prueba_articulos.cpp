@@ -26,10 +26,12 @@
 #include <QTabWidget>
 #include <QDialog>
 #include <QFile>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QAction>
 #include <QMenu>
@@ -37,6 +39,7 @@
 #include <QTableWidget>
 
 #include <memory>
+#include <vector>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -639,32 +642,42 @@ private slots:
         QCOMPARE(f.Datalog->rowCount(), 0);
     }
 
-    // A stored value that the article's lists do not hold (a VAT letter, a kind, a warehouse, an
-    // active price list) stops the load there with the warning box: what comes after it (the
-    // accounts, the bar code, the change log) is not shown. No active price list (0) is no failure.
+    // A stored value that the article's lists do not hold (a VAT letter, a kind, a warehouse, a
+    // recalculation level, an active price list) stops the load there with the warning box: what
+    // comes after it (the accounts, the bar code, the change log) is not shown. A classification
+    // whose row the list does not hold (another kind's) is said and the load goes on; one with no
+    // row, or no active price list (0), is no failure. With consulta 0 none of the three consulting
+    // options is on.
     void valor_guardado_fuera_de_su_lista_data()
     {
         QTest::addColumn<QString>("cambio");
+        QTest::addColumn<bool>("aviso");
         QTest::addColumn<bool>("detiene");
         QTest::addColumn<bool>("cuentas");  // the accounts, read after the kind, are shown
-        QTest::newRow("letra") << "tipoiva = 'X'" << true << false;
-        QTest::newRow("clase") << "tipoart = 'Otro'" << true << false;
-        QTest::newRow("almacén") << "cod_alm = 999" << true << true;
-        QTest::newRow("lista 5") << "sel_precio = 5" << true << true;
-        QTest::newRow("lista -1") << "sel_precio = -1" << true << true;
-        QTest::newRow("sin lista") << "sel_precio = 0" << false << true;
+        QTest::newRow("letra") << "tipoiva = 'X'" << true << true << false;
+        QTest::newRow("clase") << "tipoart = 'Otro'" << true << true << false;
+        QTest::newRow("almacén") << "cod_alm = 999" << true << true << true;
+        QTest::newRow("nivel") << "id_rec = 999" << true << true << true;
+        QTest::newRow("lista 5") << "sel_precio = 5" << true << true << true;
+        QTest::newRow("lista -1") << "sel_precio = -1" << true << true << true;
+        QTest::newRow("sin lista") << "sel_precio = 0" << false << false << true;
+        QTest::newRow("clasificación de otra clase") << "cla_id = 50" << true << false << true;
+        QTest::newRow("asociado de otra clase") << "cla_id2 = 51" << true << false << true;
+        QTest::newRow("clasificación sin fila") << "cla_id = 777" << false << false << true;
     }
     void valor_guardado_fuera_de_su_lista()
     {
         QFETCH(QString, cambio);
+        QFETCH(bool, aviso);
         QFETCH(bool, detiene);
         QFETCH(bool, cuentas);
         articulo("A", 1);
+        conexion().ejecutar("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (50, 'ASOCIADA', 4), (51, 'PROPIA', 3)");
         conexion().ejecutar(QStringLiteral("UPDATE articulos SET cc_venta = 'CV-A', codigo_barra = '7701', sel_precio = 2, ") + cambio +
                             QStringLiteral(" WHERE codigo = 'A'"));
         copiar_log_articulo(QStringLiteral("A"));
         traspaso().articulo_codigo = QStringLiteral("A");
-        if (detiene)
+        if (aviso)
             guion().esperar_mensaje(QStringLiteral("Valor de propiedad no válido"));
         FrmArt f;
         guion().verificar();
@@ -672,8 +685,11 @@ private slots:
         QCOMPARE(f.txtccVenta->text(), cuentas ? QStringLiteral("CV-A") : QString());
         QCOMPARE(f.txtCodBarra->text(), detiene ? QString() : QStringLiteral("7701"));
         QCOMPARE(f.Datalog->rowCount(), detiene ? 0 : 1);
-        if (!detiene)
-            QCOMPARE(f.cmbLista->currentIndex(), -1);
+        if (!detiene) {
+            QCOMPARE(f.cmbLista->currentIndex(), cambio.startsWith(QLatin1String("sel_precio")) ? -1 : 1);
+            QCOMPARE(f.cmbClas->currentIndex(), 0);
+            QVERIFY(!f.OptNone->isChecked() && !f.optCon->isChecked() && !f.OptEst->isChecked());
+        }
     }
 
     // A stored article opened and saved again keeps its numbers: the discount, factors and
@@ -969,15 +985,19 @@ private slots:
         QCOMPARE(contexto_menu().modo_consulta, short(-1));
         QCOMPARE(traspaso().modo_venta, short(-1));
         QCOMPARE(traspaso().documento_numero, QStringLiteral("7"));
+        traspaso().busqueda_texto = QStringLiteral("LIMP");  // the search opens with the text it was left with
+        QString texto_busqueda;
         guion()
             .responder_modal(
-                [](QDialog&) {
+                [&](QDialog&) {
+                    texto_busqueda = traspaso().busqueda_texto;
                     traspaso().busqueda_codigo = QStringLiteral("B");
                     return 1;
                 },
                 QStringLiteral("FrmBusAsi"))
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma modificar el producto ART A por ART B al documento FV 7?"));
         f.mn_01->trigger();
+        QCOMPARE(texto_busqueda, QStringLiteral("LIMP"));
         QCOMPARE(valor("SELECT codart FROM renventa WHERE numero = '7'").toString(), QStringLiteral("B"));
         QCOMPARE(valor("SELECT codart FROM renventa WHERE numero = '8'").toString(), QStringLiteral("A"));
         QCOMPARE(h.texto(2, 8), QStringLiteral("FV 8"));
@@ -1102,6 +1122,84 @@ private slots:
         QCOMPARE(f.txtCantidad->text(), QStringLiteral("1"));
         QCOMPARE(f.txtPrecio->text(), QStringLiteral("12,5"));  // regional form
         QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtdescArt));
+    }
+
+    // Leaving the quantity box recomputes the converted quantity for the unit then chosen, also
+    // when the quantity was not retyped; leaving the derived product's code box fills its
+    // description each time. A focus moved by the program runs neither.
+    void salir_de_cantidad_y_derivado()
+    {
+        articulo("C1", 1);
+        conexion().ejecutar("INSERT INTO conversion (cod_art, cod_uni, cod_adi, monto, operacion) VALUES ('C1', 0, 7, 12, 'Multiplica')");
+        traspaso().articulo_codigo.clear();
+        FrmArt f;
+        f.accion_barra(QStringLiteral("Incluir"));
+        const auto salir = [](QWidget* w, Qt::FocusReason razon = Qt::TabFocusReason) {
+            QFocusEvent e(QEvent::FocusOut, razon);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        f.txtCodArt->setText(QStringLiteral("C1"));
+        f.buscar_componente();
+        f.txtCantidad->setText(QStringLiteral("2"));
+        salir(f.txtCantidad);
+        QCOMPARE(f.txtconver->text(), QStringLiteral("2"));
+        f.cmbMedida->setCurrentIndex(f.cmbMedida->findText(QStringLiteral("CAJA"), Qt::MatchStartsWith));
+        QVERIFY(f.cmbMedida->currentIndex() > 0);
+        salir(f.txtCantidad, Qt::OtherFocusReason);
+        QCOMPARE(f.txtconver->text(), QStringLiteral("2"));
+        salir(f.txtCantidad);
+        QCOMPARE(f.txtconver->text(), QStringLiteral("24"));
+
+        f.txtCodDer->setText(QStringLiteral("C1"));
+        salir(f.txtCodDer);
+        QCOMPARE(f.txtDesDer->text(), QStringLiteral("ART C1"));
+        f.txtDesDer->clear();
+        salir(f.txtCodDer, Qt::OtherFocusReason);
+        QCOMPARE(f.txtDesDer->text(), QString());
+        salir(f.txtCodDer);
+        QCOMPARE(f.txtDesDer->text(), QStringLiteral("ART C1"));
+    }
+
+    // The columns of the three detail lists line up with the entry boxes above them.
+    void columnas_de_las_listas()
+    {
+        traspaso().articulo_codigo.clear();
+        FrmArt f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (int pestana : {2, 3, 7}) {
+            f.SSTab1->setCurrentIndex(pestana);
+            QCoreApplication::processEvents();
+        }
+        const std::pair<QTreeWidget*, std::vector<QWidget*>> listas[] = {
+            {f.Lista, {f.txtCodArt, f.txtdescArt, f.cmbMedida, f.txtCantidad, f.txtCantidad, f.txtPrecio, f.txtiSubtotal}},
+            {f.ListaDer, {f.txtCodDer, f.txtDesDer, f.CmbUniDer, f.txtPorcDer}},
+            {f.ListPrecio, {f.txtDesde, f.txtHasta, f.txtMonto}}};
+        for (const auto& [lista, cajas] : listas)
+            for (int i = 0; i < int(cajas.size()); ++i) {
+                QVERIFY(cajas[std::size_t(i)]->width() > 0);
+                QCOMPARE(lista->columnWidth(i), cajas[std::size_t(i)]->width());
+            }
+    }
+
+    // Another article with the bar code: a plain question (no icon) lists it; No writes nothing,
+    // Yes saves.
+    void codigo_de_barra_repetido()
+    {
+        articulo("A", 1);
+        articulo("B", 2);
+        conexion().ejecutar("UPDATE articulos SET codigo_barra = ' 7701 ' WHERE codigo = 'B'");
+        traspaso().articulo_codigo = QStringLiteral("A");
+        FrmArt f;
+        f.txtCodBarra->setText(QStringLiteral("7701"));
+        f.txtDes->setText(QStringLiteral("OTRA"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("Los siguientes artículos tienen el mismo código de barra\r\nB ART B ¿,Desea continuar?"));
+        f.guardar_articulo();
+        QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
+        QCOMPARE(valor("SELECT descripcion FROM articulos WHERE codigo = 'A'").toString(), QStringLiteral("ART A"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("mismo código de barra"));
+        f.guardar_articulo();
+        QCOMPARE(valor("SELECT descripcion FROM articulos WHERE codigo = 'A'").toString(), QStringLiteral("OTRA"));
     }
 
     // The article types window: a key released in the list sends the user on to the description.

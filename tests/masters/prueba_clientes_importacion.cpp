@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM log_clientes"), 1);
     }
 
-    // Conversions, a UTF-8 file with its mark, a second load of the same file that updates, and a
+    // Conversions (an apostrophe of a name written "´"), a UTF-8 file with its mark, a second load of the same file that updates, and a
     // Windows-1252 file.
     void conversiones_y_segunda_carga()
     {
@@ -71,7 +71,7 @@ private slots:
         }
         QCOMPARE(filas("SELECT codcli, tipo, codigo, nombre, cod_pro, cod_edo, cod_ciu, cod_zona, credito FROM clientes "
                        "ORDER BY codcli"),
-                 (QStringList{"C1|V|123456789|Ana 'la'|3|||7|1", "C2|J|301112220|Luis|4|1||99|45"}));
+                 (QStringList{"C1|V|123456789|Ana ´la´|3|||7|1", "C2|J|301112220|Luis|4|1||99|45"}));
         QCOMPARE(contar("SELECT COUNT(*) FROM log_clientes WHERE usuario = 'CONTABLE'"), 4);
 
         // An existing client is updated, its other columns kept.
@@ -99,10 +99,10 @@ private slots:
         QVERIFY(!otra.ok);
         QCOMPARE(otra.error, QStringLiteral("Línea 1: El proveedor \"P1\" ya existe\nLínea 2: El proveedor \"P2\" ya existe"));
         QCOMPARE(filas("SELECT codprov, tipo, codigo, nombre, cla_id FROM proveedor ORDER BY codprov"),
-                 (QStringList{"P1|J|401234567|UNO 'A'|", "P2|G|G200|CAMBIADO|5"}));
+                 (QStringList{"P1|J|401234567|UNO ´A´|", "P2|G|G200|CAMBIADO|5"}));
         QCOMPARE(contar("SELECT COUNT(*) FROM log_proveedor"), 2);
         QVERIFY(importar_proveedores(ruta, false, true).ok);
-        QCOMPARE(filas("SELECT nombre FROM proveedor ORDER BY codprov"), (QStringList{"UNO 'A'", "DOS"}));
+        QCOMPARE(filas("SELECT nombre FROM proveedor ORDER BY codprov"), (QStringList{"UNO ´A´", "DOS"}));
         QCOMPARE(contar("SELECT COUNT(*) FROM log_proveedor"), 4);
     }
 

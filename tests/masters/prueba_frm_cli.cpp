@@ -8,6 +8,7 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "masters/clientes_rif.h"
 #include "masters/frm_cli.h"
@@ -43,6 +44,13 @@ void tecla_suprimir(QTreeWidget* lista, int fila)
 {
     lista->setCurrentItem(lista->topLevelItem(fila - 1));
     QTest::keyClick(lista, Qt::Key_Delete);
+}
+
+// The client J 301234567 "ACME", internal code 00000007.
+void cliente_acme()
+{
+    conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
+                        "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007')");
 }
 
 }  // namespace
@@ -189,8 +197,7 @@ private slots:
     // stored client, whose internal code stays ("(Nuevo)" is never stored).
     void identidad_existente_como_nuevo()
     {
-        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
-                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007')");
+        cliente_acme();
         FrmCli f;
         f.boton("Incluir")->trigger();
         f.cmbTipo->setCurrentIndex(f.cmbTipo->findText("J"));
@@ -208,8 +215,7 @@ private slots:
     // "Guardar" the enabled button.
     void correccion_por_rotulo()
     {
-        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
-                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007')");
+        cliente_acme();
         traspaso().busqueda_valor2 = "J";
         traspaso().busqueda_codigo = "301234567";
         FrmCli f;
@@ -223,6 +229,52 @@ private slots:
         QVERIFY(f.Frame1->isEnabled());
         QVERIFY(!f.boton("Incluir")->isEnabled());
         QVERIFY(f.boton("Guardar")->isEnabled());
+    }
+
+    // The corrections by caption run while a new client is being entered too (its number typed):
+    // the identity change carries the typed identity into the payments that hold it and clears the
+    // form; with no number the captions do nothing. The address change keeps the line breaks typed.
+    void correcciones_de_un_cliente_nuevo()
+    {
+        conexion().ejecutar("INSERT INTO enc_cxc (id_mov, tipo, codcli, anticipo) VALUES (1, 'J', '309999999', 0)");
+        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli, direccion) VALUES "
+                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007', 'Vieja')");
+        conexion().ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status, direccion) "
+                            "VALUES ('FV', 1, 'J', '301234567', '2024-03-01', '2024-03-01', 'PENDIENTE', 'Vieja')");
+        FrmCli f;
+        f.boton("Incluir")->trigger();
+        f.cmbTipo->setCurrentIndex(f.cmbTipo->findText("J"));
+        f.txtCodigo->setText("309999999");
+        QVERIFY(f.txtCodigo->isEnabled());
+        guion()
+            .responder_entrada(QStringLiteral("J 308888888"), "Especifique el nuevo Rif/Cédula")
+            .responder_pregunta(Respuesta::Si, "¿Confirma realizar el cambio del RIF/Cédula J 309999999")
+            .esperar_mensaje("Proceso Completado con Éxito!!");
+        QTest::mouseClick(f.Label1[2], Qt::LeftButton);
+        guion().verificar();
+        QCOMPARE(filas("SELECT tipo, codcli FROM enc_cxc"), QStringList{"J|308888888"});
+        QVERIFY(f.txtCodigo->text().isEmpty());
+        for (QLabel* rotulo : {f.Label1[0], f.Label2, f.Label4, f.Label8, f.Label14})
+            QTest::mouseClick(rotulo, Qt::LeftButton);  // nothing asked: no number
+        guion().verificar();
+
+        traspaso().busqueda_valor2 = "J";
+        traspaso().busqueda_codigo = "301234567";
+        FrmCli g;
+        guion()
+            .responder_modal(
+                [](QDialog& d) {
+                    d.findChild<QPlainTextEdit*>("txtConcepto")->setPlainText("Calle 1\nPiso 2");
+                    d.findChild<QPushButton*>("cmdAceptar")->click();
+                    return d.result();
+                },
+                "FrmConcAdi")
+            .responder_pregunta(Respuesta::Si, "¿Confirma actualizar la direccion del cliente?")
+            .esperar_mensaje("Proceso realizado con Éxito!!!");
+        QTest::mouseClick(g.Label2, Qt::LeftButton);
+        QCOMPARE(filas("SELECT direccion FROM clientes WHERE codigo = '301234567'"), QStringList{"Calle 1\r\nPiso 2"});
+        QCOMPARE(filas("SELECT direccion FROM encventa"), QStringList{"Calle 1\r\nPiso 2"});
+        QCOMPARE(g.txtDir->toPlainText(), QStringLiteral("Calle 1\nPiso 2"));
     }
 
     // The caption clicks of a shown client write at once with no supervisor key and no right, also
@@ -280,8 +332,7 @@ private slots:
     void identidad_sin_derecho()
     {
         preparar_usuario(true);
-        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
-                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007')");
+        cliente_acme();
         conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('00000009', 'J', '409', 'UNO')");
         const auto corregir = [](QLabel* rotulo, const QString& entrada) {
             guion()
@@ -350,8 +401,7 @@ private slots:
     void cotizaciones_del_cliente()
     {
         registrar_formularios_presupuestos();
-        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
-                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007')");
+        cliente_acme();
         conexion().ejecutar("INSERT INTO cotizacion (cot_id, cot_fec, cot_tipo, cot_codcli, cot_status, cot_nota) VALUES "
                             "(41, '2024-05-01', 'J', '301234567', 'Pendiente', 'Primera'), "
                             "(42, '2024-06-01', 'J', '301234567', 'Aprobado', 'Segunda'), "
@@ -395,8 +445,7 @@ private slots:
     // time of the change; the grid is read-only.
     void registro_de_cambios()
     {
-        conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
-                            "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007')");
+        cliente_acme();
         conexion().ejecutar("INSERT INTO log_clientes (tipo, codigo, razonsocial, codcli, fec_ncto, usuario, modificado) VALUES "
                             "('J', '301234567', 'SEGUNDA', '00000007', '2024-01-01', 'ANA', '2024-05-02 14:05:09'), "
                             "('J', '301234567', 'PRIMERA', '00000007', '2024-01-01', 'ANA', '2024-05-01 08:00:00'), "
@@ -567,6 +616,136 @@ private slots:
             QCOMPARE(h.texto(2, 1), QStringLiteral("A1"));  // the larger quantity first
             QCOMPARE(h.numero(4, 1), 1.0);
         }
+    }
+
+    // The documents tab: each document with its dates as day/month/year, "CONTADO" or "CREDITO",
+    // and the picture 1, or 4 when annulled; the required fields drawn in the house blue.
+    void documentos_del_cliente_en_su_lista()
+    {
+        cliente_acme();
+        conexion().ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status) VALUES "
+                            "('FV', 1, 'J', '301234567', '2024-03-01', '2024-03-01', 'PROCESADO'), "
+                            "('FV', 2, 'J', '301234567', '2024-03-02', '2024-04-01 10:30:00', 'ANULADO')");
+        traspaso().busqueda_valor2 = "J";
+        traspaso().busqueda_codigo = "301234567";
+        FrmCli f;
+        for (QWidget* w : std::initializer_list<QWidget*>{f.txtCodCli, f.mskTel1, f.mskTel2, f.txtRazon})
+            QCOMPARE(w->palette().color(QPalette::Base), color_azul_casa());
+        f.cmdVer->click();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QStringList vistos;
+        for (int i = 0; i < 2; ++i) {
+            const QTreeWidgetItem* it = f.Lista->topLevelItem(i);
+            vistos << QStringList{it->text(1), it->text(2), it->text(3), it->text(5)}.join(u'|');
+            const int imagen = it->text(4) == QLatin1String("ANULADO") ? 4 : 1;
+            QCOMPARE(it->icon(0).pixmap(16, 16).toImage(), imagen_cv(imagen).pixmap(16, 16).toImage());
+        }
+        vistos.sort();
+        QCOMPARE(vistos, (QStringList{"1|01/03/2024|01/03/2024|CONTADO", "2|02/03/2024|01/04/2024 10:30:00|CREDITO"}));
+    }
+
+    // A supplier's stored flags must be the true value or 0: another value stops the load with the
+    // warning (what follows is not shown); a classification the list does not hold (a client's) is
+    // said and the load goes on.
+    void proveedor_con_valores_fuera_de_sus_listas_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<bool>("aviso");
+        QTest::addColumn<bool>("detiene");
+        QTest::newRow("marcado") << "dpro = -1" << false << false;
+        QTest::newRow("bandera 1") << "extranjero = 1" << true << true;
+        QTest::newRow("clasificación de clientes") << "cla_id = 60" << true << false;
+    }
+    void proveedor_con_valores_fuera_de_sus_listas()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(bool, aviso);
+        QFETCH(bool, detiene);
+        conexion().ejecutar("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (60, 'MAYORISTA', 1)");
+        conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre, cta_ban, notas) VALUES "
+                            "('P1', 'J', '401', 'UNO', '0102-1', 'NOTA')");
+        conexion().ejecutar(QStringLiteral("UPDATE proveedor SET ") + cambio + QStringLiteral(" WHERE codprov = 'P1'"));
+        traspaso().documento_proveedor = "P1";
+        if (aviso)
+            guion().esperar_mensaje("Valor de propiedad no válido");
+        FrmPro f;
+        guion().verificar();
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("UNO"));
+        QCOMPARE(f.txtCta->text(), detiene ? QString() : QStringLiteral("0102-1"));
+        QCOMPARE(f.ChkPro->isChecked(), cambio == QLatin1String("dpro = -1"));
+        QCOMPARE(f.cmbClas->currentIndex(), 0);
+    }
+
+    // "Eliminar" on the supplier form: a stored supplier is deleted by its code with its audit row;
+    // a new one (its identity typed, nothing stored) deletes nothing, writes no audit row and the
+    // form is emptied; with no identity there is nothing to delete.
+    void eliminar_proveedor_del_formulario()
+    {
+        conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '401', 'UNO'), "
+                            "('P2', 'J', '401', 'OTRO DE LA MISMA IDENTIDAD')");
+        traspaso().documento_proveedor = "P1";
+        FrmPro f;
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el siguiente registro?");
+        f.boton("Eliminar")->trigger();
+        guion().verificar();
+        QCOMPARE(filas("SELECT codprov FROM proveedor"), QStringList{"P2"});
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó Proveedores J 401 UNO'"), 1);
+        QVERIFY(!f.Frame1->isEnabled());
+
+        f.boton("Incluir")->trigger();
+        f.txtCodigo->setText("402");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el siguiente registro?");
+        f.boton("Eliminar")->trigger();
+        guion().verificar();
+        QCOMPARE(filas("SELECT codprov FROM proveedor"), QStringList{"P2"});
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó Proveedores%'"), 1);
+        QVERIFY(!f.Frame1->isEnabled());
+        QVERIFY(f.txtCodigo->text().isEmpty());
+
+        guion()
+            .responder_pregunta(Respuesta::Si, "¿Confirma eliminar el siguiente registro?")
+            .esperar_mensaje("No hay Información que eliminar");
+        f.boton("Eliminar")->trigger();
+    }
+
+    // An answer without the taxpayer's condition: the names are taken, then the lookup ends as a
+    // failure (the client form's "NO SE REALIZO LA OPERACIÓN", the supplier form's description).
+    void consulta_rif_sin_condicion()
+    {
+        ServidorRif servidor([](const QUrlQuery&) {
+            return QByteArray("<html><body><table><tr><td><b>J301234567&nbsp;ACME, C.A.</b></td></tr></table></body></html>");
+        });
+        fijar_servicio_rif_maestros(crear_servicio_rif(servidor.direccion(), 5000));
+        const auto captcha = [] {
+            guion().responder_modal(
+                [](QDialog& d) {
+                    d.findChild<QLineEdit*>("txtCodigo")->setText("k9");
+                    return int(QDialog::Accepted);
+                },
+                "FrmCaptcha");
+        };
+        {
+            FrmCli f;
+            f.boton("Incluir")->trigger();
+            f.cmbTipo->setCurrentIndex(f.cmbTipo->findText("J"));
+            f.txtCodigo->setText("301234567");
+            captcha();
+            guion().esperar_mensaje("NO SE REALIZO LA OPERACIÓN");
+            f.cmdConsultar->click();
+            guion().verificar();
+            QCOMPARE(f.txtRazon->text(), QStringLiteral("ACME, C.A."));
+            QVERIFY(f.lblNota->text().isEmpty());
+        }
+        FrmPro p;
+        p.boton("Incluir")->trigger();
+        p.cmbTipo->setCurrentIndex(p.cmbTipo->findText("J"));
+        p.txtCodigo->setText("301234567");
+        captcha();
+        guion().esperar_mensaje(kRespuestaRifIncompleta);
+        p.cmdConsultar->click();
+        fijar_servicio_rif_maestros(nullptr);
+        guion().verificar();
+        QCOMPARE(p.txtNombre->text(), QStringLiteral("ACME, C.A."));
     }
 
     // A new supplier whose save failed keeps "(Nuevo)": the second "Guardar" inserts a new supplier

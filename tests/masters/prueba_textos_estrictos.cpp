@@ -134,7 +134,7 @@ private slots:
     }
 
     // Leading zeros beyond the nine digits go, as the file's rule says; a file with LF ends, and a
-    // Windows-1252 one, said so in the result.
+    // Windows-1252 one is read as such, with no note beside the success.
     void codigo_con_ceros_y_lf()
     {
         const ResultadoImportacion r =
@@ -142,7 +142,7 @@ private slots:
                                                       "C2;J;J-301234567;Luis;LUIS;1;2;;Dir;;3;;;;;\n"),
                               false, false);
         QVERIFY2(r.ok, qPrintable(r.error));
-        QCOMPARE(r.aviso, QStringLiteral("El archivo se leyó como Windows-1252 (su texto no es UTF-8)"));
+        QVERIFY(r.aviso.isEmpty());
         QCOMPARE(filas("SELECT codcli, tipo, codigo, razonsocial FROM clientes WHERE codcli IN ('C1', 'C2') ORDER BY codcli"),
                  (QStringList{"C1|V|012345678|PEÑA", "C2|J|301234567|LUIS"}));
     }
