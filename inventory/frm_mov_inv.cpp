@@ -961,9 +961,9 @@ void FrmMovInv::cambiar_chofer() {
     try {
         // the driver chosen, among the active drivers of the list as it stands
         asignar_texto_combo(cmbChofer,
-                            QStringLiteral("SELECT id_trabajador, CONCAT(nombre, ' ', apellido) FROM trabajador WHERE id_trabajador = %1 "
-                                           "AND chofer <> 0 AND (cond_laboral IS NULL OR cond_laboral <> 'Liquidado')")
-                                .arg(id));
+                            QStringLiteral("SELECT id_trabajador, CONCAT(nombre, ' ', apellido) FROM trabajador WHERE id_trabajador = ? "
+                                           "AND chofer <> 0 AND (cond_laboral IS NULL OR cond_laboral <> 'Liquidado')"),
+                            {id});
         cambiar_chofer_movimiento(mi_id_, almacen_, signo_, id);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
