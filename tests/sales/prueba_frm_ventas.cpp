@@ -492,6 +492,42 @@ private slots:
         QCOMPARE(filas_ventas("SELECT porc_dcto, porc_ret_iva, total FROM encventa"), QStringList{"0|0|232"});
     }
 
+    // Totals the lines make larger than their columns hold: the boxes show a total of twelve whole
+    // digits whole, and the save refuses a total its column cannot hold, naming the field, before
+    // anything is written, the same on both back ends; nothing of the document is stored.
+    void total_mayor_que_su_columna()
+    {
+        struct Caso {
+            const char* cantidad;
+            const char* total;  // as the box shows it
+            const char* campo;  // the first figure of the document its column cannot hold
+        };
+        const Caso casos[] = {{"99999999", "11.599.999.884,00", "Total General"},
+                              {"999999999999", "115.999.999.999.884,00", "Base Imponible"}};
+        const auto filas = [] {
+            QStringList r;
+            for (const char* tabla : {"encventa", "renventa", "enc_mov_inv", "det_mov_inv"})
+                r << QString::number(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabla))));
+            return r;
+        };
+        const QStringList antes = filas();
+        for (const Caso& c : casos) {
+            FrmVentas f;
+            QVERIFY(venta_de_a1(f, c.cantidad));
+            QCoreApplication::processEvents();
+            // (each box as wide as its figure, whatever the window's size)
+            for (QLineEdit* caja : {f.txtSubtotalI, f.txtSubtotal, f.txtIva, f.txtTotal})
+                QVERIFY(caja->fontMetrics().horizontalAdvance(caja->text()) < caja->contentsRect().width());
+            QCOMPARE(f.txtTotal->text(), QString::fromLatin1(c.total));
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+            guion().esperar_mensaje(QStringLiteral("El campo %1 admite 10 dígitos enteros").arg(QLatin1String(c.campo)));
+            QTest::keyClick(&f, Qt::Key_F2);
+            guion().verificar();
+            QVERIFY(f.Frame1->isEnabled());
+        }
+        QCOMPARE(filas(), antes);
+    }
+
     // An article chosen in the article search comes with the lot and expiry chosen there; the
     // search starts from the line's own.
     void articulo_elegido_con_su_lote()
