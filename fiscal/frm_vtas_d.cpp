@@ -519,6 +519,7 @@ VentaFiscal FrmVtasD::documento() const
     v.fecha = DTPFecha->date();
     v.dias = a_entero(txtDias->text());
     v.almacen = cmbAlmacen->currentIndex() >= 0 ? cmbAlmacen->currentData() : QVariant();
+    v.almacen_primero = cmbAlmacen->currentIndex() == 0;
     v.vendedor = id_combo(cmbVendedor);
     v.instalador = traspaso().empresa_flag_servicio != 0 ? -1 : id_combo(cmbInstalador);
     v.modalidad_visible = !cmbModalidad->isHidden();

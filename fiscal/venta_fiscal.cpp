@@ -653,9 +653,10 @@ bool cargar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar)
 {
     if (!revisar_inventario_venta_fiscal(v, confirmar))
         return false;
-    // each line keeps the warehouse the save gave it
+    // the list's first warehouse leaves each line in its own; another one moves them all there
+    const QVariant almacen = v.almacen_primero || v.almacen.isNull() ? QVariant() : v.almacen;
     return registrar_inventario_documento(v.tipo(), v.numero_texto.trimmed(), cliente_inventario(v), true, v.fecha, false, true,
-                                          QVariant());
+                                          almacen);
 }
 
 ResultadoPaso inventariar_venta_fiscal_guardada(const VentaFiscal& v)

@@ -33,6 +33,7 @@ struct VentaFiscal {
     QDate fecha;
     int dias = 0;
     QVariant almacen;           // the chosen warehouse's id (Null: none chosen)
+    bool almacen_primero = false;  // cmbAlmacen on its first entry
     int vendedor = -1, instalador = -1;
     bool modalidad_visible = false;
     int modalidad = 0;          // cmbModalidad
@@ -142,7 +143,8 @@ void reimprimir_venta_fiscal(const VentaFiscal& v);
 
 // ---- stock
 // Posts the document's stock movement: the checks in their order (each refusal shown), with
-// `confirmar` the question and the warehouse test. True when posted.
+// `confirmar` the question and the warehouse test; with the first warehouse of the list each
+// line keeps its own warehouse, with another one every line moves in that one. True when posted.
 bool cargar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar);
 // The same without the question, for a saved document a type that moves stock: a failure says
 // the document stays saved, its stock registration was not done and where it can be done later.

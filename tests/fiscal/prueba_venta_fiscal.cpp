@@ -1203,6 +1203,32 @@ private slots:
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes - 2);
     }
 
+    // "Inventario": with the list's first warehouse each line moves in its own; with another one
+    // chosen every line moves in that one.
+    void inventario_en_el_almacen_elegido()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        VentaFiscal v = venta_nueva(d);
+        v.renglones[0].unidad_venta = 1;
+        v.renglones[0].cantidad_almacen = 2;
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        const double propio = existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen);
+        const double otro = existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen2);
+        v.almacen = d.almacen2;
+        v.almacen_primero = false;
+        QVERIFY(cargar_inventario_venta_fiscal(v, false));
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen2), otro - 2);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), propio);
+        // posted again on the first warehouse of the list: the line's own
+        conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv WHERE mi_tipo_doc = 'XF')"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_tipo_doc = 'XF'"));
+        v.almacen_primero = true;
+        QVERIFY(cargar_inventario_venta_fiscal(v, false));
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), propio - 2);
+    }
+
     // A document of over 50 lines loads whole.
     void documento_largo_carga_entero()
     {
