@@ -260,7 +260,8 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     lblMod->setVisible(decreto);
     cmdIva7->setVisible(decreto);
 
-    connect(cmbtipodoc, &QComboBox::currentIndexChanged, this, [this] { serie_elegida(); });
+    // leaving the series list: its numbering (the list's own moves and filling do nothing)
+    al_salir(cmbtipodoc, [this] { serie_elegida(); });
     connect(GridCompras, &QTableWidget::cellChanged, this, [this](int fila, int columna) {
         if (cargando_)
             return;
@@ -285,7 +286,6 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     connect(cmdIva7, &QPushButton::clicked, this, [this] { registrar(7); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
-    serie_elegida();
     if (copia_)
         cargar_origen();
     if (venta_) {

@@ -92,7 +92,7 @@ public:
     // A code typed in column 1 of the row: the one article it names, else the article search
     // (frmbArt); the row is filled when the code changes, and a new last row follows.
     void entrar_articulo(int fila);
-    // Series chosen: its numbering flag and the number boxes.
+    // The series list left: its numbering flag and the number boxes.
     void serie_elegida();
     // The due date chosen; none while the box shows blank.
     QDate fecha_vence() const;

@@ -10,6 +10,7 @@
 #include "sales/frm_gen_nc.h"
 #include "sales/registro_ventas.h"
 #include "tests/fiscal/datos_fiscales.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QDateEdit>
 #include <QComboBox>
@@ -77,6 +78,7 @@ private slots:
         QCOMPARE(f.GridCompras->item(0, 4)->text(), QStringLiteral("-2,00"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("-23,20"));
         f.cmbtipodoc->setCurrentText(QStringLiteral("NC"));
+        salir_de(f.cmbtipodoc);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
         f.GridCompras->item(0, 4)->setText(QStringLiteral("-1,00"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("-11,60"));

@@ -429,6 +429,7 @@ private slots:
         }
         // a note without a due date is not registered
         f.cmbtipodoc->setCurrentText(series.section(QLatin1Char('|'), 0, 0));
+        salir_de(f.cmbtipodoc);
         f.txtNrofact->setText("7");
         f.txtnrocontrol->setText("00-7");
         guion().esperar_mensaje("Debe especificar una fecha de vencimiento");
@@ -447,21 +448,28 @@ private slots:
                             "('XD', 'Nota manual', 'FV', -1, -1, 0, -1, '', '', 0, -1, 0, 0, -1, 0)");
         nota_de_venta("1", false, false);
         FrmGenNC f;
-        // a type numbered by hand empties the number box, keeps the control number and takes the focus to the number
+        // the series works when the list is left, not when the program fills it or moves it
+        QVERIFY(f.txtNrofact->text().isEmpty() && f.txtNrofact->isEnabled());
         f.cmbtipodoc->setCurrentText("ND");
+        QVERIFY(f.txtNrofact->text().isEmpty() && f.txtNrofact->isEnabled());
+        // a type numbered by hand empties the number box, keeps the control number and takes the focus to the number
+        salir_de(f.cmbtipodoc);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
         QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.DTPFecha));
         f.txtNrofact->setText("15");
         f.txtnrocontrol->setText("00-15");
         f.cmbtipodoc->setCurrentText("XD");
+        salir_de(f.cmbtipodoc);
         QCOMPARE(f.txtNrofact->text(), QString());
         QVERIFY(f.txtNrofact->isEnabled());
         QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("00-15"));
         QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtNrofact));
         f.txtNrofact->setText("15");
         f.cmbtipodoc->setCurrentText("ND");
+        salir_de(f.cmbtipodoc);
         f.txtNrofact->setText("16");
         f.cmbtipodoc->setCurrentText("XD");
+        salir_de(f.cmbtipodoc);
         QCOMPARE(f.txtNrofact->text(), QString());
         // a taxed line and an exempt one: a blank first ISLR base becomes the taxable base less the exempt amount, the second the taxable base
         f.GridCompras->item(0, 0)->setText("A1");
@@ -531,6 +539,7 @@ private slots:
         elegir_en_lista(f.cmbISLR, 0);
         salir_de(f.cmbISLR);
         f.cmbtipodoc->setCurrentText("ND");
+        salir_de(f.cmbtipodoc);
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento ND").esperar_mensaje("Proceso Completado");
         f.cmdAdd->click();
         QCOMPARE(traspaso().documento_tipo, QStringLiteral("ND"));
@@ -574,6 +583,7 @@ private slots:
         QCOMPARE(f.txtIva->text() + " " + f.txtTotal->text(), QStringLiteral("-26,00 -226,00"));
         // the registration's button prices every line again, here at the forced rate
         f.cmbtipodoc->setCurrentText("NC");
+        salir_de(f.cmbtipodoc);
         guion()
             .responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento NC")
             .esperar_mensaje("Proceso Completado");
@@ -669,6 +679,7 @@ private slots:
         QCOMPARE(filas_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'NC'"), QStringList{"0"});
         // the registered note carries the detail of the rows kept
         f.cmbtipodoc->setCurrentText("NC");
+        salir_de(f.cmbtipodoc);
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento NC").esperar_mensaje("Proceso Completado");
         f.cmdAdd->click();
         QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE tipo_doc = 'NC'"), QStringList{"A1|-2"});
@@ -697,6 +708,7 @@ private slots:
         QVERIFY(!f.venta());
         QCOMPARE(f.txtTotal->text(), QStringLiteral("-116,00"));
         f.cmbtipodoc->setCurrentText("DC");
+        salir_de(f.cmbtipodoc);
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento DC").esperar_mensaje("Proceso Completado");
         f.cmdAdd->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));
