@@ -37,6 +37,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,10 +69,13 @@ public:
         if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                // the editor's value goes in first; then Enter looks a code up (only Enter does)
                 const QModelIndex i = f_->GridVentas->currentIndex();
                 const bool hecho = DelegadoCeldas::eventFilter(editor, e);
                 if (i.isValid())
-                    QTimer::singleShot(0, f_, [f = f_, fila = i.row(), col = i.column()] { f->enter_en_grilla(fila, col, true); });
+                    QTimer::singleShot(0, f_, [f = f_, fila = i.row(), col = i.column()] {
+                        f->enter_en_grilla(fila, col, col != kVfCodigo);
+                    });
                 return hecho;
             }
         }
@@ -82,7 +86,7 @@ public:
         const QString antes = i.data(Qt::EditRole).toString();
         DelegadoCeldas::setModelData(ed, m, i);
         if (i.column() == kVfCodigo)
-            f_->entrar_codigo(i.row());
+            f_->salir_codigo(i.row());
         else if (i.column() == kVfCantidad)
             f_->salir_cantidad(i.row());
         else
@@ -242,6 +246,12 @@ void FrmVtasD::construir()
     modelo_ = new ModeloRenglonesVentaFiscal(this);
     GridVentas->setModel(modelo_);
     GridVentas->setItemDelegate(new DelegadoVentaFiscal(this, GridVentas));
+    // the unit cell left: the line's selling unit
+    connect(GridVentas->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex&, const QModelIndex& antes) {
+                if (antes.isValid() && antes.column() == kVfUnidad)
+                    salir_unidad(antes.row());
+            });
     GridVentas->installEventFilter(this);
     for (int c = 8; c < kVfColumnas; ++c)
         GridVentas->setColumnHidden(c, true);

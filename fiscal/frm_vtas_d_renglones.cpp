@@ -235,6 +235,28 @@ void FrmVtasD::enter_en_grilla(int fila, int columna, bool confirmado)
         siguiente_linea();
 }
 
+void FrmVtasD::salir_codigo(int fila)
+{
+    ejecutar([this, fila] {
+        RenglonVentaFiscal& r = modelo_->renglon(fila);
+        if (r.cantidad_almacen == 0)
+            r.cantidad_almacen = r.cantidad;
+        modelo_->renglon_cambiado(fila);
+        validar_descuento_cliente();
+    });
+}
+
+void FrmVtasD::salir_unidad(int fila)
+{
+    if (fila < 0 || fila >= modelo_->rowCount())
+        return;
+    ejecutar([this, fila] {
+        elegir_unidad_renglon(modelo_->renglon(fila));
+        modelo_->renglon_cambiado(fila);
+        validar_descuento_cliente();
+    });
+}
+
 void FrmVtasD::salir_cantidad(int fila)
 {
     ejecutar([this, fila] {

@@ -11,6 +11,7 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/listas.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
@@ -129,6 +130,12 @@ void cambiar_cantidad_renglon(RenglonVentaFiscal& r, const ContextoRenglonFiscal
     if (r.id_renglon == 0)
         r.precio = buscar_precio_por_cantidad(codigo, r.cantidad, r.precio);
     r.cantidad_almacen = cantidad_en_unidad_articulo(codigo, r.cantidad, r.unidad_articulo, r.unidad_venta);
+}
+
+void elegir_unidad_renglon(RenglonVentaFiscal& r)
+{
+    r.unidad_venta = buscar_id_por_descripcion(r.unidad, QStringLiteral("unidad"));
+    r.cantidad_almacen = cantidad_en_unidad_articulo(r.codigo.trimmed(), r.cantidad, r.unidad_articulo, r.unidad_venta);
 }
 
 bool articulo_duplicado(const std::vector<RenglonVentaFiscal>& renglones)

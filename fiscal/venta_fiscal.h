@@ -96,6 +96,9 @@ bool llenar_renglon_articulo(RenglonVentaFiscal& r, const QString& codigo, const
 // range in the article's price list (else the price it has), and the quantity in the article's
 // own unit.
 void cambiar_cantidad_renglon(RenglonVentaFiscal& r, const ContextoRenglonFiscal& c);
+// The unit of the line's description chosen: its id as the selling unit, and the quantity in the
+// article's unit.
+void elegir_unidad_renglon(RenglonVentaFiscal& r);
 // True when two lines carry the same non-empty code (exact comparison).
 bool articulo_duplicado(const std::vector<RenglonVentaFiscal>& renglones);
 

@@ -580,6 +580,33 @@ private slots:
         f.GridVentas->setCurrentIndex(f.modelo()->index(2, kVfCodigo));
         QTest::keyClick(f.GridVentas, Qt::Key_Return);
         QCOMPARE(f.GridVentas->currentIndex(), f.modelo()->index(2, kVfCodigo));
+        // a code typed and left with Tab is not looked up; Enter on it then is
+        {
+            const QModelIndex codigo = f.modelo()->index(2, kVfCodigo);
+            f.GridVentas->edit(codigo);
+            auto* editor = qobject_cast<QLineEdit*>(f.GridVentas->indexWidget(codigo));
+            QVERIFY(editor);
+            QTest::keyClicks(editor, QStringLiteral("S1"));
+            QTest::keyClick(editor, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            QCOMPARE(f.modelo()->renglones()[2].codigo, QStringLiteral("S1"));
+            QVERIFY(f.modelo()->renglones()[2].descripcion.isEmpty());
+            f.GridVentas->setCurrentIndex(codigo);
+            QTest::keyClick(f.GridVentas, Qt::Key_Return);
+            QCOMPARE(f.modelo()->renglones()[2].descripcion, QStringLiteral("Artículo S1"));
+        }
+        // leaving the unit cell: the selling unit of its description, and the quantity in the
+        // article's unit
+        {
+            RenglonVentaFiscal& a1 = f.modelo()->renglon(0);
+            a1.unidad = QStringLiteral("UNIDAD");
+            a1.unidad_venta = QVariant();
+            a1.cantidad_almacen = 0;
+            f.GridVentas->setCurrentIndex(f.modelo()->index(0, kVfUnidad));
+            f.GridVentas->setCurrentIndex(f.modelo()->index(0, kVfCantidad));
+            QCOMPARE(a_entero(a1.unidad_venta), 1);
+            QCOMPARE(a1.cantidad_almacen, a1.cantidad);
+        }
 
         // F5 on a filled code: the article picked from the list replaces the article cells, while the
         // line's discount, its quantity in the stock unit and its detail stay as they were
