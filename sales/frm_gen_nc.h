@@ -89,8 +89,8 @@ public:
     void salir_celda(int fila, int columna);
     // The checks, the confirmation and the registration (forced rate 0 "Registrar", 7 "Generar al 7%").
     void registrar(double tasa_forzada);
-    // A code typed in column 1 of the row: the one article it names, else the article search
-    // (frmbArt); the row is filled when the code changes, and a new last row follows.
+    // Enter on a code in column 1 of the row: the one article it names, else the article search
+    // (frmbArt); the row is filled when the code changes (a new row comes with the down arrow).
     void entrar_articulo(int fila);
     // The series list left: its numbering flag and the number boxes.
     void serie_elegida();

@@ -473,10 +473,13 @@ private slots:
         QCOMPARE(f.txtNrofact->text(), QString());
         // a taxed line and an exempt one: a blank first ISLR base becomes the taxable base less the exempt amount, the second the taxable base
         f.GridCompras->item(0, 0)->setText("A1");
+        f.GridCompras->setCurrentCell(0, 0);
+        QTest::keyClick(f.GridCompras, Qt::Key_Return);
         // the down arrow past the amount gives the next row
         f.GridCompras->setCurrentCell(0, 8);
         QTest::keyClick(f.GridCompras, Qt::Key_Down);
         f.GridCompras->item(1, 0)->setText("S1");
+        QTest::keyClick(f.GridCompras, Qt::Key_Return);
         QCOMPARE(f.txtexcento->text() + " " + f.txtSubtotal->text(), QStringLiteral("30,00 100,00"));
         elegir_en_lista(f.cmbISLR, f.cmbISLR->findData(91));
         salir_de(f.cmbISLR);
@@ -498,9 +501,24 @@ private slots:
         f.DTPVence->setDate(f.DTPFecha->date());
         QCOMPARE(f.windowTitle(), QStringLiteral("Nota de Débito"));
         QCOMPARE(f.GridCompras->rowCount(), 1);
-        f.GridCompras->item(0, 0)->setText("A1");
-        // the article fills the row with the debit note's sign and the cursor moves on to its
-        // description; no row is added until the down arrow asks for one
+        // a code typed and left is not looked up; Enter on it is: the article fills the row with
+        // the debit note's sign and the cursor moves on to its description; no row is added until
+        // the down arrow asks for one
+        f.GridCompras->setCurrentCell(0, 0);
+        f.GridCompras->editItem(f.GridCompras->item(0, 0));
+        auto* editor = qobject_cast<QLineEdit*>(f.GridCompras->indexWidget(f.GridCompras->model()->index(0, 0)));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "A1");
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.GridCompras->item(0, 0)->text(), QStringLiteral("A1"));
+        QVERIFY(f.GridCompras->item(0, 1)->text().isEmpty());
+        f.GridCompras->setCurrentCell(0, 0);
+        f.GridCompras->editItem(f.GridCompras->item(0, 0));
+        editor = qobject_cast<QLineEdit*>(f.GridCompras->indexWidget(f.GridCompras->model()->index(0, 0)));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
         QCOMPARE(f.GridCompras->rowCount(), 1);
         QCOMPARE(f.GridCompras->currentRow(), 0);
         QCOMPARE(f.GridCompras->currentColumn(), 1);
@@ -562,6 +580,8 @@ private slots:
         auto importe = [g] { return g->item(0, 8)->text(); };
         // the article comes at today's rate; the totals take the issue date's
         g->item(0, 0)->setText("A1");
+        g->setCurrentCell(0, 0);
+        QTest::keyClick(g, Qt::Key_Return);
         QCOMPARE(importe(), QStringLiteral("-112,00"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("-116,00"));
         // leaving a cell of the row prices the line at the issue date
