@@ -304,7 +304,8 @@ void FrmVtasD::construir()
         g3->addWidget(act, r, 6);
         act->installEventFilter(this);
         const int k = clase;
-        connect(cb, &QComboBox::activated, this, [this, k] { ejecutar([this, k] { calcular_retencion(k); }); });
+        // leaving the concept list works out its withholding
+        al_salir(cb, [this, k] { ejecutar([this, k] { calcular_retencion(k); }); });
         connect(bt, &QPushButton::clicked, this, [k] {
             contexto_menu().permiso_retenciones = k == 2 ? 0 : -1;
             mostrar_formulario_por_nombre(QStringLiteral("FrmRetenciones"));
@@ -606,8 +607,6 @@ void FrmVtasD::calcular_totales_documento()
     // Without a dollar rate there is no dollar total (not the bolivar total shown as dollars).
     lblTdolar->setText(tasa_dolar_ > 0 ? formatear_numero((t.total_general + igtf) / tasa_dolar_, empresa().formato_numero_base)
                                        : QStringLiteral("0,00"));
-    txtTotalIVA->setText(monto(t.total_iva * a_numero(txtporcIVA->text()) / 100));
-    txtTotalISLR->setText(monto(t.base_imponible * a_numero(txtporcISLR->text()) / 100));
 }
 
 }  // namespace morvel

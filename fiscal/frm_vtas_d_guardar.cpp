@@ -151,6 +151,9 @@ void FrmVtasD::mostrar_documento(const VentaFiscal& v)
     txtporcISLR->setText(monto(v.porc_ret_islr));
     txtporcIVA->setText(monto(v.porc_ret_iva));
     txtTotalISLR2->setText(monto(v.total_islr2));
+    // the first ISLR and the IVA withheld, from the stored base and IVA
+    txtTotalISLR->setText(monto(v.subtotal_guardado * v.porc_ret_islr / 100));
+    txtTotalIVA->setText(monto(v.tiva_guardado * v.porc_ret_iva / 100));
     if (v.fecha_islr.isValid())
         DTPFechaISLR->setDate(v.fecha_islr);
     if (v.fecha_islr2.isValid())

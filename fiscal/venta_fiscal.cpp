@@ -491,6 +491,8 @@ bool leer_venta_fiscal(const QString& tipo, const QString& numero, VentaFiscal& 
         v.porc_ret_islr = e.porc_ret_islr;
         v.porc_ret_islr2 = e.porc_ret_islr2;
         v.total_islr2 = e.total_islr2;
+        v.subtotal_guardado = e.subtotal;
+        v.tiva_guardado = e.tiva;
         v.fecha_iva = e.fecha_iva;
         v.fecha_islr = e.fecha_islr;
         v.fecha_islr2 = e.fecha_islr2;

@@ -43,6 +43,7 @@ struct VentaFiscal {
     int ret_iva = 0, ret_islr = 0, ret_islr2 = 0;
     double porc_ret_iva = 0, porc_ret_islr = 0, porc_ret_islr2 = 0;
     double total_islr2 = 0;     // the second ISLR withholding as stored (shown, never computed)
+    double subtotal_guardado = 0, tiva_guardado = 0;  // a loaded document's stored base and IVA
     QDate fecha_iva, fecha_islr, fecha_islr2;
     QVariant comp_iva, comp_islr, comp_islr2;
     QVariant fecha_declaracion;

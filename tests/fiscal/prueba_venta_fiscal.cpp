@@ -27,6 +27,7 @@
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/otra_estacion.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -818,13 +819,23 @@ private slots:
         traspaso().documento_numero = QStringLiteral("1");
         FrmVtasD f;
         QVERIFY(f.documento_cargado());
+        // a concept works when its list is left
         f.cmbISLR->setCurrentIndex(f.cmbISLR->findData(7));
-        emit f.cmbISLR->activated(f.cmbISLR->currentIndex());
+        QCOMPARE(f.txtporcISLR->text(), QStringLiteral(",00"));
+        salir_de(f.cmbISLR);
         QCOMPARE(f.txtporcISLR->text(), QStringLiteral("3"));
         QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("6"));  // 3 % of the base of 200
         f.cmbIVA->setCurrentIndex(f.cmbIVA->findData(4));
-        emit f.cmbIVA->activated(f.cmbIVA->currentIndex());
+        salir_de(f.cmbIVA);
         QCOMPARE(f.txtTotalIVA->text(), QStringLiteral("24,00"));  // 75 % of the IVA of 32
+        // the totals leave the amounts withheld as the concepts set them
+        f.modelo()->renglon(0).cantidad = 1;
+        f.validar_descuento_cliente();
+        QCOMPARE(f.txtIva->text(), QStringLiteral("16,00"));
+        QCOMPARE(f.txtTotalIVA->text(), QStringLiteral("24,00"));
+        QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("6"));
+        f.modelo()->renglon(0).cantidad = 2;
+        f.validar_descuento_cliente();
         f.txtNroComp->setText(QStringLiteral("00012"));
         guion()
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la Retención de ISLR?"))
@@ -834,6 +845,14 @@ private slots:
         guion().verificar();
         QCOMPARE(filas_ventas(QStringLiteral("SELECT ret_islr, porc_ret_islr, total_islr, nro_comp_islr FROM encventa WHERE tipo_doc = 'XF'")),
                  QStringList{"7|3|6|00012"});
+        {
+            // the loaded document shows the first ISLR withheld from its stored base
+            traspaso().documento_tipo = QStringLiteral("XF");
+            traspaso().documento_numero = QStringLiteral("1");
+            FrmVtasD cargado;
+            QVERIFY(cargado.documento_cargado());
+            QCOMPARE(cargado.txtTotalISLR->text(), QStringLiteral("6,00"));
+        }
         // the rewrite is the one statement: no audit row
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó la retención%'")), 0);
         // "(Seleccione)" rewritten: the ISLR concept becomes Null, the IVA concept 0
