@@ -144,7 +144,7 @@ void FrmVtasD::cargar_cliente_documento()
         return;
     txtDias->setText(QString::number(c.credito));
     if (!c.vendedor.isNull())
-        elegir_id(cmbVendedor, c.vendedor);
+        mostrar_id_en_lista(cmbVendedor, QStringLiteral("trabajador"), QStringLiteral("id_trabajador"), c.vendedor);
 }
 
 // ---------------------------------------------------------------------------------------------

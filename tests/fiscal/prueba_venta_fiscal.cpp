@@ -470,11 +470,23 @@ private slots:
         f.salir_cantidad(0);
         QCOMPARE(f.modelo()->renglones()[0].cantidad, 10.0);
 
-        // the client typed in the header fills name, address and credit days
+        // the client typed in the header fills name, address and credit days; its worker, who is
+        // not in the sellers' list, is refused with a warning and the seller stays as it was
+        conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor) VALUES (51, 'Eva', 'Sol', 0)"));
+        conexion().ejecutar(QStringLiteral("UPDATE clientes SET id_trab = 51 WHERE codigo = '301234567'"));
+        const int vendedor_antes = f.cmbVendedor->currentIndex();
         f.txtcodcli->setText(QStringLiteral("301234567"));
+        guion().esperar_mensaje(QStringLiteral("Valor de propiedad no válido"));
         f.cargar_cliente_documento();
+        guion().verificar();
+        QCOMPARE(f.cmbVendedor->currentIndex(), vendedor_antes);
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("ACME C.A."));
         QCOMPARE(f.txtDias->text(), QStringLiteral("30"));
+        // a worker with no row leaves the seller as it was, silently
+        conexion().ejecutar(QStringLiteral("UPDATE clientes SET id_trab = 99 WHERE codigo = '301234567'"));
+        f.cargar_cliente_documento();
+        QCOMPARE(f.cmbVendedor->currentIndex(), vendedor_antes);
+        conexion().ejecutar(QStringLiteral("UPDATE clientes SET id_trab = NULL WHERE codigo = '301234567'"));
 
         // "Rif:": the client chosen in the search replaces the shown one after the question; the
         // client row is read by code alone, so the first client of that code (type J) comes in
