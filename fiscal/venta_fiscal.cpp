@@ -333,10 +333,12 @@ ResultadoGuardarVenta escribir_venta_fiscal(VentaFiscal& v, const RevisionVentaF
     e.codcli = v.cliente;
     e.fecha_emision = v.fecha;
     e.fecha_vence = v.dias == 0 ? v.fecha : v.fecha.addDays(v.dias);
-    e.subtotal = redondear(t.base_imponible, 2);
-    e.total = redondear(t.total_general, 2);
-    e.tiva = redondear(t.total_iva, 2);
-    e.texcenta = redondear(t.total_exento, 2);
+    // the totals as their boxes show them (the company's amount mask)
+    const auto mostrado = [](double valor) { return a_numero(formatear_numero(valor, empresa().formato_numero)); };
+    e.subtotal = mostrado(t.base_imponible);
+    e.total = mostrado(t.total_general);
+    e.tiva = mostrado(t.total_iva);
+    e.texcenta = mostrado(t.total_exento);
     e.direccion = v.direccion;
     e.comentarios = v.comentarios;
     e.contado = false;

@@ -1261,6 +1261,22 @@ private slots:
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes - 2);
     }
 
+    // The header's totals are the amounts as their boxes show them, in the company's mask.
+    void totales_del_encabezado_como_se_muestran()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("###,###.000");
+        VentaFiscal v = venta_nueva(d);
+        v.renglones = {renglon(QStringLiteral("S1"), QStringLiteral("Servicio"), 1, 100.0125, QStringLiteral("E"), 0)};
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT texcenta FROM encventa WHERE tipo_doc = 'XF'")).toDouble(), 100.013);
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'XF'")).toDouble(), 100.013);
+        empresa().formato_numero = mascara;
+    }
+
     // "Inventario": with the list's first warehouse each line moves in its own; with another one
     // chosen every line moves in that one.
     void inventario_en_el_almacen_elegido()
