@@ -95,8 +95,9 @@ void FrmVtasD::anular_documento()
     a.cliente = v.cliente;
     a.fecha = v.fecha;
     a.caption = windowTitle();
-    if (!documento_cargado_ || a.tipo.isEmpty() || a.numero == 0)
-        return;
+    // the type and number shown, whatever they are: a number that is no whole number fails after
+    // the rights and closing checks
+    v.numero_texto.trimmed().toInt(&a.numero_valido);
     const bool solo_lectura = tiene_permiso_accion(0) != 0;
     // once the rights pass, the annulment leaves "Incluir" on and "Guardar" off, whatever follows
     if (!solo_lectura && permiso_eliminar_)

@@ -456,6 +456,12 @@ private slots:
         QCOMPARE(codigo_item_tipo_documento(f.cmbtipodoc->currentText()), QStringLiteral("XF"));
         QCOMPARE(f.GridVentas->model()->index(0, kVfCodigo).data().toString(), QString());
         QCOMPARE(a_numero(f.txtTotal->text()), 0.0);
+        // F11 on the new document: past the rights and closing checks its number "(Nuevo)" fails,
+        // and nothing else happens
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+        f.anular_documento();
+        guion().verificar();
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
 
         // the cashier picks the warehouse; a code typed in the first cell: the article fills the line and the totals follow
         f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(d.almacen));
