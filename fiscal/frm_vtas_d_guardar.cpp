@@ -180,7 +180,8 @@ void FrmVtasD::mostrar_documento(const VentaFiscal& v)
     if (v.fecha_iva.isValid())
         DTPFechaIVA->setDate(v.fecha_iva);
     DTPFecha->setDate(v.fecha);
-    if (v.almacen.isNull() || a_entero(v.almacen) == 0) {
+    // a stored warehouse, 0 included, refills the list with it alone and locks it
+    if (v.almacen.isNull()) {
         cmbAlmacen->setCurrentIndex(cmbAlmacen->count() > 0 ? 0 : -1);
     } else {
         llenar_combo_almacen_usuario(cmbAlmacen, QString(), a_entero(v.almacen));

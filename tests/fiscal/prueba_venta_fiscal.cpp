@@ -1267,6 +1267,22 @@ private slots:
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes - 2);
     }
 
+    // A stored warehouse of 0 is a warehouse: the list is refilled for it and locked.
+    void almacen_cero_guardado()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        VentaFiscal v = venta_nueva(d);
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET almacen = 0 WHERE tipo_doc = 'XF'"));
+        traspaso().documento_tipo = QStringLiteral("XF");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmVtasD f;
+        QVERIFY(f.documento_cargado());
+        QVERIFY(!f.cmbAlmacen->isEnabled());
+    }
+
     // The header's totals are the amounts as their boxes show them, in the company's mask.
     void totales_del_encabezado_como_se_muestran()
     {
