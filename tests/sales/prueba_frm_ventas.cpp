@@ -15,6 +15,7 @@
 #include "sales/modelo_renglones_venta.h"
 #include "sales/registro_ventas.h"
 #include "tests/sales/apoyo_ventas.h"
+#include "tests/sales/apoyo_frm_ventas.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/otra_estacion.h"
 #include "tests/support/vistas_prueba.h"
@@ -95,13 +96,13 @@ private slots:
             QCOMPARE(f.DTPVence->date(), kHoy.addDays(30));
 
             ModeloRenglonesVenta* m = f.modelo();
-            QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+            escribir_articulo(f, 0, "A1");
             QCOMPARE(m->renglon(0).descripcion, QStringLiteral("Artículo A1"));
             QCOMPARE(m->renglon(0).precio, 100.0);
             QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "3"));
             QCOMPARE(f.txtTotal->text(), QStringLiteral("348,00"));
             QVERIFY(f.agregar_renglon());
-            QVERIFY(m->setData(m->index(1, col_venta::Codigo - 1), "S1"));
+            escribir_articulo(f, 1, "S1");
             QCOMPARE(f.txtExcenta->text(), QStringLiteral("30,00"));
             // a discount above the client's ceiling is cut back; a negative one is taken as typed:
             // a negative amount, while the exempt amount and the base still go down by its size
@@ -185,7 +186,7 @@ private slots:
             if (!m->renglon(fila).codigo.isEmpty())
                 QVERIFY(f.agregar_renglon());
             const int nueva = m->rowCount() - 1;
-            QVERIFY(m->setData(m->index(nueva, col_venta::Codigo - 1), "A1"));
+            escribir_articulo(f, nueva, "A1");
             QVERIFY(m->setData(m->index(nueva, col_venta::Cantidad - 1), "3"));
             QCOMPARE(m->index(nueva, col_venta::Cantidad - 1).data().toString(), k.cantidad);
             QCOMPARE(m->index(nueva, col_venta::Descuento - 1).data().toString(), k.descuento);
@@ -212,7 +213,7 @@ private slots:
         FrmVentas f;
         nueva_venta_cliente(f);
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         f.txtTotalISLR->setText("abc");
         f.txtTotalISLR2->setText(",50");
         f.txtDolar->setText("");
@@ -232,14 +233,20 @@ private slots:
     }
 
     // A new invoice saved with no client, then with a code no client has: the save names the
-    // client (never the database's own refusal), the focus goes to the client box, nothing is
-    // stored.
+    // client where it would write the document, after the checks that come before it (never the
+    // database's own refusal); the focus goes to the client box, nothing is stored.
     void factura_sin_cliente_o_con_cliente_desconocido()
     {
         FrmVentas f;
         QTest::keyClick(&f, Qt::Key_F8);
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "S1"));
+        escribir_articulo(f, 0, "S1");
+        // the client is refused where the document would be written: the checks before it come first
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+        guion().esperar_mensaje("Debe seleccionar una fecha de vencimiento");
+        QTest::keyClick(&f, Qt::Key_F2);
+        guion().verificar();
+        f.chkVence->setChecked(true);
         for (const auto& [codigo, mensaje] : {std::pair{QString(), QStringLiteral("Debe especificar un cliente")},
                                               std::pair{QStringLiteral("999999999"), QStringLiteral("El cliente \"J 999999999\" no existe")}}) {
             f.txtTipo->setText("J");
@@ -268,7 +275,7 @@ private slots:
         FrmVentas f;
         nueva_venta_cliente(f);
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "10"));
         QCOMPARE(f.txtSubtotalI->text(), QStringLiteral("1.000,00"));
         QCOMPARE(f.txtIva->text(), QStringLiteral("160,00"));
@@ -318,7 +325,7 @@ private slots:
             FrmVentas f;
             nueva_venta_cliente(f);
             ModeloRenglonesVenta* m = f.modelo();
-            QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+            escribir_articulo(f, 0, "A1");
             QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "10"));
             for (QComboBox* c : {f.cmbIVA, f.cmbISLR}) {
                 elegir_en_lista(c, c->findText(c == f.cmbIVA ? "Retención de prueba" : "Honorarios de prueba"));
@@ -416,7 +423,7 @@ private slots:
         QApplication::setActiveWindow(&f);
         nueva_venta_cliente(f);
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "2"));
         const QString total = f.txtTotal->text();
         for (const char* cantidad : {"99999999999999999", "1.000.000.000.000,00", "-1000000000000"}) {
@@ -516,7 +523,7 @@ private slots:
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("Ana Pérez"));
 
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         f.GridVentas->setCurrentIndex(m->index(0, col_venta::Cantidad - 1));
         guion().responder_modal(
             [](QDialog&) {
@@ -594,7 +601,7 @@ private slots:
             FrmVentas f;
             nueva_venta_cliente(f);
             ModeloRenglonesVenta* m = f.modelo();
-            QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+            escribir_articulo(f, 0, "A1");
             guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
             QTest::keyClick(&f, Qt::Key_F2);
         }
@@ -623,7 +630,7 @@ private slots:
         QApplication::sendEvent(f.txtDescuento, &entra);
         QCOMPARE(f.txtDescuento->text(), QStringLiteral(",00"));
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         guion().esperar_mensaje("la cantidad seleccionada (12,5)\n excede la que hay en el almacén existencia (10)");
         QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "12,5"));
         QCOMPARE(m->renglon(0).cantidad, 10.0);
@@ -684,7 +691,7 @@ private slots:
         QTest::keyClick(&f, Qt::Key_F8);
         QCOMPARE(empresa().empresa_lista, short(0));
         QVERIFY(precio_editable());
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "3"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("348,00"));
         traspaso().documento_tipo.clear();
@@ -757,10 +764,12 @@ private slots:
         QCOMPARE(contexto_menu().modo_consulta, short(-1));
     }
 
-    // The header and the lines as the user moves through them. In box mode the client's own price
-    // list re-prices the lines entered before him and locks the list; the client found, and the
-    // address left by any means, send the cursor to the comments. An empty code cell takes the
-    // cursor back; a text that names the line's own article changes nothing of the line.
+    // The header and the lines as the user moves through them. In box mode a price list the user
+    // chooses re-prices the lines; the client's own list, which the client found selects and locks,
+    // leaves the lines entered before him as they are. The client found, and the address left by
+    // any means, send the cursor to the comments. An empty code cell takes the cursor back; the
+    // line's own code entered again changes nothing of the line, another text naming its article
+    // fills it again.
     void encabezado_y_renglones_al_moverse()
     {
         conexion().ejecutar("UPDATE empresa SET cajas = -1");
@@ -775,17 +784,27 @@ private slots:
         f.GridVentas->setCurrentIndex(m->index(0, col_venta::Cantidad - 1));
         QCoreApplication::processEvents();
         QCOMPARE(f.GridVentas->currentIndex(), m->index(0, 0));
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         QCOMPARE(m->renglon(0).precio, 100.0);
         QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "2"));
         f.GridVentas->setCurrentIndex(m->index(0, 0));
         f.GridVentas->setCurrentIndex(m->index(0, col_venta::Precio - 1));
         QCoreApplication::processEvents();
         QCOMPARE(f.GridVentas->currentIndex(), m->index(0, col_venta::Precio - 1));
-        // the article's own description names the article the line holds: nothing changes
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), QStringLiteral("Artículo A1")));
-        QCOMPARE(m->renglon(0).codigo, QStringLiteral("A1"));
+        // the same code entered again changes nothing; the article's own description, another text
+        // that names it, fills the line with it again
+        escribir_articulo(f, 0, QStringLiteral("A1"));
         QCOMPARE(m->renglon(0).cantidad, 2.0);
+        escribir_articulo(f, 0, QStringLiteral("Artículo A1"));
+        QCOMPARE(m->renglon(0).codigo, QStringLiteral("A1"));
+        QCOMPARE(m->renglon(0).cantidad, 1.0);
+        QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "2"));
+        // the user's choice of "Precio 3" prices the line at it, the choice of "Precio 1" back
+        for (const auto& [lista, precio] : {std::pair{2, 70.0}, std::pair{0, 100.0}}) {
+            f.cmbInicial->setCurrentIndex(lista);
+            emit f.cmbInicial->activated(lista);
+            QCOMPARE(m->renglon(0).precio, precio);
+        }
 
         f.txtTipo->setText("J");
         f.txtcodcli->setText("301234567");
@@ -793,8 +812,8 @@ private slots:
         f.buscar_cliente();
         QCOMPARE(f.cmbInicial->currentText(), QStringLiteral("Precio 3"));
         QVERIFY(!f.cmbInicial->isEnabled());
-        QCOMPARE(m->renglon(0).precio, 70.0);
-        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("140,00"));
+        QCOMPARE(m->renglon(0).precio, 100.0);
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("200,00"));
         QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtComentarios));
 
         f.txtDir->setFocus();
@@ -822,13 +841,13 @@ private slots:
             return l;
         };
         guion().responder_pregunta(Respuesta::No, "¿Existen articulos relacionados con el producto desea agregarlos?");
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "K1"));
+        escribir_articulo(f, 0, "K1");
         QCOMPARE(lineas(), QStringList{"K1|1|45|0"});
         QVERIFY(f.agregar_renglon());
-        QVERIFY(m->setData(m->index(1, col_venta::Codigo - 1), "B1"));
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 1, "B1");
+        escribir_articulo(f, 0, "A1");
         guion().responder_pregunta(Respuesta::Si, "¿Existen articulos relacionados con el producto desea agregarlos?");
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "K1"));
+        escribir_articulo(f, 0, "K1");
         QCOMPARE(lineas(), (QStringList{QStringLiteral("A1|2|40|%1").arg(d_.ubicacion), QStringLiteral("B1|1|50|%1").arg(d_.ubicacion2),
                                         "S1|1|5|0"}));
         QCOMPARE(f.txtSubtotal->text(), QStringLiteral("130,00"));
@@ -854,7 +873,7 @@ private slots:
         f.txtcodcli->setText("301234567");
         f.buscar_cliente();
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "3"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("348,00"));
         double entregado = 0;
@@ -884,7 +903,7 @@ private slots:
         FrmVentas f;
         nueva_venta_cliente(f);
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "2"));
         std::unique_ptr<BloqueoOtraEstacion> otra;
         guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
@@ -926,7 +945,7 @@ private slots:
             FrmVentas f;
             nueva_venta_cliente(f);
             ModeloRenglonesVenta* m = f.modelo();
-            QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+            escribir_articulo(f, 0, "A1");
             guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
             guion().responder_pregunta(Respuesta::No, "¿Desea agregarle pago al documento?");
             QTest::keyClick(&f, Qt::Key_F2);
