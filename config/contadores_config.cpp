@@ -67,7 +67,7 @@ QString validar_contadores(const Contadores& nuevos) {
         if (d[i].entero) {
             bool ok = true;
             if (!v.trimmed().isEmpty()) v.trimmed().toInt(&ok);
-            if (!ok || v.trimmed().toLongLong() < 0)
+            if (!ok)
                 return QStringLiteral("El correlativo \"%1\" debe ser un número entero").arg(nombre);
         } else if (v.size() > kLargoTexto) {
             return QStringLiteral("El correlativo \"%1\" no puede tener más de %2 caracteres").arg(nombre).arg(kLargoTexto);

@@ -28,6 +28,8 @@ const BotonConfiguracion kBotonesRet[] = {
     {"Dólar", "06.008", "FrmDolar", std::nullopt},
     {"IGTF", "06.008", "FrmIgtf", std::nullopt},
 };
+// The pictures of the five buttons, by position in the shared picture list.
+constexpr int kImagenesRet[] = {7, 7, 11, 10, 14};
 const char* const kAyudasRet[] = {
     "Crear las retenciones de IVA más usadas", "Crear las retenciones de ISLR más usadas",
     "Crea los tipos de IVA más usados ", "Actualiza la tasa diaria del dólar", "Crea los porcentajes de IGTF",
@@ -60,6 +62,7 @@ FrmConfRet::FrmConfRet(QWidget* padre) : QDialog(padre) {
         QAction* a = ToolRet->addAction(QString::fromUtf8(kBotonesRet[i - 1].titulo));
         a->setObjectName(QStringLiteral("ToolRet_%1").arg(i));
         a->setToolTip(QString::fromUtf8(kAyudasRet[i - 1]));
+        a->setIcon(imagen_cv(kImagenesRet[i - 1]));
         connect(a, &QAction::triggered, this, [this, i] { boton_pulsado(i); });
     }
     cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("&Salir"));

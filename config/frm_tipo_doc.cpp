@@ -52,10 +52,11 @@ QString bandera(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); 
 // List column of each flag, in the order of FrmTipoDoc::banderas().
 constexpr int kColumnasBandera[] = {3, 6, 5, 9, 10, 11, 13, 14, 19, 15, 16, 22, 23};
 
-// A whole number typed in a box; an empty box is 0. nullopt when it is not a number.
-std::optional<int> entero_de_caja(const QLineEdit* c) {
+// A whole number typed in a box; an empty box is 0 where `vacia_cero` says so. nullopt when it is
+// not a number.
+std::optional<int> entero_de_caja(const QLineEdit* c, bool vacia_cero) {
     const QString t = c->text().trimmed();
-    if (t.isEmpty()) return 0;
+    if (t.isEmpty() && vacia_cero) return 0;
     if (!es_numerico(t)) return std::nullopt;
     return a_entero(t);
 }
@@ -238,13 +239,13 @@ void FrmTipoDoc::elegir(QTreeWidgetItem* item) {
 TipoDoc FrmTipoDoc::tipo_en_pantalla(bool& ok) {
     TipoDoc t;
     ok = false;
-    const std::optional<int> nro = entero_de_caja(txtNroControl);
-    const std::optional<int> tam = entero_de_caja(txtTp);
-    const std::optional<int> ml = entero_de_caja(txtLineas);
-    for (auto [valor, c] : {std::pair{nro, txtNroControl}, std::pair{tam, txtTp}, std::pair{ml, txtLineas}}) {
+    // An empty "Nro. Control" is 0; "Tamaño" and "Max. Items" must hold their numbers.
+    const std::optional<int> nro = entero_de_caja(txtNroControl, true);
+    const std::optional<int> tam = entero_de_caja(txtTp, false);
+    const std::optional<int> ml = entero_de_caja(txtLineas, false);
+    for (auto [valor, nombre] : {std::pair{nro, "Nro. Control"}, std::pair{tam, "Tamaño"}, std::pair{ml, "Max. Items"}}) {
         if (!valor) {
-            mostrar_advertencia(QStringLiteral("Debe especificar un valor numérico"));
-            c->setFocus();
+            mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos: \"%1\" no es un número").arg(QString::fromUtf8(nombre)));
             return t;
         }
     }
@@ -307,17 +308,16 @@ void FrmTipoDoc::eliminar() {
     if (!item || Lista->topLevelItemCount() == 0) return;
     if (!permiso_escritura(3)) return;
     if (!preguntar(QStringLiteral("¿Confirma eliminar el documento?"))) return;
-    if (Lista->indexOfTopLevelItem(item) > 0) {
-        const QString tipo = item->text(0);
-        try {
-            eliminar_tipo_doc(tipo);
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-            return;
-        }
-        registrar_auditoria(QStringLiteral("Eliminó el documento ") + tipo, this);
+    // The type named by the line's text ("(Nuevo)" names none and removes nothing).
+    const QString tipo = item->text(0);
+    try {
+        eliminar_tipo_doc(tipo);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
     }
-    limpiar_campos();
+    registrar_auditoria(QStringLiteral("Eliminó el documento ") + tipo, this);
+    limpiar_formulario(this);
     cargar_lista_tipos_doc();
 }
 
@@ -331,7 +331,6 @@ void FrmTipoDoc::buscar_cuenta(QLineEdit* c) {
 }
 
 void FrmTipoDoc::elegir_tamano() {
-    traspaso().documento_tipo = txtTipoDoc->text();
     configurar_impresora_documento(this);
     txtTp->setText(QString::number(impresora_actual().pageLayout().pageSize().windowsId()));
 }

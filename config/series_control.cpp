@@ -47,8 +47,10 @@ ResultadoAsignacion validar_rango_control(const QString& desde, const QString& h
     if (!d) return ResultadoAsignacion::DesdeNoNumerico;
     const std::optional<double> h = numero(hasta);
     if (!h) return ResultadoAsignacion::HastaNoNumerico;
+    // the numbers the column holds, 0 and negative ones included
+    const double minimo = std::numeric_limits<qint32>::min();
     const double maximo = std::numeric_limits<qint32>::max();
-    if (*d < 1 || *h < 1 || *d > maximo || *h > maximo) return ResultadoAsignacion::FueraDeRango;
+    if (*d < minimo || *h < minimo || *d > maximo || *h > maximo) return ResultadoAsignacion::FueraDeRango;
     if (*h < *d) return ResultadoAsignacion::Invertido;
     return ResultadoAsignacion::Asignado;
 }
@@ -91,7 +93,7 @@ QString mensaje_asignacion(ResultadoAsignacion r) {
         case ResultadoAsignacion::Asignado: return {};
         case ResultadoAsignacion::DesdeNoNumerico:
         case ResultadoAsignacion::HastaNoNumerico: return QStringLiteral("Debe especificar un valor numérico");
-        case ResultadoAsignacion::FueraDeRango: return QStringLiteral("El número de control debe estar entre 1 y 2147483647");
+        case ResultadoAsignacion::FueraDeRango: return QStringLiteral("El número de control debe estar entre -2147483648 y 2147483647");
         case ResultadoAsignacion::Invertido: return QStringLiteral("El número inicial no puede ser mayor que el final");
         case ResultadoAsignacion::YaAsignados: return QStringLiteral("Los números de controles ya se encuentran asignados ");
     }

@@ -22,7 +22,7 @@ enum class ResultadoAsignacion {
     Asignado,
     DesdeNoNumerico,  // "Debe especificar un valor numérico" (focus on Desde)
     HastaNoNumerico,  // the same message (focus on Hasta)
-    FueraDeRango,     // a number below 1 or above the column's range
+    FueraDeRango,     // a number beyond the column's range
     Invertido,        // "El número inicial no puede ser mayor que el final"
     YaAsignados,      // "Los números de controles ya se encuentran asignados "
 };

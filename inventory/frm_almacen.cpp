@@ -122,6 +122,8 @@ FrmAlmacen::FrmAlmacen(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("FrmAlmacen"));
     setWindowTitle(QStringLiteral("Almacenes"));
     setProperty("Tag", QStringLiteral("Maestros"));
+    // no report grid: F7 asks the key and audits the approval, and writes no file
+    setProperty("sin_lista_reporte", true);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
     OptEnt = new QRadioButton(QStringLiteral("Entrada"), marco);

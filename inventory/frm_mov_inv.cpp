@@ -2,9 +2,9 @@
 
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
-#include "core/negocio/consultas.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/fechas.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -22,7 +22,6 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/frm_c_alm.h"
 #include "inventory/frm_rep_mov_inv.h"
-#include "inventory/frm_rep_prod.h"
 #include "inventory/modelos_renglones.h"
 #include "inventory/movimientos.h"
 
@@ -440,8 +439,8 @@ void FrmMovInv::detalle_grid(LineaMovimiento l, const QDate& fecha) {
     const int fila = modelo_->rowCount() - 1;
     modelo_->set_ubicaciones(fila, ubicaciones_de_almacen(cmbAlmacen->currentData().toInt()));
     modelo_->set_centros(fila, centros_costo_de_cuenta(l.cuenta_compra));
+    // (the stock as read: only an entered article's stock is shown in the company's mask)
     if (l.existencia == 0) l.existencia = existencia_articulo_a_fecha(l.codigo, fecha, almacen_);
-    l.existencia = existencia_mostrada(l.existencia);
     modelo_->set_linea(fila, l);
 }
 
@@ -470,17 +469,11 @@ void FrmMovInv::entrar_celda(int fila, int columna) {
             return;
         }
     }
-    // Enter moves to the next visible cell to the right (the total follows the model).
+    // Enter moves to the next visible cell to the right (the total follows the model); in the last
+    // one it stays: lines are added by the Down arrow.
     int siguiente = columna + 1;
     while (siguiente < modelo_->columnCount() && GridInventario->isColumnHidden(siguiente)) ++siguiente;
-    if (siguiente < modelo_->columnCount()) {
-        GridInventario->setCurrentIndex(modelo_->index(fila, siguiente));
-    } else if (fila == modelo_->rowCount() - 1 && !modelo_->linea(fila).codigo.isEmpty()) {
-        // Enter in the last cell of the last line opens a new line, as Down does.
-        const int nueva = modelo_->agregar_fila();
-        modelo_->set_ubicaciones(nueva, ubicaciones_de_almacen(cmbAlmacen->currentData().toInt()));
-        GridInventario->setCurrentIndex(modelo_->index(nueva, columna_mov::Codigo));
-    }
+    if (siguiente < modelo_->columnCount()) GridInventario->setCurrentIndex(modelo_->index(fila, siguiente));
 }
 
 void FrmMovInv::salir_cantidad(int fila) {
@@ -535,7 +528,6 @@ void FrmMovInv::tecla_grid(int tecla, int fila, int columna) {
         l.obra = a_entero(t.obra_renglon);
         modelo_->set_linea(fila, l);
     } else if (tecla == Qt::Key_F5) {
-        traspaso().articulo_codigo.clear();
         contexto_menu().refrescar_al_volver = false;
         abrir(QStringLiteral("FrmArt"), QStringLiteral("Artículos"));
     }
@@ -633,6 +625,8 @@ void FrmMovInv::validar_trabajador_caja() {
 
 void FrmMovInv::mostrar_nombre_solicitante() {
     if (txtCodTrab->text().trimmed().isEmpty()) return;
+    // a worker code that is not a number names no worker: the name box stays as it was
+    if (cmbClasificacion->currentIndex() == 0 && !es_numerico(txtCodTrab->text().trimmed())) return;
     try {
         txtNombre->setText(nombre_solicitante(cmbClasificacion->currentIndex(), txtCodTrab->text()));
     } catch (const ErrorBD&) {
@@ -823,18 +817,7 @@ void FrmMovInv::guardar_inventario() {
 }
 
 void FrmMovInv::imprimir() {
-    // A production movement prints as the production report.
-    bool produccion = false;
-    try {
-        produccion = a_entero(valor_consulta(QStringLiteral("SELECT mi_prod FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ?"),
-                                             {mi_id_, almacen_})) != 0;
-    } catch (const ErrorBD&) {
-    }
     entregar_movimiento();
-    if (produccion) {
-        mostrar_formulario_modal(new FrmRepProd);
-        return;
-    }
     abrir_formulario_hijo(new FrmRepMovInv, false);
 }
 
@@ -949,7 +932,7 @@ void FrmMovInv::cambiar_fecha() {
     const std::optional<QString> texto = ui().entrada(QStringLiteral("Inventario"), QStringLiteral("Introduzca la nueva fecha"),
                                                       DTPFecha->date().toString(QStringLiteral("dd/MM/yyyy")));
     if (!texto) return;
-    const QDate nueva = QDate::fromString(texto->trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate nueva = leer_fecha_escrita(*texto).value_or(QDate());
     if (!nueva.isValid() || nueva == DTPFecha->date()) return;
     if (!preguntar(QStringLiteral("¿Confirma actualizar fecha?"))) return;
     try {
@@ -976,9 +959,11 @@ void FrmMovInv::cambiar_chofer() {
     const int id = a_entero(t.valor_seleccionado);
     if (!preguntar(QStringLiteral("¿Confirma Cambiar al chofer?"))) return;
     try {
-        llenar_choferes(id);
-        for (int c = 0; c < cmbChofer->count(); ++c)
-            if (valor_oculto_combo(cmbChofer->itemText(c)) == QString::number(id)) cmbChofer->setCurrentIndex(c);
+        // the driver chosen, among the active drivers of the list as it stands
+        asignar_texto_combo(cmbChofer,
+                            QStringLiteral("SELECT id_trabajador, CONCAT(nombre, ' ', apellido) FROM trabajador WHERE id_trabajador = ? "
+                                           "AND chofer <> 0 AND (cond_laboral IS NULL OR cond_laboral <> 'Liquidado')"),
+                            {id});
         cambiar_chofer_movimiento(mi_id_, almacen_, signo_, id);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

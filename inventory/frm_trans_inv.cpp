@@ -187,9 +187,8 @@ void FrmTransInv::entrar_celda(int fila, int columna) {
             return;
         }
     }
+    // Enter moves one cell to the right; in the last one it stays (lines are added by Down).
     if (columna + 1 < modelo_->columnCount()) GridInventario->setCurrentIndex(modelo_->index(fila, columna + 1));
-    // Enter in the last cell of the last line opens a new line, as Down does.
-    else tecla_grid(Qt::Key_Down, fila, columna_trans::Total);
 }
 
 void FrmTransInv::salir_cantidad(int fila) {

@@ -203,9 +203,11 @@ public:
         return t.movimiento_inventario_id;
     }
 
-    // The location (by name) a line takes: its own when that name is a location of the
-    // movement's warehouse, else the warehouse's first location for sale (purchase: for purchase
-    // or production). A stock line for which there is none is refused.
+    // The location (by name) a line takes: the name of its own location when it names one, else
+    // the warehouse's first location for sale (purchase: for purchase or production). The line is
+    // written in the location of that name of the movement's warehouse; a stock line for which
+    // the warehouse has none is refused (here, or by the line writer when its own location's name
+    // is no location of the warehouse).
     QString ubicacion_linea(const QVariant& id_ubicacion, int almacen, const QString& articulo, bool inventario) {
         return ubicacion_linea(id_ubicacion, almacen, articulo, inventario, nullptr);
     }
@@ -216,11 +218,8 @@ public:
             auto i = nombres.constFind(propia);
             if (i == nombres.cend()) i = nombres.insert(propia, descripcion_de_ubicacion(propia));
             const QString nombre = *i;
-            const int por_nombre = nombre.isEmpty() ? 0 : id_por_nombre(nombre, almacen);
-            if (por_nombre != 0) {
-                if (id) *id = por_nombre;
-                return nombre;
-            }
+            if (id) *id = nombre.isEmpty() ? 0 : id_por_nombre(nombre, almacen);
+            return nombre;
         }
         const UsoUbicacion uso = es_venta_ ? UsoUbicacion::Venta : UsoUbicacion::CompraOProduccion;
         const QString clave = QString::number(almacen) + (es_venta_ ? QLatin1Char('V') : QLatin1Char('C'));

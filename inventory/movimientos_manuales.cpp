@@ -395,26 +395,11 @@ CodigoRechazado revisar_codigos_movimiento(const MovimientoManual& m) {
                                                {m.almacen}, QStringLiteral("cmbAlmacen"));
     almacen.falta = QStringLiteral("Debe seleccionar una almacén");
     almacen.cero_es_vacio = true;
-    std::vector<CodigoRequerido> codigos{almacen};
-    const QString s = m.solicitante.trimmed();
-    const QString campo = QStringLiteral("txtCodTrab");
-    if (m.clasificacion == 0)
-        codigos.push_back(codigo_opcional(QStringLiteral("trabajador"), false, QStringLiteral("trabajador"),
-                                          {QStringLiteral("id_trabajador")}, {s}, campo));
-    else if (m.clasificacion == 1)
-        codigos.push_back(codigo_opcional(QStringLiteral("cliente"), false, QStringLiteral("clientes"),
-                                          {QStringLiteral("tipo"), QStringLiteral("codigo")}, {s.left(1), s.mid(2)}, campo));
-    else if (m.clasificacion == 2)
-        codigos.push_back(codigo_opcional(QStringLiteral("proveedor"), false, QStringLiteral("proveedor"), {QStringLiteral("codprov")},
-                                          {s}, campo));
-    if (CodigoRechazado r = revisar_codigos(c, codigos)) return r;
-    QStringList articulos;
-    for (const LineaMovimiento& l : m.lineas) {
+    if (CodigoRechazado r = revisar_codigos(c, {almacen})) return r;
+    for (const LineaMovimiento& l : m.lineas)
         if (l.codigo.trimmed().isEmpty())
             return {QStringLiteral("Debe colocar productos para poder procesar el movimiento"), QStringLiteral("GridInventario")};
-        articulos << l.codigo;
-    }
-    return revisar_articulos_renglones(c, articulos, QStringLiteral("GridInventario"));
+    return {};
 }
 
 int guardar_movimiento_manual(const MovimientoManual& m) {

@@ -131,11 +131,11 @@ QString movimiento_con_documento(const QString& tipo_doc, const QString& numero,
 // Writes the header and every line in one transaction with the audit row ("Registró" or
 // "Modificó"); returns the movement's number. The lines must all carry an article.
 int guardar_movimiento_manual(const MovimientoManual& m);
-// The codes a movement refers to, which guardar_movimiento_manual requires before it writes
-// (else it throws CodigoNoValido): the warehouse ("Debe seleccionar una almacén", "El almacén
-// "X" no existe"), the requester when one is named (worker, client or supplier, by the kind) and
-// the article of each line ("Debe colocar productos para poder procesar el movimiento" for a
-// line without one); the refusal names the form's box (cmbAlmacen, txtCodTrab, GridInventario).
+// What guardar_movimiento_manual requires before it writes (else it throws CodigoNoValido): a
+// warehouse that exists ("Debe seleccionar una almacén", "El almacén "X" no existe": the lines of
+// another would never count in stock) and an article code on every line ("Debe colocar productos
+// para poder procesar el movimiento"); the refusal names the form's box (cmbAlmacen,
+// GridInventario). The requester and the lines' articles are written as given.
 CodigoRechazado revisar_codigos_movimiento(const MovimientoManual& m);
 
 // ---- actions on a saved movement

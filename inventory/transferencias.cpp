@@ -54,7 +54,8 @@ ResultadoTransferencia guardar_transferencia(const TransferenciaInventario& t) {
     if (t.ubicacion_entrada.trimmed().isEmpty())
         throw RechazoInventario(QStringLiteral("Debe seleccionar una ubicación de entrada"));
     Conexion& c = conexion();
-    // The warehouses, the worker and the articles exist before anything is written.
+    // Both warehouses exist (the lines of another would never count in stock) and a worker is
+    // named before anything is written; the worker and the articles are written as given.
     {
         CodigoRequerido salida = codigo_requerido(QStringLiteral("almacén de salida"), false, QStringLiteral("alm_art"),
                                                   {QStringLiteral("id_alm")}, {t.almacen_salida}, QStringLiteral("cmbAlmSal"));
@@ -64,14 +65,8 @@ ResultadoTransferencia guardar_transferencia(const TransferenciaInventario& t) {
                                                    {QStringLiteral("id_alm")}, {t.almacen_entrada}, QStringLiteral("cmbAlmEnt"));
         entrada.falta = QStringLiteral("Debe seleccionar una almacén de entrada");
         entrada.cero_es_vacio = true;
-        CodigoRequerido trabajador = codigo_requerido(QStringLiteral("trabajador"), false, QStringLiteral("trabajador"),
-                                                      {QStringLiteral("id_trabajador")}, {t.trabajador}, QStringLiteral("txtCodTrab"));
-        trabajador.falta = QStringLiteral("Debe seleccionar un(a) trabajador(a)");
-        trabajador.cero_es_vacio = true;
-        exigir_codigos(c, {salida, entrada, trabajador});
-        QStringList articulos;
-        for (const LineaTransferencia& l : t.lineas) articulos << l.codigo;
-        exigir(revisar_articulos_renglones(c, articulos, QStringLiteral("GridInventario")));
+        exigir_codigos(c, {salida, entrada});
+        if (t.trabajador == 0) exigir({QStringLiteral("Debe seleccionar un(a) trabajador(a)"), QStringLiteral("txtCodTrab")});
     }
     return unidad_de_trabajo(c, [&] {
         // (a run of its own: what both halves' lines read of their articles is read once)

@@ -616,7 +616,8 @@ void filtrar_historial(QString& sql, QVariantList& v, const FiltroHistorial& f, 
 }
 
 // Writes the lines of a history query, one group per partner with its totals. The query gives the
-// columns fecha, tipo_doc, numero, cantidad, precio, porc_iva, td_nc and nombre; clave names the partner.
+// columns fecha, tipo_doc, numero, cantidad, precio, porc_iva, td_nc, status and nombre; clave names
+// the partner.
 void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
                         const std::function<QString(const Recordset&)>& clave_de)
 {
@@ -633,11 +634,14 @@ void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
         }
         if (primero || clave != anterior)
             w.encabezado_grupo(rs.texto(QStringLiteral("nombre")));
-        // A credit note's lines reduce the group's sums.
+        // Every line is listed; a credit note's lines reduce the group's sums and an annulled
+        // document's lines count nothing in them (their figures are 0).
         const bool nota_credito = rs.entero(QStringLiteral("td_nc")) != 0;
+        const bool anulado = rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
         w.renglon(a_fecha(rs.campo(QStringLiteral("fecha"))),
                   rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")),
-                  cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nota_credito), rs.doble(QStringLiteral("precio")),
+                  cifra_contada(rs.doble(QStringLiteral("cantidad")), anulado, nota_credito),
+                  anulado ? 0.0 : precio_contado(rs.doble(QStringLiteral("precio")), nota_credito),
                   rs.doble(QStringLiteral("porc_iva")), clave);
         anterior = clave;
         primero = false;
@@ -652,11 +656,11 @@ void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
 void consultar_compras_articulo(Hoja& hoja, const FiltroHistorial& f)
 {
     preparar_hoja_historial(hoja, QStringLiteral("Consulta de Proveedores"));
-    QString sql = QStringLiteral("SELECT r.fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, t.td_nc, p.codprov, "
-                                 "p.nombre FROM rencompra r INNER JOIN proveedor p ON p.codprov = r.codprov "
+    QString sql = QStringLiteral("SELECT r.fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, t.td_nc, e.status, "
+                                 "p.codprov, p.nombre FROM rencompra r INNER JOIN proveedor p ON p.codprov = r.codprov "
                                  "LEFT JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
-                                 "INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
-                                 "AND e.codprov = r.codprov WHERE r.codart = ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
+                                 "LEFT JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                 "AND e.codprov = r.codprov WHERE r.codart = ?");
     QVariantList v{f.codigo};
     if (!f.socio.isEmpty()) {
         sql += QStringLiteral(" AND p.codprov = ?");
@@ -671,12 +675,12 @@ void consultar_ventas_articulo(Hoja& hoja, const FiltroHistorial& f)
 {
     preparar_hoja_historial(hoja, QStringLiteral("Consultar Clientes"));
     QString sql = QStringLiteral(
-        "SELECT e.fecha_emision AS fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, t.td_nc, c.tipo, c.codigo, "
-        "c.razonsocial AS nombre "
+        "SELECT e.fecha_emision AS fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, t.td_nc, e.status, c.tipo, "
+        "c.codigo, c.razonsocial AS nombre "
         "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
         "LEFT JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
         "INNER JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
-        "WHERE r.codart = ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
+        "WHERE r.codart = ?");
     QVariantList v{f.codigo};
     if (!f.socio.isEmpty()) {
         sql += QStringLiteral(" AND e.tipo = ? AND e.codcli = ?");

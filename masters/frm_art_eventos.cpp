@@ -225,11 +225,12 @@ void FrmArt::conectar()
     };
     connect(cmbIVA, &QComboBox::currentIndexChanged, this, porcentaje);
     porcentaje();
-    connect(chkDir, &QCheckBox::toggled, this, [this](bool si) {
+    // The user's ticks exclude each other; a stored article is shown as it stands.
+    connect(chkDir, &QCheckBox::clicked, this, [this](bool si) {
         if (si)
             chkInd->setChecked(false);
     });
-    connect(chkInd, &QCheckBox::toggled, this, [this](bool si) {
+    connect(chkInd, &QCheckBox::clicked, this, [this](bool si) {
         if (si)
             chkDir->setChecked(false);
     });
@@ -575,7 +576,7 @@ void FrmArt::busqueda_rapida()
 void FrmArt::elegir_foto()
 {
     ruta_foto_.clear();
-    const QString ruta = ui().abrir_archivo(QStringLiteral("Imagen"), QString(), QStringLiteral("Imágenes (*.bmp *.JPEG *.JPG *.jpg *.jpeg *.png)"));
+    const QString ruta = ui().abrir_archivo(QStringLiteral("Imagen"), QString(), QStringLiteral("Imágenes (*.bmp *.JPEG *.JPG *.jpg *.jpeg)"));
     ruta_foto_ = ruta;
     if (ruta.isEmpty())
         return;
@@ -624,9 +625,7 @@ void FrmArt::importar()
         mostrar_advertencia(r.error);
         return;
     }
-    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion,
-                 r.aviso.isEmpty() ? QStringLiteral("Proceso Realizado con Éxito!!")
-                                   : QStringLiteral("Proceso Realizado con Éxito!!\n") + r.aviso);
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso Realizado con Éxito!!"));
 }
 
 void FrmArt::copiar_cuentas_tipo_articulo()

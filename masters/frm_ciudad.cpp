@@ -223,6 +223,7 @@ frmZonas::frmZonas(QWidget* padre) : QDialog(padre)
 
     // Load.
     aplicar_estilo_formulario(this);
+    asignar_iconos_lista(Lista);
     ciudad_ = static_cast<int>(contexto_menu().zona_modo);
     traspaso().tabla_codigos = QStringLiteral("Zonas");
     inicializar_lista();
@@ -247,9 +248,12 @@ void frmZonas::llenar_lista()
             rs.abrir(QStringLiteral("SELECT zon_id, zon_cod, zon_des FROM zonas WHERE zon_ciu = ?"), {ciudad_});
         else
             rs.abrir(QStringLiteral("SELECT zon_id, zon_cod, zon_des FROM zonas WHERE zon_ciu IS NULL"));
-        for (; !rs.eof(); rs.siguiente())
-            Lista->addTopLevelItem(new QTreeWidgetItem(QStringList{
-                rs.texto(QStringLiteral("zon_cod")), rs.texto(QStringLiteral("zon_des")), rs.texto(QStringLiteral("zon_id"))}));
+        for (; !rs.eof(); rs.siguiente()) {
+            auto* fila = new QTreeWidgetItem(QStringList{
+                rs.texto(QStringLiteral("zon_cod")), rs.texto(QStringLiteral("zon_des")), rs.texto(QStringLiteral("zon_id"))});
+            fila->setIcon(0, imagen_cv(1));
+            Lista->addTopLevelItem(fila);
+        }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -334,11 +338,8 @@ void frmZonas::eliminar()
 
 void frmZonas::importar()
 {
-    const int ciudad = ciudad_;
     if (dialogo_importacion({QStringLiteral("Código"), QStringLiteral("Descripción")}, traspaso().tabla_codigos, false,
-                            [ciudad](const QString& ruta, bool titulo, bool) {
-                                return importar_zonas(ruta, titulo, ciudad);
-                            })) {
+                            [](const QString& ruta, bool titulo, bool) { return importar_zonas(ruta, titulo); })) {
         inicializar_lista();
         llenar_lista();
     }

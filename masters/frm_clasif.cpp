@@ -151,7 +151,9 @@ void FrmClasif::eliminar() {
         mostrar_advertencia(kSinPermiso);
         return;
     }
-    if (!preguntar(QStringLiteral("¿Confirma eliminar el registro?"))) return;
+    // a question without a title of its own: the program's name stands as its title
+    if (ui().pregunta(QCoreApplication::applicationName(), QStringLiteral("¿Confirma eliminar el registro?")) != Respuesta::Si)
+        return;
     try {
         eliminar_clasificacion(id_clasificacion_);
         traspaso().auditoria_accion = QStringLiteral("Eliminó");

@@ -115,6 +115,7 @@ void EditorCodigos::llenar_lista()
 {
     clave_ = 0;
     cerrar_recordsets_formulario();
+    asignar_iconos_lista(Lista);
     Lista->clear();
     auto* nuevo = new QTreeWidgetItem(QStringList{QStringLiteral("(Nuevo)"), QStringLiteral("0")});
     Lista->addTopLevelItem(nuevo);
@@ -125,7 +126,9 @@ void EditorCodigos::llenar_lista()
             QStringList t{f.descripcion, QString::number(f.id)};
             if (txtCantidad)
                 t << numero_editable(f.cantidad);
-            Lista->addTopLevelItem(new QTreeWidgetItem(t));
+            auto* fila = new QTreeWidgetItem(t);
+            fila->setIcon(0, imagen_cv(1));
+            Lista->addTopLevelItem(fila);
         }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

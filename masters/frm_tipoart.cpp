@@ -10,6 +10,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "masters/frm_bus_asi.h"
+#include "masters/frm_cli.h"
 #include "masters/tipos_articulo.h"
 
 #include <QComboBox>
@@ -93,6 +94,10 @@ FrmTipoart::FrmTipoart(QWidget* padre) : QDialog(padre)
             mostrar_formulario_modal(w);
         llenar_lae();
     });
+
+    // The five boxes are shown in the house blue of the required fields that the save's warning names.
+    for (QLineEdit* c : {txtCodigo, txtNombre, txtccVenta, txtccCompra, txtAlias})
+        marcar_obligatorio(c);
 
     // Opening.
     aplicar_estilo_formulario(this);

@@ -158,8 +158,12 @@ void frmbArt::listar_existencias()
 void frmbArt::elegir(Via via)
 {
     QTreeWidgetItem* item = Lista->currentItem();
-    if (Lista->topLevelItemCount() == 0 || !item)
+    if (Lista->topLevelItemCount() == 0 || !item) {
+        // Enter closes the dialog even with no row to take; "Aceptar" and a double-click stay.
+        if (via == Via::Enter)
+            accept();
         return;
+    }
     Traspaso& t = traspaso();
     // "Aceptar" refuses an article without stock while the document validates stock; a
     // double-click or Enter takes it.

@@ -101,7 +101,7 @@ void limpiar_documentos_socio(Hoja& d) {
     titulos(d,
             {QStringLiteral("Fecha"), QStringLiteral("Documento"), QStringLiteral("Status"), QStringLiteral("Últ. Pago"),
              QStringLiteral("Total Doc."), QStringLiteral("Saldo")},
-            {9.83, 14.25, 9.33, 9.08, 12, 12});
+            {9.83, 14.25, 9.33, 9.08, Hoja::ancho_predeterminado, Hoja::ancho_predeterminado});
     bloquear_hoja_reporte(d);
 }
 

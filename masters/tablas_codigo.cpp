@@ -196,15 +196,13 @@ ResultadoImportacion importar_ciudades(const QString& ruta, bool con_titulo)
     });
 }
 
-ResultadoImportacion importar_zonas(const QString& ruta, bool con_titulo, int ciudad)
+ResultadoImportacion importar_zonas(const QString& ruta, bool con_titulo)
 {
     return en_transaccion([&](QString* aviso) {
         const auto lineas = leer_lineas(ruta, con_titulo, aviso);
-        const QVariant ciu = ciudad > 0 ? QVariant(ciudad) : QVariant(QMetaType(QMetaType::Int));
-        if (ciudad > 0)
-            conexion().ejecutar(QStringLiteral("DELETE FROM zonas WHERE zon_ciu = ?"), {ciudad});
-        else
-            conexion().ejecutar(QStringLiteral("DELETE FROM zonas WHERE zon_ciu IS NULL"));
+        // the file replaces every zone, of every city; its zones belong to none
+        const QVariant ciu = QVariant(QMetaType(QMetaType::Int));
+        conexion().ejecutar(QStringLiteral("DELETE FROM zonas"));
         int n = 0;
         const LimiteTexto ancho_codigo = limite(QStringLiteral("zonas"), QStringLiteral("zon_cod"));
         const LimiteTexto ancho = limite(QStringLiteral("zonas"), QStringLiteral("zon_des"));
@@ -243,8 +241,7 @@ bool dialogo_importacion(const QStringList& campos_archivo, const QString& etiqu
         mostrar_advertencia(QString(), r.error);
         return false;
     }
-    mostrar_informacion(r.aviso.isEmpty() ? QStringLiteral("Proceso Realizado Con Éxito!!")
-                                          : QStringLiteral("Proceso Realizado Con Éxito!!\n") + r.aviso);
+    mostrar_informacion(QStringLiteral("Proceso Realizado Con Éxito!!"));
     return true;
 }
 

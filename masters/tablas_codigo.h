@@ -57,9 +57,9 @@ struct ResultadoImportacion {
 ResultadoImportacion importar_tabla_codigo(const TablaCodigo& t, const QString& ruta, bool con_titulo, bool borrar);
 // Lines "key;name;state key": every city is replaced.
 ResultadoImportacion importar_ciudades(const QString& ruta, bool con_titulo);
-// Lines "code;name": the zones of the city (0: the zones that belong to no city) are replaced,
-// and the imported zones belong to that city.
-ResultadoImportacion importar_zonas(const QString& ruta, bool con_titulo, int ciudad);
+// Lines "code;name": every zone, of every city, is replaced, and the imported zones belong to no
+// city.
+ResultadoImportacion importar_zonas(const QString& ruta, bool con_titulo);
 
 // The import dialogue of the code-table windows: the fields box, the question whether to load
 // `etiqueta`, the file choice (kept in ruta_archivo), the title question, the deletion question

@@ -384,7 +384,8 @@ QString exportar_reporte_excel(QWidget* formulario) {
 }
 
 QAbstractItemView* lista_reporte_formulario(QWidget* formulario) {
-    if (!formulario) return nullptr;
+    // a form whose lists are no report of it (a browser that opens records) prints and exports none
+    if (!formulario || formulario->property("sin_lista_reporte").toBool()) return nullptr;
     const QString nombre = formulario->property("lista_reporte").toString();
     if (!nombre.isEmpty())
         if (auto* v = formulario->findChild<QAbstractItemView*>(nombre)) return v;

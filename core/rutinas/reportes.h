@@ -130,7 +130,8 @@ ServiciosExportacion& servicios_exportacion();
 QString exportar_reporte_excel(QWidget* formulario);
 
 // The list a form without a report sheet prints and exports: the view its property
-// "lista_reporte" names, else its largest visible table or tree. Null when it shows none.
+// "lista_reporte" names, else its largest visible table or tree. Null when it shows none, or when
+// its property "sin_lista_reporte" is true (its lists are no report).
 QAbstractItemView* lista_reporte_formulario(QWidget* formulario);
 // A list as a report sheet: its visible columns, their headings in row 1 (bold), then one row
 // per item (a tree's children under their parent) as the list shows it: numbers, dates and

@@ -31,8 +31,9 @@ private slots:
         QTest::newRow("desde texto") << "abc" << "10" << ResultadoAsignacion::DesdeNoNumerico;
         QTest::newRow("hasta texto") << "5" << "x" << ResultadoAsignacion::HastaNoNumerico;
         QTest::newRow("invertido") << "10" << "9" << ResultadoAsignacion::Invertido;
-        QTest::newRow("cero") << "0" << "9" << ResultadoAsignacion::FueraDeRango;
+        QTest::newRow("cero y negativos") << "-5" << "0" << ResultadoAsignacion::Asignado;
         QTest::newRow("mayor que el entero") << "1" << "2147483648" << ResultadoAsignacion::FueraDeRango;
+        QTest::newRow("menor que el entero") << "-2147483649" << "1" << ResultadoAsignacion::FueraDeRango;
         QTest::newRow("uno solo") << "7" << "7" << ResultadoAsignacion::Asignado;
         QTest::newRow("rango") << " 100" << "250" << ResultadoAsignacion::Asignado;
     }
@@ -63,6 +64,10 @@ private slots:
         QCOMPARE(asignar_numeros_control("NC", 5000, 6200), ResultadoAsignacion::Asignado);
         QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc_nro WHERE td_serie = 'NC'"), 1201);
         QCOMPARE(e.contar("SELECT MAX(td_nro) FROM tipo_doc_nro WHERE td_serie = 'NC'"), 6200);
+        // 0 and negative numbers are numbers of the column like any other
+        QCOMPARE(asignar_numeros_control("ND", -2, 0), ResultadoAsignacion::Asignado);
+        QCOMPARE(e.contar("SELECT SUM(td_nro) FROM tipo_doc_nro WHERE td_serie = 'ND'"), -3);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc_nro WHERE td_serie = 'ND'"), 3);
 
         // the sales routines take the lowest free number of the series and mark it used
         QCOMPARE(tomar_nro_control_serie("FV", "77"), 1001);

@@ -44,6 +44,13 @@ private slots:
         QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Tipo de Documentos'"), 1);
         QCOMPARE(f->Lista->topLevelItemCount(), 11);  // "(Nuevo)" and the ten default types
         QVERIFY(f->chkCom->isChecked());
+        // right after opening "Tamaño" and "Max. Items" are empty: the save fails and writes nothing
+        const int al_abrir = e.contar("SELECT COUNT(*) FROM tipo_doc");
+        f->txtTipoDoc->setText("FY");
+        guion().esperar_mensaje("No coinciden los tipos: \"Tamaño\" no es un número");
+        f->guardar();
+        guion().verificar();
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc"), al_abrir);
         // "(Nuevo)" with only a description: the save checks nothing and stores a type whose code is empty
         f->elegir(f->Lista->topLevelItem(0));
         QCOMPARE(f->txtNroControl->text(), QStringLiteral("0"));
@@ -62,6 +69,8 @@ private slots:
         f->chkFiscal->setChecked(true);
         f->cmbSucursal->setCurrentIndex(f->cmbSucursal->findData(7));
         f->txtNroControl->clear();  // an empty control number saves 0
+        f->txtTp->setText("0");     // the save cleared "Tamaño" and "Max. Items", which must hold numbers
+        f->txtLineas->setText("0");
         f->guardar();
         QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc"), tipos + 1);
         QCOMPARE(e.contar("SELECT td_venta FROM tipo_doc WHERE td_tipo = 'FX'"), -1);
@@ -121,6 +130,16 @@ private slots:
         QTest::keyClick(f->Lista, Qt::Key_Delete);
         QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc WHERE td_tipo = 'FX'"), 0);
         QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó el documento FX'"), 1);
+        // a deletion only clears the fields: no branch chosen, "Usa Puerto Com" unchecked
+        QCOMPARE(f->cmbSucursal->currentIndex(), -1);
+        QVERIFY(!f->chkCom->isChecked());
+        // "(Nuevo)" names no type: nothing is removed, the audit row says what was asked
+        const int antes = e.contar("SELECT COUNT(*) FROM tipo_doc");
+        f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el documento?");
+        QTest::keyClick(f->Lista, Qt::Key_Delete);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc"), antes);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó el documento (Nuevo)'"), 1);
 
         // without the delete right only the message
         e.conceder("06.004", true);
@@ -156,15 +175,15 @@ private slots:
         f->guardar();
         QCOMPARE(e.texto("SELECT codpro FROM cy_correlativos"), QStringLiteral("0000000"));
 
-        // any other text is stored as typed, a counter set back too; a new supplier mask and
+        // any other text is stored as typed, a counter set back (below 0 too); a new supplier mask and
         // income vouchers switched off
         f->txtCom->setText("0000040");
-        f->txtCompIVA->setText("11");
+        f->txtCompIVA->setText("-11");
         f->txtComprI->setText("N/A");
         f->chkPro->setChecked(true);
         f->guardar();
         QCOMPARE(e.texto("SELECT codpro FROM cy_correlativos"), QStringLiteral("PRV000"));
-        QCOMPARE(e.contar("SELECT cornroi FROM cy_correlativos"), 11);
+        QCOMPARE(e.contar("SELECT cornroi FROM cy_correlativos"), -11);
         QCOMPARE(e.contar("SELECT pro_aut FROM cy_correlativos"), 1);
         QCOMPARE(siguiente_correlativo("comping"), QStringLiteral("N/A"));
         QCOMPARE(siguiente_correlativo("numcompra"), QStringLiteral("0000041"));

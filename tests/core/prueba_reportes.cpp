@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <zip.h>
@@ -165,6 +166,19 @@ private slots:
         QCOMPARE(exportar_reporte_excel(&sin_reporte), QString());
         guion().verificar();
         QCOMPARE(a.filas.last(), QStringLiteral("El usuario Supervisor Uno Aprobó exportar a excel en reporte de Almacenes"));
+        // a form whose list is no report of it: the same, its list neither exported nor printed
+        QWidget navegador;
+        navegador.setWindowTitle(QStringLiteral("Almacenes"));
+        navegador.setProperty("sin_lista_reporte", true);
+        auto* lista = new QTreeWidget(&navegador);
+        lista->setHeaderLabels({QStringLiteral("Nro Mov.")});
+        new QTreeWidgetItem(lista, {QStringLiteral("1")});
+        navegador.show();
+        QVERIFY(!lista_reporte_formulario(&navegador));
+        guion().responder_clave(QStringLiteral("1234"));
+        QCOMPARE(exportar_reporte_excel(&navegador), QString());
+        guion().verificar();
+        QCOMPARE(a.filas.size(), 5);
     }
 
     void nombre_del_archivo() {

@@ -322,8 +322,8 @@ private slots:
         fila("cuenta bancaria banco desconocido", "cuenta bancaria", "99", QStringLiteral("El banco \"99\" no existe"));
         fila("movimiento sin artículo", "movimiento de inventario", "",
              QStringLiteral("Debe colocar productos para poder procesar el movimiento"));
-        fila("movimiento artículo desconocido", "movimiento de inventario", "ZZ9",
-             QStringLiteral("El producto \"ZZ9\" del renglón 1 no existe"));
+        // (a stock movement's line is written with the article code it carries)
+        fila("movimiento artículo desconocido", "movimiento de inventario", "ZZ9", QStringLiteral("guardado"));
         fila("transferencia sin almacén", "transferencia", "", QStringLiteral("Debe seleccionar una almacén de entrada"));
         fila("transferencia almacén desconocido", "transferencia", "9999",
              QStringLiteral("El almacén de entrada \"9999\" no existe"));

@@ -278,6 +278,24 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = ?, id_ubicacion = 0"), {w1});
         QVERIFY(registrar_inventario_documento(FV, QStringLiteral("46"), QStringLiteral("V 123"), true, d5, false, true));
         QCOMPARE(existencia_guardada(QStringLiteral("A")), 98.0);
+
+        // A line's own location is taken by its name in the movement's warehouse: a name that the
+        // warehouse lacks refuses the document (the line would never count), it is not replaced by
+        // the warehouse's sale location.
+        const int recepcion = contar(QStringLiteral("SELECT MAX(id_ubicacion) FROM ubicacion WHERE id_almacen = ?"), {w3});
+        factura(FV, 47, QStringLiteral("V"), QStringLiteral("123"), d5);
+        renglon_venta(FV, 47, QStringLiteral("A"), 1, 10, w1, recepcion);
+        guion().esperar_mensaje(QStringLiteral("La ubicación Recepción no pertenece al almacén Uno; el artículo A no se puede inventariar"));
+        QVERIFY(!registrar_inventario_documento(FV, QStringLiteral("47"), QStringLiteral("V 123"), true, d5, false, true));
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fv = 47")), 0);
+        // The same name in the movement's warehouse takes that warehouse's location.
+        const int recepcion_uno = ubicacion(w1, QStringLiteral("Recepción"), 0, -1, 0);
+        QVERIFY(registrar_inventario_documento(FV, QStringLiteral("47"), QStringLiteral("V 123"), true, d5, false, true));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                       "AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_nro_fv = 47 AND d.mid_id_ubicacion = ?"),
+                        {recepcion_uno}),
+                 1);
     }
 
     // A credit note brings the goods back at the previous average, which it leaves unchanged.
@@ -410,6 +428,8 @@ private slots:
         const int w2 = almacen(QStringLiteral("Dos"), 0, false);
         ubicacion(w2, QStringLiteral("Vitrina"), -1, 0, 0);
         ubicacion(w2, QStringLiteral("Recepción"), 0, 0, sesion().dialecto_verdadero);
+        // (a line's own location is taken by its name in the movement's warehouse)
+        ubicacion(w2, QStringLiteral("Estante"), 0, 0, 0);
         for (const char* a : {"A", "B", "C"}) articulo(QString::fromLatin1(a));
         c.ejecutar(QStringLiteral("INSERT INTO centro_costo (descripcion) VALUES ('Taller')"));
         const qlonglong taller = c.ultimo_id();
@@ -446,7 +466,7 @@ private slots:
         const QStringList esperado{
             "FC|" + uno + "|1|Calle 9|0212 / 0414|" + v + "|A|2|Principal|0",
             "FC|" + uno + "|1|Calle 9|0212 / 0414|" + v + "|B|3|Estante|" + t,
-            "FC|" + dos + "|1|Calle 9|0212 / 0414|" + v + "|C|1|Recepción|" + t,
+            "FC|" + dos + "|1|Calle 9|0212 / 0414|" + v + "|C|1|Estante|" + t,
             "FC|" + dos + "|1|Calle 9|0212 / 0414|" + v + "|A|1|Recepción|0",
             "NC|" + uno + "|-1|Calle 9|0212 / 0414|" + v + "|A|1|Principal|0"};
         const auto registrar = [&] {

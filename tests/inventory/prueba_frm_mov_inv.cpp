@@ -2,12 +2,15 @@
 // the form's own actions, as the clerk does it; the forms it opens get its own movement.
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/valores.h"
 #include "core/ui/delegado_celdas.h"
 #include "inventory/frm_mov_inv.h"
 #include "inventory/frm_almacen.h"
 #include "inventory/frm_ne.h"
+#include "inventory/frm_rep_mov_inv.h"
 #include "inventory/frm_trans_inv.h"
 #include "inventory/modelos_renglones.h"
 #include "inventory/registro.h"
@@ -136,6 +139,93 @@ private slots:
                  QStringLiteral("Conteo errado"));
         QCOMPARE(existencia_guardada(QStringLiteral("A1")), 0.0);
         QVERIFY(!f->cmdAdd->isEnabled());
+        delete f;
+    }
+
+    // A loaded line shows the stock as the lines give it (five decimals), an article entered on a
+    // line its stock in the company's mask; printing a movement, a production one too, opens the
+    // movement printout as a window of its own.
+    void existencia_cargada_e_impresion() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A1"));
+        const int mov = movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A1"), 2.34567, 2, true);
+        e.conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_prod = 1 WHERE mi_id = ?"), {mov});
+        Traspaso& t = traspaso();
+        t.movimiento_signo = 1;
+        t.movimiento_inventario_id = mov;
+        t.almacen_actual = alm;
+        auto* f = new FrmMovInv;
+        ModeloGridInventario& m = f->modelo();
+        QCOMPARE(m.linea(0).existencia, 2.34567);
+        QCOMPARE(m.data(m.index(0, columna_mov::Existencia)).toString(), QStringLiteral("2,34567"));
+
+        f->imprimir();
+        FrmRepMovInv* impreso = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<FrmRepMovInv*>(w); r && r->isVisible()) impreso = r;
+        QVERIFY(impreso);
+        QCOMPARE(impreso->hoja().numero(6, 6), double(mov));
+        QCOMPARE(impreso->hoja().texto(1, 12), QStringLiteral("A1"));
+        delete impreso;
+
+        m.setData(m.index(0, columna_mov::Codigo), QStringLiteral("A1"));
+        f->entrar_celda(0, columna_mov::Codigo);
+        QCOMPARE(m.linea(0).existencia, 2.35);
+        delete f;
+    }
+
+    // The corrections of a saved movement: a new date typed as the user writes dates ("5/3/2025"),
+    // a new driver chosen in the pick list and shown in the driver list as it stands; leaving the
+    // requester box with a worker code that is not a number keeps the name shown.
+    void correcciones_de_fecha_chofer_y_solicitante() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        registrar_formularios_maestros();
+        e.conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula, chofer) "
+                                             "VALUES (7, 'Rosa', 'Paz', 'V', '123', -1)"));
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A1"));
+        const int mov = movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A1"), 4, 2, true);
+        Traspaso& t = traspaso();
+        t.movimiento_signo = 1;
+        t.movimiento_inventario_id = mov;
+        t.almacen_actual = alm;
+        auto* f = new FrmMovInv;
+        QVERIFY(!f->cmdConfirmar->isEnabled());
+
+        guion().responder_entrada(QStringLiteral("5/3/2025"), QStringLiteral("Introduzca la nueva fecha"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar fecha?"))
+            .esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!!"));
+        f->cambiar_fecha();
+        guion().verificar();
+        QCOMPARE(f->DTPFecha->date(), QDate(2025, 3, 5));
+        QCOMPARE(a_fecha(valor(QStringLiteral("SELECT mi_fecha FROM enc_mov_inv WHERE mi_id = ?"), {mov})), QDate(2025, 3, 5));
+
+        QCOMPARE(f->cmbChofer->itemText(0), QStringLiteral("(Todos)"));
+        guion()
+            .responder_modal(
+                [](QDialog&) {
+                    traspaso().valor_seleccionado = 7;
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmvMaq"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Cambiar al chofer?"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+        f->cambiar_chofer();
+        guion().verificar();
+        QCOMPARE(f->cmbChofer->itemText(0), QStringLiteral("(Todos)"));
+        QCOMPARE(f->cmbChofer->currentText().trimmed().left(8), QStringLiteral("Rosa Paz"));
+        QCOMPARE(valor(QStringLiteral("SELECT mi_id_chofer FROM enc_mov_inv WHERE mi_id = ?"), {mov}).toInt(), 7);
+
+        f->cmbClasificacion->setCurrentIndex(0);
+        f->txtCodTrab->setText(QStringLiteral("7"));
+        salir_de(f->txtCodTrab);
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("Rosa Paz"));
+        f->txtCodTrab->setText(QStringLiteral("Rosa"));
+        salir_de(f->txtCodTrab);
+        QCOMPARE(f->txtNombre->text(), QStringLiteral("Rosa Paz"));
         delete f;
     }
 
@@ -277,6 +367,8 @@ private slots:
 
         auto* b = new FrmAlmacen;
         b->show();
+        // its list is no report: F7 and the toolbar's print find nothing to write or print
+        QVERIFY(!lista_reporte_formulario(b));
         b->OtpSal->click();
         QCOMPARE(traspaso().movimiento_signo, -1);
         QCOMPARE(b->Lista->topLevelItemCount(), 3);
@@ -497,6 +589,11 @@ private slots:
         QCOMPARE(m.linea(0).cantidad, cantidad_tras_salir);
         if (aviso) QCOMPARE(g->currentIndex().column(), int(columna_mov::Existencia));
 
+        // Enter in the lot column, the last one shown, stays there and opens no line.
+        g->setCurrentIndex(m.index(0, columna_mov::Lote));
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(m.rowCount(), 1);
+        QCOMPARE(g->currentIndex().column(), int(columna_mov::Lote));
         // Down in the lot column of a coded last line opens exactly one line; of the new empty
         // line, none. Up on that empty last line removes it.
         g->setCurrentIndex(m.index(0, columna_mov::Lote));
@@ -551,6 +648,11 @@ private slots:
         g->setCurrentIndex(m.index(0, columna_trans::Costo));
         QTest::keyClick(g, Qt::Key_Down);
         QCOMPARE(m.rowCount(), 1);
+        // Enter in the total column, the last, stays there and opens no line.
+        g->setCurrentIndex(m.index(0, columna_trans::Total));
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(m.rowCount(), 1);
+        QCOMPARE(g->currentIndex().column(), int(columna_trans::Total));
         g->setCurrentIndex(m.index(0, columna_trans::Total));
         QTest::keyClick(g, Qt::Key_Down);
         QCOMPARE(m.rowCount(), 2);

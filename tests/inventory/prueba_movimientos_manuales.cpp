@@ -14,6 +14,7 @@
 #include "inventory/modelos_renglones.h"
 #include "inventory/movimientos.h"
 #include "inventory/movimientos_manuales.h"
+#include "core/rutinas/codigos_requeridos.h"
 #include "inventory/transferencias.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
@@ -267,6 +268,17 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_transferencia(t));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), 0);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv")), 0);
+        // The worker and the articles are written as given (worker 1 and article "ZZ" are in no
+        // table); only a worker left empty is refused.
+        t.ubicacion_entrada = QStringLiteral("Principal");
+        t.lineas[1].codigo = QStringLiteral("ZZ");
+        const ResultadoTransferencia r = guardar_transferencia(t);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_cod_art = 'ZZ' AND mid_id_mov IN (?, ?)"),
+                        {r.salida, r.entrada}),
+                 2);
+        QCOMPARE(valor(QStringLiteral("SELECT mi_id_trab FROM enc_mov_inv WHERE mi_id = ?"), {r.salida}).toInt(), 1);
+        t.trabajador = 0;
+        QVERIFY_THROWS_EXCEPTION(CodigoNoValido, guardar_transferencia(t));
     }
 
     // Deleting one half of a transfer deletes the other half in its warehouse.

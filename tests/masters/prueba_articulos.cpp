@@ -11,6 +11,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/entorno.h"
 #include "core/rutinas/tipos_documento.h"
+#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/secretos.h"
 #include "core/sesion.h"
@@ -22,6 +23,7 @@
 #include "printing/registro_impresion.h"
 #include "tests/masters/empresa_busqueda.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QDialog>
@@ -495,21 +497,25 @@ private slots:
         FiltroHistorial f;
         f.codigo = QStringLiteral("A");
         consultar_compras_articulo(h, f);
-        // Heading rows 1-5; P1: name, titles, two lines (newest first), totals; an empty row; P2.
+        // Heading rows 1-5; P1: name, titles, three lines (newest first, the annulled one listed with
+        // figures that count nothing), totals; an empty row; P2.
         QCOMPARE(h.texto(1, 6), QStringLiteral("UNO"));
         QCOMPARE(h.texto(1, 7), QStringLiteral("Fecha"));
         QCOMPARE(h.texto(2, 8), QStringLiteral("FC 4"));
-        QCOMPARE(h.texto(2, 9), QStringLiteral("FC 1"));
-        QCOMPARE(h.texto(8, 9), QStringLiteral("P1"));
-        QCOMPARE(h.texto(2, 10), QStringLiteral("Totales"));
-        QCOMPARE(h.numero(3, 10), 5.0);
-        QCOMPARE(h.numero(5, 10), 80.0);
-        QCOMPARE(h.numero(7, 10), 92.8);
-        QCOMPARE(h.formula(4, 10), QStringLiteral("=SUM(D8:D9)"));
-        QCOMPARE(h.numero(4, 10), 30.0);
-        QCOMPARE(h.texto(1, 12), QStringLiteral("DOS"));
-        QCOMPARE(h.texto(2, 15), QStringLiteral("Totales"));
-        QCOMPARE(h.filas(), 15);
+        QCOMPARE(h.texto(2, 9), QStringLiteral("FC 2"));
+        QCOMPARE(h.numero(3, 9), 0.0);
+        QCOMPARE(h.numero(4, 9), 0.0);
+        QCOMPARE(h.texto(2, 10), QStringLiteral("FC 1"));
+        QCOMPARE(h.texto(8, 10), QStringLiteral("P1"));
+        QCOMPARE(h.texto(2, 11), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(3, 11), 5.0);
+        QCOMPARE(h.numero(5, 11), 80.0);
+        QCOMPARE(h.numero(7, 11), 92.8);
+        QCOMPARE(h.formula(4, 11), QStringLiteral("=SUM(D8:D10)"));
+        QCOMPARE(h.numero(4, 11), 30.0);
+        QCOMPARE(h.texto(1, 13), QStringLiteral("DOS"));
+        QCOMPARE(h.texto(2, 16), QStringLiteral("Totales"));
+        QCOMPARE(h.filas(), 16);
 
         // A document posted to the accounts is re-classified like any other; its entry stays.
         c.ejecutar("UPDATE enccompra SET nro_asi = '12' WHERE numero = '4'");
@@ -1213,6 +1219,9 @@ private slots:
         t.ListaC->setCurrentItem(t.ListaC->topLevelItem(0));
         QTest::keyClick(t.ListaC, Qt::Key_Down);
         QCOMPARE(t.focusWidget(), static_cast<QWidget*>(t.txtNombre));
+        // the five boxes the save requires stand in the house blue
+        for (QLineEdit* c : {t.txtCodigo, t.txtNombre, t.txtccVenta, t.txtccCompra, t.txtAlias})
+            QCOMPARE(c->palette().color(QPalette::Base), color_azul_casa());
     }
 
     // The sales history: the company heading, one group per client with the totals of every
@@ -1290,6 +1299,24 @@ private slots:
         QCOMPARE(f.lblporc->text(), QStringLiteral("0 %"));
         f.cmbIVA->setCurrentText("A");
         QCOMPARE(f.lblporc->text(), a);
+    }
+
+    // "Directo" and "Indirecto": the user's tick clears the other one; a stored article is shown as
+    // it stands, both boxes ticked when both flags are set.
+    void directo_e_indirecto()
+    {
+        articulo("A1", 1);
+        conexion().ejecutar("UPDATE articulos SET directo = -1, indirecto = -1 WHERE codigo = 'A1'");
+        FrmArt f;
+        f.txtCodigo->setText("A1");
+        f.mostrar_articulo();
+        QVERIFY(f.chkDir->isChecked());
+        QVERIFY(f.chkInd->isChecked());
+        f.chkDir->click();  // unticked: the other stays
+        QVERIFY(f.chkInd->isChecked());
+        f.chkDir->click();  // ticked: the other goes
+        QVERIFY(f.chkDir->isChecked());
+        QVERIFY(!f.chkInd->isChecked());
     }
 
     // The import through the form: deleting every article first asks only the question; the

@@ -270,6 +270,19 @@ private slots:
         QCOMPARE(traspaso().almacen_actual, 10);
         QCOMPARE(traspaso().ubicacion_actual, 20);
         QCOMPARE(leer_ajuste("Corvina", "Inventario", "IN").toString(), QStringLiteral("1"));
+
+        // An empty list: "Aceptar" does nothing, Enter closes the dialog without a choice.
+        traspaso().busqueda_texto = "   ";
+        traspaso().busqueda_codigo.clear();
+        {
+            frmbArt f;
+            QCOMPARE(f.Lista->topLevelItemCount(), 0);
+            f.cmdAceptar->click();
+            QCOMPARE(f.result(), int(QDialog::Rejected));
+            f.enter_lista();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(traspaso().busqueda_codigo, QString());
         traspaso().valida_inventario = 0;
         guardar_ajuste("Corvina", "Inventario", "IN", "0");
         guion().verificar();

@@ -1,6 +1,8 @@
 // Classification lists and external sellers: writers and the classification import file.
 #include "core/db/recordset.h"
+#include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/valores.h"
 #include "masters/clasificaciones.h"
 #include "masters/frm_clasif.h"
@@ -51,6 +53,38 @@ private slots:
         QCOMPARE(int(leer_clasificaciones(1).size()), antes);
         QCOMPARE(titulo_clasificacion(2), QStringLiteral("Tipo de Tarea"));
         QVERIFY(!clasificacion_con_monto(4));
+    }
+
+    // "Eliminar" asks under the program's own title (the question has no title of its own), deletes
+    // the chosen entry and writes its audit row; with "(Nuevo)" chosen it deletes nothing and still
+    // writes the audit row.
+    void formulario_eliminar() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        // the rights of the supplier menu, from which its record opens the editor
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        menu_codigo_actual() = QStringLiteral("03.002");
+        traspaso().tabla_codigos = QStringLiteral("Clasificacion");
+        traspaso().tabla_codigos_largo = QStringLiteral("1");
+        const int id = guardar_clasificacion(0, QStringLiteral("Mayorista"), 1, 0);
+        const int antes = contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion"));
+        FrmClasif f;
+        int fila = -1;
+        for (int i = 0; i < f.Lista->topLevelItemCount(); ++i)
+            if (f.Lista->topLevelItem(i)->text(1) == QString::number(id)) fila = i;
+        QVERIFY(fila > 0);
+        f.elegir(fila);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro?"));
+        f.cmdDel->click();
+        QCOMPARE(guion().cajas().last().titulo, QCoreApplication::applicationName());
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_id = ?"), {id}), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó Clasificación Mayorista'")), 1);
+        f.elegir(0);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro?"));
+        f.cmdDel->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion")), antes - 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó Clasificación '")), 1);
     }
 
     // An import with deletion replaces one kind only; a failing line restores what was deleted.

@@ -11,9 +11,11 @@
 #include "core/ajustes_empresa.h"
 #include "tests/masters/empresa_busqueda.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QFocusEvent>
 #include <QTreeView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +58,13 @@ QStringList lista(const QTreeWidget* l)
         r << QStringList{it->text(0), it->text(1), it->text(2), it->text(3)}.join(u'|');
     }
     return r;
+}
+
+// The user leaves a box for another control of its window (Tab).
+void salir(QWidget* caja)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(caja, &e);
 }
 
 }  // namespace
@@ -128,6 +137,23 @@ private slots:
             f.cmdAdd->click();
         }
         QCOMPARE(t.obra_renglon.toInt(), 0);
+
+        // Leaving the worker box names the worker and puts the worker's own commission in, each
+        // time the user leaves it, also unchanged; a code that is no number names no one.
+        c.ejecutar("INSERT INTO trabajador (id_trabajador, nombre, apellido, comision) VALUES (9, 'LUIS', 'MORA', 4)");
+        {
+            FrmArtDeta f;
+            f.txtCodigo->setText("9");
+            salir(f.txtCodigo);
+            QCOMPARE(f.txtNombre->text(), QStringLiteral("LUIS MORA"));
+            QCOMPARE(a_numero(f.txtComision->text()), 4.0);
+            f.txtComision->setText("7");
+            salir(f.txtCodigo);
+            QCOMPARE(a_numero(f.txtComision->text()), 4.0);
+            f.txtCodigo->setText("LUIS");
+            salir(f.txtCodigo);
+            QCOMPARE(f.txtNombre->text(), QString());
+        }
     }
 
     // The presentation goes back as its id: 0 for a name that is no presentation, empty for none.
@@ -256,10 +282,14 @@ private slots:
             // Leaving the code box brings the stored client's data; "Aceptar" then fails on the key.
             FrmCliVtas f;
             f.txtcodigo->setText("12345678");
-            f.cargar_cliente_existente();
+            salir(f.txtcodigo);
             QCOMPARE(f.cmbtipo->currentText(), QStringLiteral("V"));
             QCOMPARE(f.txtNombre->text(), QStringLiteral("ANA PEREZ"));
             QCOMPARE(f.txtDir->text(), QStringLiteral("CALLE 1"));
+            // leaving the code box again, unchanged, reads the client again
+            f.txtNombre->setText("OTRO NOMBRE");
+            salir(f.txtcodigo);
+            QCOMPARE(f.txtNombre->text(), QStringLiteral("ANA PEREZ"));
             f.txtNombre->setText("OTRO NOMBRE");
             guion().esperar_mensaje();
             f.cmdAceptar->click();

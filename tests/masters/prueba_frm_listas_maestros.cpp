@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -220,16 +221,29 @@ private slots:
         QCOMPARE(auditorias("Seleccionó Artículos A1"), 1);
         doble_clic(f.fpReporte, 1);  // the heads: nothing
 
-        // The price file: the folder chosen and kept, the file written and offered.
+        // The price file: the folder chosen in the program's folder dialog (which opens on the
+        // folder typed) and kept, the file written and offered.
         const QString carpeta = carpeta_temporal() + "/csv";
         QDir().mkpath(carpeta);
-        guion().responder_carpeta(carpeta);
+        const auto boton = [](const char* nombre) {
+            return [nombre](QDialog& d) {
+                d.findChild<QPushButton*>(QLatin1String(nombre))->click();
+                return d.result();
+            };
+        };
+        f.txtRuta->setText(carpeta);
+        guion().responder_modal(boton("cmdAceptar"), QStringLiteral("FrmDirectorio"));
         f.cmddir->click();
+        guion().verificar();
+        QCOMPARE(QDir::fromNativeSeparators(f.txtRuta->text()), QFileInfo(carpeta).absoluteFilePath());
+        QCOMPARE(leer_ajuste("Corvina", "RegDsn", "RutaIslr").toString(), f.txtRuta->text());
+        QCOMPARE(auditorias("Entró Directorio"), 1);
+        f.txtRuta->setText(carpeta);
+        guion().responder_modal(boton("cmdCancelar"), QStringLiteral("FrmDirectorio"));  // cancelled: the folder stays
+        f.cmddir->click();
+        guion().verificar();
         QCOMPARE(f.txtRuta->text(), carpeta);
         QCOMPARE(leer_ajuste("Corvina", "RegDsn", "RutaIslr").toString(), carpeta);
-        guion().responder_carpeta(QString());  // cancelled: the folder stays
-        f.cmddir->click();
-        QCOMPARE(f.txtRuta->text(), carpeta);
         guion().responder_pregunta(Respuesta::Si, "Se genero el documento " + carpeta + "/articulos.csv");
         f.cmdXmlRet->click();
         guion().verificar();

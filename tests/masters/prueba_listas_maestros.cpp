@@ -171,6 +171,10 @@ private slots:
         QCOMPARE(columna_hoja(docs, 3, 2), (QStringList{"PENDIENTE", "ANULADO", "PAGADA"}));
         QCOMPARE(columna_hoja(docs, 4, 2), (QStringList{"-", "15/02/2025", "20/01/2025"}));
         QCOMPARE(docs.numero(5, 4), 1160.0);
+        // "Total Doc." and "Saldo" keep the grid's default width.
+        QCOMPARE(docs.ancho_columna(5), Hoja::ancho_predeterminado);
+        QCOMPARE(docs.ancho_columna(6), Hoja::ancho_predeterminado);
+        QCOMPARE(docs.ancho_columna(2), 14.25);
         QCOMPARE(docs.numero(6, 4), 1160.0 - (500 + 120) - 100);
         QCOMPARE(docs.numero(6, 3), 232.5 - 75);
         QCOMPARE(docs.numero(6, 2), -100.0);

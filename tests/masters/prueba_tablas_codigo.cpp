@@ -81,6 +81,9 @@ private slots:
             const int id = traspaso().busqueda_codigo.toInt();
             QVERIFY(id > 0);
             QCOMPARE(f.Lista->topLevelItemCount(), 2);
+            // the rows carry the list's icon, "(Nuevo)" none
+            QVERIFY(f.Lista->topLevelItem(0)->icon(0).isNull());
+            QVERIFY(!f.Lista->topLevelItem(1)->icon(0).isNull());
             f.Lista->itemClicked(f.Lista->topLevelItem(1), 0);
             f.txtDescripcion->setText("ACME II");
             f.cmdAdd->click();
@@ -180,7 +183,7 @@ private slots:
         QCOMPARE(filas("SELECT COUNT(*) FROM marca"), QStringList{"0"});
     }
 
-    // Importing zones from a city's window replaces that city's zones only.
+    // Importing zones, also from a city's window, replaces the zones of every city with zones of none.
     void importar_zonas_de_una_ciudad()
     {
         Conexion& c = conexion();
@@ -199,9 +202,8 @@ private slots:
             .esperar_mensaje("Proceso Realizado Con Éxito!!");
         f.cmdImportar->click();
         guion().verificar();
-        QCOMPARE(filas("SELECT zon_cod, zon_ciu FROM zonas ORDER BY zon_cod"),
-                 (QStringList{"N1|75", "N2|75", "Z2|76"}));
-        QCOMPARE(f.Lista->topLevelItemCount(), 3);
+        QCOMPARE(filas("SELECT zon_cod, COALESCE(zon_ciu, 0) FROM zonas ORDER BY zon_cod"), (QStringList{"N1|0", "N2|0"}));
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);  // the city's window lists none of them
     }
 
     // A city import with a state that does not exist applies nothing.

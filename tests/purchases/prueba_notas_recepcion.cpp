@@ -573,7 +573,8 @@ private slots:
     // (not to the service line), the note is posted once, said done and shown "OK".
     void list_process_posts_listed_notes() {
         const QString n = guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen), linea(QStringLiteral("S1"), 1, d_.almacen)}));
-        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = NULL WHERE numero = ?"), {n});
+        // lines without warehouse (nor location: a location is looked up by its name in the warehouse)
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = NULL, id_ubicacion = NULL WHERE numero = ?"), {n});
         FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
         l.show();
         l.DTPDesde->setDate(kDiaCompra);
