@@ -9,6 +9,7 @@
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
@@ -582,6 +583,7 @@ Frmptomes::Frmptomes(QWidget* padre) : QDialog(padre) {
         fpLista->setItem(m, 0, i);
     }
     txtTotal = control<QLineEdit>(this, QStringLiteral("txtTotal"));
+    limitar_digitos(txtTotal, QStringLiteral("Total"));
     txtTotal->setText(QStringLiteral("0,00"));
     cmdGuardar = boton_nombre(this, QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"));
     cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));

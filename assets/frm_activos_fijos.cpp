@@ -13,6 +13,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_activos.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
@@ -238,6 +239,7 @@ FrmDetActFijo::FrmDetActFijo(QWidget* padre) : QDialog(padre) {
     txtCodigo = caja(this, QStringLiteral("txtCodigo"));
     txtDes = caja(this, QStringLiteral("txtDes"));
     txtMonto = caja(this, QStringLiteral("txtMonto"));
+    limitar_digitos(txtMonto, QStringLiteral("Monto"));
     cmbModo = control<QComboBox>(this, QStringLiteral("cmbModo"));
     cmbModo->addItems({QStringLiteral("Semanal"), QStringLiteral("Quincenal"), QStringLiteral("Mensual"), QStringLiteral("Anual")});
     DTPFecha = control<CajaFecha>(this, QStringLiteral("DTPFecha"));

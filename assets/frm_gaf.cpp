@@ -13,6 +13,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_activos.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -54,6 +55,10 @@ FrmGAF::FrmGAF(QWidget* padre) : QDialog(padre) {
     DTPFecha->setCalendarPopup(true);
     DTPFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     txtCantidad = control<QLineEdit>(marco, QStringLiteral("txtCantidad"));
+    limitar_digitos({{txtDeuda, QStringLiteral("Precio")},
+                     {txtGaa, QStringLiteral("Gasto Adm")},
+                     {txtMonto, QStringLiteral("Total")},
+                     {txtCantidad, QStringLiteral("Meses")}});
     txtDebe = control<QLineEdit>(marco, QStringLiteral("txtDebe"));
     txtHaber = control<QLineEdit>(marco, QStringLiteral("txtHaber"));
     for (QLineEdit* c : {txtDeuda, txtGaa, txtMonto, txtCantidad}) c->setAlignment(Qt::AlignRight);

@@ -9,6 +9,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 
@@ -41,6 +42,7 @@ FrmDolar::FrmDolar(QWidget* padre) : QDialog(padre) {
     txtMonto->setObjectName(QStringLiteral("txtMonto"));
     txtMonto2 = new QLineEdit(QStringLiteral("0"), Frame1);
     txtMonto2->setObjectName(QStringLiteral("txtMonto2"));
+    limitar_digitos({{txtMonto, QStringLiteral("Tasa 1")}, {txtMonto2, QStringLiteral("Tasa 2")}});
     txtId = new QLineEdit(QStringLiteral("0"), Frame1);
     txtId->setObjectName(QStringLiteral("txtId"));
     txtId->setVisible(false);

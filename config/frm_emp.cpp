@@ -18,6 +18,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -308,6 +309,9 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
     txtmfiscal = caja(QStringLiteral("txtmfiscal"));
     txtdcto = caja(QStringLiteral("txtdcto"));
     txtpigtf = caja(QStringLiteral("txtpigtf"));
+    limitar_digitos({{txtmfiscal, QStringLiteral("Monto Fiscal")},
+                     {txtdcto, QStringLiteral("% Dcto en Ventas")},
+                     {txtpigtf, QStringLiteral("% IGTF")}});
     txtccVenta = caja(QStringLiteral("txtccVenta"));
     txtccCompra = caja(QStringLiteral("txtccCompra"));
     txtMo = caja(QStringLiteral("txtMo"));

@@ -8,6 +8,7 @@
 #include "core/permisos.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -70,6 +71,7 @@ FrmIva::FrmIva(QWidget* padre) : QDialog(padre) {
     chkHasta->move(4, 4);
     txtValor = new QLineEdit(fraSeleccione);
     txtValor->setObjectName(QStringLiteral("txtValor"));
+    limitar_digitos(txtValor, QStringLiteral("Valor (%)"));
     txtValor->setAlignment(Qt::AlignRight);
     auto* f = new QFormLayout(fraSeleccione);
     f->addRow(QStringLiteral("ID"), txtId);

@@ -13,6 +13,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -249,6 +250,7 @@ FrmMMValor::FrmMMValor(QWidget* padre) : QDialog(padre) {
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     txtMonto = caja(this, QStringLiteral("txtMonto"), QStringLiteral("0"));
+    limitar_digitos(txtMonto, QStringLiteral("Monto"));
     txtId = caja(this, QStringLiteral("txtId"), QStringLiteral("0"));
     txtId->setVisible(false);
     cmdAdd = crear_boton(this, QStringLiteral("cmdAdd"), QStringLiteral("Guardar"));

@@ -229,14 +229,66 @@ QString numero_editable(double valor)
     return t.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-bool numero_mostrable(double valor)
+namespace {
+
+// 10^n for n in [0, 22], exact.
+double potencia_diez(int n)
 {
-    return std::fabs(valor) < 1e12;
+    static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return kPotencias[std::clamp(n, 0, 22)];
 }
 
-QString mensaje_digitos_enteros(const QString& campo)
+}  // namespace
+
+bool numero_mostrable(double valor, int digitos)
 {
-    return QStringLiteral("El campo %1 admite %2 dígitos enteros").arg(campo).arg(kDigitosEnteros);
+    return std::fabs(valor) < potencia_diez(digitos);
+}
+
+int digitos_enteros(const QString& texto)
+{
+    if (texto.contains(QLatin1Char(','))) {
+        int n = 0;
+        for (QChar c : texto) {
+            if (c == QLatin1Char(','))
+                break;
+            if (c.isDigit() && (n > 0 || c != QLatin1Char('0')))
+                ++n;
+        }
+        return n;
+    }
+    // the digits at the start, as valor_inicial reads them (blanks left out, a sign first)
+    int n = 0;
+    qsizetype i = 0;
+    const auto blanco = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
+    const auto saltar = [&] {
+        while (i < texto.size() && blanco(texto[i]))
+            ++i;
+    };
+    saltar();
+    if (i < texto.size() && (texto[i] == QLatin1Char('-') || texto[i] == QLatin1Char('+')))
+        ++i;
+    for (saltar(); i < texto.size() && texto[i].isDigit(); ++i, saltar())
+        if (n > 0 || texto[i] != QLatin1Char('0'))
+            ++n;
+    // with an exponent the value tells them
+    if (texto.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
+        const double a = std::fabs(valor_inicial(texto));
+        if (!std::isfinite(a))
+            return 309;  // more than any double has
+        n = 0;
+        while (n < 22 && a >= potencia_diez(n))
+            ++n;
+        if (n == 22)
+            n = int(std::floor(std::log10(a))) + 1;
+    }
+    return n;
+}
+
+QString mensaje_digitos_enteros(const QString& campo, int digitos)
+{
+    return QStringLiteral("El campo %1 admite %2 dígitos enteros").arg(campo).arg(digitos);
 }
 
 QString NumerosEnMascara::texto(double valor)

@@ -54,10 +54,15 @@ QString numero_editable(double valor);
 // whole: 12, with three decimals the 15 digits a double keeps ("999.999.999.999,999"). A number
 // typed or read with more is refused where it is typed or read.
 inline constexpr int kDigitosEnteros = 12;
-// True when `valor` has at most kDigitosEnteros whole digits.
-bool numero_mostrable(double valor);
-// The refusal of a larger number: "El campo <campo> admite 12 dígitos enteros".
-QString mensaje_digitos_enteros(const QString& campo);
+// True when `valor` has at most `digitos` whole digits.
+bool numero_mostrable(double valor, int digitos = kDigitosEnteros);
+// The whole digits of the number a box's text writes, read as a_numero reads a box: with a comma,
+// the digits before it (thousands dots and blanks left out); without one, the number at the start
+// of the text (an exponent included). Leading zeros do not count; 0 for a text that writes no
+// number. Partly typed texts ("12,", "-") count the digits they hold.
+int digitos_enteros(const QString& texto);
+// The refusal of a larger number: "El campo <campo> admite <digitos> dígitos enteros".
+QString mensaje_digitos_enteros(const QString& campo, int digitos = kDigitosEnteros);
 // The digits of `a` (finite, not negative) with `decimales` decimals written in `buf` (`tam`
 // bytes; `largo` of them), as QString::number(a, 'f', decimales) writes them; false, leaving it
 // to that call, on a value that may be an exact half at the next decimal, one that is not finite

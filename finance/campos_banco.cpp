@@ -14,6 +14,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/permisos.h"
 #include "finance/frm_i_conf.h"
@@ -63,6 +64,7 @@ void crear_campos_movimiento(QWidget* f, CamposMovimiento& c, bool con_igtf)
     c.txtDescBenef = control<QLineEdit>(f, QStringLiteral("txtDescBenef"));
     c.txtconcepto = control<QLineEdit>(f, QStringLiteral("txtconcepto"));
     c.txtMonto = control<QLineEdit>(f, QStringLiteral("txtMonto"));
+    limitar_digitos(c.txtMonto, QStringLiteral("Monto"));
     c.txtcompEgr = control<QLineEdit>(f, QStringLiteral("txtcompEgr"));
     c.cmbObras = control<QComboBox>(f, QStringLiteral("cmbObras"));
     c.chkrecargo = control<QCheckBox>(f, QStringLiteral("chkrecargo"));

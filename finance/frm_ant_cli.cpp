@@ -17,6 +17,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -61,6 +62,7 @@ FrmAntCli::FrmAntCli(QWidget* padre) : QDialog(padre)
     lblCliente = new QLabel(this);
     lblCliente->setObjectName(QStringLiteral("lblCliente"));
     txtSel = linea(QStringLiteral("0,00"), "txtSel");
+    limitar_digitos(txtSel, QStringLiteral("Total Abonar"));
     cmbCB = new QComboBox(this);
     cmbCB->setObjectName(QStringLiteral("cmbCB"));
     DtpFecha = new CajaFecha(this);

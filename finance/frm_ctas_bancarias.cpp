@@ -18,6 +18,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
@@ -85,6 +86,13 @@ FrmCtasBancarias::FrmCtasBancarias(QWidget* padre) : QDialog(padre)
     txtporc = caja_monto(recargo, QStringLiteral("txtporc"));
     txtMM = caja_monto(recargo, QStringLiteral("txtMM"));
     txtBs = caja_monto(recargo, QStringLiteral("txtBs"));
+    limitar_digitos({{txtporctc, QStringLiteral("Tarjeta de Crédito (TC) %")},
+                     {txtporctd, QStringLiteral("Tarjeta de Débito (TD) %")},
+                     {txtporcIslr, QStringLiteral("ISLR (TC) %")},
+                     {txtmontoTr, QStringLiteral("Monto Transferencia")},
+                     {txtporc, QStringLiteral("% del Recargo Fijo")},
+                     {txtMM, QStringLiteral("A partir de")},
+                     {txtBs, QStringLiteral("Monto. del Recargo")}});
     auto* fr = new QFormLayout(recargo);
     fr->addRow(QStringLiteral("% del Recargo Fijo"), txtporc);
     fr->addRow(QStringLiteral("A partir de"), txtMM);

@@ -29,6 +29,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -134,6 +135,7 @@ FrmCxC::FrmCxC(QWidget* padre) : VentanaCuenta(padre)
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DtpFecha->setCalendarPopup(true);
     txtMonto = control(new QLineEdit(QStringLiteral("0"), this), "txtMonto");
+    limitar_digitos(txtMonto, QStringLiteral("Monto"));
     txtconcepto = control(new QLineEdit(this), "txtconcepto");
     txtRecibo = control(new QLineEdit(this), "txtRecibo");
     chkDiferido = control(new QCheckBox(QStringLiteral("Diferido"), this), "chkDiferido");

@@ -19,6 +19,7 @@
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
@@ -128,6 +129,7 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre), menu_opener_(menu_codigo_
     txtCodigo = control<QLineEdit>(this, QStringLiteral("txtCodigo"));
     txtDescrip = control<QLineEdit>(this, QStringLiteral("txtDescrip"));
     txtDebe = control<QLineEdit>(this, QStringLiteral("txtDebe"));
+    limitar_digitos(txtDebe, QStringLiteral("Monto"));
     cmbCC = control<QComboBox>(this, QStringLiteral("cmbCC"));
     QLineEdit** claves[] = {&txtidReg, &txtIdMov, &txtTd, &txtNumdoc, &txtcodprov, &txtidtrab};
     const char* nombres_claves[] = {"txtidReg", "txtIdMov", "txtTd", "txtNumdoc", "txtcodprov", "txtidtrab"};

@@ -16,6 +16,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
@@ -216,6 +217,7 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
     txtIngresoSC = caja_total(totales, QStringLiteral("txtIngresoSC"));
     txtEgresoSC = caja_total(totales, QStringLiteral("txtEgresoSC"));
     txtBanco = caja_total(totales, QStringLiteral("txtBanco"), true);
+    limitar_digitos(txtBanco, QStringLiteral("Según Edo de Cta"));
     txtSaldoRB = caja_total(totales, QStringLiteral("txtSaldoRB"));
     txtSaldoA = caja_total(totales, QStringLiteral("txtSaldoA"));
     txtSaldo = caja_total(totales, QStringLiteral("txtSaldo"));

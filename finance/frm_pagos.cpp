@@ -25,6 +25,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/eventos_usuario.h"
@@ -127,6 +128,10 @@ FrmPagos::FrmPagos(QWidget* padre) : QDialog(padre)
     chkIslr->setVisible(false);
     lblAnticipo = etiqueta(QString(), "lblAnticipo", this);
     txtSobrante = control(new QLineEdit(QStringLiteral("0,00"), this), "txtSobrante");
+    limitar_digitos({{txtSaldo, QStringLiteral("Saldo")},
+                     {txtMonto, QStringLiteral("Monto")},
+                     {txtCambio, QStringLiteral("Cambio")},
+                     {txtSobrante, QStringLiteral("Sobrante")}});
     Lista2 = control(new QTreeWidget(this), "Lista2");
     Lista2->setRootIsDecorated(false);
     Lista2->setHeaderLabels({QStringLiteral("Fecha"), QStringLiteral("FP"), QStringLiteral("Banco/Caja"),

@@ -11,6 +11,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
@@ -74,6 +75,8 @@ FrmSaldoIni::FrmSaldoIni(QWidget* padre) : QDialog(padre), cuenta_(traspaso().ba
     txtcodBenef = control<QLineEdit>(hoja, QStringLiteral("txtcodBenef"));
     txtDescBenef = control<QLineEdit>(hoja, QStringLiteral("txtDescBenef"));
     txtMonto = control<QLineEdit>(hoja, QStringLiteral("txtMonto"));
+    limitar_digitos(txtMonto, QStringLiteral("Monto"));
+    limitar_digitos(txtMonto, QStringLiteral("Monto"));
     txtConcepto = control<QLineEdit>(hoja, QStringLiteral("txtConcepto"));
     chkSaldoIni = control<QCheckBox>(hoja, QStringLiteral("chkSaldoIni"));
     chkSaldoIni->setText(QStringLiteral("Saldo Inicial"));

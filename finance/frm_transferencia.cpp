@@ -12,6 +12,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
@@ -66,6 +67,7 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre), menu_opener
     Label2 = new QLabel(QStringLiteral("Al Banco/Caja:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     txtDolar = control<QLineEdit>(this, QStringLiteral("txtDolar"));
+    limitar_digitos(txtDolar, QStringLiteral("Dólar"));
     txtDolar->setText(QStringLiteral("0"));
     lblDolar = control<QLabel>(this, QStringLiteral("lblDolar"));
     lblDolar->setText(QStringLiteral("Dólar:"));

@@ -11,6 +11,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/eventos_usuario.h"
@@ -67,6 +68,10 @@ FrmMFR::FrmMFR(QWidget* padre) : QDialog(padre) {
     txtSubtotal = caja("txtSubtotal");
     txtIva = caja("txtIva");
     txtTotal = caja("txtTotal");
+    limitar_digitos({{txtExento, QStringLiteral("Monto Exento")},
+                     {txtSubtotal, QStringLiteral("Base Imponible")},
+                     {txtIva, QStringLiteral("Total IVA")},
+                     {txtTotal, QStringLiteral("Total General")}});
     txtNroZ = caja("txtNroZ");
     chkSec = control<QCheckBox>(Frame1, QStringLiteral("chkSec"));
     chkSec->setText(QStringLiteral("Generar Secuencia"));

@@ -17,6 +17,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -96,6 +97,7 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
     txtdescArt = caja("txtdescArt");
     txtCantidad = caja("txtCantidad");
     txtPrecio = caja("txtPrecio");
+    limitar_digitos({{txtCantidad, QStringLiteral("Cantidad")}, {txtPrecio, QStringLiteral("Precio")}});
     txttipoIva = control<QComboBox>(this, QStringLiteral("txttipoIva"));
     txttipoIva->addItems({"E", "A", "B", "C", "D"});
     txttipoIva->setCurrentIndex(-1);

@@ -17,6 +17,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
 #include "core/traspaso_igtf.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/eventos_usuario.h"
@@ -259,6 +260,9 @@ void FrmVtasD::construir()
     txtporcIVA = caja(Frame3, "txtporcIVA");
     txtporcISLR = caja(Frame3, "txtporcISLR");
     txtporcISLR2 = caja(Frame3, "txtporcISLR2");
+    limitar_digitos({{txtporcIVA, QStringLiteral("% Retención IVA")},
+                     {txtporcISLR, QStringLiteral("% Retención ISLR")},
+                     {txtporcISLR2, QStringLiteral("% Retención ISLR2")}});
     txtTotalIVA = caja(Frame3, "txtTotalIVA", true);
     txtTotalISLR = caja(Frame3, "txtTotalISLR", true);
     txtTotalISLR2 = caja(Frame3, "txtTotalISLR2", true);

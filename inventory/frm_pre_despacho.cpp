@@ -6,6 +6,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -136,7 +137,10 @@ FrmAlmPer::FrmAlmPer(QWidget* padre) : QDialog(padre) {
         txtposx[i]->setObjectName(QStringLiteral("txtposx%1").arg(i + 1));
         txtposy[i] = new QLineEdit(this);
         txtposy[i]->setObjectName(QStringLiteral("txtposy%1").arg(i + 1));
-        for (QLineEdit* c : {txtposx[i], txtposy[i]}) c->setAlignment(Qt::AlignRight);
+        for (QLineEdit* c : {txtposx[i], txtposy[i]}) {
+            c->setAlignment(Qt::AlignRight);
+            limitar_digitos(c, QString::fromUtf8(filas[i]).remove(u':').trimmed());
+        }
         txtposx[i]->setText(hay ? formatear_decimales(p.x[i], 2) : QStringLiteral("0,00"));
         txtposy[i]->setText(hay ? formatear_decimales(p.y[i], 2) : QStringLiteral("0,00"));
         g->addWidget(new QLabel(QString::fromUtf8(filas[i])), i, 0);

@@ -10,6 +10,7 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -69,6 +70,7 @@ FrmDestino::FrmDestino(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<
     cmdTransporte = boton_nombre(fraSeleccion, QStringLiteral("cmdTransporte"), QStringLiteral("..."));
     txtPorc = control<QLineEdit>(fraSeleccion, QStringLiteral("txtPorc"));
     txtTarifa = control<QLineEdit>(fraSeleccion, QStringLiteral("txtTarifa"));
+    limitar_digitos({{txtPorc, QStringLiteral("Porcentaje")}, {txtTarifa, QStringLiteral("Tarifa")}});
     chkVar = control<QCheckBox>(fraSeleccion, QStringLiteral("chkVar"));
     chkVar->setText(QStringLiteral("Variable"));
     txtId = control<QLineEdit>(fraSeleccion, QStringLiteral("txtId"));

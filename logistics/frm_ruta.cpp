@@ -15,6 +15,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -173,6 +174,7 @@ FrmRuta::FrmRuta(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Hoja>(
     DTPPago = control<CajaFecha>(fraSeleccion, QStringLiteral("DTPPago"));
     DTPPago->setCalendarPopup(true);
     txtCantidad = caja(fraSeleccion, "txtCantidad");
+    limitar_digitos(txtCantidad, QStringLiteral("Cantidad"));
     txtPorc = caja(fraSeleccion, "txtPorc", true);
     txtTarifa = caja(fraSeleccion, "txtTarifa", true);
     cmdTransporte = boton_nombre(fraSeleccion, QStringLiteral("cmdTransporte"), QStringLiteral("Rango"));

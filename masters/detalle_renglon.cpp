@@ -8,6 +8,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/eventos_usuario.h"
@@ -130,6 +131,7 @@ FrmArtDeta::FrmArtDeta(QWidget* padre) : QDialog(padre)
     chkDescontar = new QCheckBox(QStringLiteral("Costo"), comision);
     chkDescontar->setObjectName(QStringLiteral("chkDescontar"));
     txtDescontar = caja(QStringLiteral("txtDescontar"), comision);
+    limitar_digitos({{txtComision, QStringLiteral("Porc(%)")}, {txtDescontar, QStringLiteral("Costo")}});
     txtDescontar->setEnabled(false);
     auto* c = new QVBoxLayout(comision);
     auto* fila1 = new QHBoxLayout;

@@ -17,6 +17,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -270,6 +271,7 @@ void FrmArt::construir()
     cmdConver = boton_nombre(t0, QStringLiteral("cmdConver"), QStringLiteral("Conversión"));
     txtSmax = caja(t0, QStringLiteral("txtSmax"));
     txtSmin = caja(t0, QStringLiteral("txtSmin"));
+    limitar_digitos({{txtSmax, QStringLiteral("Stock Máximo")}, {txtSmin, QStringLiteral("Stock Mínimo")}});
     txtExistencia = caja(t0, QStringLiteral("txtExistencia"));
     txtExistencia->setReadOnly(true);
     Label2 = new EtiquetaAccion(QStringLiteral("Label2"), QStringLiteral("Precio Venta 1:"), t0);
@@ -285,6 +287,14 @@ void FrmArt::construir()
     txtFactor3 = caja(t0, QStringLiteral("txtFactor3"));
     txtFactor4 = caja(t0, QStringLiteral("txtFactor4"));
     txtDcto = caja(t0, QStringLiteral("txtDcto"));
+    limitar_digitos({{txtPre, QStringLiteral("Precio Venta 1")},
+                     {txtPre2, QStringLiteral("Precio Venta 2")},
+                     {txtPre3, QStringLiteral("Precio Venta 3")},
+                     {txtPre4, QStringLiteral("Precio Venta 4")},
+                     {txtFactor2, QStringLiteral("Factor")},
+                     {txtFactor3, QStringLiteral("Factor")},
+                     {txtFactor4, QStringLiteral("Factor")},
+                     {txtDcto, QStringLiteral("Descuento %")}});
     cmdCosto = boton_nombre(t0, QStringLiteral("cmdCosto"), QStringLiteral("..."));
     cmbLista = lista_seleccion(t0, QStringLiteral("cmbLista"));
     cmbLista->addItems({QStringLiteral("Precio de Venta 1"), QStringLiteral("Precio de Venta 2"),
@@ -395,6 +405,9 @@ void FrmArt::construir()
     txtCantidad = caja(t2, QStringLiteral("txtCantidad"));
     txtconver = caja(t2, QStringLiteral("txtconver"));
     txtPrecio = caja(t2, QStringLiteral("txtPrecio"));
+    limitar_digitos({{txtCantidad, QStringLiteral("Cantidad")},
+                     {txtconver, QStringLiteral("Conversión")},
+                     {txtPrecio, QStringLiteral("Precio")}});
     txtPrecio->setEnabled(false);
     txtiSubtotal = caja(t2, QStringLiteral("txtiSubtotal"));
     txtiSubtotal->setEnabled(false);
@@ -426,6 +439,9 @@ void FrmArt::construir()
     txtDesde = caja(t3, QStringLiteral("txtDesde"));
     txtHasta = caja(t3, QStringLiteral("txtHasta"));
     txtMonto = caja(t3, QStringLiteral("txtMonto"));
+    limitar_digitos({{txtDesde, QStringLiteral("Desde")},
+                     {txtHasta, QStringLiteral("Hasta")},
+                     {txtMonto, QStringLiteral("Precio")}});
     txtIdp = caja(t3, QStringLiteral("txtIdp"));
     txtIdp->setText(QStringLiteral("0"));
     txtIdp->hide();
@@ -444,6 +460,7 @@ void FrmArt::construir()
     auto* t4 = new QWidget;
     auto* g4 = new QGridLayout(t4);
     txtMultiplo = caja(t4, QStringLiteral("txtMultiplo"));
+    limitar_digitos(txtMultiplo, QStringLiteral("Múltiplo de"));
     txtReferencias = caja(t4, QStringLiteral("txtReferencias"));
     txtccDev = caja(t4, QStringLiteral("txtccDev"));
     txtCvta = caja(t4, QStringLiteral("txtCvta"));
@@ -552,6 +569,7 @@ void FrmArt::construir()
     txtDesDer = caja(t7, QStringLiteral("txtDesDer"));
     CmbUniDer = lista_seleccion(t7, QStringLiteral("CmbUniDer"));
     txtPorcDer = caja(t7, QStringLiteral("txtPorcDer"));
+    limitar_digitos(txtPorcDer, QStringLiteral("%Porc"));
     txtIdDer = caja(t7, QStringLiteral("txtIdDer"));
     txtIdDer->setText(QStringLiteral("0"));
     txtIdDer->hide();
@@ -578,6 +596,10 @@ void FrmArt::construir()
     txtBot = caja(licores, QStringLiteral("txtBot"));
     txtGl = caja(licores, QStringLiteral("txtGl"));
     txtPeso = caja(licores, QStringLiteral("txtPeso"));
+    limitar_digitos({{txtCap, QStringLiteral("Capacidad")},
+                     {txtBot, QStringLiteral("Botellas X Caja")},
+                     {txtGl, QStringLiteral("GL")},
+                     {txtPeso, QStringLiteral("Peso por Caja")}});
     for (QLineEdit* c : {txtCap, txtBot, txtGl})
         c->installEventFilter(this);
     gl->addWidget(new QLabel(QStringLiteral("Capacidad:"), licores), 0, 0);

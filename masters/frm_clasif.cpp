@@ -9,6 +9,7 @@
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -62,6 +63,7 @@ FrmClasif::FrmClasif(QWidget* padre) : QDialog(padre) {
     Lista->setColumnHidden(2, true);
     txtDescripcion = caja(this, "txtDescripcion");
     txtMonto = caja(this, "txtMonto");
+    limitar_digitos(txtMonto, QStringLiteral("Precio Venta"));
     lblMonto = new QLabel(QStringLiteral("Precio Venta:"), this);
     cmdAdd = boton(this, "cmdAdd", QStringLiteral("Guardar"));
     cmdDel = boton(this, "cmdDel", QStringLiteral("Eliminar"));
@@ -201,6 +203,7 @@ FrmVenEx::FrmVenEx(QWidget* padre) : QDialog(padre) {
     txtTel1 = caja(this, "txtTel1");
     txtTel2 = caja(this, "txtTel2");
     txtcomi = caja(this, "txtcomi");
+    limitar_digitos(txtcomi, QStringLiteral("% Comisión"));
     txtId = caja(this, "txtId");
     txtId->hide();
     cmbstatus = new QComboBox(this);

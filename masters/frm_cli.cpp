@@ -14,6 +14,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -237,6 +238,7 @@ void FrmCli::construir()
     txtDescCta = control<QLineEdit>(otros, QStringLiteral("txtDescCta"));
     txtDescCta->setEnabled(false);
     txtDescuento = control<QLineEdit>(otros, QStringLiteral("txtDescuento"));
+    limitar_digitos(txtDescuento, QStringLiteral("Límite Descuento"));
     txtCredito = control<QLineEdit>(otros, QStringLiteral("txtCredito"));
     txtNroCasa = control<QLineEdit>(otros, QStringLiteral("txtNroCasa"));
     Label4 = rotulo(otros, QStringLiteral("Label4"), QStringLiteral("Forma de Pago:"));

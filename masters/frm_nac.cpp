@@ -6,6 +6,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "masters/tablas_codigo.h"
@@ -68,6 +69,7 @@ EditorCodigos::EditorCodigos(bool con_cantidad, QWidget* padre) : QDialog(padre)
     if (con_cantidad) {
         txtCantidad = new QLineEdit(QStringLiteral("1"), this);
         txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
+        limitar_digitos(txtCantidad, QStringLiteral("Expresado en"));
         campos->addWidget(new QLabel(QStringLiteral("Expresado en:"), this));
         campos->addWidget(txtCantidad);
     }

@@ -13,6 +13,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
@@ -112,6 +113,7 @@ FrmTrab::FrmTrab(QWidget* padre) : QDialog(padre)
     txtRif = control<QLineEdit>(basicos, QStringLiteral("txtRif"));
     txtRif->setMaxLength(12);
     txtcomision = control<QLineEdit>(basicos, QStringLiteral("txtcomision"));
+    limitar_digitos(txtcomision, QStringLiteral("Comisión"));
     txtcomision->setMaxLength(12);
     txtSueldo = control<QLineEdit>(basicos, QStringLiteral("txtSueldo"));
     txtSueldo->hide();

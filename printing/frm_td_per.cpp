@@ -6,6 +6,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
@@ -91,6 +92,12 @@ FrmtdPer::FrmtdPer(QWidget* parent) : QDialog(parent) {
     nombre(txtSeparacion, "txtSeparacion");
     txtlimite = new QLineEdit(this);
     nombre(txtlimite, "txtlimite");
+    limitar_digitos({{txtposx, QStringLiteral("Posición C/F")},
+                     {txtposy, QStringLiteral("Posición C/F")},
+                     {txtLongitud, QStringLiteral("Longitud")},
+                     {txttam, QStringLiteral("Tamaño")},
+                     {txtSeparacion, QStringLiteral("Separación")},
+                     {txtlimite, QStringLiteral("Limitar")}});
     chkBold = new QCheckBox(QStringLiteral("Resaltada"), this);
     nombre(chkBold, "chkBold");
     chkLogo = new QCheckBox(QStringLiteral("Logo"), this);

@@ -6,6 +6,7 @@
 #include "core/numeros.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
@@ -43,6 +44,7 @@ FrmCostoProd::FrmCostoProd(QWidget* padre)
     txtdescrip->setReadOnly(true);
     txtCantidad = new QLineEdit(this);
     txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
+    limitar_digitos(txtCantidad, QStringLiteral("Cantidad a Producir"));
     cmbAlmacen = new QComboBox(this);
     cmbAlmacen->setObjectName(QStringLiteral("cmbAlmacen"));
     llenar_combo_almacenes(cmbAlmacen, QStringLiteral("(Seleccione)"), 0);

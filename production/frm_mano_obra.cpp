@@ -13,6 +13,7 @@
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/eventos_usuario.h"
+#include "core/ui/caja_numero.h"
 #include "core/valores.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/estilo.h"
@@ -100,6 +101,8 @@ FrmManoObra::FrmManoObra(QWidget* padre) : QDialog(padre), grilla_(std::make_uni
     DtpHora2->setDisplayFormat(QStringLiteral("HH:mm"));
     txtCp = caja(tab1, "txtCp");
     txtHora = caja(tab1, "txtHora");
+    limitar_digitos({{txtCp, QStringLiteral("Cantidad Producida")},
+                     {txtHora, QStringLiteral("Tiempo descanso(Horas)")}});
     cmbMaquina = lista(tab1, "cmbMaquina");
     txtObser = caja(tab1, "txtObser");
     lblStatus = new QLabel(QStringLiteral("PENDIENTE"), tab1);
@@ -133,6 +136,7 @@ FrmManoObra::FrmManoObra(QWidget* padre) : QDialog(padre), grilla_(std::make_uni
     cmbComponente = lista(tab2, "cmbComponente");
     txtNroLote = caja(tab2, "txtNroLote");
     txtCd = caja(tab2, "txtCd");
+    limitar_digitos(txtCd, QStringLiteral("Cantidad Desviada"));
     lblArt = new QLabel(QStringLiteral("Cod Recurso:"), tab2);
     lblArt->setObjectName(QStringLiteral("lblArt"));
     lblArt->installEventFilter(this);

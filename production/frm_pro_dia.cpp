@@ -13,6 +13,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
@@ -141,6 +142,9 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     txtDescrip = caja("txtDescrip", true);
     txtCant = caja("txtCant");
     txtTotal = caja("txtTotal");
+    limitar_digitos({{txtHora, QStringLiteral("Tiempo descanso(Horas)")},
+                     {txtCant, QStringLiteral("Cantidad Producida")},
+                     {txtTotal, QStringLiteral("Cantidad Real")}});
     txtLote = caja("txtLote");
     txtObser = caja("txtObser");
     cmbAlmacen = lista("cmbAlmacen");

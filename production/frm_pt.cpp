@@ -13,6 +13,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
@@ -128,6 +129,7 @@ FrmPt::FrmPt(QWidget* padre) : QDialog(padre), guardado_(std::make_unique<Produc
     txtTipo = caja(tab1, "txtTipo", true, true);
     txtPedido = caja(tab1, "txtPedido", true);
     txtProducido = caja(tab1, "txtProducido", false, true);
+    limitar_digitos(txtProducido, QStringLiteral("Cantidad"));
     txtObser = caja(tab1, "txtObser");
     cmbAlmacen = lista(tab1, "cmbAlmacen");
     int f = 0;

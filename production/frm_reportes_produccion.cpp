@@ -12,6 +12,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/eventos_usuario.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/negocio/nomina.h"
@@ -332,6 +333,7 @@ FrmProdvsRec::FrmProdvsRec()
     agregar_filtro(QStringLiteral("Producción:"), txtcodprod);
     agregar_filtro(QString(), txtdescprod);
     txtDolar = caja(this, "txtDolar", 100);
+    limitar_digitos(txtDolar, QStringLiteral("Dólar"));
     agregar_filtro(QStringLiteral("Dólar:"), txtDolar);
     buscar_con(txtcodprod, [this] { buscar_produccion(); });
     buscar_con(txtcodcom, [this] { buscar_formula_comparativo(); });
@@ -409,6 +411,7 @@ FrmRCPD::FrmRCPD()
           }) {
     txtdescArt->setObjectName(QStringLiteral("txtDescrip"));
     txtCantidad = caja(this, "txtCantidad", 120);
+    limitar_digitos(txtCantidad, QStringLiteral("Cantidad a Producir"));
     agregar_filtro(QStringLiteral("Cantidad a Producir"), txtCantidad);
     terminar_carga();
 }

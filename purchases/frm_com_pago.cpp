@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/eventos_usuario.h"
@@ -94,6 +95,13 @@ FrmComPago::FrmComPago(QWidget* padre) : QDialog(padre) {
     txtint1->setReadOnly(true);
     txtIMes = caja("txtIMes");
     txtIMonto = caja("txtIMonto");
+    limitar_digitos({{txtPrecio, QStringLiteral("Precio")},
+                     {txtinicial, QStringLiteral("Inicial")},
+                     {txtGAA, QStringLiteral("Gastos Admin.")},
+                     {txtMeses, QStringLiteral("Meses")},
+                     {txtporc1, QStringLiteral("Int. Financiamiento")},
+                     {txtIMes, QStringLiteral("Meses Intereses")},
+                     {txtIMonto, QStringLiteral("Monto Fijo Interes")}});
     ChkCf = control<QCheckBox>(this, QStringLiteral("ChkCf"));
     ChkCf->setText(QStringLiteral("Pago a Capital Fijo:"));
     chkPer = control<QCheckBox>(this, QStringLiteral("chkPer"));

@@ -18,6 +18,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
@@ -143,6 +144,7 @@ void FrmCompras::construir() {
     lblStatus = control<QLabel>(fraEncabezado, QStringLiteral("lblStatus"));
     txtFactor = control<QLineEdit>(fraEncabezado, QStringLiteral("txtFactor"));
     txtFactor->setText(QStringLiteral("0"));
+    limitar_digitos(txtFactor, QStringLiteral("Dólar"));
     cmbModalidad = control<QComboBox>(fraEncabezado, QStringLiteral("cmbModalidad"));
     cmbModalidad->addItems({QStringLiteral("(Seleccione)"), QStringLiteral("Transferencia"), QStringLiteral("Efectivo ó Cheques")});
     lblMod = control<QLabel>(fraEncabezado, QStringLiteral("lblMod"));
@@ -200,6 +202,8 @@ void FrmCompras::construir() {
     txtFlete = control<QLineEdit>(fOc, QStringLiteral("txtFlete"));
     txtFlete->setText(QStringLiteral("0"));
     txtAp = control<QLineEdit>(fOc, QStringLiteral("txtAp"));
+    limitar_digitos({{txtFlete, QStringLiteral("Fletes y Otros gastos")},
+                     {txtAp, QStringLiteral("% Anticipo Solicitado por Proveedor")}});
     txtAp->setText(QStringLiteral("0"));
     lblFlete = new EtiquetaAccion(QStringLiteral("lblFlete"), QStringLiteral("Fletes y Otros gastos>>"), fOc);
     connect(lblFlete, &EtiquetaAccion::clicked, this, &FrmCompras::fletes_compra);
@@ -247,6 +251,13 @@ void FrmCompras::construir() {
     txtTISLR2 = control<QLineEdit>(fRetencion, QStringLiteral("txtTISLR2"));
     txtStndo2 = control<QLineEdit>(fRetencion, QStringLiteral("txtStndo2"));
     txtTISLR3 = control<QLineEdit>(fRetencion, QStringLiteral("txtTISLR3"));
+    limitar_digitos({{txtporcIVA, QStringLiteral("% Retención IVA")},
+                     {txtISLRM, QStringLiteral("Base Retención ISLR")},
+                     {txtporcISLR, QStringLiteral("% Retención ISLR")},
+                     {txtStndo, QStringLiteral("Sustraendo ISLR")},
+                     {txtISLRM2, QStringLiteral("Base Retención ISLR 2")},
+                     {txtporcISLR2, QStringLiteral("% Retención ISLR 2")},
+                     {txtStndo2, QStringLiteral("Sustraendo ISLR 2")}});
     gr->addWidget(txtStndo, 1, 5), gr->addWidget(txtTISLR2, 1, 6);
     gr->addWidget(txtStndo2, 2, 5), gr->addWidget(txtTISLR3, 2, 6);
     for (QLineEdit* c : {txtTotalIVA, txtTotalISLR, txtTISLR2, txtTotalISLR2, txtTISLR3}) c->setReadOnly(true);
@@ -296,6 +307,7 @@ void FrmCompras::construir() {
     txtIvaA = total("IVA Adicional:", "txtIvaA", 4);
     txtTotal = total("Total General:", "txtTotal", 5);
     txtTotalIgtf = total("Total General IGTF", "txtTotalIgtf", 6);
+    limitar_digitos(txtpaIva, QStringLiteral("% IVA Adicional"));
     for (QLineEdit* c : {txtSubtotal, txtexcento, txtIva, txtIvaA, txtTotal, txtTotalIgtf}) c->setReadOnly(true);
     v->addLayout(tot);
     lblNota = control<QLabel>(this, QStringLiteral("lblNota"));

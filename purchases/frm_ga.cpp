@@ -8,6 +8,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/eventos_usuario.h"
@@ -49,6 +50,7 @@ FrmGA::FrmGA(QWidget* parent) : QDialog(parent) {
     txtccResul = control<QLineEdit>(fraEdicion, QStringLiteral("txtccResul"));
     lblccResul = control<QLabel>(fraEdicion, QStringLiteral("lblccResul"));
     txtporc = control<QLineEdit>(fraEdicion, QStringLiteral("txtporc"));
+    limitar_digitos(txtporc, QStringLiteral("Porc(%)"));
     chkObli = control<QCheckBox>(fraEdicion, QStringLiteral("chkObli"));
     chkObli->setText(QStringLiteral("Obligatorio"));
     f->addRow(QStringLiteral("Id:"), txtId);

@@ -21,6 +21,7 @@
 #include "core/traspaso_importacion.h"
 #include "core/traspaso_pagos.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
@@ -203,6 +204,8 @@ void FrmImportacion::construir() {
     txtStndo = linea("txtStndo"), txtTISLR2 = linea("txtTISLR2");
     txtISLRM2 = linea("txtISLRM2"), txtporcISLR2 = linea("txtporcISLR2"), txtTotalISLR2 = linea("txtTotalISLR2");
     txtStndo2 = linea("txtStndo2"), txtTISLR3 = linea("txtTISLR3");
+    limitar_digitos({{txtISLRM, QStringLiteral("Base Retención ISLR")},
+                     {txtISLRM2, QStringLiteral("Base Retención ISLR 2")}});
     txtNroCompI = linea("txtNroCompI"), txtNroComp = linea("txtNroComp"), txtNroComp2 = linea("txtNroComp2");
     for (QLineEdit* c : {txtporcIVA, txtporcISLR, txtporcISLR2, txtTISLR2, txtTISLR3, txtTotalIVA}) c->setEnabled(false);
     for (QLineEdit* c : {txtTotalISLR, txtTotalISLR2, txtStndo, txtStndo2}) c->setVisible(false);
@@ -254,6 +257,7 @@ void FrmImportacion::construir() {
         return Label6[i];
     };
     txtDolar = monto("txtDolar");
+    limitar_digitos(txtDolar, QStringLiteral("Precio del Dólar"));
     txtDolar->setText(QStringLiteral("0"));
     txtSubtotal = monto("txtSubtotal");
     txtSubtotalCA = monto("txtSubtotalCA");

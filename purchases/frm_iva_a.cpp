@@ -5,6 +5,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/traspaso_importacion.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 
@@ -38,6 +39,9 @@ FrmIvaA::FrmIvaA(QWidget* parent) : QDialog(parent) {
     cmbIva->addItems({QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     txtpIva = control<QLineEdit>(marco, QStringLiteral("txtpIva"));
     txttIva = control<QLineEdit>(marco, QStringLiteral("txttIva"));
+    limitar_digitos({{txtSubtotal, QStringLiteral("Subtotal")},
+                     {txtpIva, QStringLiteral("IVA(%)")},
+                     {txttIva, QStringLiteral("Iva Adicional")}});
     for (QLineEdit* c : {txtSubtotal, txtpIva, txttIva}) c->setAlignment(Qt::AlignRight);
     f->addRow(DTPFecha);
     f->addRow(QStringLiteral("Subtotal:"), txtSubtotal);

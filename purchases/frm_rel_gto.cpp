@@ -22,6 +22,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/eventos_usuario.h"
@@ -169,6 +170,7 @@ FrmRelGto::FrmRelGto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
     txtdescArt = caja("txtdescArt");
     txtCantidad = caja("txtCantidad");
     txtPrecio = caja("txtPrecio");
+    limitar_digitos({{txtCantidad, QStringLiteral("Cantidad")}, {txtPrecio, QStringLiteral("Precio")}});
     txttipoIva = control<QComboBox>(this, QStringLiteral("txttipoIva"));
     txttipoIva->addItems({QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("7%"),
                           QStringLiteral("9%")});

@@ -2,6 +2,7 @@
 
 #include "core/entorno.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -60,11 +61,14 @@ void crear_cajas_totales(QWidget* padre, CajasTotalesVenta& c, bool descuento_ed
     c.txtSubtotalI = caja(padre, "txtSubtotalI", true);
     c.txtpdcto = caja(padre, "txtpdcto");
     c.txtDescuento = caja(padre, "txtDescuento", !descuento_editable);
+    limitar_digitos({{c.txtpdcto, QStringLiteral("Descuento %")}, {c.txtDescuento, QStringLiteral("Descuento")}});
     c.txtExcenta = caja(padre, "txtExcenta", true);
     c.txtSubtotal = caja(padre, "txtSubtotal", true);
     c.txtIva = caja(padre, "txtIva", true);
     c.txtTotal = caja(padre, "txtTotal", true);
     c.txtTotalIgtf = caja(padre, "txtTotalIgtf", true);
+    for (QLineEdit* t : {c.txtSubtotalI, c.txtDescuento, c.txtExcenta, c.txtSubtotal, c.txtIva, c.txtTotal, c.txtTotalIgtf})
+        mostrar_cifra_entera(t);
     c.CmdIgtf = boton_simple(padre, "CmdIgtf", titulo_igtf, QStringLiteral("Asigna el valor IGTF a la factura saleccionada"));
 }
 

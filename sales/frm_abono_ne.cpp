@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
@@ -86,6 +87,7 @@ FrmAbonoNE::FrmAbonoNE(QWidget* padre) : QDialog(padre), reporte_(std::make_uniq
     DtpFecha->setCalendarPopup(true);
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     txtMonto = caja(this, "txtMonto");
+    limitar_digitos(txtMonto, QStringLiteral("Monto"));
     txtconcepto = caja(this, "txtconcepto");
     lblDolar = new QLabel(QStringLiteral("Dolar del día:"), this);
     lblDolar->setObjectName(QStringLiteral("lblDolar"));

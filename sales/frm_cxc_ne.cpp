@@ -10,6 +10,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/eventos_usuario.h"
@@ -131,6 +132,7 @@ FrmCxcNe::FrmCxcNe(QWidget* padre) : QDialog(padre) {
     cmbIDB->hide();
     DtpFecha = selector(this, "DtpFecha");
     txtMonto = caja(this, "txtMonto");
+    limitar_digitos(txtMonto, QStringLiteral("Monto"));
     txtconcepto = caja(this, "txtconcepto");
     txtId = caja(this, "txtId");
     txtId->hide();

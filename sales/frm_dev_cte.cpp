@@ -6,6 +6,7 @@
 #include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -73,6 +74,7 @@ FrmDevCte::FrmDevCte(QWidget* padre) : QDialog(padre) {
     txtSaldo = caja("txtSaldo");
     txtSubtotalI = caja("txtSubtotalI");
     txtpdcto = caja("txtpdcto", false);
+    limitar_digitos(txtpdcto, QStringLiteral("Descuento %"));
     txtDescuento = caja("txtDescuento");
     txtExcenta = caja("txtExcenta");
     txtSubtotal = caja("txtSubtotal");

@@ -13,6 +13,7 @@
 #include "core/traspaso.h"
 #include "core/permisos.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
@@ -161,6 +162,12 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     txtexcento = caja(this, "txtexcento", true);
     txtIva = caja(this, "txtIva", true);
     txtTotal = caja(this, "txtTotal", true);
+    limitar_digitos({{txtporcIVA, QStringLiteral("% Retención IVA")},
+                     {txtporcISLR, QStringLiteral("% Retención ISLR")},
+                     {txtISLRM, QStringLiteral("Base Retención ISLR")},
+                     {txtporcISLR2, QStringLiteral("% Retención ISLR 2")},
+                     {txtISLRM2, QStringLiteral("Base Retención ISLR 2")},
+                     {txtpdcto, QStringLiteral("Descuento %")}});
     GridCompras = new QTableWidget(0, Columnas, this);
     GridCompras->setObjectName(QStringLiteral("GridCompras"));
     usar_delegado_celdas(GridCompras, {Cantidad, Precio, Dcto, SubTotal})

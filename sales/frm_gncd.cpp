@@ -11,6 +11,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
@@ -90,6 +91,7 @@ FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
     cmbArt->hide();
     txtpdcto = caja("txtpdcto");
     txtSubtotal = caja("txtSubtotal");
+    limitar_digitos({{txtpdcto, QStringLiteral("Descuento %")}, {txtSubtotal, QStringLiteral("Descuento")}});
     txtIva = caja("txtIva", true);
     txtTotal = caja("txtTotal", true);
     cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Registrar"));

@@ -9,6 +9,7 @@
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
@@ -118,6 +119,7 @@ FrmRepPNE::FrmRepPNE(QWidget* padre) : MarcoReporte(variante_pne(), [this](Marco
     agregar_filtro(QStringLiteral("Excluir"), cmbExcluir);
     agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
     agregar_filtro(QStringLiteral("Tasa"), txtTasa);
+    limitar_digitos(txtTasa, QStringLiteral("Tasa"));
     agregar_filtro(QStringLiteral("Agrupado"), cmbGrupo);
     agregar_filtro(QString(), cmbFiltro);
     agregar_filtro(QString(), chkTodos);

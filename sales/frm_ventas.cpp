@@ -22,6 +22,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_igtf.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
@@ -332,6 +333,7 @@ void FrmVentas::construir_encabezado(QWidget* padre)
     chkPago = new QCheckBox(QStringLiteral("Quelvora Terceros"), Frame1);
     chkPago->setObjectName(QStringLiteral("chkPago"));
     txtFactor = caja(Frame1, "txtFactor");
+    limitar_digitos(txtFactor, QStringLiteral("Valor Dólar"));
     Label13 = etiqueta(Frame1, "Label13", QStringLiteral("Valor Dólar"));
     cmdVer = boton_simple(Frame1, "cmdVer", QStringLiteral("Ver"));
     lblvendedor = etiqueta(Frame1, "lblvendedor", QStringLiteral("Vendedor:"));
@@ -426,6 +428,12 @@ void FrmVentas::construir_retenciones(QWidget* padre)
     fila(2, cmbISLR2, "cmbISLR2", cmbISLRID2, "cmbISLRID2", txtporcISLR2, "txtporcISLR2", txtTotalISLR2, "txtTotalISLR2",
          &txtIslrD2, "txtIslrD2", DTPFechaISLR2, "DTPFechaISLR2", txtNroComp2, "txtNroComp2", cmdISLR2, "cmdISLR2",
          QStringLiteral("ISLR2"), lblActIslr2, "lblActIslr2");
+    limitar_digitos({{txtporcIVA, QStringLiteral("% Retención IVA")},
+                     {txtTotalIVA, QStringLiteral("Retención IVA")},
+                     {txtporcISLR, QStringLiteral("% Retención ISLR")},
+                     {txtTotalISLR, QStringLiteral("Retención ISLR")},
+                     {txtporcISLR2, QStringLiteral("% Retención ISLR2")},
+                     {txtTotalISLR2, QStringLiteral("Retención ISLR2")}});
 }
 
 void FrmVentas::construir_totales(QWidget* padre)
@@ -528,6 +536,7 @@ void FrmVentas::construir()
     cmdLogistica = boton_simple(botones, "cmdLogistica", QStringLiteral("Logística"), QStringLiteral("Seguimiento del proceso de logistica del pedido"));
     lbldolar = etiqueta(botones, "lbldolar", QStringLiteral("Precio del Dólar al realizar la venta"));
     txtDolar = caja(botones, "txtDolar");
+    limitar_digitos(txtDolar, QStringLiteral("Precio del Dólar"));
     lblComp = etiqueta(botones, "lblComp", QString());
     for (QWidget* w : {static_cast<QWidget*>(cmdAE), static_cast<QWidget*>(cmdAlmacen), static_cast<QWidget*>(cmdArt),
                        static_cast<QWidget*>(cmdLogistica), static_cast<QWidget*>(lbldolar), static_cast<QWidget*>(txtDolar),

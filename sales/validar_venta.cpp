@@ -243,9 +243,18 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
     }
     // What was typed is stored whole or refused, on both back ends alike, naming the field.
     {
+        // (the figures by the captions of their boxes: a total the lines make larger than its
+        // column holds is refused here, before anything is written)
         static const QHash<QString, QString> etiquetas{{QStringLiteral("comentarios"), QStringLiteral("Comentarios")},
                                                        {QStringLiteral("numcontrol"), QStringLiteral("Nro. Control")},
-                                                       {QStringLiteral("direccion"), QStringLiteral("Dirección")}};
+                                                       {QStringLiteral("direccion"), QStringLiteral("Dirección")},
+                                                       {QStringLiteral("subtotal"), QStringLiteral("Base Imponible")},
+                                                       {QStringLiteral("total"), QStringLiteral("Total General")},
+                                                       {QStringLiteral("tiva"), QStringLiteral("IVA")},
+                                                       {QStringLiteral("texcenta"), QStringLiteral("Exento")},
+                                                       {QStringLiteral("descuento"), QStringLiteral("Descuento")},
+                                                       {QStringLiteral("porc_dcto"), QStringLiteral("Descuento %")},
+                                                       {QStringLiteral("dolar"), QStringLiteral("Precio del Dólar")}};
         QStringList columnas;
         QVariantList valores;
         columnas_comunes(e, &columnas, valores);
@@ -254,7 +263,11 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
         for (std::size_t i = 0; m.isEmpty() && i < doc.renglones.size(); ++i)
             m = revisar_textos(conexion(), QStringLiteral("renventa"),
                                {{QStringLiteral("desc_art"), doc.renglones[i].descripcion,
-                                 QStringLiteral("Descripción (renglón %1)").arg(i + 1)}});
+                                 QStringLiteral("Descripción (renglón %1)").arg(i + 1)},
+                                {QStringLiteral("cantidad"), doc.renglones[i].cantidad,
+                                 QStringLiteral("Cantidad (renglón %1)").arg(i + 1)},
+                                {QStringLiteral("precio"), doc.renglones[i].precio,
+                                 QStringLiteral("Precio (renglón %1)").arg(i + 1)}});
         if (!m.isEmpty())
             return parar(m);
     }

@@ -798,6 +798,17 @@ TipoDeclarado tipo_declarado(const QString& definicion)
 
 }  // namespace
 
+bool numero_basta(const QString& tipo, int digitos, int decimales, const char* definicion)
+{
+    // A number column of another type (FLOAT for DOUBLE), with fewer digits (DECIMAL(5,2) for
+    // DECIMAL(20,5)) or fewer decimals (DOUBLE(15,2) for a plain DOUBLE, which keeps them all)
+    // does not.
+    const TipoDeclarado d = tipo_declarado(QLatin1String(definicion));
+    const bool decimales_bastan = d.decimales < 0 ? decimales < 0 || (d.tipo != QLatin1String("double") && d.tipo != QLatin1String("float"))
+                                                  : decimales < 0 || decimales >= d.decimales;
+    return tipo == d.tipo && digitos >= d.ancho && decimales_bastan;
+}
+
 void ampliar_columnas(Conexion& c)
 {
     if (!c.es_mysql())
@@ -846,14 +857,9 @@ void ampliar_columnas(Conexion& c)
                                            QString::fromLatin1(a.columna).toLower());
         if (it == actuales.constEnd())
             continue;
-        // A text column narrower than declared; a number column of another type (FLOAT for DOUBLE),
-        // with fewer digits (DECIMAL(5,2) for DECIMAL(20,5)) or fewer decimals (DOUBLE(15,2) for a
-        // plain DOUBLE, which keeps them all).
-        const TipoDeclarado d = tipo_declarado(QLatin1String(a.definicion));
-        const bool decimales_bastan =
-            d.decimales < 0 ? it->decimales < 0 || (d.tipo != QLatin1String("double") && d.tipo != QLatin1String("float"))
-                            : it->decimales < 0 || it->decimales >= d.decimales;
-        if (it->texto ? it->ancho >= d.ancho : it->tipo == d.tipo && it->ancho >= d.ancho && decimales_bastan)
+        // A text column narrower than declared, or a number column that does not hold it.
+        if (it->texto ? it->ancho >= tipo_declarado(QLatin1String(a.definicion)).ancho
+                      : numero_basta(it->tipo, it->ancho, it->decimales, a.definicion))
             continue;
         const QString tabla = QString::fromLatin1(a.tabla);
         if (!cambios.contains(tabla))

@@ -23,6 +23,12 @@ std::span<const ColumnaAmpliada> columnas_ampliadas();
 // The wider definition of a column when it is listed (table and column compared without case).
 const ColumnaAmpliada* buscar_columna_ampliada(const QString& tabla, const QString& columna);
 
+// True when a number column of type `tipo` (the server's name: "double", "float", "decimal") with
+// `digitos` digits and `decimales` decimals (-1: it keeps every decimal its value has) holds what
+// the column definition `definicion` declares: the same type, as many digits and as many decimals.
+// Such a column keeps its own declaration on both back ends.
+bool numero_basta(const QString& tipo, int digitos, int decimales, const char* definicion);
+
 class Conexion;
 // Gives the listed columns that are narrower their wider definition (MariaDB; SQLite columns are
 // declared wide when they are created): one look-up of the listed tables' columns, then one ALTER

@@ -21,7 +21,16 @@ QString tipo_sqlite(const Columna& c)
 {
     switch (clase_tipo(c.tipo)) {
     case ClaseTipo::Entero: return QStringLiteral("INTEGER");
-    case ClaseTipo::Real: return QStringLiteral("REAL");
+    case ClaseTipo::Real:
+        // the server's precision and scale kept in the declared type (REAL affinity all the same),
+        // so that the check of written values (core/db/columnas.h) refuses on this file the
+        // numbers the server's column refuses
+        if (c.args.size() == 2)
+            return QStringLiteral("REAL(%1,%2)").arg(c.args[0].trimmed(), c.args[1].trimmed());
+        if (c.tipo == QLatin1String("decimal") || c.tipo == QLatin1String("dec") || c.tipo == QLatin1String("numeric") ||
+            c.tipo == QLatin1String("fixed"))  // DECIMAL(p) is DECIMAL(p,0), DECIMAL DECIMAL(10,0)
+            return QStringLiteral("REAL(%1,0)").arg(c.args.isEmpty() ? QStringLiteral("10") : c.args[0].trimmed());
+        return QStringLiteral("REAL");
     case ClaseTipo::Fecha: return QStringLiteral("DATE");
     case ClaseTipo::FechaHora: return QStringLiteral("DATETIME");
     case ClaseTipo::Hora: return QStringLiteral("TIME");
@@ -122,6 +131,18 @@ Columna ampliar(const QString& tabla, const Columna& c)
     const ColumnaAmpliada* a = buscar_columna_ampliada(tabla, c.nombre);
     if (!a)
         return c;
+    // a number column declared wider already keeps its declaration, as on the server
+    // (ampliar_columnas), where a plain DOUBLE has 22 digits, a FLOAT 12 and a DECIMAL 10
+    if (clase_tipo(c.tipo) == ClaseTipo::Real) {
+        const QString tipo = c.tipo == QLatin1String("real") ? QStringLiteral("double") : c.tipo;
+        const int digitos = !c.args.isEmpty() ? c.args[0].toInt()
+                            : tipo == QLatin1String("double") ? 22
+                            : tipo == QLatin1String("float")  ? 12
+                                                              : 10;
+        const int decimales = c.args.size() > 1 ? c.args[1].toInt() : tipo == QLatin1String("decimal") ? 0 : -1;
+        if (numero_basta(tipo, digitos, decimales, a->definicion))
+            return c;
+    }
     QString error;
     auto ancha = leer_columna(leer_tokens(QStringLiteral("`x` ") + QLatin1String(a->definicion)), &error);
     if (!ancha)

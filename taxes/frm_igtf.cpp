@@ -6,6 +6,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "taxes/tasas_igtf.h"
@@ -52,6 +53,7 @@ FrmIgtf::FrmIgtf(QWidget* padre) : QDialog(padre) {
     txtDescripcion = caja(fraSeleccion, "txtDescripcion");
     txtCodFiscal = caja(fraSeleccion, "txtCodFiscal");
     txtValor = caja(fraSeleccion, "txtValor", QStringLiteral("0"));
+    limitar_digitos(txtValor, QStringLiteral("Valor (%)"));
     txtValor->setAlignment(Qt::AlignRight);
     auto* f = new QFormLayout(fraSeleccion);
     f->addRow(QStringLiteral("ID"), txtId);

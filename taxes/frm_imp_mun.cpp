@@ -11,6 +11,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/eventos_usuario.h"
@@ -72,6 +73,10 @@ FrmImpMun::FrmImpMun(QWidget* padre) : QDialog(padre) {
     txtporcISLR = caja(Frame1, "txtporcISLR");
     txtstrndo = caja(Frame1, "txtstrndo");
     txtTotalISLR = caja(Frame1, "txtTotalISLR");
+    limitar_digitos({{txtSubtotalI, QStringLiteral("Sub Total")},
+                     {txtporcISLR, QStringLiteral("Porcentaje")},
+                     {txtstrndo, QStringLiteral("Sustraendo")},
+                     {txtTotalISLR, QStringLiteral("Total")}});
     DTPFechaISLR = new CajaFecha(Frame1);
     DTPFechaISLR->setObjectName(QStringLiteral("DTPFechaISLR"));
     DTPFechaISLR->setCalendarPopup(true);

@@ -10,6 +10,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -104,6 +105,10 @@ FrmIslrM::FrmIslrM(QWidget* padre) : QDialog(padre) {
     txtRetenido = caja(this, "txtRetenido");
     txtStndo = caja(this, "txtStndo");
     txtTotalIslr = caja(this, "txtTotalIslr");
+    limitar_digitos({{txtISLRM, QStringLiteral("Monto Base")},
+                     {txtporcISLR, QStringLiteral("Porcentaje")},
+                     {txtStndo, QStringLiteral("Sustraendo")},
+                     {txtTotalIslr, QStringLiteral("Total Retención")}});
     auto* cifras = new QFormLayout;
     cifras->addRow(QStringLiteral("Monto Base"), txtISLRM);
     cifras->addRow(QStringLiteral("Porcentaje"), txtporcISLR);

@@ -6,6 +6,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "taxes/clases_lae.h"
@@ -50,6 +51,10 @@ FrmLae::FrmLae(QWidget* padre) : QDialog(padre) {
     txtmut = caja(Frame1, "txtmut");
     txtaut = caja(Frame1, "txtaut");
     txtrebaja = caja(Frame1, "txtrebaja");
+    limitar_digitos({{txtporc, QStringLiteral("Alicuota (%)")},
+                     {txtmut, QStringLiteral("Mínimo Mensual UT")},
+                     {txtaut, QStringLiteral("Mínimo Tributable Anual")},
+                     {txtrebaja, QStringLiteral("Rebajas(%)")}});
     auto* f = new QFormLayout(Frame1);
     f->addRow(QStringLiteral("Código:"), txtCodigo);
     f->addRow(QStringLiteral("Actividad:"), txtDes);

@@ -9,6 +9,7 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "taxes/declaracion_lae.h"
@@ -63,6 +64,7 @@ FrmRepLae::FrmRepLae(QWidget* padre) : MarcoReporte(variante_rep_lae(), [this](M
     cmbAnio->setObjectName(QStringLiteral("cmbAnio"));
     cmbAnio->setEditable(true);
     txtUt = new QLineEdit(QStringLiteral("177"), this);
+    limitar_digitos(txtUt, QStringLiteral("UT"));
     txtUt->setObjectName(QStringLiteral("txtUt"));
     txtUt->setAlignment(Qt::AlignRight);
     lblFecha = new QLabel(this);

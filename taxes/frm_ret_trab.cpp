@@ -11,6 +11,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_retenciones.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -71,6 +72,7 @@ FrmRetTrab::FrmRetTrab(QWidget* padre) : QDialog(padre) {
     txtNombre->setReadOnly(true);
     txtMonto = caja(Frame1, "txtMonto");
     txtPorc = caja(Frame1, "txtPorc");
+    limitar_digitos({{txtMonto, QStringLiteral("Monto Total")}, {txtPorc, QStringLiteral("Porcentaje")}});
     TxtCf = caja(Frame1, "TxtCf");
     TxtCf->setMaxLength(5);
     DTPFecha = new CajaFecha(Frame1);

@@ -11,6 +11,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -67,6 +68,9 @@ FrmRetenciones::FrmRetenciones(QWidget* padre) : QDialog(padre) {
     txtCodFiscal->setMaxLength(3);
     txtMonto = caja(this, "txtMonto");
     txtStndo = caja(this, "txtStndo");
+    limitar_digitos({{txtPorc, QStringLiteral("Porcentaje")},
+                     {txtMonto, QStringLiteral("Monto")},
+                     {txtStndo, QStringLiteral("Sustraendo")}});
     auto* cuentas = new QGroupBox(QStringLiteral("Cuentas Contables"), this);
     txtccV = caja(cuentas, "txtccV");
     txtccC = caja(cuentas, "txtccC");

@@ -2,6 +2,7 @@
 
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
+#include "core/numeros.h"
 
 #include <QHash>
 #include <QMutex>
@@ -10,13 +11,18 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace morvel {
 
 namespace {
 
-using Tabla = QHash<QString, LimiteTexto>;  // column name in lower case -> limit
+// The limits of a table's columns, by column name in lower case.
+struct Tabla {
+    QHash<QString, LimiteTexto> textos;
+    QHash<QString, LimiteNumero> numeros;  // the number columns that declare precision and scale
+};
 
 QMutex cerrojo;
 // "<schema mark>|<table>" in lower case: each connection reads a table's description once per
@@ -47,6 +53,33 @@ int ancho_declarado_sqlite(const QString& tipo)
     return -1;
 }
 
+// The whole digits and decimals of a number type the SQLite file declares: REAL(p,s), written
+// from the server's DOUBLE(p,s), FLOAT(p,s) or DECIMAL(p,s); none for a plain REAL.
+LimiteNumero numero_declarado_sqlite(const QString& tipo)
+{
+    static const QRegularExpression con_escala(
+        QStringLiteral("^\\s*(?:real|double|float|decimal|numeric)\\s*\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = con_escala.match(tipo);
+    if (!m.hasMatch())
+        return {};
+    const int precision = m.captured(1).toInt();
+    const int escala = m.captured(2).toInt();
+    return escala <= precision ? LimiteNumero{precision - escala, escala} : LimiteNumero{};
+}
+
+// The limit of a server's number column from its catalogue row (type, precision, scale): the
+// server's mark for a column without a fixed scale is Null or 31 decimals.
+LimiteNumero limite_numero_servidor(const QString& tipo, const QVariant& precision, const QVariant& escala)
+{
+    const QString t = tipo.toLower();
+    if (t != QLatin1String("double") && t != QLatin1String("float") && t != QLatin1String("decimal"))
+        return {};
+    if (precision.isNull() || escala.isNull() || escala.toInt() >= 31 || escala.toInt() > precision.toInt())
+        return {};
+    return {precision.toInt() - escala.toInt(), escala.toInt()};
+}
+
 // The limit of a server's text column from its catalogue row (width, character set).
 LimiteTexto limite_servidor(const QVariant& ancho_leido, const QVariant& juego_leido)
 {
@@ -60,9 +93,9 @@ LimiteTexto limite_servidor(const QVariant& ancho_leido, const QVariant& juego_l
     return l;
 }
 
-// The text columns of each of `nombres` (in lower case) into `leidas` by name; false when the
-// descriptions could not be read. On MariaDB one statement for all of them, its values in its
-// text (one round trip); on SQLite the declared types of each.
+// The text and number columns of each of `nombres` (in lower case) into `leidas` by name; false
+// when the descriptions could not be read. On MariaDB one statement for all of them, its values in
+// its text (one round trip); on SQLite the declared types of each.
 bool leer_tablas(Conexion& c, const QStringList& nombres, QHash<QString, Tabla>& leidas)
 {
     QSqlQuery q(c.db());
@@ -72,7 +105,8 @@ bool leer_tablas(Conexion& c, const QStringList& nombres, QHash<QString, Tabla>&
         for (const QString& n : nombres)
             valores << n;
         const QString marcas = QStringList(nombres.size(), QStringLiteral("?")).join(u',');
-        const QString sql = c.con_valores(QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, CHARACTER_SET_NAME "
+        const QString sql = c.con_valores(QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, CHARACTER_SET_NAME, "
+                                                         "DATA_TYPE, NUMERIC_PRECISION, NUMERIC_SCALE "
                                                          "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
                                                          "TABLE_NAME IN (") +
                                               marcas + u')',
@@ -85,12 +119,19 @@ bool leer_tablas(Conexion& c, const QStringList& nombres, QHash<QString, Tabla>&
         for (const QString& n : nombres)
             leidas.insert(n, {});
         while (q.next()) {
-            // binary columns (no character set) hold bytes, not text
-            if (q.value(2).isNull() || q.value(3).isNull())
-                continue;
             const auto t = leidas.find(q.value(0).toString().toLower());
-            if (t != leidas.end())
-                t->insert(q.value(1).toString().toLower(), limite_servidor(q.value(2), q.value(3)));
+            if (t == leidas.end())
+                continue;
+            const QString columna = q.value(1).toString().toLower();
+            if (q.value(2).isNull()) {
+                const LimiteNumero n = limite_numero_servidor(q.value(4).toString(), q.value(5), q.value(6));
+                if (n.enteros >= 0)
+                    t->numeros.insert(columna, n);
+                continue;
+            }
+            // binary columns (no character set) hold bytes, not text
+            if (!q.value(3).isNull())
+                t->textos.insert(columna, limite_servidor(q.value(2), q.value(3)));
         }
         // (a description cut short by an error is not one)
         return !q.lastError().isValid();
@@ -102,9 +143,13 @@ bool leer_tablas(Conexion& c, const QStringList& nombres, QHash<QString, Tabla>&
         if (!q.exec(QStringLiteral("PRAGMA table_info(") + identificador(n, Backend::SQLite) + u')'))
             return false;
         while (q.next()) {
-            const int ancho = ancho_declarado_sqlite(q.value(2).toString());
-            if (ancho > 0)
-                t.insert(q.value(1).toString().toLower(), LimiteTexto{ancho, JuegoCaracteres::Latin1});
+            const QString tipo = q.value(2).toString();
+            const int ancho = ancho_declarado_sqlite(tipo);
+            if (ancho > 0) {
+                t.textos.insert(q.value(1).toString().toLower(), LimiteTexto{ancho, JuegoCaracteres::Latin1});
+            } else if (const LimiteNumero n = numero_declarado_sqlite(tipo); n.enteros >= 0) {
+                t.numeros.insert(q.value(1).toString().toLower(), n);
+            }
         }
         // (SQLite steps as the rows are read: a description cut short by an error is not one)
         if (q.lastError().isValid())
@@ -154,7 +199,7 @@ bool leer_pendientes(Conexion& c, const QStringList& nombres, QHash<QString, Tab
     return true;
 }
 
-// The limits of every text column of the table, read once; `leida` false when the description
+// The limits of every text and number column of the table, read once; `leida` false when the description
 // could not be read (nothing is kept then).
 Tabla limites_tabla(Conexion& c, const QString& tabla, bool& leida)
 {
@@ -197,7 +242,12 @@ void leer_limites_tablas(Conexion& c, const QStringList& tablas_)
 
 LimiteTexto limite_columna(Conexion& c, const QString& tabla, const QString& columna)
 {
-    return limites_tabla(c, tabla).value(columna.toLower(), LimiteTexto{-1, JuegoCaracteres::Utf8mb4});
+    return limites_tabla(c, tabla).textos.value(columna.toLower(), LimiteTexto{-1, JuegoCaracteres::Utf8mb4});
+}
+
+LimiteNumero limite_numero(Conexion& c, const QString& tabla, const QString& columna)
+{
+    return limites_tabla(c, tabla).numeros.value(columna.toLower());
 }
 
 void olvidar_columnas()
@@ -229,6 +279,18 @@ QString revisar_texto(const QString& valor, const QString& etiqueta, const Limit
     return {};
 }
 
+QString revisar_numero(double valor, const QString& etiqueta, const LimiteNumero& limite)
+{
+    // (a value far from the limit needs no rounding: rounding moves it by half a unit at most)
+    if (limite.enteros < 0 || std::fabs(valor) + 1 < std::pow(10.0, limite.enteros))
+        return {};
+    // the server rounds it to the column's decimals first: 9999999999.999996 is 10000000000 in a
+    // DOUBLE(15,5)
+    if (numero_mostrable(como_columna(valor, limite.decimales), limite.enteros))
+        return {};
+    return mensaje_digitos_enteros(etiqueta, limite.enteros);
+}
+
 QString revisar_fila(Conexion& c, const QString& tabla, const QStringList& columnas, const QVariantList& valores,
                      const QHash<QString, QString>& etiquetas)
 {
@@ -241,9 +303,13 @@ QString revisar_fila(Conexion& c, const QString& tabla, const QStringList& colum
 QString revisar_textos(Conexion& c, const QString& tabla, const QList<TextoColumna>& valores)
 {
     for (const TextoColumna& v : valores) {
-        if (v.valor.isNull() || v.valor.typeId() != QMetaType::QString)
+        if (v.valor.isNull())
             continue;
-        const QString m = revisar_texto(v.valor.toString(), v.etiqueta, limite_columna(c, tabla, v.columna));
+        QString m;
+        if (v.valor.typeId() == QMetaType::QString)
+            m = revisar_texto(v.valor.toString(), v.etiqueta, limite_columna(c, tabla, v.columna));
+        else if (es_tipo_numero(v.valor))
+            m = revisar_numero(v.valor.toDouble(), v.etiqueta, limite_numero(c, tabla, v.columna));
         if (!m.isEmpty())
             return m;
     }
@@ -444,14 +510,18 @@ QHash<QString, DestinoSentencia> sentencias;
 
 // What the check of one statement text works out for the connection and version of the schema
 // that `marca` names (Conexion::marca_esquema, unique to both): the bound positions written to a
-// text column of the table, in order, with that column and its limit, so that each run of the
-// statement checks its texts against them without looking a column up.
+// text column of the table, in order, with that column and its limit, and those written to a
+// number column that declares its digits, so that each run of the statement checks its values
+// against them without looking a column up.
 struct PlanSentencia {
     quint64 marca = 0;
     qsizetype valores = -1;  // the values the statement binds; -1: it is not checked
     QList<qsizetype> posiciones;
     QStringList columnas;
     QList<LimiteTexto> limites;
+    QList<qsizetype> posiciones_numero;
+    QStringList columnas_numero;
+    QList<LimiteNumero> limites_numero;
 };
 
 QMutex cerrojo_planes;
@@ -501,6 +571,12 @@ QString etiqueta_columna(const QString& columna)
         {QStringLiteral("codigo"), QStringLiteral("Código")},
         {QStringLiteral("referencia"), QStringLiteral("Referencia")},
         {QStringLiteral("nro_mov"), QStringLiteral("Número")},
+        {QStringLiteral("cantidad"), QStringLiteral("Cantidad")},
+        {QStringLiteral("precio"), QStringLiteral("Precio")},
+        {QStringLiteral("costo"), QStringLiteral("Costo")},
+        {QStringLiteral("monto"), QStringLiteral("Monto")},
+        {QStringLiteral("total"), QStringLiteral("Total")},
+        {QStringLiteral("descuento"), QStringLiteral("Descuento")},
     };
     const QString c = columna.toLower();
     if (const auto it = comunes.constFind(c); it != comunes.constEnd())
@@ -537,12 +613,15 @@ std::shared_ptr<const PlanSentencia> plan_sentencia(Conexion& c, const QString& 
         for (qsizetype i = 0; i < d.columnas.size(); ++i) {
             if (d.columnas[i].isEmpty())
                 continue;
-            const auto limite = limites.constFind(d.columnas[i]);
-            if (limite == limites.constEnd())
-                continue;
-            p->posiciones.append(i);
-            p->columnas.append(d.columnas[i]);
-            p->limites.append(*limite);
+            if (const auto limite = limites.textos.constFind(d.columnas[i]); limite != limites.textos.constEnd()) {
+                p->posiciones.append(i);
+                p->columnas.append(d.columnas[i]);
+                p->limites.append(*limite);
+            } else if (const auto numero = limites.numeros.constFind(d.columnas[i]); numero != limites.numeros.constEnd()) {
+                p->posiciones_numero.append(i);
+                p->columnas_numero.append(d.columnas[i]);
+                p->limites_numero.append(*numero);
+            }
         }
         p->valores = d.columnas.size();
         // a description that could not be read is asked for again by the next run
@@ -562,13 +641,14 @@ std::shared_ptr<const PlanSentencia> plan_sentencia(Conexion& c, const QString& 
 
 QString revisar_sentencia(Conexion& c, const QString& sql, const QVariantList& valores)
 {
-    bool hay_texto = false;
+    // (a statement that binds no text and no number checks nothing)
+    bool hay_valor = false;
     for (const QVariant& v : valores)
-        if (v.typeId() == QMetaType::QString && !v.isNull() && !v.toString().isEmpty()) {
-            hay_texto = true;
+        if (v.typeId() == QMetaType::QString ? !v.isNull() && !v.toString().isEmpty() : es_tipo_numero(v)) {
+            hay_valor = true;
             break;
         }
-    if (!hay_texto)
+    if (!hay_valor)
         return {};
     const std::shared_ptr<const PlanSentencia> p = plan_sentencia(c, sql);
     if (p->valores != valores.size())
@@ -581,6 +661,13 @@ QString revisar_sentencia(Conexion& c, const QString& sql, const QVariantList& v
         const QString texto = v.toString();
         if (!revisar_texto(texto, p->columnas[k], p->limites[k]).isEmpty())
             return revisar_texto(texto, etiqueta_columna(p->columnas[k]), p->limites[k]);
+    }
+    for (qsizetype k = 0; k < p->posiciones_numero.size(); ++k) {
+        const QVariant& v = valores[p->posiciones_numero[k]];
+        if (v.isNull() || !es_tipo_numero(v))
+            continue;
+        if (const double n = v.toDouble(); !revisar_numero(n, {}, p->limites_numero[k]).isEmpty())
+            return revisar_numero(n, etiqueta_columna(p->columnas_numero[k]), p->limites_numero[k]);
     }
     return {};
 }

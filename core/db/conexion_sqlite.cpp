@@ -288,7 +288,10 @@ private:
 // The column type the SQL module gives a field from its declared type (as its own record does).
 QMetaType tipo_declarado_sqlite(const QString& tipo)
 {
-    const QString t = tipo.toLower().trimmed();
+    QString t = tipo.toLower().trimmed();
+    // a number type with its digits (REAL(15,5)) is the type without them
+    if (const qsizetype abre = t.indexOf(u'('); abre > 0 && t.startsWith(QLatin1String("real")))
+        t = t.left(abre).trimmed();
     if (t == QLatin1String("integer") || t == QLatin1String("int"))
         return QMetaType::fromType<int>();
     if (t == QLatin1String("double") || t == QLatin1String("float") || t == QLatin1String("real") || t.startsWith(QLatin1String("numeric")))

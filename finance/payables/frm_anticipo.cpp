@@ -17,6 +17,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
@@ -80,6 +81,7 @@ FrmAnticipo::FrmAnticipo(QWidget* padre) : QDialog(padre)
     lblDescripcc = control(new QLabel(this), "lblDescripcc");
     txtconcepto = control(new QLineEdit(this), "txtconcepto");
     txtMonto = control(new QLineEdit(this), "txtMonto");
+    limitar_digitos(txtMonto, QStringLiteral("Monto"));
     // the required fields carry a colour of their own
     for (QLineEdit* l : {txtCC, txtcodBenef, txtMonto, txtconcepto})
         l->setStyleSheet(QStringLiteral("background-color: #cfe2ff;"));

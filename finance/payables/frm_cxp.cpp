@@ -23,6 +23,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -153,6 +154,7 @@ FrmCXP::FrmCXP(QWidget* padre) : VentanaCuenta(padre)
     DtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DtpFecha->setCalendarPopup(true);
     txtMonto = control(new QLineEdit(QStringLiteral("0"), this), "txtMonto");
+    limitar_digitos(txtMonto, QStringLiteral("Monto"));
     txtconcepto = control(new QLineEdit(this), "txtconcepto");
     cmbISLR = control(new QComboBox(this), "cmbISLR");
     cmbIVA = control(new QComboBox(this), "cmbIVA");

@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/numeros.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -59,6 +60,9 @@ FrmConfigCert::FrmConfigCert(QWidget* padre) : QDialog(padre)
     txtposx->setObjectName(QStringLiteral("txtposx"));
     txtposy = new QLineEdit(fraSeleccione);
     txtposy->setObjectName(QStringLiteral("txtposy"));
+    limitar_digitos({{txttam, QStringLiteral("Tamaño")},
+                     {txtposx, QStringLiteral("Posición C/F")},
+                     {txtposy, QStringLiteral("Posición C/F")}});
     txtId = new QLineEdit(QStringLiteral("0"), fraSeleccione);
     txtId->setObjectName(QStringLiteral("txtId"));
     txtId->setReadOnly(true);

@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/valores.h"
 #include "core/db/conexion.h"
@@ -111,6 +112,7 @@ FrmCirDet::FrmCirDet(QWidget* padre) : QDialog(padre), tasas_(std::make_unique<T
     };
     txtSubtotalI = caja("txtSubtotalI");
     txtpdcto = caja("txtpdcto");
+    limitar_digitos(txtpdcto, QStringLiteral("Descuento %"));
     txtDescuento = caja("txtDescuento");
     txtExcenta = caja("txtExcenta");
     txtSubtotal = caja("txtSubtotal");

@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
@@ -76,6 +77,7 @@ FrmObras::FrmObras(QWidget* padre) : QDialog(padre)
     cmbCC = new QComboBox(fraSeleccion);
     cmbCC->setObjectName(QStringLiteral("cmbCC"));
     txtMonto = caja(fraSeleccion, "txtMonto", QStringLiteral("0,00"));
+    limitar_digitos(txtMonto, QStringLiteral("Monto"));
     txtAbono = caja(fraSeleccion, "txtAbono", QStringLiteral("0,00"));
     txtSaldo = caja(fraSeleccion, "txtSaldo", QStringLiteral("0,00"));
     for (QLineEdit* c : {txtMonto, txtAbono, txtSaldo})

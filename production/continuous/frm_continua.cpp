@@ -15,6 +15,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
@@ -85,6 +86,7 @@ FrmOperPd::FrmOperPd(QWidget* padre) : QDialog(padre) {
     cmbActividad = new QComboBox(Frame1);
     cmbActividad->setObjectName(QStringLiteral("cmbActividad"));
     txtHora = caja(Frame1, "txtHora");
+    limitar_digitos(txtHora, QStringLiteral("Horas"));
     auto* g = new QGridLayout(Frame1);
     g->addWidget(new QLabel(QStringLiteral("Trabajador:"), Frame1), 0, 0);
     g->addWidget(txtCodTrab, 0, 1);

@@ -5,6 +5,7 @@
 #include "core/negocio/numeracion.h"
 #include "core/numeros.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -50,6 +51,7 @@ FrmGiF::FrmGiF(QWidget* padre) : QDialog(padre) {
     txtcodart = caja("txtcodart");
     txtdescArt = caja("txtdescArt", false);
     txtMonto = caja("txtMonto");
+    limitar_digitos(txtMonto, QStringLiteral("Monto"));
     txtMonto->setAlignment(Qt::AlignRight);
     txtrArt = caja("txtrArt");
     txtdArt = caja("txtdArt", false);

@@ -14,6 +14,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
@@ -93,6 +94,7 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
     txtNombre->setReadOnly(true);
     txtObser = caja(this, "txtObser");
     txtHora = caja(this, "txtHora");
+    limitar_digitos(txtHora, QStringLiteral("Tiempo descanso(Horas)"));
     txtCantidad = caja(this, "txtCantidad");
     txtCantidad->setReadOnly(true);
     txtTotal = caja(this, "txtTotal");

@@ -7,6 +7,7 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 
@@ -79,6 +80,7 @@ FrmAnaCxc::FrmAnaCxc(QWidget* padre) : MarcoReporte(variante_analisis(), [this](
     agregar_filtro(QString(), chkProyeccion);
     txtValor = new QLineEdit(QStringLiteral("0"), this);
     txtValor->setObjectName(QStringLiteral("txtValor"));
+    limitar_digitos(txtValor, QStringLiteral("Valor Referencial"));
     Label4 = new QLabel(QStringLiteral("Valor Referencial "), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     agregar_filtro(QString(), Label4);

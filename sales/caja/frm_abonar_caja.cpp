@@ -11,6 +11,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -70,6 +71,7 @@ FrmAbonarCaja::FrmAbonarCaja(int id_mov, double monto_abono, QWidget* padre)
     lblDolar = new QLabel(QStringLiteral("Dolar del día:"), this);
     nombre(lblDolar, "lblDolar");
     txtDolar = linea("txtDolar");
+    limitar_digitos({{txtMonto, QStringLiteral("Monto")}, {txtDolar, QStringLiteral("Dolar del día")}});
     txtDolar->setToolTip(QStringLiteral("Colocar el monto del dólar solo si el pago es en BS. S"));
     lblDolar->hide();
     txtDolar->hide();

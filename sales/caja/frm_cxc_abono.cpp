@@ -13,6 +13,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/eventos_usuario.h"
@@ -191,6 +192,7 @@ FrmCxcAbono::FrmCxcAbono(QWidget* padre) : QDialog(padre), modelo_(new ModeloCxc
     cmbTp->setEditable(true);
     txtDolar = new QLineEdit(QStringLiteral("0"), this);
     nombre(txtDolar, "txtDolar");
+    limitar_digitos(txtDolar, QStringLiteral("Conversión"));
     txtDolar->setToolTip(QStringLiteral("Colocar el monto del dólar solo si el pago es en BS. S"));
     cmdDolar = new QPushButton(QStringLiteral(">>"), this);
     nombre(cmdDolar, "cmdDolar");

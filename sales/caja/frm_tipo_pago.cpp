@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "sales/caja/tipos_pago.h"
@@ -31,6 +32,7 @@ FrmTipoPago::FrmTipoPago(QWidget* padre) : QDialog(padre)
     txtDesc = linea("txtDesc");
     txtAumento = linea("txtAumento");
     txtDescuento = linea("txtDescuento");
+    limitar_digitos({{txtAumento, QStringLiteral("% Aumento")}, {txtDescuento, QStringLiteral("% Descuento")}});
     chkEfectivo = new QCheckBox(QStringLiteral("Efectivo"), this);
     chkEfectivo->setObjectName(QStringLiteral("chkEfectivo"));
     Lista = new QTreeWidget(this);

@@ -14,6 +14,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/ui/caja_fecha.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "sales/comisiones/esquemas_comision.h"
@@ -151,6 +152,7 @@ FrmComCon::FrmComCon(QWidget* padre) : QDialog(padre) {
     f->addRow(QStringLiteral("Hasta:"), h);
     f->addRow(QStringLiteral("% Consulta:"), txtConsulta);
     f->addRow(QStringLiteral("% Estudio:"), txtEstudio);
+    limitar_digitos({{txtConsulta, QStringLiteral("% Consulta")}, {txtEstudio, QStringLiteral("% Estudio")}});
     cmdGuardar = crear_boton(this, QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"));
     cmdSalir = crear_boton(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     auto* capa = new QVBoxLayout(this);

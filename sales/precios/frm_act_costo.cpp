@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_compras.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "sales/precios/ajuste_precios.h"
@@ -76,6 +77,7 @@ FrmActCosto::FrmActCosto(QWidget* padre) : QDialog(padre), hoja_(std::make_uniqu
     fpCosto->installEventFilter(this);
     txtFactor = new QLineEdit(QStringLiteral("0"), this);
     txtFactor->setObjectName(QStringLiteral("txtFactor"));
+    limitar_digitos(txtFactor, QStringLiteral("Factor"));
     auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
     ChkInv = new QCheckBox(QStringLiteral("Montos Inversos"), marco);
     ChkInv->setObjectName(QStringLiteral("ChkInv"));
@@ -237,6 +239,7 @@ FrmAPG::FrmAPG(QWidget* padre)
     ChkAct->setObjectName(QStringLiteral("ChkAct"));
     agregar_filtro(QStringLiteral("% Ganancia:"), txtComision);
     agregar_filtro(QStringLiteral("% Administrativo:"), txtAdmin);
+    limitar_digitos({{txtComision, QStringLiteral("% Ganancia")}, {txtAdmin, QStringLiteral("% Administrativo")}});
     agregar_filtro(QString(), ChkAct);
     terminar_carga();
     DTPDesde->setDate(hoy());

@@ -12,6 +12,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/interfaz.h"
 #include "sales/precios/ajuste_precios.h"
@@ -115,6 +116,7 @@ FrmActPrecio::FrmActPrecio(QWidget* padre)
     agregar_filtro(QStringLiteral("Marca"), cmbMarca);
     agregar_filtro(QStringLiteral("Precio"), cmbPrecio);
     agregar_filtro(QStringLiteral("Porcentaje"), txtporc);
+    limitar_digitos(txtporc, QStringLiteral("Porcentaje"));
     agregar_filtro(QStringLiteral("Decimales"), txtDecimal);
     for (QPushButton* b : {cmdVista, cmdAjustar, cmdImportar, cmdCavidad, cmdCosto}) agregar_filtro(QString(), b);
     connect(cmdVista, &QPushButton::clicked, this, &FrmActPrecio::vista_previa);
@@ -269,6 +271,7 @@ FrmFactor::FrmFactor(QWidget* padre)
     agregar_filtro(QStringLiteral("Marca"), cmbMarca);
     agregar_filtro(QStringLiteral("Ordenar por:"), cmbOrdenar);
     agregar_filtro(QStringLiteral("Factor:"), txtporc);
+    limitar_digitos(txtporc, QStringLiteral("Factor"));
     agregar_filtro(QString(), chkPorc);
     for (QPushButton* b : {cmdVista, cmdAjustar, cmdImportar}) agregar_filtro(QString(), b);
     connect(cmdVista, &QPushButton::clicked, this, &FrmFactor::vista_previa);

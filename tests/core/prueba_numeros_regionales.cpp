@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/entorno.h"
 #include "core/numeros.h"
+#include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "tests/support/guion_ui.h"
@@ -96,6 +97,68 @@ private slots:
             } else {
                 QCOMPARE(g.valor(columna), antes);
             }
+        }
+    }
+
+    // The whole digits of a box's text as the forms read it: before the comma in the regional
+    // form, else of the number at its start; a text that writes no number has none.
+    void digitos_de_un_texto() {
+        const std::pair<const char*, int> casos[] = {
+            {"999.999.999.999,99", 12}, {"1.000.000.000.000,00", 13}, {"-1000000000000", 13}, {"99999999999999999", 17},
+            {"1e17", 18}, {"0,5", 0}, {",00", 0}, {"000012,5", 2}, {"123456789012.5", 12}, {"12,", 2},
+            {"-", 0}, {"", 0}, {"ABC-123", 0}, {"1.000.000.000.000", 1}, {"  1 234 567,8", 7}};
+        for (const auto& [texto, digitos] : casos)
+            QVERIFY2(digitos_enteros(QString::fromUtf8(texto)) == digitos, texto);
+    }
+
+    // A number box of a form refuses, as it is typed, a number of more whole digits than the
+    // program shows: the keystroke or the paste is undone and one warning names the box. Texts
+    // that are no number, shorter numbers and what the program writes itself pass; an edit of a
+    // wider text the program wrote that adds no whole digit passes too.
+    void numero_escrito_en_una_caja() {
+        struct Caso {
+            const char* nombre;
+            const char* inicial;   // what the program wrote in the box
+            int borrados;          // backspaces at its end
+            const char* tecleado;  // then typed key by key
+            const char* pegado;    // then pasted over the whole text
+            int digitos;
+            const char* queda;
+            bool aviso;
+        };
+        const Caso casos[] = {
+            {"doce cifras", "", 0, "999999999999,99", "", 12, "999999999999,99", false},
+            {"la cifra trece", "", 0, "9999999999999", "", 12, "999999999999", true},
+            {"con miles", "", 0, "1.000.000.000.000,", "", 12, "1.000.000.000.000", true},
+            {"negativo", "", 0, "-999.999.999.999,5", "", 12, "-999.999.999.999,5", false},
+            {"pegado", "5,00", 0, "", "99999999999999999", 12, "5,00", true},
+            {"pegado con exponente", "5,00", 0, "", "1e17", 12, "5,00", true},
+            {"texto", "", 0, "ABC-1234567890123", "", 12, "ABC-1234567890123", false},
+            {"lo que escribe el programa", "12345678901234567,00", 0, "", "", 12, "12345678901234567,00", false},
+            {"acortado", "12345678901234567,00", 2, "", "", 12, "12345678901234567,", false},
+            {"alargado", "12345678901234567,00", 3, "8", "", 12, "12345678901234567", true},
+            {"caja de tres cifras", "", 0, "1000", "", 3, "100", true},
+        };
+        for (const Caso& c : casos) {
+            QLineEdit caja;
+            limitar_digitos(&caja, QStringLiteral("Monto"), c.digitos);
+            caja.setText(QString::fromUtf8(c.inicial));
+            caja.show();
+            caja.setFocus();
+            caja.end(false);
+            if (c.aviso)
+                guion().esperar_mensaje(QStringLiteral("El campo Monto admite %1 dígitos enteros").arg(c.digitos));
+            for (int i = 0; i < c.borrados; ++i)
+                QTest::keyClick(&caja, Qt::Key_Backspace);
+            QTest::keyClicks(&caja, QString::fromUtf8(c.tecleado));
+            if (*c.pegado) {
+                caja.selectAll();
+                caja.insert(QString::fromUtf8(c.pegado));
+            }
+            QCoreApplication::processEvents();
+            QVERIFY2(caja.text() == QString::fromUtf8(c.queda), c.nombre);
+            QVERIFY2(guion().cajas().size() == (c.aviso ? 1 : 0), c.nombre);
+            guion().verificar();
         }
     }
 

@@ -25,7 +25,10 @@ inline QString archivo_carga(const QString& nombre, const QString& contenido, bo
     return ruta;
 }
 
-inline double valor(const QString& sql, const QVariantList& v = {})
+// The first field of the first row as a number (-999999 without rows). Not named `valor`: the
+// helpers of the other tests of this executable name so the query that gives the field itself,
+// and two inline functions of one name and parameters are one function to the linker.
+inline double numero_de(const QString& sql, const QVariantList& v = {})
 {
     Recordset rs;
     rs.abrir(conexion(), sql, v);

@@ -56,8 +56,8 @@ private slots:
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,4,5"));
         QVERIFY(r.rechazadas[0].motivo.contains("(1) Costo Promedio"));
         QVERIFY(texto_resultado_carga(definicion_carga(CargaConsola::CostoArticulo), r).contains("Línea 2: "));
-        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 0.0);
-        QCOMPARE(valor("SELECT SUM(mid_precio) FROM det_mov_inv WHERE mid_cod_art = 'A1'"), 5.0);
+        QCOMPARE(numero_de("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 0.0);
+        QCOMPARE(numero_de("SELECT SUM(mid_precio) FROM det_mov_inv WHERE mid_cod_art = 'A1'"), 5.0);
 
         const QString bueno = archivo_carga("costo_bueno.txt", "Código;Costo\r\nA1;12,50\r\nA2;3\r\nZZ;1\r\n");
         r = cargar_archivo_consola(CargaConsola::CostoArticulo, bueno, true, false);
@@ -67,30 +67,30 @@ private slots:
         // The title's "ó" is a Windows-1252 byte: the result says how the file was read.
         QCOMPARE(r.avisos, (QStringList{"El archivo se leyó como Windows-1252 (su texto no es UTF-8)",
                                         "Línea 4: no existe el artículo ZZ"}));
-        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 12.5);
-        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A2'"), 3.0);
+        QCOMPARE(numero_de("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 12.5);
+        QCOMPARE(numero_de("SELECT pro_costo FROM articulos WHERE codigo = 'A2'"), 3.0);
         QCOMPARE(columna_de("SELECT mid_precio FROM det_mov_inv WHERE mid_cod_art = 'A1' ORDER BY mid_precio"),
                  (QStringList{"5", "12.5"}));
-        QCOMPARE(valor("SELECT MIN(mid_precio_prom) FROM det_mov_inv WHERE mid_cod_art = 'A1'"), 12.5);
+        QCOMPARE(numero_de("SELECT MIN(mid_precio_prom) FROM det_mov_inv WHERE mid_cod_art = 'A1'"), 12.5);
 
         // The same file again writes its costs again: a load of costs adds nothing twice.
         c.ejecutar("UPDATE articulos SET pro_costo = 1 WHERE codigo = 'A1'");
         r = cargar_archivo_consola(CargaConsola::CostoArticulo, bueno, true, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
-        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 12.5);
+        QCOMPARE(numero_de("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 12.5);
         QCOMPARE(columna_de("SELECT mid_precio FROM det_mov_inv WHERE mid_cod_art = 'A1' ORDER BY mid_precio"),
                  (QStringList{"5", "12.5"}));
 
         // A file saved as UTF-8 with its mark: the first code is read without the mark.
         r = cargar_archivo_consola(CargaConsola::CostoArticulo, archivo_carga("costo_utf8.txt", "A2;4\r\n", true), false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
-        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A2'"), 4.0);
+        QCOMPARE(numero_de("SELECT pro_costo FROM articulos WHERE codigo = 'A2'"), 4.0);
     }
 
     void menu()
     {
         EmpresaPrueba e(Esquema::Iniciada);
-        const int antes = int(valor("SELECT COUNT(*) FROM menu"));
+        const int antes = int(numero_de("SELECT COUNT(*) FROM menu"));
         QVERIFY(antes > 0);
         // A principal that is no number, with the old menu deleted first: nothing changes, the
         // deletion included (the repeated code is no fault of the file).
@@ -98,20 +98,20 @@ private slots:
             CargaConsola::Menu, archivo_carga("menu_malo.txt", "99.003;Uno;0\r\n99.003;Dos;0\r\n99.004;Tres;x\r\n"), false, true);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("3"));
-        QCOMPARE(int(valor("SELECT COUNT(*) FROM menu")), antes);
+        QCOMPARE(int(numero_de("SELECT COUNT(*) FROM menu")), antes);
 
         r = cargar_archivo_consola(CargaConsola::Menu, archivo_carga("menu.txt", "99.001;Menú Prueba;-1\r\n99.002;Otra;0", true),
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(r.lineas_aplicadas, 2);
         QCOMPARE(texto_de("SELECT descripcion FROM menu WHERE codigo = '99.001'"), QStringLiteral("Menú Prueba"));
-        QCOMPARE(valor("SELECT principal FROM menu WHERE codigo = '99.001'"), -1.0);
-        QCOMPARE(int(valor("SELECT COUNT(*) FROM menu")), antes + 2);
+        QCOMPARE(numero_de("SELECT principal FROM menu WHERE codigo = '99.001'"), -1.0);
+        QCOMPARE(int(numero_de("SELECT COUNT(*) FROM menu")), antes + 2);
         // The code and the principal are taken as the file gives them: an empty code, a 7.
         r = cargar_archivo_consola(CargaConsola::Menu, archivo_carga("menu_libre.txt", ";Sin código;7\r\n"), false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
-        QCOMPARE(valor("SELECT principal FROM menu WHERE codigo = ''"), 7.0);
-        QCOMPARE(int(valor("SELECT COUNT(*) FROM menu")), antes + 3);
+        QCOMPARE(numero_de("SELECT principal FROM menu WHERE codigo = ''"), 7.0);
+        QCOMPARE(int(numero_de("SELECT COUNT(*) FROM menu")), antes + 3);
 
         // A code repeated in the file, or one the menu holds when it is not deleted, keeps the first
         // row and the load goes on.
@@ -124,7 +124,7 @@ private slots:
                                    true);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(r.lineas_aplicadas, 1);
-        QCOMPARE(int(valor("SELECT COUNT(*) FROM menu")), 1);
+        QCOMPARE(int(numero_de("SELECT COUNT(*) FROM menu")), 1);
         QCOMPARE(texto_de("SELECT descripcion FROM menu WHERE codigo = '99.003'"), QStringLiteral("Uno"));
     }
 
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
         QVERIFY(r.rechazadas[0].motivo.contains("0099"));
-        QCOMPARE(valor("SELECT COUNT(*) FROM enc_cxp"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxp"), 0.0);
 
         r = cargar_archivo_consola(CargaConsola::AnticipoLotes,
                                    archivo_carga("anticipo.txt", "Tipo;Numero;Cliente;Nombre;Fecha;Monto;Banco;Cuenta\r\n"
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(rs.nulo("comp_egr"));
         const int id = rs.entero("id_mov");
         rs.cerrar();
-        QCOMPARE(valor("SELECT monto FROM ren_cxp WHERE id_mov = ?", {id}), -150.5);
+        QCOMPARE(numero_de("SELECT monto FROM ren_cxp WHERE id_mov = ?", {id}), -150.5);
         QCOMPARE(texto_de("SELECT cc_mov FROM ren_cxp WHERE id_mov = ?", {id}), QStringLiteral("1.1.01"));
     }
 
@@ -252,8 +252,8 @@ private slots:
             false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
-        QCOMPARE(valor("SELECT COUNT(*) FROM enc_cxc"), 0.0);
-        QCOMPARE(valor("SELECT COUNT(*) FROM ren_cxc"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxc"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxc"), 0.0);
 
         const QString ruta = archivo_carga("pagos.txt", "FA;10;C01;ACME;15/03/2024;1.250,75;CAJA_PRINCIPAL;1.1.02\r\n"
                                                         "FA;11;C01;ACME;15/03/2024;0;CAJA_PRINCIPAL;1.1.02\r\n"
@@ -286,7 +286,7 @@ private slots:
         rs.cerrar();
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::PagosLotes, ruta, false, false).estado),
                  int(ResultadoCarga::Estado::YaCargada));
-        QCOMPARE(valor("SELECT COUNT(*) FROM enc_cxc"), 2.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxc"), 2.0);
 
         // a stored invoice is paid at most down to zero: the line that goes beyond refuses the file
         c.ejecutar(c.es_sqlite() ? "PRAGMA foreign_keys = OFF" : "SET FOREIGN_KEY_CHECKS = 0");  // the invoice alone
@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
         QVERIFY2(r.rechazadas.value(0).motivo.contains(QStringLiteral("saldo del documento FA 20, que es 400,00")),
                  qPrintable(r.rechazadas.value(0).motivo));
-        QCOMPARE(valor("SELECT COUNT(*) FROM enc_cxc"), 2.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxc"), 2.0);
     }
 
     // Each invoice's balance as the payment dialog reads it bounds the file's payments: an earlier
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("1,2,3,5"));
         for (const auto& [i, saldo] : {std::pair{0, "870,00"}, {1, "400,00"}, {2, "700,00"}, {3, "400,00"}})
             QVERIFY2(r.rechazadas.value(i).motivo.contains(QStringLiteral("que es %1").arg(saldo)), qPrintable(r.rechazadas.value(i).motivo));
-        QCOMPARE(valor("SELECT COUNT(*) FROM ren_cxc"), 1.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxc"), 1.0);
         // the balances exactly, and the second client's code (as MariaDB finds it, without case)
         const char* segundo = c.es_sqlite() ? "c02" : "C02";
         r = cargar_archivo_consola(CargaConsola::PagosLotes,
@@ -407,24 +407,24 @@ private slots:
                                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; END IF; END")
                                .arg(tabla, fila));
         }
-        const double antes = valor("SELECT COUNT(*) FROM " + QString(carga == int(CargaConsola::RenVenta) ? "renventa" :
+        const double antes = numero_de("SELECT COUNT(*) FROM " + QString(carga == int(CargaConsola::RenVenta) ? "renventa" :
                                                                      carga == int(CargaConsola::PagosLotes) ? "ren_cxc" : "encventa"));
         const ResultadoCarga r = cargar_archivo_consola(CargaConsola(carga), archivo_carga("carga.txt", contenido), false, false);
         QCOMPARE(lineas_rechazadas(r), rechazadas);
         if (rechazadas.isEmpty()) {
             QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
-            QCOMPARE(valor("SELECT COUNT(*) FROM encventa"), 7.0);
-            QCOMPARE(valor("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), 232.0);
-            QCOMPARE(valor("SELECT numcontrol FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), 6.0);
+            QCOMPARE(numero_de("SELECT COUNT(*) FROM encventa"), 7.0);
+            QCOMPARE(numero_de("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), 232.0);
+            QCOMPARE(numero_de("SELECT numcontrol FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), 6.0);
             return;
         }
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
         QVERIFY2(r.rechazadas[0].motivo.contains("no"), qPrintable(r.rechazadas[0].motivo));
         QCOMPARE(r.lineas_aplicadas, 5);
-        QCOMPARE(valor("SELECT COUNT(*) FROM " + QString(carga == int(CargaConsola::RenVenta) ? "renventa" :
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM " + QString(carga == int(CargaConsola::RenVenta) ? "renventa" :
                                                        carga == int(CargaConsola::PagosLotes) ? "ren_cxc" : "encventa")),
                  antes);
-        QCOMPARE(valor("SELECT COUNT(*) FROM enc_cxc"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxc"), 0.0);
     }
 
     // Bills of materials: missing product and component articles are created without blanks; a
@@ -443,8 +443,8 @@ private slots:
                                                   false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
-        QCOMPARE(valor("SELECT COUNT(*) FROM enccomponente"), 0.0);
-        QCOMPARE(valor("SELECT COUNT(*) FROM articulos"), 1.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM enccomponente"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM articulos"), 1.0);
 
         const QString enc = archivo_carga("enc.txt", QStringLiteral("ID;ART;MAQ;CANT;UNI;TIEMPO;HORAS;OBS;LOTE\r\n"
                                                                     "1;12.345;1;10;1;1,5;2;Mezcla;3\r\n"
@@ -456,8 +456,8 @@ private slots:
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(columna_de("SELECT enc_art FROM enccomponente ORDER BY enc_id"),
                  (QStringList{"12.345", "AB12", "P-12345", "P-AB12"}));
-        QCOMPARE(valor("SELECT enc_lote FROM enccomponente WHERE enc_id = 2"), 0.0);
-        QCOMPARE(valor("SELECT enc_hora FROM enccomponente WHERE enc_id = 1"), 1.5);
+        QCOMPARE(numero_de("SELECT enc_lote FROM enccomponente WHERE enc_id = 2"), 0.0);
+        QCOMPARE(numero_de("SELECT enc_hora FROM enccomponente WHERE enc_id = 1"), 1.5);
         Recordset rs;
         rs.abrir(c, "SELECT descripcion, tipoiva, tipoart, gruart, precio, venta, id FROM articulos WHERE codigo = 'AB12'");
         QVERIFY(!rs.eof());
@@ -471,12 +471,12 @@ private slots:
         // The same file again meets its own bills, on their key: refused whole, nothing doubled.
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::EncComponente, enc, true, false).estado),
                  int(ResultadoCarga::Estado::Rechazada));
-        QCOMPARE(valor("SELECT COUNT(*) FROM enccomponente"), 4.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM enccomponente"), 4.0);
 
         r = cargar_archivo_consola(CargaConsola::RenComponente,
                                    archivo_carga("ren_malo.txt", "3;BASE;Base;1;2.5\r\n3;TAPA;Tapa;1;1,5\r\n"), false, false);
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
-        QCOMPARE(valor("SELECT COUNT(*) FROM rencomponente"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM rencomponente"), 0.0);
         r = cargar_archivo_consola(CargaConsola::RenComponente,
                                    archivo_carga("ren.txt", "3;BASE;Base 'blanca';1;2.5\r\n3;TORN 3/8;TORNILLO 3/8;1;4\r\n"
                                                             "4;BASE;Base;1;7\r\n"),
@@ -491,13 +491,13 @@ private slots:
         QCOMPARE(copiar_componentes_p(), 2);
         QCOMPARE(columna_de("SELECT ren_art FROM rencomponente WHERE ren_com = 1 ORDER BY ren_id"),
                  (QStringList{"BASE", "TORN3/8"}));
-        QCOMPARE(valor("SELECT ren_cant FROM rencomponente WHERE ren_com = 1 AND ren_art = 'BASE'"), 2.5);
-        QCOMPARE(valor("SELECT COUNT(*) FROM rencomponente WHERE ren_com IN (2, 3, 4)"), 3.0);
+        QCOMPARE(numero_de("SELECT ren_cant FROM rencomponente WHERE ren_com = 1 AND ren_art = 'BASE'"), 2.5);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM rencomponente WHERE ren_com IN (2, 3, 4)"), 3.0);
         // The console's button stands disabled: a click copies nothing.
         FrmVentAyuda f;
         QVERIFY(!f.cmdCCompo->isEnabled());
         f.cmdCCompo->click();
-        QCOMPARE(valor("SELECT COUNT(*) FROM rencomponente WHERE ren_com = 1"), 2.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM rencomponente WHERE ren_com = 1"), 2.0);
         }
 
     // Purchase headers are updated by type, number and supplier or inserted pending; their lines
@@ -523,7 +523,7 @@ private slots:
             archivo_carga("enc_compra_malo.txt", cabecera("1", "100", "0", "NULL") + cabecera("2", "cien", "0", "NULL")), false,
             false);
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
-        QCOMPARE(valor("SELECT COUNT(*) FROM enccompra"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM enccompra"), 0.0);
         r = cargar_archivo_consola(CargaConsola::EncCompra,
                                    archivo_carga("enc_compra.txt", cabecera("1", "100", "NULL", "NULL") +
                                                                        cabecera("2", "200", "5", "20/01/2024")),
@@ -542,13 +542,13 @@ private slots:
         QCOMPARE(rs.doble("biva_red") * 100 + rs.doble("piva_red") * 10 + rs.doble("tiva_red"), 5084.0);
         QCOMPARE(rs.texto("status"), QStringLiteral("PENDIENTE"));
         rs.cerrar();
-        QCOMPARE(valor("SELECT total_excento FROM enccompra WHERE numero = '2'"), 5.0);
+        QCOMPARE(numero_de("SELECT total_excento FROM enccompra WHERE numero = '2'"), 5.0);
         c.ejecutar("UPDATE enccompra SET status = 'PAGADO' WHERE numero = '1'");
         r = cargar_archivo_consola(CargaConsola::EncCompra, archivo_carga("enc_compra2.txt", cabecera("1", "150", "0", "NULL")),
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
-        QCOMPARE(valor("SELECT COUNT(*) FROM enccompra"), 2.0);
-        QCOMPARE(valor("SELECT subtotal FROM enccompra WHERE numero = '1'"), 150.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM enccompra"), 2.0);
+        QCOMPARE(numero_de("SELECT subtotal FROM enccompra WHERE numero = '1'"), 150.0);
         QCOMPARE(texto_de("SELECT status FROM enccompra WHERE numero = '1'"), QStringLiteral("PAGADO"));
 
         r = cargar_archivo_consola(CargaConsola::RenCompra,
@@ -556,13 +556,13 @@ private slots:
                                                                         "FC;1;A1;Uno;A;2;10;16;NULL;P1\r\n"),
                                    false, false);
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
-        QCOMPARE(valor("SELECT COUNT(*) FROM rencompra"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM rencompra"), 0.0);
         const QString ren = archivo_carga("ren_compra.txt", "FC;1;A1;Uno;A;2;10,5;16;12/01/2024;P1\r\n");
         r = cargar_archivo_consola(CargaConsola::RenCompra, ren, false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
-        QCOMPARE(valor("SELECT cantidad * precio FROM rencompra WHERE numero = '1' AND codprov = 'P1'"), 21.0);
-        QCOMPARE(valor("SELECT dcto FROM rencompra"), 0.0);
-        QCOMPARE(valor("SELECT subtotal FROM enccompra WHERE numero = '1'"), 150.0);
+        QCOMPARE(numero_de("SELECT cantidad * precio FROM rencompra WHERE numero = '1' AND codprov = 'P1'"), 21.0);
+        QCOMPARE(numero_de("SELECT dcto FROM rencompra"), 0.0);
+        QCOMPARE(numero_de("SELECT subtotal FROM enccompra WHERE numero = '1'"), 150.0);
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::RenCompra, ren, false, false).estado),
                  int(ResultadoCarga::Estado::YaCargada));
     }
@@ -626,8 +626,8 @@ private slots:
                                    archivo_carga("activo_libre.txt", "1;;Sin código;100;m;15/01/2024;31/01/2024;-3;6.1;6.2\r\n"),
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
-        QCOMPARE(valor("SELECT af_cantidad FROM activo_fijo WHERE af_art = ''"), -3.0);
-        QCOMPARE(valor("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = ''"), 0.0);
+        QCOMPARE(numero_de("SELECT af_cantidad FROM activo_fijo WHERE af_art = ''"), -3.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = ''"), 0.0);
     }
 
     // Sales headers saved as the sales form saves them (a credit note marking its invoice, the
@@ -660,7 +660,7 @@ private slots:
             false, false);
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
         QVERIFY(r.rechazadas[1].motivo.contains("99999999-9"));
-        QCOMPARE(valor("SELECT COUNT(*) FROM encventa"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM encventa"), 0.0);
 
         const QString encabezados = archivo_carga(
             "enc_venta.txt", cabecera("FV", "1", "J-30123456-7", "100", "NULL", "Null") +
@@ -687,16 +687,16 @@ private slots:
         rs.cerrar();
         QCOMPARE(texto_de("SELECT codcli FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), QStringLiteral("123456-7"));
         QCOMPARE(texto_de("SELECT tipo_doca FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), QStringLiteral("FV"));
-        QCOMPARE(valor("SELECT numeroa FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), 2.0);
+        QCOMPARE(numero_de("SELECT numeroa FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), 2.0);
         QCOMPARE(texto_de("SELECT tipo_doca FROM encventa WHERE tipo_doc = 'NC' AND numero = 1"), QStringLiteral("FV"));
         QCOMPARE(texto_de("SELECT status FROM encventa WHERE tipo_doc = 'NC' AND numero = 1"), QStringLiteral("CANCELADO"));
         // The live control-number series did not move.
         QCOMPARE(columna_de("SELECT td_nro_control FROM tipo_doc WHERE td_tipo IN ('FV', 'NC')"), (QStringList{"7", "7"}));
-        QCOMPARE(valor("SELECT COUNT(*) FROM tipo_doc_nro WHERE td_numero IS NOT NULL"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM tipo_doc_nro WHERE td_numero IS NOT NULL"), 0.0);
         // The same file again rewrites the same headers: nothing doubled.
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::EncVenta, encabezados, false, false).estado),
                  int(ResultadoCarga::Estado::Aplicada));
-        QCOMPARE(valor("SELECT COUNT(*) FROM encventa"), 3.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM encventa"), 3.0);
         QCOMPARE(texto_de("SELECT tipo_doca FROM encventa WHERE tipo_doc = 'FV' AND numero = 1"), QStringLiteral("NC"));
 
         // Lines: a discount that is no number and a document not loaded name their lines.
@@ -706,8 +706,8 @@ private slots:
                                                                        "FV;9;A1;Uno;A;2;10;16;0;10/01/2024\r\n"),
                                    false, false);
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
-        QCOMPARE(valor("SELECT COUNT(*) FROM renventa"), 0.0);
-        QCOMPARE(valor("SELECT COUNT(*) FROM articulos WHERE codigo = 'B2'"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM renventa"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM articulos WHERE codigo = 'B2'"), 0.0);
 
         r = cargar_archivo_consola(CargaConsola::RenVenta,
                                    archivo_carga("ren_venta.txt", "FV;1;A1;Uno;A;2;10;16;0;10/01/2024\r\n"
@@ -721,8 +721,8 @@ private slots:
         QCOMPARE(texto_de("SELECT tipoart FROM articulos WHERE codigo = 'B2'"), QStringLiteral("INVENTARIO"));
         QVERIFY(ofrecido_en_ventas("B2"));
         // "NULL": the rate of the line's letter at its date, not a fixed 12.
-        QCOMPARE(valor("SELECT porc_iva FROM renventa WHERE codart = 'B2' AND tipo_iva = 'A'"), 16.0);
-        QCOMPARE(valor("SELECT cant_alm FROM renventa WHERE codart = 'A1' AND numero = 1"), 2.0);
+        QCOMPARE(numero_de("SELECT porc_iva FROM renventa WHERE codart = 'B2' AND tipo_iva = 'A'"), 16.0);
+        QCOMPARE(numero_de("SELECT cant_alm FROM renventa WHERE codart = 'A1' AND numero = 1"), 2.0);
         // The totals come from the lines: 20 + 90 taxed at 16 %, 5 exempt.
         rs.abrir(c, "SELECT subtotal, texcenta, tiva, total FROM encventa WHERE tipo_doc = 'FV' AND numero = 1");
         QCOMPARE(rs.doble("subtotal"), 110.0);
@@ -730,13 +730,13 @@ private slots:
         QCOMPARE(rs.doble("tiva"), 17.6);
         QCOMPARE(rs.doble("total"), 132.6);
         rs.cerrar();
-        QCOMPARE(valor("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), 58.0);
+        QCOMPARE(numero_de("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), 58.0);
         // The header file loaded again under another content rewrites the header, adding none.
         r = cargar_archivo_consola(CargaConsola::EncVenta,
                                    archivo_carga("enc_venta2.txt", cabecera("FV", "2", "V-1234567", "101", "NULL", "Null")),
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
-        QCOMPARE(valor("SELECT COUNT(*) FROM encventa"), 3.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM encventa"), 3.0);
         rs.abrir(c, "SELECT fecha_iva, total FROM encventa WHERE tipo_doc = 'FV' AND numero = 2");
         QCOMPARE(rs.fecha("fecha_iva"), QDate(2024, 1, 10));
         QCOMPARE(rs.doble("total"), 116.0);
@@ -798,7 +798,7 @@ private slots:
         });
         QCOMPARE(totales(), cargados);
         // the line stored before the load counts (0.33 + 1.5232)
-        QCOMPARE(valor("SELECT subtotal FROM encventa WHERE numero = 3"), 1.85);
+        QCOMPARE(numero_de("SELECT subtotal FROM encventa WHERE numero = 3"), 1.85);
     }
 
     void lineas_malas_data()
@@ -842,7 +842,7 @@ private slots:
         Conexion& c = e.conexion();
         c.ejecutar("INSERT INTO articulos (codigo, descripcion, id) VALUES ('A1', 'UNO', 1)");
         c.ejecutar("INSERT INTO grupo_activo_fijo (act_id, act_Des) VALUES (1, 'EQUIPOS')");
-        const int menu = int(valor("SELECT COUNT(*) FROM menu"));
+        const int menu = int(numero_de("SELECT COUNT(*) FROM menu"));
         const QString ruta = QDir(carpeta_temporal()).filePath("mala.txt");
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -852,10 +852,10 @@ private slots:
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
         QCOMPARE(r.rechazadas[0].motivo, motivo);
-        QCOMPARE(int(valor("SELECT COUNT(*) FROM menu")), menu);
-        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 0.0);
-        QCOMPARE(valor("SELECT COUNT(*) FROM activo_fijo"), 0.0);
-        QCOMPARE(valor("SELECT COUNT(*) FROM activo_fijo_dep"), 0.0);
+        QCOMPARE(int(numero_de("SELECT COUNT(*) FROM menu")), menu);
+        QCOMPARE(numero_de("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM activo_fijo"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM activo_fijo_dep"), 0.0);
     }
 
     // A file with no data line (only its title, or nothing) loads nothing and ends well, after the
@@ -865,7 +865,7 @@ private slots:
     {
         EmpresaPrueba e(Esquema::Iniciada);
         e.conexion().ejecutar("INSERT INTO articulos (codigo, descripcion, pro_costo, id) VALUES ('A1', 'UNO', 7, 1)");
-        QVERIFY(valor("SELECT COUNT(*) FROM menu") > 0);
+        QVERIFY(numero_de("SELECT COUNT(*) FROM menu") > 0);
         for (int vez = 0; vez < 2; ++vez) {
             const ResultadoCarga r =
                 cargar_archivo_consola(CargaConsola::CostoArticulo, archivo_carga("vacio.txt", "Código;Costo\r\n"), true, false);
@@ -874,16 +874,16 @@ private slots:
             QCOMPARE(texto_resultado_carga(definicion_carga(CargaConsola::CostoArticulo), r),
                      QStringLiteral("Proceso Realizado con Éxito!!"));
         }
-        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 7.0);
+        QCOMPARE(numero_de("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 7.0);
         const ResultadoCarga menu = cargar_archivo_consola(CargaConsola::Menu, archivo_carga("menu_vacio.txt", ""), false, true);
         QCOMPARE(int(menu.estado), int(ResultadoCarga::Estado::Aplicada));
-        QCOMPARE(valor("SELECT COUNT(*) FROM menu"), 0.0);
-        QCOMPARE(valor("SELECT COUNT(*) FROM cargas_archivo"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM menu"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM cargas_archivo"), 0.0);
         const ResultadoCarga r =
             cargar_archivo_consola(CargaConsola::CostoArticulo, archivo_carga("ansi.txt", "A1;2,5\r\nÑ;1\r\n"), false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QVERIFY(r.avisos.contains("El archivo se leyó como Windows-1252 (su texto no es UTF-8)"));
-        QCOMPARE(valor("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 2.5);
+        QCOMPARE(numero_de("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 2.5);
         QCOMPARE(columna_de("SELECT archivo FROM cargas_archivo"), QStringList{"ansi.txt"});
     }
 

@@ -47,7 +47,7 @@ void usuario(Conexion& c)
 
 int auditorias(const QString& patron)
 {
-    return int(valor("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?", {patron}));
+    return int(numero_de("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?", {patron}));
 }
 }  // namespace
 
@@ -154,9 +154,9 @@ private slots:
         FrmVentAyuda f;
         f.Command4->click();
         QVERIFY(guion().textos().isEmpty());
-        QCOMPARE(valor("SELECT total FROM enccompra WHERE numero = '1'"), 20.0);
-        QCOMPARE(valor("SELECT total FROM enccompra WHERE numero = '2'"), 0.0);
-        QCOMPARE(valor("SELECT total FROM enccompra WHERE numero = '3'"), 0.0);
+        QCOMPARE(numero_de("SELECT total FROM enccompra WHERE numero = '1'"), 20.0);
+        QCOMPARE(numero_de("SELECT total FROM enccompra WHERE numero = '2'"), 0.0);
+        QCOMPARE(numero_de("SELECT total FROM enccompra WHERE numero = '3'"), 0.0);
         QCOMPARE(f.windowTitle(), QStringLiteral("listo"));
     }
 
@@ -227,12 +227,12 @@ private slots:
     {
         EmpresaPrueba e(Esquema::Iniciada);
         FrmVentAyuda f;
-        const double antes = valor("SELECT COUNT(*) FROM trab_auditoria");
+        const double antes = numero_de("SELECT COUNT(*) FROM trab_auditoria");
         guion().esperar_mensaje("listo");
         f.Command1->click();
         QCOMPARE(guion().textos(), QStringList{"listo"});
         guion().verificar();
-        QCOMPARE(valor("SELECT COUNT(*) FROM trab_auditoria"), antes);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM trab_auditoria"), antes);
     }
 
     // "Nro Reporte Z" asks first: No changes nothing and says nothing; Yes rebuilds the list.
@@ -308,7 +308,7 @@ private slots:
             f.total_aduana();
             guion().verificar();
         }
-        QCOMPARE(valor(suma), 115.0);
+        QCOMPARE(numero_de(suma), 115.0);
         guion()
             .responder_pregunta(Respuesta::Si, "total aduana")
             .responder_entrada(QString("01/01/2017"), "Introduzca la fecha a partir de")

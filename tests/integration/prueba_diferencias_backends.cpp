@@ -1,10 +1,11 @@
 // What the two back ends once stored, grouped, compared or refused differently, each case run on
 // both: an article's stock and average with all their decimals (new companies and companies whose
 // columns were narrower), codes holding ß, a collection's amount at its rate, the cash close by
-// movement type, a text longer than its column by its blanks at the end, a null text, and a typed
-// text no column can hold.
+// movement type, a text longer than its column by its blanks at the end, a number larger than its
+// column, a null text, and a typed text no column can hold.
 #include "core/db/columnas.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "sales/caja/cierre_caja.h"
@@ -174,6 +175,75 @@ private slots:
         }
         sql(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES (?)"), {cabe});
         QCOMPARE(texto(QStringLiteral("SELECT desc_alm FROM alm_art WHERE id_alm = ?"), {int(conexion().ultimo_id())}), cabe);
+    }
+
+    // A number larger than its column declares (DOUBLE(15,5): 10 whole digits) is refused before
+    // it reaches the database, with the program's message naming the field, the same on both
+    // (the server refused it in its own words and SQLite stored it); the number that fits is stored
+    // whole. The limit is the value rounded to the column's decimals, as the server takes it; a
+    // column without declared digits takes any number; inside a unit of work nothing is left.
+    void numero_mayor_que_su_columna()
+    {
+        vaciar({QStringLiteral("articulos")});
+        sql(QStringLiteral("INSERT INTO articulos (codigo, descripcion, id) VALUES ('A1', 'Harina', 1)"));
+        struct Caso {
+            const char* columna;
+            QVariant valor;
+            const char* mensaje;  // empty: stored
+        };
+        const Caso casos[] = {
+            {"precio", 9999999999.99999, ""},
+            {"precio", -9999999999.99999, ""},
+            {"precio", 10000000000.0, "El campo Precio admite 10 dígitos enteros"},
+            {"precio", 9999999999.999996, "El campo Precio admite 10 dígitos enteros"},
+            {"precio", -10000000000.0, "El campo Precio admite 10 dígitos enteros"},
+            {"precio", qlonglong(10000000000), "El campo Precio admite 10 dígitos enteros"},
+            {"precio", 99999999999999999.0, "El campo Precio admite 10 dígitos enteros"},
+            {"pro_costo", 12345678901.5, "El campo pro_costo admite 10 dígitos enteros"},
+            {"ult_costo", 9999999999999.99, ""},
+            {"ult_costo", 10000000000000.0, "El campo ult_costo admite 13 dígitos enteros"},
+            {"multiplo", 999.99, ""},
+            {"multiplo", 1000, "El campo multiplo admite 3 dígitos enteros"},
+        };
+        for (const Caso& c : casos) {
+            const QString columna = QString::fromLatin1(c.columna);
+            const QString mensaje = QString::fromUtf8(c.mensaje);
+            for (const QString& sentencia : {QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?"),
+                                             QStringLiteral("INSERT INTO articulos (%1, codigo, descripcion, id) VALUES (?, ?, 'Otro', 2)")}) {
+                sql(QStringLiteral("DELETE FROM articulos WHERE codigo = 'A2'"));
+                sql(QStringLiteral("UPDATE articulos SET %1 = 0").arg(columna));
+                const QString codigo = sentencia.startsWith(u'U') ? QStringLiteral("A1") : QStringLiteral("A2");
+                QString dado;
+                try {
+                    conexion().ejecutar(sentencia.arg(columna), {c.valor, codigo});
+                } catch (const ErrorBD& e) {
+                    dado = e.mensaje();
+                }
+                const QString caso = columna + u' ' + c.valor.toString() + u' ' + sentencia.left(6);
+                QVERIFY2(dado == mensaje, qPrintable(caso + QStringLiteral(": ") + dado));
+                const QVariant guardado = valor(QStringLiteral("SELECT %1 FROM articulos WHERE codigo = ?").arg(columna), {codigo});
+                if (mensaje.isEmpty())
+                    QVERIFY2(guardado.toDouble() == c.valor.toDouble(), qPrintable(caso));
+                else
+                    QVERIFY2(!guardado.isValid() || guardado.toDouble() == 0, qPrintable(caso));
+            }
+        }
+        // a plain DOUBLE keeps any number, on both
+        vaciar({QStringLiteral("ren_cxc"), QStringLiteral("enc_cxc")});
+        insertar(QStringLiteral("enc_cxc"), {{"id_mov", 1}, {"banco", "CJ"}, {"fecha", kDia}});
+        sql(QStringLiteral("INSERT INTO ren_cxc (id_mov, monto) VALUES (?, ?)"), {1, 1e15});
+        QCOMPARE(numero(QStringLiteral("SELECT monto FROM ren_cxc")), 1e15);
+        // a unit of work that met the refusal leaves nothing of it
+        try {
+            unidad_de_trabajo(conexion(), [] {
+                sql(QStringLiteral("INSERT INTO articulos (codigo, descripcion, id, precio) VALUES ('A3', 'Arroz', 3, 5)"));
+                conexion().ejecutar(QStringLiteral("UPDATE articulos SET precio = ? WHERE codigo = 'A3'"), {1e10});
+            });
+            QFAIL("the unit of work was saved");
+        } catch (const ErrorBD& e) {
+            QCOMPARE(e.mensaje(), QStringLiteral("El campo Precio admite 10 dígitos enteros"));
+        }
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM articulos WHERE codigo = 'A3'")), 0.0);
     }
 
     // A null text is stored as Null on both (the server was given an empty text), an empty one as

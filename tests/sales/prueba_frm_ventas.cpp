@@ -53,6 +53,17 @@ void nueva_venta_cliente(FrmVentas& f)
     f.buscar_cliente();
 }
 
+// A new invoice of the client, its form shown, with one line of article A1 and `cantidad`.
+bool venta_de_a1(FrmVentas& f, const char* cantidad)
+{
+    f.show();
+    QApplication::setActiveWindow(&f);
+    nueva_venta_cliente(f);
+    ModeloRenglonesVenta* m = f.modelo();
+    escribir_articulo(f, 0, "A1");
+    return m->renglon(0).codigo == QLatin1String("A1") && m->setData(m->index(0, col_venta::Cantidad - 1), cantidad);
+}
+
 }  // namespace
 
 class PruebaFrmVentas : public QObject {
@@ -658,12 +669,8 @@ private slots:
     void cantidad_que_no_se_muestra_entera()
     {
         FrmVentas f;
-        f.show();
-        QApplication::setActiveWindow(&f);
-        nueva_venta_cliente(f);
+        QVERIFY(venta_de_a1(f, "2"));
         ModeloRenglonesVenta* m = f.modelo();
-        escribir_articulo(f, 0, "A1");
-        QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "2"));
         const QString total = f.txtTotal->text();
         for (const char* cantidad : {"99999999999999999", "1.000.000.000.000,00", "-1000000000000"}) {
             const QModelIndex celda = m->index(0, col_venta::Cantidad - 1);
@@ -693,6 +700,79 @@ private slots:
         QTest::keyClick(&f, Qt::Key_F2);
         QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa"), QStringList{"A1|2"});
         QCOMPARE(filas_ventas("SELECT COUNT(*) FROM encventa WHERE total > 1000000"), QStringList{"0"});
+    }
+
+    // A number typed or pasted into a header box with more whole digits than the boxes show is
+    // refused as it is typed, naming the box: a paste leaves the box as it was, a thirteenth
+    // whole digit typed is not taken; the save then stores none of it.
+    void numero_del_encabezado_que_no_se_muestra_entero()
+    {
+        FrmVentas f;
+        QVERIFY(venta_de_a1(f, "2"));
+        const QString total = f.txtTotal->text();
+        const std::pair<QLineEdit*, QString> cajas[] = {{f.txtpdcto, QStringLiteral("Descuento %")},
+                                                        {f.txtporcIVA, QStringLiteral("% Retención IVA")}};
+        for (const auto& [caja, campo] : cajas) {
+            const QString mensaje = QStringLiteral("El campo %1 admite 12 dígitos enteros").arg(campo);
+            caja->setFocus();
+            const QString antes = caja->text();
+            caja->selectAll();
+            guion().esperar_mensaje(mensaje);
+            caja->insert(QStringLiteral("99999999999999999"));  // as a paste
+            QCoreApplication::processEvents();
+            guion().verificar();
+            QCOMPARE(caja->text(), antes);
+            caja->selectAll();
+            guion().esperar_mensaje(mensaje);
+            QTest::keyClicks(caja, QStringLiteral("1000000000000"));
+            QCoreApplication::processEvents();
+            guion().verificar();
+            QCOMPARE(caja->text(), QStringLiteral("100000000000"));
+            caja->selectAll();
+            QTest::keyClicks(caja, QStringLiteral("0"));
+            QCOMPARE(caja->text(), QStringLiteral("0"));
+        }
+        f.aplicar_porcentaje_descuento();
+        QCOMPARE(f.txtTotal->text(), total);
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+        QTest::keyClick(&f, Qt::Key_F2);
+        QCOMPARE(filas_ventas("SELECT porc_dcto, porc_ret_iva, total FROM encventa"), QStringList{"0|0|232"});
+    }
+
+    // Totals the lines make larger than their columns hold: the boxes show a total of twelve whole
+    // digits whole, and the save refuses a total its column cannot hold, naming the field, before
+    // anything is written, the same on both back ends; nothing of the document is stored.
+    void total_mayor_que_su_columna()
+    {
+        struct Caso {
+            const char* cantidad;
+            const char* total;  // as the box shows it
+            const char* campo;  // the first figure of the document its column cannot hold
+        };
+        const Caso casos[] = {{"99999999", "11.599.999.884,00", "Total General"},
+                              {"999999999999", "115.999.999.999.884,00", "Base Imponible"}};
+        const auto filas = [] {
+            QStringList r;
+            for (const char* tabla : {"encventa", "renventa", "enc_mov_inv", "det_mov_inv"})
+                r << QString::number(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabla))));
+            return r;
+        };
+        const QStringList antes = filas();
+        for (const Caso& c : casos) {
+            FrmVentas f;
+            QVERIFY(venta_de_a1(f, c.cantidad));
+            QCoreApplication::processEvents();
+            // (each box as wide as its figure, whatever the window's size)
+            for (QLineEdit* caja : {f.txtSubtotalI, f.txtSubtotal, f.txtIva, f.txtTotal})
+                QVERIFY(caja->fontMetrics().horizontalAdvance(caja->text()) < caja->contentsRect().width());
+            QCOMPARE(f.txtTotal->text(), QString::fromLatin1(c.total));
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+            guion().esperar_mensaje(QStringLiteral("El campo %1 admite 10 dígitos enteros").arg(QLatin1String(c.campo)));
+            QTest::keyClick(&f, Qt::Key_F2);
+            guion().verificar();
+            QVERIFY(f.Frame1->isEnabled());
+        }
+        QCOMPARE(filas(), antes);
     }
 
     // An article chosen in the article search comes with the lot and expiry chosen there; the

@@ -47,7 +47,7 @@ private slots:
                " `foto` longblob NOT NULL,\n PRIMARY KEY (`id`),\n KEY `por_nom` (`nom`),\n INDEX (`monto`,`nom`)\n"
                ") ENGINE=InnoDB AUTO_INCREMENT=7 DEFAULT CHARSET=latin1"
             << "CREATE TABLE IF NOT EXISTS \"t\" (\n  \"id\" INTEGER PRIMARY KEY AUTOINCREMENT,\n"
-               "  \"nom\" VARCHAR(50) NOT NULL DEFAULT '' COLLATE MORVEL_CI,\n  \"monto\" REAL DEFAULT '0.00',\n"
+               "  \"nom\" VARCHAR(50) NOT NULL DEFAULT '' COLLATE MORVEL_CI,\n  \"monto\" REAL(10,2) DEFAULT '0.00',\n"
                "  \"foto\" BLOB NOT NULL DEFAULT X''\n)\n;\n"
                "CREATE INDEX IF NOT EXISTS \"t__por_nom\" ON \"t\" (\"nom\")\n;\n"
                "CREATE INDEX IF NOT EXISTS \"t__monto\" ON \"t\" (\"monto\", \"nom\")\n;\n"
