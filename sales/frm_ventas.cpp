@@ -1024,12 +1024,9 @@ void FrmVentas::preparar_documento_nuevo()
     } else if (cmbtipodoc->count() > 0) {
         cmbtipodoc->setCurrentIndex(0);
     }
+    // (the type's numbering, lines and withholdings follow when the user leaves the type's box)
     if (con_serie)
         cmbtipodoc->setFocus();
-    // The type shown takes its numbering and is the applied type, as when the user leaves its box:
-    // a document saved without passing through the box is not refused for want of a type.
-    tipo_elegido();
-    cmbtipodoca->setCurrentText(cmbtipodoc->currentText());
     cargar_igtf_documento(QString(), 0, QString(), QString());
     if (modo_cajas_)
         cmbInicial->setCurrentIndex(0);

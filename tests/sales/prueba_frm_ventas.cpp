@@ -384,6 +384,17 @@ private slots:
         QTest::keyClick(&f, Qt::Key_F2);
         guion().verificar();
         QCOMPARE(filas_ventas("SELECT tipo_doc, numero, numcontrol, tipo_doca, numeroa FROM encventa"), QStringList{"FM|7|0|FM|7"});
+
+        // The next new document starts on the type saved last, a manual one: its numbering follows
+        // only once the user leaves the type's box.
+        QTest::keyClick(&f, Qt::Key_F8);
+        QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("FM"));
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QVERIFY(!f.txtNrofact->isEnabled());
+        salir_de(f.cmbtipodoc);
+        QCOMPARE(f.txtNrofact->text(), QString());
+        QVERIFY(f.txtNrofact->isEnabled());
+        QVERIFY(!f.txtnrocontrol->isReadOnly());
     }
 
     // In the lines the article is looked up on Enter in its code cell, not when the cell is left
