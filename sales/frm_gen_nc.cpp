@@ -124,6 +124,21 @@ private:
 
 }  // namespace
 
+namespace {
+
+QString& titulo_proxima_nota()
+{
+    static QString titulo;
+    return titulo;
+}
+
+}  // namespace
+
+void fijar_titulo_proxima_nota(const QString& titulo)
+{
+    titulo_proxima_nota() = titulo;
+}
+
 FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
 {
     setObjectName(QStringLiteral("FrmGenNC"));
@@ -135,10 +150,12 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     origen_tipo_ = t.documento_tipo;
     origen_numero_ = t.documento_numero;
     origen_proveedor_ = t.documento_proveedor;
-    // the sales document form names a debit note before showing it; the purchase side only
-    // after the form has loaded (its entry is audited with the design caption)
-    if (!credito_ && venta_)
-        setWindowTitle(QStringLiteral("Nota de Débito"));
+    // the entry is audited with the caption the form has at this point: the design caption, or
+    // the one an opener gave it before showing it (the sales form names a debit note)
+    if (!titulo_proxima_nota().isEmpty()) {
+        setWindowTitle(titulo_proxima_nota());
+        titulo_proxima_nota().clear();
+    }
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     if (!credito_)
         setWindowTitle(QStringLiteral("Nota de Débito"));

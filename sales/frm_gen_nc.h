@@ -31,6 +31,10 @@ class QTableWidget;
 
 namespace morvel {
 
+// The caption the next FrmGenNC takes before it audits its entry: an opener that names the form
+// before showing it (the sales form, for a debit note). The next form consumes it.
+void fijar_titulo_proxima_nota(const QString& titulo);
+
 class FrmGenNC : public QDialog {
     Q_OBJECT
 public:

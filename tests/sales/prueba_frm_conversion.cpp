@@ -376,11 +376,15 @@ private slots:
         QTest::addColumn<QString>("series");
         QTest::addColumn<double>("refusada");
         QTest::addColumn<double>("tomada");
-        // the sales form names a debit note before showing it; the purchase side only after loading
-        QTest::newRow("venta, crédito") << true << true << "Entró Nota de Crédito" << "Nota de Crédito" << "NC|NE|XN" << 1.0 << -1.0;
-        QTest::newRow("venta, débito") << true << false << "Entró Nota de Débito" << "Nota de Débito" << "ND|NE" << -1.0 << 1.0;
-        QTest::newRow("compra, crédito") << false << true << "Entró Nota de Crédito" << "Nota de Crédito" << "DC" << 1.0 << -1.0;
-        QTest::newRow("compra, débito") << false << false << "Entró Nota de Crédito" << "Nota de Débito" << "DD" << -1.0 << 1.0;
+        QTest::addColumn<bool>("nombrada");
+        // the sales form names a debit note before showing it; the fiscal-printer form and the
+        // purchase side do not, so the form names it after loading
+        QTest::newRow("venta, crédito") << true << true << "Entró Nota de Crédito" << "Nota de Crédito" << "NC|NE|XN" << 1.0 << -1.0 << false;
+        QTest::newRow("venta, débito") << true << false << "Entró Nota de Crédito" << "Nota de Débito" << "ND|NE" << -1.0 << 1.0 << false;
+        QTest::newRow("venta, débito nombrada") << true << false << "Entró Nota de Débito" << "Nota de Débito" << "ND|NE" << -1.0 << 1.0
+                                                << true;
+        QTest::newRow("compra, crédito") << false << true << "Entró Nota de Crédito" << "Nota de Crédito" << "DC" << 1.0 << -1.0 << false;
+        QTest::newRow("compra, débito") << false << false << "Entró Nota de Crédito" << "Nota de Débito" << "DD" << -1.0 << 1.0 << false;
     }
 
     void apertura_de_la_nota()
@@ -392,6 +396,7 @@ private slots:
         QFETCH(QString, series);
         QFETCH(double, refusada);
         QFETCH(double, tomada);
+        QFETCH(bool, nombrada);
         // credit-note types that are not fiscal, one per side: only the sales side lists its own
         conexion().ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, "
                             "td_cc_iva_v, td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) VALUES "
@@ -404,6 +409,8 @@ private slots:
         t.nota_credito_devolucion = credito;
         t.nota_credito_modo = false;
         contexto_menu().modo_consulta = venta ? -1 : 0;
+        if (nombrada)
+            fijar_titulo_proxima_nota(QStringLiteral("Nota de Débito"));
         FrmGenNC f;
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?", {auditada}), 1);
         QCOMPARE(f.windowTitle(), titulo);
