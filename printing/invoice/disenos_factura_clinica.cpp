@@ -90,7 +90,7 @@ DisenoFactura zonas() {
         {.columna = 1, .fila = 50, .valor = "empresa_terceros", .columnas = 11, .filas = 3, .ajustar = true, .salvo = "nota"},
     };
     // The bolívar amounts show the company's decimals.
-    for (auto& c : bloque_bolivares(36, 2, 5, 7)) {
+    for (auto& c : bloque_bolivares(36, 2, 5, TasaBloqueBolivares::Decreto, 7)) {
         c.decimales_empresa = c.formato == FormatoCelda::Cifra;
         d.celdas.push_back(c);
     }

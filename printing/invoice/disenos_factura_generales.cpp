@@ -287,7 +287,7 @@ DisenoFactura bs_usd() {
         {.columna = 7, .fila = 56, .texto = "TOTAL  ", .valor = "moneda", .columnas = 2, .negrita = true, .tamano = 9.6},
         {.columna = 9, .fila = 56, .valor = "total", .formato = kCifraMonto, .negrita = true, .tamano = 9, .alineacion = kDer},
     };
-    for (auto& c : bloque_bolivares(37, 2, 5)) d.celdas.push_back(c);
+    for (auto& c : bloque_bolivares(37, 2, 5, TasaBloqueBolivares::Tasa)) d.celdas.push_back(c);
     d.cuenta_bancaria = true;
     d.alto_fila1 = QStringLiteral("RowBP");
     d.detalle_desde = 17;

@@ -1127,6 +1127,44 @@ private slots:
         QCOMPARE(leer_documento_factura("FV", "9").tasas.size(), size_t(0));
     }
 
+    // A document at 9 % without a reduced rate, kept in dollars: the sheets with the decree rule
+    // label its IVA 12 %, beside the IVA at 12 % of the base, and so label the bolívar block's IVA,
+    // whose amount stays the bolívar base at 9 %; the Bs./USD sheet labels both with the rate.
+    void decreto_en_la_tasa_de_iva() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        cliente("V", "12345678", "María Gómez", "C001");
+        articulo("A1", "Tornillo", "Inventario", 50);
+        Venta v;
+        v.numero = 10;
+        v.emision = v.vence = QDate(2030, 5, 14);
+        v.subtotal = 100, v.tiva = 9, v.total = 109, v.piva = 9;
+        venta(v);
+        conexion().ejecutar("UPDATE encventa SET factor = 36.5 WHERE tipo_doc = 'FV' AND numero = 10");
+        renglon("FV", 10, "A1", "Tornillo", 2, 50, 9);
+        struct Caso { const char* palabra; int columna; int fila; const char* texto; };
+        const Caso casos[] = {
+            {"igtf_leyenda", 9, 48, "IVA 12,00%"}, {"igtf_leyenda", 10, 48, "12,00"}, {"igtf_leyenda", 10, 50, "109,00"},
+            {"igtf_leyenda", 2, 36, "IVA 12,00%"}, {"igtf_leyenda", 5, 36, "328,50"},
+            {"igtf_orden", 8, 47, "IVA 12,00%"},   {"igtf_orden", 10, 47, "12,00"},   {"igtf_orden", 10, 49, "109,00"},
+            {"igtf_orden", 2, 31, "IVA 12,00%"},   {"igtf_orden", 5, 31, "328,50"},
+            {"zonas", 2, 39, "IVA 12,00%"},        {"zonas", 5, 39, "328,50"},
+            {"bs_usd", 2, 40, "IVA 9,00%"},        {"bs_usd", 5, 40, "328,50"},
+        };
+        Hoja h;
+        QString anterior;
+        for (const Caso& c : casos) {
+            if (anterior != QLatin1String(c.palabra)) {
+                const DisenoFactura& d = diseno_factura(c.palabra);
+                QCOMPARE(d.palabra, QString::fromUtf8(c.palabra));
+                llenar_factura(h, d, leer_documento_factura("FV", "10"), mostrar_factura(h, d, valores_diseno_factura("FV")));
+                anterior = QString::fromUtf8(c.palabra);
+            }
+            QVERIFY2(h.texto(c.columna, c.fila) == QString::fromUtf8(c.texto),
+                     qPrintable(anterior + QStringLiteral(" (%1, %2): ").arg(c.columna).arg(c.fila) + h.texto(c.columna, c.fila)));
+        }
+    }
+
     // What the sheets draw beside the texts: the rules of the lines and of the clinic's subtotals,
     // the affected document's total as each sheet converts it, the unit of a line without its own.
     void reglas_afectados_y_unidades() {
