@@ -1468,6 +1468,38 @@ private slots:
         }
     }
 
+    // A saved height of row 1 that is no number stops the load with the warning: the sheet keeps
+    // its design and is not filled. A regional number sets the height and the sheet is filled.
+    void alto_guardado_de_la_fila_1() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "123";
+        struct Caso { const char* palabra; const char* clave; int columna; int fila; int columna_dato; int fila_dato; const char* dato; };
+        const Caso casos[] = {{"bs_usd", "RowBP", 7, 16, 9, 17, "100,00"}, {"igtf_leyenda", "Col1", 2, 14, 8, 12, "Crédito"}};
+        for (const Caso& c : casos) {
+            guardar_ajuste("Corvina", "Factura", "Diseno", c.palabra);
+            guardar_ajuste("Melquin", "RepFact", c.clave, "doce");
+            {
+                guion().esperar_mensaje(QStringLiteral("no es un número: \"doce\""));
+                FrmFactSp f;
+                guion().verificar();
+                QCOMPARE(f.eleccion().palabra, QString::fromUtf8(c.palabra));
+                QCOMPARE(f.hoja().texto(c.columna, c.fila), QStringLiteral("Cant."));
+                QCOMPARE(f.hoja().texto(c.columna_dato, c.fila_dato), QString());
+            }
+            guardar_ajuste("Melquin", "RepFact", c.clave, "30,5");
+            {
+                FrmFactSp f;
+                QCOMPARE(f.hoja().alto_fila(1), 30.5);
+                QCOMPARE(f.hoja().texto(c.columna_dato, c.fila_dato), QString::fromUtf8(c.dato));
+            }
+            borrar_ajuste("Melquin", "RepFact", c.clave);
+        }
+        borrar_ajuste("Corvina", "Factura", "Diseno");
+    }
+
     // The form by its name: the standard sheet, its options remembered, and the printout on
     // the printer the user picks (a PDF here).
     void formulario_estandar() {
