@@ -175,8 +175,8 @@ bool valor_cierto(const QVariant& v);
 QString texto_celda_factura(const QVariant& v, FormatoCelda formato);
 
 // ---- the sheet
-// The values a sheet's design may read before the document is: the document type and whether it
-// is fiscal.
+// The values a sheet's design may read before the document is: the document type, whether it
+// is fiscal and whether it is a credit or a debit note.
 ValoresFactura valores_diseno_factura(const QString& tipo_doc);
 // The show step: sizes the grid and writes its design (labels that depend on the document type
 // read `valores`). Returns what it adds to alto_detalle.

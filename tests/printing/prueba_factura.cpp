@@ -1409,7 +1409,7 @@ private slots:
         for (const Caso& c : casos) {
             const QString clave = QString::fromUtf8(c.tipo) + c.numero;
             if (clave != anterior) {
-                llenar_factura(h, d, leer_documento_factura(c.tipo, c.numero), mostrar_factura(h, d));
+                llenar_factura(h, d, leer_documento_factura(c.tipo, c.numero), mostrar_factura(h, d, valores_diseno_factura(c.tipo)));
                 anterior = clave;
             }
             const QString donde = clave + QStringLiteral(" (%1, %2)").arg(c.columna).arg(c.fila);
@@ -1498,6 +1498,24 @@ private slots:
             borrar_ajuste("Melquin", "RepFact", c.clave);
         }
         borrar_ajuste("Corvina", "Factura", "Diseno");
+    }
+
+    // The number's label of the fiscal-address sheet with note titles is part of its design: a
+    // document that is not found still shows it, by its type; a type flagged as both notes reads
+    // as a debit note.
+    void etiqueta_del_numero_sin_documento() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        const DisenoFactura& d = diseno_factura("domicilio_notas");
+        Hoja h;
+        struct Caso { const char* tipo; bool debito; const char* etiqueta; };
+        const Caso casos[] = {{"FV", false, "Nro. Factura:"}, {"NC", false, "Nota de Crédito:"}, {"NC", true, "Nota de Débito:"}};
+        for (const Caso& c : casos) {
+            conexion().ejecutar("UPDATE tipo_doc SET td_nd = ? WHERE td_tipo = 'NC'", {c.debito ? QVariant(sesion().dialecto_verdadero) : QVariant(0)});
+            mostrar_factura(h, d, valores_diseno_factura(c.tipo));
+            QCOMPARE(h.texto(62, 8), QString::fromUtf8(c.etiqueta));
+            QVERIFY(h.estilo(62, 8).negrita);
+        }
     }
 
     // The form by its name: the standard sheet, its options remembered, and the printout on
