@@ -25,6 +25,7 @@
 #include "core/valores.h"
 #include "fiscal/relacion_ventas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -465,7 +466,15 @@ void FrmRelVta::imprimir() { ventas_diarias(); }
 
 void FrmRelVta::ventas_diarias() {
     try {
-        llenar_ventas_diarias(*listado_, cmbtipodoc->currentText(), dtpFecRel->date());
+        // The wait pointer while the listing is read and written.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            llenar_ventas_diarias(*listado_, cmbtipodoc->currentText(), dtpFecRel->date());
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+        QApplication::restoreOverrideCursor();
         fpRListado->aplicar_estructura();
         registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
         preparar_impresion_hoja(*listado_);

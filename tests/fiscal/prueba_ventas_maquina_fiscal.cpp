@@ -575,6 +575,33 @@ private slots:
         QVERIFY(tipo.isEmpty());
     }
 
+    // The form's listing of the day: built behind the wait pointer, which is back to the normal
+    // one when the preview shows the listing.
+    void formulario_listado() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_basicos();
+        Venta v;
+        v.numero = 41;
+        v.emision = kDia;
+        v.total = 11.6;
+        venta(v);
+        FrmRelVta f;
+        if (f.cmbtipodoc->findText(QStringLiteral("FV")) < 0) f.cmbtipodoc->addItem(QStringLiteral("FV"));
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FV"));
+        f.cambiar_dia(kDia);
+        bool puntero_normal = false;
+        guion().responder_modal([&](QDialog&) {
+            puntero_normal = QApplication::overrideCursor() == nullptr;
+            return int(QDialog::Rejected);
+        });
+        f.imprimir();
+        guion().verificar();
+        QVERIFY(puntero_normal);
+        QCOMPARE(f.listado().texto(1, 7), QStringLiteral("FV 41"));
+        QCOMPARE(f.listado().numero(6, 8), 11.6);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
     // The form: lines added with the next numbers, saved after the question, the day reloaded.
     void formulario() {
         EmpresaPrueba e(Esquema::Iniciada);
