@@ -33,9 +33,9 @@ DisenoFactura igtf_leyenda() {
     };
     for (auto it = fijas.begin(); it != fijas.end(); ++it)
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
-    d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true},
-                {.rango = Rango{2, 44, 9, 44}, .estilo = EstiloBorde::Puntos, .solo_abajo = true}};
-    encabezado_punteado(d, Rango{2, 14, 10, 14});
+    d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true, .color = kBordeInactivo},
+                {.rango = Rango{2, 44, 9, 44}, .estilo = EstiloBorde::Puntos, .solo_abajo = true, .color = kBordeInactivo}};
+    encabezado_punteado(d, Rango{2, 14, 10, 14}, kBordeInactivo);
     d.celdas = {
         {.columna = 10, .fila = 4, .valor = "fecha_emision", .formato = kFecha},
         {.columna = 10, .fila = 5, .valor = "empresa_ciudad", .tamano = 10},
@@ -123,11 +123,11 @@ DisenoFactura igtf_orden() {
     fuente_diseno(d, Rango{5, 10, 7, 12}, 9.6, false, true);
     for (const CeldaFactura& c : casillas_forma_pago(44)) d.fijas.push_back(c);
     d.fijas.push_back({.columna = 1, .fila = 49, .tamano = 6.6});  // the account text
-    d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true},
-                {.rango = Rango{2, 43, 9, 43}, .estilo = EstiloBorde::Puntos, .solo_abajo = true},
-                {.rango = Rango{4, 46, 4, 46}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
-                {.rango = Rango{6, 46, 6, 46}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
-    encabezado_punteado(d, Rango{2, 16, 10, 16});
+    d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true, .color = kBordeInactivo},
+                {.rango = Rango{2, 43, 9, 43}, .estilo = EstiloBorde::Puntos, .solo_abajo = true, .color = kBordeInactivo},
+                {.rango = Rango{4, 46, 4, 46}, .estilo = EstiloBorde::Fino, .solo_abajo = true, .color = kBordeInactivo},
+                {.rango = Rango{6, 46, 6, 46}, .estilo = EstiloBorde::Fino, .solo_abajo = true, .color = kBordeInactivo}};
+    encabezado_punteado(d, Rango{2, 16, 10, 16}, kBordeInactivo);
     d.celdas = {
         {.columna = 10, .fila = 4, .valor = "fecha_emision", .formato = kFecha, .alineacion = kCen},
         {.columna = 10, .fila = 5, .valor = "empresa_ciudad", .tamano = 10, .alineacion = kCen},

@@ -537,6 +537,18 @@ private slots:
         QCOMPARE(h.estilo(10, 8).arriba.estilo, EstiloBorde::Puntos);  // and its dates box
         QCOMPARE(h.estilo(11, 8).arriba.estilo, EstiloBorde::Fino);
         QCOMPARE(hoja_de("vendedor").estilo(2, 8).arriba.color, QColor(192, 192, 192));
+        // The boxes, headings and lines designed with the Bs./USD, the IGTF and the zone sheets:
+        // the system's inactive-border colour.
+        struct Linea { const char* palabra; int columna; int fila; bool abajo; };
+        for (const Linea& b : {Linea{"bs_usd", 3, 51, true}, Linea{"bs_usd", 4, 16, false}, Linea{"igtf_leyenda", 9, 4, false},
+                               Linea{"igtf_leyenda", 5, 44, true}, Linea{"igtf_leyenda", 3, 14, false}, Linea{"igtf_orden", 4, 46, true},
+                               Linea{"igtf_orden", 10, 5, true}, Linea{"igtf_orden", 3, 16, false}, Linea{"zonas", 3, 8, false},
+                               Linea{"zonas", 10, 11, true}, Linea{"zonas", 3, 13, false}, Linea{"zonas", 3, 48, true}}) {
+            const EstiloCelda& e = hoja_de(b.palabra).estilo(b.columna, b.fila);
+            const Borde& borde = b.abajo ? e.abajo : e.arriba;
+            QVERIFY2(borde.estilo != EstiloBorde::Ninguno && borde.color == QColor(244, 247, 252),
+                     qPrintable(QStringLiteral("%1 (%2, %3)").arg(b.palabra).arg(b.columna).arg(b.fila)));
+        }
         QCOMPARE(hoja_de("pacientes").estilo(8, 17).derecha.estilo, EstiloBorde::Puntos);
         // The account texts keep their designed size.
         {
