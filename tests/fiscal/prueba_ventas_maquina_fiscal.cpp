@@ -575,8 +575,8 @@ private slots:
         QVERIFY(tipo.isEmpty());
     }
 
-    // The form's listing of the day: built behind the wait pointer, which is back to the normal
-    // one when the preview shows the listing.
+    // The form's buttons, and its listing of the day: built behind the wait pointer, which is
+    // back to the normal one when the preview shows the listing.
     void formulario_listado() {
         EmpresaPrueba e(Esquema::Iniciada);
         datos_basicos();
@@ -586,6 +586,17 @@ private slots:
         v.total = 11.6;
         venta(v);
         FrmRelVta f;
+        // The picture buttons: no caption, what they do in their tooltip.
+        const std::pair<QPushButton*, const char*> botones[] = {
+            {f.cmdAnt, "Busca la relación del día anterior"}, {f.cmdSig, "Busca la relación del día siguiente"},
+            {f.cmdBuscar, "Descargar registros en el almacén"}, {f.cmdPagar, "Realizar pagos en lotes"},
+            {f.cmdCancelar, "Cancela la operacion realizada"}};
+        for (const auto& [b, ayuda] : botones) {
+            QVERIFY2(b->text().isEmpty() && !b->icon().isNull(), qPrintable(b->objectName()));
+            QCOMPARE(b->toolTip(), QString::fromUtf8(ayuda));
+        }
+        QCOMPARE(f.cmdFactura->text(), QStringLiteral("Factura"));
+        QCOMPARE(f.cmdAgregar->text(), QStringLiteral("+"));
         if (f.cmbtipodoc->findText(QStringLiteral("FV")) < 0) f.cmbtipodoc->addItem(QStringLiteral("FV"));
         f.cmbtipodoc->setCurrentText(QStringLiteral("FV"));
         f.cambiar_dia(kDia);
