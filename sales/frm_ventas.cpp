@@ -205,10 +205,6 @@ void FrmVentas::construir_toolbar()
         const QString k = QString::fromLatin1(clave);
         a->setObjectName(k);
         connect(a, &QAction::triggered, this, [this, k, titulo] {
-            if (k == QLatin1String("mn_esp")) {
-                modificacionEspecial();
-                return;
-            }
             const auto it = acciones_ventas().avanzado.find(k);
             accion(it == acciones_ventas().avanzado.end() ? std::function<void(FrmVentas&)>() : it->second,
                    QString::fromUtf8(titulo));

@@ -21,6 +21,7 @@
 #include "inventory/almacenes.h"
 #include "inventory/inventario_documentos.h"
 #include "masters/busqueda_catalogo.h"
+#include "sales/acciones_frm_ventas.h"
 #include "sales/cargar_venta.h"
 #include "sales/frm_ventas_internos.h"
 #include "sales/inventario_venta.h"
@@ -231,21 +232,8 @@ void FrmVentas::documento_anterior_siguiente(int paso)
 
 void FrmVentas::cargar_inventario()
 {
-    DocumentoInventarioVenta d;
-    d.status = lblStatus->text();
-    d.tipo_doc = cmbtipodoc->currentText();
-    d.numero = txtNrofact->text();
-    d.tipo_doca = cmbtipodoca->currentText();
-    d.numeroa = txtNroFactA->text();
-    d.cliente_tipo = txtTipo->text();
-    d.cliente_codigo = txtcodcli->text();
-    d.fecha = DTPFecha->date();
-    d.instalador = id_combo(cmbInstalador);
-    d.chofer = cmbChofer->currentIndex() > 0 ? cmbChofer->currentText() : QString();
-    d.dirigido = info_adicional.dirigido;
-    d.titulo_formulario = windowTitle();
     try {
-        cargar_inventario_venta(d);
+        cargar_inventario_venta(documento_inventario_de(documento_mostrado(*this)));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
