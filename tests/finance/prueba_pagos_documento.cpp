@@ -1285,8 +1285,11 @@ private slots:
             f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("DP")));
             f.txtNroDepCh->setText(QStringLiteral("880"));
             f.DTPFecha->setDate(kDia);
-            guion().esperar_mensaje(QStringLiteral("No hay facturas seleccionadas"));
+            // no amount left yet: the load works out no total
+            QVERIFY(f.txtTotal->text().isEmpty());
+            guion().esperar_mensaje(QStringLiteral("No hay facturas a procesar"));
             f.cmdAdd->click();
+            guion().verificar();
             // the amount cell reads and shows the regional form, from 0 up to the row's balance
             f.fpCxc->item(1, 4)->setText(QStringLiteral("40,25"));
             QCOMPARE(f.txtTotal->text(), QStringLiteral("40,25"));
@@ -1297,6 +1300,9 @@ private slots:
             QCOMPARE(f.txtTotal->text(), QStringLiteral("100,00"));
             f.fpCxc->item(1, 4)->setText(QStringLiteral("-5"));
             QCOMPARE(f.txtTotal->text(), formatear_numero(0, empresa().formato_numero));
+            guion().esperar_mensaje(QStringLiteral("No hay facturas seleccionadas"));
+            f.cmdAdd->click();
+            guion().verificar();
             f.fijar_abono(0, 100);
             f.fijar_abono(2, 250);  // held at the balance
             QCOMPARE(f.txtTotal->text(), QStringLiteral("200,00"));
