@@ -240,11 +240,12 @@ private slots:
             QCOMPARE(f.txtTotal->text(), QString::fromUtf8(c.total));
         }
         QCOMPARE(mostrado(M::IVA), QStringLiteral("16"));
-        // the blank row shows its amounts at zero and no IVA letter; the rate and sub total are locked
+        // the blank row shows "0,000" in its amounts and rate, "0" as real quantity and no IVA
+        // letter; the rate and sub total are locked
         using CeldaVacia = std::pair<int, const char*>;
-        for (const auto& [columna, texto] : {CeldaVacia{M::Cantidad, "0,00"}, CeldaVacia{M::Precio, "0,00"}, CeldaVacia{M::IVA, "0"},
-                                             CeldaVacia{M::SubTotal, "0,00"}, CeldaVacia{M::Total, "0,00"},
-                                             CeldaVacia{M::CantidadReal, "0,000"}, CeldaVacia{M::TipoIVA, ""}})
+        for (const auto& [columna, texto] : {CeldaVacia{M::Cantidad, "0,000"}, CeldaVacia{M::Precio, "0,000"}, CeldaVacia{M::IVA, "0,000"},
+                                             CeldaVacia{M::SubTotal, "0,000"}, CeldaVacia{M::Total, "0,000"},
+                                             CeldaVacia{M::CantidadReal, "0"}, CeldaVacia{M::TipoIVA, ""}})
             QCOMPARE(f.modelo().index(1, columna - 1).data().toString(), QString::fromUtf8(texto));
         for (const int columna : {M::IVA, M::SubTotal}) QVERIFY(!(f.modelo().flags(f.modelo().index(1, columna - 1)) & Qt::ItemIsEditable));
         QVERIFY(f.modelo().flags(f.modelo().index(1, M::Total - 1)) & Qt::ItemIsEditable);
