@@ -347,7 +347,9 @@ void FrmCompras::construir() {
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, [this] {
         if (!cargando_) totalizar_compra();
     });
-    connect(cmbtipodoc, &QComboBox::currentTextChanged, this, &FrmCompras::elegir_tipo);
+    // The type's numbering, "Doc. Aplica" and withholding frame follow the type the user leaves,
+    // not the list the program fills or the type a loaded document shows.
+    al_salir(cmbtipodoc, [this] { elegir_tipo(); });
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this](const QString& t) { modelo_->fijar_tipo(t.trimmed()); });
     conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { buscar_proveedor(); }, StatusBar1);
     // The concepts' ids follow their names. Leaving a concept works out its withholding (the
@@ -376,6 +378,12 @@ void FrmCompras::construir() {
 }
 
 QString FrmCompras::numero_mostrado(double v) const { return formatear_numero(v, empresa().formato_numero); }
+
+bool FrmCompras::event(QEvent* e) {
+    // Each time the form becomes the active one, the forms it opens work on the purchase side.
+    if (e->type() == QEvent::WindowActivate) contexto_menu().modo_consulta = 0;
+    return QWidget::event(e);
+}
 
 void FrmCompras::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
@@ -503,19 +511,20 @@ void FrmCompras::alternar_botones(bool vacio) {
 
 void FrmCompras::elegir_tipo() {
     const QString tipo = cmbtipodoc->currentText().trimmed();
-    if (tipo.isEmpty()) return;
+    // each step goes on past its own failure
+    bool automatico = false;
     try {
-        const bool automatico = tipo_doc_automatico(tipo);
-        if (automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->setText(QString::fromLatin1(kNumeroNuevoCompra));
-        if (!automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->clear();
-        if (!documento_cargado_) {
-            txtNrofact->setEnabled(!automatico);
-            txtnrocontrol->setEnabled(!automatico);
-        }
-        // "Doc. Aplica" follows the type while a new document applies to no other one yet.
-        if (cmbtipodoca->currentText().trimmed().isEmpty() || (!documento_cargado_ && txtNroFactA->text().trimmed().isEmpty()))
-            cmbtipodoca->setCurrentText(tipo);
-        const bool fiscal = es_tipo_doc_fiscal(tipo);
+        automatico = !tipo.isEmpty() && tipo_doc_automatico(tipo);
+    } catch (const ErrorBD&) {
+        automatico = false;
+    }
+    if (automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->setText(QString::fromLatin1(kNumeroNuevoCompra));
+    if (!automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->clear();
+    txtNrofact->setEnabled(!automatico);
+    txtnrocontrol->setEnabled(!automatico);
+    if (cmbtipodoca->currentText().trimmed().isEmpty()) cmbtipodoca->setCurrentText(tipo);
+    try {
+        const bool fiscal = !tipo.isEmpty() && es_tipo_doc_fiscal(tipo);
         fRetencion->setVisible(fiscal);
         fOc->setVisible(!fiscal);
         if (!fiscal) {

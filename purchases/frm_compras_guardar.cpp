@@ -102,7 +102,6 @@ void FrmCompras::nueva_compra() {
     for (QWidget* w : std::initializer_list<QWidget*>{txtcodprov, cmbtipodoc, txtNrofact, txtnrocontrol, cmbtipodoca, txtNroFactA})
         w->setEnabled(true);
     alternar_botones(false);
-    elegir_tipo();
     txtcodprov->setFocus();
 }
 
@@ -200,7 +199,8 @@ void FrmCompras::mostrar_compra_guardada(const QString& tipo, const EncabezadoCo
     if (cmbtipodoc->findText(tipo) < 0) cmbtipodoc->addItem(tipo);
     cmbtipodoc->setCurrentText(tipo);
     mostrar_encabezado_compra(*this, e);
-    txtFactor->setText(numero_mostrado(e.factor));
+    // the dollar factor and the freight as stored, not in the amount mask
+    txtFactor->setText(numero_editable(e.factor));
     chkCre->setChecked(e.ncre), ChkPro->setChecked(e.dpro);
     txtExpediente->setText(e.cod_exped), txtImportacion->setText(e.cod_expor);
     DtpFImp->setDate(e.fecha_imp.isValid() ? e.fecha_imp : e.fecha_emision);
@@ -215,7 +215,7 @@ void FrmCompras::mostrar_compra_guardada(const QString& tipo, const EncabezadoCo
     if (!e.nro_asi.trimmed().isEmpty()) lblComp->setText(QStringLiteral("Comprobante nro. ") + e.nro_asi);
     lblDoc->setProperty("ruta", e.digital);
     txtReqId->setText(QString::number(e.req_id));
-    txtFobs->setText(e.flete_obs), txtFlete->setText(numero_mostrado(e.fletes)), txtAp->setText(numero_mostrado(e.anticipo));
+    txtFobs->setText(e.flete_obs), txtFlete->setText(numero_editable(e.fletes)), txtAp->setText(numero_mostrado(e.anticipo));
     if (e.aprobado != 0) {
         txtAp->setEnabled(false);
         QFont f = lblAprobado->font();

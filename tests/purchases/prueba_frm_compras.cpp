@@ -58,6 +58,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -93,6 +94,7 @@ void celda(FrmCompras& f, int fila, int columna, const QVariant& v) {
 void empezar_factura(FrmCompras& f, double cantidad = 0, double precio = 0) {
     f.Incluir->trigger();
     f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+    salir_de(f.cmbtipodoc);
     escribir(f.txtcodprov, QStringLiteral("P001"));
     if (cantidad == 0) return;
     celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
@@ -210,6 +212,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         f.txtNrofact->setText(QStringLiteral("F-31"));
         f.txtnrocontrol->setText(QStringLiteral("00-31"));
@@ -300,6 +303,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         f.txtNrofact->setText(QStringLiteral("F-3"));
         f.txtnrocontrol->setText(QStringLiteral("00-3"));
         f.txtNroFactA->setText(QStringLiteral("F-3"));
@@ -328,6 +332,7 @@ private slots:
         QVERIFY(f.Guardar->isEnabled());
         QVERIFY(f.cmbtipodoc->findText(QStringLiteral("FC")) >= 0);
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
         f.txtNrofact->setText(QStringLiteral("F-9"));
@@ -370,6 +375,7 @@ private slots:
             g.show();
             g.Incluir->trigger();
             g.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+            salir_de(g.cmbtipodoc);
             escribir(g.txtcodprov, QStringLiteral("P001"));
             g.txtNrofact->setText(QStringLiteral("F-19"));
             g.txtnrocontrol->setText(QStringLiteral("00-19"));
@@ -470,6 +476,7 @@ private slots:
         QCOMPARE(f.modelo().renglones().front().cantidad, 8.0);
         QCOMPARE(f.txtcodprov->text(), QStringLiteral("P001"));
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         f.txtNrofact->setText(QStringLiteral("F-10"));
         f.txtnrocontrol->setText(QStringLiteral("00-10"));
         f.txtNroFactA->setText(QStringLiteral("F-10"));
@@ -494,6 +501,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
+        salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
         celda(f, 0, ModeloRenglonesCompra::Cantidad, 2);
@@ -614,6 +622,44 @@ private slots:
         QCOMPARE(f.txtFobs->text(), QStringLiteral("Transporte; seguro"));
     }
 
+    // The type the user leaves sets up the header: an automatic type shows "(Nuevo)" and locks
+    // the number boxes, one that is not fiscal shows the advance frame; "Doc. Aplica" takes the
+    // type only while it is empty. The type the program selects (the list filled at "Incluir")
+    // sets up nothing. Each time the form becomes active again the forms it opens work on the
+    // purchase side. A loaded document shows its dollar factor and freight as stored.
+    void tipo_elegido_al_salir_de_la_lista() {
+        traspaso().documento_mov = QStringLiteral("TD");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
+        QVERIFY(f.txtNrofact->isEnabled() && f.txtNrofact->text().isEmpty());
+        salir_de(f.cmbtipodoc);
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QVERIFY(!f.txtNrofact->isEnabled() && !f.txtnrocontrol->isEnabled());
+        QVERIFY(!f.fOc->isHidden() && f.fRetencion->isHidden());
+        QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("NR"));
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
+        QVERIFY(f.txtNrofact->isEnabled() && f.txtnrocontrol->isEnabled());
+        QVERIFY(f.fOc->isHidden() && !f.fRetencion->isHidden());
+        QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("NR"));
+
+        contexto_menu().modo_consulta = -1;
+        QEvent activa(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&f, &activa);
+        QCOMPARE(contexto_menu().modo_consulta, short(0));
+
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-21"),
+                                   {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen)});
+        d.e.fletes = 150.5;
+        d.e.factor = 2.5;
+        QVERIFY(guardar_compra(d, OpcionesGuardarCompra{}).guardado);
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-21"), QStringLiteral("P001")));
+        QCOMPARE(f.txtFlete->text(), QStringLiteral("150,5"));
+        QCOMPARE(f.txtFactor->text(), QStringLiteral("2,5"));
+    }
+
     // The drop-down acts on the key the form shows, loaded or only typed: a conversion hands the
     // typed key over and the first ISLR voucher opens without a voucher number. "Cerrar
     // Documento" on a type that takes no payment: leaving the closing form with "Salir" writes
@@ -630,6 +676,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
+        salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         f.txtNrofact->setText(QStringLiteral("N-5"));
         QVERIFY(!f.documento_cargado());
@@ -933,6 +980,7 @@ private slots:
             QVERIFY(QApplication::sendEvent(w, &enter));
         }
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         f.txtNrofact->setText(QStringLiteral("F-20"));
         f.txtnrocontrol->setText(QStringLiteral("00-20"));
@@ -1209,6 +1257,7 @@ private slots:
         f.Cancelar->trigger();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("OC"));
+        salir_de(f.cmbtipodoc);
         QVERIFY(f.CmbObras->isEnabled());
         QCOMPARE(f.CmbObras->count(), 2);
         QCOMPARE(f.CmbObras->currentIndex(), 0);
@@ -1415,6 +1464,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         f.Cxp->trigger();  // no supplier: nothing
         guion().verificar();
         escribir(f.txtcodprov, QStringLiteral("P001"));
@@ -1548,6 +1598,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
+        salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
         celda(f, 0, ModeloRenglonesCompra::Cantidad, 2);
@@ -1672,6 +1723,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         ModeloRenglonesCompra& m = f.modelo();
         const auto codigo = [&m](int fila, const char* c) {
@@ -1716,6 +1768,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         QTableView* g = f.GridCompras;
         QCOMPARE(g->columnWidth(ModeloRenglonesCompra::Descripcion - 1), pixeles_ancho(24));
