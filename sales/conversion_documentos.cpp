@@ -75,8 +75,10 @@ private:
 };
 
 // Number and control number of a new sales document inside the transaction; `leida` is filled
-// for an automatic series. `sin_control_rehusado`: a control number of 0 refuses the conversion.
-void numerar(const DatosConversion& d, int& numero, int& numcontrol, NumeracionLeida& leida, bool sin_control_rehusado = true)
+// for an automatic series. The conversion by quantities (`por_cantidades`) takes the type's
+// counter plus one, never a pool's number, and goes on with a control number of 0, which
+// refuses the other conversions.
+void numerar(const DatosConversion& d, int& numero, int& numcontrol, NumeracionLeida& leida, bool por_cantidades = false)
 {
     if (d.automatica) {
         // the type's row locked first (the series lock), with what the numbering needs of it
@@ -85,7 +87,7 @@ void numerar(const DatosConversion& d, int& numero, int& numcontrol, NumeracionL
         numero = int(ultimo_numero_documento(d.tipo_doc, 1, true) + 1);
         ClaveDocumento clave(d.tipo_doc, QString(), QString());
         const HechosTipoVenta& h = leida.tipo;
-        if (h.leidos_registro ? h.con_pool : existe_serie_nro_control_actual()) {
+        if (!por_cantidades && (h.leidos_registro ? h.con_pool : existe_serie_nro_control_actual())) {
             QString serie = d.tipo_doc;
             buscar_nro_control_libre_serie(serie);
             numcontrol = tomar_nro_control_serie(serie, QString::number(numero));
@@ -107,7 +109,7 @@ void numerar(const DatosConversion& d, int& numero, int& numcontrol, NumeracionL
         if (!rs.eof() && rs.campo(0).toInt() > 0)
             throw RechazoConversion(QStringLiteral("Ya existe el documento ") + d.tipo_doc + QLatin1Char(' ') + QString::number(numero));
     }
-    if (numcontrol == 0 && sin_control_rehusado)
+    if (numcontrol == 0 && !por_cantidades)
         throw RechazoConversion(kSinControles);
 }
 
@@ -453,9 +455,6 @@ ResultadoConversion convertir_venta_completa(const DatosConversion& d)
             e.piva_red = rs.doble(QStringLiteral("piva_red"));
             e.tiva_red = rs.doble(QStringLiteral("tiva_red"));
             e.biva_red = rs.doble(QStringLiteral("biva_red"));
-            e.biva_adi = rs.doble(QStringLiteral("biva_adi"));
-            e.piva_adi = rs.doble(QStringLiteral("piva_adi"));
-            e.tiva_adi = rs.doble(QStringLiteral("tiva_adi"));
             e.descuento = rs.doble(QStringLiteral("descuento"));
             const QString clave = e.tipo + QLatin1Char(' ') + e.codcli;
             registrar_encabezado(e, leida, rs, d.direnvio, true);
@@ -525,7 +524,7 @@ ResultadoConversion convertir_venta_por_cantidades(const DatosConversion& d)
             int& numcontrol = control_tomado;
             numero = numcontrol = 0;
             NumeracionLeida leida;
-            numerar(d, numero, numcontrol, leida, false);
+            numerar(d, numero, numcontrol, leida, true);
             EncabezadoVenta e = encabezado_desde_origen(rs, d, numero, numcontrol);
             const QString clave = e.tipo + QLatin1Char(' ') + e.codcli;
             const double porc_dcto = e.porc_dcto;

@@ -174,6 +174,8 @@ FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
+    // the series holds the focus when the form opens
+    cmbtipodoc->setFocus();
 }
 
 void FrmGNCD::cargar_motivos_descuento()

@@ -154,6 +154,9 @@ private slots:
         conexion().ejecutar("UPDATE articulos SET descuento = ? WHERE codigo = 'S1'", {int(sesion().dialecto_verdadero)});
         nota_de_venta(QString::number(fv), true, false);
         FrmGNCD n;
+        n.show();
+        QVERIFY(QTest::qWaitForWindowActive(&n));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(n.cmbtipodoc));
         n.cmbtipodoc->setCurrentText("NC");
         QVERIFY(n.txtNrofact->isEnabled() && n.txtNrofact->text().isEmpty());
         salir_de(n.cmbtipodoc);
