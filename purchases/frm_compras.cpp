@@ -456,8 +456,11 @@ void FrmCompras::showEvent(QShowEvent* e) {
 }
 
 void FrmCompras::keyReleaseEvent(QKeyEvent* e) {
-    auto si = [](QAction* a, auto f) {
-        if (a->isEnabled()) f();
+    // each key acts as its toolbar button: the rows without an article go first
+    auto si = [this](QAction* a, auto f) {
+        if (!a->isEnabled()) return;
+        quitar_renglones_vacios();
+        f();
     };
     switch (e->key()) {
     case Qt::Key_Escape: close(); break;
@@ -675,15 +678,14 @@ DocumentoCompra FrmCompras::documento() const {
     e.dpro = ChkPro->isChecked(), e.ncre = chkCre->isChecked();
     e.anticipo = valor_caja(txtAp), e.fletes = valor_caja(txtFlete), e.flete_obs = txtFobs->text();
     e.req_id = txtReqId->text().trimmed().toInt();
-    e.var_iva = cmbModalidad->isVisible() ? cmbModalidad->currentIndex() : 0;
+    e.var_iva = std::max(0, cmbModalidad->currentIndex());
     e.factor = valor_caja(txtFactor);
     // The list of a loaded document charged to a works holds that one works, without a first item.
     e.cod_obra = CmbObras->currentIndex() > 0 || (obras_fijas_ && CmbObras->currentIndex() == 0)
                      ? valor_oculto_combo(CmbObras->currentText()).toInt()
                      : 0;
     e.digital = lblDoc->property("ruta").toString();
-    // The import date goes with the import's file or form number.
-    if (!txtExpediente->text().trimmed().isEmpty() || !txtImportacion->text().trimmed().isEmpty()) e.fecha_imp = DtpFImp->date();
+    e.fecha_imp = DtpFImp->date();
     d.renglones = modelo_->renglones();
     d.cargos = cargos_;
     return d;

@@ -81,11 +81,9 @@ void FrmCompras::nueva_compra() {
         cargos_.clear();
     }
     modelo_->fijar_renglones({});
+    // the clearing leaves every date on today and the boxes empty
     const QDate d = hoy();
-    for (QDateEdit* x : {DTPFecha, DTPDeclaracion, DTPFechaISLR, DTPFechaIVA, DTPFechaISLR2}) x->setDate(d);
-    DTPVence->setDate(d.addDays(1));
-    txtFactor->setText(QStringLiteral("0"));
-    txtFlete->setText(QStringLiteral("0"));
+    for (QDateEdit* x : {DTPFecha, DTPVence, DTPDeclaracion, DTPFechaISLR, DTPFechaIVA, DTPFechaISLR2}) x->setDate(d);
     cmbModalidad->setCurrentIndex(0);
     ofrecer_obras_abiertas();
     lblStatus->clear();
@@ -122,7 +120,7 @@ void FrmCompras::abrir_con_renglones() {
         c.codart = a_texto(r.articulo);
         c.desc_art = a_texto(r.descripcion);
         c.cantidad = r.cantidad, c.precio = r.precio;
-        c.tipo_iva = a_texto(r.tipo_iva).isEmpty() ? QStringLiteral("A") : a_texto(r.tipo_iva);
+        c.tipo_iva = a_texto(r.tipo_iva);
         c.porc_iva = r.porc_iva;
         c.id_cod_alm = r.almacen, c.id_cc = r.centro_costo;
         c.cc_art = r.cuenta;
@@ -256,7 +254,8 @@ void FrmCompras::mostrar_cifras_guardadas(const EncabezadoCompra& e) {
     txtTotalISLR2->setText(numero_mostrado(islr2));
     txtStndo2->setText(numero_mostrado(e.ret_stndo2));
     txtTISLR3->setText(numero_mostrado(islr2 - e.ret_stndo2));
-    // the additional IVA as stored; the additional rate box stays a rate typed for the next totals
+    // the additional IVA rate and amount as stored
+    txtpaIva->setText(numero_mostrado(e.piva_adi));
     txtIvaA->setText(numero_mostrado(e.tiva_adi));
 }
 
@@ -268,10 +267,12 @@ bool FrmCompras::guardar_compra(bool confirmar) {
         double n = 0;
         if (!leer_numero_regional(caja->text().trimmed(), n)) caja->setText(QStringLiteral("0"));
     }
-    totalizar_compra();
+    // The totals as the boxes show them (a loaded document's stored ones until a change).
     DocumentoCompra d = documento();
     OpcionesGuardarCompra op;
     op.documento_cargado = documento_cargado_;
+    // a grid whose first row has no article holds no products, whatever the rows below hold
+    op.primera_fila_vacia = modelo_->rowCount() > 0 && modelo_->renglon(0).codart.trimmed().isEmpty();
     op.modalidad_visible = cmbModalidad->isVisible();
     op.tasa_iva_general_apertura = tasa_apertura_;
     opciones_guardar_formulario(*this, this, op);

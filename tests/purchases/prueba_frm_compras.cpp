@@ -333,6 +333,9 @@ private slots:
         QVERIFY(f.cmbtipodoc->findText(QStringLiteral("FC")) >= 0);
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
         salir_de(f.cmbtipodoc);
+        // "Incluir" leaves every date on today; the due date is given later than the issue
+        QCOMPARE(f.DTPVence->date(), f.DTPFecha->date());
+        f.DTPVence->setDate(f.DTPFecha->date().addDays(15));
         escribir(f.txtcodprov, QStringLiteral("P001"));
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
         f.txtNrofact->setText(QStringLiteral("F-9"));
@@ -658,6 +661,47 @@ private slots:
         QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-21"), QStringLiteral("P001")));
         QCOMPARE(f.txtFlete->text(), QStringLiteral("150,5"));
         QCOMPARE(f.txtFactor->text(), QStringLiteral("2,5"));
+    }
+
+    // A stored document opened and saved again keeps the totals it shows (not recomputed from
+    // its lines), its modality with the decree's list hidden, and its additional rate, shown on
+    // loading; its import date is written. A grid whose first row has no article holds no
+    // products, whatever the rows below it hold.
+    void guardada_y_guardada_de_nuevo() {
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-22"),
+                                   {renglon_compra(QStringLiteral("A1"), 1, 100, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, OpcionesGuardarCompra{}).guardado);
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET subtotal = 90, tiva = 14.4, total = 104.4, var_iva = 1, piva_adi = 8, "
+                                           "fecha_imp = NULL WHERE numero = 'F-22'"));
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-22"), QStringLiteral("P001")));
+        QVERIFY(f.cmbModalidad->isHidden());
+        QCOMPARE(f.txtpaIva->text(), QStringLiteral("8,00"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        QTest::keyRelease(&f, Qt::Key_F2);
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT subtotal, total, var_iva, fecha_imp IS NOT NULL FROM enccompra WHERE numero = 'F-22'"),
+                 QStringList{"90|104.4|1|1"});
+
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        f.txtNrofact->setText(QStringLiteral("F-23"));
+        f.txtNroFactA->setText(QStringLiteral("F-23"));
+        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+        celda(f, 1, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+        celda(f, 0, ModeloRenglonesCompra::Codigo, QString());
+        QCOMPARE(f.modelo().rowCount(), 3);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().esperar_mensaje(QStringLiteral("La factura no tiene productos por favor chequee "));
+        QTest::keyRelease(&f, Qt::Key_F2);
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'F-23'"), QStringList{"0"});
     }
 
     // The drop-down acts on the key the form shows, loaded or only typed: a conversion hands the
