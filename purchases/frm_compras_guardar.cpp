@@ -282,6 +282,17 @@ bool FrmCompras::guardar_compra(bool confirmar) {
     op.documentos_origen = origenes_;
     const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();
     const ResultadoGuardarCompra r = morvel::guardar_compra(d, op);
+    // The line rates the decree's modality gave stay on the grid, with the totals they make, also
+    // when a later check stops the save.
+    for (int fila = 0, i = 0; fila < modelo_->rowCount() && size_t(i) < d.renglones.size(); ++fila) {
+        RenglonCompra& rc = modelo_->renglon(fila);
+        if (rc.codart.trimmed().isEmpty()) continue;
+        if (rc.porc_iva != d.renglones[size_t(i)].porc_iva) {
+            rc.porc_iva = d.renglones[size_t(i)].porc_iva;
+            modelo_->renglon_cambiado(fila);
+        }
+        ++i;
+    }
     if (!r.guardado) return false;
     eliminados_.clear();
     origenes_.clear();

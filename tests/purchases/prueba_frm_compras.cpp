@@ -704,6 +704,26 @@ private slots:
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'F-23'"), QStringList{"0"});
     }
 
+    // Under the decree's "Transferencia" the save lowers the rate of letter "A" lines by 3
+    // points; the lowered rates and their totals stay on the grid when a later check stops it.
+    void tasas_de_la_modalidad_quedan_en_la_grilla() {
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET var_iva = 1"));
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        empezar_factura(f, 1, 100);
+        QVERIFY(!f.cmbModalidad->isHidden());
+        f.cmbModalidad->setCurrentIndex(1);
+        QCOMPARE(f.modelo().renglon(0).porc_iva, 16.0);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().esperar_mensaje(QStringLiteral("Debe Especificar el número del documento"));
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(f.modelo().renglon(0).porc_iva, 13.0);
+        QCOMPARE(a_numero(f.txtIva->text()), 13.0);
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra"), QStringList{"0"});
+    }
+
     // The drop-down acts on the key the form shows, loaded or only typed: a conversion hands the
     // typed key over and the first ISLR voucher opens without a voucher number. "Cerrar
     // Documento" on a type that takes no payment: leaving the closing form with "Salir" writes
