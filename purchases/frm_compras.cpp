@@ -197,6 +197,8 @@ void FrmCompras::construir() {
 
     fOc = control<QGroupBox>(this, QStringLiteral("fOc"));
     fOc->setTitle(QStringLiteral("Seleccione"));
+    // shown once a type that is not fiscal is chosen (or such a document is loaded)
+    fOc->setVisible(false);
     auto* fo = new QHBoxLayout(fOc);
     txtFobs = control<QLineEdit>(fOc, QStringLiteral("txtFobs"));
     txtFlete = control<QLineEdit>(fOc, QStringLiteral("txtFlete"));
