@@ -123,7 +123,7 @@ void FrmCompras::abrir_con_renglones() {
         c.tipo_iva = a_texto(r.tipo_iva);
         c.porc_iva = r.porc_iva;
         c.id_cod_alm = r.almacen, c.id_cc = r.centro_costo;
-        c.cc_art = r.cuenta;
+        // (the article's purchase account handed with the line is not the line's own account)
         c.cod_uni = r.cod_uni.isEmpty() ? QVariant() : QVariant(r.cod_uni);
         c.cod_aux = r.cod_aux.isEmpty() ? QVariant() : QVariant(r.cod_aux);
         c.cant_alm = r.cantidad;

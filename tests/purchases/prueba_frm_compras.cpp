@@ -490,7 +490,8 @@ private slots:
         QVERIFY(f.guardar_compra(false));
         QCOMPARE(filas_compras("SELECT tipo_doc, numero, status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC' ORDER BY numero"),
                  (QStringList{"OC|7|CANCELADO|FC|F-10", "OC|8|CANCELADO|FC|F-10"}));
-        QCOMPARE(filas_compras("SELECT cantidad, cc_art FROM rencompra WHERE numero = 'F-10'"), QStringList{"8|6.1.01"});
+        // the article's purchase account handed with the line is no account of the line's own
+        QCOMPARE(filas_compras("SELECT cantidad, COALESCE(cc_art, '') FROM rencompra WHERE numero = 'F-10'"), QStringList{"8|"});
     }
 
     // After the save of an internal, payable receiving note with stock validation on: the stock
