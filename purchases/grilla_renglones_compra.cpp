@@ -59,8 +59,7 @@ protected:
 
 bool es_fin_de_renglones(const ModeloRenglonesCompra& modelo, int fila) {
     const int filas = modelo.rowCount();
-    if (fila < 0 || fila >= filas || modelo.renglon(fila).codart.isEmpty()) return false;
-    return fila + 1 == filas || (fila + 2 == filas && modelo.renglon(fila + 1).codart.isEmpty());
+    return fila >= 0 && fila + 1 == filas && !modelo.renglon(fila).codart.isEmpty();
 }
 
 void abrir_renglon_siguiente(QTableView* grilla, ModeloRenglonesCompra& modelo, int fila) {

@@ -10,8 +10,8 @@ namespace morvel {
 
 class ModeloRenglonesCompra;
 
-// The line just before the blank row that waits for the next article, or the last line when
-// there is none: Enter or Down on its total opens the next line.
+// The last row of the grid, when it has an article: Enter or Down on its total opens the next
+// line.
 bool es_fin_de_renglones(const ModeloRenglonesCompra& modelo, int fila);
 
 // A blank line after `fila` for the next article, the cursor on its code.

@@ -130,7 +130,7 @@ int ModeloRenglonesCompra::decimales_columna(int c) {
     }
 }
 
-ModeloRenglonesCompra::ModeloRenglonesCompra(QObject* parent) : QAbstractTableModel(parent) { asegurar_fila_vacia(); }
+ModeloRenglonesCompra::ModeloRenglonesCompra(QObject* parent) : QAbstractTableModel(parent) { poner_fila_vacia(); }
 
 int ModeloRenglonesCompra::rowCount(const QModelIndex& p) const { return p.isValid() ? 0 : int(filas_.size()); }
 int ModeloRenglonesCompra::columnCount(const QModelIndex& p) const { return p.isValid() ? 0 : kColumnas; }
@@ -195,7 +195,7 @@ QVariant ModeloRenglonesCompra::data(const QModelIndex& i, int role) const {
     case CodAux: return r.cod_aux;
     case CantAlm: return r.cant_alm;
     case Maquinaria: return r.maq_id;
-    case CodReal: return codreal_[size_t(i.row())];
+    case CodReal: return marcas_[size_t(i.row())].codreal;
     case NroLote: return r.nro_lote;
     case FechaVence: return r.fecha_vcto;
     case Dias: return r.alerta;
@@ -224,18 +224,18 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
         r.codart = texto;
         // A code typed anew fills the line from its article; refilling the code the row was
         // filled from keeps what the user changed while it has a description.
-        if (texto.isEmpty() || (texto == codreal_[f] && !r.desc_art.isEmpty())) break;
+        if (texto.isEmpty() || (texto == marcas_[f].codreal && !r.desc_art.isEmpty())) break;
         const QString codigo =
             resolutor_ ? resolutor_(texto, r.id_renglon == 0)
                        : buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, r.id_renglon == 0 ? 0 : 1);
         const auto a = codigo.isEmpty() ? std::nullopt : buscar_articulo_compra(codigo, tipo_, fecha_);
         if (!a) {
-            r.codart = codreal_[f];  // nothing found: the row stays as it was
+            r.codart = marcas_[f].codreal;  // nothing found: the row stays as it was
             if (r.codart.isEmpty()) r.codart = texto;
             break;
         }
         r.codart = a->codigo;
-        if (a->codigo == codreal_[f] && !r.desc_art.isEmpty()) break;
+        if (a->codigo == marcas_[f].codreal && !r.desc_art.isEmpty()) break;
         r.desc_art = a->descripcion;
         r.tipo_iva = importacion_ ? QStringLiteral("E") : a->tipo_iva;
         r.porc_iva = porcentaje_iva_vigente(r.tipo_iva, hoy());
@@ -249,7 +249,7 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
         r.cod_pre = a->presentacion;
         r.cant_pre = 0, r.mid_porc_vta = 0, r.mid_precio_vta = 0;
         r.codprov = proveedor_;
-        codreal_[f] = a->codigo;
+        marcas_[f].codreal = a->codigo;
         cuentas_articulo_[a->codigo] = a->cuenta_compra;
         break;
     }
@@ -308,30 +308,27 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
         return false;
     }
     emit dataChanged(index(i.row(), 0), index(i.row(), kColumnas - 1));
-    asegurar_fila_vacia();
     emit totales_cambiados();
     return true;
 }
 
-void ModeloRenglonesCompra::asegurar_fila_vacia() {
-    if (sin_fila_vacia_ && !filas_.empty()) return;
-    if (!filas_.empty() && filas_.back().codart.isEmpty()) return;
+void ModeloRenglonesCompra::poner_fila_vacia() {
     const int n = int(filas_.size());
     beginInsertRows({}, n, n);
     filas_.emplace_back();
     filas_.back().codprov = proveedor_;
-    codreal_.emplace_back();
+    marcas_.emplace_back();
     endInsertRows();
 }
 
 void ModeloRenglonesCompra::fijar_renglones(const std::vector<RenglonCompra>& renglones) {
-    sin_fila_vacia_ = false;
     beginResetModel();
     filas_ = renglones;
-    codreal_.clear();
-    for (const RenglonCompra& r : filas_) codreal_.push_back(r.codart);
+    marcas_.clear();
+    for (const RenglonCompra& r : filas_) marcas_.push_back({r.codart});
     endResetModel();
-    asegurar_fila_vacia();
+    // no line: the grid keeps its one row for typing
+    if (filas_.empty()) poner_fila_vacia();
     emit totales_cambiados();
 }
 
@@ -347,9 +344,9 @@ int ModeloRenglonesCompra::quitar_fila(int fila) {
     const int id = filas_[size_t(fila)].id_renglon;
     beginRemoveRows({}, fila, fila);
     filas_.erase(filas_.begin() + fila);
-    codreal_.erase(codreal_.begin() + fila);
+    marcas_.erase(marcas_.begin() + fila);
     endRemoveRows();
-    asegurar_fila_vacia();
+    if (filas_.empty()) poner_fila_vacia();
     emit totales_cambiados();
     return id;
 }
@@ -361,11 +358,10 @@ std::vector<int> ModeloRenglonesCompra::quitar_renglones_vacios() {
         const int id = filas_[size_t(fila)].id_renglon;
         beginRemoveRows({}, fila, fila);
         filas_.erase(filas_.begin() + fila);
-        codreal_.erase(codreal_.begin() + fila);
+        marcas_.erase(marcas_.begin() + fila);
         endRemoveRows();
         if (id > 0) quitados.push_back(id);
     }
-    asegurar_fila_vacia();
     emit totales_cambiados();
     return quitados;
 }
@@ -373,18 +369,16 @@ std::vector<int> ModeloRenglonesCompra::quitar_renglones_vacios() {
 bool ModeloRenglonesCompra::quitar_ultima_vacia() {
     if (filas_.size() < 2 || !filas_.back().codart.trimmed().isEmpty()) return false;
     const int fila = int(filas_.size()) - 1;
-    sin_fila_vacia_ = true;
     beginRemoveRows({}, fila, fila);
     filas_.pop_back();
-    codreal_.pop_back();
+    marcas_.pop_back();
     endRemoveRows();
     emit totales_cambiados();
     return true;
 }
 
 void ModeloRenglonesCompra::agregar_fila_vacia() {
-    sin_fila_vacia_ = false;
-    asegurar_fila_vacia();
+    if (filas_.empty() || !filas_.back().codart.isEmpty()) poner_fila_vacia();
 }
 
 QStringList ModeloRenglonesCompra::lista_celda(int columna, int fila) const {

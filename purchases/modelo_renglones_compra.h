@@ -68,9 +68,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The lines, with one blank row kept at the end for typing.
+    // The lines, one row each (no line: one blank row).
     void fijar_renglones(const std::vector<RenglonCompra>& renglones);
-    // The filled lines (the blank row left out).
+    // The filled lines (rows without a code left out).
     std::vector<RenglonCompra> renglones() const;
     // Removes a row; returns the stored line id it had (0 when none).
     int quitar_fila(int fila);
@@ -88,17 +88,18 @@ public:
     // Turns a typed text into one article code ("" leaves the row unchanged); by default the
     // code of the one article the text identifies. `nuevo`: a line not stored yet.
     void fijar_resolutor(std::function<QString(const QString& texto, bool nuevo)> f) { resolutor_ = std::move(f); }
-    // Every row after the first whose code is empty is removed (the blank row for typing stays
-    // at the end); returns the stored line ids removed.
+    // Every row after the first whose code is empty is removed; returns the stored line ids
+    // removed.
     std::vector<int> quitar_renglones_vacios();
     RenglonCompra& renglon(int fila) { return filas_[size_t(fila)]; }
     const RenglonCompra& renglon(int fila) const { return filas_[size_t(fila)]; }
     // Tells the views a row's values changed (after a dialog rewrote them).
     void renglon_cambiado(int fila);
-    // The Up key on the last row: when it has no code and is not the only row it is removed, and
-    // no blank row comes back until agregar_fila_vacia(). True when removed.
+    // The Up key on the last row: when it has no code and is not the only row it is removed.
+    // True when removed.
     bool quitar_ultima_vacia();
-    // Appends the blank row for the next line (when the last row has a code).
+    // Appends a blank row for the next line (when the last row has a code): a line is finished
+    // with Enter or Down on its total; typing in the last row adds no row.
     void agregar_fila_vacia();
     // The choices of a drop-down cell (unit, warehouse, cost centre, IVA letter) of the row, also
     // given by data() under kRolListaCelda; empty for the other columns. Read once per model (the
@@ -109,14 +110,17 @@ signals:
     void totales_cambiados();
 
 private:
-    void asegurar_fila_vacia();
+    void poner_fila_vacia();
     QString descripcion_unidad(const QVariant& id) const;
     QString descripcion_almacen(const QVariant& id) const;
     QString descripcion_centro(const QVariant& id) const;
     std::vector<RenglonCompra> filas_;
-    bool sin_fila_vacia_ = false;
     mutable std::map<int, QStringList> listas_;
-    std::vector<QString> codreal_;
+    // per row: the code it was last filled from
+    struct Marca {
+        QString codreal;
+    };
+    std::vector<Marca> marcas_;
     QString proveedor_, tipo_;
     QDate fecha_;
     bool importacion_ = false;

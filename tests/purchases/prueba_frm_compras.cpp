@@ -86,6 +86,8 @@ void concepto(QComboBox* lista, int posicion) {
 void concepto(QComboBox* lista, const QString& texto) { concepto(lista, lista->findText(texto)); }
 
 void celda(FrmCompras& f, int fila, int columna, const QVariant& v) {
+    // a row below the last line: opened as Enter on the last line's total opens it
+    if (fila == f.modelo().rowCount()) f.modelo().agregar_fila_vacia();
     QVERIFY(f.modelo().setData(f.modelo().index(fila, columna - 1), v));
 }
 
@@ -243,8 +245,11 @@ private slots:
             QCOMPARE(f.txtTotal->text(), QString::fromUtf8(c.total));
         }
         QCOMPARE(mostrado(M::IVA), QStringLiteral("16"));
-        // the blank row shows "0,000" in its amounts and rate, "0" as real quantity and no IVA
-        // letter; the rate and sub total are locked
+        // the blank row (Down on the line's total) shows "0,000" in its amounts and rate, "0" as
+        // real quantity and no IVA letter; the rate and sub total are locked
+        f.GridCompras->setCurrentIndex(f.modelo().index(0, M::Total - 1));
+        QTest::keyClick(f.GridCompras, Qt::Key_Down);
+        QCOMPARE(f.modelo().rowCount(), 2);
         using CeldaVacia = std::pair<int, const char*>;
         for (const auto& [columna, texto] : {CeldaVacia{M::Cantidad, "0,000"}, CeldaVacia{M::Precio, "0,000"}, CeldaVacia{M::IVA, "0,000"},
                                              CeldaVacia{M::SubTotal, "0,000"}, CeldaVacia{M::Total, "0,000"},
@@ -346,7 +351,7 @@ private slots:
         QCOMPARE(f.modelo().data(f.modelo().index(0, ModeloRenglonesCompra::Descripcion - 1)).toString(), QStringLiteral("Artículo A1"));
         celda(f, 0, ModeloRenglonesCompra::Cantidad, 3);
         celda(f, 0, ModeloRenglonesCompra::Precio, QStringLiteral("250,00"));
-        QCOMPARE(f.modelo().rowCount(), 2);  // a blank row waits for the next line
+        QCOMPARE(f.modelo().rowCount(), 1);  // typing in the last line adds no row
         QCOMPARE(f.txtSubtotal->text(), QStringLiteral("750,00"));
         QCOMPARE(f.txtIva->text(), QStringLiteral("120,00"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("870,00"));
@@ -477,6 +482,7 @@ private slots:
         f.show();
         // the two orders' lines of one article become one line with both quantities
         QCOMPARE(int(f.modelo().renglones().size()), 1);
+        QCOMPARE(f.modelo().rowCount(), 1);  // a row per handed line, none more
         QCOMPARE(f.modelo().renglones().front().cantidad, 8.0);
         QCOMPARE(f.txtcodprov->text(), QStringLiteral("P001"));
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
@@ -707,7 +713,7 @@ private slots:
         celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
         celda(f, 1, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
         celda(f, 0, ModeloRenglonesCompra::Codigo, QString());
-        QCOMPARE(f.modelo().rowCount(), 3);
+        QCOMPARE(f.modelo().rowCount(), 2);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
         guion().esperar_mensaje(QStringLiteral("La factura no tiene productos por favor chequee "));
         QTest::keyRelease(&f, Qt::Key_F2);
@@ -1356,6 +1362,7 @@ private slots:
         f.show();
         empezar_factura(f, 1, 1000);
         f.txtNrofact->setText(QStringLiteral("F-41"));
+        celda(f, 1, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
         QCOMPARE(f.modelo().rowCount(), 2);
         pagos_igtf().assign(1, PagoIgtf{});
         const QString total = f.txtTotal->text();
@@ -1364,6 +1371,7 @@ private slots:
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("F-41"));
         QCOMPARE(f.txtcodprov->text(), QStringLiteral("P001"));
         QCOMPARE(f.modelo().rowCount(), 1);
+        QVERIFY(f.modelo().renglones().empty());
         QCOMPARE(pagos_igtf().size(), std::size_t(2));
         QCOMPARE(pagos_igtf()[0].fi_porc, 3.0);
         QCOMPARE(pagos_igtf()[0].fi_adic, 0.0);
@@ -1802,6 +1810,7 @@ private slots:
         escribir(f.txtcodprov, QStringLiteral("P001"));
         ModeloRenglonesCompra& m = f.modelo();
         const auto codigo = [&m](int fila, const char* c) {
+            m.agregar_fila_vacia();
             QVERIFY(m.setData(m.index(fila, ModeloRenglonesCompra::Codigo - 1), QString::fromLatin1(c)));
         };
         codigo(0, "S1");  // no warehouse yet: none
@@ -1908,19 +1917,28 @@ private slots:
         QCOMPARE(f.modelo().renglon(0).tipo_iva, QStringLiteral("B"));
         QCOMPARE(f.modelo().renglon(0).porc_iva, 8.0);
 
-        // Up on the blank last row takes it away; Enter on the total brings it back.
-        QCOMPARE(f.modelo().rowCount(), 2);
-        g->setCurrentIndex(f.modelo().index(1, 0));
-        QTest::keyClick(g, Qt::Key_Up);
+        // No row is added by filling the last line; Down or Enter on the total of the last row
+        // opens a blank one below it (the cursor on its code), Up on the blank last row takes it
+        // away, a filled row stays (Down elsewhere is the grid's own move).
         QCOMPARE(f.modelo().rowCount(), 1);
-        QCOMPARE(g->currentIndex().row(), 0);
-        f.modelo().setData(f.modelo().index(0, ModeloRenglonesCompra::Cantidad - 1), 2);
-        QCOMPARE(f.modelo().rowCount(), 1);  // editing the line brings no blank row back
-        QTest::keyClick(g, Qt::Key_Up);      // a filled row stays
-        QCOMPARE(f.modelo().rowCount(), 1);
-        g->setCurrentIndex(f.modelo().index(0, ModeloRenglonesCompra::Total - 1));
-        QTest::keyClick(g, Qt::Key_Return);
-        QCOMPARE(f.modelo().rowCount(), 2);
+        using M = ModeloRenglonesCompra;
+        struct Tecla {
+            int fila, columna;
+            Qt::Key tecla;
+            int filas, fila_actual;
+        };
+        const Tecla teclas[] = {{0, M::Cantidad, Qt::Key_Down, 1, 0}, {0, M::Total, Qt::Key_Down, 2, 1}, {0, M::Total, Qt::Key_Down, 2, 1},
+                                {1, M::Codigo, Qt::Key_Up, 1, 0},      {0, M::Codigo, Qt::Key_Up, 1, 0}, {0, M::Total, Qt::Key_Return, 2, 1}};
+        for (const Tecla& t : teclas) {
+            g->setCurrentIndex(f.modelo().index(t.fila, t.columna - 1));
+            QTest::keyClick(g, t.tecla);
+            QCOMPARE(f.modelo().rowCount(), t.filas);
+            QCOMPARE(g->currentIndex().row(), t.fila_actual);
+            if (t.tecla == Qt::Key_Up) {
+                f.modelo().setData(f.modelo().index(0, M::Cantidad - 1), 2);
+                QCOMPARE(f.modelo().rowCount(), 1);  // editing the line brings no blank row back
+            }
+        }
         QCOMPARE(g->currentIndex(), f.modelo().index(1, 0));
         QCOMPARE(int(f.modelo().renglones().size()), 1);
 

@@ -115,6 +115,7 @@ private slots:
         ModeloRenglonesCompra& m = f.modelo();
         const auto lista = [&m](int fila, int columna) { return m.data(m.index(fila, columna - 1), kRolListaCelda).toStringList(); };
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        m.agregar_fila_vacia();
         QVERIFY(m.setData(m.index(1, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("S1")));
         QCOMPARE(lista(0, ModeloRenglonesCompra::TipoIVA), QStringList{QStringLiteral("E")});
         QVERIFY(!m.setData(m.index(0, ModeloRenglonesCompra::TipoIVA - 1), QStringLiteral("A")));
@@ -811,6 +812,7 @@ private slots:
         f.txtnrocontrol->setText(QStringLiteral("00-4"));
         ModeloRenglonesCompra& m = f.modelo();
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        m.agregar_fila_vacia();
         QVERIFY(m.setData(m.index(1, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QString()));
         QCOMPARE(m.renglones().size(), std::size_t(1));

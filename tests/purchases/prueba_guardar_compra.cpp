@@ -872,6 +872,8 @@ private slots:
         QVERIFY(poner(0, ModeloRenglonesCompra::Codigo, QStringLiteral("NADA")));
         QCOMPARE(m.renglon(0).codart, QStringLiteral("A1"));
         // quantity 0: the typed total without its IVA is the price
+        QCOMPARE(m.rowCount(), 1);  // typing in the last row adds no row
+        m.agregar_fila_vacia();
         QVERIFY(poner(1, ModeloRenglonesCompra::Codigo, QStringLiteral("B1")));
         QVERIFY(poner(1, ModeloRenglonesCompra::Cantidad, 0));
         QVERIFY(poner(1, ModeloRenglonesCompra::Total, 108));
@@ -886,7 +888,7 @@ private slots:
         QStringList codigos;
         for (const RenglonCompra& r : m.renglones()) codigos << r.codart;
         QCOMPARE(codigos, (QStringList{"A1", "B1", "C1"}));
-        QCOMPARE(m.rowCount(), 4);  // and the blank row for typing
+        QCOMPARE(m.rowCount(), 3);
     }
 
     // "Crédito fiscal no deducible" and "Prorratear Documento" are written at once only on a
