@@ -432,7 +432,8 @@ void FrmCompras::importar_renglones() {
         }
         for (const RenglonCompra& r : modelo_->renglones())
             if (r.id_renglon > 0) eliminados_.push_back(r.id_renglon);
-        modelo_->fijar_renglones(*renglones);
+        // a file's line names no unit: its unit cell stays empty (it carries the article's unit)
+        modelo_->fijar_renglones(*renglones, true);
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
         return;

@@ -179,7 +179,7 @@ QVariant ModeloRenglonesCompra::data(const QModelIndex& i, int role) const {
     switch (c) {
     case Codigo: return r.codart;
     case Descripcion: return r.desc_art;
-    case Unidad: return descripcion_unidad(r.cod_aux);
+    case Unidad: return marcas_[size_t(i.row())].sin_unidad ? QString() : descripcion_unidad(r.cod_aux);
     case Almacen: return descripcion_almacen(r.id_cod_alm);
     case CentroCosto: return descripcion_centro(r.id_cc);
     case Cantidad: return vacia ? QVariant() : QVariant(r.cantidad);
@@ -250,6 +250,7 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
         r.cant_pre = 0, r.mid_porc_vta = 0, r.mid_precio_vta = 0;
         r.codprov = proveedor_;
         marcas_[f].codreal = a->codigo;
+        marcas_[f].sin_unidad = false;
         cuentas_articulo_[a->codigo] = a->cuenta_compra;
         break;
     }
@@ -258,6 +259,7 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
         // A unit chosen by its description: what enters stock follows the article's conversion.
         const int id = texto.isEmpty() ? 0 : (es_numerico(texto) ? texto.toInt() : buscar_id_por_descripcion(texto, QStringLiteral("unidad")));
         r.cod_aux = id > 0 ? QVariant(id) : QVariant();
+        marcas_[f].sin_unidad = false;
         r.cant_alm = cantidad_almacen_compra(r.codart, r.cantidad, r.cod_uni, r.cod_aux);
         break;
     }
@@ -321,11 +323,11 @@ void ModeloRenglonesCompra::poner_fila_vacia() {
     endInsertRows();
 }
 
-void ModeloRenglonesCompra::fijar_renglones(const std::vector<RenglonCompra>& renglones) {
+void ModeloRenglonesCompra::fijar_renglones(const std::vector<RenglonCompra>& renglones, bool sin_unidad) {
     beginResetModel();
     filas_ = renglones;
     marcas_.clear();
-    for (const RenglonCompra& r : filas_) marcas_.push_back({r.codart});
+    for (const RenglonCompra& r : filas_) marcas_.push_back({r.codart, sin_unidad});
     endResetModel();
     // no line: the grid keeps its one row for typing
     if (filas_.empty()) poner_fila_vacia();

@@ -68,8 +68,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The lines, one row each (no line: one blank row).
-    void fijar_renglones(const std::vector<RenglonCompra>& renglones);
+    // The lines, one row each (no line: one blank row). `sin_unidad`: their unit cell shows
+    // empty, whatever unit they carry, until a unit is chosen or the code fills the line anew
+    // (the lines of a file).
+    void fijar_renglones(const std::vector<RenglonCompra>& renglones, bool sin_unidad = false);
     // The filled lines (rows without a code left out).
     std::vector<RenglonCompra> renglones() const;
     // Removes a row; returns the stored line id it had (0 when none).
@@ -116,9 +118,10 @@ private:
     QString descripcion_centro(const QVariant& id) const;
     std::vector<RenglonCompra> filas_;
     mutable std::map<int, QStringList> listas_;
-    // per row: the code it was last filled from
+    // per row: the code it was last filled from, and whether its unit cell shows empty
     struct Marca {
         QString codreal;
+        bool sin_unidad = false;
     };
     std::vector<Marca> marcas_;
     QString proveedor_, tipo_;

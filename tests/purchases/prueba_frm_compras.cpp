@@ -1581,6 +1581,8 @@ private slots:
         QCOMPARE(f.modelo().renglones().size(), size_t(1));
         QCOMPARE(a_numero(f.txtSubtotal->text()), 20.0);
 
+        conexion().ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (91, 'Paquete')"));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET cod_uni = 91 WHERE codigo = 'B1'"));
         QTemporaryDir carpeta;
         const QString ruta = carpeta.filePath(QStringLiteral("lineas.csv"));
         {
@@ -1599,6 +1601,15 @@ private slots:
         QCOMPARE(r[0].cantidad, 10.0);
         QCOMPARE(r[0].precio, 2.5);
         QCOMPARE(a_numero(f.txtSubtotal->text()), 25.0);
+        // the line carries the article's unit, its unit cell shows none until one is chosen
+        QCOMPARE(a_entero(r[0].cod_uni), 91);
+        QCOMPARE(a_entero(r[0].cod_aux), 91);
+        const QModelIndex unidad = f.modelo().index(0, ModeloRenglonesCompra::Unidad - 1);
+        QCOMPARE(unidad.data().toString(), QString());
+        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("B1"));  // its own code again: the row stays
+        QCOMPARE(unidad.data().toString(), QString());
+        celda(f, 0, ModeloRenglonesCompra::Unidad, QStringLiteral("Paquete"));
+        QCOMPARE(unidad.data().toString(), QStringLiteral("Paquete"));
     }
 
     // The supplier hands the focus on to the series. The save's refusals of the key put the focus
