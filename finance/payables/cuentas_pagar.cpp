@@ -625,9 +625,14 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
 
 void anular_pago_proveedor(Conexion& c, int id_mov, const QString& proveedor, const std::vector<DocumentoPago>& docs)
 {
+    // only the payment itself changes: its documents take their statuses from what is paid
+    // on them now, and every other row that names it (cheque, commissions, advance, vouchers)
+    // stays as it is
     unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("UPDATE enc_cxp SET status = 'ANULADO' WHERE id_mov = ?"), {id_mov});
+        c.ejecutar(QStringLiteral("UPDATE ren_cxp SET monto = 0, preferencial = 0 WHERE id_mov = ?"), {id_mov});
         if (id_mov > 0)
-            deshacer_movimiento_banco(c, ClaseMovimiento::Egreso, id_mov, false, false);
+            borrar_egreso_igtf(c, id_mov);
         actualizar_estados_documentos(c, proveedor, docs);
     });
 }

@@ -107,8 +107,8 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p);
 // Recomputes the stored status of each listed document from what is paid on it now.
 void actualizar_estados_documentos(Conexion& c, const QString& proveedor, const std::vector<DocumentoPago>& docs);
 
-// Annuls a payment in one unit of work: "ANULADO", line amounts 0, its IGTF egress removed, the
-// documents it paid reopened and the statuses of the listed documents recomputed.
+// Annuls a payment in one unit of work: "ANULADO", line amounts 0, its IGTF egress removed and
+// the statuses of the listed documents recomputed ("ANULADO" and migrated documents kept).
 void anular_pago_proveedor(Conexion& c, int id_mov, const QString& proveedor, const std::vector<DocumentoPago>& docs);
 
 // ---- withholding vouchers

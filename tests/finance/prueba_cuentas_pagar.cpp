@@ -351,6 +351,24 @@ private slots:
         QCOMPARE_MONTO(despues[0].saldo + despues[1].saldo + despues[2].saldo, 600);
     }
 
+    // The annulment changes only the payment: a purchase it paid that was annulled since keeps
+    // "ANULADO", a migrated one is not set back to pending.
+    void anulacion_respeta_anulados_y_migrados()
+    {
+        compra(QStringLiteral("A"), 300);
+        compra(QStringLiteral("B"), 200);
+        std::vector<DocumentoPago> docs = documentos_listados();
+        marcar(docs, {QStringLiteral("A"), QStringLiteral("B")});
+        const PagoGuardado g = guardar_pago_proveedor(conexion(), pago(500, docs));
+        QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("CANCELADO"));
+        sql(QStringLiteral("UPDATE enccompra SET mig = 1 WHERE numero = 'A'"));
+        sql(QStringLiteral("UPDATE enccompra SET status = 'ANULADO' WHERE numero = 'B'"));
+        anular_pago_proveedor(conexion(), g.id_mov, QStringLiteral("P1"), documentos_listados());
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), QStringLiteral("ANULADO"));
+        QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("CANCELADO"));
+        QCOMPARE(estado(QStringLiteral("B")), QStringLiteral("ANULADO"));
+    }
+
     void cheque_con_comprobante_y_reescritura()
     {
         sql(QStringLiteral("DELETE FROM cb_nro_cheques"));
