@@ -26,6 +26,7 @@
 #include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "finance/cheque.h"
@@ -302,9 +303,23 @@ FrmCXP::FrmCXP(QWidget* padre) : VentanaCuenta(padre)
     });
     txtCodigo->installEventFilter(this);
     Lista->viewport()->installEventFilter(this);
-    cmbFp->installEventFilter(this);
-    cmbCB->installEventFilter(this);
-    txtMonto->installEventFilter(this);
+    // the steps of the user leaving a box (not a list of its own opening, nor another window)
+    al_salir(txtCodigo, [this] { leer_proveedor(); });
+    al_salir(cmbCB, [this] {
+        cmbidcb->setCurrentIndex(cmbCB->currentIndex());
+        const QString n = txtNroDepCh->text().trimmed();
+        if (cmbFp->currentText() == QLatin1String("CH") && (n.isEmpty() || n == QLatin1String("0")))
+            proponer_cheque();
+    });
+    al_salir(cmbFp, [this] {
+        if (cmbFp->currentText() == QLatin1String("EF")) {
+            traspaso().banco_cuenta = cmbidcb->currentText();
+            txtNroDepCh->setText(QString::number(siguiente_nro_mov_efectivo()));
+        } else if (cmbFp->currentText() == QLatin1String("CH") && txtNroDepCh->text().trimmed().isEmpty()) {
+            proponer_cheque();
+        }
+    });
+    al_salir(txtMonto, [this] { txtMonto->setText(numero_plano(a_numero(txtMonto->text()))); });
 
     // load
     aplicar_estilo_formulario(this);
@@ -358,24 +373,6 @@ bool FrmCXP::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::FocusIn && objeto == txtCodigo) {
         Barra->showMessage(QStringLiteral("Coloque parte del Rif o Nombre del proveedor,F4 para ver catálogo"));
-    } else if (evento->type() == QEvent::FocusOut) {
-        if (objeto == txtCodigo) {
-            leer_proveedor();
-        } else if (objeto == cmbCB) {
-            cmbidcb->setCurrentIndex(cmbCB->currentIndex());
-            const QString n = txtNroDepCh->text().trimmed();
-            if (cmbFp->currentText() == QLatin1String("CH") && (n.isEmpty() || n == QLatin1String("0")))
-                proponer_cheque();
-        } else if (objeto == cmbFp) {
-            if (cmbFp->currentText() == QLatin1String("EF")) {
-                traspaso().banco_cuenta = cmbidcb->currentText();
-                txtNroDepCh->setText(QString::number(siguiente_nro_mov_efectivo()));
-            } else if (cmbFp->currentText() == QLatin1String("CH") && txtNroDepCh->text().trimmed().isEmpty()) {
-                proponer_cheque();
-            }
-        } else if (objeto == txtMonto) {
-            txtMonto->setText(numero_plano(a_numero(txtMonto->text())));
-        }
     } else if (evento->type() == QEvent::MouseButtonRelease && objeto == Lista->viewport()) {
         // a click on the list away from its rows (an empty list, the space below them) totals
         // the ticked rows as a click on a row does

@@ -831,8 +831,8 @@ private slots:
         auto* f = qobject_cast<FrmCXP*>(formulario(QStringLiteral("FrmCXP")));
         QVERIFY(f);
         QVERIFY(!f->ChkEndosable->isChecked());
-        const auto salir = [](QWidget* w) {
-            QFocusEvent e(QEvent::FocusOut);
+        const auto salir = [](QWidget* w, Qt::FocusReason razon = Qt::TabFocusReason) {
+            QFocusEvent e(QEvent::FocusOut, razon);
             QApplication::sendEvent(w, &e);
         };
         const int b1 = f->cmbidcb->findText(QStringLiteral("B1")), cj = f->cmbidcb->findText(QStringLiteral("CJ"));
@@ -866,9 +866,14 @@ private slots:
         f->txtNroDepCh->setText(QStringLiteral("  "));
         salir(f->cmbFp);
         QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("00000008"));
+        // the account's own list opening, or another window taking the focus, is no leaving
+        f->txtNroDepCh->clear();
+        salir(f->cmbCB, Qt::PopupFocusReason);
+        salir(f->cmbCB, Qt::ActiveWindowFocusReason);
+        salir(f->cmbFp, Qt::PopupFocusReason);
+        QCOMPARE(f->txtNroDepCh->text(), QString());
         // a used-up chequebook proposes zeros
         sql(QStringLiteral("UPDATE cb_nro_cheques SET usado = -1"));
-        f->txtNroDepCh->clear();
         salir(f->cmbCB);
         QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("00000000"));
         // another payment form proposes nothing when the account is left
@@ -1050,8 +1055,13 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Debe especificar un número de cheque"));
         f->cmdAdd->click();
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0.0);
-        f->cmbFp->setCurrentText(QStringLiteral("DP"));
+        // the payment form's own list opening is no leaving: a cash type rewrites nothing then
+        f->cmbFp->setCurrentText(QStringLiteral("EF"));
         f->txtNroDepCh->setText(QStringLiteral("31"));
+        QFocusEvent lista(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(f->cmbFp, &lista);
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("31"));
+        f->cmbFp->setCurrentText(QStringLiteral("DP"));
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Generar IGTF al movimiento?"));
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea Imprimir el Documento?"));
         f->cmdAdd->click();
