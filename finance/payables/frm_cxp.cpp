@@ -575,8 +575,8 @@ void FrmCXP::cargar_pagos_documento(const QString& tipo, const QString& numero, 
             i->setText(9, rs.texto(QStringLiteral("banco_mov")));
             i->setText(10, rs.texto(QStringLiteral("concepto")));
             // the flags times the dialect's true value: 1 or 0, the values of a check box
-            casilla_en_columna(i, 11, rs.entero(QStringLiteral("diferido")) * v != 0);
-            casilla_en_columna(i, 12, rs.entero(QStringLiteral("recargo")) * v != 0);
+            i->setText(11, QString::number(rs.entero(QStringLiteral("diferido")) * v));
+            i->setText(12, QString::number(rs.entero(QStringLiteral("recargo")) * v));
         }
     } catch (const ErrorBD& e) {
         ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, e.mensaje());
@@ -615,8 +615,8 @@ void FrmCXP::seleccionar_pago(QTreeWidgetItem* fila)
         cmbIDB->setCurrentIndex(datos[9].isEmpty() ? -1 : cmbIDB->findText(datos[9]));
         cmbBanco->setCurrentIndex(cmbIDB->currentIndex());
         txtconcepto->setText(datos[10]);
-        chkDiferido->setChecked(casilla_marcada(fila, 11));
-        chkrecargo->setChecked(casilla_marcada(fila, 12));
+        chkDiferido->setChecked(datos[11].toInt() != 0);
+        chkrecargo->setChecked(datos[12].toInt() != 0);
         for (int n = 0; n < Lista->topLevelItemCount(); ++n)
             Lista->topLevelItem(n)->setCheckState(0, Qt::Unchecked);
         Recordset rs;

@@ -700,6 +700,7 @@ private slots:
         elegir_en_lista(f->cmbCB, f->cmbidcb->findText(QStringLiteral("B1")));
         f->txtNroDepCh->setText(QStringLiteral("4321"));
         f->DtpFecha->setDate(kDia);
+        f->chkDiferido->setChecked(true);
         // the payee's bank the user picks is the movement's bank
         elegir_en_lista(f->cmbBanco, f->cmbIDB->findText(QStringLiteral("5")));
         salir_de(f->cmbBanco);
@@ -717,9 +718,14 @@ private slots:
         f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
         f->seleccionar_documento();
         QCOMPARE(f->Lista2->topLevelItemCount(), 1);
+        // the stored flags times the dialect's true value: deferred "1", no surcharge "0"
+        QCOMPARE(f->Lista2->topLevelItem(0)->text(11), QStringLiteral("1"));
+        QCOMPARE(f->Lista2->topLevelItem(0)->text(12), QStringLiteral("0"));
         f->seleccionar_pago(f->Lista2->topLevelItem(0));
         QVERIFY(f->txtIdMov->text().toInt() > 0);
         QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("4321"));
+        QVERIFY(f->chkDiferido->isChecked());
+        QVERIFY(!f->chkrecargo->isChecked());
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("Anular"));
         f->cmdEliminar->click();
         QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("PENDIENTE"));
