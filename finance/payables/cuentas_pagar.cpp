@@ -730,6 +730,11 @@ std::vector<AnticipoProveedor> listar_anticipos_proveedor(Conexion& c, const QSt
     return lista;
 }
 
+void marcar_anticipo_conciliado(Conexion& c, int id_anticipo, const QDate& hoy)
+{
+    c.ejecutar(QStringLiteral("UPDATE enc_cxc SET f_conciliacion = ? WHERE id_mov = ?"), {hoy, id_anticipo});
+}
+
 int aplicar_anticipo_factura(Conexion& c, const QString& proveedor, int id_anticipo, const QString& tipo,
                              const QString& numero, double saldo, const QDate& fecha_egreso, const QDate& hoy,
                              double* aplicado)
@@ -759,7 +764,6 @@ int aplicar_anticipo_factura(Conexion& c, const QString& proveedor, int id_antic
             throw ErrorBD(QStringLiteral("El anticipo ya no tiene monto disponible"));
         const double monto = std::min(saldo, disponible);
         exigir_saldo_documento(documento, monto, saldo_ahora);
-        c.ejecutar(QStringLiteral("UPDATE enc_cxc SET f_conciliacion = ? WHERE id_mov = ?"), {hoy, id_anticipo});
         MovimientoDinero m;
         m.clase = ClaseMovimiento::Egreso;
         m.multimonedas = true;

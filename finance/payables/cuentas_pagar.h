@@ -140,8 +140,11 @@ double abonos_anticipo(Conexion& c, const QString& proveedor, const QString& ban
                        const QString& nro_mov);
 // The supplier's advances with something available.
 std::vector<AnticipoProveedor> listar_anticipos_proveedor(Conexion& c, const QString& proveedor);
-// Applies the advance to the document in one unit of work: the advance marked reconciled
-// `hoy`, one egress dated `fecha_egreso` with one line of the smaller of the balance and what
+// The advance chosen for an application marked reconciled `hoy`, before the application asks
+// its date (a cancelled date leaves the mark).
+void marcar_anticipo_conciliado(Conexion& c, int id_anticipo, const QDate& hoy);
+// Applies the advance to the document in one unit of work: one egress dated `fecha_egreso`, its
+// line dated `hoy`, of the smaller of the balance and what
 // the advance still holds (read again under lock, so that two workstations never apply more
 // than it holds). Throws ErrorBD when nothing is left, and SaldoExcedido when that amount is above
 // what the invoice owes now (read again with it locked). Returns the egress id.

@@ -449,7 +449,6 @@ private slots:
         QCOMPARE_MONTO(aplicado, 150);
         QCOMPARE(valor(QStringLiteral("SELECT fecha FROM enc_cxp WHERE id_mov = ?"), {e1}).toDate(), kDia.addDays(1));
         QCOMPARE(valor(QStringLiteral("SELECT fecha FROM ren_cxp WHERE id_mov = ?"), {e1}).toDate(), kDia.addDays(2));
-        QVERIFY(!valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {a[0].id_mov}).isNull());
         a = listar_anticipos_proveedor(conexion(), QStringLiteral("P1"));
         QCOMPARE_MONTO(a[0].disponible, 50);
         aplicar_anticipo_factura(conexion(), QStringLiteral("P1"), a[0].id_mov, QStringLiteral("XF"), QStringLiteral("C"), 500,
@@ -1015,13 +1014,17 @@ private slots:
         // (amounts as plain numbers in the regional form)
         QVERIFY(f->windowTitle().endsWith(QStringLiteral("XF A Saldo 300,5")));
         QCOMPARE(f->Lista->topLevelItem(0)->text(4), QStringLiteral("80,25"));
-        // a date that is not valid writes nothing, the advance stays unmarked
+        // No to the question marks nothing; a date that is not valid applies nothing, the advance
+        // keeps the reconciliation date it was given first
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("a la factura XF A ?"));
+        f->aplicar(f->Lista->topLevelItem(0));
+        QVERIFY(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = 50")).isNull());
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("a la factura XF A ?"));
         guion().responder_entrada(QStringLiteral("31/02/2026"), QStringLiteral("fecha del egreso"));
         guion().esperar_mensaje(QStringLiteral("La fecha seleccionada no es valida"));
         f->aplicar(f->Lista->topLevelItem(0));
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0.0);
-        QVERIFY(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = 50")).isNull());
+        QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = 50")).toDate(), hoy());
         delete f;
         f = new FrmAsoAnt;
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("a la factura XF A ?"));
