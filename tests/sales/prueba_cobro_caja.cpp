@@ -403,31 +403,50 @@ private slots:
         r = aplicar(80, 100);
         QCOMPARE_MONTO(r.porcentaje, 80);
         QCOMPARE_MONTO(r.saldo, 0);
-        // paid in full by its advances: marked paid, as a collection marks it
-        QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 5")), QStringLiteral("PAGADO"));
+        // paid in full by its advances: the sales document itself is not touched
+        QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 5")), QStringLiteral("PENDIENTE"));
         // Nothing owed: nothing written.
         const double antes = numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc"));
         QCOMPARE(aplicar(40, 0.004).id_mov, 0);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")), antes);
     }
 
-    // A failure inside the save (the paid mark cannot be written) leaves no movement, no advance.
+    // A failure inside the save (the advance's line cannot be written) leaves no movement, no
+    // advance; a paid mark that cannot be written leaves the collection stored.
     void fallo_no_deja_nada()
     {
         venta(1, 100);
         CobroCaja c = cobro(1, 100, {linea(1, 130)});
         c.anticipo_sobrante = true;
-        sql(QStringLiteral("ALTER TABLE encventa RENAME TO encventa_oculta"));
+        sql(QStringLiteral("ALTER TABLE ren_cxp RENAME TO ren_cxp_oculta"));
         bool fallo = false;
         try {
             guardar_cobro_caja(conexion(), c);
         } catch (const ErrorBD&) {
             fallo = true;
         }
-        sql(QStringLiteral("ALTER TABLE encventa_oculta RENAME TO encventa"));
+        sql(QStringLiteral("ALTER TABLE ren_cxp_oculta RENAME TO ren_cxp"));
         QVERIFY(fallo);
         for (const char* t : {"enc_cxc", "ren_cxc", "enc_cxp", "ren_cxp"})
             QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), 0.0);
+
+        // the database refuses the paid mark: the collection is stored all the same
+        sql(conexion().es_sqlite()
+                ? QStringLiteral("CREATE TRIGGER sin_pagado BEFORE UPDATE ON encventa BEGIN SELECT RAISE(ABORT, 'sin pagado'); END")
+                : QStringLiteral("CREATE TRIGGER sin_pagado BEFORE UPDATE ON encventa FOR EACH ROW "
+                                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'sin pagado'"));
+        c.anticipo_sobrante = false;
+        ResultadoCobroCaja r;
+        try {
+            r = guardar_cobro_caja(conexion(), c);
+        } catch (const ErrorBD& e) {
+            sql(QStringLiteral("DROP TRIGGER sin_pagado"));
+            QFAIL(qPrintable(e.mensaje()));
+        }
+        sql(QStringLiteral("DROP TRIGGER sin_pagado"));
+        QVERIFY(r.id_mov > 0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE id_mov = ?"), {r.id_mov}), 130);
+        QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 1")), QStringLiteral("PENDIENTE"));
     }
 
     // Receipts: a new one from the typed lines, and a reprint of a recorded payment with a rate.
@@ -810,7 +829,7 @@ private slots:
     }
 
     // The single-line form: a surplus line saved with its advance, a stored line removed at the
-    // next save (the document reopened), a failed first save leaving a new movement, the list of
+    // next save, a failed first save leaving a new movement, the list of
     // movements and the voucher.
     void formulario_una_linea()
     {
@@ -881,10 +900,10 @@ private slots:
             }
             QCOMPARE(f.txtAbono->text(), QStringLiteral("220"));
             // A failing save leaves nothing and keeps the form on a new movement.
-            sql(QStringLiteral("ALTER TABLE encventa RENAME TO encventa_oculta"));
+            sql(QStringLiteral("ALTER TABLE ren_cxp RENAME TO ren_cxp_oculta"));
             guion().esperar_mensaje();
             f.cmdRegistrar->click();
-            sql(QStringLiteral("ALTER TABLE encventa_oculta RENAME TO encventa"));
+            sql(QStringLiteral("ALTER TABLE ren_cxp_oculta RENAME TO ren_cxp"));
             guion().verificar();
             QCOMPARE(f.movimiento(), 0);
             QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE numero = 2")), 0.0);
@@ -905,11 +924,11 @@ private slots:
             QVERIFY(!f.fpImprimir->item(12, 0));
             QCOMPARE(f.fpImprimir->item(13, 0)->text(), QStringLiteral("Saldo pendiente (-20,00)"));
             QVERIFY(f.fpImprimir->item(13, 0)->font().bold());
-            // a stored line is removed at once: the document owes again and is pending again
+            // a stored line is removed at once: the document owes again, its paid mark stays
             f.editar(1);
             f.cmdEliminar->click();
             QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE id_mov = ?"), {id}), 1.0);
-            QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 2")), QStringLiteral("PENDIENTE"));
+            QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 2")), QStringLiteral("PAGADO"));
             QCOMPARE_MONTO(f.monto_abono(), 100);
             QVERIFY(f.cmdRegistrar->isEnabled());
             f.editar(1);
