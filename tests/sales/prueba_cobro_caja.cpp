@@ -980,6 +980,9 @@ private slots:
         QCOMPARE_MONTO(pagado_documento_caja(conexion(), QStringLiteral("FV"), 2), 50);
         QCOMPARE(f.txtAnticipo->text(), QStringLiteral("0"));
         QCOMPARE(detalle(f.recibo()), (QStringList{"DESCRIPCIÓN|MONTO", "Anticipo de Pagos en BS. Doc FV 2|50"}));
+        // the audit row of the full-mode advance names the box written to: the advances box
+        QCOMPARE(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE '%FV 2'")),
+                 QStringLiteral("Registró Abono a Caja cuenta CA documento asociado FV 2"));
     }
 };
 
