@@ -8,6 +8,7 @@
 #include "core/negocio/anticipos_cliente.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "sales/caja/cobro_caja.h"
 #include "sales/caja/cobro_pendientes.h"
 #include "sales/caja/cierre_caja.h"
@@ -826,6 +827,26 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Debe especificar un usuario de caja!!"));
         frm.cmdTrans->click();
         guion().verificar();
+
+        // With abono on the transfer opens for "(Todos)", recorded under that name; afterwards
+        // the login's name is back.
+        empresa().empresa_abono = -1;
+        registrar_formulario(QStringLiteral("FrmTransferencia"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmTransferencia"));
+            return d;
+        });
+        QString bajo_usuario;
+        guion().responder_modal(
+            [&](QDialog&) {
+                bajo_usuario = sesion().usuario_nombre;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmTransferencia"));
+        frm.cmdTrans->click();
+        guion().verificar();
+        QCOMPARE(bajo_usuario, QStringLiteral("(Todos)"));
+        QCOMPARE(sesion().usuario_nombre, QStringLiteral("Cajero"));
     }
 
     // The single-line form: a surplus line saved with its advance, a stored line removed at the
