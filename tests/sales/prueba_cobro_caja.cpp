@@ -24,6 +24,7 @@
 #include "sales/caja/tipos_pago.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -585,6 +586,10 @@ private slots:
         traspaso().documento_cliente = QStringLiteral("123");
         traspaso().documento_tipo_pago = QStringLiteral("V");
         FrmCxcAbono f;
+        // at load the name waits for the code box to be left
+        QCOMPARE(f.Label1->text(), QString());
+        QCOMPARE(f.txtTipo->text(), QStringLiteral("V"));
+        salir_de(f.txtCodigo);
         QCOMPARE(f.Label1->text(), QStringLiteral("CLIENTE UNO"));
         f.cmdVer->click();
         QCOMPARE(f.modelo()->rowCount(), 2);
