@@ -91,6 +91,7 @@ double generar_detalle_conciliacion(Hoja& h, Conexion& c, const QString& cuenta,
             continue;
         agregar_fila_hoja(h);
         escribir_celda_texto(h, 1, fila, rs.texto(QStringLiteral("concepto")).toUpper(), false, 10, true, true, false, false);
+        h.set_alto_fila_necesario(fila, 2);  // the row as tall as its description needs, plus 2
         h.escribir_fecha(2, fila, rs.fecha(QStringLiteral("fecha")));
         h.escribir_texto(3, fila, rs.texto(QStringLiteral("tipo_mov")));
         h.escribir_texto(4, fila, rs.nulo(QStringLiteral("nro_mov")) ? QStringLiteral("S/N") : rs.texto(QStringLiteral("nro_mov")));

@@ -692,6 +692,10 @@ private slots:
         QCOMPARE_MONTO(listado, 170);
         QCOMPARE(h.texto(1, 6), QStringLiteral("Descripción"));
         QCOMPARE(h.texto(1, 7), QStringLiteral("MOV 31"));  // ordered by date
+        // a listed row is as tall as its description needs, plus 2
+        const double alto = h.alto_fila(7);
+        h.set_alto_fila_necesario(7, 0);
+        QCOMPARE(alto - h.alto_fila(7), 2.0);
         QCOMPARE_MONTO(h.numero(6, 7), 250);
         QCOMPARE_MONTO(h.numero(7, 8), -80);
         QCOMPARE_MONTO(h.numero(6, 8), 0);
