@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QDateEdit>
 #include <QLabel>
@@ -370,6 +372,30 @@ private slots:
             caja = f.Lista->findItems(QStringLiteral("    1101 Caja"), Qt::MatchExactly).value(0);
             QVERIFY(caja);
         }
+
+        // The file import writes the accounts and ends with its message; the list is read again
+        // only by the next save, delete or code change.
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("plan.txt"));
+        {
+            QFile archivo(ruta);
+            QVERIFY(archivo.open(QIODevice::WriteOnly));
+            archivo.write("7101;Otros gastos;-1;-1;0;-1\r\n");
+        }
+        const int filas = f.Lista->topLevelItemCount();
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea importar desde un archivo?"))
+            .esperar_mensaje(QStringLiteral("El archivo a migrar debe tener lo siguiente:"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar el plan de cuenta?"))
+            .responder_archivo(ruta)
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea eliminar las cuentas contables?"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿El archivo tiene título?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
+        f.cmdImportar->click();
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM plan_cuentas WHERE codigo = '7101'")), QStringLiteral("Otros gastos"));
+        QCOMPARE(f.Lista->topLevelItemCount(), filas);
+        sql(QStringLiteral("DELETE FROM plan_cuentas WHERE codigo = '7101'"));
         tiene_permiso(QStringLiteral("01.002"));
     }
 };
