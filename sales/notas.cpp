@@ -313,6 +313,12 @@ void cargar_retenciones_origen(const Recordset& rs, OrigenNota& o, bool con_islr
     o.modalidad = rs.entero(QStringLiteral("var_iva"));
 }
 
+// A source figure as the amount mask shows it (rounded to the mask's decimals).
+double como_se_muestra(double valor)
+{
+    return a_numero(formatear_numero(valor, empresa().formato_numero));
+}
+
 // The header figures of the source (`exento`: its exempt column, texcenta or total_excento).
 void cargar_totales_origen(const Recordset& rs, OrigenNota& o, const QString& exento)
 {
@@ -332,8 +338,8 @@ OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int si
     rs.abrir(QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, n});
     if (!rs.eof()) {
         o.encontrado = true;
-        o.monto_descuento = redondear_lejos_de_cero(signo * rs.doble(QStringLiteral("descuento")), 2);
-        o.porcentaje_descuento = redondear_lejos_de_cero(signo * rs.doble(QStringLiteral("porc_dcto")), 2);
+        o.monto_descuento = como_se_muestra(signo * rs.doble(QStringLiteral("descuento")));
+        o.porcentaje_descuento = como_se_muestra(signo * rs.doble(QStringLiteral("porc_dcto")));
         cargar_retenciones_origen(rs, o, true);
         if (o.ret_islr2 > 0)
             o.total_islr2 = signo * rs.doble(QStringLiteral("subtotal")) * o.porc_ret_islr2 / 100;
@@ -391,7 +397,7 @@ OrigenNota llenar_grid_compras(const QString& tipo, const QString& numero, const
     rs.abrir(QStringLiteral("SELECT * FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"), {tipo, numero, proveedor});
     if (!rs.eof()) {
         o.encontrado = true;
-        o.monto_descuento = redondear_lejos_de_cero(signo * rs.doble(QStringLiteral("descuento")), 2);
+        o.monto_descuento = como_se_muestra(signo * rs.doble(QStringLiteral("descuento")));
         cargar_retenciones_origen(rs, o, true);
         if (o.ret_islr2 > 0)
             o.total_islr2 = signo * rs.doble(QStringLiteral("subtotal")) * o.porc_ret_islr2 / 100;
@@ -738,6 +744,8 @@ ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n)
     ResultadoNota res;
     Conexion& c = conexion();
     const int origen_numero = int(a_numero(n.origen_numero.trimmed()));
+    // the numbers an automatic series took, shown by the form also when the note fails
+    int tomado = 0, control_tomado = 0;
     try {
         unidad_de_trabajo(c, [&] {
             res = ResultadoNota{};
@@ -748,7 +756,10 @@ ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n)
             EncabezadoVenta e;
             e.tipo_doc = n.tipo_doc;
             NumeracionLeida leida;
-            numerar_venta(n.tipo_doc, n.automatica, n.numero_texto, n.nro_control_texto, n.origen_tipo, e.numero, e.numcontrol, leida);
+            tomado = control_tomado = 0;
+            numerar_venta(n.tipo_doc, n.automatica, n.numero_texto, n.nro_control_texto, n.origen_tipo, tomado, control_tomado, leida);
+            e.numero = tomado;
+            e.numcontrol = control_tomado;
             const bool exenta = es_letra_exenta(n.tipo_iva);
             copiar_cabecera_origen(rs, e, -1);
             e.fecha_emision = e.fecha_islr = e.fecha_iva = e.fecha_islr2 = n.fecha;
@@ -781,7 +792,12 @@ ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n)
             cerrar_nota_venta(res, e, n.origen_tipo, origen_numero, rs);
         });
     } catch (const ErrorBD& err) {
-        return fallo(err);
+        ResultadoNota f = fallo(err);
+        if (n.automatica && tomado != 0) {
+            f.numero = QString::number(tomado);
+            f.numcontrol = control_tomado;
+        }
+        return f;
     }
     res.registrada = true;
     return res;
