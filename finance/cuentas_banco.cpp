@@ -545,7 +545,9 @@ std::vector<MovimientoLibroBanco> movimientos_libro_banco(Conexion& c, const QSt
         else
             m.descripcion = (a_texto(rs.campo(cbenef)) + separador + a_texto(rs.campo(cconcepto))).toUpper();
         m.fecha = a_fecha(rs.campo(cfecha));
+        m.concepto = a_texto(rs.campo(cconcepto));
         m.tipo_mov = a_texto(rs.campo(ctipo));
+        m.sin_numero = rs.campo(cnro).isNull();
         m.nro_mov = a_texto(rs.campo(cnro));
         m.banco = a_texto(rs.campo(cbanco));
         const double total = a_doble(rs.campo(ctotal));

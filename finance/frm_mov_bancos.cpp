@@ -268,6 +268,7 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
         const QDate d = DTPConciliacion->date();
         reporte_banco().fecha_corte = d;
         reporte_banco().titulo = QStringLiteral("Conciliación al ") + d.toString(QStringLiteral("dd/MM/yyyy"));
+        reporte_banco().seleccion_libro = false;
         // one report window: an open one only comes to the front
         if (QWidget* abierto = formulario_si_cargado(QStringLiteral("FrmRepConciliacion"))) {
             abierto->activateWindow();
@@ -768,6 +769,7 @@ void FrmMovBancos::imprimir()
     r.filtro.codigo_benef = cmbClasificacion->currentIndex() < 0 ? QString() : txtcodBenef->text();
     r.filtro.mes_impresion = true;
     r.desde_libro = true;
+    r.seleccion_libro = true;  // a reconciliation report built after this lists the same selection
     // the bank movements report, a child window of the reports
     if (!formulario_registrado(QStringLiteral("FrmRepMovBancos"))) {
         mostrar_informacion(mensaje_no_disponible(QStringLiteral("Movimientos Bancarios")));

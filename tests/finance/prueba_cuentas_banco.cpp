@@ -704,6 +704,23 @@ private slots:
         QCOMPARE_MONTO(h.numero(7, 9), -80);
         QCOMPARE(h.texto(5, 13), QStringLiteral("Total Conciliado al: 10/03/2026"));
         QCOMPARE_MONTO(h.numero(8, 13), 1170);
+        // after the ledger printout's hand-off the listing takes that selection: here every
+        // movement up to the day, the pending cheque and the earlier reconciled one included
+        const auto conceptos = [](const Hoja& hoja) {
+            QStringList v;
+            for (int f = 7; f <= hoja.filas(); ++f)
+                v << hoja.texto(1, f);
+            return v;
+        };
+        QVERIFY(!conceptos(h).contains(QStringLiteral("MOV 35")));
+        FiltroLibroBanco todos;
+        todos.hasta = kDia;
+        todos.ver_todos_conciliados = true;
+        Hoja l;
+        generar_detalle_conciliacion(l, c, kCuenta, kDia, QStringLiteral("Movimientos al 10/03/2026"), 1000, &todos);
+        QVERIFY(conceptos(l).contains(QStringLiteral("MOV 35")));
+        QVERIFY(conceptos(l).contains(QStringLiteral("MOV 30")));
+        QVERIFY(!conceptos(l).contains(QStringLiteral("MOV 33")));  // its lines add to 0
 
         guardar_saldo_estado_cuenta(c, kCuenta, kDia, 1234.5);
         Hoja r;
