@@ -655,6 +655,15 @@ private slots:
         const QString otra_vez = ventas::texto_pdf(reimpreso);
         QVERIFY2(otra_vez.contains(QStringLiteral("8 SERVICIOS REGISTRADOS CA")), qPrintable(otra_vez));
         QVERIFY2(otra_vez.contains(QStringLiteral("JUAN ROJAS")), qPrintable(otra_vez));  // the payee on the cheque
+        // a supplier without a record is paid under its record's empty name: the code alone
+        f->cmbClasificacion->setCurrentIndex(1);
+        f->txtcodBenef->setText(QStringLiteral("PX9"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Re-Imprimir el Documento?")).responder_impresora(true);
+        f->reimprimir_comprobante();
+        guion().verificar();
+        const QString sin_registro = ventas::texto_pdf(reimpreso);
+        QVERIFY2(sin_registro.contains(QStringLiteral("PX9")), qPrintable(sin_registro));
+        QVERIFY2(!sin_registro.contains(QStringLiteral("PX9 Juan Rojas")), qPrintable(sin_registro));
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
         impresora.setOutputFileName(QString());
         traspaso().pago_desde_asiento = 0;
