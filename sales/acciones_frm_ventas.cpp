@@ -90,12 +90,9 @@ private:
                 if (!mostrar_formulario_por_nombre(QStringLiteral("FrmvMaq"))) return;
                 const QVariant v = traspaso().valor_seleccionado;
                 if (v.isValid() && !v.isNull()) {
-                    // the level chosen here prices the lines as a choice in the list does (a change
-                    // of the list prices them by itself)
-                    if (f_.cmbInicial->currentIndex() == a_entero(v))
-                        f_.aplicar_nivel_precio();
-                    else
-                        f_.cmbInicial->setCurrentIndex(a_entero(v));
+                    // the level chosen here prices the lines as a choice in the list does
+                    f_.cmbInicial->setCurrentIndex(a_entero(v));
+                    f_.aplicar_nivel_precio();
                 }
             } else if (auto p = corregir_forma_pago_venta(d, f_.cmbInicial->currentIndex())) {
                 f_.cmbInicial->setCurrentIndex(*p);

@@ -18,6 +18,7 @@
 #include "sales/registro_consignacion.h"
 #include "sales/registro_ventas.h"
 #include "tests/sales/apoyo_ventas.h"
+#include "tests/sales/apoyo_frm_ventas.h"
 #include "tests/support/morvel_test.h"
 
 #include <QAction>
@@ -259,7 +260,7 @@ private slots:
         f.txtcodcli->setText("301234567");
         f.buscar_cliente();
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         QCOMPARE(m->renglon(0).precio, 100.0);
         int lista = 0;
         guion().responder_modal(
