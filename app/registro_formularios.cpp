@@ -25,6 +25,7 @@
 #include "sales/registro_consignacion.h"
 #include "sales/registro_ventas_diarias.h"
 #include "sales/registro_presupuestos.h"
+#include "schema/estructura_actual.h"
 #include "schema/registro_esquema.h"
 #include "taxes/registro_impuestos.h"
 #include "sales/caja/registro_caja.h"
@@ -48,6 +49,8 @@ void registrar_todos_los_formularios() {
     registrar_formularios_impresion();
     registrar_formularios_fiscal();
     registrar_formularios_esquema();
+    // (and how company files of earlier versions get this version's column types when opened)
+    registrar_estructura_actual();
     registrar_formularios_integracion();
     registrar_formularios_contabilidad();
     registrar_formularios_impuestos();

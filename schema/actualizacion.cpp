@@ -161,7 +161,8 @@ void pase_tipo_codven(Ejecucion& e, int desde, int hasta)
     if (hasta != desde + 1)
         return;
     if (e.conexion().es_sqlite()) {
-        // SQLite has neither the server's column catalogue nor column type changes.
+        // SQLite has neither the server's column catalogue nor column type changes: its tables
+        // declare the column an integer from the start (columnas_ampliadas.h).
         e.omitida(e.paso(desde), QStringLiteral("catálogo de columnas del servidor"));
         e.omitida(e.paso(desde + 1), QStringLiteral("cambio de tipo de columna"));
         return;
@@ -277,6 +278,11 @@ bool Ejecucion::enviar(const PasoLista& p, const QVariantList& valores)
             ++r.enviadas;
             if (!cambiar_clave_primaria_sqlite(c_, p.sql))
                 omitida(p, QStringLiteral("la tabla no se reconstruye dentro de una transacción"));
+            return true;
+        }
+        if (es_copia_de_tabla(p.sql)) {
+            ++r.enviadas;
+            copiar_tabla_sqlite(c_, p.sql);
             return true;
         }
         if (es_baja_de_claves_foraneas(p.sql)) {

@@ -1,6 +1,7 @@
 #include "schema/alteraciones_sqlite.h"
 
 #include "core/db/conexion.h"
+#include "core/db/definicion_sqlite.h"
 #include "core/db/recordset.h"
 #include "schema/analisis_mysql.h"
 #include "schema/traduccion_sqlite.h"
@@ -31,63 +32,6 @@ bool mismo_nombre(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The elements of the column list of an SQLite CREATE TABLE text: [start, end) of each.
-QList<std::pair<qsizetype, qsizetype>> elementos_create(const QString& sql)
-{
-    QList<std::pair<qsizetype, qsizetype>> r;
-    int nivel = 0;
-    QChar comilla;
-    qsizetype inicio = -1;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar ch = sql[i];
-        if (!comilla.isNull()) {
-            if (ch == comilla)
-                comilla = QChar();
-            continue;
-        }
-        if (ch == u'"' || ch == u'\'' || ch == u'`')
-            comilla = ch;
-        else if (ch == u'[')
-            comilla = u']';
-        else if (ch == u'(') {
-            if (++nivel == 1)
-                inicio = i + 1;
-        } else if (ch == u')') {
-            if (nivel-- == 1) {
-                r.append({inicio, i});
-                break;
-            }
-        } else if (ch == u',' && nivel == 1) {
-            r.append({inicio, i});
-            inicio = i + 1;
-        }
-    }
-    return r;
-}
-
-// The name of a column element and where the rest of the element begins.
-QString primer_nombre(const QString& elemento, qsizetype* resto = nullptr)
-{
-    const QString e = elemento.trimmed();
-    if (e.isEmpty())
-        return {};
-    const QChar q = e[0];
-    if (q == u'"' || q == u'`' || q == u'[') {
-        const qsizetype fin = e.indexOf(q == u'[' ? u']' : q, 1);
-        if (fin < 0)
-            return {};
-        if (resto)
-            *resto = fin + 1;
-        return e.mid(1, fin - 1);
-    }
-    qsizetype fin = 0;
-    while (fin < e.size() && !e[fin].isSpace())
-        ++fin;
-    if (resto)
-        *resto = fin;
-    return e.left(fin);
-}
-
 // SQLite's column affinity of a declared type.
 QString afinidad(const QString& tipo)
 {
@@ -101,19 +45,6 @@ QString afinidad(const QString& tipo)
     if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
         return QStringLiteral("REAL");
     return QStringLiteral("NUMERIC");
-}
-
-// Declared type of a column element (the words after the name up to the first constraint word).
-QString tipo_declarado(const QString& elemento)
-{
-    static const QRegularExpression fin(
-        QStringLiteral("\\b(NOT|NULL|DEFAULT|COLLATE|PRIMARY|UNIQUE|CHECK|REFERENCES|CONSTRAINT|GENERATED|AS)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    qsizetype resto = 0;
-    primer_nombre(elemento, &resto);
-    const QString e = elemento.trimmed().mid(resto);
-    const auto m = fin.match(e);
-    return (m.hasMatch() ? e.left(m.capturedStart()) : e).trimmed();
 }
 
 // The collation a column element names (upper case; BINARY when it names none).
@@ -322,7 +253,7 @@ CambioColumnasSqlite cambiar_columnas_sqlite(Conexion& c, const QString& sql_mys
             r.omitidos.append(QStringLiteral("%1: columna de la clave primaria").arg(cl.columna));
             continue;
         }
-        if (afinidad(tipo_declarado(vieja)) != afinidad(tipo_declarado(nueva))) {
+        if (afinidad(tipo_de_elemento(vieja)) != afinidad(tipo_de_elemento(nueva))) {
             r.omitidos.append(QStringLiteral("%1: SQLite no cambia la afinidad de una columna").arg(cl.columna));
             continue;
         }
@@ -480,13 +411,6 @@ namespace morvel {
 
 namespace {
 
-bool es_restriccion(const QString& elemento)
-{
-    static const QRegularExpression re(QStringLiteral("^\\s*(PRIMARY|UNIQUE|CONSTRAINT|FOREIGN|CHECK)\\b"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re.match(elemento).hasMatch();
-}
-
 QStringList elementos_de(const QString& sql)
 {
     QStringList r;
@@ -574,6 +498,99 @@ void quitar_claves_foraneas_sqlite(Conexion& c, const QString& sql_mysql)
     }
     Transaccion tx(c);
     reescribir_tabla(c, actual, texto_create(actual.nombre, elementos));
+    tx.confirmar();
+}
+
+namespace {
+
+// The copy and its table of CREATE TABLE [IF NOT EXISTS] t [AS] SELECT * FROM s; empty names when
+// the statement is of another form.
+struct CopiaTabla {
+    QString copia, origen;
+    bool si_no_existe = false;
+};
+
+CopiaTabla copia_de_tabla(const QString& sql_mysql)
+{
+    const QList<Token> t = mysql::leer_tokens(sql_mysql);
+    qsizetype i = 2;
+    CopiaTabla r;
+    if (t.size() < 7 || !t[0].es("CREATE") || !t[1].es("TABLE"))
+        return {};
+    if (i + 2 < t.size() && t[i].es("IF") && t[i + 1].es("NOT") && t[i + 2].es("EXISTS")) {
+        i += 3;
+        r.si_no_existe = true;
+    }
+    if (i >= t.size() || !t[i].es_nombre())
+        return {};
+    const QString copia = t[i++].valor;
+    if (i < t.size() && t[i].es("AS"))
+        ++i;
+    qsizetype n = t.size();  // without the end and a closing ";"
+    if (n > 0 && t[n - 1].tipo == mysql::TipoToken::Fin)
+        --n;
+    if (n > 0 && t[n - 1].es_simbolo(";"))
+        --n;
+    if (i + 4 != n)
+        return {};
+    if (!t[i].es("SELECT") || !t[i + 1].es_simbolo("*") || !t[i + 2].es("FROM") || !t[i + 3].es_nombre())
+        return {};
+    r.copia = copia;
+    r.origen = t[i + 3].valor;
+    return r;
+}
+
+}  // namespace
+
+bool es_copia_de_tabla(const QString& sql_mysql)
+{
+    return !copia_de_tabla(sql_mysql).copia.isEmpty();
+}
+
+void copiar_tabla_sqlite(Conexion& c, const QString& sql_mysql)
+{
+    const CopiaTabla copia = copia_de_tabla(sql_mysql);
+    const TablaSqlite origen = leer_tabla(c, copia.origen, sql_mysql);
+    Recordset existe;
+    existe.abrir(c, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"), {copia.copia});
+    if (!existe.eof()) {
+        if (copia.si_no_existe)
+            return;
+        throw como_el_servidor(1050, QStringLiteral("table %1 already exists").arg(copia.copia), sql_mysql);
+    }
+    existe.cerrar();
+    QHash<QString, QString> cotejos;  // column in lower case -> the collation its element names
+    for (const QString& e : elementos_de(origen.sql))
+        if (!es_restriccion(e) && e.contains(QLatin1String("COLLATE"), Qt::CaseInsensitive))
+            cotejos.insert(primer_nombre(e).toLower(), cotejo_de(e));
+    QStringList columnas, definiciones;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?) ORDER BY cid"), {origen.nombre});
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString nombre = rs.texto(QStringLiteral("name"));
+        QString d = nombre_sql(nombre);
+        if (const QString tipo = rs.texto(QStringLiteral("type")); !tipo.isEmpty())
+            d += u' ' + tipo;
+        if (rs.entero(QStringLiteral("notnull")))
+            d += QStringLiteral(" NOT NULL");
+        if (!rs.nulo(QStringLiteral("dflt_value"))) {
+            // (a constant as written; an expression in its parentheses, which PRAGMA table_info drops)
+            static const QRegularExpression constante(QStringLiteral("^('.*'|-?[0-9.]+|NULL)$"),
+                                                      QRegularExpression::CaseInsensitiveOption |
+                                                          QRegularExpression::DotMatchesEverythingOption);
+            const QString defecto = rs.texto(QStringLiteral("dflt_value"));
+            d += QStringLiteral(" DEFAULT ") + (constante.match(defecto).hasMatch() ? defecto : u'(' + defecto + u')');
+        }
+        if (const QString cotejo = cotejos.value(nombre.toLower()); !cotejo.isEmpty())
+            d += QStringLiteral(" COLLATE ") + cotejo;
+        columnas.append(nombre);
+        definiciones.append(d);
+    }
+    rs.cerrar();
+    Transaccion tx(c);
+    c.ejecutar(texto_create(copia.copia, definiciones));
+    c.ejecutar(QStringLiteral("INSERT INTO ") + nombre_sql(copia.copia) + QStringLiteral(" (") + lista_nombres(columnas) +
+               QStringLiteral(") SELECT ") + lista_nombres(columnas) + QStringLiteral(" FROM ") + nombre_sql(origen.nombre));
     tx.confirmar();
 }
 

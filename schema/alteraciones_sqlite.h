@@ -57,6 +57,16 @@ bool es_cambio_de_clave_primaria(const QString& sql_mysql);
 // false there, changing nothing.
 bool cambiar_clave_primaria_sqlite(Conexion& c, const QString& sql_mysql);
 
+// True when the statement is CREATE TABLE [IF NOT EXISTS] t [AS] SELECT * FROM s: a copy of a
+// table with its rows (the change logs are made so).
+bool es_copia_de_tabla(const QString& sql_mysql);
+// The server's copy keeps each column's type, NOT NULL, default and collation, and none of the
+// table's keys, indexes or numbering; SQLite's CREATE TABLE ... AS SELECT declares only affinities
+// (REAL, TEXT, INT, NUM), which keep neither widths nor digits. So the copy is created with its
+// table's column definitions, then given its rows, in one transaction. Refused as the server
+// refuses: a missing table, a copy that exists (passed over with IF NOT EXISTS).
+void copiar_tabla_sqlite(Conexion& c, const QString& sql_mysql);
+
 // For ALTER TABLE ... DROP INDEX/KEY: throws ErrorBD, as the server does, when a foreign key of
 // the table has no other index that begins with its columns. Other statements pass.
 void comprobar_baja_de_indice_sqlite(Conexion& c, const QString& sql_mysql);

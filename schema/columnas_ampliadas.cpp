@@ -66,6 +66,9 @@ const char* const kLineaMovimiento =
     "sums drift apart; a plain DOUBLE keeps it, as SQLite does";
 
 const ColumnaAmpliada lista[] = {
+    {"encventa", "codven", "int(10) DEFAULT NULL",
+     "the seller's number: the start-up list makes the column an integer on the server, a change of type that SQLite "
+     "makes only by rebuilding the table; both declare it so from the company's creation"},
     {"vendedores", "id_password", "varchar(255) DEFAULT NULL",
      "holds a salted password hash (libsodium, about 100 characters), wider than 50"},
     {"vendedores", "id_clave", "varchar(255) DEFAULT NULL",
@@ -857,8 +860,10 @@ void ampliar_columnas(Conexion& c)
                                            QString::fromLatin1(a.columna).toLower());
         if (it == actuales.constEnd())
             continue;
-        // A text column narrower than declared, or a number column that does not hold it.
-        if (it->texto ? it->ancho >= tipo_declarado(QLatin1String(a.definicion)).ancho
+        // A text column narrower than declared or declared a number, or a number column that does
+        // not hold it.
+        const TipoDeclarado declarado = tipo_declarado(QLatin1String(a.definicion));
+        if (it->texto ? mysql::clase_tipo(declarado.tipo) == mysql::ClaseTipo::Texto && it->ancho >= declarado.ancho
                       : numero_basta(it->tipo, it->ancho, it->decimales, a.definicion))
             continue;
         const QString tabla = QString::fromLatin1(a.tabla);

@@ -40,6 +40,15 @@ QString tipo_sqlite(const Columna& c)
             return QStringLiteral("VARCHAR(%1)").arg(c.args[0]);
         if (!c.args.isEmpty() && (c.tipo == QLatin1String("char") || c.tipo == QLatin1String("nchar")))
             return QStringLiteral("CHAR(%1)").arg(c.args[0]);
+        // the server's text types by their names, which keep their widths (TINYTEXT 255, TEXT
+        // 65535, MEDIUMTEXT 16777215 characters: core/db/columnas.h) and SQLite's TEXT affinity
+        if (c.tipo == QLatin1String("tinytext") || c.tipo == QLatin1String("mediumtext") || c.tipo == QLatin1String("longtext"))
+            return c.tipo.toUpper();
+        // TEXT(n) is the smallest of them that holds n characters (of the tables' latin1)
+        if (c.tipo == QLatin1String("text") && !c.args.isEmpty()) {
+            const qint64 n = c.args[0].trimmed().toLongLong();
+            return n <= 255 ? QStringLiteral("TINYTEXT") : n <= 65535 ? QStringLiteral("TEXT") : n <= 16777215 ? QStringLiteral("MEDIUMTEXT") : QStringLiteral("LONGTEXT");
+        }
         return QStringLiteral("TEXT");
     case ClaseTipo::Otro: break;
     }

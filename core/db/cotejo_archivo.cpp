@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/cotejo.h"
+#include "core/db/definicion_sqlite.h"
 #include "core/db/fallas.h"
 #include "core/db/funciones_sqlite.h"
 #include "core/db/mantenimiento.h"
@@ -9,6 +10,9 @@
 #include <QDir>
 #include <QHash>
 #include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QVariant>
 
@@ -286,6 +290,213 @@ QString clave_repetida(sqlite3* db, const QString& tabla)
     return {};
 }
 
+// ---- the columns' declared types (mark 3) ----------------------------------------------------
+
+QMutex cerrojo_declaraciones;
+std::function<DeclaracionesArchivo()>& dar_declaraciones()
+{
+    static std::function<DeclaracionesArchivo()> f;
+    return f;
+}
+
+bool hay_declaraciones()
+{
+    QMutexLocker l(&cerrojo_declaraciones);
+    return bool(dar_declaraciones());
+}
+
+// The mark a converted file gets: 3 once the declared types can be learnt.
+int marca_alcanzable()
+{
+    return hay_declaraciones() ? kMarcaCotejoArchivo : 2;
+}
+
+// A declared type as compared: its words in upper case, without blanks.
+QString tipo_comparado(const QString& tipo)
+{
+    QString r = tipo.toUpper();
+    r.remove(u' ');
+    return r;
+}
+
+// A table whose columns declare other types than a new company's, and the types they take.
+struct TablaADeclarar {
+    QString nombre;
+    QHash<QString, QString> tipos;  // column as the table names it -> the new company's type
+};
+
+// The columns of `tabla`: name, declared type, place in the primary key.
+struct ColumnaArchivo {
+    QString nombre, tipo;
+    int clave = 0;
+};
+
+QList<ColumnaArchivo> columnas_archivo(sqlite3* db, const QString& tabla)
+{
+    QList<ColumnaArchivo> r;
+    Sentencia s(db, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"), {tabla});
+    while (s.fila())
+        r.append({s.texto(0), s.texto(1), int(s.entero(2))});
+    return r;
+}
+
+// The column that is the table's row id (the only column of its key, declared INTEGER); empty when
+// none is.
+QString columna_rowid(const QList<ColumnaArchivo>& columnas)
+{
+    const ColumnaArchivo* clave = nullptr;
+    for (const ColumnaArchivo& c : columnas)
+        if (c.clave > 0) {
+            if (clave)
+                return {};
+            clave = &c;
+        }
+    return clave && tipo_comparado(clave->tipo) == QLatin1String("INTEGER") ? clave->nombre : QString();
+}
+
+// The tables of the file (virtual tables aside) with a column whose declared type differs from the
+// new company's. The sole column of a primary key is left as it is when either type makes it the
+// table's row id (a change would change what the row id is).
+QList<TablaADeclarar> tablas_a_declarar(sqlite3* db, const DeclaracionesArchivo& actuales)
+{
+    QList<TablaADeclarar> r;
+    for (const Objeto& o : esquema(db)) {
+        if (o.tipo != QLatin1String("table") || !o.sql.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
+            continue;
+        const auto t = actuales.constFind(o.nombre.toLower());
+        if (t == actuales.cend())
+            continue;
+        const QList<ColumnaArchivo> columnas = columnas_archivo(db, o.nombre);
+        const QString rowid = columna_rowid(columnas);
+        int claves = 0;
+        for (const ColumnaArchivo& c : columnas)
+            claves += c.clave > 0 ? 1 : 0;
+        TablaADeclarar d{o.nombre, {}};
+        for (const ColumnaArchivo& c : columnas) {
+            const auto tipo = t->constFind(c.nombre.toLower());
+            if (tipo == t->cend() || tipo_comparado(*tipo) == tipo_comparado(c.tipo))
+                continue;
+            if (!rowid.isEmpty() && c.nombre == rowid)
+                continue;
+            if (claves == 1 && c.clave > 0 && tipo_comparado(*tipo) == QLatin1String("INTEGER"))
+                continue;
+            d.tipos.insert(c.nombre, *tipo);
+        }
+        if (!d.tipos.isEmpty())
+            r.append(d);
+    }
+    return r;
+}
+
+// A table being rebuilt: its copy, the definition it gets, and what it gets back after.
+struct Reconstruccion {
+    QString nombre, temporal, sql;
+    QStringList otros;  // its indexes and triggers, in the order the schema keeps them
+    bool con_secuencia = false;
+    QVariant secuencia;
+    QList<QVariantList> estadisticas;
+};
+
+// The first part of the rebuild of `d.nombre` with its columns declaring `d.tipos` (the caller's
+// transaction, with foreign keys off): a copy made with the table's own definition but those
+// types, under another name, receives every row by column name with its row id, and the table
+// is dropped. What the table had beside its rows is kept in the result.
+Reconstruccion copiar_tabla(sqlite3* db, const TablaADeclarar& d)
+{
+    Reconstruccion r;
+    r.nombre = d.nombre;
+    const QString sql = valor(db, QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ?"), {d.nombre}).toString();
+    const auto elementos = elementos_create(sql);
+    if (elementos.isEmpty())
+        throw FallaSqlite{SQLITE_ERROR, QStringLiteral("malformed table definition"), sql, d.nombre};
+    QHash<QString, QString> tipos;  // by column in lower case
+    for (auto i = d.tipos.cbegin(); i != d.tipos.cend(); ++i)
+        tipos.insert(i.key().toLower(), i.value());
+    r.sql = sql;
+    for (auto e = elementos.crbegin(); e != elementos.crend(); ++e) {
+        const QString elemento = sql.mid(e->first, e->second - e->first);
+        if (es_restriccion(elemento))
+            continue;
+        const auto tipo = tipos.constFind(primer_nombre(elemento).toLower());
+        if (tipo == tipos.cend())
+            continue;
+        // (the blanks around the element kept, so that the definition reads as it was written)
+        qsizetype inicio = 0, fin = elemento.size();
+        while (inicio < fin && elemento[inicio].isSpace())
+            ++inicio;
+        while (fin > inicio && elemento[fin - 1].isSpace())
+            --fin;
+        r.sql.replace(e->first, e->second - e->first, elemento.left(inicio) + con_tipo_de_elemento(elemento, *tipo) + elemento.mid(fin));
+    }
+    r.temporal = d.nombre + QStringLiteral("__declarada");
+    while (!valor(db, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE lower(name) = lower(?)"), {r.temporal}).isNull())
+        r.temporal += u'_';
+
+    const QList<ColumnaArchivo> columnas = columnas_archivo(db, d.nombre);
+    static const QRegularExpression sin_rowid(QStringLiteral("\\bWITHOUT\\s+ROWID\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    QStringList nombres;
+    if (columna_rowid(columnas).isEmpty() && !sin_rowid.match(sql).hasMatch())
+        nombres.append(QStringLiteral("rowid"));
+    for (const ColumnaArchivo& c : columnas)
+        nombres.append(nombre_sql(c.nombre));
+    {
+        Sentencia s(db, QStringLiteral("SELECT sql FROM sqlite_schema WHERE type IN ('index', 'trigger') AND tbl_name = ? AND sql IS NOT "
+                                       "NULL ORDER BY rowid"),
+                    {d.nombre});
+        while (s.fila())
+            r.otros.append(s.texto(0));
+    }
+    r.con_secuencia = !valor(db, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE name = 'sqlite_sequence'")).isNull();
+    if (r.con_secuencia)
+        r.secuencia = valor(db, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {d.nombre});
+    if (!valor(db, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE name = 'sqlite_stat1'")).isNull()) {
+        Sentencia s(db, QStringLiteral("SELECT idx, stat FROM sqlite_stat1 WHERE tbl = ? ORDER BY rowid"), {d.nombre});
+        while (s.fila())
+            r.estadisticas.append({d.nombre, s.valor(0), s.valor(1)});
+    }
+
+    const QString lista = nombres.join(QStringLiteral(", "));
+    ejecutar(db, QStringLiteral("CREATE TABLE ") + nombre_sql(r.temporal) + u' ' + r.sql.mid(elementos.first().first - 1));
+    ejecutar(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(nombre_sql(r.temporal), lista, nombre_sql(d.nombre)));
+    ejecutar(db, QStringLiteral("DROP TABLE ") + nombre_sql(d.nombre));
+    return r;
+}
+
+// The rest of the rebuild of every table of `hechas`: each copy takes its table's name (in the
+// schema itself, as SQLite's rename of a table reads the whole schema again each time: once for
+// all of them), then gets back its table's indexes, triggers, sequence and planner statistics.
+void terminar_tablas(sqlite3* db, const QList<Reconstruccion>& hechas)
+{
+    if (hechas.isEmpty())
+        return;
+    const int version = valor(db, QStringLiteral("PRAGMA schema_version")).toInt();
+    ejecutar(db, QStringLiteral("PRAGMA writable_schema = ON"));
+    for (const Reconstruccion& r : hechas) {
+        ejecutar(db, QStringLiteral("UPDATE sqlite_schema SET name = ?1, tbl_name = ?1, sql = ?2 WHERE type = 'table' AND name = ?3"),
+                 {r.nombre, r.sql, r.temporal});
+        // (the indexes of its keys are named after the table)
+        ejecutar(db, QStringLiteral("UPDATE sqlite_schema SET name = 'sqlite_autoindex_' || ?1 || substr(name, length(?2) + 18), tbl_name = ?1 "
+                                    "WHERE type = 'index' AND tbl_name = ?2"),
+                 {r.nombre, r.temporal});
+    }
+    ejecutar(db, QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+    ejecutar(db, QStringLiteral("PRAGMA writable_schema = RESET"));
+    for (const Reconstruccion& r : hechas) {
+        for (const QString& o : r.otros)
+            ejecutar(db, o);
+        if (r.con_secuencia) {
+            ejecutar(db, QStringLiteral("DELETE FROM sqlite_sequence WHERE name IN (?, ?)"), {r.nombre, r.temporal});
+            if (!r.secuencia.isNull())
+                ejecutar(db, QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"), {r.nombre, r.secuencia});
+        }
+        if (!r.estadisticas.isEmpty()) {
+            ejecutar(db, QStringLiteral("DELETE FROM sqlite_stat1 WHERE tbl = ?"), {r.nombre});
+            for (const QVariantList& e : r.estadisticas)
+                ejecutar(db, QStringLiteral("INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES (?, ?, ?)"), e);
+        }
+    }
+}
+
 // The whole conversion, in one transaction: nothing of it stays when it fails.
 void convertir(const QString& archivo)
 {
@@ -293,6 +504,25 @@ void convertir(const QString& archivo)
     registrar_funciones_mysql(db);
     registrar_cotejo_sqlite(db);
     ejecutar(db, QStringLiteral("PRAGMA cache_size = -%1").arg(qint64(cache_sqlite_mb()) * 1024));
+    // (a table is rebuilt with the foreign keys off, set outside the transaction)
+    ejecutar(db, QStringLiteral("PRAGMA foreign_keys = OFF"));
+    const int meta = marca_alcanzable();
+    // the new company's declarations, learnt before the file is locked (they take a while the first
+    // time), for a file that has tables
+    DeclaracionesArchivo actuales;
+    if (meta == kMarcaCotejoArchivo && valor(db, QStringLiteral("PRAGMA user_version")).toInt() < kMarcaCotejoArchivo &&
+        !valor(db, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' LIMIT 1")).isNull()) {
+        std::function<DeclaracionesArchivo()> dar;
+        {
+            QMutexLocker l(&cerrojo_declaraciones);
+            dar = dar_declaraciones();
+        }
+        try {
+            actuales = dar();
+        } catch (const ErrorBD& e) {
+            throw ErrorBD(e.falla(), kPrefijo + e.mensaje(), e.texto_original(), e.sql());
+        }
+    }
     ejecutar(db, QStringLiteral("BEGIN IMMEDIATE"));
     QString tabla_en_obra;
     try {
@@ -300,7 +530,7 @@ void convertir(const QString& archivo)
         const int marca = valor(db, QStringLiteral("PRAGMA user_version")).toInt();
         if (marca > kMarcaCotejoArchivo)
             throw de_un_programa_mas_nuevo(archivo, marca);
-        if (marca == kMarcaCotejoArchivo) {
+        if (marca >= meta) {
             ejecutar(db, QStringLiteral("ROLLBACK"));
             return;
         }
@@ -313,13 +543,16 @@ void convertir(const QString& archivo)
         QList<Objeto> cambiados;
         QStringList a_ordenar;
         for (const Objeto& o : esquema(db)) {
-            if (con_cotejo_propio(o.sql) == o.sql)
+            if (marca >= 2 || con_cotejo_propio(o.sql) == o.sql)
                 continue;
             cambiados.append(o);
             if ((o.tipo == QLatin1String("table") || o.tipo == QLatin1String("index")) && !a_ordenar.contains(o.tabla, Qt::CaseInsensitive))
                 a_ordenar.append(o.tabla);
         }
-        const QHash<QString, qint64> rotas_antes = a_ordenar.isEmpty() ? QHash<QString, qint64>() : claves_rotas(db);
+        // the tables whose columns declare other types than a new company's
+        const QList<TablaADeclarar> a_declarar = actuales.isEmpty() ? QList<TablaADeclarar>() : tablas_a_declarar(db, actuales);
+        const bool cambia = !a_ordenar.isEmpty() || !a_declarar.isEmpty();
+        const QHash<QString, qint64> rotas_antes = cambia ? claves_rotas(db) : QHash<QString, qint64>();
         if (!cambiados.isEmpty()) {
             const int version = valor(db, QStringLiteral("PRAGMA schema_version")).toInt();
             ejecutar(db, QStringLiteral("PRAGMA writable_schema = ON"));
@@ -335,8 +568,12 @@ void convertir(const QString& archivo)
                 ejecutar(db, QStringLiteral("REINDEX %1").arg(nombre_sql(i)));
         }
         tabla_en_obra.clear();
+        QList<Reconstruccion> hechas;
+        for (const TablaADeclarar& d : a_declarar)
+            hechas.append(copiar_tabla(db, d));
+        terminar_tablas(db, hechas);
         // no row may lose the row its foreign key names
-        if (!a_ordenar.isEmpty()) {
+        if (cambia) {
             const QHash<QString, qint64> rotas = claves_rotas(db);
             for (auto i = rotas.cbegin(); i != rotas.cend(); ++i)
                 if (i.value() > rotas_antes.value(i.key())) {
@@ -348,7 +585,7 @@ void convertir(const QString& archivo)
                                   QStringLiteral("foreign key check"));
                 }
         }
-        ejecutar(db, QStringLiteral("PRAGMA user_version = %1").arg(kMarcaCotejoArchivo));
+        ejecutar(db, QStringLiteral("PRAGMA user_version = %1").arg(meta));
         ejecutar(db, QStringLiteral("COMMIT"));
     } catch (FallaSqlite& f) {
         if (!sqlite3_get_autocommit(db))
@@ -376,6 +613,12 @@ QString mensaje_clave_repetida(const QString& archivo, const QString& tabla)
 }
 
 }  // namespace
+
+void fijar_declaraciones_actuales(std::function<DeclaracionesArchivo()> dar)
+{
+    QMutexLocker l(&cerrojo_declaraciones);
+    dar_declaraciones() = std::move(dar);
+}
 
 QString con_cotejo_propio(const QString& sql)
 {
@@ -447,10 +690,10 @@ void preparar_cotejo_archivo(sqlite3* db, const QString& archivo)
     if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
         marca = sqlite3_column_int(s, 0);
     sqlite3_finalize(s);
-    if (marca == kMarcaCotejoArchivo)
-        return;
     if (marca > kMarcaCotejoArchivo)
         throw de_un_programa_mas_nuevo(archivo, marca);
+    if (marca >= marca_alcanzable())
+        return;
     try {
         convertir(archivo);
     } catch (const FallaSqlite& f) {

@@ -15,7 +15,10 @@
 #include "inventory/existencias_a_fecha.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/sales/apoyo_ventas.h"
+#include "tests/support/backends_prueba.h"
 #include "tests/support/morvel_test.h"
+
+#include <QMap>
 
 #include <bit>
 
@@ -39,6 +42,31 @@ QStringList figuras_articulo() {
     return r;
 }
 
+// What each column of every table of the company on `c` holds, as the data layer's checks read it:
+// "tabla.columna" -> "texto <width>", "número <whole digits>,<decimals>" or "-".
+QMap<QString, QString> limites_de_columnas(Conexion& c)
+{
+    Recordset rs;
+    rs.abrir(c, c.es_mysql() ? QStringLiteral("SELECT c.TABLE_NAME, c.COLUMN_NAME FROM information_schema.COLUMNS c JOIN "
+                                              "information_schema.TABLES t ON t.TABLE_SCHEMA = c.TABLE_SCHEMA AND t.TABLE_NAME = "
+                                              "c.TABLE_NAME WHERE c.TABLE_SCHEMA = DATABASE() AND t.TABLE_TYPE = 'BASE TABLE'")
+                             : QStringLiteral("SELECT m.name, p.name FROM sqlite_schema m, pragma_table_info(m.name) p WHERE "
+                                              "m.type = 'table' AND substr(m.name, 1, 7) <> 'sqlite_'"));
+    QList<std::pair<QString, QString>> columnas;
+    for (; !rs.eof(); rs.siguiente())
+        columnas.append({rs.campo(0).toString().toLower(), rs.campo(1).toString().toLower()});
+    rs.cerrar();
+    QMap<QString, QString> r;
+    for (const auto& [tabla, columna] : columnas) {
+        const LimiteTexto t = limite_columna(c, tabla, columna);
+        const LimiteNumero n = limite_numero(c, tabla, columna);
+        r.insert(tabla + u'.' + columna, t.ancho >= 0 ? QStringLiteral("texto %1").arg(t.ancho)
+                                         : n.enteros >= 0 ? QStringLiteral("número %1,%2").arg(n.enteros).arg(n.decimales)
+                                                          : QStringLiteral("-"));
+    }
+    return r;
+}
+
 }  // namespace
 
 class PruebaDiferenciasBackends : public QObject {
@@ -53,6 +81,42 @@ private slots:
         sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('CJ', 'Caja', -1), ('BX', 'Banco X', 0)"));
     }
     void cleanupTestCase() { empresa_.reset(); }
+
+    // Every column of a started company declares on SQLite the width or the digits it declares on
+    // the server, so that both refuse the same texts and numbers: the whole description of both
+    // companies compared, column by column (the tables both have: SQLite's own search tables are
+    // its alone).
+    void mismos_limites_de_columnas()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("compared in the run that has the server: a company on each back end");
+        const QMap<QString, QString> servidor = limites_de_columnas(conexion());
+        QMap<QString, QString> archivo;
+        empresa_.reset();
+        fijar_backend(Backend::SQLite);
+        {
+            EmpresaPrueba sqlite(Esquema::Iniciada);
+            archivo = limites_de_columnas(sqlite.conexion());
+        }
+        fijar_backend(Backend::MySQL);
+        initTestCase();
+        QSet<QString> tablas_servidor, tablas_archivo;
+        for (auto i = servidor.cbegin(); i != servidor.cend(); ++i)
+            tablas_servidor.insert(i.key().section(u'.', 0, 0));
+        for (auto i = archivo.cbegin(); i != archivo.cend(); ++i)
+            tablas_archivo.insert(i.key().section(u'.', 0, 0));
+        QStringList diferencias;
+        for (auto i = servidor.cbegin(); i != servidor.cend(); ++i)
+            if (tablas_archivo.contains(i.key().section(u'.', 0, 0)) && archivo.value(i.key(), QStringLiteral("(no está)")) != i.value())
+                diferencias << QStringLiteral("%1: MariaDB %2, SQLite %3").arg(i.key(), i.value(), archivo.value(i.key(), QStringLiteral("(no está)")));
+        for (auto i = archivo.cbegin(); i != archivo.cend(); ++i)
+            if (tablas_servidor.contains(i.key().section(u'.', 0, 0)) && !servidor.contains(i.key()))
+                diferencias << QStringLiteral("%1: MariaDB (no está), SQLite %2").arg(i.key(), i.value());
+        for (const QString& d : diferencias)
+            qWarning("%s", qPrintable(d));
+        QVERIFY2(diferencias.isEmpty(), qPrintable(diferencias.join(u'\n')));
+        QVERIFY2(servidor.size() > 2000, qPrintable(QString::number(servidor.size())));
+    }
 
     // A stock of 1.125 kg and an average of 10.77778 (the five decimals of the movement lines'
     // quantities and averages) come back as written, in the article and in its copy in the change

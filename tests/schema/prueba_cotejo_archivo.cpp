@@ -131,6 +131,41 @@ int cantidad_nocase(const QString& archivo)
     return Ajena(archivo).texto(QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE instr(upper(sql), 'NOCASE') > 0")).toInt();
 }
 
+// The declared type of every column of every table of the file: "tabla.columna" -> type.
+QMap<QString, QString> declaraciones_del_archivo(const QString& archivo)
+{
+    Ajena db(archivo);
+    QMap<QString, QString> r;
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT m.name || '.' || p.name, p.type FROM sqlite_schema m, pragma_table_info(m.name) p WHERE m.type = 'table'",
+                       -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        r.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))),
+                 QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1))));
+    sqlite3_finalize(s);
+    return r;
+}
+
+// The entries of the schema that are not the change logs' tables (which an earlier version made
+// otherwise).
+QSet<QString> esquema_sin_registros(const QString& archivo)
+{
+    QSet<QString> r = esquema_del_archivo(archivo);
+    r.removeIf([](const QString& e) { return e.startsWith(QLatin1String("table|log_")); });
+    return r;
+}
+
+// The message the program gives when `sql` is refused; empty when it runs.
+QString rechazo(Conexion& c, const QString& sql, const QVariantList& valores)
+{
+    try {
+        c.ejecutar(sql, valores);
+        return {};
+    } catch (const ErrorBD& e) {
+        return e.mensaje();
+    }
+}
+
 // The rows of a company the program wrote with codes whose spellings the rule takes as equal, a
 // sequence past its last row and row ids with a gap.
 void escribir_filas(Conexion& c)
@@ -416,6 +451,125 @@ private slots:
         QCOMPARE(filas_del_archivo(archivo), filas);
         QCOMPARE(Ajena(archivo).texto(QStringLiteral("PRAGMA user_version")), QStringLiteral("0"));
         QCOMPARE(Ajena(archivo).texto(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    }
+
+    // A file made before the columns declared the server's digits and widths (plain REAL, TEXT, the
+    // change logs copied with SQLite's affinities alone) gets, at its first opening, every column's
+    // type a new company declares: each such table rebuilt with its rows as they were (row ids,
+    // sequences and statistics too), its indexes and triggers; then the data layer refuses on it an
+    // 11-digit price and a 256-character note as on a new company and on the server.
+    void declaraciones_antiguas_convertidas()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        escribir_filas(c);
+        c.ejecutar(QStringLiteral("UPDATE articulos SET precio = 1234567890.12345, precio2 = 0.1, existencia = 1.125 WHERE id = 1"));
+        c.ejecutar(QStringLiteral("UPDATE clientes SET notas = ? WHERE codigo = 'PEÑA'"), {QString(255, u'n')});
+        c.ejecutar(QStringLiteral("INSERT INTO log_articulos SELECT *, 'CONTABLE', 'CAJA1', '2025-03-10 08:00:00' FROM articulos WHERE id = 1"));
+        c.ejecutar(QStringLiteral("INSERT INTO log_clientes (tipo, codigo, nombre, notas) VALUES ('V', 'JOSÉ', 'Cliente', 'Nota')"));
+        // (a column a new company lacks stays as it was)
+        c.ejecutar(QStringLiteral("ALTER TABLE articulos ADD COLUMN columna_vieja REAL"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET columna_vieja = 123456789012.5"));
+        c.ejecutar(QStringLiteral("ANALYZE"));
+        const QString archivo = e.nombre();
+        c.cerrar();
+        const QMap<QString, QString> nuevas = declaraciones_del_archivo(archivo);
+        const QSet<QString> esquema = esquema_sin_registros(archivo);
+        volver_declaraciones_antiguas(archivo);
+        const QMap<QString, QString> antiguas = declaraciones_del_archivo(archivo);
+        QCOMPARE(antiguas.value(QStringLiteral("articulos.precio")), QStringLiteral("REAL"));
+        QCOMPARE(antiguas.value(QStringLiteral("clientes.notas")), QStringLiteral("TEXT"));
+        QCOMPARE(antiguas.value(QStringLiteral("encventa.codven")), QStringLiteral("VARCHAR(10)"));
+        QCOMPARE(antiguas.value(QStringLiteral("log_articulos.precio")), QStringLiteral("REAL"));
+        QCOMPARE(antiguas.value(QStringLiteral("log_articulos.codigo")), QStringLiteral("TEXT"));
+        QCOMPARE(nuevas.value(QStringLiteral("log_articulos.codigo")), QStringLiteral("VARCHAR(30)"));
+        QCOMPARE(antiguas.keys(), nuevas.keys());
+        QCOMPARE(nuevas.value(QStringLiteral("articulos.columna_vieja")), QStringLiteral("REAL"));
+        const QMap<QString, QByteArray> filas = filas_del_archivo(archivo);
+
+        c.abrir_sqlite(archivo);
+        QCOMPARE(valor(c, QStringLiteral("PRAGMA user_version")).toInt(), kMarcaCotejoArchivo);
+        // every column of every table declares what a new company's does; the other tables,
+        // indexes, triggers and views as they were, to the letter
+        const QMap<QString, QString> despues = declaraciones_del_archivo(archivo);
+        QStringList distintas;
+        for (auto i = nuevas.cbegin(); i != nuevas.cend(); ++i)
+            if (despues.value(i.key()) != i.value())
+                distintas << i.key() + u' ' + despues.value(i.key()) + u'/' + i.value();
+        QVERIFY2(distintas.isEmpty(), qPrintable(distintas.join(u'\n')));
+        const QSet<QString> esquema_despues = esquema_sin_registros(archivo);
+        QVERIFY2(esquema_despues == esquema, qPrintable(QStringList((esquema_despues - esquema).values()).join(u'\n') + QStringLiteral("\n----\n") +
+                                                         QStringList((esquema - esquema_despues).values()).join(u'\n')));
+        // every row of every table as it was stored, row ids, sequences and statistics included
+        const QMap<QString, QByteArray> filas_despues = filas_del_archivo(archivo);
+        QCOMPARE(filas_despues.keys(), filas.keys());
+        for (auto i = filas.cbegin(); i != filas.cend(); ++i)
+            QVERIFY2(filas_despues.value(i.key()) == i.value(), qPrintable(i.key()));
+        QCOMPARE(valor(c, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QVERIFY(valor(c, QStringLiteral("PRAGMA foreign_key_check")).isNull());
+        QCOMPARE(valor(c, QStringLiteral("SELECT codigo FROM clientes INDEXED BY sqlite_autoindex_clientes_1 WHERE tipo = 'V' AND "
+                                         "codigo = 'pena'"))
+                     .toString(),
+                 QStringLiteral("PEÑA"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT precio FROM articulos WHERE id = 1")).toDouble(), 1234567890.12345);
+        // the checks of a new company's columns
+        QCOMPARE(rechazo(c, QStringLiteral("UPDATE articulos SET precio = ? WHERE id = 1"), {12345678901.0}),
+                 QStringLiteral("El campo Precio admite 10 dígitos enteros"));
+        QCOMPARE(rechazo(c, QStringLiteral("UPDATE log_articulos SET precio = ? WHERE id = 1"), {12345678901.0}),
+                 QStringLiteral("El campo Precio admite 10 dígitos enteros"));
+        QCOMPARE(rechazo(c, QStringLiteral("UPDATE clientes SET notas = ? WHERE codigo = 'PEÑA'"), {QString(256, u'n')}),
+                 QStringLiteral("El campo notas admite 255 caracteres"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT precio FROM articulos WHERE id = 1")).toDouble(), 1234567890.12345);
+        // the triggers: a new article is searched
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, gruart, precio) VALUES (2, 'YUCA', 'Raíz', 'ñame', 9999999999.5)"));
+        QCOMPARE(valor(c, QStringLiteral("SELECT COUNT(*) FROM articulos_texto WHERE codigo = 'yuca'")).toInt(), 1);
+        // once: the next opening finds the file as the first left it
+        c.cerrar();
+        const QByteArray convertido = md5_del_archivo(archivo);
+        c.abrir_sqlite(archivo);
+        c.cerrar();
+        QCOMPARE(md5_del_archivo(archivo), convertido);
+    }
+
+    // A rebuild that fails half-way (here an index that its table's rows break, as another tool
+    // may have left it) leaves the file as it was, the tables rebuilt before it included, and says
+    // so; the next opening tries again.
+    void declaraciones_sin_convertir_si_falla()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO log_articulos (codigo, descripcion) VALUES ('A1', 'Uno'), ('A1', 'Otro')"));
+        c.ejecutar(QStringLiteral("CREATE INDEX log_articulos_codigo ON log_articulos (codigo)"));
+        const QString archivo = e.nombre();
+        c.cerrar();
+        volver_declaraciones_antiguas(archivo);
+        {
+            Ajena ajena(archivo);
+            registrar_cotejo_sqlite(ajena);
+            QCOMPARE(ajena.falla(QStringLiteral("CREATE INDEX log_articulos_codigo ON log_articulos (codigo)")), QString());
+            QCOMPARE(ajena.falla(QStringLiteral("PRAGMA writable_schema = ON")), QString());
+            QCOMPARE(ajena.falla(QStringLiteral("UPDATE sqlite_schema SET sql = replace(sql, 'CREATE INDEX', 'CREATE UNIQUE INDEX') WHERE "
+                                                "name = 'log_articulos_codigo'")),
+                     QString());
+            QCOMPARE(ajena.falla(QStringLiteral("PRAGMA writable_schema = OFF")), QString());
+            QCOMPARE(ajena.falla(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")), QString());
+        }
+        const QByteArray antes = md5_del_archivo(archivo);
+        const QMap<QString, QString> declaraciones = declaraciones_del_archivo(archivo);
+        for (int vez = 0; vez < 2; ++vez) {
+            try {
+                c.abrir_sqlite(archivo);
+                QFAIL("el archivo se abrió");
+            } catch (const ErrorBD& error) {
+                QCOMPARE(error.mensaje(), QStringLiteral("La base de datos de la empresa no se pudo preparar para esta versión del "
+                                                         "programa: Ya existe un registro con la misma clave de la tabla log_articulos "
+                                                         "(campo codigo). No se guardó ningún cambio."));
+            }
+            QVERIFY(!c.abierta());
+        }
+        QCOMPARE(md5_del_archivo(archivo), antes);
+        QCOMPARE(declaraciones_del_archivo(archivo), declaraciones);
+        QCOMPARE(Ajena(archivo).texto(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
     }
 
     // A file of a newer program, which may compare texts otherwise, is not opened.

@@ -285,8 +285,10 @@ private slots:
             for (const auto& esperada : tabla->columnas) {
                 const auto col = std::find_if(cols.begin(), cols.end(), [&](const auto& c) { return c.nombre == esperada.nombre; });
                 QVERIFY2(col != cols.end(), qPrintable(s.etiqueta + u' ' + esperada.nombre));
-                QVERIFY2(col->clase == mysql::clase_tipo(esperada.tipo), qPrintable(s.etiqueta + u' ' + esperada.nombre));
                 const auto* a = buscar_columna_ampliada(tabla->nombre, esperada.nombre);
+                // (a listed column of another type, such as encventa.codven, takes the listed one)
+                const QString tipo = a ? QString::fromLatin1(a->definicion).section(u'(', 0, 0).section(u' ', 0, 0).toLower() : esperada.tipo;
+                QVERIFY2(col->clase == mysql::clase_tipo(tipo), qPrintable(s.etiqueta + u' ' + esperada.nombre));
                 if (a && col->clase == mysql::ClaseTipo::Texto)
                     QCOMPARE(col->largo, QString::fromLatin1(a->definicion).section(u'(', 1).section(u')', 0, 0).toInt());
             }

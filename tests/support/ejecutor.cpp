@@ -3,6 +3,7 @@
 #include "core/ui/aplicacion.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/interfaz.h"
+#include "schema/estructura_actual.h"
 #include "tests/support/backends_prueba.h"
 #include "tests/support/morvel_test.h"
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     AplicacionMorvel app(argc, argv);
     fijar_idioma_programa();
     instalar_editores_celdas();
+    registrar_estructura_actual();
     QStringList args = app.arguments();
     if (args.size() < 2 || !prueba::registro().contains(args.at(1))) {
         std::fprintf(stderr, "uso: %s <Clase> [sqlite|mariadb] [opciones de QtTest]\nclases:\n", argv[0]);
