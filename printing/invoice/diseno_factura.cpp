@@ -516,7 +516,10 @@ void preparar_impresion_factura(Hoja& h, const DisenoFactura& d, bool personal01
 }
 
 ValoresFactura valores_diseno_factura(const QString& tipo_doc) {
-    return {{QStringLiteral("tipo_doc"), tipo_doc}, {QStringLiteral("fiscal"), es_tipo_doc_fiscal(tipo_doc)}};
+    return {{QStringLiteral("tipo_doc"), tipo_doc},
+            {QStringLiteral("fiscal"), es_tipo_doc_fiscal(tipo_doc)},
+            {QStringLiteral("nota_credito"), es_tipo_doc_nota_credito(tipo_doc)},
+            {QStringLiteral("nota_debito"), es_tipo_doc_nota_debito(tipo_doc)}};
 }
 
 double mostrar_factura(Hoja& h, const DisenoFactura& d, const ValoresFactura& valores) {
