@@ -25,6 +25,7 @@
 #include "core/valores.h"
 #include "fiscal/relacion_ventas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -80,10 +82,15 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
     cmbtipodoc = control<QComboBox>(this, QStringLiteral("cmbtipodoc"));
     chkNro = control<QCheckBox>(this, QStringLiteral("chkNro"));
     chkNro->setText(QStringLiteral("Incrementar Nro.:"));
-    cmdAnt = boton_nombre(this, QStringLiteral("cmdAnt"), QStringLiteral("<"));
-    cmdAnt->setToolTip(QStringLiteral("Busca la relación del día anterior"));
-    cmdSig = boton_nombre(this, QStringLiteral("cmdSig"), QStringLiteral(">"));
-    cmdSig->setToolTip(QStringLiteral("Busca la relación del día siguiente"));
+    // The buttons without a caption show a picture and say what they do in their tooltip.
+    const auto imagen = [this](const char* nombre, QStyle::StandardPixmap icono, const char* ayuda) {
+        QPushButton* b = boton_nombre(this, QString::fromLatin1(nombre), QString());
+        b->setIcon(style()->standardIcon(icono));
+        b->setToolTip(QString::fromUtf8(ayuda));
+        return b;
+    };
+    cmdAnt = imagen("cmdAnt", QStyle::SP_ArrowLeft, "Busca la relación del día anterior");
+    cmdSig = imagen("cmdSig", QStyle::SP_ArrowRight, "Busca la relación del día siguiente");
     cmdFactura = boton_nombre(this, QStringLiteral("cmdFactura"), QStringLiteral("Factura"));
     txtNroZ = caja("txtNroZ");
     txtNrofact = caja("txtNrofact");
@@ -119,12 +126,9 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
     Lista->setHeaderLabels(kCabeceras);
     Lista->setRootIsDecorated(false);
     Lista->setSelectionMode(QAbstractItemView::SingleSelection);
-    cmdBuscar = boton_nombre(this, QStringLiteral("cmdBuscar"), QStringLiteral("Inventario"));
-    cmdBuscar->setToolTip(QStringLiteral("Descargar registros en el almacén"));
-    cmdPagar = boton_nombre(this, QStringLiteral("cmdPagar"), QStringLiteral("Pagos"));
-    cmdPagar->setToolTip(QStringLiteral("Realizar pagos en lotes"));
-    cmdCancelar = boton_nombre(this, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));
-    cmdCancelar->setToolTip(QStringLiteral("Cancela la operacion realizada"));
+    cmdBuscar = imagen("cmdBuscar", QStyle::SP_DriveHDIcon, "Descargar registros en el almacén");
+    cmdPagar = imagen("cmdPagar", QStyle::SP_DialogApplyButton, "Realizar pagos en lotes");
+    cmdCancelar = imagen("cmdCancelar", QStyle::SP_DialogCancelButton, "Cancela la operacion realizada");
     Barra = control<QStatusBar>(this, QStringLiteral("Barra"));
     fpRListado = new VistaHoja(*listado_, this);
     fpRListado->setObjectName(QStringLiteral("fpRListado"));
@@ -465,7 +469,15 @@ void FrmRelVta::imprimir() { ventas_diarias(); }
 
 void FrmRelVta::ventas_diarias() {
     try {
-        llenar_ventas_diarias(*listado_, cmbtipodoc->currentText(), dtpFecRel->date());
+        // The wait pointer while the listing is read and written.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            llenar_ventas_diarias(*listado_, cmbtipodoc->currentText(), dtpFecRel->date());
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+        QApplication::restoreOverrideCursor();
         fpRListado->aplicar_estructura();
         registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
         preparar_impresion_hoja(*listado_);

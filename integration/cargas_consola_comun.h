@@ -115,9 +115,9 @@ struct CargaEncabezadosVenta {
         escribir_juntos(c, r, lineas,
                         [&] {
                             std::vector<EncabezadoVenta> nuevos = pendientes;
-                            registrar_encabezados_venta(nuevos, false);
+                            registrar_encabezados_venta(nuevos);
                         },
-                        [&](size_t i) { guardar_encabezado_venta(pendientes[i], false, false); });
+                        [&](size_t i) { guardar_encabezado_venta(pendientes[i]); });
         pendientes.clear();
         lineas.clear();
     }

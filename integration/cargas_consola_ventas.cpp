@@ -45,9 +45,10 @@ bool entero_archivo(const QString& texto, int& valor)
 
 }  // namespace
 
-// A sales header saved as the sales form saves one (rewritten when its type and number exist),
-// keeping the file's control number without moving the company's control-number series. A credit
-// note marks the invoice it applies to when that invoice is already loaded.
+// A sales header saved as the sales form saves one (rewritten when its type and number exist): a
+// new one takes its first status and records the file's control number as used, in the pool and
+// as the counter of its own type. A credit note marks the invoice it applies to when that invoice
+// is already loaded.
 Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso, CargaEncabezadosVenta& carga)
 {
     constexpr auto k = CargaConsola::EncVenta;
@@ -133,7 +134,7 @@ Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarg
     if (carga.existentes.contains({e.tipo_doc, e.numero}) || carga.escritos.contains(clave)) {
         carga.escribir(c, r);
         carga.escritos.insert(clave);
-        guardar_encabezado_venta(e, false, false);
+        guardar_encabezado_venta(e);
         return Efecto::Aplicada;
     }
     carga.escritos.insert(clave);

@@ -9,6 +9,7 @@
 #include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "printing/formato_usuario.h"
@@ -155,6 +156,8 @@ FrmtdPer::FrmtdPer(QWidget* parent) : QDialog(parent) {
 
     // Any change of the section, chosen or set by a row pick, lists that section's variables.
     connect(cmbTipo, &QComboBox::currentIndexChanged, this, [this](int) { campo_sistema(); });
+    // and so does leaving the section's list (the variable chosen goes with the refilled list)
+    al_salir(cmbTipo, [this] { campo_sistema(); });
     connect(chkSistema, &QCheckBox::toggled, this, [this](bool) { cambio_sistema(); });
     connect(ListFactura, &QTreeWidget::itemDoubleClicked, this, [this] { elegir_fila(); });
     connect(cmdAgr, &QPushButton::clicked, this, &FrmtdPer::guardar);

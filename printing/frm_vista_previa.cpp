@@ -15,12 +15,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -38,8 +40,11 @@ QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto, con
     return b;
 }
 
-QString pie_paginas() {
-    return QStringLiteral("/l") + QStringLiteral(" Página ") + QStringLiteral("/p") + QStringLiteral(" de ") + QStringLiteral("/pc");
+// A button of the preview's bar: a picture and its tool tip.
+QPushButton* boton_imagen(QWidget* padre, const char* nombre, const QIcon& imagen, const QString& ayuda) {
+    QPushButton* b = boton(padre, nombre, QString(), ayuda);
+    b->setIcon(imagen);
+    return b;
 }
 
 }  // namespace
@@ -47,10 +52,9 @@ QString pie_paginas() {
 void fijar_pie_vista_previa(Hoja& hoja) {
     const short m = empresa().pie_con_fecha_usuario;
     if (m == -1)
-        hoja.impresion().pie = pie_paginas() + QLatin1Char(' ') + hoy().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +
-                               sesion().usuario_nombre;
+        hoja.impresion().pie = pie_paginas_hoja(true);
     else if (m == 0)
-        hoja.impresion().pie = pie_paginas();
+        hoja.impresion().pie = pie_paginas_hoja(false);
 }
 
 // ------------------------------------------------------------------ FrmVistaPrevia
@@ -62,13 +66,16 @@ FrmVistaPrevia::FrmVistaPrevia(QWidget* parent) : QDialog(parent), impresora_(QP
     resize(900, 700);
 
     auto* barra = new QHBoxLayout;
-    cmdPrimer = boton(this, "cmdPrimer", QStringLiteral("|<"), QStringLiteral("Primera Pagina"));
-    cmdAnt = boton(this, "cmdAnt", QStringLiteral("<"), QStringLiteral("Pagina Anterior"));
-    cmdSig = boton(this, "cmdSig", QStringLiteral(">"), QStringLiteral("Pagina Siguiente"));
-    cmdUltimo = boton(this, "cmdUltimo", QStringLiteral(">|"), QStringLiteral("Ultima Pagina"));
-    cmdMargenes = boton(this, "cmdMargenes", QStringLiteral("Márgenes"), QStringLiteral("Ajusta los Margenes"));
-    cmdSetup = boton(this, "cmdSetup", QStringLiteral("Avanzado"), QStringLiteral("Imprimir Avanzado"));
-    cmdImprimir = boton(this, "cmdImprimir", QStringLiteral("Imprimir"), QStringLiteral("Imprimir Reporte"));
+    const QStyle* e = style();
+    cmdPrimer = boton_imagen(this, "cmdPrimer", e->standardIcon(QStyle::SP_MediaSkipBackward), QStringLiteral("Primera Pagina"));
+    cmdAnt = boton_imagen(this, "cmdAnt", e->standardIcon(QStyle::SP_MediaSeekBackward), QStringLiteral("Pagina Anterior"));
+    cmdSig = boton_imagen(this, "cmdSig", e->standardIcon(QStyle::SP_MediaSeekForward), QStringLiteral("Pagina Siguiente"));
+    cmdUltimo = boton_imagen(this, "cmdUltimo", e->standardIcon(QStyle::SP_MediaSkipForward), QStringLiteral("Ultima Pagina"));
+    cmdMargenes = boton_imagen(this, "cmdMargenes", e->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Ajusta los Margenes"));
+    cmdSetup = boton_imagen(this, "cmdSetup", e->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("Imprimir Avanzado"));
+    cmdImprimir = boton_imagen(this, "cmdImprimir",
+                               QIcon::fromTheme(QStringLiteral("document-print"), e->standardIcon(QStyle::SP_DialogApplyButton)),
+                               QStringLiteral("Imprimir Reporte"));
     cmdSalir = boton(this, "cmdSalir", QStringLiteral("Salir"));
     for (QPushButton* b : {cmdPrimer, cmdAnt, cmdSig, cmdUltimo, cmdMargenes, cmdSetup, cmdImprimir}) barra->addWidget(b);
     barra->addStretch();
@@ -296,14 +303,11 @@ bool frmImprimir::PrintSpread(int copias) {
         }
     }
     // The advanced print never carries the date and the user.
-    if (empresa().pie_con_fecha_usuario == -1) h->impresion().pie = pie_paginas();
+    if (empresa().pie_con_fecha_usuario == -1) h->impresion().pie = pie_paginas_hoja(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QPrinter& pr = impresora_actual();
     pr.setDocName(h->impresion().nombre_trabajo);
-    bool ok = true;
-    // one layout of the sheet for every copy
-    const ImpresionHoja impresion(*h);
-    for (int i = 0; i < copias && ok; ++i) ok = impresion.imprimir(&pr, r, 1);
+    const bool ok = imprimir_copias_hoja(*h, pr, r, copias);
     QApplication::restoreOverrideCursor();
     if (!ok) mostrar_advertencia(QString(), QStringLiteral("No se pudo imprimir el reporte"));
     return ok;

@@ -18,6 +18,7 @@
 #include "printing/envio_documento.h"
 #include "printing/formato_usuario.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -273,6 +274,11 @@ void FrmRecibo::showEvent(QShowEvent* e) {
     activar();
 }
 
+bool FrmRecibo::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) activar();
+    return QDialog::event(e);
+}
+
 void FrmRecibo::imprimir() {
     try {
         const Traspaso& t = traspaso();
@@ -285,6 +291,7 @@ void FrmRecibo::imprimir() {
         }
         preparar_impresion_hoja(*hoja_);
         mostrar_vista_previa_hoja(*hoja_, this);
+        activar();  // the receipt is active again once the preview closes
     } catch (const std::exception& e) {
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
     }

@@ -57,6 +57,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Each activation of the receipt (also once the preview over it closes) sets its margins.
+    bool event(QEvent* e) override;
 
 private:
     std::unique_ptr<Hoja> hoja_;

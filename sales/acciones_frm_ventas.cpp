@@ -6,6 +6,7 @@
 #include "core/sesion.h"
 #include "core/numeros.h"
 #include "core/rutinas/listas.h"
+#include "core/rutinas/tipos_documento.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -16,6 +17,7 @@
 #include "sales/anulacion_venta.h"
 #include "sales/correcciones_venta.h"
 #include "sales/frm_ventas.h"
+#include "sales/frm_ventas_internos.h"
 #include "sales/modelo_renglones_venta.h"
 
 #include <QComboBox>
@@ -88,12 +90,9 @@ private:
                 if (!mostrar_formulario_por_nombre(QStringLiteral("FrmvMaq"))) return;
                 const QVariant v = traspaso().valor_seleccionado;
                 if (v.isValid() && !v.isNull()) {
-                    // the level chosen here prices the lines as a choice in the list does (a change
-                    // of the list prices them by itself)
-                    if (f_.cmbInicial->currentIndex() == a_entero(v))
-                        f_.aplicar_nivel_precio();
-                    else
-                        f_.cmbInicial->setCurrentIndex(a_entero(v));
+                    // the level chosen here prices the lines as a choice in the list does
+                    f_.cmbInicial->setCurrentIndex(a_entero(v));
+                    f_.aplicar_nivel_precio();
                 }
             } else if (auto p = corregir_forma_pago_venta(d, f_.cmbInicial->currentIndex())) {
                 f_.cmbInicial->setCurrentIndex(*p);
@@ -190,6 +189,9 @@ DocumentoMostrado documento_mostrado(const FrmVentas& f) {
     d.subtotal_lineas = a_numero(f.txtSubtotalI->text());
     d.total = a_numero(f.txtTotal->text());
     d.caption = f.windowTitle();
+    d.instalador = frm_ventas_internos::id_combo(f.cmbInstalador);
+    d.chofer = f.cmbChofer->currentIndex() > 0 ? f.cmbChofer->currentText() : QString();
+    d.dirigido = f.info_adicional.dirigido;
     return d;
 }
 
@@ -219,7 +221,10 @@ void aplicar_resultado_accion(FrmVentas& f, const ResultadoAccion& r) {
     switch (r.despues) {
     case ResultadoAccion::Despues::Nada: break;
     case ResultadoAccion::Despues::Recargar:
-        if (!r.familia_tipos.isEmpty()) f.cargarTipoDocumento(r.familia_tipos == QLatin1String("*") ? f.familia() : r.familia_tipos);
+        if (r.familia_tipos == QLatin1String("*"))
+            cargar_tipos_doc_vendedor(f.cmbtipodoc, -1, 0, 0, 0, 0, 0, 0, 0, 0);  // every sales type of the user
+        else if (!r.familia_tipos.isEmpty())
+            f.cargarTipoDocumento(r.familia_tipos);
         f.cargar_documento_venta(r.tipo, r.numero);
         f.recalcular_totales_venta();
         break;

@@ -293,33 +293,30 @@ ResultadoAccion abrir_certificado_venta(const DocumentoMostrado& d) {
         mostrar_advertencia(QStringLiteral("Debe guardar el documento para continuar"));
         return ResultadoAccion::nada();
     }
-    // The document's certificate row, made the first time. A failure is shown and the
-    // certificate form is not opened on a row that does not exist.
+    // The document's certificate row, made the first time. Each step passes over its own
+    // failure: the certificate form opens all the same, with no row when none was read.
+    Conexion& c = conexion();
+    const auto leer = [&]() -> QString {
+        try {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT id FROM certificado WHERE tipo_doc = ? AND nro_doc = ?"), {d.tipo, d.numero_entero()});
+            return rs.eof() ? QString() : rs.texto(QStringLiteral("id"));
+        } catch (const ErrorBD&) {
+            return {};
+        }
+    };
     t.documento_certificado.clear();
-    QString id;
-    try {
-        Conexion& c = conexion();
-        id = unidad_de_trabajo(c, [&] {
-            auto leer = [&] {
-                Recordset rs;
-                rs.abrir(c, QStringLiteral("SELECT id FROM certificado WHERE tipo_doc = ? AND nro_doc = ?"),
-                         {d.tipo, d.numero_entero()});
-                return rs.eof() ? QString() : rs.texto(QStringLiteral("id"));
-            };
-            QString leido = leer();
-            if (leido.isEmpty()) {
-                c.ejecutar(QStringLiteral("INSERT INTO certificado (id, tipo_doc, nro_doc, rif_comp, nom_comp, ave_comp, plantilla, "
-                                          "fecha_planilla, ano_fab, ano_mod, nro_puesto, nro_ejes, peso, cap_carga) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, 0, 0, 0, 0, 0)"),
-                           {nuevo_uuid(), d.tipo, d.numero_entero(), d.cliente_tipo + QLatin1Char('-') + d.cliente_codigo,
-                            d.cliente_nombre, d.direccion, hoy()});
-                leido = leer();
-            }
-            return leido;
-        });
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return ResultadoAccion::nada();
+    QString id = leer();
+    if (id.isEmpty()) {
+        try {
+            c.ejecutar(QStringLiteral("INSERT INTO certificado (id, tipo_doc, nro_doc, rif_comp, nom_comp, ave_comp, plantilla, "
+                                      "fecha_planilla, ano_fab, ano_mod, nro_puesto, nro_ejes, peso, cap_carga) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, 0, ?, 0, 0, 0, 0, 0, 0)"),
+                       {nuevo_uuid(), d.tipo, d.numero_entero(), d.cliente_tipo + QLatin1Char('-') + d.cliente_codigo, d.cliente_nombre,
+                        d.direccion, hoy()});
+        } catch (const ErrorBD&) {
+        }
+        id = leer();
     }
     t.documento_certificado = id;
     mostrar_formulario_por_nombre(empresa().empresa_factor2 != 0 ? QStringLiteral("FrmCertificadoConc") : QStringLiteral("FrmCertificado"));
@@ -454,17 +451,10 @@ ResultadoAccion pedido_almacen(const DocumentoMostrado& d, const std::vector<Ren
         mostrar_advertencia(QString(), e.mensaje());
         return ResultadoAccion::nada();
     }
-    // The order's stock exit, then the warehouse order of the movement just written.
-    DocumentoInventarioVenta inv;
+    // The order's stock exit with its driver and vehicle, then the warehouse order of the
+    // movement just written.
+    DocumentoInventarioVenta inv = documento_inventario_de(d);
     inv.status = QStringLiteral("APROBADO");
-    inv.tipo_doc = d.tipo;
-    inv.numero = d.numero;
-    inv.tipo_doca = d.tipo_doca;
-    inv.numeroa = d.numeroa;
-    inv.cliente_tipo = d.cliente_tipo;
-    inv.cliente_codigo = d.cliente_codigo;
-    inv.fecha = d.fecha;
-    if (!d.caption.isEmpty()) inv.titulo_formulario = d.caption;
     if (cargar_inventario_venta(inv, true)) mostrar_formulario_por_nombre(QStringLiteral("FrmNP"));
     return ResultadoAccion::restablecer();
 }

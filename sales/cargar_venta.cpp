@@ -159,7 +159,7 @@ bool precios_exactos_documento(const QString& numero)
     return false;
 }
 
-bool leer_documento_venta(const QString& tipo_doc, const QString& numero_texto, DocumentoVenta& doc)
+bool leer_documento_venta(const QString& tipo_doc, const QString& numero_texto, DocumentoVenta& doc, bool con_renglones)
 {
     doc = DocumentoVenta{};
     EncabezadoVenta& e = doc.encabezado;
@@ -258,6 +258,8 @@ bool leer_documento_venta(const QString& tipo_doc, const QString& numero_texto, 
             e.usuario = t("usuario");
         }
     }
+    if (!con_renglones)
+        return encontrado;
     // (the unit IVA at the date the form shows: the document's, or today's when it is not found)
     leer_renglones_venta(tipo_doc, numero, encontrado && e.fecha_emision.isValid() ? e.fecha_emision : hoy(), doc.renglones);
     return encontrado;

@@ -13,7 +13,8 @@ namespace morvel {
 // each with its article's sales account and sales multiple, the descriptions of its warehouse and
 // of its unit or cost centre, and its formulas computed. Returns true when the header was found.
 // Database errors reach the caller.
-bool leer_documento_venta(const QString& tipo_doc, const QString& numero, DocumentoVenta& doc);
+// (`con_renglones` false: the header alone, the lines left empty.)
+bool leer_documento_venta(const QString& tipo_doc, const QString& numero, DocumentoVenta& doc, bool con_renglones = true);
 
 // Whether a stored document of that number shows its lines at exact prices ("Precios exactos"):
 // only at an installation whose tax number is among those of the setting Corvina → Ventas →

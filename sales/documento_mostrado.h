@@ -26,6 +26,11 @@ struct DocumentoMostrado {
     double subtotal_lineas = 0;  // txtSubtotalI
     double total = 0;            // txtTotal
     QString caption;             // the form's caption (audit texts)
+    // The stock registration's driver step: the installer/driver chosen (cmbInstalador, -1 none),
+    // the driver item's visible text (cmbChofer, empty for "(Seleccione)") and "Dirigido a:".
+    int instalador = -1;
+    QString chofer;
+    QString dirigido;
 
     // A saved document: its number is a whole number.
     bool guardado() const;

@@ -41,6 +41,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
@@ -123,11 +124,25 @@ public:
     // last of the last line (the form then adds a line once the value is stored).
     std::function<bool(const QModelIndex&)> fin_de_renglones;
     std::function<void()> agregar_tras_editar;
+    // Enter in the editor of a code cell: the typed code is stored, then the form looks it up.
+    std::function<void(int fila)> enter_en_codigo;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
         auto* editor = qobject_cast<QWidget*>(objeto);
+        if (editor && evento->type() == QEvent::KeyPress && enter_en_codigo) {
+            const int k = static_cast<QKeyEvent*>(evento)->key();
+            auto* vista = qobject_cast<QAbstractItemView*>(parent());
+            if ((k == Qt::Key_Return || k == Qt::Key_Enter) && vista && vista->currentIndex().isValid() &&
+                vista->currentIndex().column() + 1 == col_venta::Codigo) {
+                const int fila = vista->currentIndex().row();
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                enter_en_codigo(fila);
+                return true;
+            }
+        }
         if (editor && evento->type() == QEvent::KeyPress && fin_de_renglones && agregar_tras_editar) {
             const int k = static_cast<QKeyEvent*>(evento)->key();
             auto* vista = qobject_cast<QAbstractItemView*>(parent());
@@ -205,10 +220,6 @@ void FrmVentas::construir_toolbar()
         const QString k = QString::fromLatin1(clave);
         a->setObjectName(k);
         connect(a, &QAction::triggered, this, [this, k, titulo] {
-            if (k == QLatin1String("mn_esp")) {
-                modificacionEspecial();
-                return;
-            }
             const auto it = acciones_ventas().avanzado.find(k);
             accion(it == acciones_ventas().avanzado.end() ? std::function<void(FrmVentas&)>() : it->second,
                    QString::fromUtf8(titulo));
@@ -274,6 +285,7 @@ void FrmVentas::construir_encabezado(QWidget* padre)
     auto* g = new QGridLayout(Frame1);
     cmbtipodoc = lista(Frame1, "cmbtipodoc");
     cmbtipodoc->setEditable(true);
+    cmbtipodoc->setInsertPolicy(QComboBox::NoInsert);
     txtNrofact = caja(Frame1, "txtNrofact");
     cmdAnt = boton_simple(Frame1, "cmdAnt", QStringLiteral("<"));
     cmdSig = boton_simple(Frame1, "cmdSig", QStringLiteral(">"));
@@ -294,11 +306,13 @@ void FrmVentas::construir_encabezado(QWidget* padre)
     txtDir = caja(Frame1, "txtDir");
     txtComentarios = lista(Frame1, "txtComentarios");
     txtComentarios->setEditable(true);
+    txtComentarios->setInsertPolicy(QComboBox::NoInsert);
     txtOC = caja(Frame1, "txtOC");
     cmbInicial = lista(Frame1, "cmbInicial");
     txtCtto = caja(Frame1, "txtCtto");
     cmbtipodoca = lista(Frame1, "cmbtipodoca");
     cmbtipodoca->setEditable(true);
+    cmbtipodoca->setInsertPolicy(QComboBox::NoInsert);
     txtNroFactA = caja(Frame1, "txtNroFactA");
     cmbVendedor = lista(Frame1, "cmbVendedor");
     cmbInstalador = lista(Frame1, "cmbInstalador");
@@ -457,7 +471,15 @@ void FrmVentas::construir()
     GridVentas = new QTableView(Frame2);
     GridVentas->setObjectName(QStringLiteral("GridVentas"));
     modelo_ = new ModeloRenglonesVenta(this);
+    // The grid's own moves of the current cell (lines added, removed or replaced) leave no cell
+    // (connected before the grid's selection, which moves the current cell on these signals).
+    for (auto antes : {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved})
+        connect(modelo_, antes, this, [this] { ++moviendo_celda_; });
+    connect(modelo_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { ++moviendo_celda_; });
     GridVentas->setModel(modelo_);
+    for (auto despues : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(modelo_, despues, this, [this] { --moviendo_celda_; });
+    connect(modelo_, &QAbstractItemModel::modelReset, this, [this] { --moviendo_celda_; });
     auto* delegado = new DelegadoVentas(modelo_, GridVentas);
     delegado->fin_de_renglones = [this](const QModelIndex& i) {
         const int ultima_columna = modo_cajas_ ? col_venta::Cajas : col_venta::Total;
@@ -470,6 +492,7 @@ void FrmVentas::construir()
         GridVentas_Coltotal(col_venta::Total, fila);
         agregar_renglon();
     };
+    delegado->enter_en_codigo = [this](int fila) { enter_en_codigo(fila); };
     GridVentas->setItemDelegate(delegado);
     GridVentas->setEditTriggers(QAbstractItemView::AllEditTriggers);
     GridVentas->installEventFilter(this);
@@ -527,14 +550,16 @@ void FrmVentas::construir()
     v->addWidget(Barra);
 
     // Wiring.
+    // A value typed into a cell recalculates its line (the code cell is looked up on Enter only);
+    // leaving a cell runs its column's step too when no typing ran it (below).
     connect(modelo_, &ModeloRenglonesVenta::celda_editada, this, [this](int columna, int fila) {
-        if (columna == col_venta::Codigo) {
-            buscar_articulo_renglon(fila, modelo_->renglon(fila).codigo);
+        if (columna == col_venta::Codigo)
             return;
-        }
         GridVentas_Coltotal(columna, fila);
+        paso_de_celda_ = {fila, columna};
     });
-    connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this] { tipo_elegido(); });
+    // The type's numbering, lines and withholdings follow the type each time the user leaves its box.
+    al_salir(cmbtipodoc, [this] { tipo_elegido(); });
     al_salir(txtNrofact, [this] { numero_escrito(); });
     al_salir(txtcodcli, [this] { buscar_cliente(); });
     al_salir(txtpdcto, [this] { aplicar_porcentaje_descuento(); });
@@ -547,10 +572,10 @@ void FrmVentas::construir()
         al_salir(nombres, [this, f = fila] { cambiar_retencion(f); });
     }
     al_salir(txtporcIVA, [this] {
-        txtporcIVA->setText(QString::number(a_numero(txtporcIVA->text())).replace(QLatin1Char('.'), QLatin1Char(',')));
+        txtporcIVA->setText(numero_editable(a_numero(txtporcIVA->text())));
     });
     al_salir(txtporcISLR, [this] {
-        txtporcISLR->setText(QString::number(a_numero(txtporcISLR->text())).replace(QLatin1Char('.'), QLatin1Char(',')));
+        txtporcISLR->setText(numero_editable(a_numero(txtporcISLR->text())));
     });
     // The concept buttons: the withholding concepts (ISLR or IVA), then the row's lists again.
     const std::tuple<QPushButton*, QComboBox*, QComboBox*, int> conceptos[] = {
@@ -580,8 +605,8 @@ void FrmVentas::construir()
     });
     connect(cmdAnt, &QPushButton::clicked, this, [this] { documento_anterior_siguiente(-1); });
     connect(cmdSig, &QPushButton::clicked, this, [this] { documento_anterior_siguiente(1); });
-    // The price list re-prices the lines whoever chooses it: the user, or a client's own list.
-    connect(cmbInicial, &QComboBox::currentIndexChanged, this, [this](int lista) {
+    // The price list the user chooses re-prices the lines (a client's own list, or a document's, does not).
+    connect(cmbInicial, &QComboBox::activated, this, [this](int lista) {
         if (lista >= 0 && abierto_)
             aplicar_nivel_precio();
     });
@@ -602,19 +627,29 @@ void FrmVentas::construir()
     connect(cmdAE, &QPushButton::clicked, this, [this] { pago_directo(); });
     connect(cmdVer, &QPushButton::clicked, this, [this] { ver_factura_corporativa(); });
     connect(GridVentas->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int fila) { presentacion_renglon(fila); });
+    // Leaving a cell (the user moving to another one) runs its column's step: the code cell of a
+    // line without article is taken back to; another cell's step runs unless typing in it just ran it.
     connect(GridVentas->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i, const QModelIndex& antes) {
-                if (i.column() + 1 == col_venta::Descripcion)
-                    Barra->showMessage(QStringLiteral("Especifique la descripción del producto"));
-                // Leaving the code cell of a line without article goes back to it.
+                const std::pair<int, int> tecleada = paso_de_celda_;
+                paso_de_celda_ = {-1, -1};
+                if (moviendo_celda_ > 0 || !antes.isValid() || i == antes || !Frame2->isEnabled() || antes.row() >= modelo_->rowCount())
+                    return;
                 const int fila = antes.row();
-                if (antes.isValid() && antes.column() + 1 == col_venta::Codigo && fila < modelo_->rowCount() && i != antes &&
-                    Frame2->isEnabled() && modelo_->renglon(fila).sin_codigo())
-                    QTimer::singleShot(0, this, [this, fila] {
-                        if (fila < modelo_->rowCount() && modelo_->renglon(fila).sin_codigo())
-                            GridVentas->setCurrentIndex(modelo_->index(fila, 0));
-                    });
+                const int columna = antes.column() + 1;
+                if (columna != col_venta::Codigo && tecleada == std::pair<int, int>{fila, columna})
+                    return;
+                ++saliendo_de_celda_;
+                if (columna == col_venta::Codigo) {
+                    if (modelo_->renglon(fila).sin_codigo())
+                        ir_a_celda(fila, 0);
+                } else {
+                    GridVentas_Coltotal(columna, fila);
+                }
+                --saliendo_de_celda_;
             });
+    // Over the description the status bar asks for it.
+    GridVentas->viewport()->installEventFilter(this);
     txtcodcli->installEventFilter(this);
     txtPac->installEventFilter(this);
     txtMedId->installEventFilter(this);
@@ -775,7 +810,7 @@ void FrmVentas::cargar_choferes(int chofer)
                                    .join(QLatin1Char('/')),
                                rs.entero(QStringLiteral("cho_id")));
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+        ui().mensaje(TipoMensaje::Sencillo, QCoreApplication::applicationName(), e.mensaje());
     }
 }
 
@@ -876,7 +911,9 @@ void FrmVentas::inicializar_grid()
             GridVentas->setColumnWidth(c - 1, int(ancho * 8));
     }
     preparar_grilla_renglones(GridVentas);
+    ++moviendo_celda_;
     GridVentas->setCurrentIndex(modelo_->index(0, 0));
+    --moviendo_celda_;
 }
 
 void FrmVentas::limpiar()
@@ -898,7 +935,6 @@ void FrmVentas::restablecer_formulario_ventas()
     alternar_botones_toolbar(Toolbar1, true);
     habilitar_edicion_documento(false);
     documentos_cerrados_.clear();
-    recalcular_totales_venta();
 }
 
 void FrmVentas::tipo_elegido()
@@ -988,10 +1024,9 @@ void FrmVentas::preparar_documento_nuevo()
     } else if (cmbtipodoc->count() > 0) {
         cmbtipodoc->setCurrentIndex(0);
     }
+    // (the type's numbering, lines and withholdings follow when the user leaves the type's box)
     if (con_serie)
         cmbtipodoc->setFocus();
-    tipo_elegido();
-    cmbtipodoca->setCurrentText(cmbtipodoc->currentText());
     cargar_igtf_documento(QString(), 0, QString(), QString());
     if (modo_cajas_)
         cmbInicial->setCurrentIndex(0);

@@ -177,6 +177,9 @@ public:
     bool guardar_documento_venta(bool modificacion_especial);
     // Line entry.
     void buscar_articulo_renglon(int fila, const QString& texto);
+    // Enter in the code cell of a row: its code looked up (an empty cell keeps the cursor there),
+    // then the cursor on the row's description.
+    void enter_en_codigo(int fila);
     void GridVentas_Coltotal(int columna, int fila);
     // Makes the cell current (after the editor closes when a cell is being edited).
     void ir_a_celda(int fila, int columna);
@@ -280,6 +283,12 @@ private:
     bool en_paso_ = false;
     // While a pre-invoice starts its document: its own lines stand in place of the preloaded products.
     bool en_prefactura_ = false;
+    // The grid's own moves of its current cell under way (no cell is left by the user then).
+    int moviendo_celda_ = 0;
+    // The step of a cell left by the user under way (a move it asks for waits until it ends).
+    int saliendo_de_celda_ = 0;
+    // The cell (row, column) whose step the typing of a value ran last: leaving it does not run it again.
+    std::pair<int, int> paso_de_celda_{-1, -1};
 };
 
 }  // namespace morvel

@@ -21,6 +21,7 @@
 #include "inventory/almacenes.h"
 #include "inventory/inventario_documentos.h"
 #include "masters/busqueda_catalogo.h"
+#include "sales/acciones_frm_ventas.h"
 #include "sales/cargar_venta.h"
 #include "sales/frm_ventas_internos.h"
 #include "sales/inventario_venta.h"
@@ -34,6 +35,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
+
+#include <functional>
 
 namespace morvel {
 
@@ -59,7 +62,7 @@ void FrmVentas::llenar_encabezado(const EncabezadoVenta& e)
     lblStatus->setText(e.status);
     txtSubtotal->setText(formatear_numero(e.subtotal, mascara));
     txtExcenta->setText(formatear_numero(e.texcenta, mascara));
-    txtpdcto->setText(QString::number(redondear(e.porc_dcto, 2)).replace(QLatin1Char('.'), QLatin1Char(',')));
+    txtpdcto->setText(numero_editable(redondear(e.porc_dcto, 2)));
     txtIva->setText(formatear_numero(e.tiva, mascara));
     txtTotal->setText(formatear_numero(e.total, mascara));
     cmbtipodoca->setCurrentText(e.tipo_doca);
@@ -142,10 +145,14 @@ void FrmVentas::llenar_encabezado(const EncabezadoVenta& e)
     if (!e.paciente.isNull()) {
         txtPac->setText(a_texto(e.paciente));
         const QString p = a_texto(e.paciente);
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT razonsocial FROM clientes WHERE tipo = ? AND codigo = ?"), {p.left(1), p.mid(2)});
-        txtdesPac->setText(rs.eof() ? QString() : (rs.nulo(QStringLiteral("razonsocial")) ? QStringLiteral("NO TIENE NOMBRE")
-                                                                                           : rs.texto(QStringLiteral("razonsocial"))));
+        try {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT razonsocial FROM clientes WHERE tipo = ? AND codigo = ?"), {p.left(1), p.mid(2)});
+            txtdesPac->setText(rs.eof() ? QString()
+                                        : (rs.nulo(QStringLiteral("razonsocial")) ? QStringLiteral("NO TIENE NOMBRE")
+                                                                                  : rs.texto(QStringLiteral("razonsocial"))));
+        } catch (const ErrorBD&) {
+        }
     }
     txtDolar->setText(formatear_numero(e.dolar, mascara));
     txtPrecinto->setText(e.precinto);
@@ -158,51 +165,65 @@ void FrmVentas::llenar_encabezado(const EncabezadoVenta& e)
 
 void FrmVentas::cargar_documento_venta(const QString& tipo, const QString& numero)
 {
-    cerrar_recordsets_formulario();
-    try {
-        fRetencion->setVisible(es_tipo_doc_fiscal(tipo));
-        maximo_lineas_ = maximo_lineas_tipo_doc(tipo);
-        // "Precios exactos" for this document only (the lines' formulas and locks follow it)
-        empresa().empresa_lista = precios_exactos_documento(numero) ? -1 : 0;
-        modelo_->fijar_precios_exactos(empresa().empresa_lista != 0);
-        limpiar();
-        renglones_eliminados_.clear();
-        documentos_cerrados_.clear();
-        cmbModalidad->setCurrentIndex(0);
-        cmbtipodoc->setCurrentText(tipo);
-        txtNrofact->setText(numero);
-        cmbtipodoca->setCurrentText(tipo);
-        DocumentoVenta doc;
-        const bool encontrado = leer_documento_venta(tipo, numero, doc);
-        if (encontrado) {
-            lblvendedor->setEnabled(true);
-            cmbVendedor->setEnabled(!vendedor_bloqueado_);
-            for (QWidget* w : {static_cast<QWidget*>(cmbtipodoc), static_cast<QWidget*>(cmbtipodoca),
-                               static_cast<QWidget*>(txtNroFactA), static_cast<QWidget*>(txtcodcli), static_cast<QWidget*>(txtTipo),
-                               static_cast<QWidget*>(txtPac), static_cast<QWidget*>(txtMedId)})
-                w->setEnabled(false);
-            habilitar_edicion_documento(doc.encabezado.status != QLatin1String("ANULADO"));
-            descuento_cliente_ = buscar_descuento_cliente(doc.encabezado.tipo, doc.encabezado.codcli);
-            llenar_encabezado(doc.encabezado);
-            alternar_botones_toolbar(Toolbar1, false);
+    // Each step that fails is passed over and the load goes on with the next one; the controls it
+    // would have filled keep what the clearing gave them (neighbours that show their own warning
+    // on a failed query still show it).
+    const auto paso = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const ErrorBD&) {
         }
-        cargar_igtf_documento(tipo, numero.toInt(), QString(), QString());
-        modelo_->fijar_renglones(std::move(doc.renglones));
-        traspaso().ubicacion_actual = 0;
-        cmdVer->setVisible(consultar_pedido_facturado_corporativo(tipo, numero.toInt()) == QLatin1String("Existe"));
-        for (QLabel* l : {lblActISLR, lblActIVA, lblActIslr2})
-            l->setEnabled(true);
+    };
+    cerrar_recordsets_formulario();
+    paso([&] { fRetencion->setVisible(es_tipo_doc_fiscal(tipo)); });
+    paso([&] { maximo_lineas_ = maximo_lineas_tipo_doc(tipo); });
+    // "Precios exactos" for this document only (the lines' formulas and locks follow it)
+    empresa().empresa_lista = 0;
+    paso([&] { empresa().empresa_lista = precios_exactos_documento(numero) ? -1 : 0; });
+    modelo_->fijar_precios_exactos(empresa().empresa_lista != 0);
+    limpiar();
+    renglones_eliminados_.clear();
+    documentos_cerrados_.clear();
+    cmbModalidad->setCurrentIndex(0);
+    cmbtipodoc->setCurrentText(tipo);
+    txtNrofact->setText(numero);
+    cmbtipodoca->setCurrentText(tipo);
+    DocumentoVenta doc;
+    bool encontrado = false;
+    paso([&] { encontrado = leer_documento_venta(tipo, numero, doc, false); });
+    if (encontrado) {
+        lblvendedor->setEnabled(true);
+        cmbVendedor->setEnabled(!vendedor_bloqueado_);
+        for (QWidget* w : {static_cast<QWidget*>(cmbtipodoc), static_cast<QWidget*>(cmbtipodoca), static_cast<QWidget*>(txtNroFactA),
+                           static_cast<QWidget*>(txtcodcli), static_cast<QWidget*>(txtTipo), static_cast<QWidget*>(txtPac),
+                           static_cast<QWidget*>(txtMedId)})
+            w->setEnabled(false);
+        habilitar_edicion_documento(doc.encabezado.status != QLatin1String("ANULADO"));
+        paso([&] { descuento_cliente_ = buscar_descuento_cliente(doc.encabezado.tipo, doc.encabezado.codcli); });
+        llenar_encabezado(doc.encabezado);
+        alternar_botones_toolbar(Toolbar1, false);
+    }
+    paso([&] { cargar_igtf_documento(tipo, numero.toInt(), QString(), QString()); });
+    // (the unit IVA at the date the form shows)
+    paso([&] { leer_renglones_venta(tipo, numero.trimmed().toInt(), DTPFecha->date(), doc.renglones); });
+    modelo_->fijar_renglones(std::move(doc.renglones));
+    traspaso().ubicacion_actual = 0;
+    cmdVer->setVisible(false);
+    paso([&] { cmdVer->setVisible(consultar_pedido_facturado_corporativo(tipo, numero.toInt()) == QLatin1String("Existe")); });
+    for (QLabel* l : {lblActISLR, lblActIVA, lblActIslr2})
+        l->setEnabled(true);
+    paso([&] {
         modelo_->bloquear_cantidades(
             documento_ya_inventariado(tipo, numero, txtTipo->text() + QStringLiteral(" ") + txtcodcli->text(), true));
+    });
+    paso([&] {
         if (leer_opcion_empresa(QStringLiteral("val_ret")) && lblStatus->text() == QLatin1String("CANCELADO")) {
             const bool puede = tiene_permiso_accion(7) != 0;
             for (QLabel* l : {lblActISLR, lblActIVA, lblActIslr2})
                 l->setEnabled(puede);
         }
-        DTPFecha->setFocus();
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+    });
+    DTPFecha->setFocus();
 }
 
 void FrmVentas::buscar_documento_venta()
@@ -231,21 +252,8 @@ void FrmVentas::documento_anterior_siguiente(int paso)
 
 void FrmVentas::cargar_inventario()
 {
-    DocumentoInventarioVenta d;
-    d.status = lblStatus->text();
-    d.tipo_doc = cmbtipodoc->currentText();
-    d.numero = txtNrofact->text();
-    d.tipo_doca = cmbtipodoca->currentText();
-    d.numeroa = txtNroFactA->text();
-    d.cliente_tipo = txtTipo->text();
-    d.cliente_codigo = txtcodcli->text();
-    d.fecha = DTPFecha->date();
-    d.instalador = id_combo(cmbInstalador);
-    d.chofer = cmbChofer->currentIndex() > 0 ? cmbChofer->currentText() : QString();
-    d.dirigido = info_adicional.dirigido;
-    d.titulo_formulario = windowTitle();
     try {
-        cargar_inventario_venta(d);
+        cargar_inventario_venta(documento_inventario_de(documento_mostrado(*this)));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

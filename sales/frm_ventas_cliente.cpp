@@ -25,6 +25,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
+#include <optional>
+
 namespace morvel {
 
 
@@ -33,37 +35,28 @@ void FrmVentas::buscar_cliente()
     const QString codigo = txtcodcli->text().trimmed();
     if (codigo.isEmpty())
         return;
+    // A failing step is passed over: the client found so far stays, the fields keep what they had.
     try {
-        // The client is the pair (type, code): with the type letter given, that pair; without it,
-        // the one client with the code, else the search dialog.
-        QString tipo = txtTipo->text().trimmed().toUpper();
-        if (tipo.isEmpty()) {
+        // The client of that code whose type letter the box shows (a client chosen in the search
+        // keeps the type it was chosen with); else the first client of that code, which gives its
+        // type letter.
+        const QString tipo = txtTipo->text().trimmed();
+        std::optional<QVariantMap> c;
+        if (!tipo.isEmpty())
+            c = leer_cliente(tipo, codigo, QString());
+        if (!c) {
             Recordset rs;
-            rs.abrir(QStringLiteral("SELECT tipo FROM clientes WHERE codigo = ?"), {codigo}, true);
-            if (rs.cantidad_filas() == 1) {
-                tipo = rs.texto(QStringLiteral("tipo"));
-            } else if (rs.cantidad_filas() > 1) {
-                Traspaso& t = traspaso();
-                t.busqueda_texto = codigo;
-                t.busqueda_tipo = 2;
-                t.busqueda_codigo.clear();
-                t.busqueda_valor2.clear();
-                if (QWidget* f = formulario(QStringLiteral("FrmBusAsi")))
-                    mostrar_formulario_modal(f);
-                if (t.busqueda_valor2.isEmpty())
-                    return;
-                tipo = t.busqueda_valor2;
-                txtcodcli->setText(t.busqueda_codigo);
-            }
+            rs.abrir(primera_fila(QStringLiteral("tipo FROM clientes WHERE codigo = ?")), {codigo});
+            if (!rs.eof())
+                c = leer_cliente(rs.texto(QStringLiteral("tipo")), codigo, QString());
         }
-        const auto c = leer_cliente(tipo, txtcodcli->text().trimmed(), QString());
         if (!c)
             return;
         llenar_cliente(*c);
-        txtComentarios->setFocus();
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+    } catch (const ErrorBD&) {
+        return;
     }
+    txtComentarios->setFocus();
 }
 
 QString FrmVentas::elegir_cliente(int tecla, int catalogo, const QString& texto, bool& unico)
@@ -143,12 +136,10 @@ void FrmVentas::tecla_paciente(int tecla)
 
 void FrmVentas::buscar_paciente()
 {
-    QString texto = txtPac->text().trimmed();
+    const QString texto = txtPac->text().trimmed();
     if (texto.isEmpty())
         return;
-    // A patient already shown as "letter code" is looked up by its code.
-    if (texto.size() > 2 && texto.at(1) == QLatin1Char(' '))
-        texto = texto.mid(2).trimmed();
+    // (a failing step is passed over: the box keeps what it had)
     try {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT tipo, codigo, razonsocial, cod_med FROM clientes WHERE codigo = ?"), {texto}, true);
@@ -161,8 +152,7 @@ void FrmVentas::buscar_paciente()
             txtMedId->setText(a_texto(medico));
             txtMedDes->setText(buscar_descripcion_por_id(a_entero(medico), QStringLiteral("medico")));
         }
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+    } catch (const ErrorBD&) {
     }
 }
 

@@ -280,7 +280,6 @@ void FrmVentas::despues_de_guardar(const DocumentoVenta& doc, bool especial)
     habilitar_edicion_documento(false);
     inicializar_grid();
     limpiar();
-    recalcular_totales_venta();
 }
 
 bool FrmVentas::abrir_pagos(double saldo)

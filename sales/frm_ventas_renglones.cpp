@@ -83,12 +83,6 @@ void FrmVentas::buscar_articulo_renglon(int fila, const QString& texto_escrito)
         Traspaso& t = traspaso();
         const ContextoLinea c = contexto_linea();
         QString codigo = identificar_articulo(texto, actual.id_renglon != 0);
-        // (a text that names the article the line already holds changes nothing either)
-        if (!codigo.isEmpty() && codigo == anterior && !descripcion_anterior.isEmpty()) {
-            actual.codigo = codigo;
-            modelo_->renglon_cambiado(fila);
-            return;
-        }
         int almacen = 0;
         bool buscar = codigo.isEmpty();
         if (!buscar && contar_almacenes_con_movimientos(codigo) > 0) {
@@ -100,13 +94,18 @@ void FrmVentas::buscar_articulo_renglon(int fila, const QString& texto_escrito)
         if (buscar) {
             t.busqueda_texto = texto;
             t.busqueda_codigo.clear();
-            t.almacen_actual = 0;
+            // (a text that names no article keeps the row's warehouse for the one chosen in the
+            // search; an article without its own warehouse starts from none)
+            t.almacen_actual = codigo.isEmpty() ? a_entero(actual.almacen) : 0;
             // The search starts from the line's lot and expiry and may choose others.
             t.lote_renglon = actual.lote;
             t.vencimiento_renglon = texto_vencimiento(actual.vencimiento);
             if (codigo.isEmpty()) {
+                // the row with no article: empty code, description and letter, quantity 1, price 0
                 RenglonVenta vacio;
                 vacio.id_renglon = actual.id_renglon;
+                vacio.cantidad = 1;
+                vacio.tipo_iva.clear();
                 modelo_->fijar_renglon(fila, vacio);
             }
             if (QWidget* f = formulario(QStringLiteral("frmbArt")))
@@ -149,64 +148,95 @@ bool FrmVentas::productos_adicionales(const QString& codigo, int fila_kit)
         rs.abrir(primera_fila(QStringLiteral("cod_art FROM sub_articulos WHERE cod_art = ?")), {codigo});
         if (rs.eof())
             return false;
-        rs.cerrar();
-        if (ui().pregunta(QString(), QStringLiteral("¿Existen articulos relacionados con el producto desea agregarlos?"), false, false) !=
-            Respuesta::Si)
-            return false;
-        const ContextoLinea c = contexto_linea();
+    } catch (const ErrorBD&) {
+        return false;
+    }
+    if (ui().pregunta(QString(), QStringLiteral("¿Existen articulos relacionados con el producto desea agregarlos?"), false, false) !=
+        Respuesta::Si)
+        return false;
+    // From here each step goes on when it fails: a component whose row cannot be filled leaves that
+    // row as it was, and the kit's related articles stand in its place all the same.
+    const ContextoLinea c = contexto_linea();
+    // (a kit typed over an earlier line: that line, not the last one, takes the first component)
+    int fila = fila_kit >= 0 && fila_kit < modelo_->rowCount() ? fila_kit : modelo_->rowCount() - 1;
+    try {
+        Recordset rs;
         rs.abrir(QStringLiteral("SELECT sub_articulos.cod_det, sub_articulos.cantidad, sub_articulos.precio, sub_articulos.cod_uni, "
                                 "articulos.descripcion, articulos.tipoiva, articulos.cod_alm, articulos.cc_venta, articulos.cod_pre, "
                                 "articulos.multiplo FROM sub_articulos INNER JOIN articulos ON articulos.codigo = sub_articulos.cod_det "
                                 "WHERE sub_articulos.cod_art = ? ORDER BY sub_articulos.sa_id"),
                  {codigo});
-        // (a kit typed over an earlier line: that line, not the last one, takes the first component)
-        int fila = fila_kit >= 0 && fila_kit < modelo_->rowCount() ? fila_kit : modelo_->rowCount() - 1;
         for (; !rs.eof(); rs.siguiente()) {
-            RenglonVenta r;
-            r.codigo = rs.texto(QStringLiteral("cod_det"));
-            r.cod_aux = r.codigo;
-            r.descripcion = rs.texto(QStringLiteral("descripcion"));
-            r.almacen = rs.nulo(QStringLiteral("cod_alm")) ? QVariant() : QVariant(rs.entero(QStringLiteral("cod_alm")));
-            r.almacen_desc = r.almacen.isNull() ? QString() : buscar_descripcion_almacen(a_entero(r.almacen));
-            r.cantidad = rs.doble(QStringLiteral("cantidad"));
-            r.precio = rs.doble(QStringLiteral("precio"));
-            r.tipo_iva = rs.texto(QStringLiteral("tipoiva"));
-            r.tipo_iva2 = r.tipo_iva;
-            r.porc_iva = c.tasa(r.tipo_iva);
-            r.cuenta_venta = rs.texto(QStringLiteral("cc_venta"));
-            if (!c.centro_costo_en_ventas) {
-                r.unidad = rs.campo(QStringLiteral("cod_uni"));
-                if (!r.unidad.isNull() && a_entero(r.unidad) != 0)
-                    r.unidad_desc = buscar_descripcion_por_id(a_entero(r.unidad), QStringLiteral("unidad"));
+            try {
+                RenglonVenta r;
+                r.codigo = rs.texto(QStringLiteral("cod_det"));
+                r.cod_aux = r.codigo;
+                r.descripcion = rs.texto(QStringLiteral("descripcion"));
+                r.almacen = rs.nulo(QStringLiteral("cod_alm")) ? QVariant() : QVariant(rs.entero(QStringLiteral("cod_alm")));
+                r.almacen_desc = r.almacen.isNull() ? QString() : buscar_descripcion_almacen(a_entero(r.almacen));
+                r.cantidad = rs.doble(QStringLiteral("cantidad"));
+                r.precio = rs.doble(QStringLiteral("precio"));
+                r.tipo_iva = rs.texto(QStringLiteral("tipoiva"));
+                r.tipo_iva2 = r.tipo_iva;
+                r.porc_iva = c.tasa(r.tipo_iva);
+                r.cuenta_venta = rs.texto(QStringLiteral("cc_venta"));
+                if (!c.centro_costo_en_ventas) {
+                    r.unidad = rs.campo(QStringLiteral("cod_uni"));
+                    if (!r.unidad.isNull() && a_entero(r.unidad) != 0)
+                        r.unidad_desc = buscar_descripcion_por_id(a_entero(r.unidad), QStringLiteral("unidad"));
+                }
+                r.presentacion = rs.campo(QStringLiteral("cod_pre"));
+                r.multiplo = rs.doble(QStringLiteral("multiplo"));
+                // the sale location of the component's own warehouse
+                r.ubicacion = r.almacen.isNull() ? 0 : buscar_ubicacion_venta(a_entero(r.almacen));
+                recalcular_renglon(r, c);
+                modelo_->fijar_renglon(fila, r);
+            } catch (const ErrorBD&) {
             }
-            r.presentacion = rs.campo(QStringLiteral("cod_pre"));
-            r.multiplo = rs.doble(QStringLiteral("multiplo"));
-            // the sale location of the component's own warehouse
-            r.ubicacion = r.almacen.isNull() ? 0 : buscar_ubicacion_venta(a_entero(r.almacen));
-            recalcular_renglon(r, c);
-            modelo_->fijar_renglon(fila, r);
             fila = modelo_->agregar_renglon();
         }
-        // the row added after the last component (none read: the kit's own row)
-        modelo_->quitar_renglon(fila);
-        if (modelo_->rowCount() == 0)
-            modelo_->agregar_renglon();
-        ir_a_celda(modelo_->rowCount() - 1, 0);
-        return true;
     } catch (const ErrorBD&) {
-        return false;
     }
+    // the row added after the last component (none read: the kit's own row)
+    modelo_->quitar_renglon(fila);
+    if (modelo_->rowCount() == 0)
+        modelo_->agregar_renglon();
+    ir_a_celda(modelo_->rowCount() - 1, 0);
+    return true;
 }
 
 void FrmVentas::ir_a_celda(int fila, int columna)
 {
-    // While a cell's editor hands its value over, moving now would close that editor under the
-    // view's feet: the move waits for the editor to close.
-    if (editor_confirmando) {
-        QTimer::singleShot(0, this, [this, fila, columna] { GridVentas->setCurrentIndex(modelo_->index(fila, columna)); });
+    // (the program's move leaves no cell of the user's)
+    const auto mover = [this, fila, columna] {
+        if (fila < 0 || fila >= modelo_->rowCount())
+            return;
+        ++moviendo_celda_;
+        GridVentas->setCurrentIndex(modelo_->index(fila, columna));
+        --moviendo_celda_;
+    };
+    // While a cell's editor hands its value over, or the view moves to the cell the user chose,
+    // moving now would close that editor or that move under the view's feet: the move waits.
+    if (editor_confirmando || saliendo_de_celda_ > 0) {
+        QTimer::singleShot(0, this, mover);
         return;
     }
-    GridVentas->setCurrentIndex(modelo_->index(fila, columna));
+    mover();
+}
+
+void FrmVentas::enter_en_codigo(int fila)
+{
+    if (fila < 0 || fila >= modelo_->rowCount() || !Frame2->isEnabled())
+        return;
+    const QString texto = modelo_->renglon(fila).codigo.trimmed();
+    if (texto.isEmpty()) {
+        ir_a_celda(fila, col_venta::Codigo - 1);
+        return;
+    }
+    buscar_articulo_renglon(fila, texto);
+    GridVentas_Coltotal(col_venta::Codigo, fila);
+    if (fila < modelo_->rowCount() && !modelo_->renglon(fila).sin_codigo())
+        ir_a_celda(fila, col_venta::Descripcion - 1);
 }
 
 void FrmVentas::GridVentas_Coltotal(int columna, int fila)
@@ -348,7 +378,7 @@ void FrmVentas::recalcular_totales_venta()
 
 void FrmVentas::aplicar_porcentaje_descuento(bool tambien_guardado)
 {
-    if (!tambien_guardado && es_numerico(txtnrocontrol->text()) && !es_nuevo())
+    if (!tambien_guardado && es_numerico(txtnrocontrol->text()))
         return;
     const QString texto = txtpdcto->text().trimmed();
     if (!es_numerico(texto))
@@ -369,7 +399,7 @@ void FrmVentas::cambiar_retencion(int tipo)
     ids->setCurrentIndex(nombres->currentIndex());
     const int id = int(a_numero(ids->currentText()));
     const QString mascara = empresa().formato_numero;
-    const auto plano = [](double v) { return QString::number(v).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    const auto plano = [](double v) { return numero_editable(v); };
     // Each lookup that fails leaves its box as it was and the next step goes on.
     double p = numero_caja(porcentaje);
     try {

@@ -3,6 +3,8 @@
 
 #include "core/contexto_menu.h"
 #include "core/rutinas/listas.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/formulario_sin_recarga.h"
@@ -12,12 +14,15 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
+
+#include <initializer_list>
 
 namespace morvel {
 
@@ -34,9 +39,10 @@ void FrmVentas::keyPressEvent(QKeyEvent* e)
             preparar_documento_nuevo();
         return;
     case Qt::Key_F2:
-        // the same save as the toolbar's button, with the same checks
-        if (activo("Guardar"))
-            guardar_desde_toolbar();
+        // the save after its question, without the toolbar button's own checks and preparation
+        if (activo("Guardar") &&
+            ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma guardar el Documento?"), false, false) == Respuesta::Si)
+            guardar_documento_venta(false);
         return;
     case Qt::Key_F3:
         if (activo("Buscar"))
@@ -60,10 +66,17 @@ void FrmVentas::keyPressEvent(QKeyEvent* e)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Enter in the header and in the withholdings moves on to the next field
-        if (QWidget* w = focusWidget(); w && (Frame1->isAncestorOf(w) || fRetencion->isAncestorOf(w))) {
-            focusNextChild();
-            return;
+        // Enter moves on to the next field from the type, the dates, the address, the comments,
+        // the seller and installer lists, the withholding concepts and their voucher numbers;
+        // elsewhere it does nothing
+        if (QWidget* w = focusWidget()) {
+            for (QWidget* campo : std::initializer_list<QWidget*>{cmbtipodoc, DTPFecha, DTPVence, txtDir, txtComentarios, cmbVendedor,
+                                                                  cmbInstalador, cmbIVA, cmbISLR, cmbISLR2, txtNroCompI, txtNroComp,
+                                                                  txtNroComp2})
+                if (w == campo || campo->isAncestorOf(w)) {
+                    focusNextChild();
+                    return;
+                }
         }
         return;
     default:
@@ -73,6 +86,12 @@ void FrmVentas::keyPressEvent(QKeyEvent* e)
 
 bool FrmVentas::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == GridVentas->viewport() && evento->type() == QEvent::ToolTip) {
+        const QModelIndex i = GridVentas->indexAt(static_cast<QHelpEvent*>(evento)->pos());
+        if (i.isValid() && i.column() + 1 == col_venta::Descripcion)
+            Barra->showMessage(QStringLiteral("Especifique la descripción del producto"));
+        return QDialog::eventFilter(objeto, evento);
+    }
     if (objeto == Label5 && evento->type() == QEvent::MouseButtonPress) {
         accion(acciones_ventas().informacion_adicional, QStringLiteral("Información"));
         return true;
@@ -125,6 +144,11 @@ bool FrmVentas::eventFilter(QObject* objeto, QEvent* evento)
         switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            if (columna == col_venta::Codigo && fila >= 0) {
+                enter_en_codigo(fila);
+                return true;
+            }
+            [[fallthrough]];
         case Qt::Key_Down:
             if (columna == ultima_columna && fila == modelo_->rowCount() - 1 && !modelo_->renglon(fila).sin_codigo()) {
                 GridVentas_Coltotal(col_venta::Total, fila);

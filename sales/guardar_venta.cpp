@@ -235,8 +235,6 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
                 marcar_nro_control(e, h, pool ? QString() : e.tipo_doc, contador);
             } else {
                 res.registrado = guardar_encabezado_venta(e);
-                if (res.registrado && e.numcontrol == 0)
-                    throw RechazoGuardado(QStringLiteral("Debe Especificar el número de control"));
             }
             accion = traspaso().auditoria_accion;
             if (e.cod_obra > 0)

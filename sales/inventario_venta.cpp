@@ -1,5 +1,6 @@
 #include "sales/inventario_venta.h"
 #include "sales/documento_venta.h"
+#include "sales/documento_mostrado.h"
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -118,7 +119,8 @@ bool cargar_inventario_venta(const DocumentoInventarioVenta& d, bool pedido)
             return false;
     }
     if (hay_articulos_sin_almacen(d.tipo_doc, d.numero, QString())) {
-        ui().mensaje(TipoMensaje::Informacion, QString(), QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
+        ui().mensaje(TipoMensaje::Sencillo, QString::fromLatin1(kTituloPrograma),
+                     QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
         return false;
     }
     const QString auditoria = pedido ? QStringLiteral("Registró ") + d.titulo_formulario +
@@ -281,6 +283,23 @@ void rehacer_lineas_inventario_venta(const QString& tipo_doc, const QString& num
             actualizar_existencia_articulo(codigo);
         }
     });
+}
+
+DocumentoInventarioVenta documento_inventario_de(const DocumentoMostrado& d) {
+    DocumentoInventarioVenta v;
+    v.status = d.status;
+    v.tipo_doc = d.tipo;
+    v.numero = d.numero;
+    v.tipo_doca = d.tipo_doca;
+    v.numeroa = d.numeroa;
+    v.cliente_tipo = d.cliente_tipo;
+    v.cliente_codigo = d.cliente_codigo;
+    v.fecha = d.fecha;
+    v.instalador = d.instalador;
+    v.chofer = d.chofer;
+    v.dirigido = d.dirigido;
+    if (!d.caption.isEmpty()) v.titulo_formulario = d.caption;
+    return v;
 }
 
 DocumentoInventarioVenta documento_inventario_de(const EncabezadoVenta& e, int numero) {

@@ -10,6 +10,7 @@
 
 namespace morvel {
 
+struct DocumentoMostrado;
 struct EncabezadoVenta;
 
 // The document as the posting reads it from the form.
@@ -33,6 +34,9 @@ struct DocumentoInventarioVenta {
 // The document, its applied one, the customer and the date of a saved sale (`numero`, the number
 // it was saved under), as the sales window hands them to the posting after a save.
 DocumentoInventarioVenta documento_inventario_de(const EncabezadoVenta& e, int numero);
+// The document shown on the sales form, with its driver step, as "Inventariar" and the
+// warehouse order register it.
+DocumentoInventarioVenta documento_inventario_de(const DocumentoMostrado& d);
 
 // "Inventariar": the checks in their order (each refusal shown), the question, the posting
 // through the stock engine and the driver step in one unit of work (a failure is shown and

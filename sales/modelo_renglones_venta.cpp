@@ -6,6 +6,8 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
 
 namespace morvel {
 
@@ -141,6 +143,14 @@ QVariant ModeloRenglonesVenta::data(const QModelIndex& i, int rol) const
             return int(Qt::AlignLeft | Qt::AlignVCenter);
         return int(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:
+        // A price locked by the client's classification shows on the light 3-D colour; one locked
+        // for the user only (blocked prices) keeps its background; locked blocks are light grey.
+        if (columna == Precio && !diseno_.precios_exactos) {
+            if (diseno_.precio_clasificacion)
+                return QBrush(QGuiApplication::palette().color(QPalette::Midlight));
+            if (diseno_.precios_bloqueados)
+                return {};
+        }
         if (!celda_editable(columna, i.row()) && columna != Subtotal && columna != Iva)
             return QBrush(QColor(192, 192, 192));
         if (columna == Descuento || columna == Subtotal)

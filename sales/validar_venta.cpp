@@ -101,12 +101,6 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
     // 6. seller
     if (c.vendedor_obligatorio && !c.vendedor_elegido)
         return parar(QStringLiteral("Debe especificar un vendedor"));
-    // the type and the client exist before anything is asked of the client
-    if (const CodigoRechazado r = revisar_codigos_venta(e.tipo_doc, e.tipo, e.codcli, {})) {
-        parar(r.mensaje);
-        enfocar_campo(c.formulario, r.campo);
-        return false;
-    }
     const QString clave_cliente = e.tipo + QStringLiteral(" ") + e.codcli;
     // 7. client advances
     if (leer_opcion_empresa(QStringLiteral("val_ant")) && op.nuevo) {
@@ -212,12 +206,6 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
     // 20. lines
     if (doc.renglones.empty() || doc.renglones.front().codigo.trimmed().isEmpty())
         return parar(QStringLiteral("La factura no tiene productos por favor chequee "));
-    // the lines' articles exist (and still the type and the client)
-    if (const CodigoRechazado r = revisar_codigos_venta(doc)) {
-        parar(r.mensaje);
-        enfocar_campo(c.formulario, r.campo);
-        return false;
-    }
     // 21. numbering: a stored or typed number as it stands; a new one is taken by the save.
     if (!op.nuevo) {
         e.numero = c.numero_texto.trimmed().toInt();
@@ -236,6 +224,22 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
             e.tipo_doca = tipo;  // a document applies to itself unless the user named another
         else
             e.numeroa = c.numero_aplica_texto.trimmed().toInt();
+    }
+    // 25. fully paid
+    if (c.abono_especial && !op.nuevo) {
+        const double cobrado = total_cobrado_documento(tipo, e.numero, QDate());
+        if (c.total_igtf <= cobrado)
+            return parar_informacion(QStringLiteral("El documento está pagado en su totalidad!!, no puede ser modificado"));
+    }
+    // 26. already in stock
+    if (op.abono && !op.nuevo && documento_ya_inventariado(tipo, QString::number(e.numero), clave_cliente, true))
+        return parar(QStringLiteral("El documento ya está registrado en inventario\n!No puede ser modificado¡"));
+    // At the writing: the type, the client and the lines' articles exist, where the database's keys
+    // would refuse them, and each with its own message and its box.
+    if (const CodigoRechazado r = revisar_codigos_venta(doc)) {
+        parar(r.mensaje);
+        enfocar_campo(c.formulario, r.campo);
+        return false;
     }
     // What was typed is stored whole or refused, on both back ends alike, naming the field.
     {
@@ -267,15 +271,6 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
         if (!m.isEmpty())
             return parar(m);
     }
-    // 25. fully paid
-    if (c.abono_especial && !op.nuevo) {
-        const double cobrado = total_cobrado_documento(tipo, e.numero, QDate());
-        if (c.total_igtf <= cobrado)
-            return parar_informacion(QStringLiteral("El documento está pagado en su totalidad!!, no puede ser modificado"));
-    }
-    // 26. already in stock
-    if (op.abono && !op.nuevo && documento_ya_inventariado(tipo, QString::number(e.numero), clave_cliente, true))
-        return parar(QStringLiteral("El documento ya está registrado en inventario\n!No puede ser modificado¡"));
     return true;
 }
 

@@ -215,10 +215,7 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
     for (int i = 0; i < 8; ++i) {
         h.set_ancho_columna(i + 1, anchos[i]);
         h.escribir_texto(i + 1, 6, titulos[i]);
-        h.modificar_estilo(i + 1, 6, [](EstiloCelda& e) {
-            e.negrita = true;
-            e.color_fondo = QColor(0xC0, 0xC0, 0xC0);
-        });
+        h.modificar_estilo(i + 1, 6, [](EstiloCelda& e) { e.color_fondo = QColor(0xC0, 0xC0, 0xC0); });
     }
     QString titulo = cm.titulo_reporte + QStringLiteral("Desde el ") + fecha_dma(cm.fecha_desde.date()) + QStringLiteral(" Al ") +
                      fecha_dma(cm.fecha_hasta.date());

@@ -541,17 +541,30 @@ bool imprimir_hoja_vista_previa(short todas, short seleccion, short pagina_actua
         r.desde = short(primera.trimmed().toInt());
         r.hasta = short(ultima.trimmed().toInt());
     }
-    if (empresa().pie_con_fecha_usuario != 0)
-        h->impresion().pie = QStringLiteral("/l") + QStringLiteral(" Página ") + QStringLiteral("/p") + QStringLiteral(" de ") +
-                             QStringLiteral("/pc") + QLatin1Char(' ') + ahora().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
-                             QLatin1Char(' ') + sesion().usuario_nombre;
+    if (empresa().pie_con_fecha_usuario != 0) h->impresion().pie = pie_paginas_hoja(true);
     if (copias <= 0) return true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QPrinter& pr = impresora_actual();
     pr.setDocName(h->impresion().nombre_trabajo);
-    const bool ok = ImpresionHoja(*h).imprimir(&pr, r, copias);
+    const bool ok = imprimir_copias_hoja(*h, pr, r, copias);
     QApplication::restoreOverrideCursor();
     return ok;
+}
+
+bool imprimir_copias_hoja(const Hoja& hoja, QPrinter& impresora, const RangoImpresion& rango, int copias) {
+    // Each copy is a job of its own: the printer must not repeat it (a printer that prints the
+    // copies of its dialog by itself would print each job that many times).
+    impresora.setCopyCount(1);
+    const ImpresionHoja impresion(hoja);  // one layout of the sheet for every copy
+    for (int i = 0; i < copias; ++i)
+        if (!impresion.imprimir(&impresora, rango, 1)) return false;
+    return true;
+}
+
+QString pie_paginas_hoja(bool fecha_usuario) {
+    QString pie = QStringLiteral("/l") + QStringLiteral(" Página ") + QStringLiteral("/p") + QStringLiteral(" de ") + QStringLiteral("/pc");
+    if (fecha_usuario) pie += QLatin1Char(' ') + hoy().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + sesion().usuario_nombre;
+    return pie;
 }
 
 quint8 buscar_tamano_papel_tipo_doc(const QString& tipo) {

@@ -19,6 +19,7 @@ namespace morvel {
 
 class Hoja;
 class NumerosEnMascara;
+struct RangoImpresion;
 
 // ---- house cell style
 void escribir_celda_texto(Hoja& grilla, int columna, int fila, const QString& texto, bool negrita, int tamano, bool bloqueada,
@@ -169,9 +170,18 @@ void aplicar_margenes_hoja(Hoja& hoja);
 QPrinter& impresora_actual();
 // Prints hoja_impresion() on impresora_actual(): all pages when `todas` is -1, else the
 // selection when `seleccion` is -1, else the current page when `pagina_actual` is non-zero,
-// else pages `primera` to `ultima`; `copias` times (nothing when 0 or less). False on failure.
+// else pages `primera` to `ultima`; `copias` times, one print job each (nothing when 0 or less).
+// With the company's footer of date and user, the footer carries the page numbers, today's date
+// and the user's name. False on failure.
 bool imprimir_hoja_vista_previa(short todas, short seleccion, short pagina_actual, const QString& primera, const QString& ultima,
                                 short copias);
+// Prints `rango` of the sheet on `impresora` `copias` times, one print job each; the printer is
+// left to print one copy of each job (the copies asked in its dialog are these jobs). False on
+// the first failing job.
+bool imprimir_copias_hoja(const Hoja& hoja, QPrinter& impresora, const RangoImpresion& rango, int copias);
+// The page footer "/l Página /p de /pc", followed, with `fecha_usuario`, by one blank, today's
+// date (dd/MM/yyyy), one blank and the user's name.
+QString pie_paginas_hoja(bool fecha_usuario);
 // Printer dialog preset for traspaso().documento_tipo; leaves traspaso().modo_impresion
 // 0 when confirmed and 1 when cancelled.
 void configurar_impresora_documento(QWidget* formulario);

@@ -723,8 +723,8 @@ std::vector<CeldaFactura> bloque_leyenda_bcv(int fila, int columna, double taman
     return r;
 }
 
-std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int columna_monto, double tamano, bool igtf,
-                                           const char* etiqueta_igtf) {
+std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int columna_monto, TasaBloqueBolivares tasa, double tamano,
+                                           bool igtf, const char* etiqueta_igtf) {
     struct Par { const char* etiqueta; const char* valor; const char* sufijo; };
     std::vector<Par> pares = {{"Descuento Bs.", "bs_descuento", ""},
                               {"Total Exento Bs.", "bs_exento", ""},
@@ -744,7 +744,7 @@ std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int colu
         CeldaFactura e{.columna = columna_texto, .fila = f, .texto = QString::fromUtf8(p.etiqueta), .negrita = true, .tamano = tamano,
                        .si = QStringLiteral("en_dolares"), .por_tasa = iva};
         if (iva) {
-            e.valor = QStringLiteral("iva_tasa");
+            e.valor = tasa == TasaBloqueBolivares::Decreto ? QStringLiteral("iva_tasa_decreto") : QStringLiteral("iva_tasa");
             e.formato = FormatoCelda::Monto;
             e.sufijo = QStringLiteral("%");
         }

@@ -175,8 +175,8 @@ bool valor_cierto(const QVariant& v);
 QString texto_celda_factura(const QVariant& v, FormatoCelda formato);
 
 // ---- the sheet
-// The values a sheet's design may read before the document is: the document type and whether it
-// is fiscal.
+// The values a sheet's design may read before the document is: the document type, whether it
+// is fiscal and whether it is a credit or a debit note.
 ValoresFactura valores_diseno_factura(const QString& tipo_doc);
 // The show step: sizes the grid and writes its design (labels that depend on the document type
 // read `valores`). Returns what it adds to alto_detalle.
@@ -201,10 +201,14 @@ bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura
 // The bolívar block of a document in dollars: five labelled amounts and the three legend lines
 // of the central bank's rate, from row `fila`, texts in column `columna_texto`, amounts in
 // `columna_monto`.
+// The IVA row's label shows the rate the sheet's own IVA label shows: the reduced rate, else the
+// document's rate (`Tasa`), or with the decree rule a rate of 7 or 9 as 12 (`Decreto`); its
+// amount is always the bolívar base at the document's own rate.
 // With `igtf` a row of the IGTF in bolívars comes before the total, which then includes it.
 // `etiqueta_igtf` is the label of that row.
-std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int columna_monto, double tamano = 7, bool igtf = false,
-                                           const char* etiqueta_igtf = "3% IGTF BS.");
+enum class TasaBloqueBolivares : quint8 { Tasa, Decreto };
+std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int columna_monto, TasaBloqueBolivares tasa, double tamano = 7,
+                                           bool igtf = false, const char* etiqueta_igtf = "3% IGTF BS.");
 // The three legend lines alone, from row `fila` in column `columna`.
 std::vector<CeldaFactura> bloque_leyenda_bcv(int fila, int columna, double tamano = 7);
 // The four unticked check boxes of a payment-form box, in row `fila`, columns 4 to 7 (above

@@ -40,10 +40,10 @@ DisenoFactura zonas() {
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value()), .negrita = true});
     d.fijas.push_back({.columna = 8, .fila = 47, .texto = "Total Bs:", .negrita = true, .tamano = 9.6});
     d.fijas.push_back({.columna = 2, .fila = 46, .texto = "* PRECIOS SUJETOS A CAMBIOS SIN PREVIO AVISO*", .negrita = true, .tamano = 6.6});
-    d.bordes = {{.rango = Rango{2, 8, 8, 11}, .estilo = EstiloBorde::Puntos},
-                {.rango = Rango{9, 8, 11, 11}, .estilo = EstiloBorde::Fino},
-                {.rango = Rango{2, 44, 11, 48}, .estilo = EstiloBorde::Puntos}};
-    encabezado_punteado(d, Rango{2, 13, 11, 13});
+    d.bordes = {{.rango = Rango{2, 8, 8, 11}, .estilo = EstiloBorde::Puntos, .color = kBordeInactivo},
+                {.rango = Rango{9, 8, 11, 11}, .estilo = EstiloBorde::Fino, .color = kBordeInactivo},
+                {.rango = Rango{2, 44, 11, 48}, .estilo = EstiloBorde::Puntos, .color = kBordeInactivo}};
+    encabezado_punteado(d, Rango{2, 13, 11, 13}, kBordeInactivo);
     const auto izq = AlineacionH::Izquierda;
     auto etiqueta = [](int fila, int columna, const char* texto, double tamano = 7) {
         return CeldaFactura{.columna = columna, .fila = fila, .texto = QString::fromUtf8(texto), .valor = "moneda", .negrita = true,
@@ -90,7 +90,7 @@ DisenoFactura zonas() {
         {.columna = 1, .fila = 50, .valor = "empresa_terceros", .columnas = 11, .filas = 3, .ajustar = true, .salvo = "nota"},
     };
     // The bolívar amounts show the company's decimals.
-    for (auto& c : bloque_bolivares(36, 2, 5, 7)) {
+    for (auto& c : bloque_bolivares(36, 2, 5, TasaBloqueBolivares::Decreto, 7)) {
         c.decimales_empresa = c.formato == FormatoCelda::Cifra;
         d.celdas.push_back(c);
     }

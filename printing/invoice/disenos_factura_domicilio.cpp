@@ -55,8 +55,13 @@ DisenoFactura domicilio_notas() {
     d.altos = {{1, 0}};
     d.tamano = 8.4;
     const auto izq = AlineacionH::Izquierda;
-    // The title over the number takes the place of its label.
-    etiquetas_domicilio(d, 8, 53, false);
+    // The number's label follows the document type: a note's label replaces the invoice's, the
+    // debit note's written last.
+    etiquetas_domicilio(d, 8, 53, true);
+    for (const auto& [si, texto] : {std::pair{"nota_credito", "Nota de Crédito:"}, std::pair{"nota_debito", "Nota de Débito:"}}) {
+        etiqueta_domicilio(d, 8, 62, 13, texto);
+        d.fijas.back().si = QLatin1String(si);
+    }
     etiqueta_domicilio(d, 22, 53, 17, "SUB TOTAL:");
     etiqueta_domicilio(d, 23, 53, 17, "TOTAL EXENTO:");
     etiqueta_domicilio(d, 24, 53, 17, "DESCUENTO:");
@@ -68,7 +73,6 @@ DisenoFactura domicilio_notas() {
         return CeldaFactura{.columna = 73, .fila = fila, .valor = QLatin1String(valor), .formato = kMonto, .columnas = 11, .tamano = 10,
                             .alineacion = kDer};
     };
-    d.celdas = {{.columna = 62, .fila = 8, .valor = "titulo", .columnas = 13, .negrita = true, .alineacion = izq}};
     celdas_domicilio(d, 8, AlineacionH::General, 17, 13);
     d.celdas.insert(d.celdas.end(), {
         monto(22, "descuento_mas_base"),
@@ -95,7 +99,6 @@ DisenoFactura domicilio_notas() {
     d.ajuste = AjusteDetalle::Fijo;
     d.calcular = [](DocumentoFactura& doc) {
         ValoresFactura& v = doc.cabecera;
-        pon(v, "titulo", titulo_nota(v, QStringLiteral("Nota de Crédito:"), QStringLiteral("Nota de Débito:"), QStringLiteral("Nro. Factura:")));
         pon(v, "descuento_mas_base", v.value(QStringLiteral("descuento")).toDouble() + v.value(QStringLiteral("subtotal")).toDouble());
         codigos_domicilio(v);
     };

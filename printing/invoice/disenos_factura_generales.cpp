@@ -250,10 +250,10 @@ DisenoFactura bs_usd() {
     fuente_diseno(d, Rango{4, 8, 6, 9}, 9.6);
     fuente_diseno(d, Rango{4, 10, 6, 12}, 9.6, false, true);
     d.fijas.push_back({.columna = 1, .fila = 57, .tamano = 6.6});  // the account text
-    d.bordes = {{.rango = Rango{2, 51, 9, 51}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
-                {.rango = Rango{2, 57, 6, 57}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
-                {.rango = Rango{9, 57, 9, 57}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
-    encabezado_punteado(d, Rango{2, 16, 9, 16});
+    d.bordes = {{.rango = Rango{2, 51, 9, 51}, .estilo = EstiloBorde::Fino, .solo_abajo = true, .color = kBordeInactivo},
+                {.rango = Rango{2, 57, 6, 57}, .estilo = EstiloBorde::Fino, .solo_abajo = true, .color = kBordeInactivo},
+                {.rango = Rango{9, 57, 9, 57}, .estilo = EstiloBorde::Fino, .solo_abajo = true, .color = kBordeInactivo}};
+    encabezado_punteado(d, Rango{2, 16, 9, 16}, kBordeInactivo);
     d.celdas = {
         {.columna = 8, .fila = 5, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 11, .alineacion = kCen},
         {.columna = 3, .fila = 8, .valor = "razonsocial", .tamano = 10},
@@ -287,7 +287,7 @@ DisenoFactura bs_usd() {
         {.columna = 7, .fila = 56, .texto = "TOTAL  ", .valor = "moneda", .columnas = 2, .negrita = true, .tamano = 9.6},
         {.columna = 9, .fila = 56, .valor = "total", .formato = kCifraMonto, .negrita = true, .tamano = 9, .alineacion = kDer},
     };
-    for (auto& c : bloque_bolivares(37, 2, 5)) d.celdas.push_back(c);
+    for (auto& c : bloque_bolivares(37, 2, 5, TasaBloqueBolivares::Tasa)) d.celdas.push_back(c);
     d.cuenta_bancaria = true;
     d.alto_fila1 = QStringLiteral("RowBP");
     d.detalle_desde = 17;

@@ -33,9 +33,9 @@ DisenoFactura igtf_leyenda() {
     };
     for (auto it = fijas.begin(); it != fijas.end(); ++it)
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
-    d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true},
-                {.rango = Rango{2, 44, 9, 44}, .estilo = EstiloBorde::Puntos, .solo_abajo = true}};
-    encabezado_punteado(d, Rango{2, 14, 10, 14});
+    d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true, .color = kBordeInactivo},
+                {.rango = Rango{2, 44, 9, 44}, .estilo = EstiloBorde::Puntos, .solo_abajo = true, .color = kBordeInactivo}};
+    encabezado_punteado(d, Rango{2, 14, 10, 14}, kBordeInactivo);
     d.celdas = {
         {.columna = 10, .fila = 4, .valor = "fecha_emision", .formato = kFecha},
         {.columna = 10, .fila = 5, .valor = "empresa_ciudad", .tamano = 10},
@@ -55,16 +55,16 @@ DisenoFactura igtf_leyenda() {
         {.columna = 10, .fila = 46, .valor = "texcenta", .formato = kCifraMonto, .tamano = 8, .alineacion = kDer},
         {.columna = 8, .fila = 47, .texto = "Base Imponible ", .valor = "moneda", .columnas = 2, .alineacion = kDer},
         {.columna = 10, .fila = 47, .valor = "subtotal", .formato = kCifraMonto, .tamano = 8, .alineacion = kDer},
-        {.columna = 9, .fila = 48, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .alineacion = kDer, .por_tasa = true},
-        // The stored IVA, so that the printed amounts add up to the printed total.
-        {.columna = 10, .fila = 48, .valor = "tiva", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer,
+        {.columna = 9, .fila = 48, .texto = "IVA ", .valor = "iva_tasa_decreto", .formato = kMonto, .sufijo = "%", .alineacion = kDer,
+         .por_tasa = true},
+        {.columna = 10, .fila = 48, .valor = "tiva_tmp", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer,
          .por_tasa = true},
         {.columna = 7, .fila = 49, .texto = "3% IGTF ", .valor = "moneda", .columnas = 3, .alineacion = kDer},
         {.columna = 10, .fila = 49, .valor = "igtf_documento", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
         {.columna = 9, .fila = 50, .texto = "TOTAL  ", .valor = "moneda", .alineacion = kDer},
         {.columna = 10, .fila = 50, .valor = "total_con_igtf", .formato = kCifraMonto, .negrita = true, .tamano = 8, .alineacion = kDer},
     };
-    for (auto& c : bloque_bolivares(33, 2, 5, 7, true)) d.celdas.push_back(c);
+    for (auto& c : bloque_bolivares(33, 2, 5, TasaBloqueBolivares::Decreto, 7, true)) d.celdas.push_back(c);
     d.cuenta_bancaria = true;
     d.detalle_desde = 15;
     d.detalle_hasta = 42;
@@ -123,11 +123,11 @@ DisenoFactura igtf_orden() {
     fuente_diseno(d, Rango{5, 10, 7, 12}, 9.6, false, true);
     for (const CeldaFactura& c : casillas_forma_pago(44)) d.fijas.push_back(c);
     d.fijas.push_back({.columna = 1, .fila = 49, .tamano = 6.6});  // the account text
-    d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true},
-                {.rango = Rango{2, 43, 9, 43}, .estilo = EstiloBorde::Puntos, .solo_abajo = true},
-                {.rango = Rango{4, 46, 4, 46}, .estilo = EstiloBorde::Fino, .solo_abajo = true},
-                {.rango = Rango{6, 46, 6, 46}, .estilo = EstiloBorde::Fino, .solo_abajo = true}};
-    encabezado_punteado(d, Rango{2, 16, 10, 16});
+    d.bordes = {{.rango = Rango{9, 4, 10, 5}, .estilo = EstiloBorde::Fino, .rejilla = true, .color = kBordeInactivo},
+                {.rango = Rango{2, 43, 9, 43}, .estilo = EstiloBorde::Puntos, .solo_abajo = true, .color = kBordeInactivo},
+                {.rango = Rango{4, 46, 4, 46}, .estilo = EstiloBorde::Fino, .solo_abajo = true, .color = kBordeInactivo},
+                {.rango = Rango{6, 46, 6, 46}, .estilo = EstiloBorde::Fino, .solo_abajo = true, .color = kBordeInactivo}};
+    encabezado_punteado(d, Rango{2, 16, 10, 16}, kBordeInactivo);
     d.celdas = {
         {.columna = 10, .fila = 4, .valor = "fecha_emision", .formato = kFecha, .alineacion = kCen},
         {.columna = 10, .fila = 5, .valor = "empresa_ciudad", .tamano = 10, .alineacion = kCen},
@@ -148,16 +148,16 @@ DisenoFactura igtf_orden() {
         {.columna = 10, .fila = 45, .valor = "texcenta", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
         {.columna = 8, .fila = 46, .texto = "Base Imponible ", .valor = "moneda", .columnas = 2, .tamano = 8},
         {.columna = 10, .fila = 46, .valor = "subtotal", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
-        {.columna = 8, .fila = 47, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .columnas = 2, .por_tasa = true},
-        // The stored IVA, so that the printed amounts add up to the printed total.
-        {.columna = 10, .fila = 47, .valor = "tiva", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer,
+        {.columna = 8, .fila = 47, .texto = "IVA ", .valor = "iva_tasa_decreto", .formato = kMonto, .sufijo = "%", .columnas = 2,
+         .por_tasa = true},
+        {.columna = 10, .fila = 47, .valor = "tiva_tmp", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer,
          .por_tasa = true},
         {.columna = 8, .fila = 48, .valor = "etiqueta_igtf", .columnas = 2},
         {.columna = 10, .fila = 48, .valor = "igtf_documento", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
         {.columna = 8, .fila = 49, .texto = "TOTAL  ", .valor = "moneda", .columnas = 2, .negrita = true, .tamano = 10},
         {.columna = 10, .fila = 49, .valor = "total_con_igtf", .formato = kCifraMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
     };
-    for (auto& c : bloque_bolivares(28, 2, 5, 9, true, "3% IGTF Bs.")) d.celdas.push_back(c);
+    for (auto& c : bloque_bolivares(28, 2, 5, TasaBloqueBolivares::Decreto, 9, true, "3% IGTF Bs.")) d.celdas.push_back(c);
     d.cuenta_bancaria = true;
     d.detalle_desde = 17;
     d.detalle_hasta = 41;

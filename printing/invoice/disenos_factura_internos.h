@@ -37,6 +37,8 @@ inline CeldaFactura por_tasa(CeldaFactura c) {
 
 // The light grey of the frames some designs draw.
 inline const QColor kGrisClaro(192, 192, 192);
+// The system's inactive-border colour, that of the designed boxes of some sheets.
+inline const QColor kBordeInactivo(244, 247, 252);
 
 // A bold label of a design's table: its row, its column and its text, over `columnas` columns,
 // in `tamano` points (0: the size the table gives).

@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -205,8 +206,13 @@ void FrmFactSp::mostrar_factura_() {
     alto_detalle_ += mostrar_factura(*hoja_, d, valores_diseno_factura(traspaso().documento_tipo));
     if (!d.alto_fila1.isEmpty()) {
         const QVariant guardado = leer_ajuste(kMelquin, QStringLiteral("RepFact"), d.alto_fila1, QVariant());
-        double alto = 0;
-        if (guardado.isValid() && leer_numero_regional(guardado.toString(), alto)) hoja_->set_alto_fila(1, alto);
+        if (guardado.isValid()) {
+            // A saved text that is no number stops the sheet here: it keeps its design, unfilled.
+            double alto = 0;
+            if (!leer_numero_regional(guardado.toString().trimmed(), alto))
+                throw ErrorBD(QStringLiteral("El alto de la fila 1 guardado en %1 no es un número: \"%2\"").arg(d.alto_fila1, guardado.toString()));
+            hoja_->set_alto_fila(1, alto);
+        }
     }
     const bool estandar = d.palabra == QLatin1String("estandar");
     for (QCheckBox* c : {chkEmpresa, chkLogo, ChkDetalles}) c->setVisible(estandar);

@@ -205,13 +205,17 @@ private slots:
         sesion().usuario_nombre = QStringLiteral("Ana");
         fijar_reloj(QDateTime(QDate(2026, 12, 16), QTime(9, 41, 7)));
         empresa().pie_con_fecha_usuario = -1;
+        // Two copies chosen in the printer's dialog are two jobs of one copy each: the printer
+        // itself no longer repeats them, and each job (the file holds the last) is one copy.
+        pr.setCopyCount(2);
         QVERIFY(imprimir_hoja_vista_previa(-1, 0, 0, QStringLiteral("1"), QStringLiteral("1"), 2));
-        QCOMPARE(h.impresion().pie, QStringLiteral("/l Página /p de /pc 16/12/2026 09:41:07 Ana"));
+        QCOMPARE(pr.copyCount(), 1);
+        QCOMPARE(h.impresion().pie, QStringLiteral("/l Página /p de /pc 16/12/2026 Ana"));
         QCOMPARE(h.impresion().nombre_trabajo, QStringLiteral("Morvel"));
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const int paginas = int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
-        QCOMPARE(paginas, 2 * 3);  // three pages, two copies
+        QCOMPARE(paginas, 3);  // the three pages of one copy
         f.close();
         QFile::remove(pdf);
         QVERIFY(imprimir_hoja_vista_previa(0, 0, 0, QStringLiteral("1"), QStringLiteral("1"), 0));

@@ -575,6 +575,44 @@ private slots:
         QVERIFY(tipo.isEmpty());
     }
 
+    // The form's buttons, and its listing of the day: built behind the wait pointer, which is
+    // back to the normal one when the preview shows the listing.
+    void formulario_listado() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_basicos();
+        Venta v;
+        v.numero = 41;
+        v.emision = kDia;
+        v.total = 11.6;
+        venta(v);
+        FrmRelVta f;
+        // The picture buttons: no caption, what they do in their tooltip.
+        const std::pair<QPushButton*, const char*> botones[] = {
+            {f.cmdAnt, "Busca la relación del día anterior"}, {f.cmdSig, "Busca la relación del día siguiente"},
+            {f.cmdBuscar, "Descargar registros en el almacén"}, {f.cmdPagar, "Realizar pagos en lotes"},
+            {f.cmdCancelar, "Cancela la operacion realizada"}};
+        for (const auto& [b, ayuda] : botones) {
+            QVERIFY2(b->text().isEmpty() && !b->icon().isNull(), qPrintable(b->objectName()));
+            QCOMPARE(b->toolTip(), QString::fromUtf8(ayuda));
+        }
+        QCOMPARE(f.cmdFactura->text(), QStringLiteral("Factura"));
+        QCOMPARE(f.cmdAgregar->text(), QStringLiteral("+"));
+        if (f.cmbtipodoc->findText(QStringLiteral("FV")) < 0) f.cmbtipodoc->addItem(QStringLiteral("FV"));
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FV"));
+        f.cambiar_dia(kDia);
+        bool puntero_normal = false;
+        guion().responder_modal([&](QDialog&) {
+            puntero_normal = QApplication::overrideCursor() == nullptr;
+            return int(QDialog::Rejected);
+        });
+        f.imprimir();
+        guion().verificar();
+        QVERIFY(puntero_normal);
+        QCOMPARE(f.listado().texto(1, 7), QStringLiteral("FV 41"));
+        QCOMPARE(f.listado().numero(6, 8), 11.6);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
     // The form: lines added with the next numbers, saved after the question, the day reloaded.
     void formulario() {
         EmpresaPrueba e(Esquema::Iniciada);

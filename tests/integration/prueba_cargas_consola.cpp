@@ -630,8 +630,9 @@ private slots:
         QCOMPARE(numero_de("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = ''"), 0.0);
     }
 
-    // Sales headers saved as the sales form saves them (a credit note marking its invoice, the
-    // control number kept, the series untouched), then lines whose totals replace the header's.
+    // Sales headers saved as the sales form saves them (a credit note marking its invoice, each
+    // new header's control number recorded as used in the pool and as its own type's counter),
+    // then lines whose totals replace the header's.
     void ventas()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -690,9 +691,13 @@ private slots:
         QCOMPARE(numero_de("SELECT numeroa FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), 2.0);
         QCOMPARE(texto_de("SELECT tipo_doca FROM encventa WHERE tipo_doc = 'NC' AND numero = 1"), QStringLiteral("FV"));
         QCOMPARE(texto_de("SELECT status FROM encventa WHERE tipo_doc = 'NC' AND numero = 1"), QStringLiteral("CANCELADO"));
-        // The live control-number series did not move.
-        QCOMPARE(columna_de("SELECT td_nro_control FROM tipo_doc WHERE td_tipo IN ('FV', 'NC')"), (QStringList{"7", "7"}));
-        QCOMPARE(numero_de("SELECT COUNT(*) FROM tipo_doc_nro WHERE td_numero IS NOT NULL"), 0.0);
+        // Each new header took its control number: the pool rows of the invoices are used, and
+        // each type's counter holds the control number of its last header (the credit note's 0,
+        // which is no pool row).
+        QCOMPARE(columna_de("SELECT CONCAT(td_nro, '|', td_serie, '|', td_numero) FROM tipo_doc_nro ORDER BY td_nro"),
+                 (QStringList{"100|FV|1", "101|FV|2"}));
+        QCOMPARE(columna_de("SELECT CONCAT(td_tipo, '|', td_nro_control) FROM tipo_doc WHERE td_tipo IN ('FV', 'NC') ORDER BY td_tipo"),
+                 (QStringList{"FV|101", "NC|0"}));
         // The same file again rewrites the same headers: nothing doubled.
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::EncVenta, encabezados, false, false).estado),
                  int(ResultadoCarga::Estado::Aplicada));

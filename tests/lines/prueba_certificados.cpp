@@ -597,6 +597,46 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE tipo_doc = 'FV' AND nro_doc = 7")), 2);
     }
 
+    // "Certificado" of a saved sale opens the certificate form: the first time its certificate row
+    // is made with the buyer and handed over, the next time the same row is handed on.
+    void certificado_desde_la_venta()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        registrar_formularios_lineas();
+        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("Ana Rojas"), QStringLiteral("00000001"));
+        Venta v;
+        v.numero = 7;
+        v.emision = QDate(2026, 3, 2);
+        venta(v);
+        DocumentoMostrado d;
+        d.tipo = QStringLiteral("FV");
+        d.numero = QStringLiteral("7");
+        d.cliente_tipo = QStringLiteral("J");
+        d.cliente_codigo = QStringLiteral("300");
+        d.cliente_nombre = QStringLiteral("Motos C.A.");
+        d.direccion = QStringLiteral("Av. 2");
+        QStringList abiertos;
+        const auto abrir = [&] {
+            guion().responder_modal(
+                [&](QDialog&) {
+                    abiertos << traspaso().documento_certificado;
+                    return 0;
+                },
+                QStringLiteral("FrmCertificado"));
+            abrir_certificado_venta(d);
+            guion().verificar();
+        };
+        abrir();
+        abrir();
+        QCOMPARE(abiertos.size(), 2);
+        QVERIFY(!abiertos[0].isEmpty());
+        QCOMPARE(abiertos[1], abiertos[0]);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(rif_comp, '|', nom_comp, '|', ave_comp) FROM certificado WHERE id = ?"), {abiertos[0]})
+                     .toString(),
+                 QStringLiteral("J-300|Motos C.A.|Av. 2"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado")), 1);
+    }
+
     // The list shows the certificates of the period with the buyer, or the dealer when there is no
     // buyer; "Nuevo" makes a "CC" certificate and opens it; a double-click opens the row's one.
     void listado_de_certificados()

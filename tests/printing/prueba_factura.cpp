@@ -625,6 +625,18 @@ private slots:
         QCOMPARE(h.estilo(10, 8).arriba.estilo, EstiloBorde::Puntos);  // and its dates box
         QCOMPARE(h.estilo(11, 8).arriba.estilo, EstiloBorde::Fino);
         QCOMPARE(hoja_de("vendedor").estilo(2, 8).arriba.color, QColor(192, 192, 192));
+        // The boxes, headings and lines designed with the Bs./USD, the IGTF and the zone sheets:
+        // the system's inactive-border colour.
+        struct Linea { const char* palabra; int columna; int fila; bool abajo; };
+        for (const Linea& b : {Linea{"bs_usd", 3, 51, true}, Linea{"bs_usd", 4, 16, false}, Linea{"igtf_leyenda", 9, 4, false},
+                               Linea{"igtf_leyenda", 5, 44, true}, Linea{"igtf_leyenda", 3, 14, false}, Linea{"igtf_orden", 4, 46, true},
+                               Linea{"igtf_orden", 10, 5, true}, Linea{"igtf_orden", 3, 16, false}, Linea{"zonas", 3, 8, false},
+                               Linea{"zonas", 10, 11, true}, Linea{"zonas", 3, 13, false}, Linea{"zonas", 3, 48, true}}) {
+            const EstiloCelda& e = hoja_de(b.palabra).estilo(b.columna, b.fila);
+            const Borde& borde = b.abajo ? e.abajo : e.arriba;
+            QVERIFY2(borde.estilo != EstiloBorde::Ninguno && borde.color == QColor(244, 247, 252),
+                     qPrintable(QStringLiteral("%1 (%2, %3)").arg(b.palabra).arg(b.columna).arg(b.fila)));
+        }
         QCOMPARE(hoja_de("pacientes").estilo(8, 17).derecha.estilo, EstiloBorde::Puntos);
         // The account texts keep their designed size.
         {
@@ -1218,6 +1230,44 @@ private slots:
         QCOMPARE(leer_documento_factura("FV", "9").tasas.size(), size_t(0));
     }
 
+    // A document at 9 % without a reduced rate, kept in dollars: the sheets with the decree rule
+    // label its IVA 12 %, beside the IVA at 12 % of the base, and so label the bolívar block's IVA,
+    // whose amount stays the bolívar base at 9 %; the Bs./USD sheet labels both with the rate.
+    void decreto_en_la_tasa_de_iva() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        cliente("V", "12345678", "María Gómez", "C001");
+        articulo("A1", "Tornillo", "Inventario", 50);
+        Venta v;
+        v.numero = 10;
+        v.emision = v.vence = QDate(2030, 5, 14);
+        v.subtotal = 100, v.tiva = 9, v.total = 109, v.piva = 9;
+        venta(v);
+        conexion().ejecutar("UPDATE encventa SET factor = 36.5 WHERE tipo_doc = 'FV' AND numero = 10");
+        renglon("FV", 10, "A1", "Tornillo", 2, 50, 9);
+        struct Caso { const char* palabra; int columna; int fila; const char* texto; };
+        const Caso casos[] = {
+            {"igtf_leyenda", 9, 48, "IVA 12,00%"}, {"igtf_leyenda", 10, 48, "12,00"}, {"igtf_leyenda", 10, 50, "109,00"},
+            {"igtf_leyenda", 2, 36, "IVA 12,00%"}, {"igtf_leyenda", 5, 36, "328,50"},
+            {"igtf_orden", 8, 47, "IVA 12,00%"},   {"igtf_orden", 10, 47, "12,00"},   {"igtf_orden", 10, 49, "109,00"},
+            {"igtf_orden", 2, 31, "IVA 12,00%"},   {"igtf_orden", 5, 31, "328,50"},
+            {"zonas", 2, 39, "IVA 12,00%"},        {"zonas", 5, 39, "328,50"},
+            {"bs_usd", 2, 40, "IVA 9,00%"},        {"bs_usd", 5, 40, "328,50"},
+        };
+        Hoja h;
+        QString anterior;
+        for (const Caso& c : casos) {
+            if (anterior != QLatin1String(c.palabra)) {
+                const DisenoFactura& d = diseno_factura(c.palabra);
+                QCOMPARE(d.palabra, QString::fromUtf8(c.palabra));
+                llenar_factura(h, d, leer_documento_factura("FV", "10"), mostrar_factura(h, d, valores_diseno_factura("FV")));
+                anterior = QString::fromUtf8(c.palabra);
+            }
+            QVERIFY2(h.texto(c.columna, c.fila) == QString::fromUtf8(c.texto),
+                     qPrintable(anterior + QStringLiteral(" (%1, %2): ").arg(c.columna).arg(c.fila) + h.texto(c.columna, c.fila)));
+        }
+    }
+
     // What the sheets draw beside the texts: the rules of the lines and of the clinic's subtotals,
     // the affected document's total as each sheet converts it, the unit of a line without its own.
     void reglas_afectados_y_unidades() {
@@ -1462,7 +1512,7 @@ private slots:
         for (const Caso& c : casos) {
             const QString clave = QString::fromUtf8(c.tipo) + c.numero;
             if (clave != anterior) {
-                llenar_factura(h, d, leer_documento_factura(c.tipo, c.numero), mostrar_factura(h, d));
+                llenar_factura(h, d, leer_documento_factura(c.tipo, c.numero), mostrar_factura(h, d, valores_diseno_factura(c.tipo)));
                 anterior = clave;
             }
             const QString donde = clave + QStringLiteral(" (%1, %2)").arg(c.columna).arg(c.fila);
@@ -1517,6 +1567,56 @@ private slots:
             QCOMPARE(f.hoja().texto(1, 9), QStringLiteral("FECHA EMISIÓN:"));
             QCOMPARE(f.hoja().texto(5, 9), QString::fromUtf8(etiqueta));
             QVERIFY(f.hoja().estilo(5, 9).negrita);
+        }
+    }
+
+    // A saved height of row 1 that is no number stops the load with the warning: the sheet keeps
+    // its design and is not filled. A regional number sets the height and the sheet is filled.
+    void alto_guardado_de_la_fila_1() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "123";
+        struct Caso { const char* palabra; const char* clave; int columna; int fila; int columna_dato; int fila_dato; const char* dato; };
+        const Caso casos[] = {{"bs_usd", "RowBP", 7, 16, 9, 17, "100,00"}, {"igtf_leyenda", "Col1", 2, 14, 8, 12, "Crédito"}};
+        for (const Caso& c : casos) {
+            guardar_ajuste("Corvina", "Factura", "Diseno", c.palabra);
+            guardar_ajuste("Melquin", "RepFact", c.clave, "doce");
+            {
+                guion().esperar_mensaje(QStringLiteral("no es un número: \"doce\""));
+                FrmFactSp f;
+                guion().verificar();
+                QCOMPARE(f.eleccion().palabra, QString::fromUtf8(c.palabra));
+                QCOMPARE(f.hoja().texto(c.columna, c.fila), QStringLiteral("Cant."));
+                QCOMPARE(f.hoja().texto(c.columna_dato, c.fila_dato), QString());
+            }
+            guardar_ajuste("Melquin", "RepFact", c.clave, "30,5");
+            {
+                FrmFactSp f;
+                QCOMPARE(f.hoja().alto_fila(1), 30.5);
+                QCOMPARE(f.hoja().texto(c.columna_dato, c.fila_dato), QString::fromUtf8(c.dato));
+            }
+            borrar_ajuste("Melquin", "RepFact", c.clave);
+        }
+        borrar_ajuste("Corvina", "Factura", "Diseno");
+    }
+
+    // The number's label of the fiscal-address sheet with note titles is part of its design: a
+    // document that is not found still shows it, by its type; a type flagged as both notes reads
+    // as a debit note.
+    void etiqueta_del_numero_sin_documento() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        const DisenoFactura& d = diseno_factura("domicilio_notas");
+        Hoja h;
+        struct Caso { const char* tipo; bool debito; const char* etiqueta; };
+        const Caso casos[] = {{"FV", false, "Nro. Factura:"}, {"NC", false, "Nota de Crédito:"}, {"NC", true, "Nota de Débito:"}};
+        for (const Caso& c : casos) {
+            conexion().ejecutar("UPDATE tipo_doc SET td_nd = ? WHERE td_tipo = 'NC'", {c.debito ? QVariant(sesion().dialecto_verdadero) : QVariant(0)});
+            mostrar_factura(h, d, valores_diseno_factura(c.tipo));
+            QCOMPARE(h.texto(62, 8), QString::fromUtf8(c.etiqueta));
+            QVERIFY(h.estilo(62, 8).negrita);
         }
     }
 

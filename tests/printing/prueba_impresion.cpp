@@ -11,6 +11,7 @@
 #include "printing/tickets.h"
 #include "tests/sales/datos_ventas.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -126,6 +127,7 @@ private slots:
                 auto& v = static_cast<FrmVistaPrevia&>(d);
                 paginas = v.paginas();
                 v.cmdImprimir->click();
+                margenes_impresion().derecho = 500;  // as the preview's margins dialog leaves them
                 return int(QDialog::Accepted);
             },
             QStringLiteral("FrmVistaPrevia"));
@@ -134,6 +136,7 @@ private slots:
         guion().verificar();
         QCOMPARE(paginas, 1);
         QCOMPARE(hoja_impresion(), &h);
+        // active again, the receipt has its own margins back
         QCOMPARE(margenes_impresion().derecho, 10L);
         const QString texto = texto_pdf(ruta);
         QVERIFY2(!texto.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
@@ -407,6 +410,10 @@ private slots:
         f.elegir_fila();
         QCOMPARE(f.cmbTipo->currentIndex(), 2);
         QCOMPARE(f.cmbSistema->currentText(), QStringLiteral("total"));
+        // Leaving the section's list fills the variables again, without the one chosen.
+        salir_de(f.cmbTipo);
+        QCOMPARE(f.cmbSistema->currentText(), QString());
+        QVERIFY(f.cmbSistema->findText(QStringLiteral("razonsocial")) >= 0);
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea eliminar el Registro Seleccionado?"));
         f.cmdEli->click();
         QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc_pers"), 1);
@@ -461,8 +468,10 @@ private slots:
         guion().verificar();
         imp.Option1[2]->setChecked(true);
         guion().responder_impresora(true);
+        impresora_actual().setCopyCount(2);  // two copies chosen: two jobs, each of one copy
         imp.cmdImprimir->click();
         guion().verificar();
+        QCOMPARE(impresora_actual().copyCount(), 1);
         const QString impreso = texto_pdf(pdf);
         QVERIFY2(!impreso.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
         QVERIFY(impreso.contains(QStringLiteral("Página 2 de %1").arg(n)));

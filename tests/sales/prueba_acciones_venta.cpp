@@ -8,6 +8,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
@@ -24,6 +25,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -591,6 +593,66 @@ private slots:
         QCOMPARE(existencia(QStringLiteral("ART1")), 7.0);
         QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_tipo_mov = 1 "
                                        "AND mi_status <> 'ANULADO'")),
+                 1);
+    }
+
+    // "Pedido Almacén" approves the order and registers its stock exit dated today, with the
+    // driver chosen on the form on the movement and the order's audit row, then shows the
+    // warehouse order; a stock line without warehouse stops the registration with a plain box
+    // (no icon, the program's title) and no warehouse order.
+    void pedido_almacen_con_chofer() {
+        Escenario s;
+        Conexion& c = conexion();
+        registrar_formulario(QStringLiteral("FrmNP"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmNP"));
+            return d;
+        });
+        c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, pedido) VALUES ('V', 'T1', 'Tester', -1)"));
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1, td_fiscal = 0 WHERE td_tipo = 'PS'"));
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status, total, "
+                                  "tipo_doca, numeroa, contado, inicial) VALUES ('PS', 7, 'V', '123', ?, ?, 'PENDIENTE', 200, 'PS', 7, 0, 0)"),
+                   {kFecha, kFecha});
+        c.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, fecha, "
+                                  "id_cod_alm, cant_alm) VALUES ('PS', 7, 'ART1', 'Artículo ART1', 'A', 2, 100, 16, ?, NULL, 2)"),
+                   {kFecha});
+        traspaso().documento_mov = QStringLiteral("PS");
+        DocumentoMostrado d = s.mostrado(7);
+        d.tipo = d.tipo_doca = QStringLiteral("PS");
+        d.orden_compra = QStringLiteral("OC-9");
+        d.chofer = QStringLiteral("V-1/Pedro/Camión/ABC123");
+        RenglonMostrado r;
+        r.articulo = QStringLiteral("ART1");
+        r.almacen = QStringLiteral("Central");
+        r.cantidad = 2;
+
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma aprobar el documento PS 7?"))
+            .esperar_mensaje(QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
+        pedido_almacen(d, {r});
+        QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
+        QCOMPARE(guion().cajas().last().titulo, QStringLiteral("Morvel"));
+        guion().verificar();
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'PS'")), 0);
+
+        c.ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = ? WHERE tipo_doc = 'PS'"), {s.almacen});
+        int mostrado = 0;
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma aprobar el documento PS 7?"))
+            .responder_modal([&](QDialog&) { ++mostrado; return int(QDialog::Rejected); }, QStringLiteral("FrmNP"));
+        pedido_almacen(d, {r});
+        guion().verificar();
+        QCOMPARE(mostrado, 1);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(status, '|', nro_orden) FROM encventa WHERE tipo_doc = 'PS' AND numero = 7")),
+                 QStringLiteral("APROBADO|OC-9"));
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT mi_fecha, mi_ced_cho, mi_nom_cho, mi_veh_cho, mi_pla_cho FROM enc_mov_inv WHERE mi_tipo_doc = 'PS'"));
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.fecha(QStringLiteral("mi_fecha")), QDate(2024, 3, 15));
+        QCOMPARE(QStringList({rs.texto(QStringLiteral("mi_ced_cho")), rs.texto(QStringLiteral("mi_nom_cho")), rs.texto(QStringLiteral("mi_veh_cho")),
+                              rs.texto(QStringLiteral("mi_pla_cho"))}),
+                 (QStringList{"V-1", "Pedro", "Camión", "ABC123"}));
+        QCOMPARE(existencia(QStringLiteral("ART1")), 8.0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Registró Ventas Movimientos en almacenes documento PS 7'")),
                  1);
     }
 

@@ -14,6 +14,7 @@
 #include "sales/registro_ventas.h"
 #include "sales/registro_ventas_diarias.h"
 #include "tests/sales/apoyo_ventas.h"
+#include "tests/sales/apoyo_frm_ventas.h"
 #include "tests/support/morvel_test.h"
 
 #include <QAction>
@@ -61,7 +62,7 @@ private slots:
             f.txtcodcli->setText("301234567");
             f.buscar_cliente();
             ModeloRenglonesVenta* m = f.modelo();
-            QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+            escribir_articulo(f, 0, "A1");
             QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "3"));
             QCOMPARE(f.txtTotal->text(), QStringLiteral("348,00"));
             guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");

@@ -1,6 +1,6 @@
 // The sales form offscreen: an invoice entered through its controls (client by type and code,
-// an article typed in the grid, a quantity, the document discount), saved with F2 as with the
-// toolbar, loaded back; a stored line removed with the Delete key goes only with the save.
+// an article typed in the grid, a quantity, the document discount), saved with F2 after its
+// question, loaded back; a stored line removed with the Delete key goes only with the save.
 #include "core/contexto_menu.h"
 #include "core/entorno.h"
 #include "core/negocio/igtf.h"
@@ -15,6 +15,7 @@
 #include "sales/modelo_renglones_venta.h"
 #include "sales/registro_ventas.h"
 #include "tests/sales/apoyo_ventas.h"
+#include "tests/sales/apoyo_frm_ventas.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/otra_estacion.h"
 #include "tests/support/vistas_prueba.h"
@@ -35,6 +36,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
+
+#include <tuple>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -57,7 +60,8 @@ bool venta_de_a1(FrmVentas& f, const char* cantidad)
     QApplication::setActiveWindow(&f);
     nueva_venta_cliente(f);
     ModeloRenglonesVenta* m = f.modelo();
-    return m->setData(m->index(0, col_venta::Codigo - 1), "A1") && m->setData(m->index(0, col_venta::Cantidad - 1), cantidad);
+    escribir_articulo(f, 0, "A1");
+    return m->renglon(0).codigo == QLatin1String("A1") && m->setData(m->index(0, col_venta::Cantidad - 1), cantidad);
 }
 
 }  // namespace
@@ -105,13 +109,13 @@ private slots:
             QCOMPARE(f.DTPVence->date(), kHoy.addDays(30));
 
             ModeloRenglonesVenta* m = f.modelo();
-            QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+            escribir_articulo(f, 0, "A1");
             QCOMPARE(m->renglon(0).descripcion, QStringLiteral("Artículo A1"));
             QCOMPARE(m->renglon(0).precio, 100.0);
             QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "3"));
             QCOMPARE(f.txtTotal->text(), QStringLiteral("348,00"));
             QVERIFY(f.agregar_renglon());
-            QVERIFY(m->setData(m->index(1, col_venta::Codigo - 1), "S1"));
+            escribir_articulo(f, 1, "S1");
             QCOMPARE(f.txtExcenta->text(), QStringLiteral("30,00"));
             // a discount above the client's ceiling is cut back; a negative one is taken as typed:
             // a negative amount, while the exempt amount and the base still go down by its size
@@ -195,7 +199,7 @@ private slots:
             if (!m->renglon(fila).codigo.isEmpty())
                 QVERIFY(f.agregar_renglon());
             const int nueva = m->rowCount() - 1;
-            QVERIFY(m->setData(m->index(nueva, col_venta::Codigo - 1), "A1"));
+            escribir_articulo(f, nueva, "A1");
             QVERIFY(m->setData(m->index(nueva, col_venta::Cantidad - 1), "3"));
             QCOMPARE(m->index(nueva, col_venta::Cantidad - 1).data().toString(), k.cantidad);
             QCOMPARE(m->index(nueva, col_venta::Descuento - 1).data().toString(), k.descuento);
@@ -222,7 +226,7 @@ private slots:
         FrmVentas f;
         nueva_venta_cliente(f);
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         f.txtTotalISLR->setText("abc");
         f.txtTotalISLR2->setText(",50");
         f.txtDolar->setText("");
@@ -242,14 +246,20 @@ private slots:
     }
 
     // A new invoice saved with no client, then with a code no client has: the save names the
-    // client (never the database's own refusal), the focus goes to the client box, nothing is
-    // stored.
+    // client where it would write the document, after the checks that come before it (never the
+    // database's own refusal); the focus goes to the client box, nothing is stored.
     void factura_sin_cliente_o_con_cliente_desconocido()
     {
         FrmVentas f;
         QTest::keyClick(&f, Qt::Key_F8);
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "S1"));
+        escribir_articulo(f, 0, "S1");
+        // the client is refused where the document would be written: the checks before it come first
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+        guion().esperar_mensaje("Debe seleccionar una fecha de vencimiento");
+        QTest::keyClick(&f, Qt::Key_F2);
+        guion().verificar();
+        f.chkVence->setChecked(true);
         for (const auto& [codigo, mensaje] : {std::pair{QString(), QStringLiteral("Debe especificar un cliente")},
                                               std::pair{QStringLiteral("999999999"), QStringLiteral("El cliente \"J 999999999\" no existe")}}) {
             f.txtTipo->setText("J");
@@ -266,6 +276,254 @@ private slots:
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa"), 0);
     }
 
+    // F2 saves after its own question, without the toolbar button's checks: with the decree
+    // modality shown and left at "(Seleccione)" the button refuses, F2 saves. The form cleared after
+    // the save, or reset with F12, shows no totals. Enter moves on from the address and the seller,
+    // and does nothing in the purchase order or the seal.
+    void guardar_con_f2_y_enter_del_encabezado()
+    {
+        conexion().ejecutar("UPDATE empresa SET var_iva = -1");
+        FrmVentas f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        nueva_venta_cliente(f);
+        escribir_articulo(f, 0, "A1");
+        for (const auto& [campo, sigue] : {std::pair<QWidget*, bool>{f.txtDir, true}, {f.cmbVendedor, true}, {f.txtOC, false},
+                                           {f.txtPrecinto, false}}) {
+            campo->setFocus();
+            QTest::keyClick(campo, Qt::Key_Return);
+            QCOMPARE(f.focusWidget() != campo, sigue);
+        }
+        guion().esperar_mensaje("Debe seleccionar una modalidad por el Decreto No. 3.085:");
+        f.boton("Guardar")->trigger();
+        guion().verificar();
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 0);
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+        QTest::keyClick(&f, Qt::Key_F2);
+        guion().verificar();
+        QCOMPARE(filas_ventas("SELECT tipo_doc, numero, var_iva, total FROM encventa"), QStringList{"FV|1|0|116"});
+        QCOMPARE(f.txtTotal->text(), QString());
+        QCOMPARE(f.txtSubtotalI->text(), QString());
+        nueva_venta_cliente(f);
+        escribir_articulo(f, 0, "A1");
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("116,00"));
+        QTest::keyClick(&f, Qt::Key_F12);
+        QCOMPARE(f.txtTotal->text(), QString());
+        QVERIFY(!f.Frame1->isEnabled());
+    }
+
+    // The client box takes the client of the type letter it shows; without one, or with a letter
+    // no client of that code has, the first client of the code, with its letter (no search). The
+    // patient box looks its text up as it stands: a patient shown as "letter code" is not taken for
+    // another client of that code.
+    void cliente_y_paciente_por_su_codigo()
+    {
+        const QString primero = valor_ventas("SELECT tipo FROM clientes WHERE codigo = '301234567'").toString();
+        const QString nombre = valor_ventas("SELECT razonsocial FROM clientes WHERE codigo = '301234567' AND tipo = ?", {primero}).toString();
+        FrmVentas f;
+        QTest::keyClick(&f, Qt::Key_F8);
+        for (const auto& [letra, tipo, razon] : {std::tuple<QString, QString, QString>{"V", "V", "Ana Pérez"},
+                                                {"J", "J", "ACME C.A."},
+                                                {QString(), primero, nombre},
+                                                {"E", primero, nombre}}) {
+            f.txtTipo->setText(letra);
+            f.txtcodcli->setText("301234567");
+            salir_de(f.txtcodcli);
+            QCOMPARE(f.txtTipo->text(), tipo);
+            QCOMPARE(f.txtNomcli->text(), razon);
+        }
+        const QString otro = primero == QLatin1String("J") ? QStringLiteral("V") : QStringLiteral("J");
+        f.txtPac->setText(otro + QStringLiteral(" 301234567"));
+        salir_de(f.txtPac);
+        QCOMPARE(f.txtPac->text(), otro + QStringLiteral(" 301234567"));
+        QCOMPARE(f.txtdesPac->text(), QString());
+        f.txtPac->setText("301234567");
+        salir_de(f.txtPac);
+        QCOMPARE(f.txtPac->text(), primero + QStringLiteral(" 301234567"));
+        QCOMPARE(f.txtdesPac->text(), nombre);
+    }
+
+    // The type's numbering follows the type each time the user leaves its box, not when a letter
+    // is typed or the program sets it. A typed number is kept with the control number typed, 0
+    // included.
+    void tipo_de_documento_al_salir()
+    {
+        conexion().ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, td_nc, "
+                            "td_nd, td_automatico, td_tamano, td_pago, td_ne, td_op) "
+                            "VALUES ('FM', 'Factura manual', '', -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+        FrmVentas f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        nueva_venta_cliente(f);
+        QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("FV"));
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        for (const char* texto : {"F", "FM"}) {
+            f.cmbtipodoc->setEditText(QString::fromLatin1(texto));
+            QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        }
+        // left with Tab, as the user leaves it
+        f.cmbtipodoc->setFocus();
+        QTest::keyClick(f.cmbtipodoc, Qt::Key_Tab);
+        QCOMPARE(f.txtNrofact->text(), QString());
+        QVERIFY(f.txtNrofact->isEnabled());
+        QVERIFY(!f.txtnrocontrol->isReadOnly());
+        QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("FM"));
+        f.cmbtipodoc->setEditText("FV");
+        salir_de(f.cmbtipodoc);
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QVERIFY(!f.txtNrofact->isEnabled());
+        f.cmbtipodoc->setEditText("FM");
+        salir_de(f.cmbtipodoc);
+
+        f.txtNrofact->setText("7");
+        salir_de(f.txtNrofact);
+        QCOMPARE(f.txtNroFactA->text(), QStringLiteral("7"));
+        f.txtnrocontrol->setText("0");
+        escribir_articulo(f, 0, "A1");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+        QTest::keyClick(&f, Qt::Key_F2);
+        guion().verificar();
+        QCOMPARE(filas_ventas("SELECT tipo_doc, numero, numcontrol, tipo_doca, numeroa FROM encventa"), QStringList{"FM|7|0|FM|7"});
+
+        // The next new document starts on the type saved last, a manual one: its numbering follows
+        // only once the user leaves the type's box.
+        QTest::keyClick(&f, Qt::Key_F8);
+        QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("FM"));
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QVERIFY(!f.txtNrofact->isEnabled());
+        salir_de(f.cmbtipodoc);
+        QCOMPARE(f.txtNrofact->text(), QString());
+        QVERIFY(f.txtNrofact->isEnabled());
+        QVERIFY(!f.txtnrocontrol->isReadOnly());
+    }
+
+    // In the lines the article is looked up on Enter in its code cell, not when the cell is left
+    // otherwise. A cell left unchanged runs its step again: the quantity above the stock (selling
+    // below zero allowed) is told each time, once for the typing and once per leaving. A text the
+    // search cannot place leaves the row without article at quantity 1; an article chosen in the
+    // search takes the warehouse the row already had.
+    void renglones_al_salir_de_las_celdas()
+    {
+        conexion().ejecutar("UPDATE empresa SET val_inv = -1, negativo = -1");
+        registrar_formulario(QStringLiteral("frmbArt"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("frmbArt"));
+            return d;
+        });
+        FrmVentas f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        nueva_venta_cliente(f);
+        ModeloRenglonesVenta* m = f.modelo();
+        const QModelIndex codigo = m->index(0, col_venta::Codigo - 1);
+        f.GridVentas->setCurrentIndex(codigo);
+        QVERIFY(m->setData(codigo, "A1"));
+        f.GridVentas->setCurrentIndex(m->index(0, col_venta::Descripcion - 1));
+        QCoreApplication::processEvents();
+        QCOMPARE(m->renglon(0).codigo, QStringLiteral("A1"));
+        QCOMPARE(m->renglon(0).descripcion, QString());
+        QCOMPARE(m->renglon(0).precio, 0.0);
+        f.GridVentas->setCurrentIndex(codigo);
+        QTest::keyClick(f.GridVentas, Qt::Key_Return);
+        QCOMPARE(m->renglon(0).descripcion, QStringLiteral("Artículo A1"));
+        QCOMPARE(m->renglon(0).precio, 100.0);
+
+        const QModelIndex cantidad = m->index(0, col_venta::Cantidad - 1);
+        const QModelIndex precio = m->index(0, col_venta::Precio - 1);
+        f.GridVentas->setCurrentIndex(cantidad);
+        guion().esperar_mensaje("excede la que hay en el almacén existencia (10)");
+        QVERIFY(m->setData(cantidad, "12"));
+        guion().verificar();
+        f.GridVentas->setCurrentIndex(precio);
+        QCoreApplication::processEvents();
+        f.GridVentas->setCurrentIndex(cantidad);
+        guion().esperar_mensaje("la cantidad seleccionada (12)");
+        f.GridVentas->setCurrentIndex(precio);
+        QCoreApplication::processEvents();
+        guion().verificar();
+        QCOMPARE(m->renglon(0).cantidad, 12.0);
+
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "frmbArt");
+        escribir_articulo(f, 0, "zzz");
+        QCOMPARE(m->renglon(0).codigo, QString());
+        QCOMPARE(m->renglon(0).cantidad, 1.0);
+        QCOMPARE(m->renglon(0).precio, 0.0);
+        QVERIFY(m->setData(m->index(0, col_venta::Almacen - 1), "Sucursal"));
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = "A1";
+                return int(QDialog::Accepted);
+            },
+            "frmbArt");
+        escribir_articulo(f, 0, "zzz");
+        QCOMPARE(m->renglon(0).codigo, QStringLiteral("A1"));
+        QCOMPARE(a_entero(m->renglon(0).almacen), d_.almacen2);
+        QCOMPARE(m->renglon(0).ubicacion, d_.ubicacion2);
+    }
+
+    // The discount typed is left alone while the control-number box holds a number, on a new
+    // document too; the second ISLR amount shows every figure of it.
+    void descuento_con_control_e_islr2_sin_redondear()
+    {
+        conexion().ejecutar("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
+                            "VALUES (92, 'Servicios de prueba', 2.5, 0, 0.0333)");
+        FrmVentas f;
+        nueva_venta_cliente(f);
+        ModeloRenglonesVenta* m = f.modelo();
+        escribir_articulo(f, 0, "A1");
+        f.txtnrocontrol->setText("55");
+        f.txtpdcto->setText("15");
+        salir_de(f.txtpdcto);
+        QCOMPARE(f.txtpdcto->text(), QStringLiteral("15"));
+        f.txtnrocontrol->clear();
+        guion().esperar_mensaje("El descuento seleccionado es mayor a la ficha del cliente");
+        salir_de(f.txtpdcto);
+        guion().verificar();
+        QCOMPARE(f.txtpdcto->text(), QStringLiteral("10,00"));
+        f.txtpdcto->clear();
+        salir_de(f.txtpdcto);
+
+        QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "12345,67"));
+        QCOMPARE(f.txtSubtotalI->text(), QStringLiteral("1.234.567,00"));
+        elegir_en_lista(f.cmbISLR2, f.cmbISLR2->findText("Servicios de prueba"));
+        salir_de(f.cmbISLR2);
+        QCOMPARE(f.txtporcISLR2->text(), QStringLiteral("2,5"));
+        QCOMPARE(f.txtTotalISLR2->text(), QStringLiteral("30864,1417"));
+        QCOMPARE(f.documento().encabezado.total_islr2, 30864.1417);
+        f.txtporcISLR->setText("12,3456789");
+        salir_de(f.txtporcISLR);
+        QCOMPARE(f.txtporcISLR->text(), QStringLiteral("12,3456789"));
+    }
+
+    // A load goes on past a step that fails, showing nothing of its own: with the lines unreadable
+    // the header shows, the grid stays empty and the withholding labels of a collected document are
+    // still locked for a user without the right.
+    void carga_que_sigue_tras_una_falla()
+    {
+        guardar_venta_prueba("FV", {linea("A1", 1, 100, "A", 16, d_.almacen)});
+        Conexion& c = conexion();
+        c.ejecutar("UPDATE encventa SET status = 'CANCELADO'");
+        c.ejecutar("UPDATE empresa SET val_ret = -1");
+        c.ejecutar("UPDATE vendedores SET mod_cv = 0 WHERE nombre = 'CONTABLE'");
+        const bool sqlite = c.es_sqlite();
+        c.ejecutar(sqlite ? QStringLiteral("ALTER TABLE articulos RENAME TO articulos_t") : QStringLiteral("RENAME TABLE articulos TO articulos_t"));
+        struct Devolver {
+            bool sqlite;
+            ~Devolver()
+            {
+                conexion().ejecutar(sqlite ? QStringLiteral("ALTER TABLE articulos_t RENAME TO articulos")
+                                           : QStringLiteral("RENAME TABLE articulos_t TO articulos"));
+            }
+        } devolver{sqlite};
+        FrmVentas f;
+        f.cargar_documento_venta("FV", "1");
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("ACME C.A."));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("CANCELADO"));
+        QCOMPARE(f.modelo()->rowCount(), 0);
+        QVERIFY(!f.lblActIVA->isEnabled());
+        QVERIFY(f.Frame1->isEnabled());
+    }
+
     // The withholding concepts: the ISLR amount is the gross × the concept's rate less its
     // subtrahend (not its minimum taxable amount); the IVA amount follows the IVA shown; the
     // empty item clears its row.
@@ -278,7 +536,7 @@ private slots:
         FrmVentas f;
         nueva_venta_cliente(f);
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "10"));
         QCOMPARE(f.txtSubtotalI->text(), QStringLiteral("1.000,00"));
         QCOMPARE(f.txtIva->text(), QStringLiteral("160,00"));
@@ -328,7 +586,7 @@ private slots:
             FrmVentas f;
             nueva_venta_cliente(f);
             ModeloRenglonesVenta* m = f.modelo();
-            QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+            escribir_articulo(f, 0, "A1");
             QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "10"));
             for (QComboBox* c : {f.cmbIVA, f.cmbISLR}) {
                 elegir_en_lista(c, c->findText(c == f.cmbIVA ? "Retención de prueba" : "Honorarios de prueba"));
@@ -595,7 +853,7 @@ private slots:
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("Ana Pérez"));
 
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         f.GridVentas->setCurrentIndex(m->index(0, col_venta::Cantidad - 1));
         guion().responder_modal(
             [](QDialog&) {
@@ -673,7 +931,7 @@ private slots:
             FrmVentas f;
             nueva_venta_cliente(f);
             ModeloRenglonesVenta* m = f.modelo();
-            QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+            escribir_articulo(f, 0, "A1");
             guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
             QTest::keyClick(&f, Qt::Key_F2);
         }
@@ -702,7 +960,7 @@ private slots:
         QApplication::sendEvent(f.txtDescuento, &entra);
         QCOMPARE(f.txtDescuento->text(), QStringLiteral(",00"));
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         guion().esperar_mensaje("la cantidad seleccionada (12,5)\n excede la que hay en el almacén existencia (10)");
         QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "12,5"));
         QCOMPARE(m->renglon(0).cantidad, 10.0);
@@ -763,7 +1021,7 @@ private slots:
         QTest::keyClick(&f, Qt::Key_F8);
         QCOMPARE(empresa().empresa_lista, short(0));
         QVERIFY(precio_editable());
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "3"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("348,00"));
         traspaso().documento_tipo.clear();
@@ -836,10 +1094,12 @@ private slots:
         QCOMPARE(contexto_menu().modo_consulta, short(-1));
     }
 
-    // The header and the lines as the user moves through them. In box mode the client's own price
-    // list re-prices the lines entered before him and locks the list; the client found, and the
-    // address left by any means, send the cursor to the comments. An empty code cell takes the
-    // cursor back; a text that names the line's own article changes nothing of the line.
+    // The header and the lines as the user moves through them. In box mode a price list the user
+    // chooses re-prices the lines; the client's own list, which the client found selects and locks,
+    // leaves the lines entered before him as they are. The client found, and the address left by
+    // any means, send the cursor to the comments. An empty code cell takes the cursor back; the
+    // line's own code entered again changes nothing of the line, another text naming its article
+    // fills it again.
     void encabezado_y_renglones_al_moverse()
     {
         conexion().ejecutar("UPDATE empresa SET cajas = -1");
@@ -854,17 +1114,26 @@ private slots:
         f.GridVentas->setCurrentIndex(m->index(0, col_venta::Cantidad - 1));
         QCoreApplication::processEvents();
         QCOMPARE(f.GridVentas->currentIndex(), m->index(0, 0));
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         QCOMPARE(m->renglon(0).precio, 100.0);
         QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "2"));
         f.GridVentas->setCurrentIndex(m->index(0, 0));
         f.GridVentas->setCurrentIndex(m->index(0, col_venta::Precio - 1));
         QCoreApplication::processEvents();
         QCOMPARE(f.GridVentas->currentIndex(), m->index(0, col_venta::Precio - 1));
-        // the article's own description names the article the line holds: nothing changes
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), QStringLiteral("Artículo A1")));
-        QCOMPARE(m->renglon(0).codigo, QStringLiteral("A1"));
+        // the same code entered again changes nothing; the article's own description, another text
+        // that names it, fills the line with it again
+        escribir_articulo(f, 0, QStringLiteral("A1"));
         QCOMPARE(m->renglon(0).cantidad, 2.0);
+        escribir_articulo(f, 0, QStringLiteral("Artículo A1"));
+        QCOMPARE(m->renglon(0).codigo, QStringLiteral("A1"));
+        QCOMPARE(m->renglon(0).cantidad, 1.0);
+        QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "2"));
+        // the user's choice of "Precio 3" prices the line at it, the choice of "Precio 1" back
+        for (const auto& [lista, precio] : {std::pair{2, 70.0}, std::pair{0, 100.0}}) {
+            elegir_en_lista(f.cmbInicial, lista);
+            QCOMPARE(m->renglon(0).precio, precio);
+        }
 
         f.txtTipo->setText("J");
         f.txtcodcli->setText("301234567");
@@ -872,8 +1141,8 @@ private slots:
         f.buscar_cliente();
         QCOMPARE(f.cmbInicial->currentText(), QStringLiteral("Precio 3"));
         QVERIFY(!f.cmbInicial->isEnabled());
-        QCOMPARE(m->renglon(0).precio, 70.0);
-        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("140,00"));
+        QCOMPARE(m->renglon(0).precio, 100.0);
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("200,00"));
         QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtComentarios));
 
         f.txtDir->setFocus();
@@ -901,13 +1170,13 @@ private slots:
             return l;
         };
         guion().responder_pregunta(Respuesta::No, "¿Existen articulos relacionados con el producto desea agregarlos?");
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "K1"));
+        escribir_articulo(f, 0, "K1");
         QCOMPARE(lineas(), QStringList{"K1|1|45|0"});
         QVERIFY(f.agregar_renglon());
-        QVERIFY(m->setData(m->index(1, col_venta::Codigo - 1), "B1"));
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 1, "B1");
+        escribir_articulo(f, 0, "A1");
         guion().responder_pregunta(Respuesta::Si, "¿Existen articulos relacionados con el producto desea agregarlos?");
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "K1"));
+        escribir_articulo(f, 0, "K1");
         QCOMPARE(lineas(), (QStringList{QStringLiteral("A1|2|40|%1").arg(d_.ubicacion), QStringLiteral("B1|1|50|%1").arg(d_.ubicacion2),
                                         "S1|1|5|0"}));
         QCOMPARE(f.txtSubtotal->text(), QStringLiteral("130,00"));
@@ -933,7 +1202,7 @@ private slots:
         f.txtcodcli->setText("301234567");
         f.buscar_cliente();
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "3"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("348,00"));
         double entregado = 0;
@@ -963,7 +1232,7 @@ private slots:
         FrmVentas f;
         nueva_venta_cliente(f);
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         QVERIFY(m->setData(m->index(0, col_venta::Cantidad - 1), "2"));
         std::unique_ptr<BloqueoOtraEstacion> otra;
         guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
@@ -1005,7 +1274,7 @@ private slots:
             FrmVentas f;
             nueva_venta_cliente(f);
             ModeloRenglonesVenta* m = f.modelo();
-            QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+            escribir_articulo(f, 0, "A1");
             guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
             guion().responder_pregunta(Respuesta::No, "¿Desea agregarle pago al documento?");
             QTest::keyClick(&f, Qt::Key_F2);

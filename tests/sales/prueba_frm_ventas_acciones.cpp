@@ -9,11 +9,16 @@
 #include "printing/envio_documento.h"
 #include "sales/documento_json.h"
 #include "sales/acciones_frm_ventas.h"
+#include "sales/caja/frm_abonar_caja_v2.h"
+#include "sales/caja/registro_caja.h"
+#include "sales/frm_abono_ne.h"
 #include "sales/frm_ventas.h"
 #include "sales/modelo_renglones_venta.h"
 #include "sales/registro_acciones_venta.h"
+#include "sales/registro_consignacion.h"
 #include "sales/registro_ventas.h"
 #include "tests/sales/apoyo_ventas.h"
+#include "tests/sales/apoyo_frm_ventas.h"
 #include "tests/support/morvel_test.h"
 
 #include <QAction>
@@ -37,6 +42,8 @@ private slots:
     void initTestCase() {
         registrar_formularios_ventas();
         registrar_formularios_acciones_venta();
+        registrar_formularios_consignacion();
+        registrar_formularios_caja();
         for (const char* n : {"FrmMM", "FrmBusAsi", "FrmvMaq"}) {
             const QString nombre = QString::fromLatin1(n);
             registrar_formulario(nombre, [nombre] {
@@ -146,6 +153,52 @@ private slots:
         QCOMPARE(valor_ventas(QStringLiteral("SELECT COUNT(*) FROM enc_ot")).toInt(), 1);
     }
 
+    // "Abono Especial" of the "Avanzado." menu takes the special payment of the document shown:
+    // the consignment payment window with the lines' dollar total, or, with the company's
+    // `abono` on, the cash-desk payment with the document's total; the document is not saved
+    // again.
+    void abono_especial_desde_el_menu() {
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET dolar_ref = 25 WHERE tipo_doc = 'FV' AND numero = 1"));
+        const struct {
+            int abono;
+            const char* ventana;
+            const char* total;
+        } casos[] = {{0, "FrmAbonoNE", "25,00"}, {-1, "FrmAbonarCajaV2", "116,00"}};
+        for (const auto& c : casos) {
+            conexion().ejecutar(QStringLiteral("UPDATE empresa SET abono = ?"), {c.abono});
+            FrmVentas f;
+            f.cargar_documento_venta(QStringLiteral("FV"), QStringLiteral("1"));
+            QAction* esp = f.mnuAvanzado->findChild<QAction*>(QStringLiteral("mn_esp"));
+            QVERIFY(esp);
+            QString total;
+            guion().responder_modal(
+                [&](QDialog& d) {
+                    if (auto* a = qobject_cast<FrmAbonoNE*>(&d)) total = a->txtTotal->text();
+                    if (auto* a = qobject_cast<FrmAbonarCajaV2*>(&d)) total = a->lblTotal->text();
+                    return int(QDialog::Rejected);
+                },
+                QString::fromLatin1(c.ventana));
+            esp->trigger();
+            guion().verificar();
+            QCOMPARE(total, QString::fromLatin1(c.total));
+            QCOMPARE(traspaso().documento_tipo, QStringLiteral("FV"));
+            QCOMPARE(traspaso().documento_numero, QStringLiteral("1"));
+        }
+        QCOMPARE(traspaso().documento_cliente, QStringLiteral("301234567"));
+    }
+
+    // Back from "Factura Corporativa" the form lists every sales type again, not only those of
+    // its own family, and shows the document handed back.
+    void tipos_de_venta_tras_la_factura_corporativa() {
+        FrmVentas f;
+        f.cargar_documento_venta(QStringLiteral("FV"), QStringLiteral("1"));
+        QCOMPARE(f.cmbtipodoc->findText(QStringLiteral("PS")), -1);  // the fiscal family
+        aplicar_resultado_accion(f, ResultadoAccion::recargar(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("*")));
+        for (const char* tipo : {"PS", "NE", "FV", "NC"}) QVERIFY2(f.cmbtipodoc->findText(QString::fromLatin1(tipo)) >= 0, tipo);
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("1"));
+        QCOMPARE(f.cmbtipodoc->currentText().trimmed(), QStringLiteral("FV"));
+    }
+
     void total_general_abre_monedas() {
         FrmVentas f;
         f.cargar_documento_venta(QStringLiteral("FV"), QStringLiteral("1"));
@@ -207,7 +260,7 @@ private slots:
         f.txtcodcli->setText("301234567");
         f.buscar_cliente();
         ModeloRenglonesVenta* m = f.modelo();
-        QVERIFY(m->setData(m->index(0, col_venta::Codigo - 1), "A1"));
+        escribir_articulo(f, 0, "A1");
         QCOMPARE(m->renglon(0).precio, 100.0);
         int lista = 0;
         guion().responder_modal(

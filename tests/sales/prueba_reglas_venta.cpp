@@ -6,6 +6,10 @@
 #include "sales/modelo_renglones_venta.h"
 #include "tests/support/morvel_test.h"
 
+#include <QBrush>
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QSignalSpy>
 
 using namespace morvel;
@@ -257,6 +261,21 @@ private slots:
         QVERIFY(!(m.flags(m.index(0, col_venta::Precio - 1)) & Qt::ItemIsEditable));
         QVERIFY(!(m.flags(m.index(0, col_venta::Total - 1)) & Qt::ItemIsEditable));
         QCOMPARE(m.headerData(col_venta::Unidad - 1, Qt::Horizontal).toString(), QStringLiteral("Unidad"));
+
+        // the locked price cell: light grey in the locked exact-prices column, the light 3-D colour
+        // under the client's classification, its own background when only blocked for the user
+        const auto fondo = [&m](const DisenoGrillaVenta& d) {
+            m.fijar_diseno(d);
+            return m.data(m.index(0, col_venta::Precio - 1), Qt::BackgroundRole).value<QBrush>().color();
+        };
+        DisenoGrillaVenta clasificacion, bloqueados;
+        clasificacion.precio_clasificacion = true;
+        bloqueados.precios_bloqueados = true;
+        QCOMPARE(fondo(exactos), QColor(192, 192, 192));
+        QCOMPARE(fondo(clasificacion), QGuiApplication::palette().color(QPalette::Midlight));
+        m.fijar_diseno(bloqueados);
+        QVERIFY(!m.data(m.index(0, col_venta::Precio - 1), Qt::BackgroundRole).isValid());
+        QVERIFY(!(m.flags(m.index(0, col_venta::Precio - 1)) & Qt::ItemIsEditable));
     }
 };
 

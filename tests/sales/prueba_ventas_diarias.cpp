@@ -98,6 +98,9 @@ private slots:
         QCOMPARE(h.texto(1, 2), QStringLiteral("J-30111222-3 Comercial Tornasol, C.A."));
         QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN DE VENTAS Desde el 14/05/2030 Al 14/05/2030"));
         QCOMPARE(columna(h, 1, 6), (QStringList{"Factura", "FV 1", "FV 2", "NE 5", "FV 4", ""}));
+        // the column headings on grey, in the sheet's own weight
+        QCOMPARE(h.estilo(8, 6).color_fondo, QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(!h.estilo(8, 6).negrita);
         QCOMPARE(columna(h, 2, 7).mid(0, 2), (QStringList{"V-12345678", "J-40000001"}));
         QCOMPARE(columna(h, 3, 7).mid(0, 2), (QStringList{"María Gómez", "Ferretería Uno"}));
         QCOMPARE(columna(h, 4, 7).mid(0, 2), (QStringList{"Contado", "Crédito"}));
