@@ -283,7 +283,7 @@ DisenoFactura original_notas() {
     d.reserva_si = QStringLiteral("es_contado");
     d.renglon = {
         {.columna = 2, .valor = "cantidad", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 3, .valor = "desc_art", .columnas = 5, .tamano = 8, .fuente = "Arial", .ajustar = true},
+        {.columna = 3, .valor = "desc_art", .columnas = 5, .tamano = 8, .fuente = "Arial", .ajustar = true, .alto_mas = 5},
         {.columna = 8, .valor = "marca_exento", .tamano = 8, .fuente = "Arial"},
         {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
         {.columna = 10, .valor = "monto", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},

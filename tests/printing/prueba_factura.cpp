@@ -291,8 +291,9 @@ private slots:
     }
 
     // Rows that keep their designed height with a text that wraps (the client's name and address,
-    // a credit note's description); the BCV sheet's IVA at the decree's rates; the foot of the
-    // affected-document sheet in place under a three-line note or a tenth line.
+    // a credit note's description), rows set to their text's height plus a margin; the BCV sheet's
+    // IVA at the decree's rates; the foot of the affected-document sheet in place under a
+    // three-line note or a tenth line.
     void alturas_de_filas() {
         const QString larga = QString(QStringLiteral("descripción muy larga ")).repeated(8);
         const auto lleno = [](Hoja& h, const char* palabra, const DocumentoFactura& doc) {
@@ -320,6 +321,13 @@ private slots:
             lleno(h, palabra, doc);
             QVERIFY2(h.estilo(3, 14).ajustar, palabra);
             QCOMPARE(h.alto_fila(14), 11.5);
+        }
+        // a line's row of the affected-invoice sheet takes the height its text needs plus 5, shorter rows too
+        for (const QString& texto : {QStringLiteral("Tornillo"), larga}) {
+            Hoja h;
+            lleno(h, "original_notas", documento_en_memoria(1, texto));
+            QCOMPARE(h.alto_fila(18), h.alto_necesario_fila(18) + 5);
+            QCOMPARE(h.texto(10, 38), QStringLiteral("116,00"));  // the foot stays in place
         }
         {
             // at the decree's rates the BCV sheet shows the IVA at 12 %, whatever the stored IVA
