@@ -39,13 +39,17 @@ void convertir_cuenta_cliente_moneda(Conexion& c, CuentaCliente& cuenta, int mon
         if (d.saldo <= 0)
             d.saldo = 0;
         total += d.saldo;
+        // the status follows the converted balance without debit notes and IGTF, as in the base view
         if (d.status_listado != QLatin1String("ANULADO"))
-            d.status_listado = d.saldo > 0 ? QStringLiteral("PENDIENTE") : QStringLiteral("CANCELADO");
+            d.status_listado = redondear(convertir(d.saldo_estado), 2) > 0 ? QStringLiteral("PENDIENTE") : QStringLiteral("CANCELADO");
         d.ret_islr = convertir(d.ret_islr);
         d.ret_iva = convertir(d.ret_iva);
     }
     cuenta.saldo_total = total;
     cuenta.anticipo = convertir_monto_moneda(tasa_actual, operacion_actual, cuenta.anticipo);
+    // the conversion left in force is the currency's current one (the advances list starts from it)
+    s.mm_operacion = operacion_actual;
+    s.mm_tasa = tasa_actual;
 }
 
 }  // namespace morvel

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -54,8 +55,10 @@ FrmAbonos::FrmAbonos(QWidget* padre) : QDialog(padre)
                                       QStringLiteral("Saldo"), QStringLiteral("Abono"), QString()});
     fpCxc->setColumnHidden(5, true);
     preparar_columna_abono(fpCxc, 4);
+    // The total follows the amounts the user enters (the program's own filling of the grid does
+    // not work it out: until the user leaves an amount the total stays empty).
     connect(fpCxc, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-        if (it->column() == 4) totalizar_abonos();
+        if (it->column() == 4 && !fpCxc->signalsBlocked()) totalizar_abonos();
     });
     txtTotal = new QLineEdit(this);
     txtTotal->setObjectName(QStringLiteral("txtTotal"));
@@ -127,6 +130,7 @@ bool FrmAbonos::cliente() const
 
 void FrmAbonos::Consultar()
 {
+    const QSignalBlocker sin_total(fpCxc);
     const auto& sel = traspaso_pagos().pagos_seleccionados;
     for (size_t i = 0; i + 1 < sel.size(); ++i) {
         const QStringList campos = sel[i].second.split(QLatin1Char(';'));
@@ -169,7 +173,6 @@ void FrmAbonos::guardar()
 {
     const QDate fecha = DTPFecha->date();
     try {
-        totalizar_abonos();
         if (tiene_permiso_accion(0) != 0) {
             mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
             return;
@@ -196,7 +199,8 @@ void FrmAbonos::guardar()
                 QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
             return;
         }
-        if (fpCxc->rowCount() == 0) {
+        double total = 0;
+        if (!leer_numero_regional(txtTotal->text().trimmed(), total)) {
             mostrar_advertencia(QStringLiteral("No hay facturas a procesar"));
             return;
         }

@@ -41,6 +41,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QHeaderView>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QGridLayout>
@@ -501,16 +502,19 @@ void FrmCxC::listar()
     f.sucursal = traspaso().sucursal_filtro;
     f.id_mov_recibo = filtro_cobro_;
     filtro_cobro_ = 0;
+    // the rows of an earlier listing go first, also when this one fails
+    Lista->clear();
     try {
         CuentaCliente cc = listar_cuenta_cliente(f);
         if (otra_moneda && moneda.convierte())
             convertir_cuenta_cliente_moneda(conexion(), cc, moneda.id, DtpFecha->date(), moneda.tasa, moneda.operacion);
-        Lista->clear();
         const QString verdadero = QString::number(sesion().dialecto_verdadero);
+        const QIcon documento = imagen_cv(1), anulado = imagen_cv(2);
         for (const DocumentoCuentaCliente& d : cc.documentos) {
             auto* i = new QTreeWidgetItem(Lista);
             i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
             i->setCheckState(0, Qt::Unchecked);
+            i->setIcon(0, d.status_listado == QLatin1String("ANULADO") ? anulado : documento);
             i->setText(0, d.tipo_doc);
             i->setText(1, QString::number(d.numero));
             i->setText(2, d.emision.toString(QStringLiteral("dd/MM/yyyy")));
@@ -680,14 +684,11 @@ void FrmCxC::guardar()
             return;
         }
         // The surplus is settled before anything is written, so no transaction waits on the user;
-        // closing its window without a choice cancels the collection.
+        // its window closed without a choice leaves no cash box: the surplus is other income.
         const double sobrante = sobrante_cobro_marcados(e);
         if (sobrante > 0) {
             contexto_menu().modo_consulta = -1;
-            if (!elegir_sobrante(sobrante)) {
-                contexto_menu().banco_movimiento = 0;
-                return;
-            }
+            elegir_sobrante(sobrante);
             e.caja_anticipo = traspaso().banco_cuenta;
             e.sobrante_elegido = sobrante;
         }
@@ -729,11 +730,8 @@ void FrmCxC::eliminar()
             return;
         }
         if (preguntar(QStringLiteral("¿Desea Anular el Registro?"))) {
+            // (a receipt posted meanwhile from another workstation is annulled all the same)
             const AnulacionCobro a = anular_cobro_cliente(conexion(), id_mov);
-            if (a == AnulacionCobro::Contabilizado) {
-                mostrar_advertencia(QStringLiteral("Movimiento contabilizado no puede ser Modificado!!!"));
-                return;
-            }
             if (a == AnulacionCobro::AnticipoUsado) {
                 mostrar_advertencia(QStringLiteral("El anticipo generado por el sobrante de este cobro ya fue utilizado; "
                                                    "el cobro no puede ser anulado"));

@@ -34,7 +34,7 @@ public:
 // modally with the surplus in its amount box (the side follows modo_consulta, set by the
 // caller). True when the user accepted a choice (banco_cuenta then holds the advance's cash box,
 // empty for other income or expense); false when the dialog was closed without one, or is not
-// there (after the warning that says so): the save is then cancelled.
+// there (after the warning that says so), banco_cuenta then being empty.
 bool elegir_sobrante(double sobrante);
 
 }  // namespace morvel

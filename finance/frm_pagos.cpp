@@ -40,6 +40,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -258,10 +259,12 @@ void FrmPagos::listar()
 void FrmPagos::listar_pagos_documento()
 {
     Lista2->clear();
+    const QIcon icono = imagen_cv(9);  // the payments' small picture of the catalogue lists
     try {
         for (const PagoDocumentoCompra& p : pagos_documento_compra(documento_tipo_, documento_numero_, proveedor_)) {
             auto* fila = new QTreeWidgetItem(Lista2);
             fila->setText(0, p.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+            fila->setIcon(0, icono);
             fila->setText(1, p.banco);
             fila->setText(2, p.tipo_mov);
             fila->setText(3, p.nro_mov);
@@ -270,8 +273,12 @@ void FrmPagos::listar_pagos_documento()
             fila->setText(6, QString::number(p.id_mov));
             fila->setText(7, p.beneficiario);
             fila->setText(8, p.comp_egr);
-            casilla_en_columna(fila, 9, p.diferido != 0);
-            casilla_en_columna(fila, 10, p.recargo != 0);
+            // the flags times the dialect's true value, as text (1 for a set flag), and as the
+            // cell's data, which a row click reads back
+            for (const auto& [columna, valor] : {std::pair{9, p.diferido}, std::pair{10, p.recargo}}) {
+                fila->setText(columna, QString::number(valor));
+                fila->setData(columna, Qt::UserRole, valor != 0 ? 1 : 0);
+            }
             QApplication::processEvents();
         }
     } catch (const ErrorBD& e) {

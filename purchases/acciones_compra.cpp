@@ -55,10 +55,10 @@ bool cerrar_compra_manual(const ClaveCompra& k, const QDate& fecha, const QStrin
     bool hecho = false;
     unidad_de_trabajo(conexion(), [&] {
         hecho = actualizar(QStringLiteral("status = 'CERRADO', fecha_cie = ?, comen_cie = ?"), {fecha, motivo}, k);
-        if (hecho)
-            registrar_auditoria(QStringLiteral("Cerró de forma manual el documento ") + k.tipo + QLatin1Char(' ') + k.numero +
-                                    QStringLiteral(" autorizado por ") + autorizado,
-                                formulario);
+        // the closing is recorded as asked for, also for a key that matches no row
+        registrar_auditoria(QStringLiteral("Cerró de forma manual el documento ") + k.tipo + QLatin1Char(' ') + k.numero +
+                                QStringLiteral(" autorizado por ") + autorizado,
+                            formulario);
     });
     return hecho;
 }

@@ -32,7 +32,7 @@ bool asociar_relacion_gastos(const ClaveCompra& k, int relacion);
 enum class BanderaCompra { CreditoNoDeducible, Prorratear };
 bool marcar_bandera_compra_pagada(const ClaveCompra& k, BanderaCompra bandera, bool marcada);
 // status "CERRADO" with its date and reason, and the audit row naming who authorised it, in one
-// transaction.
+// transaction; the audit row is written also when no row has the key (false then).
 bool cerrar_compra_manual(const ClaveCompra& k, const QDate& fecha, const QString& motivo, const QString& autorizado,
                           const QObject* formulario);
 

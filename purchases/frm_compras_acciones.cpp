@@ -134,10 +134,7 @@ void FrmCompras::accion_menu(const QString& texto) {
             mostrar_formulario_por_nombre(QStringLiteral("FrmCerrarOc"));
             const QString motivo = traspaso().campo_presupuesto;
             if (motivo.isEmpty()) return;
-            if (!cerrar_compra_manual(k, traspaso().fecha_reporte, motivo, autorizado, this)) {
-                mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
-                return;
-            }
+            cerrar_compra_manual(k, traspaso().fecha_reporte, motivo, autorizado, this);
             cancelar_compra();
         } else if (texto == QStringLiteral("Verificar Monto")) {
             if (!preguntar(QStringLiteral("¿Confirma Verificar la factura?"))) return;

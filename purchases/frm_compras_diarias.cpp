@@ -167,7 +167,9 @@ void FrmComprasDiarias::VerReporte() {
         const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
                                  f.vence.toString(QStringLiteral("dd/MM/yyyy")), formatear_numero(f.total, empresa().formato_numero),
                                  f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario(), f.oculto()};
-        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, true, fila_lista_compras_tenida(f));
+        // the due date, the total and the issue date are the cells' values
+        const QVariantList valores{{}, {}, {}, {}, {}, {}, {}, f.vence, f.total, f.emision};
+        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, true, fila_lista_compras_tenida(f), valores);
     }
     auditar_periodo_lista(this, DTPDesde->date(), DTPHasta->date());
     imprimir(false);

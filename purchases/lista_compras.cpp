@@ -48,6 +48,23 @@ public:
         p->restore();
     }
 };
+// A cell that holds a value and shows it as a text.
+class CeldaValor : public QTableWidgetItem {
+public:
+    CeldaValor(const QVariant& valor, const QString& texto) : QTableWidgetItem(texto), valor_(valor) {}
+    QTableWidgetItem* clone() const override { return new CeldaValor(*this); }
+    QVariant data(int rol) const override { return rol == Qt::EditRole ? valor_ : QTableWidgetItem::data(rol); }
+    bool operator<(const QTableWidgetItem& otra) const override {
+        const QVariant b = otra.data(Qt::EditRole);
+        if (valor_.typeId() == QMetaType::QDate && b.typeId() == QMetaType::QDate) return valor_.toDate() < b.toDate();
+        if (valor_.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double) return valor_.toDouble() < b.toDouble();
+        return QTableWidgetItem::operator<(otra);
+    }
+
+private:
+    QVariant valor_;
+};
+
 }  // namespace
 
 void preparar_lista_compras(QTableWidget* lista) { lista->setItemDelegate(new DelegadoBordeInferior(lista)); }
@@ -86,7 +103,7 @@ void limpiar_lista_compras(QTableWidget* lista, int columna) {
 }
 
 void escribir_fila_lista_compras(QTableWidget* lista, int fila, const FilaCompraDiaria& f, const QStringList& textos, bool marca,
-                                 bool fondo) {
+                                 bool fondo, const QVariantList& valores) {
     static const QBrush kFondo(QColor(221, 249, 245)), kRojo(QColor(255, 0, 0));
     if (marca) {
         auto* m = new QTableWidgetItem;
@@ -100,7 +117,8 @@ void escribir_fila_lista_compras(QTableWidget* lista, int fila, const FilaCompra
     }
     const int primera = marca ? 1 : 0;
     for (int c = 0; c < textos.size(); ++c) {
-        auto* it = new QTableWidgetItem(textos[c]);
+        const QVariant valor = valores.value(c);
+        QTableWidgetItem* it = valor.isNull() ? new QTableWidgetItem(textos[c]) : new CeldaValor(valor, textos[c]);
         if (f.mov_registrado == 0) it->setForeground(kRojo);
         lista->setItem(fila, primera + c, it);
     }

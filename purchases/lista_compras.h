@@ -5,6 +5,7 @@
 
 #include "purchases/compras_diarias.h"
 
+#include <QVariant>
 #include <Qt>
 
 #include <functional>
@@ -42,9 +43,10 @@ void preparar_lista_compras(QTableWidget* lista);
 // Writes list row `fila`: with `marca` a tick box in column 0 (tickable for selectable
 // documents only) and the texts from column 1, otherwise the texts from column 0. A document
 // not yet in stock shows in red; `fondo` paints the whole row's background and gives it a
-// bottom border in the 3-D light colour.
+// bottom border in the 3-D light colour. A cell whose entry in `valores` is not null holds that
+// value (a date or a number: its edit role, by which it also sorts) and shows its text.
 void escribir_fila_lista_compras(QTableWidget* lista, int fila, const FilaCompraDiaria& f, const QStringList& textos, bool marca,
-                                 bool fondo);
+                                 bool fondo, const QVariantList& valores = {});
 // The ticked documents, in list order (row r + 1 holds filas[r]).
 std::vector<FilaCompraDiaria> filas_marcadas(const QTableWidget* lista, const std::vector<FilaCompraDiaria>& filas);
 // The audit row of a list shown for a period.

@@ -171,8 +171,9 @@ QVariant ModeloRenglonesCompra::data(const QModelIndex& i, int role) const {
     if (role == Qt::DisplayRole && decimales_columna(c) >= 0) {
         // the number cells show their value the regional way (thousands dot, decimal comma);
         // the narrow IVA rate column its decimals only when it has them ("16", "12,5")
-        // a blank line shows its amounts at zero
-        const QVariant v = vacia ? QVariant(0.0) : data(i, Qt::EditRole);
+        // a blank line shows the texts a new line is prepared with
+        if (vacia) return c == CantidadReal ? QStringLiteral("0") : QStringLiteral("0,000");
+        const QVariant v = data(i, Qt::EditRole);
         if (v.isNull() || !v.isValid()) return QVariant();
         return c == IVA ? formatear_numero(v.toDouble(), QStringLiteral("##0.##")) : formatear_decimales(v.toDouble(), decimales_columna(c));
     }

@@ -229,10 +229,8 @@ void declarar_islr_compra(const ClaveCompra& k, int& marca) {
     if (ui().pregunta(s.titulo_informacion, QStringLiteral("¿Confirma ") + (marcar ? QStringLiteral("Marcar") : QStringLiteral("Liberar")) +
                                                 QStringLiteral(" Documento para la declaración ISLR?")) != Respuesta::Si)
         return;
-    if (!marcar_declaracion_islr(k, marcar)) {
-        mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
-        return;
-    }
+    // a key never saved matches no row: nothing changes and the document is reported processed
+    marcar_declaracion_islr(k, marcar);
     marca = marcar ? s.dialecto_verdadero : 0;
     mostrar_informacion(QStringLiteral("El documento ha sido procesado con Éxito!!"));
 }
@@ -244,10 +242,7 @@ void asociar_relacion_gastos_compra(const ClaveCompra& k, QVariant& relacion) {
     bool numero = false;
     const double n = r ? r->trimmed().toDouble(&numero) : 0;
     if (!numero) return;
-    if (!asociar_relacion_gastos(k, int(n))) {
-        mostrar_advertencia(QStringLiteral("El documento ") + k.tipo + QLatin1Char(' ') + k.numero + QStringLiteral(" no está registrado"));
-        return;
-    }
+    asociar_relacion_gastos(k, int(n));
     mostrar_informacion(QStringLiteral("Cambio de relación procesado con Éxito!!"));
     relacion = int(n);
 }

@@ -157,7 +157,8 @@ ResultadoCobroMarcados guardar_cobro_marcados(Conexion& c, const EntradaCobroMar
             const double pendiente = pendientes[i];
             if (!(resto > 0) || !(pendiente > 0))
                 continue;
-            const QString sufijo = QStringLiteral(" ") + QString::number(d.numero) + QStringLiteral(" de Fecha ") + fecha_texto(d.emision);
+            // the number with one leading blank after "Nro. ", as the number's text has it
+            const QString sufijo = QStringLiteral("  ") + QString::number(d.numero) + QStringLiteral(" de Fecha ") + fecha_texto(d.emision);
             if (resto >= pendiente) {
                 linea(d.tipo_doc, d.numero, QStringLiteral("Pago de Factura Nro.") + sufijo, pendiente, cuenta);
                 resto -= pendiente;
@@ -233,11 +234,6 @@ ResultadoCobroMarcados guardar_cobro_marcados(Conexion& c, const EntradaCobroMar
 
 AnulacionCobro anular_cobro_cliente(Conexion& c, int id_mov)
 {
-    if (id_mov > 0) {
-        QString numero = QString::number(id_mov);
-        if (tiene_asiento_contable_documento(QString(), numero, 3, QString(), false, QDate()))
-            return AnulacionCobro::Contabilizado;
-    }
     AnulacionCobro resultado = AnulacionCobro::Anulado;
     unidad_de_trabajo(c, [&] {
         resultado = AnulacionCobro::Anulado;

@@ -62,11 +62,11 @@ double sobrante_cobro_marcados(const EntradaCobroMarcados& e);
 // SobranteNoElegido (core/negocio/saldo_documento.h). Throws ErrorBD (nothing written).
 ResultadoCobroMarcados guardar_cobro_marcados(Conexion& c, const EntradaCobroMarcados& e);
 
-enum class AnulacionCobro { Anulado, Contabilizado, AnticipoUsado };
+enum class AnulacionCobro { Anulado, AnticipoUsado };
 // Annuls the receipt: status "ANULADO", lines at 0, the documents it paid back to "PENDIENTE"
-// (unless annulled) and its surplus advance deleted. Refused, with nothing changed, when the
-// receipt has a journal entry or its surplus advance has been drawn on (the client's advances
-// left in that cash box are less than it). Throws ErrorBD (nothing changed).
+// (unless annulled) and its surplus advance deleted. The caller tests the journal entry before
+// it asks. Refused, with nothing changed, when its surplus advance has been drawn on (the
+// client's advances left in that cash box are less than it). Throws ErrorBD (nothing changed).
 AnulacionCobro anular_cobro_cliente(Conexion& c, int id_mov);
 
 // ---- paying documents out of an advance held in a cash box

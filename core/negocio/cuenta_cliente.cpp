@@ -199,6 +199,7 @@ CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
         doc.vence = d.vence;
         doc.neto = neto;
         doc.saldo = saldo > 0 ? saldo : 0;
+        doc.saldo_estado = saldo_estado;
         r.saldo_total += doc.saldo;
         // a status the write-back would leave as it is (see its conditions) is not written
         if (saldo <= 0 ? d.status != QLatin1String("ANULADO") && d.status != QLatin1String("CANCELADO")

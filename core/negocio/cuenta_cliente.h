@@ -31,6 +31,7 @@ struct DocumentoCuentaCliente {
     QDate emision, vence;
     double neto = 0;          // "Monto a Cobrar"
     double saldo = 0;         // what it still owes, 0 when paid or overpaid
+    double saldo_estado = 0;  // what decides "Status": the balance without debit notes and IGTF
     double ret_islr = 0;
     double ret_iva = 0;
     bool inventario = false;

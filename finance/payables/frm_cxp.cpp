@@ -701,10 +701,9 @@ void FrmCXP::guardar()
         // a surplus: the user chooses between a supplier advance and another expense
         const double pendiente = calcular_pendiente_seleccion(p);
         contexto_menu().modo_consulta = 0;
-        // closing the surplus window without a choice cancels the payment
+        // the surplus window closed without a choice leaves no cash box: another expense
         if (pendiente < p.monto) {
-            if (!elegir_sobrante(p.monto - pendiente))
-                return;
+            elegir_sobrante(p.monto - pendiente);
             p.caja_anticipo = traspaso().banco_cuenta;
             p.excedente_elegido = p.monto - pendiente;
         }

@@ -754,27 +754,33 @@ private slots:
     }
 
     // A payment above what the ticked purchase owes: the real surplus window opened by the save,
-    // closed without a choice, cancels the payment; accepted as other expense, the surplus is a
-    // "Diferencia en pagos" line of the same payment.
+    // closed without a choice or accepted as other expense, makes the surplus a "Diferencia en
+    // pagos" line of the same payment.
     void excedente_elegido_en_la_ventana()
     {
         ventana_con_derechos();
         compra(QStringLiteral("A"), 300);
+        compra(QStringLiteral("B"), 300);
         traspaso().documento_proveedor = QStringLiteral("P1");
         auto* f = qobject_cast<FrmCXP*>(formulario(QStringLiteral("FrmCXP")));
         QVERIFY(f);
         f->leer_proveedor();
-        f->cmdVer->click();
-        f->Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
-        f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
-        f->seleccionar_documento();
-        f->cmbFp->setCurrentText(QStringLiteral("DP"));
-        f->cmbCB->setCurrentIndex(f->cmbidcb->findText(QStringLiteral("B1")));
-        f->cmbidcb->setCurrentIndex(f->cmbCB->currentIndex());
-        f->txtNroDepCh->setText(QStringLiteral("4322"));
-        f->DtpFecha->setDate(kDia);
-        f->txtMonto->setText(QStringLiteral("350,00"));
-        for (const bool elegir : {false, true}) {
+        int pagos = 0;
+        for (const auto& [documento, elegir] : {std::pair{"A", false}, std::pair{"B", true}}) {
+            f->cmdVer->click();
+            for (int i = 0; i < f->Lista->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* fila = f->Lista->topLevelItem(i);
+                fila->setCheckState(0, fila->text(1) == QLatin1String(documento) ? Qt::Checked : Qt::Unchecked);
+                if (fila->checkState(0) == Qt::Checked)
+                    f->Lista->setCurrentItem(fila);
+            }
+            f->seleccionar_documento();
+            f->cmbFp->setCurrentText(QStringLiteral("DP"));
+            f->cmbCB->setCurrentIndex(f->cmbidcb->findText(QStringLiteral("B1")));
+            f->cmbidcb->setCurrentIndex(f->cmbCB->currentIndex());
+            f->txtNroDepCh->setText(QStringLiteral("432") + QLatin1String(documento));
+            f->DtpFecha->setDate(kDia);
+            f->txtMonto->setText(QStringLiteral("350,00"));
             guion().responder_modal(
                 [elegir](QDialog& d) {
                     auto& s = static_cast<FrmOiAnt&>(d);
@@ -785,16 +791,18 @@ private slots:
                     return int(QDialog::Accepted);
                 },
                 QStringLiteral("FrmOiAnt"));
-            if (elegir) {
+            if (elegir)
                 guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registar el movimiento como Otros Egresos?"));
-                guion().responder_pregunta(Respuesta::No, QStringLiteral("Imprimir"));
-            }
+            guion().responder_pregunta(Respuesta::No, QStringLiteral("Imprimir"));
             f->cmdAdd->click();
             guion().verificar();
-            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), elegir ? 1.0 : 0.0);
-            QCOMPARE(estado(QStringLiteral("A")), elegir ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"));
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), double(++pagos));
+            QCOMPARE(estado(QLatin1String(documento)), QStringLiteral("CANCELADO"));
+            QCOMPARE(numero(QStringLiteral("SELECT r.monto FROM ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov "
+                                           "WHERE r.descripcion = 'Diferencia en pagos' AND e.nro_mov = ?"),
+                            {QStringLiteral("432") + QLatin1String(documento)}),
+                     50.0);
         }
-        QCOMPARE(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE descripcion = 'Diferencia en pagos'")), 50.0);
         delete f;
     }
 

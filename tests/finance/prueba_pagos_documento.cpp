@@ -23,6 +23,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
 #include "core/rutinas/reportes.h"
+#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "finance/frm_abonos.h"
 #include "finance/frm_ant_cli.h"
@@ -34,6 +35,7 @@
 #include "finance/payables/frm_cxp.h"
 #include "sales/frm_ventas_diarias.h"
 #include "finance/registro_bancos.h"
+#include "finance/anticipos_moneda.h"
 #include "finance/cuenta_cliente_moneda.h"
 #include "taxes/frm_ret_lote.h"
 #include "taxes/registro_impuestos.h"
@@ -49,6 +51,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QComboBox>
 #include <QDateEdit>
@@ -444,6 +448,19 @@ private slots:
         QCOMPARE(v, (QStringList{"FV 40|2.00|2.00|PENDIENTE", "FV 41|7.50|5.00|PENDIENTE"}));
         QCOMPARE_MONTO(cc.saldo_total, 7);
         QCOMPARE_MONTO(cc.anticipo, 2);
+        QCOMPARE(std::pair(estado_monedas().mm_operacion, estado_monedas().mm_tasa), std::pair(QStringLiteral("Divide"), 40.0));
+        // a balance owed only for debit notes or IGTF shows its amount but "CANCELADO"
+        CuentaCliente notas;
+        DocumentoCuentaCliente debe;
+        debe.tipo_doc = QStringLiteral("FV");
+        debe.numero = 40;
+        debe.saldo = 80;
+        debe.saldo_estado = 0;
+        debe.status_listado = QStringLiteral("CANCELADO");
+        notas.documentos = {debe};
+        convertir_cuenta_cliente_moneda(c, notas, usd, kDia, 40, QStringLiteral("Divide"));
+        QCOMPARE_MONTO(notas.documentos[0].saldo, 1.6);
+        QCOMPARE(notas.documentos[0].status_listado, QStringLiteral("CANCELADO"));
         // the stored statuses follow the base amounts
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 41")), QStringLiteral("PENDIENTE"));
 
@@ -505,8 +522,8 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT comp_ing FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}), 42.0);
         QCOMPARE(texto(QStringLiteral("SELECT comping FROM cy_correlativos")), QStringLiteral("42"));
         QCOMPARE(lineas(QStringLiteral("ren_cxc"), r.id_mov),
-                 (QStringList{"FV|20|Pago de Factura Nro. 20 de Fecha 10/05/2024|100.00|1.1.03",
-                              "FV|21|Abono de Factura Nro. 21 de Fecha 10/05/2024|20.00|1.1.03"}));
+                 (QStringList{"FV|20|Pago de Factura Nro.  20 de Fecha 10/05/2024|100.00|1.1.03",
+                              "FV|21|Abono de Factura Nro.  21 de Fecha 10/05/2024|20.00|1.1.03"}));
 
         // the same receipt edited to 170,00: both paid, a surplus of 20,00 kept as an advance in the cash box
         e.id_mov = r.id_mov;
@@ -561,7 +578,7 @@ private slots:
         t.documentos = {{QStringLiteral("FV"), 23, kDia, 116, {}, {}}};
         const ResultadoCobroMarcados rt = guardar_cobro_marcados(c, t);
         QCOMPARE(lineas(QStringLiteral("ren_cxc"), rt.id_mov),
-                 (QStringList{"FV|23|Pago de Factura Nro. 23 de Fecha 10/05/2024|116.00|1.1.03",
+                 (QStringList{"FV|23|Pago de Factura Nro.  23 de Fecha 10/05/2024|116.00|1.1.03",
                               "||Comisión % TC Factura FV 23|-3.48|5.1.01", "||Comisión ISLR % TC Factura FV 23|-1.00|5.1.03"}));
         QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxc WHERE id_mov = ?"), {rt.id_mov}), QStringLiteral("ABONO PARCIAL"));
     }
@@ -656,6 +673,9 @@ private slots:
         f.cmdVer->click();
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("150,00"));
+        // each document row carries the documents' picture
+        const auto imagen = [](const QIcon& i) { return i.pixmap(16).toImage(); };
+        QCOMPARE(imagen(f.Lista->topLevelItem(0)->icon(0)), imagen(imagen_cv(1)));
         for (int i = 0; i < 2; ++i)
             f.Lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
         f.Lista->setCurrentItem(f.Lista->topLevelItem(1));
@@ -707,7 +727,10 @@ private slots:
         QCOMPARE(f.txtIdMov->text(), QString::number(id));
         QCOMPARE(f.Lista->topLevelItem(0)->checkState(0), Qt::Checked);
         QCOMPARE(f.cmbFp->currentText(), QStringLiteral("TR"));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Anular el Registro?"));
+        // posted from another workstation while the question is open: annulled all the same
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Anular el Registro?"))
+            .al_mostrarse([id] { sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = 77 WHERE id_mov = ?"), {id}); });
         f.cmdEliminar->click();
         guion().verificar();
         QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {id}), QStringLiteral("ANULADO"));
@@ -749,9 +772,9 @@ private slots:
 
     // Two workstations collecting the same invoice of 22,40 while this one's list still shows it
     // owed. When the other has collected it already, the real surplus window comes up with the
-    // whole amount, and closing it without a choice saves nothing; when the other collects it
-    // while this save waits for the invoice, the surplus found then was never chosen: refused,
-    // nothing saved, the list shown again. The cash box and the receivables keep one collection.
+    // whole amount, and closing it without a choice keeps the amount as other income; when the
+    // other collects it while this save waits for the invoice, the surplus found then was never
+    // shown: refused, nothing saved, the list shown again. No invoice is collected twice.
     void sobrante_sin_eleccion_con_otra_estacion()
     {
         registrar_formulario(QStringLiteral("FrmOiAnt"), [] { return new FrmOiAnt; });
@@ -812,13 +835,16 @@ private slots:
                         return int(QDialog::Rejected);  // closed with its X, nothing chosen
                     },
                     QStringLiteral("FrmOiAnt"));
+                guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
             });
         });
         guion().verificar();
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(monto_ofrecido, QStringLiteral("22,40"));
-        QCOMPARE(movimientos(), 1.0);
-        QCOMPARE(sin_documento(), 0.0);
+        QCOMPARE(movimientos(), 2.0);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(COALESCE(descripcion, ''), '|', COALESCE(cc_mov, '')) FROM ren_cxc WHERE tipo_doc IS NULL")),
+                 QStringLiteral("|") + empresa().empresa_cc_oi);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE tipo_doc IS NULL")), 22.40);
         QCOMPARE_MONTO(cobrado(60), 22.40);
         QVERIFY(!traspaso_pagos().sobrante_elegido);
 
@@ -832,8 +858,8 @@ private slots:
         });
         guion().verificar();
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(movimientos(), 2.0);
-        QCOMPARE(sin_documento(), 0.0);
+        QCOMPARE(movimientos(), 3.0);
+        QCOMPARE(sin_documento(), 1.0);
         QCOMPARE_MONTO(cobrado(61), 22.40);
         // the list shown again: nothing is owed now
         QCOMPARE(f.txtSaldo->text(), formatear_numero(0, empresa().formato_numero));
@@ -1097,6 +1123,18 @@ private slots:
         QCOMPARE(vista, (QStringList{QStringLiteral("2,50|2,50"), QStringLiteral("-60,00|-57,50")}));
         QCOMPARE(estado_monedas().mm_modulo, QStringLiteral("Ingresos"));
         QCOMPARE(estado_monedas().mm_id_asiento, uso);
+        QCOMPARE(std::pair(estado_monedas().mm_operacion, estado_monedas().mm_tasa), std::pair(QStringLiteral("Multiplica"), 2.0));
+        // a movement that yields no value of its own keeps the conversion in force, for the first
+        // row the one the opener's listing left
+        estado_monedas().mm_operacion = QStringLiteral("Divide");
+        estado_monedas().mm_tasa = 40;
+        RenglonAnticipo sin_valor;
+        sin_valor.modulo = QStringLiteral("Egresos");
+        sin_valor.id_mov = 999;
+        sin_valor.monto = 80;
+        std::vector<RenglonAnticipo> renglones{sin_valor, sin_valor};
+        convertir_anticipos_moneda(c, renglones, usd);
+        QCOMPARE(std::pair(renglones[1].monto, renglones[1].saldo), std::pair(2.0, 4.0));
     }
 
     // Credit notes as advances: pending until a movement names the note; a supplier's note is
@@ -1247,8 +1285,11 @@ private slots:
             f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("DP")));
             f.txtNroDepCh->setText(QStringLiteral("880"));
             f.DTPFecha->setDate(kDia);
-            guion().esperar_mensaje(QStringLiteral("No hay facturas seleccionadas"));
+            // no amount left yet: the load works out no total
+            QVERIFY(f.txtTotal->text().isEmpty());
+            guion().esperar_mensaje(QStringLiteral("No hay facturas a procesar"));
             f.cmdAdd->click();
+            guion().verificar();
             // the amount cell reads and shows the regional form, from 0 up to the row's balance
             f.fpCxc->item(1, 4)->setText(QStringLiteral("40,25"));
             QCOMPARE(f.txtTotal->text(), QStringLiteral("40,25"));
@@ -1259,6 +1300,9 @@ private slots:
             QCOMPARE(f.txtTotal->text(), QStringLiteral("100,00"));
             f.fpCxc->item(1, 4)->setText(QStringLiteral("-5"));
             QCOMPARE(f.txtTotal->text(), formatear_numero(0, empresa().formato_numero));
+            guion().esperar_mensaje(QStringLiteral("No hay facturas seleccionadas"));
+            f.cmdAdd->click();
+            guion().verificar();
             f.fijar_abono(0, 100);
             f.fijar_abono(2, 250);  // held at the balance
             QCOMPARE(f.txtTotal->text(), QStringLiteral("200,00"));
@@ -1551,11 +1595,17 @@ private slots:
 
         // a row click puts the payment's account in the combo, which brings that account's
         // high-value transfer settings, as choosing it does; "Cancelar" leaves no account and none
+        // its deferred flag shows as 1, the surcharge as 0, the row with the payments' picture
+        sql(QStringLiteral("UPDATE enc_cxp SET diferido = ? WHERE nro_mov = '15'"), {sesion().dialecto_verdadero});
         FrmPagos otra;
         QCOMPARE(otra.Lista2->topLevelItemCount(), 1);
+        QCOMPARE(otra.Lista2->topLevelItem(0)->text(9), QStringLiteral("1"));
+        QCOMPARE(otra.Lista2->topLevelItem(0)->text(10), QStringLiteral("0"));
+        QVERIFY(!otra.Lista2->topLevelItem(0)->icon(0).isNull());
         t.alto_valor_umbral = t.alto_valor_recargo = t.alto_valor_porcentaje = 0;
         emit otra.Lista2->itemClicked(otra.Lista2->topLevelItem(0), 0);
         QCOMPARE(otra.cmbidcb->currentText(), QStringLiteral("B1"));
+        QVERIFY(otra.chkDiferido->isChecked());
         QCOMPARE(std::tuple(t.alto_valor_umbral, t.alto_valor_recargo, t.alto_valor_porcentaje), std::tuple(1000.0, 20.0, 0.005));
         otra.cmdCancelar->click();
         QCOMPARE(std::tuple(t.alto_valor_umbral, t.alto_valor_recargo, t.alto_valor_porcentaje), std::tuple(0.0, 0.0, 0.0));

@@ -985,6 +985,14 @@ private slots:
         l.DTPDesde->setDate(kDiaCompra);
         l.DTPHasta->setDate(kDiaCompra);
         l.VerReporte();
+        // the dates and the total are the cells' values; the texts show them
+        for (int r = 1; r < l.fpLista->rowCount(); ++r) {
+            const QTableWidgetItem* total = l.fpLista->item(r, 9);
+            QCOMPARE(total->data(Qt::EditRole).typeId(), int(QMetaType::Double));
+            QCOMPARE(total->text(), formatear_numero(total->data(Qt::EditRole).toDouble(), empresa().formato_numero));
+            QCOMPARE(l.fpLista->item(r, 10)->data(Qt::EditRole).toDate(), kDiaCompra);
+            QCOMPARE(l.fpLista->item(r, 10)->text(), kDiaCompra.toString(QStringLiteral("dd/MM/yyyy")));
+        }
         for (int r = 1; r < l.fpLista->rowCount(); ++r) {
             QTableWidgetItem* it = l.fpLista->item(r, 0);
             if (it && (it->flags() & Qt::ItemIsUserCheckable)) it->setCheckState(Qt::Checked);

@@ -240,11 +240,12 @@ private slots:
             QCOMPARE(f.txtTotal->text(), QString::fromUtf8(c.total));
         }
         QCOMPARE(mostrado(M::IVA), QStringLiteral("16"));
-        // the blank row shows its amounts at zero and no IVA letter; the rate and sub total are locked
+        // the blank row shows "0,000" in its amounts and rate, "0" as real quantity and no IVA
+        // letter; the rate and sub total are locked
         using CeldaVacia = std::pair<int, const char*>;
-        for (const auto& [columna, texto] : {CeldaVacia{M::Cantidad, "0,00"}, CeldaVacia{M::Precio, "0,00"}, CeldaVacia{M::IVA, "0"},
-                                             CeldaVacia{M::SubTotal, "0,00"}, CeldaVacia{M::Total, "0,00"},
-                                             CeldaVacia{M::CantidadReal, "0,000"}, CeldaVacia{M::TipoIVA, ""}})
+        for (const auto& [columna, texto] : {CeldaVacia{M::Cantidad, "0,000"}, CeldaVacia{M::Precio, "0,000"}, CeldaVacia{M::IVA, "0,000"},
+                                             CeldaVacia{M::SubTotal, "0,000"}, CeldaVacia{M::Total, "0,000"},
+                                             CeldaVacia{M::CantidadReal, "0"}, CeldaVacia{M::TipoIVA, ""}})
             QCOMPARE(f.modelo().index(1, columna - 1).data().toString(), QString::fromUtf8(texto));
         for (const int columna : {M::IVA, M::SubTotal}) QVERIFY(!(f.modelo().flags(f.modelo().index(1, columna - 1)) & Qt::ItemIsEditable));
         QVERIFY(f.modelo().flags(f.modelo().index(1, M::Total - 1)) & Qt::ItemIsEditable);
@@ -518,7 +519,7 @@ private slots:
         QVERIFY(!f.documento_cargado());
         QVERIFY(f.txtcodprov->text().isEmpty());
 
-        // the ISLR declaration mark flips; a key that was never saved is not reported as done
+        // the ISLR declaration mark flips
         QVERIFY(f.cargar_compra(QStringLiteral("NR"), numero, QStringLiteral("P001")));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Marcar Documento para la declaración ISLR?"));
         guion().esperar_mensaje(QStringLiteral("El documento ha sido procesado con Éxito!!"));
@@ -548,10 +549,19 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
         f.mn_cerrar->trigger();
         QCOMPARE(filas_compras("SELECT status FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{"PENDIENTE"});
+        // a key never saved changes no row and is still reported done; the mark flips all the same
         f.txtNrofact->setText(QStringLiteral("NO-GUARDADO"));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Documento para la declaración ISLR?"));
-        guion().esperar_mensaje(QStringLiteral("no está registrado"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Marcar Documento para la declaración ISLR?"));
+        guion().esperar_mensaje(QStringLiteral("El documento ha sido procesado con Éxito!!"));
         f.mn_dislr->trigger();
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Liberar Documento para la declaración ISLR?"));
+        f.mn_dislr->trigger();
+        guion().responder_entrada(QStringLiteral("7"), QStringLiteral("Introduzca el nro de relación"));
+        guion().esperar_mensaje(QStringLiteral("Cambio de relación procesado con Éxito!!"));
+        f.mn_acrg->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'NO-GUARDADO' OR dislr <> 0 OR id_rel IS NOT NULL"),
+                 QStringList{"0"});
 
         // the supplier box shows its hint in the status bar while it has the focus
         QFocusEvent entra(QEvent::FocusIn), sale(QEvent::FocusOut);
