@@ -13,6 +13,8 @@
 #include "core/valores.h"
 #include "inventory/lote_documentos.h"
 
+#include <QCoreApplication>
+
 namespace morvel {
 
 namespace {
@@ -180,7 +182,7 @@ bool eliminar_compra(const QString& tipo, const QString& numero_doc, const QStri
             return rehusar(QStringLiteral("El movimiento no se puede eliminar tiene movimientos asociados ") + QLatin1Char('\n') +
                            despacho);
         const bool con_retenciones = !e.nro_comp_iva.trimmed().isEmpty() || !e.nro_comp_islr.trimmed().isEmpty();
-        if (con_retenciones && ui().pregunta(s.titulo_decision, QStringLiteral("El documento tiene retenciones,¿Desea continuar?")) !=
+        if (con_retenciones && ui().pregunta(QCoreApplication::applicationName(), QStringLiteral("El documento tiene retenciones,¿Desea continuar?")) !=
                                    Respuesta::Si) {
             if (mensaje) *mensaje = QStringLiteral("cancelado");
             return false;

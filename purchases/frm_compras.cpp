@@ -197,6 +197,8 @@ void FrmCompras::construir() {
 
     fOc = control<QGroupBox>(this, QStringLiteral("fOc"));
     fOc->setTitle(QStringLiteral("Seleccione"));
+    // shown once a type that is not fiscal is chosen (or such a document is loaded)
+    fOc->setVisible(false);
     auto* fo = new QHBoxLayout(fOc);
     txtFobs = control<QLineEdit>(fOc, QStringLiteral("txtFobs"));
     txtFlete = control<QLineEdit>(fOc, QStringLiteral("txtFlete"));
@@ -347,7 +349,9 @@ void FrmCompras::construir() {
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, [this] {
         if (!cargando_) totalizar_compra();
     });
-    connect(cmbtipodoc, &QComboBox::currentTextChanged, this, &FrmCompras::elegir_tipo);
+    // The type's numbering, "Doc. Aplica" and withholding frame follow the type the user leaves,
+    // not the list the program fills or the type a loaded document shows.
+    al_salir(cmbtipodoc, [this] { elegir_tipo(); });
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this](const QString& t) { modelo_->fijar_tipo(t.trimmed()); });
     conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { buscar_proveedor(); }, StatusBar1);
     // The concepts' ids follow their names. Leaving a concept works out its withholding (the
@@ -376,6 +380,12 @@ void FrmCompras::construir() {
 }
 
 QString FrmCompras::numero_mostrado(double v) const { return formatear_numero(v, empresa().formato_numero); }
+
+bool FrmCompras::event(QEvent* e) {
+    // Each time the form becomes the active one, the forms it opens work on the purchase side.
+    if (e->type() == QEvent::WindowActivate) contexto_menu().modo_consulta = 0;
+    return QWidget::event(e);
+}
 
 void FrmCompras::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
@@ -448,8 +458,11 @@ void FrmCompras::showEvent(QShowEvent* e) {
 }
 
 void FrmCompras::keyReleaseEvent(QKeyEvent* e) {
-    auto si = [](QAction* a, auto f) {
-        if (a->isEnabled()) f();
+    // each key acts as its toolbar button: the rows without an article go first
+    auto si = [this](QAction* a, auto f) {
+        if (!a->isEnabled()) return;
+        quitar_renglones_vacios();
+        f();
     };
     switch (e->key()) {
     case Qt::Key_Escape: close(); break;
@@ -503,19 +516,20 @@ void FrmCompras::alternar_botones(bool vacio) {
 
 void FrmCompras::elegir_tipo() {
     const QString tipo = cmbtipodoc->currentText().trimmed();
-    if (tipo.isEmpty()) return;
+    // each step goes on past its own failure
+    bool automatico = false;
     try {
-        const bool automatico = tipo_doc_automatico(tipo);
-        if (automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->setText(QString::fromLatin1(kNumeroNuevoCompra));
-        if (!automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->clear();
-        if (!documento_cargado_) {
-            txtNrofact->setEnabled(!automatico);
-            txtnrocontrol->setEnabled(!automatico);
-        }
-        // "Doc. Aplica" follows the type while a new document applies to no other one yet.
-        if (cmbtipodoca->currentText().trimmed().isEmpty() || (!documento_cargado_ && txtNroFactA->text().trimmed().isEmpty()))
-            cmbtipodoca->setCurrentText(tipo);
-        const bool fiscal = es_tipo_doc_fiscal(tipo);
+        automatico = !tipo.isEmpty() && tipo_doc_automatico(tipo);
+    } catch (const ErrorBD&) {
+        automatico = false;
+    }
+    if (automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->setText(QString::fromLatin1(kNumeroNuevoCompra));
+    if (!automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->clear();
+    txtNrofact->setEnabled(!automatico);
+    txtnrocontrol->setEnabled(!automatico);
+    if (cmbtipodoca->currentText().trimmed().isEmpty()) cmbtipodoca->setCurrentText(tipo);
+    try {
+        const bool fiscal = !tipo.isEmpty() && es_tipo_doc_fiscal(tipo);
         fRetencion->setVisible(fiscal);
         fOc->setVisible(!fiscal);
         if (!fiscal) {
@@ -666,15 +680,14 @@ DocumentoCompra FrmCompras::documento() const {
     e.dpro = ChkPro->isChecked(), e.ncre = chkCre->isChecked();
     e.anticipo = valor_caja(txtAp), e.fletes = valor_caja(txtFlete), e.flete_obs = txtFobs->text();
     e.req_id = txtReqId->text().trimmed().toInt();
-    e.var_iva = cmbModalidad->isVisible() ? cmbModalidad->currentIndex() : 0;
+    e.var_iva = std::max(0, cmbModalidad->currentIndex());
     e.factor = valor_caja(txtFactor);
     // The list of a loaded document charged to a works holds that one works, without a first item.
     e.cod_obra = CmbObras->currentIndex() > 0 || (obras_fijas_ && CmbObras->currentIndex() == 0)
                      ? valor_oculto_combo(CmbObras->currentText()).toInt()
                      : 0;
     e.digital = lblDoc->property("ruta").toString();
-    // The import date goes with the import's file or form number.
-    if (!txtExpediente->text().trimmed().isEmpty() || !txtImportacion->text().trimmed().isEmpty()) e.fecha_imp = DtpFImp->date();
+    e.fecha_imp = DtpFImp->date();
     d.renglones = modelo_->renglones();
     d.cargos = cargos_;
     return d;

@@ -167,6 +167,7 @@ public slots:
     void eliminar_renglon(int fila);
 
 protected:
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* e) override;

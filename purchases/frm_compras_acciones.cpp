@@ -40,6 +40,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace morvel {
 
@@ -440,6 +441,8 @@ void FrmCompras::importar_renglones() {
 }
 
 void FrmCompras::quitar_renglones_vacios() {
+    // rows without an article add nothing: the totals shown (a loaded document's stored ones) stay
+    const QScopedValueRollback<bool> sin_totales(cargando_, true);
     for (const int id : modelo_->quitar_renglones_vacios()) eliminados_.push_back(id);
 }
 

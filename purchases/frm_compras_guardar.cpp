@@ -81,11 +81,9 @@ void FrmCompras::nueva_compra() {
         cargos_.clear();
     }
     modelo_->fijar_renglones({});
+    // the clearing leaves every date on today and the boxes empty
     const QDate d = hoy();
-    for (QDateEdit* x : {DTPFecha, DTPDeclaracion, DTPFechaISLR, DTPFechaIVA, DTPFechaISLR2}) x->setDate(d);
-    DTPVence->setDate(d.addDays(1));
-    txtFactor->setText(QStringLiteral("0"));
-    txtFlete->setText(QStringLiteral("0"));
+    for (QDateEdit* x : {DTPFecha, DTPVence, DTPDeclaracion, DTPFechaISLR, DTPFechaIVA, DTPFechaISLR2}) x->setDate(d);
     cmbModalidad->setCurrentIndex(0);
     ofrecer_obras_abiertas();
     lblStatus->clear();
@@ -102,7 +100,6 @@ void FrmCompras::nueva_compra() {
     for (QWidget* w : std::initializer_list<QWidget*>{txtcodprov, cmbtipodoc, txtNrofact, txtnrocontrol, cmbtipodoca, txtNroFactA})
         w->setEnabled(true);
     alternar_botones(false);
-    elegir_tipo();
     txtcodprov->setFocus();
 }
 
@@ -123,7 +120,7 @@ void FrmCompras::abrir_con_renglones() {
         c.codart = a_texto(r.articulo);
         c.desc_art = a_texto(r.descripcion);
         c.cantidad = r.cantidad, c.precio = r.precio;
-        c.tipo_iva = a_texto(r.tipo_iva).isEmpty() ? QStringLiteral("A") : a_texto(r.tipo_iva);
+        c.tipo_iva = a_texto(r.tipo_iva);
         c.porc_iva = r.porc_iva;
         c.id_cod_alm = r.almacen, c.id_cc = r.centro_costo;
         c.cc_art = r.cuenta;
@@ -200,7 +197,8 @@ void FrmCompras::mostrar_compra_guardada(const QString& tipo, const EncabezadoCo
     if (cmbtipodoc->findText(tipo) < 0) cmbtipodoc->addItem(tipo);
     cmbtipodoc->setCurrentText(tipo);
     mostrar_encabezado_compra(*this, e);
-    txtFactor->setText(numero_mostrado(e.factor));
+    // the dollar factor and the freight as stored, not in the amount mask
+    txtFactor->setText(numero_editable(e.factor));
     chkCre->setChecked(e.ncre), ChkPro->setChecked(e.dpro);
     txtExpediente->setText(e.cod_exped), txtImportacion->setText(e.cod_expor);
     DtpFImp->setDate(e.fecha_imp.isValid() ? e.fecha_imp : e.fecha_emision);
@@ -215,7 +213,7 @@ void FrmCompras::mostrar_compra_guardada(const QString& tipo, const EncabezadoCo
     if (!e.nro_asi.trimmed().isEmpty()) lblComp->setText(QStringLiteral("Comprobante nro. ") + e.nro_asi);
     lblDoc->setProperty("ruta", e.digital);
     txtReqId->setText(QString::number(e.req_id));
-    txtFobs->setText(e.flete_obs), txtFlete->setText(numero_mostrado(e.fletes)), txtAp->setText(numero_mostrado(e.anticipo));
+    txtFobs->setText(e.flete_obs), txtFlete->setText(numero_editable(e.fletes)), txtAp->setText(numero_mostrado(e.anticipo));
     if (e.aprobado != 0) {
         txtAp->setEnabled(false);
         QFont f = lblAprobado->font();
@@ -256,7 +254,8 @@ void FrmCompras::mostrar_cifras_guardadas(const EncabezadoCompra& e) {
     txtTotalISLR2->setText(numero_mostrado(islr2));
     txtStndo2->setText(numero_mostrado(e.ret_stndo2));
     txtTISLR3->setText(numero_mostrado(islr2 - e.ret_stndo2));
-    // the additional IVA as stored; the additional rate box stays a rate typed for the next totals
+    // the additional IVA rate and amount as stored
+    txtpaIva->setText(numero_mostrado(e.piva_adi));
     txtIvaA->setText(numero_mostrado(e.tiva_adi));
 }
 
@@ -268,10 +267,12 @@ bool FrmCompras::guardar_compra(bool confirmar) {
         double n = 0;
         if (!leer_numero_regional(caja->text().trimmed(), n)) caja->setText(QStringLiteral("0"));
     }
-    totalizar_compra();
+    // The totals as the boxes show them (a loaded document's stored ones until a change).
     DocumentoCompra d = documento();
     OpcionesGuardarCompra op;
     op.documento_cargado = documento_cargado_;
+    // a grid whose first row has no article holds no products, whatever the rows below hold
+    op.primera_fila_vacia = modelo_->rowCount() > 0 && modelo_->renglon(0).codart.trimmed().isEmpty();
     op.modalidad_visible = cmbModalidad->isVisible();
     op.tasa_iva_general_apertura = tasa_apertura_;
     opciones_guardar_formulario(*this, this, op);
@@ -281,6 +282,17 @@ bool FrmCompras::guardar_compra(bool confirmar) {
     op.documentos_origen = origenes_;
     const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();
     const ResultadoGuardarCompra r = morvel::guardar_compra(d, op);
+    // The line rates the decree's modality gave stay on the grid, with the totals they make, also
+    // when a later check stops the save.
+    for (int fila = 0, i = 0; fila < modelo_->rowCount() && size_t(i) < d.renglones.size(); ++fila) {
+        RenglonCompra& rc = modelo_->renglon(fila);
+        if (rc.codart.trimmed().isEmpty()) continue;
+        if (rc.porc_iva != d.renglones[size_t(i)].porc_iva) {
+            rc.porc_iva = d.renglones[size_t(i)].porc_iva;
+            modelo_->renglon_cambiado(fila);
+        }
+        ++i;
+    }
     if (!r.guardado) return false;
     eliminados_.clear();
     origenes_.clear();

@@ -39,7 +39,6 @@ std::optional<ArticuloCompra> buscar_articulo_compra(const QString& codigo, cons
     a.codigo = rs.texto(QStringLiteral("codigo"));
     a.descripcion = a_texto(leer_opcion_empresa(QStringLiteral("ucec")) ? campo("caracteristica") : campo("descripcion"));
     a.tipo_iva = a_texto(campo("tipoiva")).trimmed();
-    if (a.tipo_iva.isEmpty()) a.tipo_iva = QStringLiteral("A");
     const QString tipo = tipo_doc.trimmed();
     if (!tipo.isEmpty() && permite_pago_tipo_doc(tipo) != 0 && !es_tipo_doc_fiscal(tipo)) a.tipo_iva = QStringLiteral("E");
     a.costo = !tipo.isEmpty() && usa_ultimo_costo_tipo_doc(tipo)

@@ -75,8 +75,10 @@ private:
 };
 
 // Number and control number of a new sales document inside the transaction; `leida` is filled
-// for an automatic series.
-void numerar(const DatosConversion& d, int& numero, int& numcontrol, NumeracionLeida& leida)
+// for an automatic series. The conversion by quantities (`por_cantidades`) takes the type's
+// counter plus one, never a pool's number, and goes on with a control number of 0, which
+// refuses the other conversions.
+void numerar(const DatosConversion& d, int& numero, int& numcontrol, NumeracionLeida& leida, bool por_cantidades = false)
 {
     if (d.automatica) {
         // the type's row locked first (the series lock), with what the numbering needs of it
@@ -85,7 +87,7 @@ void numerar(const DatosConversion& d, int& numero, int& numcontrol, NumeracionL
         numero = int(ultimo_numero_documento(d.tipo_doc, 1, true) + 1);
         ClaveDocumento clave(d.tipo_doc, QString(), QString());
         const HechosTipoVenta& h = leida.tipo;
-        if (h.leidos_registro ? h.con_pool : existe_serie_nro_control_actual()) {
+        if (!por_cantidades && (h.leidos_registro ? h.con_pool : existe_serie_nro_control_actual())) {
             QString serie = d.tipo_doc;
             buscar_nro_control_libre_serie(serie);
             numcontrol = tomar_nro_control_serie(serie, QString::number(numero));
@@ -107,7 +109,7 @@ void numerar(const DatosConversion& d, int& numero, int& numcontrol, NumeracionL
         if (!rs.eof() && rs.campo(0).toInt() > 0)
             throw RechazoConversion(QStringLiteral("Ya existe el documento ") + d.tipo_doc + QLatin1Char(' ') + QString::number(numero));
     }
-    if (numcontrol == 0)
+    if (numcontrol == 0 && !por_cantidades)
         throw RechazoConversion(kSinControles);
 }
 
@@ -430,6 +432,8 @@ ResultadoConversion convertir_venta_completa(const DatosConversion& d)
     ResultadoConversion res;
     Conexion& c = conexion();
     const bool clinica = empresa().empresa_medico != 0 || empresa().empresa_clinica != 0;
+    // the numbers an automatic series took, shown by the form also when the conversion fails
+    int tomado = 0, control_tomado = 0;
     try {
         unidad_de_trabajo(c, [&] {
             res = ResultadoConversion{};
@@ -438,7 +442,9 @@ ResultadoConversion convertir_venta_completa(const DatosConversion& d)
                      {d.origen_tipo, int(a_numero(d.origen_numero))});
             if (rs.eof())
                 throw RechazoConversion(no_encontrado(d.origen_tipo, d.origen_numero));
-            int numero = 0, numcontrol = 0;
+            int& numero = tomado;
+            int& numcontrol = control_tomado;
+            numero = numcontrol = 0;
             NumeracionLeida leida;
             numerar(d, numero, numcontrol, leida);
             EncabezadoVenta e = encabezado_desde_origen(rs, d, numero, numcontrol);
@@ -449,9 +455,6 @@ ResultadoConversion convertir_venta_completa(const DatosConversion& d)
             e.piva_red = rs.doble(QStringLiteral("piva_red"));
             e.tiva_red = rs.doble(QStringLiteral("tiva_red"));
             e.biva_red = rs.doble(QStringLiteral("biva_red"));
-            e.biva_adi = rs.doble(QStringLiteral("biva_adi"));
-            e.piva_adi = rs.doble(QStringLiteral("piva_adi"));
-            e.tiva_adi = rs.doble(QStringLiteral("tiva_adi"));
             e.descuento = rs.doble(QStringLiteral("descuento"));
             const QString clave = e.tipo + QLatin1Char(' ') + e.codcli;
             registrar_encabezado(e, leida, rs, d.direnvio, true);
@@ -492,7 +495,12 @@ ResultadoConversion convertir_venta_completa(const DatosConversion& d)
             res.numcontrol = e.numcontrol;
         });
     } catch (const ErrorBD& err) {
-        return fallo(err);
+        ResultadoConversion f = fallo(err);
+        if (d.automatica && tomado != 0) {
+            f.numero = QString::number(tomado);
+            f.numcontrol = control_tomado;
+        }
+        return f;
     }
     res.hecha = true;
     return res;
@@ -502,6 +510,8 @@ ResultadoConversion convertir_venta_por_cantidades(const DatosConversion& d)
 {
     ResultadoConversion res;
     Conexion& c = conexion();
+    // the numbers an automatic series took, shown by the form also when the conversion fails
+    int tomado = 0, control_tomado = 0;
     try {
         unidad_de_trabajo(c, [&] {
             res = ResultadoConversion{};
@@ -510,9 +520,11 @@ ResultadoConversion convertir_venta_por_cantidades(const DatosConversion& d)
                      {d.origen_tipo, int(a_numero(d.origen_numero))});
             if (rs.eof())
                 throw RechazoConversion(no_encontrado(d.origen_tipo, d.origen_numero));
-            int numero = 0, numcontrol = 0;
+            int& numero = tomado;
+            int& numcontrol = control_tomado;
+            numero = numcontrol = 0;
             NumeracionLeida leida;
-            numerar(d, numero, numcontrol, leida);
+            numerar(d, numero, numcontrol, leida, true);
             EncabezadoVenta e = encabezado_desde_origen(rs, d, numero, numcontrol);
             const QString clave = e.tipo + QLatin1Char(' ') + e.codcli;
             const double porc_dcto = e.porc_dcto;
@@ -557,11 +569,11 @@ ResultadoConversion convertir_venta_por_cantidades(const DatosConversion& d)
             // The discount the amounts already carry, over their gross; the totals go into the
             // header's row with it.
             const double bruto = porc_dcto < 100 ? neto / (1 - porc_dcto / 100) : 0;
-            e.total = redondear(neto + iva, 2);
-            e.subtotal = redondear(gravado, 2);
-            e.texcenta = redondear(exento, 2);
-            e.tiva = redondear(iva, 2);
-            e.descuento = redondear(bruto - neto, 2);
+            e.total = neto + iva;
+            e.subtotal = gravado;
+            e.texcenta = exento;
+            e.tiva = iva;
+            e.descuento = bruto - neto;
             registrar_encabezado(e, leida, rs, QString(), false);
             agregar_renglones_venta(nuevas);
             if (actualizar_status_ventas(d.origen_tipo, d.origen_numero) >= 0) {
@@ -576,7 +588,12 @@ ResultadoConversion convertir_venta_por_cantidades(const DatosConversion& d)
             res.numcontrol = e.numcontrol;
         });
     } catch (const ErrorBD& err) {
-        return fallo(err);
+        ResultadoConversion f = fallo(err);
+        if (d.automatica && tomado != 0) {
+            f.numero = QString::number(tomado);
+            f.numcontrol = control_tomado;
+        }
+        return f;
     }
     res.hecha = true;
     return res;

@@ -59,8 +59,8 @@ struct DatosConversion {
 
 struct ResultadoConversion {
     bool hecha = false;
-    QString tipo_doc, numero;   // the new document
-    int numcontrol = 0;
+    QString tipo_doc, numero;   // the new document (a failed one of an automatic series: the
+    int numcontrol = 0;         // number and control number it took, which the form shows)
     QString estado_origen;      // the source's status after it (empty: unchanged)
     QStringList avisos;         // stock warnings that did not stop the conversion
     QString mensaje;            // why nothing was written

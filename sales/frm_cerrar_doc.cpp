@@ -13,13 +13,13 @@
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "sales/notas.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -149,14 +149,19 @@ FrmCerrarDoc::FrmCerrarDoc(QWidget* padre) : QDialog(padre)
         mostrar_advertencia(QString(), e.mensaje());
     }
     fpGrid->setVisible(false);
-    connect(cmbtipodoc, &QComboBox::currentIndexChanged, this, [this] { serie_elegida(); });
+    // leaving the series sets its numbering and moves on to the number it needs, or to the grid
+    // when it is numbered; the series restored or listed first and never left counts as typed
+    al_salir(cmbtipodoc, [this] {
+        serie_elegida();
+        QWidget* siguiente = automatica_ ? static_cast<QWidget*>(fpGrid) : txtNrofact;
+        if (siguiente->isVisible() && siguiente->isEnabled())
+            QTimer::singleShot(0, siguiente, [siguiente] { siguiente->setFocus(); });
+    });
     connect(fpGrid, &QTableWidget::cellChanged, this, [this] { totalizar(); });
     connect(cmdAvanzado, &QPushButton::clicked, this, [this] { poner_modo(!avanzado()); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
-    serie_elegida();
-    cmbtipodoc->installEventFilter(this);
 }
 
 void FrmCerrarDoc::poner_modo(bool a)
@@ -171,21 +176,6 @@ void FrmCerrarDoc::showEvent(QShowEvent* e)
     // opened with the mode button hidden (the dispatch options): the grid at once, for good
     if (cmdAvanzado->isHidden() && !fpGrid->isVisible())
         poner_modo(true);
-}
-
-bool FrmCerrarDoc::eventFilter(QObject* o, QEvent* e)
-{
-    // leaving the series moves on to the number it needs, or to the grid when it is numbered
-    if (o == cmbtipodoc && e->type() == QEvent::FocusOut) {
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason) {
-            serie_elegida();
-            QWidget* siguiente = automatica_ ? static_cast<QWidget*>(fpGrid) : txtNrofact;
-            if (siguiente->isVisible() && siguiente->isEnabled())
-                QTimer::singleShot(0, siguiente, [siguiente] { siguiente->setFocus(); });
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 QDate FrmCerrarDoc::fecha_vence() const
@@ -316,6 +306,11 @@ void FrmCerrarDoc::registrar()
         d.descargar_inventario = ofrecer_inventario_conversion(true, d, d.avanzado) &&
                                  preguntar(QStringLiteral("¿Desea descargar los movimientos al almacén?"));
         r = d.avanzado ? convertir_venta_por_cantidades(d) : convertir_venta_completa(d);
+    }
+    if (venta_ && automatica_ && !r.numero.isEmpty()) {
+        // the number and control number of an automatic series, as the conversion took them
+        txtNrofact->setText(r.numero);
+        txtnrocontrol->setText(QString::number(r.numcontrol));
     }
     if (!r.hecha) {
         mostrar_advertencia(QString(), r.mensaje);

@@ -23,7 +23,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -158,7 +158,13 @@ FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
-    connect(cmbtipodoc, &QComboBox::currentIndexChanged, this, [this] { serie_elegida(); });
+    // leaving the series (also by clicking "Registrar") sets its numbering; a typed number is
+    // asked for next
+    al_salir(cmbtipodoc, [this] {
+        serie_elegida();
+        if (!automatica_)
+            QTimer::singleShot(0, txtNrofact, [this] { txtNrofact->setFocus(); });
+    });
     connect(cmbMotivo, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0)
             articulo_elegido_ = i;
@@ -168,8 +174,8 @@ FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
-    serie_elegida();
-    cmbtipodoc->installEventFilter(this);
+    // the series holds the focus when the form opens
+    cmbtipodoc->setFocus();
 }
 
 void FrmGNCD::cargar_motivos_descuento()
@@ -202,15 +208,6 @@ bool FrmGNCD::eventFilter(QObject* o, QEvent* e)
             mostrar_advertencia(QString(), err.mensaje());
         }
         return true;
-    }
-    if (o == cmbtipodoc && e->type() == QEvent::FocusOut) {
-        // leaving the series: a typed number is asked for next
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-        if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) {
-            serie_elegida();
-            if (!automatica_)
-                QTimer::singleShot(0, txtNrofact, [this] { txtNrofact->setFocus(); });
-        }
     }
     return QDialog::eventFilter(o, e);
 }
@@ -295,6 +292,11 @@ void FrmGNCD::registrar()
     n.iva = iva;
     n.total = total;
     const ResultadoNota r = registrar_nota_descuento(n);
+    if (automatica_ && !r.numero.isEmpty()) {
+        // the number and control number of an automatic series, as the save took them
+        txtNrofact->setText(r.numero);
+        txtnrocontrol->setText(QString::number(r.numcontrol));
+    }
     if (!r.registrada)
         return mostrar_advertencia(QString(), r.mensaje);
     t.documento_proveedor = r.clave_cliente;

@@ -738,6 +738,8 @@ ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n)
     ResultadoNota res;
     Conexion& c = conexion();
     const int origen_numero = int(a_numero(n.origen_numero.trimmed()));
+    // the numbers an automatic series took, shown by the form also when the note fails
+    int tomado = 0, control_tomado = 0;
     try {
         unidad_de_trabajo(c, [&] {
             res = ResultadoNota{};
@@ -748,7 +750,10 @@ ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n)
             EncabezadoVenta e;
             e.tipo_doc = n.tipo_doc;
             NumeracionLeida leida;
-            numerar_venta(n.tipo_doc, n.automatica, n.numero_texto, n.nro_control_texto, n.origen_tipo, e.numero, e.numcontrol, leida);
+            tomado = control_tomado = 0;
+            numerar_venta(n.tipo_doc, n.automatica, n.numero_texto, n.nro_control_texto, n.origen_tipo, tomado, control_tomado, leida);
+            e.numero = tomado;
+            e.numcontrol = control_tomado;
             const bool exenta = es_letra_exenta(n.tipo_iva);
             copiar_cabecera_origen(rs, e, -1);
             e.fecha_emision = e.fecha_islr = e.fecha_iva = e.fecha_islr2 = n.fecha;
@@ -781,7 +786,12 @@ ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n)
             cerrar_nota_venta(res, e, n.origen_tipo, origen_numero, rs);
         });
     } catch (const ErrorBD& err) {
-        return fallo(err);
+        ResultadoNota f = fallo(err);
+        if (n.automatica && tomado != 0) {
+            f.numero = QString::number(tomado);
+            f.numcontrol = control_tomado;
+        }
+        return f;
     }
     res.registrada = true;
     return res;

@@ -154,8 +154,8 @@ struct DatosNota {
 struct ResultadoNota {
     bool registrada = false;
     QString tipo_doc;
-    QString numero;        // the note's number as stored
-    int numcontrol = 0;
+    QString numero;        // the note's number as stored (a failed discount note of an automatic
+    int numcontrol = 0;    // series: the number and control number it took, which the form shows)
     QString clave_cliente; // sales: type letter, blank, code
     int codven = 0;        // the source's external seller code
     QString estado_origen; // "CANCELADO" or "PENDIENTE"

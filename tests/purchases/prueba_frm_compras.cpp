@@ -58,6 +58,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -93,6 +94,7 @@ void celda(FrmCompras& f, int fila, int columna, const QVariant& v) {
 void empezar_factura(FrmCompras& f, double cantidad = 0, double precio = 0) {
     f.Incluir->trigger();
     f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+    salir_de(f.cmbtipodoc);
     escribir(f.txtcodprov, QStringLiteral("P001"));
     if (cantidad == 0) return;
     celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
@@ -210,6 +212,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         f.txtNrofact->setText(QStringLiteral("F-31"));
         f.txtnrocontrol->setText(QStringLiteral("00-31"));
@@ -301,6 +304,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         f.txtNrofact->setText(QStringLiteral("F-3"));
         f.txtnrocontrol->setText(QStringLiteral("00-3"));
         f.txtNroFactA->setText(QStringLiteral("F-3"));
@@ -329,6 +333,10 @@ private slots:
         QVERIFY(f.Guardar->isEnabled());
         QVERIFY(f.cmbtipodoc->findText(QStringLiteral("FC")) >= 0);
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
+        // "Incluir" leaves every date on today; the due date is given later than the issue
+        QCOMPARE(f.DTPVence->date(), f.DTPFecha->date());
+        f.DTPVence->setDate(f.DTPFecha->date().addDays(15));
         escribir(f.txtcodprov, QStringLiteral("P001"));
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
         f.txtNrofact->setText(QStringLiteral("F-9"));
@@ -371,6 +379,7 @@ private slots:
             g.show();
             g.Incluir->trigger();
             g.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+            salir_de(g.cmbtipodoc);
             escribir(g.txtcodprov, QStringLiteral("P001"));
             g.txtNrofact->setText(QStringLiteral("F-19"));
             g.txtnrocontrol->setText(QStringLiteral("00-19"));
@@ -471,6 +480,7 @@ private slots:
         QCOMPARE(f.modelo().renglones().front().cantidad, 8.0);
         QCOMPARE(f.txtcodprov->text(), QStringLiteral("P001"));
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         f.txtNrofact->setText(QStringLiteral("F-10"));
         f.txtnrocontrol->setText(QStringLiteral("00-10"));
         f.txtNroFactA->setText(QStringLiteral("F-10"));
@@ -495,6 +505,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
+        salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
         celda(f, 0, ModeloRenglonesCompra::Cantidad, 2);
@@ -624,6 +635,105 @@ private slots:
         QCOMPARE(f.txtFobs->text(), QStringLiteral("Transporte; seguro"));
     }
 
+    // The type the user leaves sets up the header: an automatic type shows "(Nuevo)" and locks
+    // the number boxes, one that is not fiscal shows the advance frame; "Doc. Aplica" takes the
+    // type only while it is empty. The type the program selects (the list filled at "Incluir")
+    // sets up nothing. Each time the form becomes active again the forms it opens work on the
+    // purchase side. A loaded document shows its dollar factor and freight as stored.
+    void tipo_elegido_al_salir_de_la_lista() {
+        traspaso().documento_mov = QStringLiteral("TD");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
+        QVERIFY(f.txtNrofact->isEnabled() && f.txtNrofact->text().isEmpty());
+        salir_de(f.cmbtipodoc);
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QVERIFY(!f.txtNrofact->isEnabled() && !f.txtnrocontrol->isEnabled());
+        QVERIFY(!f.fOc->isHidden() && f.fRetencion->isHidden());
+        QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("NR"));
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
+        QVERIFY(f.txtNrofact->isEnabled() && f.txtnrocontrol->isEnabled());
+        QVERIFY(f.fOc->isHidden() && !f.fRetencion->isHidden());
+        QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("NR"));
+
+        contexto_menu().modo_consulta = -1;
+        QEvent activa(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&f, &activa);
+        QCOMPARE(contexto_menu().modo_consulta, short(0));
+
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-21"),
+                                   {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen)});
+        d.e.fletes = 150.5;
+        d.e.factor = 2.5;
+        QVERIFY(guardar_compra(d, OpcionesGuardarCompra{}).guardado);
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-21"), QStringLiteral("P001")));
+        QCOMPARE(f.txtFlete->text(), QStringLiteral("150,5"));
+        QCOMPARE(f.txtFactor->text(), QStringLiteral("2,5"));
+    }
+
+    // A stored document opened and saved again keeps the totals it shows (not recomputed from
+    // its lines), its modality with the decree's list hidden, and its additional rate, shown on
+    // loading; its import date is written. A grid whose first row has no article holds no
+    // products, whatever the rows below it hold.
+    void guardada_y_guardada_de_nuevo() {
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-22"),
+                                   {renglon_compra(QStringLiteral("A1"), 1, 100, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, OpcionesGuardarCompra{}).guardado);
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET subtotal = 90, tiva = 14.4, total = 104.4, var_iva = 1, piva_adi = 8, "
+                                           "fecha_imp = NULL WHERE numero = 'F-22'"));
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-22"), QStringLiteral("P001")));
+        QVERIFY(f.cmbModalidad->isHidden());
+        QCOMPARE(f.txtpaIva->text(), QStringLiteral("8,00"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        QTest::keyRelease(&f, Qt::Key_F2);
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT subtotal, total, var_iva, fecha_imp IS NOT NULL FROM enccompra WHERE numero = 'F-22'"),
+                 QStringList{"90|104.4|1|1"});
+
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        f.txtNrofact->setText(QStringLiteral("F-23"));
+        f.txtNroFactA->setText(QStringLiteral("F-23"));
+        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+        celda(f, 1, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+        celda(f, 0, ModeloRenglonesCompra::Codigo, QString());
+        QCOMPARE(f.modelo().rowCount(), 3);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().esperar_mensaje(QStringLiteral("La factura no tiene productos por favor chequee "));
+        QTest::keyRelease(&f, Qt::Key_F2);
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'F-23'"), QStringList{"0"});
+    }
+
+    // Under the decree's "Transferencia" the save lowers the rate of letter "A" lines by 3
+    // points; the lowered rates and their totals stay on the grid when a later check stops it.
+    void tasas_de_la_modalidad_quedan_en_la_grilla() {
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET var_iva = 1"));
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        empezar_factura(f, 1, 100);
+        QVERIFY(!f.cmbModalidad->isHidden());
+        f.cmbModalidad->setCurrentIndex(1);
+        QCOMPARE(f.modelo().renglon(0).porc_iva, 16.0);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().esperar_mensaje(QStringLiteral("Debe Especificar el número del documento"));
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(f.modelo().renglon(0).porc_iva, 13.0);
+        QCOMPARE(a_numero(f.txtIva->text()), 13.0);
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra"), QStringList{"0"});
+    }
+
     // The drop-down acts on the key the form shows, loaded or only typed: a conversion hands the
     // typed key over and the first ISLR voucher opens without a voucher number. "Cerrar
     // Documento" on a type that takes no payment: leaving the closing form with "Salir" writes
@@ -640,6 +750,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
+        salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         f.txtNrofact->setText(QStringLiteral("N-5"));
         QVERIFY(!f.documento_cargado());
@@ -943,6 +1054,7 @@ private slots:
             QVERIFY(QApplication::sendEvent(w, &enter));
         }
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         f.txtNrofact->setText(QStringLiteral("F-20"));
         f.txtnrocontrol->setText(QStringLiteral("00-20"));
@@ -1219,6 +1331,7 @@ private slots:
         f.Cancelar->trigger();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("OC"));
+        salir_de(f.cmbtipodoc);
         QVERIFY(f.CmbObras->isEnabled());
         QCOMPARE(f.CmbObras->count(), 2);
         QCOMPARE(f.CmbObras->currentIndex(), 0);
@@ -1425,6 +1538,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         f.Cxp->trigger();  // no supplier: nothing
         guion().verificar();
         escribir(f.txtcodprov, QStringLiteral("P001"));
@@ -1558,6 +1672,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
+        salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
         celda(f, 0, ModeloRenglonesCompra::Cantidad, 2);
@@ -1682,6 +1797,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         ModeloRenglonesCompra& m = f.modelo();
         const auto codigo = [&m](int fila, const char* c) {
@@ -1726,6 +1842,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         QTableView* g = f.GridCompras;
         QCOMPARE(g->columnWidth(ModeloRenglonesCompra::Descripcion - 1), pixeles_ancho(24));

@@ -22,6 +22,9 @@
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
 
+#include <algorithm>
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -754,6 +757,22 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma que desea eliminar el documento FC F-5 ?"));
         QVERIFY(eliminar_compra(QStringLiteral("FC"), QStringLiteral("F-5"), QStringLiteral("P001"), {}));
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'F-5'"), QStringList{"0"});
+
+        // a document with its ISLR and IVA vouchers asks under the program's own title and
+        // writes an audit row for the deletion and one for each voucher
+        DocumentoCompra v = compra(QStringLiteral("FC"), QStringLiteral("F-6"),
+                                   {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(v, op).guardado);
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET nro_comp_islr = '0000000001', nro_comp_iva = '20250100000001' "
+                                           "WHERE numero = 'F-6'"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("El documento tiene retenciones,¿Desea continuar?"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma que desea eliminar el documento FC F-6 ?"));
+        QVERIFY(eliminar_compra(QStringLiteral("FC"), QStringLiteral("F-6"), QStringLiteral("P001"), {}));
+        const auto caja = std::find_if(guion().cajas().begin(), guion().cajas().end(),
+                                       [](const Caja& c) { return c.texto.startsWith(QStringLiteral("El documento tiene retenciones")); });
+        QVERIFY(caja != guion().cajas().end());
+        QCOMPARE(caja->titulo, QCoreApplication::applicationName());
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó%F-6%'"), QStringList{"3"});
     }
 
     void importar_renglones() {

@@ -189,9 +189,9 @@ private slots:
                  QStringList{"290|46.4|336.4"});
     }
 
-    // A conversion by quantities numbered by its type's counter and by its pool: the new header
-    // carries the source's modality, driver, factor and seller and the totals of its lines in its
-    // row; the counter, or the pool row, takes the control number, nothing else moves.
+    // A conversion by quantities numbered by its type's counter, also when the type has a pool:
+    // the new header carries the source's modality, driver, factor and seller and the totals of
+    // its lines in its row; the counter takes the control number, the pool rows stay free.
     void conversion_numerada_con_columnas_del_origen_data()
     {
         QTest::addColumn<bool>("pool");
@@ -213,13 +213,13 @@ private slots:
         filas[1].procesar = 1;
         const ResultadoConversion r = convertir_venta_por_cantidades(conversion(nro, "FV", filas));
         QVERIFY2(r.hecha, qPrintable(r.mensaje));
-        QCOMPARE(r.numcontrol, pool ? 500 : 31);
+        QCOMPARE(r.numcontrol, 31);
         QCOMPARE(filas_ventas("SELECT numcontrol, var_iva, cho_id, factor, codven, subtotal, texcenta, tiva, total, status FROM encventa "
                               "WHERE tipo_doc = 'FV' AND numero = ?",
                               {r.numero}),
                  QStringList{QString::number(r.numcontrol) + "|1|7|1.25|42|200|30|32|262|PENDIENTE"});
-        QCOMPARE(valor_ventas("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'").toInt(), pool ? 500 : 31);
-        const QStringList filas_pool = pool ? QStringList{"FV|500|" + r.numero, "FV|501|"} : QStringList{};
+        QCOMPARE(valor_ventas("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'").toInt(), 31);
+        const QStringList filas_pool = pool ? QStringList{"FV|500|", "FV|501|"} : QStringList{};
         QCOMPARE(filas_ventas("SELECT td_serie, td_nro, td_numero FROM tipo_doc_nro ORDER BY td_nro"), filas_pool);
     }
 

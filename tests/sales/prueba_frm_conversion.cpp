@@ -102,6 +102,9 @@ private slots:
         QCOMPARE(f.fpGrid->rowCount(), 2);
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("6,00"));
         f.cmbtipodoc->setCurrentText("FV");
+        // the numbering of the series is known once the user leaves the list
+        QVERIFY(f.txtNrofact->text().isEmpty() && f.txtNrofact->isEnabled());
+        salir_de(f.cmbtipodoc);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
         f.cmdAvanzado->click();
         QVERIFY(f.avanzado());
@@ -118,6 +121,58 @@ private slots:
         QCOMPARE(t.documento_numero, QStringLiteral("1"));
         QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE tipo_doc = 'FV' AND numero = 1"), QStringList{"A1|2"});
         QCOMPARE(leer_ajuste("Corvina", "RegDsn", "CdTd").toString(), QStringLiteral("FV"));
+    }
+
+    // The numbering of a series is set when the user leaves the list: the first series listed,
+    // never left, asks for a typed number. A conversion, or a discount note, of an automatic
+    // series that fails shows the number and control number it took; nothing of it stays.
+    void numeracion_al_salir_de_la_serie()
+    {
+        convertir_por_cantidades(presupuesto(d_));
+        FrmCerrarDoc f;
+        f.cmbtipodoc->setCurrentText("FV");
+        guion().esperar_mensaje("Debe especificar un nro. de documento");
+        f.cmdAdd->click();
+        guion().verificar();
+        salir_de(f.cmbtipodoc);
+        QVERIFY(!f.txtNrofact->isEnabled() && !f.txtnrocontrol->isEnabled());
+        f.cmdAvanzado->click();
+        f.fpGrid->item(0, 4)->setText("2");
+        const QString siguiente = valor_ventas("SELECT COALESCE(MAX(numero), 0) + 1 FROM encventa WHERE tipo_doc = 'FV'").toString();
+        guion()
+            .responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento FV (Nuevo)")
+            .al_mostrarse([] { conexion().ejecutar("ALTER TABLE renventa RENAME TO renventa_fuera"); })
+            .esperar_mensaje();
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(f.txtNrofact->text(), siguiente);
+        QVERIFY(a_numero(f.txtnrocontrol->text()) > 0);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV'"), 0);
+        conexion().ejecutar("ALTER TABLE renventa_fuera RENAME TO renventa");
+
+        const int fv = guardar_venta_prueba("FV", {linea("A1", 1, 100, "A", 16, d_.almacen)});
+        conexion().ejecutar("UPDATE articulos SET descuento = ? WHERE codigo = 'S1'", {int(sesion().dialecto_verdadero)});
+        nota_de_venta(QString::number(fv), true, false);
+        FrmGNCD n;
+        n.show();
+        QVERIFY(QTest::qWaitForWindowActive(&n));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(n.cmbtipodoc));
+        n.cmbtipodoc->setCurrentText("NC");
+        QVERIFY(n.txtNrofact->isEnabled() && n.txtNrofact->text().isEmpty());
+        salir_de(n.cmbtipodoc);
+        QCOMPARE(n.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        n.txtSubtotal->setText("10");
+        salir_de(n.txtSubtotal);
+        const QString nota = valor_ventas("SELECT COALESCE(MAX(numero), 0) + 1 FROM encventa WHERE tipo_doc = 'NC'").toString();
+        guion()
+            .responder_pregunta(Respuesta::Si, "¿Confirma registrar la nota de crédito al documento FV")
+            .al_mostrarse([] { conexion().ejecutar("ALTER TABLE renventa RENAME TO renventa_fuera"); })
+            .esperar_mensaje();
+        n.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(n.txtNrofact->text(), nota);
+        QVERIFY(a_numero(n.txtnrocontrol->text()) > 0);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'NC'"), 0);
     }
 
     // A failing read of the client's credit days is shown and the form opens all the same: the
@@ -317,6 +372,7 @@ private slots:
         f.txtSubtotal->setText("10");
         salir_de(f.txtSubtotal);
         f.cmbtipodoc->setCurrentText("NC");
+        salir_de(f.cmbtipodoc);
         guion().responder_pregunta(Respuesta::Si, "¿Confirma registrar la nota de crédito al documento FV").esperar_mensaje("Proceso Completado");
         f.cmdAdd->click();
         const QString letra = elegido.left(1);
