@@ -63,6 +63,8 @@ QString revisar_anulacion_venta_fiscal(const AnulacionVentaFiscal& a, bool solo_
         return cierre;
     if (!esta_abierto_mes_administrativo(a.fecha))
         return QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
+    if (!a.numero_valido)
+        throw ErrorBD(QStringLiteral("No coinciden los tipos"));
     if (total_cobrado_documento(a.tipo, a.numero) > 0)
         return QStringLiteral("El documento tiene pago(s) asociado(s) por favor eliminar(los) para poder continuar");
     QString numero = QString::number(a.numero);

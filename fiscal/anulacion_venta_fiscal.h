@@ -14,6 +14,7 @@ class Conexion;
 struct AnulacionVentaFiscal {
     QString tipo;           // the type code, whole
     int numero = 0;
+    bool numero_valido = true;  // the number shown is a whole number (not "(Nuevo)")
     QString cliente_tipo, cliente;
     QDate fecha;            // the document's date
     QString caption;        // the form's caption, for the audit row
@@ -21,7 +22,8 @@ struct AnulacionVentaFiscal {
 
 // The refusals, in order: rights (`solo_lectura` or no delete right), the administrative closing,
 // a closed month, payments, an accounting entry. Empty text when the document may be annulled.
-// Database errors reach the caller.
+// A number that is no whole number fails at the payments (ErrorBD "No coinciden los tipos"), as
+// database errors reach the caller.
 QString revisar_anulacion_venta_fiscal(const AnulacionVentaFiscal& a, bool solo_lectura, bool permiso_eliminar);
 
 // The writes of an annulment, in one transaction on `c`: the stock movements annulled (when

@@ -100,7 +100,6 @@ void FrmAFF::ajustar() {
         return;
     }
     ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso completado"));
-    ver();
 }
 
 }  // namespace morvel

@@ -125,9 +125,7 @@ FrmMtto::FrmMtto(QWidget* padre) : QDialog(padre) {
     auto rango_z = [this](const QString& prefijo, Llamada llamada, const QString& archivo) {
         if (!numeros_en_orden(QStringLiteral("Z Final debe ser Mayor que Z Inicial"))) return;
         txtResp->setPlainText(QStringLiteral("Z Desde: ") + txtdesde->text() + QStringLiteral("     Z Hasta: ") + txtHasta->text());
-        const auto comando = comando_rango(prefijo, txtdesde->text(), txtHasta->text(), 6);
-        if (!comando) return mostrar_advertencia(QStringLiteral("El rango debe estar formado por números enteros"));
-        enviar(*comando, llamada, archivo);
+        enviar(comando_rango(prefijo, txtdesde->text(), txtHasta->text(), 6), llamada, archivo);
         if (llamada == Llamada::Subir) VerRespuesta();
     };
     connect(cmdDFiscal, &QPushButton::clicked, this, atrapar([rango_z] { rango_z(QStringLiteral("I3A"), Llamada::Enviar, QString()); }));
@@ -136,9 +134,7 @@ FrmMtto::FrmMtto(QWidget* padre) : QDialog(padre) {
     connect(btnImpAudNum, &QPushButton::clicked, this, atrapar([this] {
         if (!numeros_en_orden(QStringLiteral("# Final debe ser Mayor que # Inicial"))) return;
         txtResp->setPlainText(QStringLiteral("Desde: ") + txtdesde->text() + QStringLiteral("    Hasta: ") + txtHasta->text());
-        const auto comando = comando_rango(QStringLiteral("RF"), txtdesde->text(), txtHasta->text(), 7);
-        if (!comando) return mostrar_advertencia(QStringLiteral("El rango debe estar formado por números enteros"));
-        const int r = enviar(*comando, Llamada::Enviar);
+        const int r = enviar(comando_rango(QStringLiteral("RF"), txtdesde->text(), txtHasta->text(), 7), Llamada::Enviar);
         txtResp->setPlainText(txtResp->toPlainText() + QLatin1Char('\n') + QString::number(r));
     }));
     connect(cmdSFDM, &QPushButton::clicked, this, atrapar([this] {

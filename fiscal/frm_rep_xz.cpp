@@ -56,8 +56,8 @@ void FrmRepXZ::reporte(bool cierre) {
             cerrar_puerto_fiscal();
         }
     } else if (modelo == 4) {
-        if (!control_fiscal().reporte(cierre ? QStringLiteral("Z") : QStringLiteral("X")))
-            mostrar_advertencia(QStringLiteral("Ha sucedido un error inesperado!!"));
+        // the control's answer is not looked at
+        control_fiscal().reporte(cierre ? QStringLiteral("Z") : QStringLiteral("X"));
     }
 }
 

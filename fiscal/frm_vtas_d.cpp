@@ -37,6 +37,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,10 +69,13 @@ public:
         if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                // the editor's value goes in first; then Enter looks a code up (only Enter does)
                 const QModelIndex i = f_->GridVentas->currentIndex();
                 const bool hecho = DelegadoCeldas::eventFilter(editor, e);
                 if (i.isValid())
-                    QTimer::singleShot(0, f_, [f = f_, fila = i.row(), col = i.column()] { f->enter_en_grilla(fila, col, true); });
+                    QTimer::singleShot(0, f_, [f = f_, fila = i.row(), col = i.column()] {
+                        f->enter_en_grilla(fila, col, col != kVfCodigo);
+                    });
                 return hecho;
             }
         }
@@ -82,7 +86,7 @@ public:
         const QString antes = i.data(Qt::EditRole).toString();
         DelegadoCeldas::setModelData(ed, m, i);
         if (i.column() == kVfCodigo)
-            f_->entrar_codigo(i.row());
+            f_->salir_codigo(i.row());
         else if (i.column() == kVfCantidad)
             f_->salir_cantidad(i.row());
         else
@@ -242,6 +246,12 @@ void FrmVtasD::construir()
     modelo_ = new ModeloRenglonesVentaFiscal(this);
     GridVentas->setModel(modelo_);
     GridVentas->setItemDelegate(new DelegadoVentaFiscal(this, GridVentas));
+    // the unit cell left: the line's selling unit
+    connect(GridVentas->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex&, const QModelIndex& antes) {
+                if (antes.isValid() && antes.column() == kVfUnidad)
+                    salir_unidad(antes.row());
+            });
     GridVentas->installEventFilter(this);
     for (int c = 8; c < kVfColumnas; ++c)
         GridVentas->setColumnHidden(c, true);
@@ -294,7 +304,8 @@ void FrmVtasD::construir()
         g3->addWidget(act, r, 6);
         act->installEventFilter(this);
         const int k = clase;
-        connect(cb, &QComboBox::activated, this, [this, k] { ejecutar([this, k] { calcular_retencion(k); }); });
+        // leaving the concept list works out its withholding
+        al_salir(cb, [this, k] { ejecutar([this, k] { calcular_retencion(k); }); });
         connect(bt, &QPushButton::clicked, this, [k] {
             contexto_menu().permiso_retenciones = k == 2 ? 0 : -1;
             mostrar_formulario_por_nombre(QStringLiteral("FrmRetenciones"));
@@ -519,6 +530,7 @@ VentaFiscal FrmVtasD::documento() const
     v.fecha = DTPFecha->date();
     v.dias = a_entero(txtDias->text());
     v.almacen = cmbAlmacen->currentIndex() >= 0 ? cmbAlmacen->currentData() : QVariant();
+    v.almacen_primero = cmbAlmacen->currentIndex() == 0;
     v.vendedor = id_combo(cmbVendedor);
     v.instalador = traspaso().empresa_flag_servicio != 0 ? -1 : id_combo(cmbInstalador);
     v.modalidad_visible = !cmbModalidad->isHidden();
@@ -595,8 +607,6 @@ void FrmVtasD::calcular_totales_documento()
     // Without a dollar rate there is no dollar total (not the bolivar total shown as dollars).
     lblTdolar->setText(tasa_dolar_ > 0 ? formatear_numero((t.total_general + igtf) / tasa_dolar_, empresa().formato_numero_base)
                                        : QStringLiteral("0,00"));
-    txtTotalIVA->setText(monto(t.total_iva * a_numero(txtporcIVA->text()) / 100));
-    txtTotalISLR->setText(monto(t.base_imponible * a_numero(txtporcISLR->text()) / 100));
 }
 
 }  // namespace morvel

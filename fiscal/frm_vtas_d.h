@@ -119,10 +119,15 @@ public:
     void detalle_renglon(int fila);
     // Enter in the code cell of `fila`: the article found (or chosen in the search) fills the line.
     void entrar_codigo(int fila);
+    // The code cell of `fila` left: a line without a quantity in the stock unit takes the quantity.
+    void salir_codigo(int fila);
+    // The unit cell of `fila` left: the selling unit of its description and the quantity in the
+    // article's unit.
+    void salir_unidad(int fila);
     // A quantity typed in `fila`: stock cap, range price, stock unit.
     void salir_cantidad(int fila);
-    // Enter in the line grid at (fila, columna): a code looks its article up (`confirmado`: the cell's
-    // editor has already done it) and, without price changes, the quantity is settled and the
+    // Enter in the line grid at (fila, columna): a code looks its article up and (`confirmado`: the
+    // cell's editor has already settled its value), without price changes, the quantity is settled and the
     // cursor goes to the next line's code; with them, on to the next cell.
     void enter_en_grilla(int fila, int columna, bool confirmado);
     // Delete of the current line: refusals, question, key; the stored line goes with the next save.

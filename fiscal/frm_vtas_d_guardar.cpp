@@ -13,6 +13,7 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/pasos_carga.h"
 #include "core/valores.h"
 #include "fiscal/anulacion_venta_fiscal.h"
 #include "fiscal/frm_vtas_d_internos.h"
@@ -94,8 +95,9 @@ void FrmVtasD::anular_documento()
     a.cliente = v.cliente;
     a.fecha = v.fecha;
     a.caption = windowTitle();
-    if (!documento_cargado_ || a.tipo.isEmpty() || a.numero == 0)
-        return;
+    // the type and number shown, whatever they are: a number that is no whole number fails after
+    // the rights and closing checks
+    v.numero_texto.trimmed().toInt(&a.numero_valido);
     const bool solo_lectura = tiene_permiso_accion(0) != 0;
     // once the rights pass, the annulment leaves "Incluir" on and "Guardar" off, whatever follows
     if (!solo_lectura && permiso_eliminar_)
@@ -108,6 +110,23 @@ void FrmVtasD::anular_documento()
 // ---------------------------------------------------------------------------------------------
 // Loading, conversions, notes, pre-invoice
 
+void frm_vtas_d_internos::mostrar_id_en_lista(QComboBox* c, const QString& tabla, const QString& columna, const QVariant& id)
+{
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(columna, tabla), {id});
+        if (rs.eof())
+            return;
+        const int i = c->findData(a_entero(id));
+        if (i >= 0)
+            c->setCurrentIndex(i);
+        else
+            mostrar_advertencia(QString(), kValorNoValido);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
 void FrmVtasD::mostrar_documento(const VentaFiscal& v)
 {
     documento_cargado_ = true;
@@ -115,12 +134,12 @@ void FrmVtasD::mostrar_documento(const VentaFiscal& v)
     alternar_botones_toolbar(Toolbar1, false);
     habilitar_secciones_documento(true);
     habilitar_encabezado_documento(false);
-    int i = cmbtipodoc->findText(v.item_tipo);
-    if (i < 0) {
-        cmbtipodoc->addItem(v.item_tipo);
-        i = cmbtipodoc->count() - 1;
-    }
-    cmbtipodoc->setCurrentIndex(i);
+    // a type the list does not hold is not added to it
+    const int i = cmbtipodoc->findText(v.item_tipo);
+    if (i >= 0)
+        cmbtipodoc->setCurrentIndex(i);
+    else
+        mostrar_advertencia(QString(), kValorNoValido);
     txtNrofact->setText(v.numero_texto);
     tipo_doc_origen_ = v.tipo_doc_origen;
     numero_origen_ = v.numero_origen;
@@ -132,17 +151,17 @@ void FrmVtasD::mostrar_documento(const VentaFiscal& v)
     txtDir->setText(v.direccion);
     txtComentarios->setText(v.comentarios);
     if (v.vendedor >= 0)
-        elegir_id(cmbVendedor, v.vendedor);
+        mostrar_id_en_lista(cmbVendedor, QStringLiteral("trabajador"), QStringLiteral("id_trabajador"), v.vendedor);
     lblFiscal->setText(v.fiscal);
     txtDias->setText(QString::number(v.dias));
     txtpdcto->setText(monto(v.porcentaje_descuento));
     txtDescuento->setText(monto(v.monto_descuento));
     if (v.ret_islr > 0)
-        elegir_id(cmbISLR, v.ret_islr);
+        mostrar_id_en_lista(cmbISLR, QStringLiteral("ret_islr"), QStringLiteral("ret_id"), v.ret_islr);
     if (v.ret_islr2 > 0)
-        elegir_id(cmbISLR2, v.ret_islr2);
+        mostrar_id_en_lista(cmbISLR2, QStringLiteral("ret_islr"), QStringLiteral("ret_id"), v.ret_islr2);
     if (v.ret_iva > 0)
-        elegir_id(cmbIVA, v.ret_iva);
+        mostrar_id_en_lista(cmbIVA, QStringLiteral("ret_iva"), QStringLiteral("ret_id"), v.ret_iva);
     fecha_declaracion_ = v.fecha_declaracion;
     txtNroComp->setText(a_texto(v.comp_islr));
     txtNroCompI->setText(a_texto(v.comp_iva));
@@ -151,6 +170,9 @@ void FrmVtasD::mostrar_documento(const VentaFiscal& v)
     txtporcISLR->setText(monto(v.porc_ret_islr));
     txtporcIVA->setText(monto(v.porc_ret_iva));
     txtTotalISLR2->setText(monto(v.total_islr2));
+    // the first ISLR and the IVA withheld, from the stored base and IVA
+    txtTotalISLR->setText(monto(v.subtotal_guardado * v.porc_ret_islr / 100));
+    txtTotalIVA->setText(monto(v.tiva_guardado * v.porc_ret_iva / 100));
     if (v.fecha_islr.isValid())
         DTPFechaISLR->setDate(v.fecha_islr);
     if (v.fecha_islr2.isValid())
@@ -158,7 +180,8 @@ void FrmVtasD::mostrar_documento(const VentaFiscal& v)
     if (v.fecha_iva.isValid())
         DTPFechaIVA->setDate(v.fecha_iva);
     DTPFecha->setDate(v.fecha);
-    if (v.almacen.isNull() || a_entero(v.almacen) == 0) {
+    // a stored warehouse, 0 included, refills the list with it alone and locks it
+    if (v.almacen.isNull()) {
         cmbAlmacen->setCurrentIndex(cmbAlmacen->count() > 0 ? 0 : -1);
     } else {
         llenar_combo_almacen_usuario(cmbAlmacen, QString(), a_entero(v.almacen));
@@ -168,7 +191,7 @@ void FrmVtasD::mostrar_documento(const VentaFiscal& v)
         cmbAlmacen->setEnabled(false);
     }
     if (v.instalador >= 0)
-        elegir_id(cmbInstalador, v.instalador);
+        mostrar_id_en_lista(cmbInstalador, QStringLiteral("trabajador"), QStringLiteral("id_trabajador"), v.instalador);
     tasa_dolar_ = v.tasa_dolar;
     cmbModalidad->setCurrentIndex(v.modalidad >= 0 && v.modalidad < cmbModalidad->count() ? v.modalidad : 0);
 }

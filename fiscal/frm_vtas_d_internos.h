@@ -1,6 +1,6 @@
 // Helpers the files of the fiscal sales form (FrmVtasD) share: the caption of a document not yet
-// stored, the refusal for want of rights, the id of a drop-down's entry and its choice by id, and
-// an amount in the company's number form.
+// stored, the refusal for want of rights, the id of a drop-down's entry and a stored id shown in
+// one, and an amount in the company's number form.
 #pragma once
 
 #include "core/ajustes_empresa.h"
@@ -24,11 +24,10 @@ inline int id_combo(const QComboBox* c)
     return d.isValid() ? d.toInt() : -1;
 }
 
-inline void elegir_id(QComboBox* c, const QVariant& id)
-{
-    const int i = id.isNull() ? -1 : c->findData(a_entero(id));
-    c->setCurrentIndex(i >= 0 ? i : (c->count() > 0 ? 0 : -1));
-}
+// `id` shown in the pick-only list `c` as a stored value is shown: an id that `tabla` (its key
+// `columna`) has no row for leaves the list as it was; one the list does not hold warns "Valor de
+// propiedad no válido" and leaves it too; a database failure is shown.
+void mostrar_id_en_lista(QComboBox* c, const QString& tabla, const QString& columna, const QVariant& id);
 
 inline QString monto(double v) { return formatear_numero(v, empresa().formato_numero); }
 

@@ -144,7 +144,7 @@ void FrmVtasD::cargar_cliente_documento()
         return;
     txtDias->setText(QString::number(c.credito));
     if (!c.vendedor.isNull())
-        elegir_id(cmbVendedor, c.vendedor);
+        mostrar_id_en_lista(cmbVendedor, QStringLiteral("trabajador"), QStringLiteral("id_trabajador"), c.vendedor);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -233,6 +233,28 @@ void FrmVtasD::enter_en_grilla(int fila, int columna, bool confirmado)
         siguiente_celda();
     else
         siguiente_linea();
+}
+
+void FrmVtasD::salir_codigo(int fila)
+{
+    ejecutar([this, fila] {
+        RenglonVentaFiscal& r = modelo_->renglon(fila);
+        if (r.cantidad_almacen == 0)
+            r.cantidad_almacen = r.cantidad;
+        modelo_->renglon_cambiado(fila);
+        validar_descuento_cliente();
+    });
+}
+
+void FrmVtasD::salir_unidad(int fila)
+{
+    if (fila < 0 || fila >= modelo_->rowCount())
+        return;
+    ejecutar([this, fila] {
+        elegir_unidad_renglon(modelo_->renglon(fila));
+        modelo_->renglon_cambiado(fila);
+        validar_descuento_cliente();
+    });
 }
 
 void FrmVtasD::salir_cantidad(int fila)

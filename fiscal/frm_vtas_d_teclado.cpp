@@ -108,7 +108,8 @@ bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
                         if (r.cantidad_almacen == 0)
                             r.cantidad_almacen = r.cantidad;
                         modelo_->renglon_cambiado(i.row());
-                        calcular_totales_documento();
+                        // leaving the code: the totals and the document discount's check
+                        validar_descuento_cliente();
                         GridVentas->setCurrentIndex(modelo_->index(i.row(), kVfDescripcion));
                     }
                 });

@@ -17,7 +17,6 @@
 #include "fiscal/puerto_fiscal.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <cmath>
 
 namespace morvel {
@@ -162,28 +161,24 @@ void ejecutar_accion_fiscal(const std::function<void(const QString&)>& progreso)
     try {
         switch (t.fiscal_accion) {
             case 1: {
+                // a number that is no whole number skips the print, the state as it was
                 qlonglong numero = 0;
-                if (!numero_documento(t.documento_numero, numero)) {
-                    t.fiscal_estado = -1;
+                if (!numero_documento(t.documento_numero, numero))
                     return;
-                }
                 imprimir_por_archivo(t.documento_tipo, numero, progreso, true);
                 QCoreApplication::processEvents();
                 break;
             }
+            // the report and reprint files: a folder that cannot take them leaves them unwritten
             case 2:
-                if (!escribir_comando_fiscal(QStringLiteral("ReporteX.txt"), QStringLiteral("I0X")))
-                    mostrar_advertencia(QStringLiteral("No se pudo escribir el reporte X en ") + QDir::toNativeSeparators(carpeta_fiscal()));
+                escribir_comando_fiscal(QStringLiteral("ReporteX.txt"), QStringLiteral("I0X"));
                 break;
             case 3:
-                if (!escribir_comando_fiscal(QStringLiteral("ReporteZ.txt"), QStringLiteral("I0Z")))
-                    mostrar_advertencia(QStringLiteral("No se pudo escribir el reporte Z en ") + QDir::toNativeSeparators(carpeta_fiscal()));
+                escribir_comando_fiscal(QStringLiteral("ReporteZ.txt"), QStringLiteral("I0Z"));
                 break;
             case 4:
-                if (!escribir_comando_fiscal(QStringLiteral("Reimprimir") + t.documento_numero + QStringLiteral(".txt"),
-                                             linea_reimpresion_fiscal(t.documento_numero, empresa().empresa_port_com)))
-                    mostrar_advertencia(QStringLiteral("No se pudo escribir la reimpresión en ") +
-                                        QDir::toNativeSeparators(carpeta_fiscal()));
+                escribir_comando_fiscal(QStringLiteral("Reimprimir") + t.documento_numero + QStringLiteral(".txt"),
+                                        linea_reimpresion_fiscal(t.documento_numero, empresa().empresa_port_com));
                 break;
             default: break;
         }
@@ -202,10 +197,9 @@ void ejecutar_impresion_fiscal_lx(const std::function<void(const QString&)>& pro
     QCoreApplication::processEvents();
     qlonglong numero = 0;
     const int modelo = empresa().empresa_impresora_fiscal;
-    if (modelo > 4 || !numero_documento(t.documento_numero, numero)) {
-        t.fiscal_estado = 0;  // nothing was printed
+    // a model above 4 prints nothing and leaves the state of the previous exchange
+    if (modelo > 4 || !numero_documento(t.documento_numero, numero))
         return;
-    }
     if (modelo == 4) {
         imprimir_lx300(t.documento_tipo, numero);
     } else {

@@ -23,10 +23,15 @@ QString comando_auditoria_fechas(const QDate& desde, const QDate& hasta) {
     return QStringLiteral("Rf0") + desde.toString(QStringLiteral("yyMMdd")) + QStringLiteral("0") + hasta.toString(QStringLiteral("yyMMdd"));
 }
 
-std::optional<QString> comando_rango(const QString& prefijo, const QString& desde, const QString& hasta, int ancho) {
-    const auto d = entero(desde), h = entero(hasta);
-    if (!d || !h || *d < 0 || *h < 0) return std::nullopt;
-    return prefijo + QString::number(*d).rightJustified(ancho, QLatin1Char('0')) + QString::number(*h).rightJustified(ancho, QLatin1Char('0'));
+QString comando_rango(const QString& prefijo, const QString& desde, const QString& hasta, int ancho) {
+    // a whole number padded with zeros to the width; any other text as typed
+    auto rellenar = [ancho](const QString& t) {
+        const auto n = entero(t);
+        if (!n) return t;
+        const QString cifras = QString::number(*n < 0 ? -*n : *n).rightJustified(ancho, QLatin1Char('0'));
+        return *n < 0 ? QLatin1Char('-') + cifras : cifras;
+    };
+    return prefijo + rellenar(desde) + rellenar(hasta);
 }
 
 QString comando_subir_facturas(const QString& desde, const QString& hasta) {
@@ -34,8 +39,7 @@ QString comando_subir_facturas(const QString& desde, const QString& hasta) {
 }
 
 bool rango_en_orden(const QString& desde, const QString& hasta) {
-    const auto d = entero(desde), h = entero(hasta);
-    if (d && h) return *d <= *h;
+    // compared as texts: 9 sorts after 10
     return desde <= hasta;
 }
 

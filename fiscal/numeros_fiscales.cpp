@@ -29,7 +29,7 @@ std::vector<const DocumentoNumeroFiscal*> en_orden(const std::vector<DocumentoNu
 std::optional<qlonglong> numero_fiscal(const QString& texto) {
     bool ok = false;
     const qlonglong n = limpio(texto).trimmed().toLongLong(&ok);
-    if (!ok || n <= 0) return std::nullopt;
+    if (!ok) return std::nullopt;
     return n;
 }
 

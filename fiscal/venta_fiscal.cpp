@@ -11,6 +11,7 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/listas.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
@@ -129,6 +130,12 @@ void cambiar_cantidad_renglon(RenglonVentaFiscal& r, const ContextoRenglonFiscal
     if (r.id_renglon == 0)
         r.precio = buscar_precio_por_cantidad(codigo, r.cantidad, r.precio);
     r.cantidad_almacen = cantidad_en_unidad_articulo(codigo, r.cantidad, r.unidad_articulo, r.unidad_venta);
+}
+
+void elegir_unidad_renglon(RenglonVentaFiscal& r)
+{
+    r.unidad_venta = buscar_id_por_descripcion(r.unidad, QStringLiteral("unidad"));
+    r.cantidad_almacen = cantidad_en_unidad_articulo(r.codigo.trimmed(), r.cantidad, r.unidad_articulo, r.unidad_venta);
 }
 
 bool articulo_duplicado(const std::vector<RenglonVentaFiscal>& renglones)
@@ -326,10 +333,12 @@ ResultadoGuardarVenta escribir_venta_fiscal(VentaFiscal& v, const RevisionVentaF
     e.codcli = v.cliente;
     e.fecha_emision = v.fecha;
     e.fecha_vence = v.dias == 0 ? v.fecha : v.fecha.addDays(v.dias);
-    e.subtotal = redondear(t.base_imponible, 2);
-    e.total = redondear(t.total_general, 2);
-    e.tiva = redondear(t.total_iva, 2);
-    e.texcenta = redondear(t.total_exento, 2);
+    // the totals as their boxes show them (the company's amount mask)
+    const auto mostrado = [](double valor) { return a_numero(formatear_numero(valor, empresa().formato_numero)); };
+    e.subtotal = mostrado(t.base_imponible);
+    e.total = mostrado(t.total_general);
+    e.tiva = mostrado(t.total_iva);
+    e.texcenta = mostrado(t.total_exento);
     e.direccion = v.direccion;
     e.comentarios = v.comentarios;
     e.contado = false;
@@ -484,6 +493,8 @@ bool leer_venta_fiscal(const QString& tipo, const QString& numero, VentaFiscal& 
         v.porc_ret_islr = e.porc_ret_islr;
         v.porc_ret_islr2 = e.porc_ret_islr2;
         v.total_islr2 = e.total_islr2;
+        v.subtotal_guardado = e.subtotal;
+        v.tiva_guardado = e.tiva;
         v.fecha_iva = e.fecha_iva;
         v.fecha_islr = e.fecha_islr;
         v.fecha_islr2 = e.fecha_islr2;
@@ -653,9 +664,10 @@ bool cargar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar)
 {
     if (!revisar_inventario_venta_fiscal(v, confirmar))
         return false;
-    // each line keeps the warehouse the save gave it
+    // the list's first warehouse leaves each line in its own; another one moves them all there
+    const QVariant almacen = v.almacen_primero || v.almacen.isNull() ? QVariant() : v.almacen;
     return registrar_inventario_documento(v.tipo(), v.numero_texto.trimmed(), cliente_inventario(v), true, v.fecha, false, true,
-                                          QVariant());
+                                          almacen);
 }
 
 ResultadoPaso inventariar_venta_fiscal_guardada(const VentaFiscal& v)

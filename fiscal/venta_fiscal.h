@@ -33,6 +33,7 @@ struct VentaFiscal {
     QDate fecha;
     int dias = 0;
     QVariant almacen;           // the chosen warehouse's id (Null: none chosen)
+    bool almacen_primero = false;  // cmbAlmacen on its first entry
     int vendedor = -1, instalador = -1;
     bool modalidad_visible = false;
     int modalidad = 0;          // cmbModalidad
@@ -42,6 +43,7 @@ struct VentaFiscal {
     int ret_iva = 0, ret_islr = 0, ret_islr2 = 0;
     double porc_ret_iva = 0, porc_ret_islr = 0, porc_ret_islr2 = 0;
     double total_islr2 = 0;     // the second ISLR withholding as stored (shown, never computed)
+    double subtotal_guardado = 0, tiva_guardado = 0;  // a loaded document's stored base and IVA
     QDate fecha_iva, fecha_islr, fecha_islr2;
     QVariant comp_iva, comp_islr, comp_islr2;
     QVariant fecha_declaracion;
@@ -95,6 +97,9 @@ bool llenar_renglon_articulo(RenglonVentaFiscal& r, const QString& codigo, const
 // range in the article's price list (else the price it has), and the quantity in the article's
 // own unit.
 void cambiar_cantidad_renglon(RenglonVentaFiscal& r, const ContextoRenglonFiscal& c);
+// The unit of the line's description chosen: its id as the selling unit, and the quantity in the
+// article's unit.
+void elegir_unidad_renglon(RenglonVentaFiscal& r);
 // True when two lines carry the same non-empty code (exact comparison).
 bool articulo_duplicado(const std::vector<RenglonVentaFiscal>& renglones);
 
@@ -142,7 +147,8 @@ void reimprimir_venta_fiscal(const VentaFiscal& v);
 
 // ---- stock
 // Posts the document's stock movement: the checks in their order (each refusal shown), with
-// `confirmar` the question and the warehouse test. True when posted.
+// `confirmar` the question and the warehouse test; with the first warehouse of the list each
+// line keeps its own warehouse, with another one every line moves in that one. True when posted.
 bool cargar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar);
 // The same without the question, for a saved document a type that moves stock: a failure says
 // the document stays saved, its stock registration was not done and where it can be done later.

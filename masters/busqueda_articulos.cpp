@@ -128,8 +128,8 @@ void listar_articulos(const OpcionesListado& o, const ReceptorFila& fila)
         } else {
             static const char* const factores[] = {"factor", "factor2", "factor3", "factor4"};
             const int sel = rs.entero(QStringLiteral("sel_precio"));
-            if (sel >= 1 && sel <= 4)
-                f.precio = rs.doble(QString::fromLatin1(factores[sel - 1])) * o.presupuesto_monto;
+            // a level outside 1 to 4 has no factor: its price is 0
+            f.precio = sel >= 1 && sel <= 4 ? rs.doble(QString::fromLatin1(factores[sel - 1])) * o.presupuesto_monto : 0.0;
         }
         f.total = f.existencia;
         f.rojo = redondear(f.existencia, 2) <= 0;

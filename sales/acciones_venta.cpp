@@ -25,6 +25,7 @@
 #include "printing/envio_documento.h"
 #include "sales/anulacion_venta.h"
 #include "sales/copia_venta.h"
+#include "sales/frm_gen_nc.h"
 #include "sales/inventario_venta.h"
 #include "sales/ordenes_trabajo.h"
 
@@ -501,7 +502,10 @@ ResultadoAccion generar_nota_venta(const DocumentoMostrado& d, Nota clase) {
     case Nota::Debito:
         t.nota_credito_devolucion = false;
         t.nota_credito_modo = false;
+        // named before it is shown: its entry is audited as a debit note
+        fijar_titulo_proxima_nota(QStringLiteral("Nota de Débito"));
         mostrar_formulario_por_nombre(QStringLiteral("FrmGenNC"), QStringLiteral("Nota de Débito"));
+        fijar_titulo_proxima_nota(QString());
         return ResultadoAccion::nada();
     }
     if (t.documento_tipo != d.tipo && t.documento_numero != d.numero) return ResultadoAccion::recargar(t.documento_tipo, t.documento_numero);

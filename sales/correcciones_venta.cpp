@@ -203,10 +203,14 @@ bool corregir_retencion_venta(const DocumentoMostrado& d, Retencion r, const Dat
     };
     const Cols& c = cols[static_cast<int>(r)];
     const QString nombre = QString::fromLatin1(c.nombre);
-    if (!d.guardado()) return false;
     // The client's voucher often arrives after the sale was posted: a posted document takes its
     // withholding all the same (the withholdings are posted on their own).
     if (!decidir(QStringLiteral("¿Confirma actualizar la Retención de ") + nombre + QStringLiteral("?"))) return false;
+    // a number that is no whole number ("(Nuevo)") names no stored row: the update fails
+    if (!d.guardado()) {
+        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+        return false;
+    }
     QString sql = QStringLiteral("UPDATE encventa SET %1 = ?, %2 = ?").arg(QLatin1String(c.concepto), QLatin1String(c.porcentaje));
     QVariantList valores{v.concepto.trimmed().isEmpty() ? QVariant() : QVariant(v.concepto.trimmed()), v.porcentaje};
     if (c.monto) {

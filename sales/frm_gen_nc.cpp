@@ -35,8 +35,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace morvel {
@@ -95,7 +97,47 @@ int dato_combo(const QComboBox* c)
     return c->currentIndex() < 0 ? 0 : c->currentData().toInt();
 }
 
+// Enter in the editor of a code cell: once the editor's text is in the cell, the code's article.
+class DelegadoNota : public DelegadoCeldas {
+public:
+    DelegadoNota(FrmGenNC* f, QObject* padre) : DelegadoCeldas(padre), f_(f) {}
+    bool eventFilter(QObject* editor, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            const QModelIndex i = f_->GridCompras->currentIndex();
+            if ((k == Qt::Key_Return || k == Qt::Key_Enter) && i.isValid() && i.column() == Codigo) {
+                const bool hecho = DelegadoCeldas::eventFilter(editor, e);
+                QTimer::singleShot(0, f_, [f = QPointer<FrmGenNC>(f_), fila = i.row()] {
+                    if (f)
+                        f->entrar_articulo(fila);
+                });
+                return hecho;
+            }
+        }
+        return DelegadoCeldas::eventFilter(editor, e);
+    }
+
+private:
+    FrmGenNC* f_;
+};
+
 }  // namespace
+
+namespace {
+
+QString& titulo_proxima_nota()
+{
+    static QString titulo;
+    return titulo;
+}
+
+}  // namespace
+
+void fijar_titulo_proxima_nota(const QString& titulo)
+{
+    titulo_proxima_nota() = titulo;
+}
 
 FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
 {
@@ -108,10 +150,12 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     origen_tipo_ = t.documento_tipo;
     origen_numero_ = t.documento_numero;
     origen_proveedor_ = t.documento_proveedor;
-    // the sales document form names a debit note before showing it; the purchase side only
-    // after the form has loaded (its entry is audited with the design caption)
-    if (!credito_ && venta_)
-        setWindowTitle(QStringLiteral("Nota de Débito"));
+    // the entry is audited with the caption the form has at this point: the design caption, or
+    // the one an opener gave it before showing it (the sales form names a debit note)
+    if (!titulo_proxima_nota().isEmpty()) {
+        setWindowTitle(titulo_proxima_nota());
+        titulo_proxima_nota().clear();
+    }
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     if (!credito_)
         setWindowTitle(QStringLiteral("Nota de Débito"));
@@ -170,6 +214,7 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
                      {txtpdcto, QStringLiteral("Descuento %")}});
     GridCompras = new QTableWidget(0, Columnas, this);
     GridCompras->setObjectName(QStringLiteral("GridCompras"));
+    GridCompras->setItemDelegate(new DelegadoNota(this, GridCompras));
     usar_delegado_celdas(GridCompras, {Cantidad, Precio, Dcto, SubTotal})
         ->fijar_rango_columna(Cantidad, credito_ ? -99999999999.99 : 0, credito_ ? 0 : 99999999999.99);
     GridCompras->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Almacén"),
@@ -260,13 +305,11 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     lblMod->setVisible(decreto);
     cmdIva7->setVisible(decreto);
 
-    connect(cmbtipodoc, &QComboBox::currentIndexChanged, this, [this] { serie_elegida(); });
+    // leaving the series list: its numbering (the list's own moves and filling do nothing)
+    al_salir(cmbtipodoc, [this] { serie_elegida(); });
+    // an edited cell: its line again (a code's article comes with Enter only)
     connect(GridCompras, &QTableWidget::cellChanged, this, [this](int fila, int columna) {
-        if (cargando_)
-            return;
-        if (columna == Codigo)
-            entrar_articulo(fila);
-        else
+        if (!cargando_)
             salir_celda(fila, columna);
     });
     // the cell the cursor leaves, whether or not it was edited
@@ -285,7 +328,6 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     connect(cmdIva7, &QPushButton::clicked, this, [this] { registrar(7); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
-    serie_elegida();
     if (copia_)
         cargar_origen();
     if (venta_) {
@@ -436,7 +478,7 @@ bool FrmGenNC::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // Enter on a code: its article (an edited code is looked up as its edit ends)
+            // Enter on a code: its article (in the cell's editor, DelegadoNota)
             if (GridCompras->currentColumn() == Codigo) {
                 entrar_articulo(fila);
                 return true;

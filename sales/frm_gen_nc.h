@@ -31,6 +31,10 @@ class QTableWidget;
 
 namespace morvel {
 
+// The caption the next FrmGenNC takes before it audits its entry: an opener that names the form
+// before showing it (the sales form, for a debit note). The next form consumes it.
+void fijar_titulo_proxima_nota(const QString& titulo);
+
 class FrmGenNC : public QDialog {
     Q_OBJECT
 public:
@@ -89,10 +93,10 @@ public:
     void salir_celda(int fila, int columna);
     // The checks, the confirmation and the registration (forced rate 0 "Registrar", 7 "Generar al 7%").
     void registrar(double tasa_forzada);
-    // A code typed in column 1 of the row: the one article it names, else the article search
-    // (frmbArt); the row is filled when the code changes, and a new last row follows.
+    // Enter on a code in column 1 of the row: the one article it names, else the article search
+    // (frmbArt); the row is filled when the code changes (a new row comes with the down arrow).
     void entrar_articulo(int fila);
-    // Series chosen: its numbering flag and the number boxes.
+    // The series list left: its numbering flag and the number boxes.
     void serie_elegida();
     // The due date chosen; none while the box shows blank.
     QDate fecha_vence() const;

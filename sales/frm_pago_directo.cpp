@@ -173,7 +173,7 @@ void FrmPagoDirecto::preparar(const QString& beneficiario, const QDate& fecha, d
     cargando_ = false;
     calcular_totales_pago();
     fpPagos->setCurrentCell(kPrimeraForma, 1);
-    lblTdolar->setText(formatear_decimales(monto_documento_en_dolares(monto_documento, tasa()), 2));
+    lblTdolar->setText(formatear_numero(monto_documento_en_dolares(monto_documento, tasa()), empresa().formato_numero_base));
 }
 
 std::vector<RenglonPagoDirecto> FrmPagoDirecto::renglones() const

@@ -313,6 +313,12 @@ void cargar_retenciones_origen(const Recordset& rs, OrigenNota& o, bool con_islr
     o.modalidad = rs.entero(QStringLiteral("var_iva"));
 }
 
+// A source figure as the amount mask shows it (rounded to the mask's decimals).
+double como_se_muestra(double valor)
+{
+    return a_numero(formatear_numero(valor, empresa().formato_numero));
+}
+
 // The header figures of the source (`exento`: its exempt column, texcenta or total_excento).
 void cargar_totales_origen(const Recordset& rs, OrigenNota& o, const QString& exento)
 {
@@ -332,8 +338,8 @@ OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int si
     rs.abrir(QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, n});
     if (!rs.eof()) {
         o.encontrado = true;
-        o.monto_descuento = redondear_lejos_de_cero(signo * rs.doble(QStringLiteral("descuento")), 2);
-        o.porcentaje_descuento = redondear_lejos_de_cero(signo * rs.doble(QStringLiteral("porc_dcto")), 2);
+        o.monto_descuento = como_se_muestra(signo * rs.doble(QStringLiteral("descuento")));
+        o.porcentaje_descuento = como_se_muestra(signo * rs.doble(QStringLiteral("porc_dcto")));
         cargar_retenciones_origen(rs, o, true);
         if (o.ret_islr2 > 0)
             o.total_islr2 = signo * rs.doble(QStringLiteral("subtotal")) * o.porc_ret_islr2 / 100;
@@ -391,7 +397,7 @@ OrigenNota llenar_grid_compras(const QString& tipo, const QString& numero, const
     rs.abrir(QStringLiteral("SELECT * FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"), {tipo, numero, proveedor});
     if (!rs.eof()) {
         o.encontrado = true;
-        o.monto_descuento = redondear_lejos_de_cero(signo * rs.doble(QStringLiteral("descuento")), 2);
+        o.monto_descuento = como_se_muestra(signo * rs.doble(QStringLiteral("descuento")));
         cargar_retenciones_origen(rs, o, true);
         if (o.ret_islr2 > 0)
             o.total_islr2 = signo * rs.doble(QStringLiteral("subtotal")) * o.porc_ret_islr2 / 100;

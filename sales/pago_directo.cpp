@@ -118,7 +118,7 @@ ResultadoPagoDirecto registrar_pago_directo(Conexion& c, const PagoDirecto& p)
     // Each row in local currency (dollar rows at the sale's own ratio).
     const auto local = [&](const RenglonPagoDirecto& renglon) {
         if (!es_forma_en_dolares(renglon.codigo)) return renglon.monto;
-        return redondear(dolares_2 != 0 ? renglon.monto * p.monto_documento / dolares_2 : renglon.monto * (p.tasa == 0 ? 1.0 : p.tasa), 2);
+        return dolares_2 != 0 ? renglon.monto * p.monto_documento / dolares_2 : renglon.monto * (p.tasa == 0 ? 1.0 : p.tasa);
     };
     // What goes to the sale: what was collected less the change, which is handed back from the
     // cash rows first ("EF", "DL", last rows first); change a cash row cannot cover comes out of
@@ -201,7 +201,7 @@ ResultadoPagoDirecto registrar_pago_directo(Conexion& c, const PagoDirecto& p)
                 ColumnasMovimiento l{{QStringLiteral("tipo_doc"), QStringLiteral("")},
                                      {QStringLiteral("numero"), 0},
                                      {QStringLiteral("descripcion"), concepto},
-                                     {QStringLiteral("monto"), -redondear(monto, 2)},
+                                     {QStringLiteral("monto"), -monto},
                                      {QStringLiteral("cc_mov"), cuenta}};
                 if (!td_mov.isEmpty())
                     l.emplace_back(QStringLiteral("td_mov"), td_mov);

@@ -50,15 +50,17 @@ private slots:
     void cleanup() { guion().verificar(); }
 
     void comandos_y_rangos() {
-        QCOMPARE(*comando_rango(QStringLiteral("I3A"), QStringLiteral("1"), QStringLiteral("25"), 6), QStringLiteral("I3A000001000025"));
-        QCOMPARE(*comando_rango(QStringLiteral("RF"), QStringLiteral("0015"), QStringLiteral("0020"), 7), QStringLiteral("RF00000150000020"));
-        QVERIFY(!comando_rango(QStringLiteral("RF"), QStringLiteral("1a"), QStringLiteral("2"), 7));
+        QCOMPARE(comando_rango(QStringLiteral("I3A"), QStringLiteral("1"), QStringLiteral("25"), 6), QStringLiteral("I3A000001000025"));
+        QCOMPARE(comando_rango(QStringLiteral("RF"), QStringLiteral("0015"), QStringLiteral("0020"), 7), QStringLiteral("RF00000150000020"));
+        // a text that is no whole number goes as typed
+        QCOMPARE(comando_rango(QStringLiteral("RF"), QStringLiteral("1a"), QStringLiteral("2"), 7), QStringLiteral("RF1a0000002"));
         QCOMPARE(comando_subir_facturas(QStringLiteral("0015"), QStringLiteral("0020")), QStringLiteral("U4F0000015") + QStringLiteral("0000020"));
         QCOMPARE(comando_memoria_fiscal_fechas(QStringLiteral("I2A"), QDate(2023, 3, 3), QDate(2023, 3, 31)), QStringLiteral("I2A030323310323"));
         QCOMPARE(comando_auditoria_fechas(QDate(2023, 3, 3), QDate(2023, 3, 31)), QStringLiteral("Rf02303030230331"));
-        // Numbers compare as numbers: 9 comes before 10.
-        QVERIFY(rango_en_orden(QStringLiteral("9"), QStringLiteral("10")));
-        QVERIFY(!rango_en_orden(QStringLiteral("10"), QStringLiteral("9")));
+        // The ends compare as texts: 9 sorts after 10, 09 before it, equal texts pass.
+        QVERIFY(!rango_en_orden(QStringLiteral("9"), QStringLiteral("10")));
+        QVERIFY(rango_en_orden(QStringLiteral("09"), QStringLiteral("10")));
+        QVERIFY(rango_en_orden(QStringLiteral("10"), QStringLiteral("9")));
         QVERIFY(rango_en_orden(QStringLiteral("0001"), QStringLiteral("0001")));
     }
 
@@ -78,9 +80,14 @@ private slots:
         f.cmdDTFiscal->click();
         QCOMPARE(traspaso().fiscal_estado, -1);
         QVERIFY(f.txtResp->toPlainText().contains(QStringLiteral("Z 000003\n")));
-        // Refusals and the close-document command.
+        // Refusals and the close-document command: the numbers compare as texts, so 10 to 9
+        // passes and 9 to 10 is refused.
         f.txtdesde->setText(QStringLiteral("10"));
         f.txtHasta->setText(QStringLiteral("9"));
+        f.btnImpAudNum->click();
+        QCOMPARE(v.bitacora.filter(QStringLiteral("SendCmd RF")).last(), QStringLiteral("SendCmd RF00000100000009"));
+        f.txtdesde->setText(QStringLiteral("9"));
+        f.txtHasta->setText(QStringLiteral("10"));
         guion().esperar_mensaje(QStringLiteral("# Final debe ser Mayor que # Inicial"));
         f.btnImpAudNum->click();
         f.DtpDesde->setDate(f.DtpHasta->date().addDays(1));
@@ -199,6 +206,9 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT fi_nro FROM factura_igtf WHERE fi_td = 'FV'")), 11);
         QCOMPARE(contar(QStringLiteral("SELECT numeroa FROM encventa WHERE tipo_doc = 'NC'")), 11);
         QCOMPARE(contar(QStringLiteral("SELECT mi_nro_fv FROM enc_mov_inv WHERE mi_tipo_doc = 'FV'")), 12);
+        // the list is not read again after the message
+        QCOMPARE(f.Lista->topLevelItemCount(), 3);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(1), QStringLiteral("1"));
         // an empty list commits nothing and still completes
         f.Lista->clear();
         const QStringList antes = filas_ventas(QStringLiteral("SELECT tipo_doc, numero, numcontrol, num_fact FROM encventa ORDER BY tipo_doc, numero"));
@@ -226,6 +236,14 @@ private slots:
         QCOMPARE(filas_ventas(QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = 'FV' ORDER BY numero")), (QStringList{"1", "2"}));
         reescribir_numeros_fiscales(docs, false);
         QCOMPARE(filas_ventas(QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = 'FV' ORDER BY numero")), (QStringList{"2", "5"}));
+        // A fiscal number of 0 is a number: it passes the check, as a text that is no number does not.
+        DocumentoNumeroFiscal cero;
+        cero.tipo_doc = QStringLiteral("FV");
+        cero.numero = 1;
+        cero.nro_fiscal = QStringLiteral("00000000");
+        QVERIFY(verificar_numeros_fiscales({cero}, true).isEmpty());
+        cero.nro_fiscal = QStringLiteral("0000A000");
+        QVERIFY(verificar_numeros_fiscales({cero}, true).contains(QStringLiteral("no es un número válido")));
         // A date range limits the list.
         QCOMPARE(int(documentos_con_numero_fiscal(QStringLiteral("FV"), kHoy.addDays(1), std::nullopt).size()), 1);
     }

@@ -7,10 +7,14 @@
 #include "fiscal/frm_imp_fiscal.h"
 #include "fiscal/frm_vtas_d.h"
 #include "fiscal/registro_fiscal.h"
+#include "sales/acciones_venta.h"
+#include "sales/documento_mostrado.h"
 #include "sales/frm_gen_nc.h"
 #include "sales/registro_ventas.h"
 #include "tests/fiscal/datos_fiscales.h"
+#include "tests/support/vistas_prueba.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QComboBox>
 #include <QLineEdit>
@@ -77,6 +81,7 @@ private slots:
         QCOMPARE(f.GridCompras->item(0, 4)->text(), QStringLiteral("-2,00"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("-23,20"));
         f.cmbtipodoc->setCurrentText(QStringLiteral("NC"));
+        salir_de(f.cmbtipodoc);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
         f.GridCompras->item(0, 4)->setText(QStringLiteral("-1,00"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("-11,60"));
@@ -147,6 +152,23 @@ private slots:
         QCOMPARE(origen, QStringLiteral("FV 1"));
         QVERIFY(series.contains(QStringLiteral("ND")));
         QVERIFY(!series.contains(QStringLiteral("DD")));
+        // this form does not name the note before showing it: its entry is audited with the
+        // design caption; the sales form names it first, so its entry reads "Nota de Débito"
+        auto entradas = [](const char* accion) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QString::fromUtf8(accion)});
+            return rs.campo(0).toInt();
+        };
+        QCOMPARE(entradas("Entró Nota de Crédito"), 1);
+        QCOMPARE(entradas("Entró Nota de Débito"), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed note form goes
+        DocumentoMostrado d;
+        d.tipo = d.tipo_doca = QStringLiteral("FV");
+        d.numero = d.numeroa = QStringLiteral("1");
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmGenNC"));
+        generar_nota_venta(d, Nota::Debito);
+        guion().verificar();
+        QCOMPARE(entradas("Entró Nota de Débito"), 1);
     }
 };
 MORVEL_TEST_DB(PruebaNotaFiscal)

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -86,6 +87,15 @@ private slots:
         QCOMPARE(v.atender_carpeta(carpeta_fiscal()), 3);
         QCOMPARE(v.ultimo_z, 1);
         QVERIFY(!QFile::exists(x) && !QFile::exists(z));
+        // A fiscal folder that does not exist: the X, Z and reprint files stay unwritten, silently
+        // (the script fails on any box).
+        empresa().ruta_fiscal = carpeta_fiscal() + QStringLiteral("/no_existe");
+        for (const int accion : {2, 3, 4}) {
+            traspaso().fiscal_accion = accion;
+            FrmImpFiscal sin_carpeta;
+            sin_carpeta.ejecutar();
+        }
+        QVERIFY(!QDir(carpeta_fiscal()).exists());
     }
 
     // Models up to 3 send the report command through the port; a refusal is shown and closes it.
@@ -166,12 +176,13 @@ private slots:
         g.ejecutar();
         QCOMPARE(traspaso().fiscal_estado, -1);
         QCOMPARE(v.ultima_factura, 10);
-        // A model above 4 prints nothing, and says so.
+        // A model above 4 prints nothing and leaves the state the previous exchange left.
         empresa().empresa_impresora_fiscal = 5;
         traspaso().fiscal_estado = 1;
         FrmImpFiscalLX h;
         h.ejecutar();
-        QCOMPARE(traspaso().fiscal_estado, 0);
+        QCOMPARE(traspaso().fiscal_estado, 1);
+        QCOMPARE(v.ultima_factura, 10);
     }
 
     // A folder that keeps what was printed: answered documents are not answered again, nor

@@ -27,6 +27,7 @@
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/otra_estacion.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -455,6 +456,12 @@ private slots:
         QCOMPARE(codigo_item_tipo_documento(f.cmbtipodoc->currentText()), QStringLiteral("XF"));
         QCOMPARE(f.GridVentas->model()->index(0, kVfCodigo).data().toString(), QString());
         QCOMPARE(a_numero(f.txtTotal->text()), 0.0);
+        // F11 on the new document: past the rights and closing checks its number "(Nuevo)" fails,
+        // and nothing else happens
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+        f.anular_documento();
+        guion().verificar();
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
 
         // the cashier picks the warehouse; a code typed in the first cell: the article fills the line and the totals follow
         f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(d.almacen));
@@ -469,11 +476,23 @@ private slots:
         f.salir_cantidad(0);
         QCOMPARE(f.modelo()->renglones()[0].cantidad, 10.0);
 
-        // the client typed in the header fills name, address and credit days
+        // the client typed in the header fills name, address and credit days; its worker, who is
+        // not in the sellers' list, is refused with a warning and the seller stays as it was
+        conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor) VALUES (51, 'Eva', 'Sol', 0)"));
+        conexion().ejecutar(QStringLiteral("UPDATE clientes SET id_trab = 51 WHERE codigo = '301234567'"));
+        const int vendedor_antes = f.cmbVendedor->currentIndex();
         f.txtcodcli->setText(QStringLiteral("301234567"));
+        guion().esperar_mensaje(QStringLiteral("Valor de propiedad no válido"));
         f.cargar_cliente_documento();
+        guion().verificar();
+        QCOMPARE(f.cmbVendedor->currentIndex(), vendedor_antes);
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("ACME C.A."));
         QCOMPARE(f.txtDias->text(), QStringLiteral("30"));
+        // a worker with no row leaves the seller as it was, silently
+        conexion().ejecutar(QStringLiteral("UPDATE clientes SET id_trab = 99 WHERE codigo = '301234567'"));
+        f.cargar_cliente_documento();
+        QCOMPARE(f.cmbVendedor->currentIndex(), vendedor_antes);
+        conexion().ejecutar(QStringLiteral("UPDATE clientes SET id_trab = NULL WHERE codigo = '301234567'"));
 
         // "Rif:": the client chosen in the search replaces the shown one after the question; the
         // client row is read by code alone, so the first client of that code (type J) comes in
@@ -580,6 +599,33 @@ private slots:
         f.GridVentas->setCurrentIndex(f.modelo()->index(2, kVfCodigo));
         QTest::keyClick(f.GridVentas, Qt::Key_Return);
         QCOMPARE(f.GridVentas->currentIndex(), f.modelo()->index(2, kVfCodigo));
+        // a code typed and left with Tab is not looked up; Enter on it then is
+        {
+            const QModelIndex codigo = f.modelo()->index(2, kVfCodigo);
+            f.GridVentas->edit(codigo);
+            auto* editor = qobject_cast<QLineEdit*>(f.GridVentas->indexWidget(codigo));
+            QVERIFY(editor);
+            QTest::keyClicks(editor, QStringLiteral("S1"));
+            QTest::keyClick(editor, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            QCOMPARE(f.modelo()->renglones()[2].codigo, QStringLiteral("S1"));
+            QVERIFY(f.modelo()->renglones()[2].descripcion.isEmpty());
+            f.GridVentas->setCurrentIndex(codigo);
+            QTest::keyClick(f.GridVentas, Qt::Key_Return);
+            QCOMPARE(f.modelo()->renglones()[2].descripcion, QStringLiteral("Artículo S1"));
+        }
+        // leaving the unit cell: the selling unit of its description, and the quantity in the
+        // article's unit
+        {
+            RenglonVentaFiscal& a1 = f.modelo()->renglon(0);
+            a1.unidad = QStringLiteral("UNIDAD");
+            a1.unidad_venta = QVariant();
+            a1.cantidad_almacen = 0;
+            f.GridVentas->setCurrentIndex(f.modelo()->index(0, kVfUnidad));
+            f.GridVentas->setCurrentIndex(f.modelo()->index(0, kVfCantidad));
+            QCOMPARE(a_entero(a1.unidad_venta), 1);
+            QCOMPARE(a1.cantidad_almacen, a1.cantidad);
+        }
 
         // F5 on a filled code: the article picked from the list replaces the article cells, while the
         // line's discount, its quantity in the stock unit and its detail stay as they were
@@ -791,13 +837,23 @@ private slots:
         traspaso().documento_numero = QStringLiteral("1");
         FrmVtasD f;
         QVERIFY(f.documento_cargado());
+        // a concept works when its list is left
         f.cmbISLR->setCurrentIndex(f.cmbISLR->findData(7));
-        emit f.cmbISLR->activated(f.cmbISLR->currentIndex());
+        QCOMPARE(f.txtporcISLR->text(), QStringLiteral(",00"));
+        salir_de(f.cmbISLR);
         QCOMPARE(f.txtporcISLR->text(), QStringLiteral("3"));
         QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("6"));  // 3 % of the base of 200
         f.cmbIVA->setCurrentIndex(f.cmbIVA->findData(4));
-        emit f.cmbIVA->activated(f.cmbIVA->currentIndex());
+        salir_de(f.cmbIVA);
         QCOMPARE(f.txtTotalIVA->text(), QStringLiteral("24,00"));  // 75 % of the IVA of 32
+        // the totals leave the amounts withheld as the concepts set them
+        f.modelo()->renglon(0).cantidad = 1;
+        f.validar_descuento_cliente();
+        QCOMPARE(f.txtIva->text(), QStringLiteral("16,00"));
+        QCOMPARE(f.txtTotalIVA->text(), QStringLiteral("24,00"));
+        QCOMPARE(f.txtTotalISLR->text(), QStringLiteral("6"));
+        f.modelo()->renglon(0).cantidad = 2;
+        f.validar_descuento_cliente();
         f.txtNroComp->setText(QStringLiteral("00012"));
         guion()
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la Retención de ISLR?"))
@@ -807,6 +863,14 @@ private slots:
         guion().verificar();
         QCOMPARE(filas_ventas(QStringLiteral("SELECT ret_islr, porc_ret_islr, total_islr, nro_comp_islr FROM encventa WHERE tipo_doc = 'XF'")),
                  QStringList{"7|3|6|00012"});
+        {
+            // the loaded document shows the first ISLR withheld from its stored base
+            traspaso().documento_tipo = QStringLiteral("XF");
+            traspaso().documento_numero = QStringLiteral("1");
+            FrmVtasD cargado;
+            QVERIFY(cargado.documento_cargado());
+            QCOMPARE(cargado.txtTotalISLR->text(), QStringLiteral("6,00"));
+        }
         // the rewrite is the one statement: no audit row
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó la retención%'")), 0);
         // "(Seleccione)" rewritten: the ISLR concept becomes Null, the IVA concept 0
@@ -1201,6 +1265,64 @@ private slots:
         }
         QCOMPARE(inventariar_venta_fiscal_guardada(v), ResultadoPaso::Hecho);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes - 2);
+    }
+
+    // A stored warehouse of 0 is a warehouse: the list is refilled for it and locked.
+    void almacen_cero_guardado()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        VentaFiscal v = venta_nueva(d);
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET almacen = 0 WHERE tipo_doc = 'XF'"));
+        traspaso().documento_tipo = QStringLiteral("XF");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmVtasD f;
+        QVERIFY(f.documento_cargado());
+        QVERIFY(!f.cmbAlmacen->isEnabled());
+    }
+
+    // The header's totals are the amounts as their boxes show them, in the company's mask.
+    void totales_del_encabezado_como_se_muestran()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("###,###.000");
+        VentaFiscal v = venta_nueva(d);
+        v.renglones = {renglon(QStringLiteral("S1"), QStringLiteral("Servicio"), 1, 100.0125, QStringLiteral("E"), 0)};
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT texcenta FROM encventa WHERE tipo_doc = 'XF'")).toDouble(), 100.013);
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'XF'")).toDouble(), 100.013);
+        empresa().formato_numero = mascara;
+    }
+
+    // "Inventario": with the list's first warehouse each line moves in its own; with another one
+    // chosen every line moves in that one.
+    void inventario_en_el_almacen_elegido()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        VentaFiscal v = venta_nueva(d);
+        v.renglones[0].unidad_venta = 1;
+        v.renglones[0].cantidad_almacen = 2;
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        const double propio = existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen);
+        const double otro = existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen2);
+        v.almacen = d.almacen2;
+        v.almacen_primero = false;
+        QVERIFY(cargar_inventario_venta_fiscal(v, false));
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen2), otro - 2);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), propio);
+        // posted again on the first warehouse of the list: the line's own
+        conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv WHERE mi_tipo_doc = 'XF')"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_tipo_doc = 'XF'"));
+        v.almacen_primero = true;
+        QVERIFY(cargar_inventario_venta_fiscal(v, false));
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), propio - 2);
     }
 
     // A document of over 50 lines loads whole.

@@ -114,7 +114,7 @@ private slots:
     }
 
     // Factor prices: the factor that sel_precio chooses times the dollar value; a sel_precio
-    // outside 1 to 4 gives no price (not the previous row's).
+    // outside 1 to 4 gives a price of 0 (not the previous row's).
     void precio_por_factor()
     {
         OpcionesListado o = opciones("T");
@@ -122,7 +122,7 @@ private slots:
         o.presupuesto_monto = 2;
         const QStringList v = vista(listar_articulos(o));
         QCOMPARE(v.value(0).section('|', -1), QStringLiteral("6,00"));
-        QCOMPARE(v.value(1).section('|', -1), QStringLiteral("- R"));
+        QCOMPARE(v.value(1).section('|', -1), formatear_numero(0.0, empresa().formato_numero) + QStringLiteral(" R"));
         QCOMPARE(v.value(2).section('|', -1), QStringLiteral("2,00 R"));
     }
 

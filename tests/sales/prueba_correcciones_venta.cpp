@@ -86,6 +86,16 @@ private slots:
         v.monto = 999;  // IVA writes no amount
         v.fecha = QDate(2024, 3, 20);
         v.comprobante = QStringLiteral("2024030001");
+        // A document not saved ("(Nuevo)"): the question, then the failing update's warning.
+        {
+            DocumentoMostrado nuevo = s.documento(1);
+            nuevo.numero = QStringLiteral("(Nuevo)");
+            guion()
+                .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la Retención de IVA?"))
+                .esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+            QVERIFY(!corregir_retencion_venta(nuevo, Retencion::Iva, v));
+            guion().verificar();
+        }
         // Answering No writes nothing, no audit row and no message.
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma actualizar la Retención de IVA?"));
         QVERIFY(!corregir_retencion_venta(s.documento(1), Retencion::Iva, v));

@@ -14,6 +14,7 @@
 #include "sales/registro_ventas.h"
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QDateEdit>
 #include <QAction>
@@ -114,6 +115,7 @@ private slots:
         FrmGenNC f;
         f.DTPVence->setDate(f.DTPFecha->date());
         f.cmbtipodoc->setCurrentText("NC");
+        salir_de(f.cmbtipodoc);
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento NC");
         if (!inventario)
             // the client's file is out of reach once the note is written
@@ -140,6 +142,7 @@ private slots:
         t.documento_numero = QString::number(fv);
         FrmGNCD f;
         f.cmbtipodoc->setCurrentText("NC");
+        salir_de(f.cmbtipodoc);
         if (f.txtNrofact->isEnabled()) {
             f.txtNrofact->setText("7");
             f.txtnrocontrol->setText("7");

@@ -432,11 +432,15 @@ private slots:
         QTest::addColumn<QString>("series");
         QTest::addColumn<double>("refusada");
         QTest::addColumn<double>("tomada");
-        // the sales form names a debit note before showing it; the purchase side only after loading
-        QTest::newRow("venta, crédito") << true << true << "Entró Nota de Crédito" << "Nota de Crédito" << "NC|NE|XN" << 1.0 << -1.0;
-        QTest::newRow("venta, débito") << true << false << "Entró Nota de Débito" << "Nota de Débito" << "ND|NE" << -1.0 << 1.0;
-        QTest::newRow("compra, crédito") << false << true << "Entró Nota de Crédito" << "Nota de Crédito" << "DC" << 1.0 << -1.0;
-        QTest::newRow("compra, débito") << false << false << "Entró Nota de Crédito" << "Nota de Débito" << "DD" << -1.0 << 1.0;
+        QTest::addColumn<bool>("nombrada");
+        // the sales form names a debit note before showing it; the fiscal-printer form and the
+        // purchase side do not, so the form names it after loading
+        QTest::newRow("venta, crédito") << true << true << "Entró Nota de Crédito" << "Nota de Crédito" << "NC|NE|XN" << 1.0 << -1.0 << false;
+        QTest::newRow("venta, débito") << true << false << "Entró Nota de Crédito" << "Nota de Débito" << "ND|NE" << -1.0 << 1.0 << false;
+        QTest::newRow("venta, débito nombrada") << true << false << "Entró Nota de Débito" << "Nota de Débito" << "ND|NE" << -1.0 << 1.0
+                                                << true;
+        QTest::newRow("compra, crédito") << false << true << "Entró Nota de Crédito" << "Nota de Crédito" << "DC" << 1.0 << -1.0 << false;
+        QTest::newRow("compra, débito") << false << false << "Entró Nota de Crédito" << "Nota de Débito" << "DD" << -1.0 << 1.0 << false;
     }
 
     void apertura_de_la_nota()
@@ -448,6 +452,7 @@ private slots:
         QFETCH(QString, series);
         QFETCH(double, refusada);
         QFETCH(double, tomada);
+        QFETCH(bool, nombrada);
         // credit-note types that are not fiscal, one per side: only the sales side lists its own
         conexion().ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, "
                             "td_cc_iva_v, td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) VALUES "
@@ -460,6 +465,8 @@ private slots:
         t.nota_credito_devolucion = credito;
         t.nota_credito_modo = false;
         contexto_menu().modo_consulta = venta ? -1 : 0;
+        if (nombrada)
+            fijar_titulo_proxima_nota(QStringLiteral("Nota de Débito"));
         FrmGenNC f;
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?", {auditada}), 1);
         QCOMPARE(f.windowTitle(), titulo);
@@ -485,6 +492,7 @@ private slots:
         }
         // a note without a due date is not registered
         f.cmbtipodoc->setCurrentText(series.section(QLatin1Char('|'), 0, 0));
+        salir_de(f.cmbtipodoc);
         f.txtNrofact->setText("7");
         f.txtnrocontrol->setText("00-7");
         guion().esperar_mensaje("Debe especificar una fecha de vencimiento");
@@ -503,28 +511,38 @@ private slots:
                             "('XD', 'Nota manual', 'FV', -1, -1, 0, -1, '', '', 0, -1, 0, 0, -1, 0)");
         nota_de_venta("1", false, false);
         FrmGenNC f;
-        // a type numbered by hand empties the number box, keeps the control number and takes the focus to the number
+        // the series works when the list is left, not when the program fills it or moves it
+        QVERIFY(f.txtNrofact->text().isEmpty() && f.txtNrofact->isEnabled());
         f.cmbtipodoc->setCurrentText("ND");
+        QVERIFY(f.txtNrofact->text().isEmpty() && f.txtNrofact->isEnabled());
+        // a type numbered by hand empties the number box, keeps the control number and takes the focus to the number
+        salir_de(f.cmbtipodoc);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
         QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.DTPFecha));
         f.txtNrofact->setText("15");
         f.txtnrocontrol->setText("00-15");
         f.cmbtipodoc->setCurrentText("XD");
+        salir_de(f.cmbtipodoc);
         QCOMPARE(f.txtNrofact->text(), QString());
         QVERIFY(f.txtNrofact->isEnabled());
         QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("00-15"));
         QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtNrofact));
         f.txtNrofact->setText("15");
         f.cmbtipodoc->setCurrentText("ND");
+        salir_de(f.cmbtipodoc);
         f.txtNrofact->setText("16");
         f.cmbtipodoc->setCurrentText("XD");
+        salir_de(f.cmbtipodoc);
         QCOMPARE(f.txtNrofact->text(), QString());
         // a taxed line and an exempt one: a blank first ISLR base becomes the taxable base less the exempt amount, the second the taxable base
         f.GridCompras->item(0, 0)->setText("A1");
+        f.GridCompras->setCurrentCell(0, 0);
+        QTest::keyClick(f.GridCompras, Qt::Key_Return);
         // the down arrow past the amount gives the next row
         f.GridCompras->setCurrentCell(0, 8);
         QTest::keyClick(f.GridCompras, Qt::Key_Down);
         f.GridCompras->item(1, 0)->setText("S1");
+        QTest::keyClick(f.GridCompras, Qt::Key_Return);
         QCOMPARE(f.txtexcento->text() + " " + f.txtSubtotal->text(), QStringLiteral("30,00 100,00"));
         elegir_en_lista(f.cmbISLR, f.cmbISLR->findData(91));
         salir_de(f.cmbISLR);
@@ -546,9 +564,24 @@ private slots:
         f.DTPVence->setDate(f.DTPFecha->date());
         QCOMPARE(f.windowTitle(), QStringLiteral("Nota de Débito"));
         QCOMPARE(f.GridCompras->rowCount(), 1);
-        f.GridCompras->item(0, 0)->setText("A1");
-        // the article fills the row with the debit note's sign and the cursor moves on to its
-        // description; no row is added until the down arrow asks for one
+        // a code typed and left is not looked up; Enter on it is: the article fills the row with
+        // the debit note's sign and the cursor moves on to its description; no row is added until
+        // the down arrow asks for one
+        f.GridCompras->setCurrentCell(0, 0);
+        f.GridCompras->editItem(f.GridCompras->item(0, 0));
+        auto* editor = qobject_cast<QLineEdit*>(f.GridCompras->indexWidget(f.GridCompras->model()->index(0, 0)));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "A1");
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.GridCompras->item(0, 0)->text(), QStringLiteral("A1"));
+        QVERIFY(f.GridCompras->item(0, 1)->text().isEmpty());
+        f.GridCompras->setCurrentCell(0, 0);
+        f.GridCompras->editItem(f.GridCompras->item(0, 0));
+        editor = qobject_cast<QLineEdit*>(f.GridCompras->indexWidget(f.GridCompras->model()->index(0, 0)));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
         QCOMPARE(f.GridCompras->rowCount(), 1);
         QCOMPARE(f.GridCompras->currentRow(), 0);
         QCOMPARE(f.GridCompras->currentColumn(), 1);
@@ -587,6 +620,7 @@ private slots:
         elegir_en_lista(f.cmbISLR, 0);
         salir_de(f.cmbISLR);
         f.cmbtipodoc->setCurrentText("ND");
+        salir_de(f.cmbtipodoc);
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento ND").esperar_mensaje("Proceso Completado");
         f.cmdAdd->click();
         QCOMPARE(traspaso().documento_tipo, QStringLiteral("ND"));
@@ -609,6 +643,8 @@ private slots:
         auto importe = [g] { return g->item(0, 8)->text(); };
         // the article comes at today's rate; the totals take the issue date's
         g->item(0, 0)->setText("A1");
+        g->setCurrentCell(0, 0);
+        QTest::keyClick(g, Qt::Key_Return);
         QCOMPARE(importe(), QStringLiteral("-112,00"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("-116,00"));
         // leaving a cell of the row prices the line at the issue date
@@ -630,6 +666,7 @@ private slots:
         QCOMPARE(f.txtIva->text() + " " + f.txtTotal->text(), QStringLiteral("-26,00 -226,00"));
         // the registration's button prices every line again, here at the forced rate
         f.cmbtipodoc->setCurrentText("NC");
+        salir_de(f.cmbtipodoc);
         guion()
             .responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento NC")
             .esperar_mensaje("Proceso Completado");
@@ -725,6 +762,7 @@ private slots:
         QCOMPARE(filas_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'NC'"), QStringList{"0"});
         // the registered note carries the detail of the rows kept
         f.cmbtipodoc->setCurrentText("NC");
+        salir_de(f.cmbtipodoc);
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento NC").esperar_mensaje("Proceso Completado");
         f.cmdAdd->click();
         QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE tipo_doc = 'NC'"), QStringList{"A1|-2"});
@@ -753,6 +791,7 @@ private slots:
         QVERIFY(!f.venta());
         QCOMPARE(f.txtTotal->text(), QStringLiteral("-116,00"));
         f.cmbtipodoc->setCurrentText("DC");
+        salir_de(f.cmbtipodoc);
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento DC").esperar_mensaje("Proceso Completado");
         f.cmdAdd->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));

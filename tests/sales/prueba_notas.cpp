@@ -182,6 +182,26 @@ private slots:
         empresa_.reset();
     }
 
+    // The source's discount amount and percentage come as the amount mask shows them: rounded
+    // to the mask's decimals, signed as the note.
+    void descuento_del_origen_como_se_muestra()
+    {
+        const int factura = guardar_factura(d_);
+        conexion().ejecutar("UPDATE encventa SET descuento = 12.3456, porc_dcto = 1.25 WHERE tipo_doc = 'FV' AND numero = ?", {factura});
+        const QString mascara = empresa().formato_numero;
+        struct Caso {
+            QString mascara;
+            double monto, porcentaje;
+        };
+        for (const Caso& c : {Caso{"###,###.00", -12.35, -1.25}, Caso{"###,###.000", -12.346, -1.25}}) {
+            empresa().formato_numero = c.mascara;
+            const OrigenNota o = llenar_grid_ventas("FV", QString::number(factura), -1, false);
+            QCOMPARE(o.monto_descuento, c.monto);
+            QCOMPARE(o.porcentaje_descuento, c.porcentaje);
+        }
+        empresa().formato_numero = mascara;
+    }
+
     void nota_de_credito_devolucion()
     {
         const int factura = guardar_factura(d_);

@@ -247,6 +247,17 @@ private slots:
         QCOMPARE(estado_venta(), QStringLiteral("PENDIENTE|PENDIENTE"));
     }
 
+    // The amount in dollars beside the grid in the dollar mask: half a dollar shows ",50".
+    void total_en_dolares_con_la_mascara_del_dolar() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_pago(e.conexion(), 20);
+        precio_articulo_elegido() = 40;
+        FrmPagoDirecto f;
+        f.preparar(QStringLiteral("ACME C.A."), kFecha, 20);
+        QCOMPARE(f.lblTdolar->text(), formatear_numero(0.5, QStringLiteral("###,###.00")));
+        QCOMPARE(f.lblTdolar->text(), QStringLiteral(",50"));
+    }
+
     void dialogo() {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
