@@ -615,6 +615,13 @@ int movimiento_asociado(Conexion& c, ClaseMovimiento clase, int id_mov)
     return a_entero(rs.campo(QStringLiteral("enlace")));
 }
 
+void borrar_egreso_igtf(Conexion& c, int id_mov)
+{
+    c.ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov IN (SELECT id_mov FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?)"),
+               {id_mov});
+    c.ejecutar(QStringLiteral("DELETE FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {id_mov});
+}
+
 void deshacer_movimiento_banco(Conexion& c, ClaseMovimiento clase, int id_mov, bool eliminar, bool con_asociado)
 {
     const bool ingreso = clase == ClaseMovimiento::Ingreso;
@@ -637,12 +644,8 @@ void deshacer_movimiento_banco(Conexion& c, ClaseMovimiento clase, int id_mov, b
         if (!ingreso) {
             c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = NULL, fecha_pago = NULL WHERE id_mov = ?"), {id_mov});
             c.ejecutar(QStringLiteral("UPDATE ren_compromiso SET ren_pago = NULL WHERE ren_pago = ?"), {id_mov});
-            if (id_mov > 0) {
-                c.ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov IN "
-                                          "(SELECT id_mov FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?)"),
-                           {id_mov});
-                c.ejecutar(QStringLiteral("DELETE FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {id_mov});
-            }
+            if (id_mov > 0)
+                borrar_egreso_igtf(c, id_mov);
         }
         deshacer(clase, id_mov);
         if (enlace > 0 && con_asociado)

@@ -159,6 +159,8 @@ int movimiento_asociado(Conexion& c, ClaseMovimiento clase, int id_mov);
 // documents it paid reopened, the payroll rows and instalments it paid released, its IGTF
 // expense removed and, when `con_asociado`, the linked movement annulled or deleted as well.
 void deshacer_movimiento_banco(Conexion& c, ClaseMovimiento clase, int id_mov, bool eliminar, bool con_asociado);
+// Deletes the IGTF egress ("TF") that names the egress movement `id_mov`, with its lines.
+void borrar_egreso_igtf(Conexion& c, int id_mov);
 
 // ---- transfers between the company's accounts
 struct Transferencia {

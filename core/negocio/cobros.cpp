@@ -136,7 +136,10 @@ bool marcar_ventas_pagadas(const QString& tipo, int numero) {
                                 {numero, tipo});
         }
         return true;
-    } catch (const ErrorBD&) {
+    } catch (const ErrorBD& e) {
+        // the save it runs in is lost with a lost connection or a lock conflict: that reaches
+        // the caller, which rolls back and says so
+        if (e.conexion_perdida() || e.conflicto()) throw;
         return false;
     }
 }

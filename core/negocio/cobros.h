@@ -30,7 +30,8 @@ class Recordset;
 double total_abonado_venta(const QString& tipo, int numero);
 
 // Sets sta_pago to "PAGADO" when the pending document has receipt lines whose
-// total_abonado_venta reaches its total. False on a failure (no message; nothing changed).
+// total_abonado_venta reaches its total. False on a failure (no message; nothing changed); a
+// lost connection or a lock conflict is thrown, since the caller's unit of work is lost with it.
 bool marcar_ventas_pagadas(const QString& tipo, int numero);
 
 // Called before a receipt movement is annulled or deleted, while its lines still exist. Every

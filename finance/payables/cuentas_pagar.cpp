@@ -625,9 +625,14 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
 
 void anular_pago_proveedor(Conexion& c, int id_mov, const QString& proveedor, const std::vector<DocumentoPago>& docs)
 {
+    // only the payment itself changes: its documents take their statuses from what is paid
+    // on them now, and every other row that names it (cheque, commissions, advance, vouchers)
+    // stays as it is
     unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("UPDATE enc_cxp SET status = 'ANULADO' WHERE id_mov = ?"), {id_mov});
+        c.ejecutar(QStringLiteral("UPDATE ren_cxp SET monto = 0, preferencial = 0 WHERE id_mov = ?"), {id_mov});
         if (id_mov > 0)
-            deshacer_movimiento_banco(c, ClaseMovimiento::Egreso, id_mov, false, false);
+            borrar_egreso_igtf(c, id_mov);
         actualizar_estados_documentos(c, proveedor, docs);
     });
 }
@@ -725,6 +730,11 @@ std::vector<AnticipoProveedor> listar_anticipos_proveedor(Conexion& c, const QSt
     return lista;
 }
 
+void marcar_anticipo_conciliado(Conexion& c, int id_anticipo, const QDate& hoy)
+{
+    c.ejecutar(QStringLiteral("UPDATE enc_cxc SET f_conciliacion = ? WHERE id_mov = ?"), {hoy, id_anticipo});
+}
+
 int aplicar_anticipo_factura(Conexion& c, const QString& proveedor, int id_anticipo, const QString& tipo,
                              const QString& numero, double saldo, const QDate& fecha_egreso, const QDate& hoy,
                              double* aplicado)
@@ -754,7 +764,6 @@ int aplicar_anticipo_factura(Conexion& c, const QString& proveedor, int id_antic
             throw ErrorBD(QStringLiteral("El anticipo ya no tiene monto disponible"));
         const double monto = std::min(saldo, disponible);
         exigir_saldo_documento(documento, monto, saldo_ahora);
-        c.ejecutar(QStringLiteral("UPDATE enc_cxc SET f_conciliacion = ? WHERE id_mov = ?"), {hoy, id_anticipo});
         MovimientoDinero m;
         m.clase = ClaseMovimiento::Egreso;
         m.multimonedas = true;

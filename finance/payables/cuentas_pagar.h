@@ -107,8 +107,8 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p);
 // Recomputes the stored status of each listed document from what is paid on it now.
 void actualizar_estados_documentos(Conexion& c, const QString& proveedor, const std::vector<DocumentoPago>& docs);
 
-// Annuls a payment in one unit of work: "ANULADO", line amounts 0, its IGTF egress removed, the
-// documents it paid reopened and the statuses of the listed documents recomputed.
+// Annuls a payment in one unit of work: "ANULADO", line amounts 0, its IGTF egress removed and
+// the statuses of the listed documents recomputed ("ANULADO" and migrated documents kept).
 void anular_pago_proveedor(Conexion& c, int id_mov, const QString& proveedor, const std::vector<DocumentoPago>& docs);
 
 // ---- withholding vouchers
@@ -140,8 +140,11 @@ double abonos_anticipo(Conexion& c, const QString& proveedor, const QString& ban
                        const QString& nro_mov);
 // The supplier's advances with something available.
 std::vector<AnticipoProveedor> listar_anticipos_proveedor(Conexion& c, const QString& proveedor);
-// Applies the advance to the document in one unit of work: the advance marked reconciled
-// `hoy`, one egress dated `fecha_egreso` with one line of the smaller of the balance and what
+// The advance chosen for an application marked reconciled `hoy`, before the application asks
+// its date (a cancelled date leaves the mark).
+void marcar_anticipo_conciliado(Conexion& c, int id_anticipo, const QDate& hoy);
+// Applies the advance to the document in one unit of work: one egress dated `fecha_egreso`, its
+// line dated `hoy`, of the smaller of the balance and what
 // the advance still holds (read again under lock, so that two workstations never apply more
 // than it holds). Throws ErrorBD when nothing is left, and SaldoExcedido when that amount is above
 // what the invoice owes now (read again with it locked). Returns the egress id.

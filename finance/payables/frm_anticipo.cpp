@@ -127,6 +127,20 @@ FrmAnticipo::FrmAnticipo(QWidget* padre) : QDialog(padre)
     connect(cmdReimp, &QPushButton::clicked, this, &FrmAnticipo::reimprimir);
     for (QWidget* w : std::initializer_list<QWidget*>{cmbCB, cmbFp, DTPFecha, txtCC, txtconcepto, txtMonto, txtNroDepCh, txtcodBenef})
         w->installEventFilter(this);
+    // the steps of the user leaving a box (not a list of its own opening, nor another window)
+    al_salir(cmbFp, [this] {
+        cmbidcb->setCurrentIndex(cmbCB->currentIndex());
+        if (cmbFp->currentText() == QLatin1String("CH") && !modo_cobranza()) {
+            txtNroDepCh->setText(
+                QStringLiteral("%1").arg(buscar_siguiente_cheque_libre(cmbidcb->currentText()), 8, 10, QLatin1Char('0')));
+        } else if (cmbFp->currentText() == QLatin1String("EF")) {
+            traspaso().banco_cuenta = cmbidcb->currentText();
+            txtNroDepCh->setText(QString::number(siguiente_nro_mov_efectivo()));
+        }
+    });
+    al_salir(txtCC, [this] { lblDescripcc->setText(buscar_descripcion_cuenta_contable(txtCC->text())); });
+    al_salir(txtcodBenef, [this] { leer_nombre_beneficiario(); });
+    al_salir(txtMonto, [this] { txtMonto->setText(numero_plano(a_numero(txtMonto->text()))); });
 
     // opening
     aplicar_estilo_formulario(this);
@@ -174,23 +188,6 @@ bool FrmAnticipo::eventFilter(QObject* objeto, QEvent* evento)
             ayuda = modo_cobranza() ? QStringLiteral("Monto del Ingreso") : QStringLiteral("Monto del Egreso");
         if (!ayuda.isEmpty())
             Barra->showMessage(ayuda);
-    } else if (evento->type() == QEvent::FocusOut) {
-        if (objeto == cmbFp) {
-            cmbidcb->setCurrentIndex(cmbCB->currentIndex());
-            if (cmbFp->currentText() == QLatin1String("CH") && !modo_cobranza()) {
-                txtNroDepCh->setText(
-                    QStringLiteral("%1").arg(buscar_siguiente_cheque_libre(cmbidcb->currentText()), 8, 10, QLatin1Char('0')));
-            } else if (cmbFp->currentText() == QLatin1String("EF")) {
-                traspaso().banco_cuenta = cmbidcb->currentText();
-                txtNroDepCh->setText(QString::number(siguiente_nro_mov_efectivo()));
-            }
-        } else if (objeto == txtCC) {
-            lblDescripcc->setText(buscar_descripcion_cuenta_contable(txtCC->text()));
-        } else if (objeto == txtcodBenef) {
-            leer_nombre_beneficiario();
-        } else if (objeto == txtMonto) {
-            txtMonto->setText(numero_plano(a_numero(txtMonto->text())));
-        }
     } else if (evento->type() == QEvent::KeyPress && (objeto == txtCC || objeto == txtcodBenef)) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_F5 && objeto == txtcodBenef) {
@@ -210,6 +207,11 @@ bool FrmAnticipo::eventFilter(QObject* objeto, QEvent* evento)
                 buscar_beneficiario_anticipo();
             }
             t.busqueda_tipo = tipo_antes;
+            // the focus moved on by the form leaves the box as the user's leaving does
+            if (objeto == txtCC)
+                lblDescripcc->setText(buscar_descripcion_cuenta_contable(txtCC->text()));
+            else
+                leer_nombre_beneficiario();
             txtconcepto->setFocus();
             return true;
         }

@@ -73,8 +73,12 @@ void FrmAsoAnt::aplicar(QTreeWidgetItem* fila)
                    fila->text(2) + QLatin1Char(' ') + fila->text(3) + QLatin1Char(' ') + QStringLiteral("a la factura ") +
                    t.documento_tipo + QLatin1Char(' ') + t.documento_numero + QStringLiteral(" ?")))
         return;
-    // the date is asked before anything is written: a cancelled or wrong date leaves the
-    // advance as it was
+    // the advance is marked first; a cancelled or wrong date then applies nothing
+    try {
+        marcar_anticipo_conciliado(conexion(), fila->text(5).toInt(), hoy());
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
     const std::optional<QString> respuesta =
         ui().entrada(QStringLiteral("Anticipos"), QStringLiteral("Introduzca la fecha del egreso"), fila->text(0));
     const QDate fecha = respuesta ? QDate::fromString(respuesta->trimmed(), QStringLiteral("dd/MM/yyyy")) : QDate();

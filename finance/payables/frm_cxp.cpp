@@ -26,6 +26,7 @@
 #include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "finance/cheque.h"
@@ -302,9 +303,23 @@ FrmCXP::FrmCXP(QWidget* padre) : VentanaCuenta(padre)
     });
     txtCodigo->installEventFilter(this);
     Lista->viewport()->installEventFilter(this);
-    cmbFp->installEventFilter(this);
-    cmbCB->installEventFilter(this);
-    txtMonto->installEventFilter(this);
+    // the steps of the user leaving a box (not a list of its own opening, nor another window)
+    al_salir(txtCodigo, [this] { leer_proveedor(); });
+    al_salir(cmbCB, [this] {
+        cmbidcb->setCurrentIndex(cmbCB->currentIndex());
+        const QString n = txtNroDepCh->text().trimmed();
+        if (cmbFp->currentText() == QLatin1String("CH") && (n.isEmpty() || n == QLatin1String("0")))
+            proponer_cheque();
+    });
+    al_salir(cmbFp, [this] {
+        if (cmbFp->currentText() == QLatin1String("EF")) {
+            traspaso().banco_cuenta = cmbidcb->currentText();
+            txtNroDepCh->setText(QString::number(siguiente_nro_mov_efectivo()));
+        } else if (cmbFp->currentText() == QLatin1String("CH") && txtNroDepCh->text().trimmed().isEmpty()) {
+            proponer_cheque();
+        }
+    });
+    al_salir(txtMonto, [this] { txtMonto->setText(numero_plano(a_numero(txtMonto->text()))); });
 
     // load
     aplicar_estilo_formulario(this);
@@ -358,24 +373,6 @@ bool FrmCXP::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::FocusIn && objeto == txtCodigo) {
         Barra->showMessage(QStringLiteral("Coloque parte del Rif o Nombre del proveedor,F4 para ver catálogo"));
-    } else if (evento->type() == QEvent::FocusOut) {
-        if (objeto == txtCodigo) {
-            leer_proveedor();
-        } else if (objeto == cmbCB) {
-            cmbidcb->setCurrentIndex(cmbCB->currentIndex());
-            const QString n = txtNroDepCh->text().trimmed();
-            if (cmbFp->currentText() == QLatin1String("CH") && (n.isEmpty() || n == QLatin1String("0")))
-                proponer_cheque();
-        } else if (objeto == cmbFp) {
-            if (cmbFp->currentText() == QLatin1String("EF")) {
-                traspaso().banco_cuenta = cmbidcb->currentText();
-                txtNroDepCh->setText(QString::number(siguiente_nro_mov_efectivo()));
-            } else if (cmbFp->currentText() == QLatin1String("CH") && txtNroDepCh->text().trimmed().isEmpty()) {
-                proponer_cheque();
-            }
-        } else if (objeto == txtMonto) {
-            txtMonto->setText(numero_plano(a_numero(txtMonto->text())));
-        }
     } else if (evento->type() == QEvent::MouseButtonRelease && objeto == Lista->viewport()) {
         // a click on the list away from its rows (an empty list, the space below them) totals
         // the ticked rows as a click on a row does
@@ -578,8 +575,8 @@ void FrmCXP::cargar_pagos_documento(const QString& tipo, const QString& numero, 
             i->setText(9, rs.texto(QStringLiteral("banco_mov")));
             i->setText(10, rs.texto(QStringLiteral("concepto")));
             // the flags times the dialect's true value: 1 or 0, the values of a check box
-            casilla_en_columna(i, 11, rs.entero(QStringLiteral("diferido")) * v != 0);
-            casilla_en_columna(i, 12, rs.entero(QStringLiteral("recargo")) * v != 0);
+            i->setText(11, QString::number(rs.entero(QStringLiteral("diferido")) * v));
+            i->setText(12, QString::number(rs.entero(QStringLiteral("recargo")) * v));
         }
     } catch (const ErrorBD& e) {
         ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, e.mensaje());
@@ -618,8 +615,8 @@ void FrmCXP::seleccionar_pago(QTreeWidgetItem* fila)
         cmbIDB->setCurrentIndex(datos[9].isEmpty() ? -1 : cmbIDB->findText(datos[9]));
         cmbBanco->setCurrentIndex(cmbIDB->currentIndex());
         txtconcepto->setText(datos[10]);
-        chkDiferido->setChecked(casilla_marcada(fila, 11));
-        chkrecargo->setChecked(casilla_marcada(fila, 12));
+        chkDiferido->setChecked(datos[11].toInt() != 0);
+        chkrecargo->setChecked(datos[12].toInt() != 0);
         for (int n = 0; n < Lista->topLevelItemCount(); ++n)
             Lista->topLevelItem(n)->setCheckState(0, Qt::Unchecked);
         Recordset rs;

@@ -23,17 +23,12 @@ namespace morvel {
 namespace {
 constexpr int kVerdadero = -1;
 
-// The paid mark follows the payments both ways: "PAGADO" once they reach the total, "PENDIENTE"
-// again when they no longer do. Returns what is paid on the document.
-double seguir_pagos_documento(Conexion& c, const DocumentoCaja& d)
+// The paid mark once the payments reach the total (a failed mark leaves the save as it is; a
+// mark is never taken back). Returns what is paid on the document.
+double marcar_pagado(Conexion& c, const DocumentoCaja& d)
 {
-    if (!marcar_ventas_pagadas(d.tipo, d.numero))
-        throw ErrorBD(QStringLiteral("No se pudo marcar el documento como pagado"));
-    const double pagado = pagado_documento_caja(c, d.tipo, d.numero);
-    c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ? "
-                              "AND sta_pago = 'PAGADO' AND total > ?"),
-               {d.tipo, d.numero, redondear(pagado, 2) + 0.004});
-    return pagado;
+    marcar_ventas_pagadas(d.tipo, d.numero);
+    return pagado_documento_caja(c, d.tipo, d.numero);
 }
 
 }  // namespace
@@ -175,7 +170,7 @@ ResultadoCobroCaja guardar_abono_caja(Conexion& c, const AbonoCaja& a)
             exigir_anticipo_tras_lineas(anticipo, anticipo_antes,
                                         neto_anticipos_cliente_referencia(c, d.cliente_tipo, d.cliente_codigo));
 
-        const double pagado = seguir_pagos_documento(c, d);
+        const double pagado = marcar_pagado(c, d);
         if (!a.texto_auditoria.isEmpty())
             registrar_auditoria(c, sesion().usuario_nombre, a.texto_auditoria, a.modulo_auditoria);
         r.saldo_documento = d.total - pagado;
@@ -183,14 +178,9 @@ ResultadoCobroCaja guardar_abono_caja(Conexion& c, const AbonoCaja& a)
     return r;
 }
 
-void quitar_linea_abono_caja(Conexion& c, const DocumentoCaja& d, int id_mov, int id_registro)
+void quitar_linea_abono_caja(Conexion& c, int id_mov, int id_registro)
 {
-    const DocumentoSaldo documento = documento_venta(d.tipo, d.numero);
-    unidad_de_trabajo(c, [&] {
-        bloquear_documentos(c, {documento});
-        c.ejecutar(QStringLiteral("DELETE FROM ren_cxc WHERE id_registro = ? AND id_mov = ?"), {id_registro, id_mov});
-        seguir_pagos_documento(c, d);
-    });
+    c.ejecutar(QStringLiteral("DELETE FROM ren_cxc WHERE id_registro = ? AND id_mov = ?"), {id_registro, id_mov});
 }
 
 ReciboCaja recibo_abono_caja(const DocumentoCaja& d, int id_mov, const QDate& fecha, const std::vector<LineaAbonoCaja>& lineas,

@@ -57,9 +57,9 @@ struct AbonoCaja {
 // is stored then.
 ResultadoCobroCaja guardar_abono_caja(Conexion& c, const AbonoCaja& a);
 
-// Removes one stored line of the movement at once, in one unit of work with the document locked:
-// a document whose payments no longer cover it is marked pending again. Throws ErrorBD.
-void quitar_linea_abono_caja(Conexion& c, const DocumentoCaja& d, int id_mov, int id_registro);
+// Removes one stored line of the movement at once, by itself; the document's paid mark is not
+// taken back. Throws ErrorBD.
+void quitar_linea_abono_caja(Conexion& c, int id_mov, int id_registro);
 
 // The voucher of the stored lines, closed by the pending balance.
 ReciboCaja recibo_abono_caja(const DocumentoCaja& d, int id_mov, const QDate& fecha, const std::vector<LineaAbonoCaja>& lineas,

@@ -284,8 +284,7 @@ ResultadoCobroCaja guardar_cobro_caja(Conexion& c, const CobroCaja& cobro)
             r.sobrante = sobrante;
         }
 
-        if (!marcar_ventas_pagadas(d.tipo, d.numero))
-            throw ErrorBD(QStringLiteral("No se pudo marcar el documento como pagado"));
+        marcar_ventas_pagadas(d.tipo, d.numero);  // a failed mark leaves the collection stored
         if (!cobro.texto_auditoria.isEmpty())
             registrar_auditoria(c, sesion().usuario_nombre, cobro.texto_auditoria, cobro.modulo_auditoria);
         r.saldo_documento = d.total - pagado_documento_caja(c, d.tipo, d.numero);
@@ -376,10 +375,8 @@ ResultadoAsociacion asociar_anticipos_documento(Conexion& c, const AsociacionAnt
             exigir_saldo_anticipo(de_tipo, usado.value(tp), disponible.value(tp));
         }
         exigir_saldo_documento(documento, a.saldo - resto, debe);
+        // the sales document itself is not touched: its paid mark stays as it was
         r.id_mov = escribir_movimiento_dinero(c, m);
-        // as a collection does: a document that the advances pay in full is marked paid
-        if (!marcar_ventas_pagadas(d.tipo, d.numero))
-            throw ErrorBD(QStringLiteral("No se pudo marcar el documento como pagado"));
         if (!a.texto_auditoria.isEmpty())
             for (int i = 0; i < auditorias; ++i)
                 registrar_auditoria(c, sesion().usuario_nombre, a.texto_auditoria, a.modulo_auditoria);

@@ -177,9 +177,10 @@ ResultadoCobroCaja guardar_cobro_pendientes(Conexion& c, const CobroPendientes& 
                                     {QStringLiteral("rant"), rant}});
         }
         r.id_mov = escribir_movimiento_dinero(c, m);
+        // a failed mark leaves the collection stored
         for (const DocumentoPendiente& d : cobro.filas)
-            if (d.abono > 0 && !marcar_ventas_pagadas(d.tipo_doc, d.numero))
-                throw ErrorBD(QStringLiteral("No se pudo marcar el documento como pagado"));
+            if (d.abono > 0)
+                marcar_ventas_pagadas(d.tipo_doc, d.numero);
 
         if (sobrante < 0) {
             MovimientoDinero a;

@@ -362,7 +362,7 @@ void FrmAbonarCaja::eliminar()
     // A stored line is removed from the database at once; one not yet stored only from the list.
     if (id > 0) {
         try {
-            quitar_linea_abono_caja(conexion(), documento(), id_mov_, id);
+            quitar_linea_abono_caja(conexion(), id_mov_, id);
         } catch (const ErrorBD& e) {
             mostrar_advertencia(QString(), e.mensaje());
             return;

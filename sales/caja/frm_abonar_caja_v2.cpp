@@ -284,9 +284,9 @@ void FrmAbonarCajaV2::asignar_resumen()
     txtSaldo->setText(montos(t.saldo));
 }
 
-QString FrmAbonarCajaV2::texto_auditoria() const
+QString FrmAbonarCajaV2::texto_auditoria(const QString& caja) const
 {
-    return QStringLiteral("Registró ") + windowTitle() + QStringLiteral(" cuenta ") + empresa().empresa_caja +
+    return QStringLiteral("Registró ") + windowTitle() + QStringLiteral(" cuenta ") + caja +
            QStringLiteral(" documento asociado ") + traspaso().documento_tipo + QLatin1Char(' ') + traspaso().documento_numero;
 }
 
@@ -299,7 +299,7 @@ CobroCaja FrmAbonarCajaV2::nuevo_cobro() const
     c.fecha = dtpFecha->date();
     c.pendiente = modelo_->pendiente();
     c.lineas = modelo_->lineas();
-    c.texto_auditoria = texto_auditoria();
+    c.texto_auditoria = texto_auditoria(c.caja);
     c.modulo_auditoria = modulo_auditoria(property("Tag").toString());
     return c;
 }
@@ -451,7 +451,7 @@ void FrmAbonarCajaV2::asociar_anticipo()
     a.fecha = fecha;
     a.saldo = tot.saldo;
     a.anticipos.assign(anticipos_seleccionados().begin(), anticipos_seleccionados().end() - 1);
-    a.texto_auditoria = texto_auditoria();
+    a.texto_auditoria = texto_auditoria(a.caja_anticipos.isEmpty() ? a.caja : a.caja_anticipos);
     a.modulo_auditoria = modulo_auditoria(property("Tag").toString());
     ResultadoAsociacion r;
     try {

@@ -80,7 +80,8 @@ private:
     // Runs the save; false when it failed (the warning was shown).
     bool ejecutar_cobro(CobroCaja& cobro);
     void mostrar_recibo();
-    QString texto_auditoria() const;
+    // "Registró ... cuenta <caja> documento asociado ...", the box the movement is written to
+    QString texto_auditoria(const QString& caja) const;
 
     ModeloPagosCaja* modelo_;
     ReciboCaja recibo_;

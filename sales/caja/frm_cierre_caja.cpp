@@ -128,10 +128,9 @@ void FrmCierreCaja::transferir()
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
-    // The transfer is recorded under the chosen cashier; with "(Todos)", under the user logged in.
+    // The transfer is recorded under the entry chosen: a cashier's name, or "(Todos)".
     const QString guardado = sesion().usuario_nombre;
-    if (!todos)
-        sesion().usuario_nombre = cmbUsuario->currentText().left(150);
+    sesion().usuario_nombre = cmbUsuario->currentText().left(150);
     mostrar_formulario_por_nombre(QStringLiteral("FrmTransferencia"));
     sesion().usuario_nombre = guardado;
     VerReporte();

@@ -349,8 +349,12 @@ void FrmCxcAbono::Inicializar()
         t->setText(QStringLiteral("0"));
     txtCodigo->setText(traspaso().documento_cliente);
     txtTipo->setText(traspaso().documento_tipo_pago);
-    if (!txtCodigo->text().isEmpty())
+    // the focus passes through the code box and on to "Ver", which looks the client up: only
+    // once the form is on screen (at load the name waits for the code box to be left)
+    if (!txtCodigo->text().isEmpty() && isVisible()) {
         buscar_cliente();
+        cmdVer->setFocus();
+    }
 }
 
 void FrmCxcAbono::buscar_cliente()

@@ -351,6 +351,24 @@ private slots:
         QCOMPARE_MONTO(despues[0].saldo + despues[1].saldo + despues[2].saldo, 600);
     }
 
+    // The annulment changes only the payment: a purchase it paid that was annulled since keeps
+    // "ANULADO", a migrated one is not set back to pending.
+    void anulacion_respeta_anulados_y_migrados()
+    {
+        compra(QStringLiteral("A"), 300);
+        compra(QStringLiteral("B"), 200);
+        std::vector<DocumentoPago> docs = documentos_listados();
+        marcar(docs, {QStringLiteral("A"), QStringLiteral("B")});
+        const PagoGuardado g = guardar_pago_proveedor(conexion(), pago(500, docs));
+        QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("CANCELADO"));
+        sql(QStringLiteral("UPDATE enccompra SET mig = 1 WHERE numero = 'A'"));
+        sql(QStringLiteral("UPDATE enccompra SET status = 'ANULADO' WHERE numero = 'B'"));
+        anular_pago_proveedor(conexion(), g.id_mov, QStringLiteral("P1"), documentos_listados());
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), QStringLiteral("ANULADO"));
+        QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("CANCELADO"));
+        QCOMPARE(estado(QStringLiteral("B")), QStringLiteral("ANULADO"));
+    }
+
     void cheque_con_comprobante_y_reescritura()
     {
         sql(QStringLiteral("DELETE FROM cb_nro_cheques"));
@@ -431,7 +449,6 @@ private slots:
         QCOMPARE_MONTO(aplicado, 150);
         QCOMPARE(valor(QStringLiteral("SELECT fecha FROM enc_cxp WHERE id_mov = ?"), {e1}).toDate(), kDia.addDays(1));
         QCOMPARE(valor(QStringLiteral("SELECT fecha FROM ren_cxp WHERE id_mov = ?"), {e1}).toDate(), kDia.addDays(2));
-        QVERIFY(!valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {a[0].id_mov}).isNull());
         a = listar_anticipos_proveedor(conexion(), QStringLiteral("P1"));
         QCOMPARE_MONTO(a[0].disponible, 50);
         aplicar_anticipo_factura(conexion(), QStringLiteral("P1"), a[0].id_mov, QStringLiteral("XF"), QStringLiteral("C"), 500,
@@ -682,6 +699,7 @@ private slots:
         elegir_en_lista(f->cmbCB, f->cmbidcb->findText(QStringLiteral("B1")));
         f->txtNroDepCh->setText(QStringLiteral("4321"));
         f->DtpFecha->setDate(kDia);
+        f->chkDiferido->setChecked(true);
         // the payee's bank the user picks is the movement's bank
         elegir_en_lista(f->cmbBanco, f->cmbIDB->findText(QStringLiteral("5")));
         salir_de(f->cmbBanco);
@@ -699,9 +717,14 @@ private slots:
         f->Lista->setCurrentItem(f->Lista->topLevelItem(0));
         f->seleccionar_documento();
         QCOMPARE(f->Lista2->topLevelItemCount(), 1);
+        // the stored flags times the dialect's true value: deferred "1", no surcharge "0"
+        QCOMPARE(f->Lista2->topLevelItem(0)->text(11), QStringLiteral("1"));
+        QCOMPARE(f->Lista2->topLevelItem(0)->text(12), QStringLiteral("0"));
         f->seleccionar_pago(f->Lista2->topLevelItem(0));
         QVERIFY(f->txtIdMov->text().toInt() > 0);
         QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("4321"));
+        QVERIFY(f->chkDiferido->isChecked());
+        QVERIFY(!f->chkrecargo->isChecked());
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("Anular"));
         f->cmdEliminar->click();
         QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("PENDIENTE"));
@@ -821,8 +844,8 @@ private slots:
         auto* f = qobject_cast<FrmCXP*>(formulario(QStringLiteral("FrmCXP")));
         QVERIFY(f);
         QVERIFY(!f->ChkEndosable->isChecked());
-        const auto salir = [](QWidget* w) {
-            QFocusEvent e(QEvent::FocusOut);
+        const auto salir = [](QWidget* w, Qt::FocusReason razon = Qt::TabFocusReason) {
+            QFocusEvent e(QEvent::FocusOut, razon);
             QApplication::sendEvent(w, &e);
         };
         const int b1 = f->cmbidcb->findText(QStringLiteral("B1")), cj = f->cmbidcb->findText(QStringLiteral("CJ"));
@@ -856,9 +879,14 @@ private slots:
         f->txtNroDepCh->setText(QStringLiteral("  "));
         salir(f->cmbFp);
         QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("00000008"));
+        // the account's own list opening, or another window taking the focus, is no leaving
+        f->txtNroDepCh->clear();
+        salir(f->cmbCB, Qt::PopupFocusReason);
+        salir(f->cmbCB, Qt::ActiveWindowFocusReason);
+        salir(f->cmbFp, Qt::PopupFocusReason);
+        QCOMPARE(f->txtNroDepCh->text(), QString());
         // a used-up chequebook proposes zeros
         sql(QStringLiteral("UPDATE cb_nro_cheques SET usado = -1"));
-        f->txtNroDepCh->clear();
         salir(f->cmbCB);
         QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("00000000"));
         // another payment form proposes nothing when the account is left
@@ -994,13 +1022,17 @@ private slots:
         // (amounts as plain numbers in the regional form)
         QVERIFY(f->windowTitle().endsWith(QStringLiteral("XF A Saldo 300,5")));
         QCOMPARE(f->Lista->topLevelItem(0)->text(4), QStringLiteral("80,25"));
-        // a date that is not valid writes nothing, the advance stays unmarked
+        // No to the question marks nothing; a date that is not valid applies nothing, the advance
+        // keeps the reconciliation date it was given first
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("a la factura XF A ?"));
+        f->aplicar(f->Lista->topLevelItem(0));
+        QVERIFY(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = 50")).isNull());
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("a la factura XF A ?"));
         guion().responder_entrada(QStringLiteral("31/02/2026"), QStringLiteral("fecha del egreso"));
         guion().esperar_mensaje(QStringLiteral("La fecha seleccionada no es valida"));
         f->aplicar(f->Lista->topLevelItem(0));
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0.0);
-        QVERIFY(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = 50")).isNull());
+        QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = 50")).toDate(), hoy());
         delete f;
         f = new FrmAsoAnt;
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("a la factura XF A ?"));
@@ -1040,8 +1072,13 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Debe especificar un número de cheque"));
         f->cmdAdd->click();
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0.0);
-        f->cmbFp->setCurrentText(QStringLiteral("DP"));
+        // the payment form's own list opening is no leaving: a cash type rewrites nothing then
+        f->cmbFp->setCurrentText(QStringLiteral("EF"));
         f->txtNroDepCh->setText(QStringLiteral("31"));
+        QFocusEvent lista(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(f->cmbFp, &lista);
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("31"));
+        f->cmbFp->setCurrentText(QStringLiteral("DP"));
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Generar IGTF al movimiento?"));
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea Imprimir el Documento?"));
         f->cmdAdd->click();

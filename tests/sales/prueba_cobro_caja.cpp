@@ -8,6 +8,7 @@
 #include "core/negocio/anticipos_cliente.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "sales/caja/cobro_caja.h"
 #include "sales/caja/cobro_pendientes.h"
 #include "sales/caja/cierre_caja.h"
@@ -23,6 +24,7 @@
 #include "sales/caja/tipos_pago.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -403,31 +405,50 @@ private slots:
         r = aplicar(80, 100);
         QCOMPARE_MONTO(r.porcentaje, 80);
         QCOMPARE_MONTO(r.saldo, 0);
-        // paid in full by its advances: marked paid, as a collection marks it
-        QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 5")), QStringLiteral("PAGADO"));
+        // paid in full by its advances: the sales document itself is not touched
+        QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 5")), QStringLiteral("PENDIENTE"));
         // Nothing owed: nothing written.
         const double antes = numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc"));
         QCOMPARE(aplicar(40, 0.004).id_mov, 0);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")), antes);
     }
 
-    // A failure inside the save (the paid mark cannot be written) leaves no movement, no advance.
+    // A failure inside the save (the advance's line cannot be written) leaves no movement, no
+    // advance; a paid mark that cannot be written leaves the collection stored.
     void fallo_no_deja_nada()
     {
         venta(1, 100);
         CobroCaja c = cobro(1, 100, {linea(1, 130)});
         c.anticipo_sobrante = true;
-        sql(QStringLiteral("ALTER TABLE encventa RENAME TO encventa_oculta"));
+        sql(QStringLiteral("ALTER TABLE ren_cxp RENAME TO ren_cxp_oculta"));
         bool fallo = false;
         try {
             guardar_cobro_caja(conexion(), c);
         } catch (const ErrorBD&) {
             fallo = true;
         }
-        sql(QStringLiteral("ALTER TABLE encventa_oculta RENAME TO encventa"));
+        sql(QStringLiteral("ALTER TABLE ren_cxp_oculta RENAME TO ren_cxp"));
         QVERIFY(fallo);
         for (const char* t : {"enc_cxc", "ren_cxc", "enc_cxp", "ren_cxp"})
             QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), 0.0);
+
+        // the database refuses the paid mark: the collection is stored all the same
+        sql(conexion().es_sqlite()
+                ? QStringLiteral("CREATE TRIGGER sin_pagado BEFORE UPDATE ON encventa BEGIN SELECT RAISE(ABORT, 'sin pagado'); END")
+                : QStringLiteral("CREATE TRIGGER sin_pagado BEFORE UPDATE ON encventa FOR EACH ROW "
+                                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'sin pagado'"));
+        c.anticipo_sobrante = false;
+        ResultadoCobroCaja r;
+        try {
+            r = guardar_cobro_caja(conexion(), c);
+        } catch (const ErrorBD& e) {
+            sql(QStringLiteral("DROP TRIGGER sin_pagado"));
+            QFAIL(qPrintable(e.mensaje()));
+        }
+        sql(QStringLiteral("DROP TRIGGER sin_pagado"));
+        QVERIFY(r.id_mov > 0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE id_mov = ?"), {r.id_mov}), 130);
+        QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 1")), QStringLiteral("PENDIENTE"));
     }
 
     // Receipts: a new one from the typed lines, and a reprint of a recorded payment with a rate.
@@ -565,6 +586,10 @@ private slots:
         traspaso().documento_cliente = QStringLiteral("123");
         traspaso().documento_tipo_pago = QStringLiteral("V");
         FrmCxcAbono f;
+        // at load the name waits for the code box to be left
+        QCOMPARE(f.Label1->text(), QString());
+        QCOMPARE(f.txtTipo->text(), QStringLiteral("V"));
+        salir_de(f.txtCodigo);
         QCOMPARE(f.Label1->text(), QStringLiteral("CLIENTE UNO"));
         f.cmdVer->click();
         QCOMPARE(f.modelo()->rowCount(), 2);
@@ -807,10 +832,30 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Debe especificar un usuario de caja!!"));
         frm.cmdTrans->click();
         guion().verificar();
+
+        // With abono on the transfer opens for "(Todos)", recorded under that name; afterwards
+        // the login's name is back.
+        empresa().empresa_abono = -1;
+        registrar_formulario(QStringLiteral("FrmTransferencia"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmTransferencia"));
+            return d;
+        });
+        QString bajo_usuario;
+        guion().responder_modal(
+            [&](QDialog&) {
+                bajo_usuario = sesion().usuario_nombre;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmTransferencia"));
+        frm.cmdTrans->click();
+        guion().verificar();
+        QCOMPARE(bajo_usuario, QStringLiteral("(Todos)"));
+        QCOMPARE(sesion().usuario_nombre, QStringLiteral("Cajero"));
     }
 
     // The single-line form: a surplus line saved with its advance, a stored line removed at the
-    // next save (the document reopened), a failed first save leaving a new movement, the list of
+    // next save, a failed first save leaving a new movement, the list of
     // movements and the voucher.
     void formulario_una_linea()
     {
@@ -881,10 +926,10 @@ private slots:
             }
             QCOMPARE(f.txtAbono->text(), QStringLiteral("220"));
             // A failing save leaves nothing and keeps the form on a new movement.
-            sql(QStringLiteral("ALTER TABLE encventa RENAME TO encventa_oculta"));
+            sql(QStringLiteral("ALTER TABLE ren_cxp RENAME TO ren_cxp_oculta"));
             guion().esperar_mensaje();
             f.cmdRegistrar->click();
-            sql(QStringLiteral("ALTER TABLE encventa_oculta RENAME TO encventa"));
+            sql(QStringLiteral("ALTER TABLE ren_cxp_oculta RENAME TO ren_cxp"));
             guion().verificar();
             QCOMPARE(f.movimiento(), 0);
             QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE numero = 2")), 0.0);
@@ -905,11 +950,11 @@ private slots:
             QVERIFY(!f.fpImprimir->item(12, 0));
             QCOMPARE(f.fpImprimir->item(13, 0)->text(), QStringLiteral("Saldo pendiente (-20,00)"));
             QVERIFY(f.fpImprimir->item(13, 0)->font().bold());
-            // a stored line is removed at once: the document owes again and is pending again
+            // a stored line is removed at once: the document owes again, its paid mark stays
             f.editar(1);
             f.cmdEliminar->click();
             QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE id_mov = ?"), {id}), 1.0);
-            QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 2")), QStringLiteral("PENDIENTE"));
+            QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 2")), QStringLiteral("PAGADO"));
             QCOMPARE_MONTO(f.monto_abono(), 100);
             QVERIFY(f.cmdRegistrar->isEnabled());
             f.editar(1);
@@ -961,6 +1006,9 @@ private slots:
         QCOMPARE_MONTO(pagado_documento_caja(conexion(), QStringLiteral("FV"), 2), 50);
         QCOMPARE(f.txtAnticipo->text(), QStringLiteral("0"));
         QCOMPARE(detalle(f.recibo()), (QStringList{"DESCRIPCIÓN|MONTO", "Anticipo de Pagos en BS. Doc FV 2|50"}));
+        // the audit row of the full-mode advance names the box written to: the advances box
+        QCOMPARE(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE '%FV 2'")),
+                 QStringLiteral("Registró Abono a Caja cuenta CA documento asociado FV 2"));
     }
 };
 
