@@ -361,23 +361,15 @@ NumeroAsiento escribir_asiento(Conexion& c, EncabezadoAsiento e, std::vector<Ren
 }
 
 void eliminar_asientos_igtf_pago(Conexion& c, const QString& numero) {
-    QDate cierre(1900, 1, 1);
-    {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT MAX(as_fecha) FROM enc_asiento WHERE as_cierre = ") +
-                        QString::number(sesion().dialecto_verdadero));
-        const QDate d = rs.eof() ? QDate() : a_fecha(rs.campo(0));
-        if (d.isValid()) cierre = d;
-    }
     Recordset pagos;
     pagos.abrir(c, QStringLiteral("SELECT id_mov FROM enc_cxp WHERE nro_asi = ?"), {numero}, true);
     for (; !pagos.eof(); pagos.siguiente()) {
-        // An IGTF entry dated in a closed period stays posted, like any entry there.
+        // the IGTF entry of the payment, whatever its date
         Recordset igtf;
         igtf.abrir(c, QStringLiteral("SELECT a.as_id, a.as_numero FROM enc_cxp m INNER JOIN enc_asiento a "
                                      "ON a.as_numero = m.nro_asi WHERE m.tipo_mov = 'TF' AND m.id_igtf = ? "
-                                     "AND a.as_fecha > ? ORDER BY m.id_mov, a.as_id"),
-                   {pagos.campo(0), cierre}, true);
+                                     "ORDER BY m.id_mov, a.as_id"),
+                   {pagos.campo(0)}, true);
         if (igtf.eof()) continue;
         const int id = igtf.entero(QStringLiteral("as_id"));
         const QString asiento = igtf.texto(QStringLiteral("as_numero"));

@@ -131,7 +131,7 @@ NumeroAsiento escribir_asiento(Conexion& c, EncabezadoAsiento e, std::vector<Ren
 // payment whose nro_asi is the number, the first posted IGTF movement (tipo_mov "TF", id_igtf
 // = the payment's id_mov, nro_asi the number of an existing entry) loses its link, on every
 // enc_cxp row that carries it, and that entry is deleted with its lines and currency rows.
-// An IGTF entry dated on or before the last closing entry stays, posted.
+// It is deleted whatever its date.
 void eliminar_asientos_igtf_pago(Conexion& c, const QString& numero);
 inline void eliminar_asientos_igtf_egreso(Conexion& c, const QString& numero) { eliminar_asientos_igtf_pago(c, numero); }
 

@@ -436,10 +436,15 @@ private slots:
         const QString ne = texto(QStringLiteral("SELECT as_numero FROM enc_asiento WHERE as_id = ?"), {egreso});
         const QString ni = texto(QStringLiteral("SELECT as_numero FROM enc_asiento WHERE as_id = ?"), {igtf});
         sql(QStringLiteral("INSERT INTO enc_cxp (id_mov, tipo_mov, id_igtf, nro_asi) VALUES (10, 'CH', 0, ?), (11, 'TF', 10, ?)"), {ne, ni});
+        // a closing entry after the charge's date does not keep the charge's entry
+        const int cierre = asentar(QDate(2024, 12, 31), {{"4101", 1, 0}, {"3101", 0, 1}}, QStringLiteral("Contabilidad"));
+        sql(QStringLiteral("UPDATE enc_asiento SET as_cierre = -1 WHERE as_id = ?"), {cierre});
         mov = QStringLiteral("10");
         QVERIFY(tiene_asiento_contable_documento(QString(), mov, 4, QString(), false, QDate()));
         QVERIFY(eliminar_asiento_diario(conexion(), egreso));
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT as_id FROM enc_asiento")), cierre);
+        QVERIFY(eliminar_asiento_diario(conexion(), cierre));
         QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enc_cxp WHERE id_mov = 11")).isNull());
         QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enc_cxp WHERE id_mov = 10")).isNull());
         vaciar({QStringLiteral("enc_cxp"), QStringLiteral("enc_cxc"), QStringLiteral("encventa")});

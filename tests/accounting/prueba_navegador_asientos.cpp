@@ -159,14 +159,14 @@ private slots:
         QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = 3")).isNull());
         QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM ren_cxc")).isNull());
         QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM trab_nomina")).isNull());
-        // The IGTF entry of the open period goes; the one dated in the closed period stays posted.
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_id = ?"), {igtf_abierto}), 0);
+        // The IGTF entries of the expense go whatever their date, the one of the closed period too.
+        for (const int igtf : {igtf_abierto, igtf_cerrado})
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_id = ?"), {igtf}), 0);
         QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enc_cxp WHERE id_mov = 11")).isNull());
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_id = ?"), {igtf_cerrado}), 1);
-        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enc_cxp WHERE id_mov = 13")), numero_de(igtf_cerrado));
-        // What stays: the closed-period entries and the closed IGTF entry, with their lines.
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 3);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 6);
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enc_cxp WHERE id_mov = 13")).isNull());
+        // What stays: the closed-period entries, with their lines.
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 4);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó Asientos nro comprobante %'")), 5);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
                         {QStringLiteral("Trató de eliminar Asientos nro comprobante ") + numero_de(cierre)}),
