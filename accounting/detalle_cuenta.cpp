@@ -84,9 +84,12 @@ bool leer_datos_renglon(Conexion& c, qlonglong registro, DatosRenglon& d) {
 }
 
 void guardar_datos_renglon(Conexion& c, qlonglong registro, const DatosRenglon& d) {
+    // the texts as typed, an empty one as an empty text (a null text would be written as NULL)
+    auto texto = [](const QString& t) { return t.isNull() ? QStringLiteral("") : t; };
     c.ejecutar(QStringLiteral("UPDATE ren_asiento SET das_codprov = ?, das_id_trab = ?, das_id_ben = ?, das_id_obr = ?, "
                               "das_cc_banco = ?, das_tipo = ?, das_codigo = ?, das_documento = ? WHERE das_registro = ?"),
-               {d.codprov, d.id_trab, d.id_ben, d.id_obr, d.cc_banco, d.tipo, d.codigo, d.documento, registro});
+               {texto(d.codprov), d.id_trab, d.id_ben, d.id_obr, texto(d.cc_banco), texto(d.tipo), texto(d.codigo),
+                texto(d.documento), registro});
 }
 
 }  // namespace morvel

@@ -59,8 +59,8 @@ ResultadoEliminacion eliminar_asientos_marcados(Conexion& c, const std::vector<F
 // The id of the first entry with exactly that number; 0 when none.
 int buscar_id_comprobante(Conexion& c, const QString& numero);
 
-// Deletes every entry, after releasing every posting stamp that names one of them (a cash
-// payment gets its "Contado" marker back), with their currency rows. Inside the caller's unit.
+// Deletes every entry with its lines and currency rows; the source documents' posting stamps
+// are left as they are. Inside the caller's unit.
 void eliminar_todos_asientos(Conexion& c);
 
 // The loads from text files: each in one unit of work (with `borrar` the table is emptied first,
