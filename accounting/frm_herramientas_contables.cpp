@@ -511,7 +511,8 @@ void FrmDetCta::cargar_movimientos_cuenta() {
     Lista->clear();
     try {
         const QString mascara = empresa().formato_numero;
-        for (const MovimientoCuenta& m : movimientos_cuenta(conexion(), cuenta_, cmbAno->currentText().toInt())) {
+        // each line shown as it is read: a failure keeps the rows added so far
+        movimientos_cuenta(conexion(), cuenta_, cmbAno->currentText().toInt(), [&](const MovimientoCuenta& m) {
             auto* i = new QTreeWidgetItem(Lista);
             i->setCheckState(0, chkTodos->isChecked() ? Qt::Checked : Qt::Unchecked);
             i->setText(0, m.numero);
@@ -526,7 +527,7 @@ void FrmDetCta::cargar_movimientos_cuenta() {
             i->setText(7, m.documento);
             i->setText(8, m.tercero);
             i->setText(9, m.modulo);
-        }
+        });
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

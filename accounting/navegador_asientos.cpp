@@ -73,6 +73,12 @@ double descuadre(Conexion& c, int id) {
 }
 
 std::vector<FilaAsiento> listar_asientos(Conexion& c, const FiltroAsientos& f) {
+    std::vector<FilaAsiento> filas;
+    listar_asientos(c, f, [&](const FilaAsiento& a) { filas.push_back(a); });
+    return filas;
+}
+
+void listar_asientos(Conexion& c, const FiltroAsientos& f, const std::function<void(const FilaAsiento&)>& cada) {
     const QDate desde(f.anio, f.mes, 1);
     const QDate hasta = desde.addMonths(1);
     // on MariaDB the date is read as the server's text (the same date, without the driver's
@@ -104,7 +110,6 @@ std::vector<FilaAsiento> listar_asientos(Conexion& c, const FiltroAsientos& f) {
     // by date, then in the order the entries were made: the same list on both back ends, whatever
     // index or table order each one reads by
     sql += QStringLiteral(" ORDER BY as_fecha, as_id");
-    std::vector<FilaAsiento> filas;
     QSet<int> descuadrados;
     if (f.descuadrados) {
         Recordset d;
@@ -124,9 +129,8 @@ std::vector<FilaAsiento> listar_asientos(Conexion& c, const FiltroAsientos& f) {
         a.fecha = a_fecha(rs.campo(2));
         a.modulo = a_texto(rs.campo(3));
         a.descripcion = a_texto(rs.campo(4));
-        filas.push_back(a);
+        cada(a);
     }
-    return filas;
 }
 
 std::vector<LineaDetalleAsiento> detalle_asiento(Conexion& c, int id) {

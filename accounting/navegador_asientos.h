@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace morvel {
@@ -37,6 +38,8 @@ double descuadre(Conexion& c, int id);
 // The entries of the filter, in the database's order. "Comprobantes Libres" with "(Todos)"
 // is the caller's refusal. Errors reach the caller.
 std::vector<FilaAsiento> listar_asientos(Conexion& c, const FiltroAsientos& f);
+// The same, each entry handed on as it is read (a failure later leaves those handed).
+void listar_asientos(Conexion& c, const FiltroAsientos& f, const std::function<void(const FilaAsiento&)>& cada);
 
 // The lines of one entry, debit lines first.
 struct LineaDetalleAsiento {
