@@ -17,9 +17,9 @@ namespace {
 
 QVariant bandera(bool b) { return b ? int(sesion().dialecto_verdadero) : 0; }
 
-void auditar(Conexion& c, const QString& accion, const QString& modulo, const QString& numero) {
+void auditar(Conexion& c, const QString& accion, const QString& titulo, const QString& modulo, const QString& numero) {
     registrar_auditoria(c, sesion().usuario_nombre,
-                        accion + QStringLiteral(" Asientos ") + modulo + QStringLiteral(" Nro ") + numero,
+                        accion + u' ' + titulo + u' ' + modulo + QStringLiteral(" Nro ") + numero,
                         QStringLiteral("Contabilidad"));
 }
 
@@ -107,17 +107,17 @@ NumeroAsiento guardar_asiento_manual(Conexion& c, const AsientoManual& a) {
         }
         insertar_renglones_asiento(c, nuevas);
         traspaso().auditoria_accion = nuevo ? QStringLiteral("Registró") : QStringLiteral("Modificó");
-        auditar(c, traspaso().auditoria_accion, a.modulo, n.numero);
+        auditar(c, traspaso().auditoria_accion, a.titulo, a.modulo, n.numero);
         return n;
     });
 }
 
-bool eliminar_asiento_manual(Conexion& c, int id) {
+bool eliminar_asiento_manual(Conexion& c, int id, const QString& titulo) {
     return unidad_de_trabajo(c, [&] {
         const AsientoEliminado e = eliminar_asiento_diario(c, id);
         if (!e) return false;
         traspaso().auditoria_accion = QStringLiteral("Eliminó");
-        auditar(c, traspaso().auditoria_accion, e.modulo, e.numero);
+        auditar(c, traspaso().auditoria_accion, titulo, e.modulo, e.numero);
         return true;
     });
 }

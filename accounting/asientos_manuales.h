@@ -37,6 +37,7 @@ struct AsientoManual {
     std::vector<LineaAsientoManual> lineas;
     // Stored lines removed from the grid: deleted by the save, in its unit of work.
     std::vector<int> registros_quitados;
+    QString titulo = QStringLiteral("Asientos");  // the form's caption, named by the audit row
 };
 
 // The date tests of a save or a deletion: empty when the date may be written, else the message
@@ -57,7 +58,7 @@ ControlFechaAsiento controlar_fecha_asiento(const QDate& fecha, bool solo_period
 // leave nothing written.
 NumeroAsiento guardar_asiento_manual(Conexion& c, const AsientoManual& a);
 // Deletes the entry with id `id` and releases its documents, in one unit of work with its
-// audit row. False when no entry has that id.
-bool eliminar_asiento_manual(Conexion& c, int id);
+// audit row (naming `titulo`, the form's caption). False when no entry has that id.
+bool eliminar_asiento_manual(Conexion& c, int id, const QString& titulo = QStringLiteral("Asientos"));
 
 }  // namespace morvel

@@ -404,6 +404,7 @@ AsientoManual FrmAsientos::leer_pantalla() const {
         a.lineas.push_back(l);
     }
     a.registros_quitados = registros_quitados_;
+    a.titulo = windowTitle();
     return a;
 }
 
@@ -457,7 +458,7 @@ void FrmAsientos::eliminar_asiento() {
     }
     if (txtNumero->text().trimmed() == kAsientoNuevo) return;
     try {
-        eliminar_asiento_manual(conexion(), txtidasi->text().trimmed().toInt());
+        eliminar_asiento_manual(conexion(), txtidasi->text().trimmed().toInt(), windowTitle());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -610,6 +611,10 @@ bool FrmAsientos::eventFilter(QObject* objeto, QEvent* evento) {
         case Qt::Key_Enter:
             if (columna == kCuenta) {
                 buscar_cuenta_renglon(fila);
+                // Enter moves on to the text, also when the lookup put nothing in the row; an
+                // empty account cell keeps the cursor
+                if (FpAsientos->currentColumn() == kCuenta && !texto_celda(FpAsientos, fila, kCuenta).trimmed().isEmpty())
+                    FpAsientos->setCurrentCell(fila, kTexto);
                 return true;
             }
             if (columna == kHaber && fila == FpAsientos->rowCount() - 1 &&

@@ -464,9 +464,10 @@ void FrmCtaCont::importar_plan_archivo() {
     const bool eliminar_todas = preguntar(QStringLiteral("¿Desea eliminar las cuentas contables?"));
     const bool con_titulo = preguntar(QStringLiteral("¿El archivo tiene título?"));
     const ResultadoImportacionPlan r = morvel::importar_plan_archivo(conexion(), ruta, eliminar_todas, con_titulo);
+    // the file import ends with its message: the list is read again by the next save, delete or
+    // code change
     if (!r.ok) mostrar_advertencia(QString(), r.error);
     else mostrar_informacion(QStringLiteral("Proceso Realizado con Éxito!!"));
-    cargar_lista_cuentas();
 }
 
 bool FrmCtaCont::event(QEvent* e) {

@@ -149,17 +149,6 @@ QString LineaImportacion::uno_de(int i, const QString& nombre, const QStringList
                       citado(campo(i))));
 }
 
-void LineaImportacion::quitar_comillas()
-{
-    for (QString& c : campos_) {
-        if (c.size() < 2 || !c.startsWith(QLatin1Char('"')) || !c.endsWith(QLatin1Char('"')))
-            continue;
-        c = c.mid(1, c.size() - 2);
-        if (c.isNull())
-            c = QStringLiteral("");
-    }
-}
-
 void ClavesArchivo::anotar(const LineaImportacion& linea, const QString& clave)
 {
     const QString k = clave.trimmed().toCaseFolded();

@@ -74,9 +74,6 @@ public:
     // The checks above over a text that is not a field as read (a field after its conversion).
     void revisar(const QString& valor, const QString& nombre, const LimiteTexto& limite) const;
 
-    // For files whose fields may be written between double quotes: a field that begins and
-    // ends with a double quote loses those two; every other character stays as written.
-    void quitar_comillas();
 
 private:
     int numero_;

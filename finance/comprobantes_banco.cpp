@@ -566,12 +566,17 @@ QString validar_deshacer_movimiento(ClaseMovimiento clase, int id_mov, const QDa
     return validar_asientos_deshacer_movimiento(clase, id_mov, fecha, eliminar);
 }
 
-QString validar_derechos_deshacer_movimiento()
+QString validar_derechos_eliminar_movimiento()
 {
-    menu_codigo_actual() = QStringLiteral("02.001");
     if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(3) == 0)
         return kSinPermisoAccion;
     return {};
+}
+
+QString validar_derechos_deshacer_movimiento()
+{
+    menu_codigo_actual() = QStringLiteral("02.001");
+    return validar_derechos_eliminar_movimiento();
 }
 
 QString validar_cierres_deshacer_movimiento(const QDate& fecha)

@@ -149,9 +149,12 @@ QString validar_deshacer_movimiento(ClaseMovimiento clase, int id_mov, const QDa
 // and the administrative closings of the voucher's date, then the journal entries of the
 // movement and of its pair.
 QString validar_cierres_deshacer_movimiento(const QDate& fecha);
-// The rights alone (read-only unset and the delete right on "02.001"): the bank ledger looks at
-// no closing of the movement's own date (an annulment there checks the month of its Hasta date).
+// The rights alone (read-only unset and the delete right on "02.001").
 QString validar_derechos_deshacer_movimiento();
+// The same rights on the menu entry whose rights were tested last, whatever it was: the bank
+// ledger's annulment and deletions (which look at no closing of the movement's own date; an
+// annulment there checks the month of its Hasta date).
+QString validar_derechos_eliminar_movimiento();
 QString validar_asientos_deshacer_movimiento(ClaseMovimiento clase, int id_mov, const QDate& fecha, bool eliminar);
 // The id of the linked movement on the other side, 0 for none.
 int movimiento_asociado(Conexion& c, ClaseMovimiento clase, int id_mov);

@@ -282,7 +282,10 @@ ResultadoImportacionBanco importar_lista_bancaria(Conexion& c, ListaBancaria lis
             c.ejecutar(QStringLiteral("DELETE FROM %1").arg(tabla_lista(lista)));
         for (const LineaImportacion& l : lineas) {
             l.exigir_campos(2);
-            const qlonglong id = l.entero(0, QStringLiteral("Código"), 1, kMaxEntero);
+            // any whole number but 0, which the server's counter would replace by a number of its own
+            const qlonglong id = l.entero(0, QStringLiteral("Código"), kMinEntero, kMaxEntero);
+            if (id == 0)
+                l.rechazar(QStringLiteral("El campo Código no puede ser 0"));
             const QString texto = l.texto(1, QStringLiteral("Descripción"), limite);
             const int n = ejecutar_linea(
                 c, l, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(tabla_lista(lista), texto_lista(lista), clave_lista(lista)),
@@ -314,7 +317,7 @@ ResultadoImportacionBanco importar_cuentas_bancarias(Conexion& c, const QString&
         c.ejecutar(QStringLiteral("DELETE FROM cuentas_bancarias"));
         for (const LineaImportacion& l : lineas) {
             l.exigir_campos(5);
-            const QString codigo = l.codigo(0, QStringLiteral("Cuenta Bancaria"), lcod, false);
+            const QString codigo = l.texto(0, QStringLiteral("Cuenta Bancaria"), lcod);
             const QString descripcion = l.texto(1, QStringLiteral("Descripción"), ldes);
             const qlonglong banco = l.entero(2, QStringLiteral("Id Bancos"), kMinEntero, kMaxEntero);
             const qlonglong caja = l.entero(3, QStringLiteral("Caja"), kMinEntero, kMaxEntero);
@@ -542,7 +545,9 @@ std::vector<MovimientoLibroBanco> movimientos_libro_banco(Conexion& c, const QSt
         else
             m.descripcion = (a_texto(rs.campo(cbenef)) + separador + a_texto(rs.campo(cconcepto))).toUpper();
         m.fecha = a_fecha(rs.campo(cfecha));
+        m.concepto = a_texto(rs.campo(cconcepto));
         m.tipo_mov = a_texto(rs.campo(ctipo));
+        m.sin_numero = rs.campo(cnro).isNull();
         m.nro_mov = a_texto(rs.campo(cnro));
         m.banco = a_texto(rs.campo(cbanco));
         const double total = a_doble(rs.campo(ctotal));

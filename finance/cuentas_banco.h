@@ -124,9 +124,11 @@ struct MovimientoLibroBanco {
     int id_mov = 0;
     ClaseMovimiento clase = ClaseMovimiento::Ingreso;
     QString descripcion;  // upper case "payee / concept", "**** ANULADO ****" when annulled
+    QString concepto;     // as stored
     QDate fecha;
     QString tipo_mov;
     QString nro_mov;
+    bool sin_numero = false;  // nro_mov is Null
     QString banco;  // the other party's bank
     double monto = 0;  // negative for an expense
     QDate f_conciliacion;

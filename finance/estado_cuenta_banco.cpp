@@ -9,7 +9,6 @@
 #include "core/sesion.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -134,7 +133,8 @@ struct Coincidencias {
     const Candidato* paso1(const LineaEstadoCuenta& l, int linea)
     {
         Indice& ix = indice(l.clase());
-        const QDate dia = QDate::fromString(l.fecha, QStringLiteral("dd/MM/yyyy"));
+        // the statement's date text read back as day/month/year (one that is no date matches none)
+        const QDate dia = QDate::fromString(l.fecha.trimmed(), QStringLiteral("d/M/yyyy"));
         const long long cts = centavos(std::abs(redondear(l.monto, 2)));
         for (int i : por_numero(ix, l.referencia)) {
             const Candidato& m = ix.movs[size_t(i)];
@@ -196,12 +196,14 @@ LecturaEstadoCuenta leer_estado(const ArchivoImportacion& archivo, const QString
         return r;
     }
     try {
-        for (LineaImportacion l : archivo.lineas) {
-            l.quitar_comillas();
+        for (const LineaImportacion& original : archivo.lineas) {
+            // every double quote goes before the line is split: a quoted ";" splits it too
+            const LineaImportacion l(original.numero(), QString(original.texto()).remove(QLatin1Char('"')), QLatin1Char(';'));
             LineaEstadoCuenta e;
             if (formato_a) {
                 l.exigir_campos(4);
-                e.fecha = l.fecha(0, QStringLiteral("Fecha")).toString(QStringLiteral("dd/MM/yyyy"));
+                // the date as written: one that is no date finds no movement when matching
+                e.fecha = l.campo(0);
                 e.referencia = referencia_campo(l, 1);
                 e.descripcion = l.campo(2);
                 e.monto = l.numero(3, QStringLiteral("Total"), FormatoNumero::Agrupado);
@@ -218,10 +220,14 @@ LecturaEstadoCuenta leer_estado(const ArchivoImportacion& archivo, const QString
                 if (debito == 0 && credito == 0)
                     continue;
                 e.monto = (debito > 0 ? -debito : credito) / 100;
+                // day, month and year from the eight digits, the date built from the three
+                // numbers (a day or month past its end runs on into the next)
                 const QString f = l.campo(1).trimmed();
-                static const QRegularExpression ocho(QStringLiteral("^\\d{8}$"));
-                const QDate fecha(f.mid(4, 4).toInt(), f.mid(2, 2).toInt(), f.mid(0, 2).toInt());
-                if (!ocho.match(f).hasMatch() || !fecha.isValid())
+                bool ok_d = false, ok_m = false, ok_a = false;
+                const int dia = f.mid(0, 2).toInt(&ok_d), mes = f.mid(2, 2).toInt(&ok_m), ano = f.mid(4, 4).toInt(&ok_a);
+                const QDate fecha =
+                    f.size() == 8 && ok_d && ok_m && ok_a ? QDate(ano, 1, 1).addMonths(mes - 1).addDays(dia - 1) : QDate();
+                if (!fecha.isValid())
                     l.rechazar(QStringLiteral("El campo Fecha no es una fecha DDMMAAAA \"%1\"").arg(l.campo(1)));
                 e.fecha = fecha.toString(QStringLiteral("dd/MM/yyyy"));
                 e.referencia = referencia_campo(l, 2);

@@ -38,8 +38,9 @@ struct LecturaEstadoCuenta {
 
 // Reads a statement file by the layout of the account's bank code ("0134" and "0105" share one,
 // "0102" has its own; any other code yields no line). Numbers are read in the regional form
-// (decimal comma, thousands point), never with the machine's locale; dates must exist. A field
-// written between double quotes loses them; every other character is kept as written. The file
+// (decimal comma, thousands point), never with the machine's locale. Every double quote of a
+// line is removed before it is split at ";". A "0134"/"0105" date is kept as written; a "0102"
+// date is built from its day, month and year digits. The file
 // is read whole: a line that does not read (a blank one too, the last ones included) refuses it,
 // with no line; a file without data lines gives no line.
 LecturaEstadoCuenta leer_estado_cuenta(const QString& ruta, const QString& cuenta);

@@ -126,7 +126,7 @@ void FrmBancos::eliminar()
         return;
     try {
         eliminar_fila_bancaria(conexion(), lista_, it->text(1).toInt());
-        registrar_auditoria(QStringLiteral("Eliminó ") + windowTitle() + QLatin1Char(' ') + it->text(0), this);
+        registrar_auditoria(QStringLiteral("Eliminó ") + windowTitle() + QLatin1Char(' ') + txtDescrip->text(), this);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -213,7 +213,8 @@ FrmCheque::FrmCheque(QWidget* padre) : QDialog(padre), cuenta_(traspaso().banco_
 
     aplicar_estilo_formulario(this);
     cmbPred->setCurrentIndex(0);
-    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    // this form's rows carry a second blank after the action word
+    registrar_auditoria(QStringLiteral("Entró  ") + windowTitle(), this);
     cerrar_recordsets_formulario();
     setWindowTitle(windowTitle() + QStringLiteral(" cuenta ") + cuenta_);
     cargar_formato_cheque(cuenta_);
@@ -272,7 +273,7 @@ void FrmCheque::guardar()
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
-    registrar_auditoria(QStringLiteral("Modificó ") + windowTitle(), this);
+    registrar_auditoria(QStringLiteral("Modificó  ") + windowTitle(), this);
     close();
 }
 

@@ -208,7 +208,6 @@ void FrmCtasBancarias::cargar_cuenta()
 
 void FrmCtasBancarias::guardar()
 {
-    menu_codigo_actual() = QStringLiteral("02.001");
     if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
         mostrar_advertencia(kSinPermisoAccion);
         return;
@@ -252,7 +251,6 @@ void FrmCtasBancarias::guardar()
 
 void FrmCtasBancarias::eliminar()
 {
-    menu_codigo_actual() = QStringLiteral("02.001");
     if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(3) == 0) {
         mostrar_advertencia(kSinPermisoAccion);
         return;
@@ -383,6 +381,8 @@ FrmCtasBancDet::FrmCtasBancDet(QWidget* padre) : QWidget(padre), hoja_(std::make
     connect(cmdImportar, &QPushButton::clicked, this, &FrmCtasBancDet::importar_cuentas);
     cargar_saldos_cuentas();
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    // the company's label, placed again at every resize
+    agregar_encabezado_empresa(this);
 }
 
 QString FrmCtasBancDet::codigo_elegido() const
@@ -508,7 +508,6 @@ void FrmCtasBancDet::movimientos(bool hijo)
 
 void FrmCtasBancDet::importar_cuentas()
 {
-    menu_codigo_actual() = QStringLiteral("02.001");
     if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(2) == 0) {
         mostrar_advertencia(kSinPermisoAccion);
         return;

@@ -268,6 +268,7 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
         const QDate d = DTPConciliacion->date();
         reporte_banco().fecha_corte = d;
         reporte_banco().titulo = QStringLiteral("Conciliación al ") + d.toString(QStringLiteral("dd/MM/yyyy"));
+        reporte_banco().seleccion_libro = false;
         // one report window: an open one only comes to the front
         if (QWidget* abierto = formulario_si_cargado(QStringLiteral("FrmRepConciliacion"))) {
             abierto->activateWindow();
@@ -487,15 +488,30 @@ void FrmMovBancos::cargar_movimientos()
         poner(CConciliado, m.f_conciliacion.isValid() ? fecha_dma(m.f_conciliacion) : QString(), m.f_conciliacion);
         poner(CAsiento, m.comprobante);
         poner(CPareja, QString::number(m.pareja));
+        lblProcesar->setText(QStringLiteral("Espere procesando (%1/%2)").arg(n + 2).arg(filas.size()));
     }
     modelo->blockSignals(bloqueado);
     if (!filas.empty())
         emit modelo->dataChanged(modelo->index(0, 0), modelo->index(int(filas.size()) - 1, fpLista->columnCount() - 1));
-    // a row grows only when its description needs more than one line of the column (64 characters)
-    constexpr int kAnchoDescripcion = 64;
+    // every row as tall as its description needs, plus 2: the one-line height is measured once,
+    // and only a description longer than one line of the column (64 characters) is measured alone
+    constexpr int kAnchoDescripcion = 64, kExtra = 2;
+    const auto largo = [&](int n) { return fpLista->item(n, CDescripcion)->text().size() > kAnchoDescripcion; };
+    int corta = 0;
+    while (corta < fpLista->rowCount() && largo(corta))
+        ++corta;
+    if (corta < fpLista->rowCount()) {
+        fpLista->resizeRowToContents(corta);
+        const int una_linea = fpLista->rowHeight(corta) + kExtra;
+        // the rows of one line take the new default height with it
+        fpLista->verticalHeader()->setDefaultSectionSize(una_linea);
+        fpLista->setRowHeight(corta, una_linea);
+    }
     for (int n = 0; n < fpLista->rowCount(); ++n)
-        if (fpLista->item(n, CDescripcion)->text().size() > kAnchoDescripcion)
+        if (largo(n)) {
             fpLista->resizeRowToContents(n);
+            fpLista->setRowHeight(n, fpLista->rowHeight(n) + kExtra);
+        }
     fpLista->setUpdatesEnabled(true);
     cargando_ = false;
 
@@ -753,6 +769,7 @@ void FrmMovBancos::imprimir()
     r.filtro.codigo_benef = cmbClasificacion->currentIndex() < 0 ? QString() : txtcodBenef->text();
     r.filtro.mes_impresion = true;
     r.desde_libro = true;
+    r.seleccion_libro = true;  // a reconciliation report built after this lists the same selection
     // the bank movements report, a child window of the reports
     if (!formulario_registrado(QStringLiteral("FrmRepMovBancos"))) {
         mostrar_informacion(mensaje_no_disponible(QStringLiteral("Movimientos Bancarios")));
@@ -780,7 +797,7 @@ void FrmMovBancos::deshacer(long id, const QString& tipo, bool eliminar)
     }
     // the rights, then an annulment's closing: the month of the Hasta date (the movement's own
     // date is not looked at, and a deletion looks at no closing)
-    QString rechazo = validar_derechos_deshacer_movimiento();
+    QString rechazo = validar_derechos_eliminar_movimiento();
     if (rechazo.isEmpty() && !eliminar && !esta_abierto_mes_administrativo(DTPHasta->date()))
         rechazo = QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
     if (!rechazo.isEmpty()) {
@@ -832,9 +849,8 @@ void FrmMovBancos::mn_eli_Click(long id, QString tipo) { deshacer(id, tipo, true
 void FrmMovBancos::mn_eli_saldoini_Click(long id, QString tipo)
 {
     cerrar_recordsets_formulario();
-    menu_codigo_actual() = QStringLiteral("02.001");
-    if (tiene_permiso_accion(0) != 0 || tiene_permiso_accion(3) == 0) {
-        mostrar_advertencia(kSinPermisoAccion);
+    if (const QString rechazo = validar_derechos_eliminar_movimiento(); !rechazo.isEmpty()) {
+        mostrar_advertencia(rechazo);
         return;
     }
     if (tipo != QLatin1String("ingreso") && tipo != QLatin1String("egreso"))

@@ -161,7 +161,6 @@ void FrmSaldoIni::limpiar_campos()
 
 void FrmSaldoIni::agregar()
 {
-    menu_codigo_actual() = QStringLiteral("02.001");
     if (sin_permiso(2))
         return;
     double monto = 0;
@@ -221,7 +220,6 @@ void FrmSaldoIni::editar_renglon(int fila)
 
 void FrmSaldoIni::quitar()
 {
-    menu_codigo_actual() = QStringLiteral("02.001");
     if (sin_permiso(3))
         return;
     if (renglon_actual_ < 0)  // no line is being edited: nothing to remove
@@ -234,7 +232,6 @@ void FrmSaldoIni::quitar()
 
 void FrmSaldoIni::guardar()
 {
-    menu_codigo_actual() = QStringLiteral("02.001");
     if (sin_permiso(2))
         return;
     if (Lista->topLevelItemCount() == 0) {
@@ -270,7 +267,6 @@ void FrmSaldoIni::guardar()
 
 void FrmSaldoIni::importar()
 {
-    menu_codigo_actual() = QStringLiteral("02.001");
     if (sin_permiso(2))
         return;
     mostrar_informacion(QStringLiteral("El archivo debe contener:\nTipo (V/E),Rif,nombre, valor (+/-), fecha \n"));

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 namespace morvel {
@@ -59,7 +60,7 @@ double conciliado_anterior(Conexion& c, const QString& cuenta, const QDate& dia)
 }
 
 double generar_detalle_conciliacion(Hoja& h, Conexion& c, const QString& cuenta, const QDate& dia, const QString& titulo,
-                                    double anterior)
+                                    double anterior, const FiltroLibroBanco* seleccion)
 {
     dimensionar_hoja_reporte(h, 6, 8);
     const QStringList cabeceras{QStringLiteral("Descripción"), QStringLiteral("Fecha"), QStringLiteral("TM"), QStringLiteral("Nro Mov"),
@@ -69,40 +70,59 @@ double generar_detalle_conciliacion(Hoja& h, Conexion& c, const QString& cuenta,
     preparar_encabezado_reporte(h, titulo_hoja(cuenta, titulo), 7, false, 1, 1, 2, 3, false, 2);
     h.set_filas_fijas(6);
 
-    // the movements reconciled on the day (its whole calendar day)
-    auto mitad = [](const char* lado, const char* clase, const char* signo) {
-        return QStringLiteral("SELECT e.concepto, e.tipo_mov, e.nro_mov, %3SUM(r.monto) AS monto, e.fecha, e.id_mov, '%2' AS clase, "
-                              "e.f_conciliacion, e.banco_mov FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov "
-                              "WHERE e.banco = ? AND e.f_conciliacion >= ? AND e.f_conciliacion < ? "
-                              "GROUP BY e.concepto, e.tipo_mov, e.nro_mov, e.fecha, e.id_mov, e.f_conciliacion, e.banco_mov")
-            .arg(QLatin1String(lado), QLatin1String(clase), QLatin1String(signo));
+    struct Fila {
+        QString concepto, tipo_mov, numero, banco;
+        QDate fecha, conciliado;
+        double monto = 0;
     };
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT * FROM (") + mitad("cxp", "egreso", "-") + QStringLiteral(" UNION ALL ") +
-                    mitad("cxc", "ingreso", "") + QStringLiteral(") m ORDER BY fecha, id_mov, clase"),
-             {cuenta, dia, dia.addDays(1), cuenta, dia, dia.addDays(1)});
+    std::vector<Fila> filas;
+    if (seleccion) {
+        // the ledger printout's selection, by date
+        for (const MovimientoLibroBanco& m : movimientos_libro_banco(c, cuenta, *seleccion))
+            filas.push_back({m.concepto, m.tipo_mov, m.sin_numero ? QStringLiteral("S/N") : m.nro_mov, m.banco, m.fecha, m.f_conciliacion,
+                             m.monto});
+        std::reverse(filas.begin(), filas.end());
+        std::stable_sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) { return a.fecha < b.fecha; });
+    } else {
+        // the movements reconciled on the day (its whole calendar day)
+        auto mitad = [](const char* lado, const char* clase, const char* signo) {
+            return QStringLiteral("SELECT e.concepto, e.tipo_mov, e.nro_mov, %3SUM(r.monto) AS monto, e.fecha, e.id_mov, '%2' AS clase, "
+                                  "e.f_conciliacion, e.banco_mov FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov "
+                                  "WHERE e.banco = ? AND e.f_conciliacion >= ? AND e.f_conciliacion < ? "
+                                  "GROUP BY e.concepto, e.tipo_mov, e.nro_mov, e.fecha, e.id_mov, e.f_conciliacion, e.banco_mov")
+                .arg(QLatin1String(lado), QLatin1String(clase), QLatin1String(signo));
+        };
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT * FROM (") + mitad("cxp", "egreso", "-") + QStringLiteral(" UNION ALL ") +
+                        mitad("cxc", "ingreso", "") + QStringLiteral(") m ORDER BY fecha, id_mov, clase"),
+                 {cuenta, dia, dia.addDays(1), cuenta, dia, dia.addDays(1)});
+        QHash<int, QString> bancos;  // each bank's name read once for the report
+        for (; !rs.eof(); rs.siguiente()) {
+            const int banco = rs.entero(QStringLiteral("banco_mov"));
+            auto nombre = bancos.find(banco);
+            if (nombre == bancos.end()) nombre = bancos.insert(banco, buscar_nombre_banco(banco));
+            filas.push_back({rs.texto(QStringLiteral("concepto")), rs.texto(QStringLiteral("tipo_mov")),
+                             rs.nulo(QStringLiteral("nro_mov")) ? QStringLiteral("S/N") : rs.texto(QStringLiteral("nro_mov")), *nombre,
+                             rs.fecha(QStringLiteral("fecha")), rs.fecha(QStringLiteral("f_conciliacion")), rs.doble(QStringLiteral("monto"))});
+        }
+    }
     double listado = 0;
     int fila = 7;
-    QHash<int, QString> bancos;  // each bank's name read once for the report
-    for (; !rs.eof(); rs.siguiente()) {
-        const double monto = rs.doble(QStringLiteral("monto"));
-        listado += monto;
-        if (std::abs(monto) <= 0)
+    for (const Fila& m : filas) {
+        listado += m.monto;
+        if (std::abs(m.monto) <= 0)
             continue;
         agregar_fila_hoja(h);
-        escribir_celda_texto(h, 1, fila, rs.texto(QStringLiteral("concepto")).toUpper(), false, 10, true, true, false, false);
-        h.escribir_fecha(2, fila, rs.fecha(QStringLiteral("fecha")));
-        h.escribir_texto(3, fila, rs.texto(QStringLiteral("tipo_mov")));
-        h.escribir_texto(4, fila, rs.nulo(QStringLiteral("nro_mov")) ? QStringLiteral("S/N") : rs.texto(QStringLiteral("nro_mov")));
-        const int banco = rs.entero(QStringLiteral("banco_mov"));
-        auto nombre = bancos.find(banco);
-        if (nombre == bancos.end()) nombre = bancos.insert(banco, buscar_nombre_banco(banco));
-        h.escribir_texto(5, fila, *nombre);
-        escribir_celda_numero(h, 6, fila, monto >= 0 ? monto : 0, false, 10, true, false);
-        escribir_celda_numero(h, 7, fila, monto < 0 ? monto : 0, false, 10, true, false);
-        const QDate conc = rs.fecha(QStringLiteral("f_conciliacion"));
-        if (conc.isValid())
-            h.escribir_fecha(8, fila, conc);
+        escribir_celda_texto(h, 1, fila, m.concepto.toUpper(), false, 10, true, true, false, false);
+        h.set_alto_fila_necesario(fila, 2);  // the row as tall as its description needs, plus 2
+        h.escribir_fecha(2, fila, m.fecha);
+        h.escribir_texto(3, fila, m.tipo_mov);
+        h.escribir_texto(4, fila, m.numero);
+        h.escribir_texto(5, fila, m.banco);
+        escribir_celda_numero(h, 6, fila, m.monto >= 0 ? m.monto : 0, false, 10, true, false);
+        escribir_celda_numero(h, 7, fila, m.monto < 0 ? m.monto : 0, false, 10, true, false);
+        if (m.conciliado.isValid())
+            h.escribir_fecha(8, fila, m.conciliado);
         ++fila;
     }
     // the totals
@@ -245,7 +265,8 @@ FrmRepConciliacion::FrmRepConciliacion(QWidget* padre)
               if (ChkResumen->isChecked())
                   generar_resumen_conciliacion(h, conexion(), traspaso().banco_cuenta, r.fecha_corte, r.titulo);
               else
-                  generar_detalle_conciliacion(h, conexion(), traspaso().banco_cuenta, r.fecha_corte, r.titulo, anterior_);
+                  generar_detalle_conciliacion(h, conexion(), traspaso().banco_cuenta, r.fecha_corte, r.titulo, anterior_,
+                                               r.seleccion_libro ? &r.filtro : nullptr);
           },
           padre)
 {

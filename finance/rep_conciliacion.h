@@ -22,14 +22,18 @@ struct ReporteBanco {
     QString titulo;     // "Conciliación al DD/MM/YYYY" or "Movimientos al DD/MM/YYYY"
     FiltroLibroBanco filtro;  // the ledger's selection, for the bank movements report
     bool desde_libro = false;  // set by the ledger's printout, taken by the bank movements report
+    // The last hand-off was the ledger's printout: the reconciliation listing built after it lists
+    // that selection (`filtro`) in place of the movements reconciled on the day.
+    bool seleccion_libro = false;
 };
 ReporteBanco& reporte_banco();
 
 // Net amount reconciled before the day (receipts minus payments).
 double conciliado_anterior(Conexion& c, const QString& cuenta, const QDate& dia);
-// The detailed listing; gives the listed total.
+// The detailed listing of the movements reconciled on the day, or of `seleccion` when one is
+// given; gives the listed total.
 double generar_detalle_conciliacion(Hoja& h, Conexion& c, const QString& cuenta, const QDate& dia, const QString& titulo,
-                                    double anterior);
+                                    double anterior, const FiltroLibroBanco* seleccion = nullptr);
 // The summary: statement balance, cheques and other payments in transit, ledger balance.
 void generar_resumen_conciliacion(Hoja& h, Conexion& c, const QString& cuenta, const QDate& dia, const QString& titulo);
 

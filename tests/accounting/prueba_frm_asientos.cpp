@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QDateEdit>
 #include <QLabel>
@@ -109,6 +111,8 @@ private slots:
         QCOMPARE(f->FpAsientos->item(0, 1)->text(), QStringLiteral("Caja"));  // from the lookup
         f->calcular_totales_asiento();
         QCOMPARE(f->txtDebe->text(), f->txtHaber->text());
+        // the audit row names the caption as the house style left it (a branch user's ends in it)
+        f->setWindowTitle(QStringLiteral("Asientos / Centro"));
         guion().esperar_mensaje(QStringLiteral("Proceso completado"));
         f->accion_barra(QStringLiteral("Guardar"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_numero = '20240510-0001'")), 1);
@@ -116,7 +120,7 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT das_fecha FROM ren_asiento WHERE das_cc_asi = '1101'")).left(10),
                  QStringLiteral("2024-05-10"));
         QCOMPARE(texto(QStringLiteral("SELECT as_modulo FROM enc_asiento")), QStringLiteral("Contabilidad"));
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Registró Asientos Contabilidad Nro 20240510-0001%'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Registró Asientos / Centro Contabilidad Nro 20240510-0001%'")), 1);
 
         // Corrected: the third line is removed and the second takes its amount; the removal
         // reaches the database only with the save.
@@ -202,6 +206,16 @@ private slots:
         QVERIFY(d);
         QCOMPARE(d->texto_numero(g->model()->index(0, 5)), QStringLiteral("1,235"));
         QCOMPARE(d->texto_numero(g->model()->index(0, 6)), QStringLiteral("0,46"));
+        // Enter in the account cell moves on to the text, also when the lookup leaves the row as
+        // it was (the one account that holds the text is a grouping one)
+        g->setCurrentCell(0, 6);
+        QTest::keyClick(g, Qt::Key_Return);  // a new last row
+        QCOMPARE(g->rowCount(), 2);
+        celda(g, 1, 0, QStringLiteral("CIRCULANTE"));
+        g->setCurrentCell(1, 0);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->item(1, 0)->text(), QStringLiteral("CIRCULANTE"));
+        QCOMPARE(actual(), (QPair<int, int>(1, 1)));
     }
 
     void rechazos() {
@@ -358,6 +372,30 @@ private slots:
             caja = f.Lista->findItems(QStringLiteral("    1101 Caja"), Qt::MatchExactly).value(0);
             QVERIFY(caja);
         }
+
+        // The file import writes the accounts and ends with its message; the list is read again
+        // only by the next save, delete or code change.
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("plan.txt"));
+        {
+            QFile archivo(ruta);
+            QVERIFY(archivo.open(QIODevice::WriteOnly));
+            archivo.write("7101;Otros gastos;-1;-1;0;-1\r\n");
+        }
+        const int filas = f.Lista->topLevelItemCount();
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea importar desde un archivo?"))
+            .esperar_mensaje(QStringLiteral("El archivo a migrar debe tener lo siguiente:"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar el plan de cuenta?"))
+            .responder_archivo(ruta)
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea eliminar las cuentas contables?"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿El archivo tiene título?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
+        f.cmdImportar->click();
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM plan_cuentas WHERE codigo = '7101'")), QStringLiteral("Otros gastos"));
+        QCOMPARE(f.Lista->topLevelItemCount(), filas);
+        sql(QStringLiteral("DELETE FROM plan_cuentas WHERE codigo = '7101'"));
         tiene_permiso(QStringLiteral("01.002"));
     }
 };

@@ -210,10 +210,6 @@ private slots:
         QCOMPARE(anotar(6, "8", "B"), QStringLiteral("Línea 6: El campo ID \"8\" está repetido en las líneas 4 y 6"));
         QCOMPARE(anotar(7, "", "A"), QString());
         QCOMPARE(anotar(8, "8", "C"), QString());
-        LineaImportacion q(1, QStringLiteral("\"15/03/2024\";\"PAGO \"X\"\";SIN \"COMILLAS\";\";\"\""), u';');
-        q.quitar_comillas();
-        QCOMPARE(q.campos(), (QStringList{QStringLiteral("15/03/2024"), QStringLiteral("PAGO \"X\""),
-                                          QStringLiteral("SIN \"COMILLAS\""), QStringLiteral("\""), QStringLiteral("")}));
         const LineaImportacion f(4, QStringLiteral("15/03/2024 00:00:00;2024/03/15;15/03/2024 x;31/04/2024"), u';');
         QCOMPARE(f.fecha(0, "Fecha"), QDate(2024, 3, 15));
         QCOMPARE(f.fecha(1, "Fecha"), QDate(2024, 3, 15));

@@ -90,13 +90,31 @@ LineaEstadoCuenta linea_estado(const QString& fecha, const QString& ref, double 
 
 int contar(const QString& s, const QVariantList& v = {}) { return valor(s, v).toInt(); }
 
-// The session's user gets every right on the bank accounts' menu code.
+// The account's ledger loaded up to the test day, and the row of a movement in it (-1: none).
+std::unique_ptr<FrmMovBancos> libro_al_dia()
+{
+    traspaso().banco_cuenta = kCuenta;
+    auto f = std::make_unique<FrmMovBancos>();
+    f->DTPHasta->setDate(kDia);
+    f->VerReporte();
+    return f;
+}
+int fila_del_libro(const FrmMovBancos& f, int id)
+{
+    for (int r = 0; r < f.fpLista->rowCount(); ++r)
+        if (f.fpLista->item(r, FrmMovBancos::CId)->text().toInt() == id)
+            return r;
+    return -1;
+}
+
+// The session's user gets every right on the bank accounts' menu code, the entry opened last.
 void dar_derechos_bancos()
 {
     sesion().usuario_tipo_codigo = QStringLiteral("V;T40");
     sql(QStringLiteral("DELETE FROM permisologia WHERE tipo = 'V' AND codigo = 'T40'"));
     sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
                        "VALUES ('02.001', 'V', 'T40', 0, -1, -1, -1)"));
+    menu_codigo_actual() = QStringLiteral("02.001");
 }
 
 }  // namespace
@@ -204,6 +222,15 @@ private slots:
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM bancos WHERE id_banco = 2")), QStringLiteral("Banco Renombrado"));
         QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM bancos WHERE id_banco = 15")), QStringLiteral("Banco Quince"));
+        // any whole number is a bank's number but 0, which the server's counter would replace
+        const QString negativo = escribir(dir_, QStringLiteral("b2.txt"), {QStringLiteral("-3;Banco Negativo")});
+        r = importar_lista_bancaria(c, ListaBancaria::Bancos, negativo, false, false);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM bancos WHERE id_banco = -3")), QStringLiteral("Banco Negativo"));
+        sql(QStringLiteral("DELETE FROM bancos WHERE id_banco = -3"));
+        const QString cero = escribir(dir_, QStringLiteral("b3.txt"), {QStringLiteral("0;Banco Cero")});
+        r = importar_lista_bancaria(c, ListaBancaria::Bancos, cero, false, false);
+        QCOMPARE(r.error, QStringLiteral("Línea 1: El campo Código no puede ser 0"));
         // payees emptied first, then a bad last line: everything stays as it was
         const QString malo = escribir(dir_, QStringLiteral("p.txt"), {QStringLiteral("40;Nuevo"), QStringLiteral("x;Malo")});
         r = importar_lista_bancaria(c, ListaBancaria::Beneficiarios, malo, false, true);
@@ -236,10 +263,13 @@ private slots:
         // the accounts are restored for the other tests after a good import
         const QString todo = escribir(dir_, QStringLiteral("c3.txt"),
                                       {kCuenta + QStringLiteral(";Banco Uno;2;0;1.1.02.01"), QStringLiteral("0102999;Banco Tres;2;0;"),
-                                       QStringLiteral("CAJA_X;Caja X;1;-1;1.1.01")});
+                                       QStringLiteral("CAJA_X;Caja X;1;-1;1.1.01"), QStringLiteral(";Sin Código;1;0;")});
         r = importar_cuentas_bancarias(c, todo, false);
         QVERIFY2(r.ok, qPrintable(r.error));
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias")), 3);
+        // the fields are taken as they stand: an empty first field is an account code too
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias")), 4);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM cuentas_bancarias WHERE codigo = ''")), QStringLiteral("Sin Código"));
+        sql(QStringLiteral("DELETE FROM cuentas_bancarias WHERE codigo = ''"));
         QCOMPARE(contar(QStringLiteral("SELECT caja FROM cuentas_bancarias WHERE codigo = 'CAJA_X'")), -1);
     }
 
@@ -380,11 +410,14 @@ private slots:
         const QString ninguno;
         const QList<Caso> casos{
             {kCuenta, QStringLiteral("\"15/03/2024\";\"078\";\"DEPOSITO\";\"150,00\""), ninguno, 1, QStringLiteral("15/03/2024"), QStringLiteral("78"), 150, QStringLiteral("DEPOSITO")},
-            // quotes inside a field are text as written
-            {kCuenta, QStringLiteral("15/03/2024;9;PAGO \"ABC\" 5\";10"), ninguno, 1, QStringLiteral("15/03/2024"), QStringLiteral("9"), 10, QStringLiteral("PAGO \"ABC\" 5\"")},
+            // every double quote goes, and a quoted ";" splits the field too
+            {kCuenta, QStringLiteral("15/03/2024;9;PAGO \"ABC\" 5\";10"), ninguno, 1, QStringLiteral("15/03/2024"), QStringLiteral("9"), 10, QStringLiteral("PAGO ABC 5")},
+            {kCuenta, QStringLiteral("15/03/2024;9;\"PAGO;10\";7"), ninguno, 1, QStringLiteral("15/03/2024"), QStringLiteral("9"), 10, QStringLiteral("PAGO")},
             {QStringLiteral("0105X"), QStringLiteral("15/03/2024;1.234;CHEQUE;-1.250,50"), ninguno, 1, QStringLiteral("15/03/2024"), QStringLiteral("1234"), -1250.5},
-            {kCuenta, QStringLiteral("Fecha;Referencia;Descripcion;Monto"), QStringLiteral("Línea 1: El campo Fecha"), 0, {}, {}, 0},
-            {kCuenta, QStringLiteral("31/02/2024;1;A;5"), QStringLiteral("Línea 1: El campo Fecha no es una fecha"), 0, {}, {}, 0},
+            // the date is not tested while reading: a heading stops at its reference, a text that
+            // is no date is kept as written
+            {kCuenta, QStringLiteral("Fecha;Referencia;Descripcion;Monto"), QStringLiteral("Línea 1: El campo Nro Movimiento"), 0, {}, {}, 0},
+            {kCuenta, QStringLiteral("31/02/2024;1;A;5"), ninguno, 1, QStringLiteral("31/02/2024"), QStringLiteral("1"), 5},
             {kCuenta, QStringLiteral("15/03/2024;1;A;nan"), QStringLiteral("Línea 1: El campo Total no es un número"), 0, {}, {}, 0},
             {kCuenta, QStringLiteral("15/03/2024;1;A;5,00x"), QStringLiteral("Línea 1: El campo Total no es un número"), 0, {}, {}, 0},
             // a blank line lacks the fields of either layout
@@ -396,7 +429,9 @@ private slots:
             {QStringLiteral("0102999"), QStringLiteral("Cta;Fecha;Ref;Desc;Debe;Haber"), ninguno, 0, {}, {}, 0},
             {QStringLiteral("0102999"), QStringLiteral("X;31012024;7;CORTA;1"), QStringLiteral("Línea 1: tiene 5 campos"), 0, {}, {}, 0},
             {QStringLiteral("0102999"), QStringLiteral("X;310120;7;MALA;1;0"), QStringLiteral("Línea 1: El campo Fecha"), 0, {}, {}, 0},
-            {QStringLiteral("0102999"), QStringLiteral("X;30022024;7;MALA;1;0"), QStringLiteral("Línea 1: El campo Fecha"), 0, {}, {}, 0},
+            // the date is built from day, month and year: 30 February runs on into March
+            {QStringLiteral("0102999"), QStringLiteral("X;30022024;7;LARGA;1;0"), ninguno, 1, QStringLiteral("01/03/2024"), QStringLiteral("7"), -0.01},
+            {QStringLiteral("0102999"), QStringLiteral("X;3a022024;7;MALA;1;0"), QStringLiteral("Línea 1: El campo Fecha"), 0, {}, {}, 0},
             {QStringLiteral("0108000"), QStringLiteral("15/03/2024;1;X;5"), ninguno, 0, {}, {}, 0},
         };
         for (const Caso& k : casos) {
@@ -591,6 +626,55 @@ private slots:
         sql(mis_cierres, fechas);
     }
 
+    // The bank forms test the rights of the menu entry opened last, not those of "Cuentas
+    // Bancarias": with another entry opened after the ledger, its rights decide.
+    void formularios_de_banco_prueban_el_ultimo_menu()
+    {
+        dar_derechos_bancos();
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('03.001', 'V', 'T40', 0, -1, -1, 0)"));
+        const int id = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("72"), 40, kDia);
+        traspaso().banco_cuenta = kCuenta;
+        auto f = std::make_unique<FrmMovBancos>();
+        f->DTPHasta->setDate(kDia);
+        menu_codigo_actual() = QStringLiteral("03.001");  // no delete right there
+        for (const char* accion : {"mn_anular_Click", "mn_eli_Click", "mn_eli_saldoini_Click"}) {
+            guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+            QVERIFY(QMetaObject::invokeMethod(f.get(), accion, Q_ARG(long, long(id)), Q_ARG(QString, QStringLiteral("ingreso"))));
+            guion().verificar();
+        }
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {id}), QStringLiteral("PENDIENTE"));
+        QCOMPARE(menu_codigo_actual(), QStringLiteral("03.001"));
+        // the same entry with the delete right lets the annulment through, whatever "02.001" holds
+        sql(QStringLiteral("UPDATE permisologia SET eliminar = -1 WHERE men_id = '03.001' AND codigo = 'T40'"));
+        sql(QStringLiteral("UPDATE permisologia SET eliminar = 0 WHERE men_id = '02.001' AND codigo = 'T40'"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Anular el Registro?"));
+        f->mn_anular_Click(id, QStringLiteral("ingreso"));
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {id}), QStringLiteral("ANULADO"));
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.001' AND codigo = 'T40'"));
+        dar_derechos_bancos();
+    }
+
+    // Each ledger row is as tall as its description needs plus 2; the progress text counts the
+    // rows of the result.
+    void libro_alto_de_filas_y_progreso()
+    {
+        const int corto = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("73"), 40, kDia);
+        const int largo = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("74"), 40, kDia);
+        sql(QStringLiteral("UPDATE enc_cxc SET concepto = ? WHERE id_mov = ?"), {QStringLiteral("palabra ").repeated(25).trimmed(), largo});
+        auto f = libro_al_dia();
+        const auto fila = [&](int id) { return fila_del_libro(*f, id); };
+        QVERIFY(fila(corto) >= 0 && fila(largo) >= 0);
+        const int alto = f->fpLista->rowHeight(fila(corto));
+        f->fpLista->resizeRowToContents(fila(corto));
+        QCOMPARE(alto, f->fpLista->rowHeight(fila(corto)) + 2);
+        QVERIFY(f->fpLista->rowHeight(fila(largo)) > alto);
+        const int n = f->fpLista->rowCount();
+        QCOMPARE(f->lblProcesar->text(), QStringLiteral("Espere procesando (%1/%2)").arg(n + 1).arg(n));
+        QVERIFY(f->lblProcesar->isHidden());
+        sql(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov IN (?, ?)"), {corto, largo});
+    }
+
     void reporte_de_conciliacion_detalle_y_resumen()
     {
         Conexion& c = conexion();
@@ -608,6 +692,10 @@ private slots:
         QCOMPARE_MONTO(listado, 170);
         QCOMPARE(h.texto(1, 6), QStringLiteral("Descripción"));
         QCOMPARE(h.texto(1, 7), QStringLiteral("MOV 31"));  // ordered by date
+        // a listed row is as tall as its description needs, plus 2
+        const double alto = h.alto_fila(7);
+        h.set_alto_fila_necesario(7, 0);
+        QCOMPARE(alto - h.alto_fila(7), 2.0);
         QCOMPARE_MONTO(h.numero(6, 7), 250);
         QCOMPARE_MONTO(h.numero(7, 8), -80);
         QCOMPARE_MONTO(h.numero(6, 8), 0);
@@ -616,6 +704,23 @@ private slots:
         QCOMPARE_MONTO(h.numero(7, 9), -80);
         QCOMPARE(h.texto(5, 13), QStringLiteral("Total Conciliado al: 10/03/2026"));
         QCOMPARE_MONTO(h.numero(8, 13), 1170);
+        // after the ledger printout's hand-off the listing takes that selection: here every
+        // movement up to the day, the pending cheque and the earlier reconciled one included
+        const auto conceptos = [](const Hoja& hoja) {
+            QStringList v;
+            for (int f = 7; f <= hoja.filas(); ++f)
+                v << hoja.texto(1, f);
+            return v;
+        };
+        QVERIFY(!conceptos(h).contains(QStringLiteral("MOV 35")));
+        FiltroLibroBanco todos;
+        todos.hasta = kDia;
+        todos.ver_todos_conciliados = true;
+        Hoja l;
+        generar_detalle_conciliacion(l, c, kCuenta, kDia, QStringLiteral("Movimientos al 10/03/2026"), 1000, &todos);
+        QVERIFY(conceptos(l).contains(QStringLiteral("MOV 35")));
+        QVERIFY(conceptos(l).contains(QStringLiteral("MOV 30")));
+        QVERIFY(!conceptos(l).contains(QStringLiteral("MOV 33")));  // its lines add to 0
 
         guardar_saldo_estado_cuenta(c, kCuenta, kDia, 1234.5);
         Hoja r;
@@ -705,6 +810,10 @@ private slots:
         f->guardar();
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT pos_monto_ch_x FROM cuentas_bancarias WHERE codigo = ?"), {kCuenta}), 145);
         QCOMPARE(contar(QStringLiteral("SELECT lineas FROM cuentas_bancarias WHERE codigo = ?"), {kCuenta}), -1);
+        // the form's audit rows put two blanks after the action word
+        for (const char* accion : {"Entró  Configuración de Cheques%", "Modificó  Configuración de Cheques%"})
+            QVERIFY2(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"), {QString::fromUtf8(accion)}) > 0,
+                     accion);
         const auto leido = leer_formato_cheque(c, kCuenta);
         QVERIFY(leido && leido->lineas);
         QCOMPARE_MONTO(leido->posiciones.value(QStringLiteral("pos_total_importe_ch_y")), 200);
@@ -741,6 +850,10 @@ private slots:
         QVERIFY(formulario_registrado(QStringLiteral("FrmCtasBancDet")));
         QVERIFY(formulario_registrado(QStringLiteral("FrmBenef")));
         auto* lista = new FrmCtasBancDet;
+        // the company's label, as on the other child windows
+        const auto* etiqueta = lista->findChild<QLabel*>(QStringLiteral("lblDinamic"));
+        QVERIFY(etiqueta);
+        QCOMPARE(etiqueta->text(), empresa().empresa_rif.trimmed() + QLatin1Char(' ') + empresa().empresa_razon_social.trimmed());
         lista->DtpFecha->setDate(kDia);
         lista->CmbSaldos->setCurrentIndex(3);
         QTreeWidgetItem* fila = nullptr;
@@ -1130,16 +1243,8 @@ private slots:
         const int egreso = movimiento(ClaseMovimiento::Egreso, QStringLiteral("52"), 90, kDia, {}, QStringLiteral("0102999"));
         sql(QStringLiteral("UPDATE enc_cxc SET id_mov_be = ?, banco_egr = '0102999' WHERE id_mov = ?"), {egreso, ingreso});
         sql(QStringLiteral("UPDATE enc_cxp SET id_mov_bi = ?, banco_ing = ? WHERE id_mov = ?"), {ingreso, kCuenta, egreso});
-        traspaso().banco_cuenta = kCuenta;
-        auto f = std::make_unique<FrmMovBancos>();
-        f->DTPHasta->setDate(kDia);
-        f->VerReporte();
-        const auto fila = [&](int id) {
-            for (int r = 0; r < f->fpLista->rowCount(); ++r)
-                if (f->fpLista->item(r, FrmMovBancos::CId)->text().toInt() == id)
-                    return r;
-            return -1;
-        };
+        auto f = libro_al_dia();
+        const auto fila = [&](int id) { return fila_del_libro(*f, id); };
         QString titulo;
         long movimiento_abierto = -1, modo = -1;
         QString cuenta_abierta;

@@ -205,7 +205,7 @@ private slots:
             leer_estado_cuenta(archivo("\"15/03/2024\";\"078\";\"PAGO \"ABC\"\";\"1.150,00\"\r\n29/02/2024;9;OTRO;-5\r\n"), kCuentaBanco);
         QVERIFY2(e.correcto, qPrintable(e.error));
         QCOMPARE(int(e.lineas.size()), 2);
-        QCOMPARE(e.lineas[0].descripcion, QStringLiteral("PAGO \"ABC\""));
+        QCOMPARE(e.lineas[0].descripcion, QStringLiteral("PAGO ABC"));
         QCOMPARE(e.lineas[0].monto, 1150.0);
         QCOMPARE(e.lineas[1].fecha, QStringLiteral("29/02/2024"));
     }
@@ -271,8 +271,8 @@ private slots:
             {"compra: descripción larga", "A1;" + largo(256).toLatin1() + ";1;2;A\r\n", compra,
              QStringLiteral("Línea 1: El campo Descripción admite 255 caracteres")},
             {"compra: línea en blanco al final", "A1;Tornillo;1;2;A\r\n\r\n", compra, QStringLiteral("Línea 2: ") + vacia},
-            {"banco: fecha imposible", "31/02/2024;1;A;5\r\n", banco,
-             QStringLiteral("Línea 1: El campo Fecha no es una fecha día/mes/año \"31/02/2024\"")},
+            {"banco: título en la primera línea", "Fecha;Nro;Descripcion;Total\r\n15/03/2024;1;A;5\r\n", banco,
+             QStringLiteral("Línea 1: El campo Nro Movimiento no es un número \"Nro\"")},
             {"banco: línea en blanco al final", "15/03/2024;1;A;5\r\n\r\n", banco, QStringLiteral("Línea 2: ") + vacia},
             {"banco: línea mala tras una buena", "15/03/2024;1;A;5\r\n15/03/2024;2;B;x\r\n", banco,
              QStringLiteral("Línea 2: El campo Total no es un número \"x\"")},
