@@ -40,7 +40,26 @@
 
 namespace morvel {
 
-void crear_campos_movimiento(QWidget* f, CamposMovimiento& c, bool con_igtf)
+namespace {
+
+// Writes the box's value to the registry each time it gains the focus.
+class NoEndosableAlEntrar : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            if (auto* caja = qobject_cast<QCheckBox*>(o))
+                guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), caja->isChecked() ? 1 : 0);
+        return false;
+    }
+};
+
+}  // namespace
+
+void crear_campos_movimiento(QWidget* f, CamposMovimiento& c, bool con_igtf, GuardarNoEndosable no_endosable)
 {
     c.cmbBancoE = control<QComboBox>(f, QStringLiteral("cmbBancoE"));
     c.cmbBancoEID = control<QComboBox>(f, QStringLiteral("cmbBancoEID"));
@@ -75,9 +94,12 @@ void crear_campos_movimiento(QWidget* f, CamposMovimiento& c, bool con_igtf)
     c.ChkEndosable->setText(QStringLiteral("No Endosable"));
     // the user's last choice, kept for the next voucher or transfer
     c.ChkEndosable->setChecked(a_numero(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), 0)) != 0);
-    QObject::connect(c.ChkEndosable, &QCheckBox::clicked, c.ChkEndosable, [](bool marcado) {
-        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), marcado ? 1 : 0);
-    });
+    if (no_endosable == GuardarNoEndosable::AlEntrar)
+        c.ChkEndosable->installEventFilter(new NoEndosableAlEntrar(c.ChkEndosable));
+    else
+        QObject::connect(c.ChkEndosable, &QCheckBox::clicked, c.ChkEndosable, [](bool marcado) {
+            guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), marcado ? 1 : 0);
+        });
     c.txtCC = control<QLineEdit>(f, QStringLiteral("txtCC"));
     c.lblDescripcc = control<QLabel>(f, QStringLiteral("lblDescripcc"));
     c.Barra = control<QStatusBar>(f, QStringLiteral("Barra"));
@@ -206,9 +228,9 @@ void buscar_beneficiario(CamposMovimiento& c)
     t.busqueda_tipo = kTipos[posicion];
     t.busqueda_texto = c.txtcodBenef->text();
     mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    // the answer replaces the code, an abandoned search's empty one too
     const QString codigo = t.busqueda_codigo.trimmed();
-    if (!codigo.isEmpty())
-        c.txtcodBenef->setText(posicion == 0 ? t.busqueda_valor2.trimmed() + QLatin1Char(' ') + codigo : codigo);
+    c.txtcodBenef->setText(posicion == 0 ? (t.busqueda_valor2.trimmed() + QLatin1Char(' ') + codigo).trimmed() : codigo);
     t.busqueda_tipo = tipo_anterior;
 }
 
@@ -308,7 +330,8 @@ protected:
                 mostrar_formulario_por_nombre(QStringLiteral("FrmBenef"));
                 return true;
             }
-            if (o == c_.txtCC && entrar) {
+            // Enter in the account box is the form's (it moves to the next field): F4 searches
+            if (o == c_.txtCC && tecla == Qt::Key_F4) {
                 buscar_cuenta_contable(c_.txtCC);
                 if (despues_cuenta_)
                     despues_cuenta_->setFocus(Qt::OtherFocusReason);
@@ -413,8 +436,9 @@ void llenar_obras(QComboBox* combo, bool solo_abiertas)
                                : QStringLiteral("SELECT obr_id, obr_des FROM obras ORDER BY obr_des"));
         for (; !rs.eof(); rs.siguiente())
             combo->addItem(item_combo_relleno(rs.texto(QStringLiteral("obr_des")), rs.texto(QStringLiteral("obr_id"))));
-    } catch (const ErrorBD&) {
-        // a company without works keeps the list with its first item only
+    } catch (const ErrorBD& e) {
+        // the list keeps its first item; the opening goes on
+        mostrar_advertencia(QString(), e.mensaje());
     }
 }
 

@@ -40,9 +40,14 @@ struct CamposMovimiento {
     bool cheque_con_ceros = false;
 };
 
+// When the "No Endosable" box writes the user's choice to the registry: on each click, with its
+// new value (the voucher form), or each time it gains the focus, with the value it has then, so
+// that a change is written on the next visit (the transfer form).
+enum class GuardarNoEndosable { AlMarcar, AlEntrar };
 // Creates the block in the form (the code twins hidden, the date today and unticked, the payment
 // forms with "TF" when `con_igtf`).
-void crear_campos_movimiento(QWidget* formulario, CamposMovimiento& c, bool con_igtf);
+void crear_campos_movimiento(QWidget* formulario, CamposMovimiento& c, bool con_igtf,
+                             GuardarNoEndosable no_endosable = GuardarNoEndosable::AlMarcar);
 // With payment form "CH", the paying account's list shown (an expense) and an empty movement
 // number, proposes the paying account's lowest free cheque, 0 when none is left: plain digits,
 // or eight digits with leading zeros (c.cheque_con_ceros).
@@ -66,7 +71,8 @@ std::optional<QString> nombre_beneficiario_clasificado(int clasificacion, const 
 // On leaving txtcodBenef with a code: the name of the beneficiary into txtDescBenef.
 void completar_nombre_beneficiario(CamposMovimiento& c);
 // The catalogue search of the beneficiary (FrmBusAsi, by the classification); the answer goes
-// into txtcodBenef ("V 123" for clients). A search closed without a choice leaves the code.
+// into txtcodBenef ("V 123" for clients); a search closed without a choice leaves it empty
+// (a client's type letter alone when the search kept one).
 // The search kind in use before is restored.
 void buscar_beneficiario(CamposMovimiento& c);
 // The catalogue search of an account of the chart that takes movements, started with the box's

@@ -355,8 +355,10 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
         v.observacion = rs.texto(QStringLiteral("observacion"));
         v.tipo_dnc = rs.texto(QStringLiteral("tipo_dnc"));
         v.nro_nc = rs.texto(QStringLiteral("nro_nc"));
-        v.diferido = a_entero(rs.campo(QStringLiteral("diferido"))) != 0;
-        v.recargo = a_entero(rs.campo(QStringLiteral("recargo"))) != 0;
+        v.diferido_guardado = a_entero(rs.campo(QStringLiteral("diferido")));
+        v.recargo_guardado = a_entero(rs.campo(QStringLiteral("recargo")));
+        v.diferido = v.diferido_guardado != 0;
+        v.recargo = v.recargo_guardado != 0;
         v.id_benef2 = a_entero(rs.campo(QStringLiteral("id_benef2")));
         v.beneficiario2 = rs.texto(QStringLiteral("beneficiario2"));
         v.id_obra = a_entero(rs.campo(QStringLiteral("id_obr")));
@@ -797,8 +799,9 @@ TransferenciaGuardada guardar_transferencia(Conexion& c, const Transferencia& t,
         if (forma == QLatin1String("TR"))
             comisiones_transferencia(t.cuenta_origen, forma, t.numero, t.fecha, t.clave_benef, t.beneficiario, t.tipo_benef,
                                      t.monto, t.recargo);
+        // the IGTF concept names the payment form as chosen (none in payment-type mode)
         if (t.generar_igtf)
-            igtf_egreso(t.cuenta_origen, forma, t.numero, t.fecha, t.monto, r.id_egreso, t.clave_benef, t.beneficiario,
+            igtf_egreso(t.cuenta_origen, t.forma.trimmed(), t.numero, t.fecha, t.monto, r.id_egreso, t.clave_benef, t.beneficiario,
                         t.tipo_benef, t.diferido);
         return r;
     });

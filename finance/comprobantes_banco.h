@@ -50,6 +50,8 @@ struct Comprobante {
     QString tipo_dnc, nro_nc;  // the source document of the opener's lines
     bool diferido = false;
     bool recargo = false;  // "Recargo Comisión"
+    // the two flags as stored (0 or the dialect's true value; other writers may store 1)
+    int diferido_guardado = 0, recargo_guardado = 0;
     int id_benef2 = 0;
     QString beneficiario2;
     int id_obra = 0;

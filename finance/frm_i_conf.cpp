@@ -57,14 +57,13 @@ bool FrmIConf::eventFilter(QObject* objeto, QEvent* evento)
         return QDialog::eventFilter(objeto, evento);
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_F4) {
-        // the second beneficiary is a payee; a search closed without a choice keeps the code
+        // the second beneficiary is a payee; a search closed without a choice empties the code
         Traspaso& t = traspaso();
         t.busqueda_codigo.clear();
         t.busqueda_tipo = 5;
         t.busqueda_texto = txtcodBenef->text();
         mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-        if (!t.busqueda_codigo.trimmed().isEmpty())
-            txtcodBenef->setText(t.busqueda_codigo.trimmed());
+        txtcodBenef->setText(t.busqueda_codigo.trimmed());
         return true;
     }
     if (tecla == Qt::Key_F5) {

@@ -349,8 +349,9 @@ void FrmIngEgr::tomar_linea(QTreeWidgetItem* item)
     QLineEdit* claves[] = {txtidReg, txtIdMov, txtTd, txtNumdoc, txtcodprov, txtidtrab};
     for (int c = ColRegistro; c <= ColTrab; ++c)
         claves[c - ColRegistro]->setText(item->text(c));
-    if (!item->text(ColCentro).isEmpty())
-        cmbCC->setCurrentIndex(std::max(0, cmbCC->findText(item->text(ColCentro))));
+    // a cost centre the list does not hold leaves the list's selection as it is
+    if (const int cc = item->text(ColCentro).isEmpty() ? -1 : cmbCC->findText(item->text(ColCentro)); cc >= 0)
+        cmbCC->setCurrentIndex(cc);
 }
 
 void FrmIngEgr::quitar_linea()
@@ -420,9 +421,9 @@ bool FrmIngEgr::eventFilter(QObject* objeto, QEvent* evento)
 
 void FrmIngEgr::validar_nomina()
 {
-    const std::optional<QString> proceso =
-        ui().entrada(QStringLiteral("NOMBRE"), QStringLiteral("Nombre Proceso"), QStringLiteral("EMPLEADOS"));
-    if (!ChkValidar->isChecked() || !proceso)
+    // the process name is asked for and not used; a cancelled box goes on as well
+    (void)ui().entrada(QStringLiteral("NOMBRE"), QStringLiteral("Nombre Proceso"), QStringLiteral("EMPLEADOS"));
+    if (!ChkValidar->isChecked())
         return;
     for (int i = 0; i < Lista->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = Lista->topLevelItem(i);
@@ -635,8 +636,15 @@ void FrmIngEgr::mostrar_movimiento(int id_mov)
 {
     QString numero;
     bool existe = false;
-    const Comprobante v = cargar_movimiento(conexion(), ingreso_ ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso, id_mov,
-                                            &numero, nullptr, &existe);
+    Comprobante v;
+    try {
+        v = cargar_movimiento(conexion(), ingreso_ ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso, id_mov, &numero, nullptr,
+                              &existe);
+    } catch (const ErrorBD&) {
+        // the load shows no message: a failed read leaves the fields as the opening set them
+        existe = false;
+        v = Comprobante{};
+    }
     // a movement deleted since it was listed leaves the header as the load set it; "Actualizar"
     // then refuses it
     id_mov_ = id_mov;
@@ -668,8 +676,15 @@ void FrmIngEgr::mostrar_movimiento(int id_mov)
         txtconcepto->setText(v.concepto);
         if (!v.asiento.isEmpty())
             lblCC->setText(QStringLiteral("Comprobante # ") + v.asiento);
-        chkDiferido->setChecked(v.diferido);
-        chkrecargo->setChecked(v.recargo);
+        // a box takes the stored value times the dialect's true value: the true value ticks it,
+        // 0 clears it, any other value (1 of another writer) leaves it as it was
+        const auto marcar = [](QCheckBox* caja, int guardado) {
+            const int estado = guardado * sesion().dialecto_verdadero;
+            if (estado == 0 || estado == 1)
+                caja->setChecked(estado == 1);
+        };
+        marcar(chkDiferido, v.diferido_guardado);
+        marcar(chkrecargo, v.recargo_guardado);
         documento_origen_tipo_ = v.tipo_dnc;
         documento_origen_numero_ = v.nro_nc;
     }
@@ -896,15 +911,12 @@ void FrmIngEgr::imprimir(double total, bool reimpresion)
     d.codigo_benef = txtcodBenef->text();
     d.pagado_a = txtDescBenef->text();
     try {
-        // the paid-to name of a supplier comes from its record; another payee's from its record
-        // on a reprint only (a new voucher pays the name typed in it)
-        QString nombre;
+        // the paid-to name of a supplier is its record's (empty when it has none); another
+        // payee's is its record's on a reprint only (a new voucher pays the name typed in it)
         if (cmbClasificacion->currentIndex() == 1)
-            nombre = buscar_razon_social_proveedor(txtcodBenef->text().trimmed());
+            d.pagado_a = buscar_razon_social_proveedor(txtcodBenef->text().trimmed());
         else if (reimpresion && cmbClasificacion->currentIndex() == 3 && es_numerico(txtcodBenef->text().trimmed()))
-            nombre = nombre_beneficiario(a_entero(txtcodBenef->text().trimmed()));
-        if (!nombre.isEmpty())
-            d.pagado_a = nombre;
+            d.pagado_a = nombre_beneficiario(a_entero(txtcodBenef->text().trimmed()));
     } catch (const ErrorBD&) {
     }
     imprimir_cheque_comprobante(d);

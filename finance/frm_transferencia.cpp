@@ -61,7 +61,7 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre), menu_opener
     setObjectName(QStringLiteral("FrmTransferencia"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Transferencia"));
-    crear_campos_movimiento(this, *this, false);
+    crear_campos_movimiento(this, *this, false, GuardarNoEndosable::AlEntrar);
     Label1 = new QLabel(QStringLiteral("Del Banco/Caja:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(QStringLiteral("Al Banco/Caja:"), this);
@@ -337,8 +337,8 @@ void FrmTransferencia::guardar_transferencia()
                 mostrar_comprobante(g.id_egreso);
         }
     } catch (const ErrorBD& e) {
+        // a confirmed save closes the form also when its writes failed (nothing of it is kept)
         mostrar_advertencia(QString(), e.mensaje());
-        return;
     }
     accept();
 }
@@ -372,8 +372,8 @@ void FrmTransferencia::cargar_transferencia(int id_egreso)
     paso([&] {
         if (!modo_tipo_pago_)
             cmbFp->setCurrentText(t.forma);
-        else if (t.tp_id > 0)
-            cmbTp->setCurrentIndex(std::max(0, cmbTp->findData(t.tp_id)));
+        else  // a line without a payment type shows the empty first entry
+            cmbTp->setCurrentIndex(t.tp_id > 0 ? std::max(0, cmbTp->findData(t.tp_id)) : 0);
     });
     txtNroDepCh->setText(t.numero);
     chkDTPFecha->setChecked(t.fecha.isValid());
@@ -421,7 +421,7 @@ void FrmTransferencia::valorTp(const QString& tipo_pago)
     for (const QVariantMap& e : contexto_menu().caja_cuentas) {
         if (!e.contains(QStringLiteral("descripcion")) || e.value(QStringLiteral("descripcion")).toString() != tipo_pago)
             continue;
-        txtMonto->setText(numero_plano_caja(QString::number(a_numero(e.value(QStringLiteral("monto"))), 'f', 2)));
+        txtMonto->setText(numero_plano_caja(QString::number(a_numero(e.value(QStringLiteral("monto"))), 'f', 10)));
         return;
     }
 }
@@ -496,11 +496,11 @@ void FrmTransferencia::imprimir_comprobante()
 
 void FrmTransferencia::mostrar_comprobante(int id_egreso)
 {
+    // the movement stays handed over: "Actualizar" then does nothing until another opener
+    // sets it back to 0
     traspaso().busqueda_tipo = 2;
     contexto_menu().banco_movimiento = id_egreso;
     mostrar_formulario_por_nombre(QStringLiteral("FrmCIngEgr"), QStringLiteral("Comprobantes"));
-    // the transfer stays savable after its voucher was shown
-    contexto_menu().banco_movimiento = 0;
 }
 
 void FrmTransferencia::reimprimir_cheque()
@@ -539,12 +539,8 @@ void FrmTransferencia::imprimir_cheque(int id_egreso, const QString& comprobante
     d.no_endosable = ChkEndosable->isChecked();
     d.concepto = txtconcepto->text();
     d.codigo_benef = t.clave_benef;
-    d.pagado_a = t.beneficiario;
-    if (t.tipo_benef == 1) {
-        const QString razon = buscar_razon_social_proveedor(t.clave_benef);
-        if (!razon.isEmpty())
-            d.pagado_a = razon;
-    }
+    // a supplier is paid under its record's name (empty when it has none)
+    d.pagado_a = t.tipo_benef == 1 ? buscar_razon_social_proveedor(t.clave_benef) : t.beneficiario;
     imprimir_cheque_comprobante(d);
 }
 

@@ -116,7 +116,7 @@ ComprobanteHoja armar_comprobante_banco(Hoja& h, int clase, int id_mov, const Op
         e.tamano = 8.4;
         e.fuente = QStringLiteral("Arial");
     });
-    preparar_encabezado_reporte(h, QStringLiteral("Comprobante de Bancos"), 1, o.detalles, 1, 2, 2, 4, false, 2);
+    preparar_encabezado_reporte(h, QStringLiteral("Comprobante de Bancos"), 1, o.detalles, 1, 2, 2, 3, false, 2);
 
     banda(h, 6, QString());
     etiqueta(h, 1, 7, QStringLiteral("Beneficiario:"));

@@ -655,6 +655,15 @@ private slots:
         const QString otra_vez = ventas::texto_pdf(reimpreso);
         QVERIFY2(otra_vez.contains(QStringLiteral("8 SERVICIOS REGISTRADOS CA")), qPrintable(otra_vez));
         QVERIFY2(otra_vez.contains(QStringLiteral("JUAN ROJAS")), qPrintable(otra_vez));  // the payee on the cheque
+        // a supplier without a record is paid under its record's empty name: the code alone
+        f->cmbClasificacion->setCurrentIndex(1);
+        f->txtcodBenef->setText(QStringLiteral("PX9"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Re-Imprimir el Documento?")).responder_impresora(true);
+        f->reimprimir_comprobante();
+        guion().verificar();
+        const QString sin_registro = ventas::texto_pdf(reimpreso);
+        QVERIFY2(sin_registro.contains(QStringLiteral("PX9")), qPrintable(sin_registro));
+        QVERIFY2(!sin_registro.contains(QStringLiteral("PX9 Juan Rojas")), qPrintable(sin_registro));
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
         impresora.setOutputFileName(QString());
         traspaso().pago_desde_asiento = 0;
@@ -954,17 +963,32 @@ private slots:
         QCOMPARE(t->txtNroDepCh->text(), QStringLiteral("202"));
         QCOMPARE(t->txtconcepto->text(), QStringLiteral("FONDO DE CAJA"));
         // its beneficiary changed on both movements, with no audit row of its own: the caption
-        // runs the search (closed here without a choice) and names the code typed
+        // runs the search, whose answer names the code
         registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
             auto* d = new QDialog;
             d->setObjectName(QStringLiteral("FrmBusAsi"));
             return d;
         });
+        const auto elige = [](const char* letra, const char* codigo) {
+            return [letra, codigo](QDialog&) {
+                traspaso().busqueda_valor2 = QString::fromLatin1(letra);
+                traspaso().busqueda_codigo = QString::fromLatin1(codigo);
+                return int(QDialog::Accepted);
+            };
+        };
+        // a search closed without a choice empties the code: asked, then refused, nothing stored
         t->cmbClasificacion->setCurrentIndex(1);
         t->txtcodBenef->setText(QStringLiteral("P1"));
         t->txtDescBenef->setText(QStringLiteral("OTRO NOMBRE"));
         guion()
-            .responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"))
+            .responder_modal(elige("", ""), QStringLiteral("FrmBusAsi"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Confirma actualizar el beneficiario?"))
+            .esperar_mensaje(QStringLiteral("Debe especificar un beneficiario"));
+        t->cambiar_beneficiario();
+        QVERIFY(t->txtcodBenef->text().isEmpty());
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxp WHERE id_mov = ?"), {id_egreso}), QStringLiteral("EMPRESA"));
+        guion()
+            .responder_modal(elige("", "P1"), QStringLiteral("FrmBusAsi"))
             .responder_pregunta(Respuesta::Si, QStringLiteral("Confirma actualizar el beneficiario?"))
             .esperar_mensaje(QStringLiteral("Proceso realizado con éxito!!!"));
         t->cambiar_beneficiario();
@@ -975,9 +999,9 @@ private slots:
         // the change tests no right: a read-only user makes it too
         sql(QStringLiteral("UPDATE permisologia SET lectura = -1 WHERE men_id = '02.002'"));
         t->cmbClasificacion->setCurrentIndex(0);
-        t->txtcodBenef->setText(QStringLiteral("V 123"));
+        t->txtcodBenef->clear();
         guion()
-            .responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"))
+            .responder_modal(elige("V", "123"), QStringLiteral("FrmBusAsi"))
             .responder_pregunta(Respuesta::Si, QStringLiteral("Confirma actualizar el beneficiario?"))
             .esperar_mensaje(QStringLiteral("Proceso realizado con éxito!!!"));
         t->cambiar_beneficiario();
@@ -1240,14 +1264,17 @@ private slots:
         // Enter in the dialog's code searches the payees; the form's search kind is put back
         traspaso().busqueda_tipo = 44;
         int tipo_en_dialogo = 0;
-        QString codigo_en_dialogo;
+        QString codigo_en_dialogo, codigo_tras_abandono = QStringLiteral("sin buscar");
         guion()
             .responder_clave(QStringLiteral("4321"))
             .responder_modal(
-                [&codigo_en_dialogo](QDialog& d) {
+                [&](QDialog& d) {
                     auto* caja = d.findChild<QLineEdit*>(QStringLiteral("txtcodBenef"));
                     QTest::keyClick(caja, Qt::Key_Return);
                     codigo_en_dialogo = caja->text();
+                    // a search closed without a choice empties the code
+                    QTest::keyClick(caja, Qt::Key_F4);
+                    codigo_tras_abandono = caja->text();
                     return int(QDialog::Rejected);
                 },
                 QStringLiteral("FrmIConf"))
@@ -1257,11 +1284,13 @@ private slots:
                     traspaso().busqueda_codigo = QStringLiteral("1");
                     return int(QDialog::Accepted);
                 },
-                QStringLiteral("FrmBusAsi"));
+                QStringLiteral("FrmBusAsi"))
+            .responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
         f->informacion_adicional();
         guion().verificar();
         QCOMPARE(tipo_en_dialogo, 5);
         QCOMPARE(codigo_en_dialogo, QStringLiteral("1"));
+        QCOMPARE(codigo_tras_abandono, QString());
         QCOMPARE(traspaso().busqueda_tipo, 44);
         // the account, through the real pick list, which opens on the account the opener handed
         // over; then the form closes, with no audit row of the change
@@ -1524,25 +1553,30 @@ private slots:
         QCOMPARE(texto_busqueda, QStringLiteral("CUAT"));
         QCOMPARE(f->txtcodBenef->text(), QStringLiteral("V 456"));
         QCOMPARE(traspaso().busqueda_tipo, 44);
-        // a worker; a search closed without a choice keeps the code
+        // a worker; a search closed without a choice empties the code
         guion().responder_modal(
             [&](QDialog&) {
                 tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo.clear();
                 return int(QDialog::Rejected);
             },
             QStringLiteral("FrmBusAsi"));
         f->cmbClasificacion->setCurrentIndex(2);
         tecla(f->txtcodBenef, Qt::Key_Return);
         QCOMPARE(tipo, 10);
-        QCOMPARE(f->txtcodBenef->text(), QStringLiteral("V 456"));
+        QCOMPARE(f->txtcodBenef->text(), QString());
 
-        // the accounting account: its description, "NO ESPECIFICADA" for none; Enter searches
+        // the accounting account: its description, "NO ESPECIFICADA" for none
         f->txtCC->setText(QStringLiteral("5.1.01"));
         enviar(f->txtCC, QEvent::FocusOut);
         QCOMPARE(f->lblDescripcc->text(), QStringLiteral("SERVICIOS"));
         f->txtCC->clear();
         enviar(f->txtCC, QEvent::FocusOut);
         QCOMPARE(f->lblDescripcc->text(), QStringLiteral("NO ESPECIFICADA"));
+        // Enter is the form's (the next field); F4 searches
+        tecla(f->txtCC, Qt::Key_Return);
+        guion().verificar();
+        QVERIFY(f->txtCC->text().isEmpty());
         guion().responder_modal(
             [&](QDialog&) {
                 tipo = traspaso().busqueda_tipo;
@@ -1550,7 +1584,7 @@ private slots:
                 return int(QDialog::Accepted);
             },
             QStringLiteral("FrmBusAsi"));
-        tecla(f->txtCC, Qt::Key_Return);
+        tecla(f->txtCC, Qt::Key_F4);
         QCOMPARE(tipo, 0);
         QCOMPARE(f->txtCC->text(), QStringLiteral("5.1.01"));
 
@@ -1732,7 +1766,8 @@ private slots:
         escribir(QStringLiteral("5.1.01"), QStringLiteral("ROJAS LUIS/Bono"), QStringLiteral("50"));
         escribir(QString(), QStringLiteral("sin barra"), QStringLiteral("5"));
         f->ChkValidar->setChecked(true);
-        guion().responder_entrada(QStringLiteral("EMPLEADOS"), QStringLiteral("Nombre Proceso"));
+        // the process name is not used: a cancelled box completes the lines as well
+        guion().responder_entrada(std::nullopt, QStringLiteral("Nombre Proceso"));
         emit f->ChkValidar->clicked(true);
         QCOMPARE(f->Lista->topLevelItem(0)->text(0), QStringLiteral("6.1.20"));
         QCOMPARE(f->Lista->topLevelItem(1)->text(0), QStringLiteral("5.1.01"));
@@ -1770,7 +1805,7 @@ private slots:
         m.banco_movimiento = 0;
         m.retenciones_documento.assign(1, QVariantMap{});
         m.caja_cuentas = {QVariantMap{{QStringLiteral("descripcion"), QStringLiteral("EFECTIVO")}, {QStringLiteral("monto"), 250.5}},
-                          QVariantMap{{QStringLiteral("descripcion"), QStringLiteral("PUNTO DE VENTA")}, {QStringLiteral("monto"), 80.0}},
+                          QVariantMap{{QStringLiteral("descripcion"), QStringLiteral("PUNTO DE VENTA")}, {QStringLiteral("monto"), 80.125}},
                           QVariantMap{}};
         traspaso().banco_cuenta = QStringLiteral("CJ");
 
@@ -1788,8 +1823,9 @@ private slots:
         QVERIFY(t->chkDiferido->isChecked() && !t->chkDiferido->isEnabled());
         QVERIFY(t->modo_tipo_pago());
         QVERIFY(t->cmbFp->isHidden() && !t->cmbTp->isHidden() && !t->txtDolar->isHidden());
+        // the closing's total as a plain number, its decimals kept
         t->valorTp(QStringLiteral("PUNTO DE VENTA"));
-        QCOMPARE(t->txtMonto->text(), QStringLiteral("80"));
+        QCOMPARE(t->txtMonto->text(), QStringLiteral("80,125"));
         t->valorTp(QStringLiteral("OTRO"));
         QCOMPARE(t->txtMonto->text(), QStringLiteral("0"));
         t->cmbTp->setCurrentIndex(t->cmbTp->findText(QStringLiteral("EFECTIVO")));
@@ -1843,6 +1879,17 @@ private slots:
         m.banco_modo = 0;
         m.caja_cuentas.assign(1, QVariantMap{});
         traspaso().banco_cuenta.clear();
+
+        // a payment type stands for the payment form: the movements take "EF", the IGTF concept
+        // names no payment form
+        Transferencia tp = traspaso_b1_b2(QString(), QStringLiteral("91"));
+        tp.tp_id = 4;
+        tp.generar_igtf = true;
+        const TransferenciaGuardada g = guardar_transferencia(conexion(), tp, 0);
+        QCOMPARE(texto(QStringLiteral("SELECT tipo_mov FROM enc_cxp WHERE id_mov = ?"), {g.id_egreso}), QStringLiteral("EF"));
+        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {g.id_egreso}),
+                 QStringLiteral("Impuesto a las Grandes Transacciones Financieras  91 EMPRESA monto ") +
+                     formatear_numero(300, empresa().formato_numero));
     }
 
     void series_de_chequeras()
@@ -2118,6 +2165,17 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT id_trab FROM ren_cxp WHERE id_mov = ?"), {id}), 7);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
 
+        // the flags: the true value ticks the box, 0 clears it, 1 (another writer's) leaves it as
+        // the opening left it
+        for (const auto& [guardado, marcada] : {std::pair{-1, true}, std::pair{0, false}, std::pair{1, false}}) {
+            sql(QStringLiteral("UPDATE enc_cxp SET diferido = ?, recargo = ? WHERE id_mov = ?"), {guardado, guardado, id});
+            f = abrir_egreso_guardado(id);
+            QCOMPARE(f->chkDiferido->isChecked(), marcada);
+            QCOMPARE(f->chkrecargo->isChecked(), marcada);
+            delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        }
+        sql(QStringLiteral("UPDATE enc_cxp SET diferido = 0, recargo = 0 WHERE id_mov = ?"), {id});
+
         // the rewrite keeps the stored account whatever the voucher names, and takes a movement
         // stored without a concept
         sql(QStringLiteral("UPDATE enc_cxp SET concepto = '' WHERE id_mov = ?"), {id});
@@ -2290,6 +2348,62 @@ private slots:
         };
         QCOMPARE(voucher(0), QStringLiteral("2|0|"));
         QCOMPARE(voucher(id), QStringLiteral("2|%1|Comprobante de Egreso Nro %1").arg(id));
+
+        // the voucher shown from the form leaves its movement handed over: "Actualizar" then does
+        // nothing and says nothing, the stored transfer stays as it is
+        m.banco_movimiento = 0;
+        m.banco_modo = id;
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* c = qobject_cast<FrmCIngEgr*>(w))
+                    c->close();
+        });
+        t->cmdImprimir->click();
+        QCOMPARE(int(m.banco_movimiento), id);
+        const int egresos = contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp"));
+        t->cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), egresos);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {id}), 1);
+        delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+        m.banco_movimiento = 0;
+        m.banco_modo = 0;
+
+        // "No Endosable" is written when the box gains the focus, with the value it has then
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), 0);
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        const auto ne = [] { return leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne")).toInt(); };
+        t->ChkEndosable->click();
+        QCOMPARE(ne(), 0);
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(t->ChkEndosable, &entra);
+        QCOMPARE(ne(), 1);
+
+        // a confirmed save whose writes fail shows the error and closes the form, nothing kept
+        t->cmbBancoE->setCurrentIndex(t->cmbBancoEID->findText(QStringLiteral("B1")));
+        t->cmbBancoI->setCurrentIndex(t->cmbBancoIID->findText(QStringLiteral("B2")));
+        t->chkDTPFecha->setChecked(true);
+        t->DTPFecha->setDate(kDia);
+        t->cmbFp->setEditText(QStringLiteral("CH"));
+        t->txtNroDepCh->setText(QStringLiteral("77"));
+        t->txtMonto->setText(QStringLiteral("10"));
+        t->txtconcepto->setText(QStringLiteral("cheque"));
+        t->cmbClasificacion->setCurrentIndex(3);
+        t->txtcodBenef->setText(QStringLiteral("1"));
+        t->txtDescBenef->setText(QStringLiteral("EMPRESA"));
+        sql(QStringLiteral("DROP TABLE cb_nro_cheques"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso del banco"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("IGTF"))
+            .esperar_mensaje();
+        t->cmdAdd->click();
+        guion().verificar();
+        sql(QStringLiteral("CREATE TABLE cb_nro_cheques (id_cb VARCHAR(30) NOT NULL, numero INT NOT NULL, "
+                           "usado SMALLINT NOT NULL, PRIMARY KEY (id_cb, numero))"));
+        QCOMPARE(t->result(), int(QDialog::Accepted));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), egresos);
+        delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
 
         // an expense that no income names: the form looks like a new transfer, without a message
         const int suelto = guardar_comprobante(conexion(), egreso(QStringLiteral("DP"), QStringLiteral("72"), 10)).id_mov;

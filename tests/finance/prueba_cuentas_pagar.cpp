@@ -20,7 +20,9 @@
 #include "finance/payables/registro_cxp.h"
 #include "finance/frm_oi_ant.h"
 #include "finance/registro_pagos.h"
+#include "core/rutinas/reportes.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/sales/datos_ventas.h"
 #include "tests/support/vistas_prueba.h"
 
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -1090,6 +1093,55 @@ private slots:
         QVERIFY(!f->cmdAdd->isEnabled());
         contexto_menu().permiso_relacion_gastos = 0;
         delete f;
+    }
+
+    // A new advance's cheque is printed endorsable whatever the box holds; its reprint follows
+    // the box.
+    void cheque_de_un_anticipo_nuevo_y_su_reimpresion()
+    {
+        registrar_formularios_cxp();
+        const double igtf = empresa().empresa_porc_igtf;
+        empresa().empresa_porc_igtf = 0;
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.006'"));
+        insertar(QStringLiteral("permisologia"), {{"men_id", "03.006"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        menu_codigo_actual() = QStringLiteral("03.006");
+        traspaso().banco_desde_asiento = 0;
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET pos_monto_ch_x = 150, pos_monto_ch_y = 10, pos_benef_ch_x = 20, "
+                           "pos_benef_ch_y = 25, pos_cta_end_x = 120, pos_cta_end_y = 60, lineas = 0 WHERE codigo = 'B1'"));
+        QPrinter& impresora = impresora_actual();
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        const QString al_guardar = carpeta_temporal() + QStringLiteral("/cheque_anticipo.pdf");
+        const QString al_reimprimir = carpeta_temporal() + QStringLiteral("/cheque_anticipo_reimpreso.pdf");
+        impresora.setOutputFileName(al_guardar);
+        auto* f = new FrmAnticipo;
+        f->cmbCB->setCurrentIndex(f->cmbidcb->findText(QStringLiteral("B1")));
+        f->cmbClasificacion->setCurrentIndex(1);
+        f->txtcodBenef->setText(QStringLiteral("P1"));
+        f->leer_nombre_beneficiario();
+        f->txtCC->setText(QStringLiteral("2.1.01"));
+        f->txtconcepto->setText(QStringLiteral("anticipo"));
+        f->txtMonto->setText(QStringLiteral("90"));
+        f->DTPFecha->setDate(kDia);
+        f->cmbFp->setCurrentText(QStringLiteral("CH"));
+        f->txtNroDepCh->setText(QStringLiteral("61"));
+        f->ChkEndosable->setChecked(true);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Imprimir el Documento?")).responder_impresora(true);
+        f->cmdAdd->click();
+        guion().verificar();
+        const QString guardado = ventas::texto_pdf(al_guardar);
+        QVERIFY2(guardado.contains(QStringLiteral("PROVEEDOR UNO")), qPrintable(guardado));
+        QVERIFY2(!guardado.contains(QStringLiteral("NO ENDOSABLE")), qPrintable(guardado));
+        impresora.setOutputFileName(al_reimprimir);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Re-Imprimir el Documento?")).responder_impresora(true);
+        f->cmdReimp->click();
+        guion().verificar();
+        const QString reimpreso = ventas::texto_pdf(al_reimprimir);
+        QVERIFY2(reimpreso.contains(QStringLiteral("NO ENDOSABLE")), qPrintable(reimpreso));
+        delete f;
+        impresora.setOutputFileName(QString());
+        empresa().empresa_porc_igtf = igtf;
     }
 
     void ventana_de_anticipo_en_cobranza_en_lotes()
