@@ -455,7 +455,9 @@ int importar_centros_costo(Conexion& c, const QString& ruta, bool con_titulo) {
     try {
         for (const LineaImportacion& l : archivo.lineas) {
             l.exigir_campos(3);
-            const int id = int(l.entero(0, QStringLiteral("Código"), 1, std::numeric_limits<int>::max()));
+            const int id = int(l.entero(0, QStringLiteral("Código"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            // a code of 0 would take the next free code on a server (its key counts on by itself)
+            if (id == 0) l.rechazar(QStringLiteral("El campo Código no puede ser 0"));
             claves.anotar(l, QString::number(id));
             const QString descripcion = l.texto(1, QStringLiteral("Descripción"), lim);
             const int tipo = int(l.entero(2, QStringLiteral("Cod. Clafisicación"), 1, std::numeric_limits<int>::max()));

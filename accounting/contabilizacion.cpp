@@ -309,16 +309,12 @@ bool escribir_comprobante(Conexion& c, ComprobanteContable k, const QString& mm_
     // Amounts to the cent (or the voucher's own decimals), as the journal keeps them. A voucher
     // whose source figures do not balance is written with its difference (the journal browser
     // lists it among the unbalanced entries); a purchase voucher takes a difference below 5 from
-    // its lines and is refused with a larger one, naming its document.
+    // its lines and keeps a larger one as it is.
     for (RenglonAsiento& r : k.renglones) {
         r.debe = redondear(r.debe, k.decimales);
         r.haber = redondear(r.haber, k.decimales);
     }
     if (k.ajustar_diferencia) ajustar_diferencia(k.renglones, diferencia_comprobante(k.renglones));
-    const double diferencia = diferencia_comprobante(k.renglones);
-    if (k.ajustar_diferencia && std::fabs(diferencia) >= 0.5 * std::pow(10.0, -k.decimales))
-        throw ErrorContabilizacion(QStringLiteral("El asiento de %1 no cuadra: la diferencia entre el debe y el haber es %2")
-                                       .arg(k.documento, formatear_decimales(diferencia, std::max(2, k.decimales))));
 
     const NumeroAsiento n = numerar_asiento(c, k.fecha);
     for (const SelloOrigen& s : k.sellos) {
@@ -368,7 +364,7 @@ bool escribir_comprobante(Conexion& c, ComprobanteContable k, const QString& mm_
 namespace {
 
 FalloContable fallo(const FilaPendiente& f, const QString& paso, const QString& mensaje, const QString& sql = {}) {
-    return {f.rotulo() + QLatin1Char(' ') + f.columna(2), paso, mensaje, sql, f.rotulo()};
+    return {f.rotulo() + QLatin1Char(' ') + f.columna(2), paso, mensaje, sql, f.rotulo(), f.retencion()};
 }
 
 }  // namespace

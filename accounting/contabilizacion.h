@@ -174,6 +174,7 @@ struct FalloContable {
     QString mensaje;
     QString sql;      // the statement, with its "?" (never values)
     QString fila;     // the row's own caption: "Serie Número"
+    bool retencion = false;  // the row is a withholding ("*" kind)
 };
 struct ResultadoContabilizacion {
     QStringList numeros;     // entry numbers written

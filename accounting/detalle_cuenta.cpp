@@ -29,6 +29,12 @@ QString documento_asiento(Conexion& c, const QString& modulo, const QString& num
 }
 
 std::vector<MovimientoCuenta> movimientos_cuenta(Conexion& c, const QString& cuenta, int anio) {
+    std::vector<MovimientoCuenta> r;
+    movimientos_cuenta(c, cuenta, anio, [&](const MovimientoCuenta& m) { r.push_back(m); });
+    return r;
+}
+
+void movimientos_cuenta(Conexion& c, const QString& cuenta, int anio, const std::function<void(const MovimientoCuenta&)>& cada) {
     QString sql = QStringLiteral("SELECT a.as_numero, a.as_fecha, r.das_cc_asi, r.das_descripcion, r.das_debe, r.das_haber, "
                                  "r.das_registro, a.as_modulo FROM enc_asiento a INNER JOIN ren_asiento r ON a.as_id = r.das_id "
                                  "WHERE r.das_cc_asi = ?");
@@ -38,7 +44,6 @@ std::vector<MovimientoCuenta> movimientos_cuenta(Conexion& c, const QString& cue
         v << QDate(anio, 1, 1) << QDate(anio + 1, 1, 1);
     }
     sql += QStringLiteral(" ORDER BY a.as_fecha DESC, r.das_registro");
-    std::vector<MovimientoCuenta> r;
     Recordset rs;
     rs.abrir(c, sql, v, true);
     for (; !rs.eof(); rs.siguiente()) {
@@ -52,9 +57,8 @@ std::vector<MovimientoCuenta> movimientos_cuenta(Conexion& c, const QString& cue
         m.registro = rs.entero_largo(QStringLiteral("das_registro"));
         m.modulo = rs.texto(QStringLiteral("as_modulo"));
         m.documento = documento_asiento(c, m.modulo, m.numero, &m.tercero);
-        r.push_back(m);
+        cada(m);
     }
-    return r;
 }
 
 int mover_renglones_cuenta(Conexion& c, const std::vector<qlonglong>& registros, const QString& cuenta) {
@@ -84,9 +88,12 @@ bool leer_datos_renglon(Conexion& c, qlonglong registro, DatosRenglon& d) {
 }
 
 void guardar_datos_renglon(Conexion& c, qlonglong registro, const DatosRenglon& d) {
+    // the texts as typed, an empty one as an empty text (a null text would be written as NULL)
+    auto texto = [](const QString& t) { return t.isNull() ? QStringLiteral("") : t; };
     c.ejecutar(QStringLiteral("UPDATE ren_asiento SET das_codprov = ?, das_id_trab = ?, das_id_ben = ?, das_id_obr = ?, "
                               "das_cc_banco = ?, das_tipo = ?, das_codigo = ?, das_documento = ? WHERE das_registro = ?"),
-               {d.codprov, d.id_trab, d.id_ben, d.id_obr, d.cc_banco, d.tipo, d.codigo, d.documento, registro});
+               {texto(d.codprov), d.id_trab, d.id_ben, d.id_obr, texto(d.cc_banco), texto(d.tipo), texto(d.codigo),
+                texto(d.documento), registro});
 }
 
 }  // namespace morvel

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 namespace morvel {
@@ -29,6 +30,8 @@ struct MovimientoCuenta {
 QString documento_asiento(Conexion& c, const QString& modulo, const QString& numero, QString* tercero = nullptr);
 // The lines posted to exactly that account (of year `anio` when not 0), latest entry first.
 std::vector<MovimientoCuenta> movimientos_cuenta(Conexion& c, const QString& cuenta, int anio);
+// The same, each line handed on as it is read (a failure later leaves those handed).
+void movimientos_cuenta(Conexion& c, const QString& cuenta, int anio, const std::function<void(const MovimientoCuenta&)>& cada);
 // Moves the lines to the account, in one unit of work. Returns the lines moved.
 int mover_renglones_cuenta(Conexion& c, const std::vector<qlonglong>& registros, const QString& cuenta);
 

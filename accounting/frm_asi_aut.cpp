@@ -369,7 +369,10 @@ void FrmAsiAut::procesar_asientos_modulo() {
     const bool muestra_avance = modulo_texto_ != QLatin1String("Almacenes") && modulo_texto_ != QStringLiteral("Nóminas") &&
                                 modulo_texto_ != QStringLiteral("Depreciación");
     if (Lista->topLevelItemCount() == 0) {
-        if (muestra_avance) mostrar_advertencia(QStringLiteral("No hay Asientos por Contabilizar"));
+        // Sales and purchases run two routines (withholdings, then documents), each of which says so.
+        const bool dos = modulo_texto_ == QLatin1String("Ventas") || modulo_texto_ == QLatin1String("Compras");
+        if (muestra_avance)
+            for (int i = 0; i < (dos ? 2 : 1); ++i) mostrar_advertencia(QStringLiteral("No hay Asientos por Contabilizar"));
         return;
     }
     // The sales documents are posted only when the debit-fiscal account of the list's first
@@ -427,7 +430,8 @@ void FrmAsiAut::procesar_asientos_modulo() {
                 mostrar_advertencia(f.mensaje);
                 continue;
             }
-            QLabel* rotulo = modulo_texto_ == QLatin1String("Compras") ? lblError : lblNroMov;
+            // the purchase documents' failures go to the error label; withholdings' to the progress one
+            QLabel* rotulo = modulo_texto_ == QLatin1String("Compras") && !f.retencion ? lblError : lblNroMov;
             rotulo->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
             rotulo->setText(QStringLiteral("Error en el Movimiento ") + f.rotulo);
             if (f.sql.isEmpty()) {

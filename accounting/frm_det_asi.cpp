@@ -193,10 +193,10 @@ void FrmDetAsi::VerReporte() {
     f.libres = chkMov->isChecked();
     limpiar_grilla_asientos();
     try {
-        const std::vector<FilaAsiento> filas = listar_asientos(conexion(), f);
-        fpAsientos->setRowCount(int(filas.size()) + 1);
+        // each entry written as it is read: a failure keeps the rows written so far
         int r = 1;
-        for (const FilaAsiento& a : filas) {
+        listar_asientos(conexion(), f, [&](const FilaAsiento& a) {
+            fpAsientos->setRowCount(r + 1);
             auto* marca = celda(QVariant());
             marca->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             marca->setCheckState(Qt::Unchecked);
@@ -209,7 +209,7 @@ void FrmDetAsi::VerReporte() {
             for (int c = 0; c < fpAsientos->columnCount(); ++c)
                 fpAsientos->item(r, c)->setToolTip(QStringLiteral("Presione doble clic para visualizar el asiento"));
             ++r;
-        }
+        });
         registrar_auditoria(QStringLiteral("Visualizó ") + windowTitle() + QStringLiteral(" Período ") + cmbMes->currentText() + u' ' +
                                 cmbAno->currentText() + QStringLiteral(" Modulo ") + cmbModulo->currentText(),
                             this);

@@ -255,7 +255,6 @@ FrmTasaInt::FrmTasaInt(QWidget* padre) : QDialog(padre) {
     aplicar_estilo_formulario(this);
     agregar_encabezado_empresa(this);
     cargar_periodos_ipc();
-    cmbperiodo->setCurrentIndex(-1);
     inic_mstasa();
     registrar_auditoria(QStringLiteral("Entró  ") + windowTitle(), this);
 }
@@ -266,6 +265,8 @@ void FrmTasaInt::cargar_periodos_ipc() {
         cmbperiodo->addItems(periodos_ipc(conexion()));
     } catch (const ErrorBD&) {
     }
+    // no period chosen: the grid may still show another period's values
+    cmbperiodo->setCurrentIndex(-1);
 }
 
 bool FrmTasaInt::eventFilter(QObject* o, QEvent* e) {
@@ -510,7 +511,8 @@ void FrmDetCta::cargar_movimientos_cuenta() {
     Lista->clear();
     try {
         const QString mascara = empresa().formato_numero;
-        for (const MovimientoCuenta& m : movimientos_cuenta(conexion(), cuenta_, cmbAno->currentText().toInt())) {
+        // each line shown as it is read: a failure keeps the rows added so far
+        movimientos_cuenta(conexion(), cuenta_, cmbAno->currentText().toInt(), [&](const MovimientoCuenta& m) {
             auto* i = new QTreeWidgetItem(Lista);
             i->setCheckState(0, chkTodos->isChecked() ? Qt::Checked : Qt::Unchecked);
             i->setText(0, m.numero);
@@ -525,7 +527,7 @@ void FrmDetCta::cargar_movimientos_cuenta() {
             i->setText(7, m.documento);
             i->setText(8, m.tercero);
             i->setText(9, m.modulo);
-        }
+        });
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -621,14 +623,23 @@ FrmAsiAvan::FrmAsiAvan(QWidget* padre) : QDialog(padre) {
     aplicar_estilo_formulario(this);
     cmbObras->addItem(QStringLiteral("(Seleccione)"));
     cmbBanco->addItem(QStringLiteral("(Seleccione)"));
-    DatosRenglon d;
+    // each list that fails to fill shows the warning; the line is shown all the same
     try {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT obr_id, obr_des FROM obras ORDER BY obr_des"));
         for (; !rs.eof(); rs.siguiente()) cmbObras->addItem(item_combo_relleno(a_texto(rs.campo(1)), a_texto(rs.campo(0))));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    try {
         Recordset bancos;
         bancos.abrir(QStringLiteral("SELECT codigo FROM cuentas_bancarias ORDER BY codigo"));
         for (; !bancos.eof(); bancos.siguiente()) cmbBanco->addItem(a_texto(bancos.campo(0)));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    DatosRenglon d;
+    try {
         if (!leer_datos_renglon(conexion(), traspaso().asiento_renglon_registro, d)) return;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -642,8 +653,13 @@ FrmAsiAvan::FrmAsiAvan(QWidget* padre) : QDialog(padre) {
         for (int i = 1; i < cmbObras->count(); ++i)
             if (valor_oculto_combo(cmbObras->itemText(i)).toInt() == d.id_obr) cmbObras->setCurrentIndex(i);
     if (!d.cc_banco.trimmed().isEmpty()) {
-        const int i = cmbBanco->findText(d.cc_banco.trimmed());
-        if (i >= 0) cmbBanco->setCurrentIndex(i);
+        // the stored code is shown (and saved again) even when no bank account has it any more
+        int i = cmbBanco->findText(d.cc_banco.trimmed());
+        if (i < 0) {
+            cmbBanco->addItem(d.cc_banco.trimmed());
+            i = cmbBanco->count() - 1;
+        }
+        cmbBanco->setCurrentIndex(i);
     }
     txtDocumento->setText(d.documento);
     mostrar_nombres();
@@ -752,8 +768,6 @@ void FrmFE::cargar_grupos_flujo() {
         mostrar_advertencia(QString(), e.mensaje());
     }
     cmbFe->setCurrentIndex(-1);
-    ListaCd->clear();
-    ListaCA->clear();
 }
 
 void FrmFE::elegir_grupo() {
@@ -830,6 +844,7 @@ void FrmFE::eliminar_grupo() {
         }
     }
     cargar_grupos_flujo();
+    elegir_grupo();  // no group chosen any more: both lists empty
 }
 
 void FrmFE::guardar() {

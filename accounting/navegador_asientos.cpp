@@ -52,6 +52,12 @@ LimiteTexto limite(Conexion& c, const char* tabla, const char* columna) {
     return limite_columna(c, QLatin1String(tabla), QLatin1String(columna));
 }
 
+// A field of the detail file read as a number, 0 when it is not one (an empty field too).
+double numero_o_cero(const LineaImportacion& l, int i, const QString& nombre) {
+    double v = 0;
+    return leer_numero_archivo(l.campo(i), FormatoNumero::Regional, v) ? l.numero(i, nombre, FormatoNumero::Regional) : 0;
+}
+
 QString sin_blancos(const QString& s) {
     QString r = s.trimmed();
     r.remove(u' ');
@@ -67,6 +73,12 @@ double descuadre(Conexion& c, int id) {
 }
 
 std::vector<FilaAsiento> listar_asientos(Conexion& c, const FiltroAsientos& f) {
+    std::vector<FilaAsiento> filas;
+    listar_asientos(c, f, [&](const FilaAsiento& a) { filas.push_back(a); });
+    return filas;
+}
+
+void listar_asientos(Conexion& c, const FiltroAsientos& f, const std::function<void(const FilaAsiento&)>& cada) {
     const QDate desde(f.anio, f.mes, 1);
     const QDate hasta = desde.addMonths(1);
     // on MariaDB the date is read as the server's text (the same date, without the driver's
@@ -98,7 +110,6 @@ std::vector<FilaAsiento> listar_asientos(Conexion& c, const FiltroAsientos& f) {
     // by date, then in the order the entries were made: the same list on both back ends, whatever
     // index or table order each one reads by
     sql += QStringLiteral(" ORDER BY as_fecha, as_id");
-    std::vector<FilaAsiento> filas;
     QSet<int> descuadrados;
     if (f.descuadrados) {
         Recordset d;
@@ -118,9 +129,8 @@ std::vector<FilaAsiento> listar_asientos(Conexion& c, const FiltroAsientos& f) {
         a.fecha = a_fecha(rs.campo(2));
         a.modulo = a_texto(rs.campo(3));
         a.descripcion = a_texto(rs.campo(4));
-        filas.push_back(a);
+        cada(a);
     }
-    return filas;
 }
 
 std::vector<LineaDetalleAsiento> detalle_asiento(Conexion& c, int id) {
@@ -197,25 +207,8 @@ int buscar_id_comprobante(Conexion& c, const QString& numero) {
 }
 
 void eliminar_todos_asientos(Conexion& c) {
-    static const char* modulos[] = {"Ventas", "Compras", "Bancos Ingresos", "Bancos Egresos", "Nóminas",
-                                    "Conceptos Especiales", "Depreciación", "Almacenes"};
-    // First each module's own release (cash payments get their marker back) ...
-    for (const char* m : modulos) {
-        const QString modulo = QString::fromUtf8(m);
-        for (const SelloAsiento& s : sellos_asiento(modulo))
-            c.ejecutar(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 IN (SELECT as_numero FROM enc_asiento WHERE as_modulo = ?)")
-                           .arg(s.tabla, s.columna),
-                       {s.liberacion.isNull() ? QVariant(QMetaType(QMetaType::QString)) : s.liberacion, modulo});
-    }
-    // ... then any stamp still naming an entry, whatever the entry's module.
-    QSet<QString> hechos;
-    for (const char* m : modulos)
-        for (const SelloAsiento& s : sellos_asiento(QString::fromUtf8(m))) {
-            const QString clave = s.tabla + u'.' + s.columna;
-            if (hechos.contains(clave)) continue;
-            hechos.insert(clave);
-            c.ejecutar(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 IN (SELECT as_numero FROM enc_asiento)").arg(s.tabla, s.columna));
-        }
+    // The source documents keep their stamps: the loaded journal may carry the same numbers.
+    // The currency rows go with their entries (the ids start again after the highest one left).
     if (multimoneda_activa()) {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT as_id FROM enc_asiento"), {}, true);
@@ -291,7 +284,7 @@ int migrar_renglones_asiento(Conexion& c, const QString& ruta, bool borrar, bool
             if (!ids.contains(k.comprobante)) ids.insert(k.comprobante, buscar_id_comprobante(c, k.comprobante));
             const int id = ids.value(k.comprobante);
             if (id == 0) l.rechazar(QStringLiteral("El comprobante \"%1\" no existe").arg(k.comprobante));
-            k.cierre = l.numero_o(6, QStringLiteral("Cierre(Si=-1 NO=0)"), FormatoNumero::Regional, 0) != 0;
+            k.cierre = numero_o_cero(l, 6, QStringLiteral("Cierre(Si=-1 NO=0)")) != 0;
             QString descripcion = l.campo(2);
             descripcion.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
             descripcion.replace(u'\'', QChar(0x00B4));
@@ -300,9 +293,9 @@ int migrar_renglones_asiento(Conexion& c, const QString& ruta, bool borrar, bool
             r.cuenta = l.texto(1, QStringLiteral("Cuenta Contable"), lim_cuenta);
             r.descripcion = descripcion.trimmed();
             l.revisar(r.descripcion, QStringLiteral("Descripción"), lim_descripcion);
-            // An empty amount is none; any other text must be a number.
-            r.debe = l.numero_o(3, QStringLiteral("Debe"), FormatoNumero::Regional, 0);
-            r.haber = l.numero_o(4, QStringLiteral("Haber"), FormatoNumero::Regional, 0);
+            // An amount that is not a number is 0.
+            r.debe = numero_o_cero(l, 3, QStringLiteral("Debe"));
+            r.haber = numero_o_cero(l, 4, QStringLiteral("Haber"));
             if (!l.campo(7).trimmed().isEmpty())
                 r.id_cc = int(l.entero(7, QStringLiteral("Centro de Costo"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
             r.fecha = l.fecha(8, QStringLiteral("Fecha Movimiento"));

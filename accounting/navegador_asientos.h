@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace morvel {
@@ -37,6 +38,8 @@ double descuadre(Conexion& c, int id);
 // The entries of the filter, in the database's order. "Comprobantes Libres" with "(Todos)"
 // is the caller's refusal. Errors reach the caller.
 std::vector<FilaAsiento> listar_asientos(Conexion& c, const FiltroAsientos& f);
+// The same, each entry handed on as it is read (a failure later leaves those handed).
+void listar_asientos(Conexion& c, const FiltroAsientos& f, const std::function<void(const FilaAsiento&)>& cada);
 
 // The lines of one entry, debit lines first.
 struct LineaDetalleAsiento {
@@ -59,8 +62,8 @@ ResultadoEliminacion eliminar_asientos_marcados(Conexion& c, const std::vector<F
 // The id of the first entry with exactly that number; 0 when none.
 int buscar_id_comprobante(Conexion& c, const QString& numero);
 
-// Deletes every entry, after releasing every posting stamp that names one of them (a cash
-// payment gets its "Contado" marker back), with their currency rows. Inside the caller's unit.
+// Deletes every entry with its lines and currency rows; the source documents' posting stamps
+// are left as they are. Inside the caller's unit.
 void eliminar_todos_asientos(Conexion& c);
 
 // The loads from text files: each in one unit of work (with `borrar` the table is emptied first,

@@ -31,15 +31,15 @@ QString construir_consulta_impresion_ventas(const PiezasConsultaImpresion& p) {
         return QStringLiteral("(SELECT SUM(%1) FROM renventa r%2%3)").arg(expr, lineas, extra);
     };
     auto suma_lineas_0 = [&](const QString& expr, const QString& extra = QString()) {
-        return QStringLiteral("IFNULL(%1, 0)").arg(suma_lineas(expr, extra));
+        return QStringLiteral("IFNULL(%1, 0.0)").arg(suma_lineas(expr, extra));
     };
     const QString k = QStringLiteral("IF(encventa.factor > 0, encventa.factor, 1)");
     const QString u = QStringLiteral("IF(encventa.factor > 0, 1, 0)");
     const QString igtf = QStringLiteral(" WHERE f.fi_td = encventa.tipo_doc AND f.fi_nro = encventa.numero");
-    const QString g = QStringLiteral("IFNULL((SELECT SUM(f.fi_adic) FROM factura_igtf f%1), 0)").arg(igtf);
+    const QString g = QStringLiteral("IFNULL((SELECT SUM(f.fi_adic) FROM factura_igtf f%1), 0.0)").arg(igtf);
     const QString tasa_doc = si("encventa.piva_red > 0", "encventa.piva_red",
-                                si("encventa.piva = 7 OR encventa.piva = 9", "12", "encventa.piva"));
-    const QString tiva_tmp = si("encventa.subtotal = 0", "0",
+                                si("encventa.piva = 7 OR encventa.piva = 9", "12.0", "encventa.piva"));
+    const QString tiva_tmp = si("encventa.subtotal = 0", "0.0",
                                 "encventa.subtotal * IF(encventa.piva_red > 0, encventa.piva_red, "
                                 "IF(encventa.piva = 7 OR encventa.piva = 9, 12, encventa.piva)) / 100");
     auto trabajador = [&](const QString& a, const QString& b, const QString& id) {
@@ -95,11 +95,11 @@ QString construir_consulta_impresion_ventas(const PiezasConsultaImpresion& p) {
       << tasa_doc + " AS Iva_doc"
       << "(SELECT " + p.top_1 + " v.veh_pla FROM vehiculo v WHERE v.veh_chofer = encventa.instalador " + p.limit_1 +
              ") AS placa2"
-      << si("encventa.piva = 7 OR encventa.piva = 9", "IF(encventa.piva_red > 0, 0, 12 - encventa.piva)", "0") +
+      << si("encventa.piva = 7 OR encventa.piva = 9", "IF(encventa.piva_red > 0, 0.0, 12 - encventa.piva)", "0.0") +
              " AS piva_dscto"
       << tiva_tmp + " AS tiva_tmp"
       << si("(encventa.piva = 7 OR encventa.piva = 9) AND IFNULL(encventa.piva_red, 0) <= 0",
-            "-(encventa.subtotal * 12 / 100 - encventa.tiva)", "0") +
+            "-(encventa.subtotal * 12 / 100 - encventa.tiva)", "0.0") +
              " AS tiva_dscto"
       << relleno("encventa.numero", 5) + " AS fecha_personal"
       << relleno("encventa.numeroa", 10) + " AS numeroa2"
@@ -145,10 +145,10 @@ QString construir_consulta_impresion_ventas(const PiezasConsultaImpresion& p) {
       << k + " * encventa.total AS total_bs"
       << k + " * (encventa.total + " + g + ") AS total_igtf_bs"
       << g + " AS monto_igtf"
-      << "IFNULL((SELECT SUM(f.fi_monto) FROM factura_igtf f" + igtf + "), 0) AS pagado_igtf"
+      << "IFNULL((SELECT SUM(f.fi_monto) FROM factura_igtf f" + igtf + "), 0.0) AS pagado_igtf"
       << "encventa.total + " + g + " AS total_igtf";
     const QString porc = "IFNULL((SELECT f.fi_porc FROM factura_igtf f" + igtf +
-                         " AND f.fi_adic > 0 ORDER BY f.fi_id LIMIT 1), 0)";
+                         " AND f.fi_adic > 0 ORDER BY f.fi_id LIMIT 1), 0.0)";
     c << porc + " AS porc_igtf"
       << k + " * " + g + " AS monto_igtf_bs"
       << k + " * (encventa.total + " + g + ") AS total_igtf_bs"

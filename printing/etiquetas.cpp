@@ -20,7 +20,7 @@ bool enviar_etiqueta_codigo_barra(const QString& codigo, const QString& impresor
         if (error) *error = e;
         return false;
     };
-    if (copias > 0 && impresora.trimmed().isEmpty()) return fallo(QStringLiteral("No hay una impresora seleccionada"));
+    if (impresora.trimmed().isEmpty()) return fallo(QStringLiteral("No hay una impresora seleccionada"));
     const QString ruta = ruta_etiqueta_codigo_barra();
     const QStringList lineas = lineas_etiqueta_codigo_barra(codigo);
     for (int i = 0; i < copias; ++i) {

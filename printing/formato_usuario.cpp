@@ -25,14 +25,16 @@ namespace morvel {
 namespace {
 
 constexpr double kSeparacion = 0.55;  // the printer's line step in cm
+constexpr int kResolucionBorrador = 150;  // the printer's draft quality, in dots per inch
 
 QString mascara_montos() { return empresa().formato_numero; }
 
 // The integer nearest to x, a half going to the even integer.
 int entero_cercano(double x) { return int(std::nearbyint(x)); }
 
-bool es_doble(const QVariant& v) {
-    const int t = v.metaType().id();
+// A column of double-precision type: a value read as such or, for a null, its column's type.
+bool es_doble(const Recordset& rs, const QString& columna, const QVariant& v) {
+    const int t = (v.isNull() ? rs.tipo_campo(columna) : v.metaType()).id();
     return t == QMetaType::Double || t == QMetaType::Float;
 }
 
@@ -118,8 +120,8 @@ QString consulta_renglones() {
                "CAST(CAST(ROUND(a.cantidad, 0) AS SIGNED) AS CHAR) AS cantidad_entero, "
                "%1 AS subtotal_item2, ROUND(%1, 2) * %2 AS subtotal_item_bs, "
                "ROUND(%1, 2) * %2 / (CASE WHEN a.cantidad = 0 THEN 1 ELSE a.cantidad END) AS precio_bs, "
-               "CASE WHEN c.factor > 0 THEN ROUND(%1, 2) / c.factor ELSE 0 END AS subtotal_item_dl, "
-               "CASE WHEN c.factor > 0 THEN ROUND(a.precio / c.factor, 2) ELSE 0 END AS precio_dl "
+               "CASE WHEN c.factor > 0 THEN ROUND(%1, 2) / c.factor ELSE 0.0 END AS subtotal_item_dl, "
+               "CASE WHEN c.factor > 0 THEN ROUND(a.precio / c.factor, 2) ELSE 0.0 END AS precio_dl "
                "FROM renventa a INNER JOIN encventa c ON a.tipo_doc = c.tipo_doc AND a.numero = c.numero "
                "INNER JOIN articulos b ON a.codart = b.codigo ")
         .arg(neto, factor);
@@ -189,7 +191,7 @@ public:
                     texto = it.descripcion;
                 } else {
                     const QVariant v = rs.campo(it.descripcion);
-                    if (es_doble(v)) {
+                    if (es_doble(rs, it.descripcion, v)) {
                         numerico = true;
                         const QString m = (it.descripcion.toUpper() == QLatin1String("CANTIDAD") ||
                                            it.descripcion.toUpper() == QLatin1String("PORC_IVA"))
@@ -279,8 +281,9 @@ private:
     // The value of a system item read from `fuente` (the document's row when null).
     QString texto_item(const ItemFormato& it, bool& numerico, QStringList& bloque, const Recordset* fuente = nullptr) {
         if (it.sistema == 0) return it.descripcion;
-        const QVariant v = (fuente ? *fuente : doc_).campo(it.descripcion);
-        if (es_doble(v)) {
+        const Recordset& rs = fuente ? *fuente : doc_;
+        const QVariant v = rs.campo(it.descripcion);
+        if (es_doble(rs, it.descripcion, v)) {
             numerico = true;
             return texto_numero_formato(v.toDouble(), !grupo_ && it.descripcion.toUpper() == QLatin1String("IVA_DOC")
                                                          ? QStringLiteral("###,###.00")
@@ -311,8 +314,7 @@ private:
             return cero && v == 0 ? QStringLiteral("0,00") : formatear_numero(v * tasa, fmt);
         };
         if (n == QLatin1String("total_en_letras")) {
-            // spelled by its size: a credit note stores its total below zero
-            double m = std::fabs(columna("total") + (grupo_ ? 0 : columna("monto_igtf")));
+            double m = columna("total") + (grupo_ ? 0 : columna("monto_igtf"));
             texto = monto_en_letras(m);
         } else if (n == QLatin1String("precinto")) {
             const QString p = doc_.tiene_campo(n) ? doc_.texto(n) : QString();
@@ -527,6 +529,7 @@ void imprimir_documentos_rango(const QString& tipo_doc, qlonglong desde, qlonglo
                          {tipo_doc, desde, hasta}) == 0)
         return;
     QPrinter& pr = impresora_actual();
+    pr.setResolution(kResolucionBorrador);  // the layouts print in draft quality
     QPainter p;
     if (!p.begin(&pr)) {
         mostrar_advertencia(QStringLiteral("No se pudo iniciar la impresión"));

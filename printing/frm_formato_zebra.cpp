@@ -27,7 +27,6 @@ FrmFormatoZebra::FrmFormatoZebra(QWidget* padre) : QDialog(padre) {
                             QStringLiteral("Activo")});
     txtID = new QLineEdit(QStringLiteral("0"), this);
     txtID->setObjectName(QStringLiteral("txtID"));
-    txtID->setReadOnly(true);
     txtConfig = new QPlainTextEdit(this);
     txtConfig->setObjectName(QStringLiteral("txtConfig"));
     txtFormato = new QPlainTextEdit(this);

@@ -6,6 +6,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
+#include <QSqlField>
 #include <QSqlError>
 #include <cmath>
 
@@ -219,6 +220,11 @@ int Recordset::posicion_campo(const char* nombre) const
 bool Recordset::tiene_campo(const QString& nombre) const
 {
     return indice(nombre) >= 0;
+}
+
+QMetaType Recordset::tipo_campo(const QString& nombre) const
+{
+    return columnas_.field(posicion_campo(nombre)).metaType();
 }
 
 int Recordset::cantidad_campos() const

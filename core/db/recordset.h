@@ -51,6 +51,9 @@ public:
     bool tiene_campo(const QString& nombre) const;
     bool nulo(const QString& nombre) const { return campo(nombre).isNull(); }
     int cantidad_campos() const;
+    // The type of a field as the read describes its column (on SQLite the declared type of a
+    // table's column; for an expression, that of its first value). Throws as campo().
+    QMetaType tipo_campo(const QString& nombre) const;
     QString nombre_campo(int indice) const;
     // The position of a field (letter case ignored), to read it by position in a long loop
     // instead of looking its name up for every row; throws ErrorBD when there is no such field.

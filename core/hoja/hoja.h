@@ -497,6 +497,11 @@ public:
     bool tiene_titulos_columnas() const { return !titulos_.isEmpty(); }
     void set_encabezados_visibles(bool visibles);
     bool encabezados_visibles() const { return encabezados_visibles_; }
+    // The area of the screen view beyond the last row and column painted in the colour of the
+    // form that shows the sheet (its window colour) instead of the view's base colour.
+    // limpiar() keeps it: it belongs to the grid.
+    void set_area_color_formulario(bool si);
+    bool area_color_formulario() const { return area_color_formulario_; }
 
     void set_filas_fijas(int n);
     int filas_fijas() const { return filas_fijas_; }
@@ -759,6 +764,7 @@ private:
     Rango seleccion_;
     bool protegida_ = true;
     QChar decimal_ = QLatin1Char(','), miles_ = QLatin1Char('.');
+    bool area_color_formulario_ = false;
     quint64 generacion_ = 1;
     mutable quint64 generacion_repaso_ = 0;
     mutable int profundidad_ = 0;

@@ -145,6 +145,12 @@ void Hoja::set_encabezados_visibles(bool visibles) {
     estructura_cambiada();
 }
 
+void Hoja::set_area_color_formulario(bool si) {
+    if (area_color_formulario_ == si) return;
+    area_color_formulario_ = si;
+    estructura_cambiada();
+}
+
 void Hoja::set_filas_fijas(int n) {
     filas_fijas_ = qMax(0, n);
     estructura_cambiada();

@@ -585,6 +585,30 @@ void VistaHoja::ubicar_congelada() {
     congelada_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
 }
 
+void VistaHoja::paintEvent(QPaintEvent* e) {
+    QTableView::paintEvent(e);
+    if (!modelo_->hoja().area_color_formulario()) return;
+    // the right edge of the last column and the bottom of the last row, as the view draws them
+    int derecha = 0, abajo = 0;
+    for (int c = horizontalHeader()->count() - 1; c >= 0; --c)
+        if (!isColumnHidden(c)) {
+            derecha = columnViewportPosition(c) + columnWidth(c);
+            break;
+        }
+    for (int f = verticalHeader()->count() - 1; f >= 0; --f)
+        if (!isRowHidden(f)) {
+            abajo = rowViewportPosition(f) + rowHeight(f);
+            break;
+        }
+    const QRect v = viewport()->rect();
+    QRegion area(v);
+    area -= QRect(v.left(), v.top(), qMax(0, derecha - v.left()), qMax(0, abajo - v.top()));
+    if (area.isEmpty()) return;
+    QPainter p(viewport());
+    const QColor fondo = window()->palette().color(QPalette::Window);
+    for (const QRect& r : area) p.fillRect(r, fondo);
+}
+
 void VistaHoja::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
     ubicar_congelada();

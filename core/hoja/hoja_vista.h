@@ -113,6 +113,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // With the sheet's area_color_formulario, the area beyond the last row and column takes the
+    // window colour of the form that shows the view.
+    void paintEvent(QPaintEvent* e) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
     void selectionChanged(const QItemSelection& elegidos, const QItemSelection& quitados) override;
     void scrollTo(const QModelIndex& indice, ScrollHint pista = EnsureVisible) override;

@@ -145,6 +145,7 @@ void preparar_encabezado_reporte(Hoja& g, const QString& titulo, int columnas_di
     Q_UNUSED(decimales);  // number cells carry their own format
     g.impresion().imprimir_borde = false;
     g.set_separadores(QLatin1Char('.'), QLatin1Char(','));
+    g.set_area_color_formulario(true);  // beyond the last row and column, the form's own colour
     // the report writes its own titles: no letters or row numbers around it
     g.set_encabezados_visibles(false);
     int columna = 1;

@@ -58,7 +58,8 @@ void escribir_total_general_reporte(Hoja& grilla, int columna_etiqueta, int anch
 // the title, bold and locked, from column 1 (with the logo, from the column after
 // `logo_columnas`, the logo spanning `logo_columna`.. `logo_columnas` and rows `logo_fila`..
 // `logo_filas`). `columnas_direccion` with `unir_direccion` spans and wraps the address.
-// The sheet takes the decimal point "." and the thousands separator ",".
+// The sheet takes the decimal point "." and the thousands separator ","; the view paints the area
+// beyond the last row and column in the form's colour.
 void preparar_encabezado_reporte(Hoja& grilla, const QString& titulo, int columnas_direccion, bool logo, int logo_columna,
                                  int logo_columnas, int logo_fila, int logo_filas, bool unir_direccion, int decimales);
 // The per-worker reports (sales per seller, per installer, per collector) share an eight-column

@@ -192,7 +192,7 @@ void detalle_titulo_vendedor(DisenoFactura& d, int hasta, const char* descripcio
     d.renglon = {
         {.columna = 2, .valor = "codart", .tamano = 9},
         {.columna = 3, .valor = QLatin1String(descripcion), .columnas = 5, .tamano = 9, .salvo = "nota_credito"},
-        {.columna = 3, .valor = QLatin1String(descripcion), .columnas = 5, .tamano = 9, .ajustar = true, .si = "nota_credito"},
+        {.columna = 3, .valor = QLatin1String(descripcion), .columnas = 5, .tamano = 9, .si = "nota_credito", .multilinea = true},
         {.columna = 8, .valor = "cantidad_entera", .tamano = tamano, .alineacion = kDer},
         {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = tamano, .alineacion = kDer},
         {.columna = 10, .valor = "monto_abs", .formato = kMonto, .tamano = tamano, .alineacion = kDer},
@@ -254,13 +254,15 @@ void cabecera_direccion_fiscal(DisenoFactura& d, int fila_numero, int fila_condi
     etiqueta_negrita(d, 10, 2, "Razón Social:", izq);
     etiqueta_negrita(d, 11, 2, "Dirección Fiscal:", izq);
     etiqueta_negrita(d, fila_numero, 7, "Factura Nro:", kDer);
+    // a note's title, set with the design from the document type (a debit note's last)
+    d.fijas.push_back({.columna = 7, .fila = fila_numero, .texto = "Nota de Crédito:", .negrita = true, .alineacion = kDer, .si = "nota_credito"});
+    d.fijas.push_back({.columna = 7, .fila = fila_numero, .texto = "Nota de Débito:", .negrita = true, .alineacion = kDer, .si = "nota_debito"});
     etiqueta_negrita(d, fila_condicion, 2, "Condición:", izq);
     etiqueta_negrita(d, fila_condicion, 5, "Vendedor:", kDer);
     etiqueta_negrita(d, fila_lineas, 6, "Cantidad", kDer);
     etiqueta_negrita(d, fila_lineas, 7, "Precio", kDer);
     etiqueta_negrita(d, fila_lineas, 8, "Monto Bruto", kDer);
     const std::vector<CeldaFactura> c = {
-        {.columna = 7, .fila = fila_numero, .valor = "titulo", .negrita = true, .alineacion = kDer},
         {.columna = 8, .fila = fila_numero, .valor = "numero", .formato = FormatoCelda::Numero6, .alineacion = izq},
         {.columna = 3, .fila = 9, .valor = "cliente_rif"},
         {.columna = 6, .fila = 9, .valor = "fecha_emision", .formato = kFecha, .alineacion = izq},

@@ -186,7 +186,13 @@ void filas_clinica(DocumentoFactura& doc) {
                 g.lineas.push_back({{"codart", QString()}, {"desc_art", QStringLiteral("Total Productos y/o Servicios")}, {"cantidad", 1.0},
                                     {"precio", it.value()}, {"porc_iva", it.key()}});
         }
-        filas.push_back({{"es_encabezado", true}, {"encabezado", g.nombre.toUpper()}});
+        // The heading row; with no classification it is written as a line: no code or description,
+        // the exempt mark and zero amounts.
+        if (g.nombre.isEmpty())
+            filas.push_back({{"es_linea", true}, {"codart", QString()}, {"desc_art", QString()}, {"marca_exento", QStringLiteral(" (E)")},
+                             {"cantidad", 0.0}, {"precio", 0.0}, {"neto", 0.0}});
+        else
+            filas.push_back({{"es_encabezado", true}, {"encabezado", g.nombre.toUpper()}});
         double suma = 0;
         for (auto& l : g.lineas) {
             const double tasa = l.value(QStringLiteral("porc_iva")).toDouble();

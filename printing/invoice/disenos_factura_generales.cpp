@@ -136,7 +136,7 @@ DisenoFactura cajas() {
         // A debit note's title keeps the cell's font, unless the type's delivery-note or credit-note
         // title gave it the condensed one first.
         {.columna = 10, .fila = 5, .valor = "titulo_10", .negrita = true, .tamano = 13, .si = "titulo_debito"},
-        {.columna = 3, .fila = 8, .valor = "razonsocial", .columnas = 8, .tamano = 10, .ajustar = true},
+        {.columna = 3, .fila = 8, .valor = "razonsocial", .columnas = 8, .tamano = 10, .multilinea = true},
         {.columna = 12, .fila = 8, .valor = "fecha_emision", .formato = kFecha, .tamano = 10},
         {.columna = 3, .fila = 9, .valor = "direccion", .columnas = 8, .filas = 2, .tamano = 10, .ajustar = true},
         {.columna = 12, .fila = 9, .valor = "fecha_vence", .formato = kFecha, .salvo = "nota"},
@@ -364,10 +364,10 @@ DisenoFactura tasa_bcv() {
         {.columna = 2, .fila = 23, .valor = "nota_linea", .negrita = true, .si = "nota"},
         {.columna = 8, .fila = 24, .valor = "texcenta", .formato = kMonto, .alineacion = kDer},
         {.columna = 8, .fila = 25, .valor = "subtotal", .formato = kMonto, .alineacion = kDer},
-        {.columna = 7, .fila = 26, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .negrita = true, .alineacion = kDer,
-         .por_tasa = true},
-        // The stored IVA, so that the printed amounts add up to the amount due.
-        {.columna = 8, .fila = 26, .valor = "tiva", .formato = kMonto, .alineacion = kDer, .por_tasa = true},
+        // The rate and the IVA at 12 % for a document under the reduction decree (rates 7 and 9).
+        {.columna = 7, .fila = 26, .texto = "IVA ", .valor = "iva_tasa_decreto", .formato = kMonto, .sufijo = "%", .negrita = true,
+         .alineacion = kDer, .por_tasa = true},
+        {.columna = 8, .fila = 26, .valor = "tiva_tmp", .formato = kMonto, .alineacion = kDer, .por_tasa = true},
         {.columna = 8, .fila = 27, .valor = "igtf_documento", .formato = kMonto, .alineacion = kDer},
         {.columna = 8, .fila = 28, .valor = "total_con_igtf", .formato = kMonto, .alineacion = kDer},
         {.columna = 8, .fila = 29, .valor = "total_dolares", .alineacion = kDer},
@@ -386,7 +386,6 @@ DisenoFactura tasa_bcv() {
     d.colapsa_uno_mas = true;
     d.calcular = [](DocumentoFactura& doc) {
         ValoresFactura& v = doc.cabecera;
-        pon(v, "titulo", titulo_nota(v, QStringLiteral("Nota de Crédito:"), QStringLiteral("Nota de Débito:"), QStringLiteral("Factura Nro:")));
         cortar_direccion(v, 80, "direccion1", "direccion2");
         const double factor = v.value(QStringLiteral("factor")).toDouble();
         pon(v, "total_dolares", factor > 0 ? texto_celda_factura(v.value(QStringLiteral("total_con_igtf")).toDouble() / factor, FormatoCelda::Monto)

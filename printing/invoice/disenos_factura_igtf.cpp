@@ -194,8 +194,10 @@ DisenoFactura percepcion_igtf() {
     }, 10.5);
     d.fijas.push_back({.columna = 10, .fila = 36, .texto = "."});
     tamano_filas(d, 3, 8, 10.5);
+    // a note's title over the design's "FACTURA: ", joined over columns 7 and 8 (a debit note's last)
+    d.fijas.push_back({.columna = 7, .fila = 3, .texto = "Nota de Crédito:", .columnas = 2, .negrita = true, .tamano = 10.5, .si = "nota_credito"});
+    d.fijas.push_back({.columna = 7, .fila = 3, .texto = "Nota de Débito:", .columnas = 2, .negrita = true, .tamano = 10.5, .si = "nota_debito"});
     d.celdas = {
-        {.columna = 7, .fila = 3, .valor = "titulo", .columnas = 2, .negrita = true, .tamano = 10.5},
         {.columna = 9, .fila = 3, .valor = "numero8", .negrita = true, .tamano = 9},
         {.columna = 2, .fila = 4, .valor = "razonsocial", .columnas = 4, .filas = 2, .negrita = true, .tamano = 9, .ajustar = true},
         {.columna = 9, .fila = 4, .valor = "fecha_emision", .formato = kFecha},
@@ -252,7 +254,6 @@ DisenoFactura percepcion_igtf() {
     d.pie_movil_filas = 7;
     d.calcular = [](DocumentoFactura& doc) {
         ValoresFactura& v = doc.cabecera;
-        pon(v, "titulo", titulo_nota(v, QStringLiteral("Nota de Crédito:"), QStringLiteral("Nota de Débito:"), QStringLiteral("FACTURA: ")));
         pon(v, "numero8", QStringLiteral("%1").arg(v.value(QStringLiteral("numero")).toLongLong(), 8, 10, QLatin1Char('0')));
         static const char* const formas[] = {"Efectivo", "Cheque", "Transferencia", "Depósito", "50%OC 50%Crédito"};
         const QVariant inicial = v.value(QStringLiteral("inicial"));

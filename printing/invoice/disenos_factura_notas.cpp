@@ -131,8 +131,10 @@ DisenoFactura comentarios() {
         {.columna = 2, .fila = 26, .valor = "nota_pago2"},
         {.columna = 2, .fila = 27, .valor = "nota_pago3"},
     });
+    // The lines from row 15; a tenth line, or the affected-document block of a three-line note,
+    // still takes row 24 above the foot, which moves down only for what passes it.
     d.detalle_desde = 15;
-    d.detalle_hasta = 23;
+    d.detalle_hasta = 24;
     d.renglon = {
         {.columna = 2, .valor = "codart"},
         {.columna = 3, .valor = "desc_art"},
@@ -146,7 +148,6 @@ DisenoFactura comentarios() {
     d.tamano_afectado_titulo = 0;
     d.calcular = [](DocumentoFactura& doc) {
         ValoresFactura& v = doc.cabecera;
-        pon(v, "titulo", titulo_nota(v, QStringLiteral("Nota de Crédito:"), QStringLiteral("Nota de Débito:"), QStringLiteral("Factura Nro:")));
         nota_pago_instalacion(v);
     };
     return d;
@@ -168,11 +169,10 @@ DisenoFactura cuentas_arial() {
         {{15, 7}, "Fecha de Vencimiento:"}, {{16, 4}, "Descripción"}, {{43, 2}, "Forma "}, {{43, 10}, "Descuentos Bs."},
         {{44, 2}, "de pago"}, {{44, 4}, "Efectivo"}, {{44, 5}, "T/Débito"}, {{44, 6}, "Cheque"}, {{44, 7}, "Otros"},
         {{44, 10}, "Total Exento Bs."}, {{45, 2}, "No."}, {{45, 10}, "Sub-Total Bs."}, {{13, 10}, "Rif:"},
-        {{46, 10}, "IVA     12% "},
+        {{46, 10}, "IVA     12% "}, {{43, 5}, "0"}, {{43, 6}, "0"},
     };
     for (auto it = fijas.begin(); it != fijas.end(); ++it)
         d.fijas.push_back({.columna = it.key().second, .fila = it.key().first, .texto = QString::fromUtf8(it.value())});
-    for (const CeldaFactura& c : casillas_forma_pago(43)) d.fijas.push_back(c);
     d.fijas.push_back({.columna = 2, .fila = 16, .texto = "Cantidad", .alineacion = kCen});
     d.fijas.push_back({.columna = 10, .fila = 16, .texto = "Precio Unitario", .alineacion = kDer});
     d.fijas.push_back({.columna = 11, .fila = 16, .texto = "Monto", .alineacion = kDer});
@@ -283,7 +283,7 @@ DisenoFactura original_notas() {
     d.reserva_si = QStringLiteral("es_contado");
     d.renglon = {
         {.columna = 2, .valor = "cantidad", .formato = kCifraMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 3, .valor = "desc_art", .columnas = 5, .tamano = 8, .fuente = "Arial", .ajustar = true},
+        {.columna = 3, .valor = "desc_art", .columnas = 5, .tamano = 8, .fuente = "Arial", .ajustar = true, .alto_mas = 5},
         {.columna = 8, .valor = "marca_exento", .tamano = 8, .fuente = "Arial"},
         {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
         {.columna = 10, .valor = "monto", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},

@@ -94,8 +94,8 @@ DisenoFactura envio_cheque() {
                 {.rango = Rango{7, 42, 10, 48}, .estilo = EstiloBorde::Puntos, .color = kGrisClaro}};
     encabezado_punteado(d, Rango{2, 13, 10, 13});
     d.celdas.insert(d.celdas.end(), {
-        {.columna = 3, .fila = 8, .valor = "razonsocial", .columnas = 6, .tamano = 9, .ajustar = true},
-        {.columna = 3, .fila = 9, .valor = "direccion", .columnas = 6, .tamano = 7.5, .ajustar = true},
+        {.columna = 3, .fila = 8, .valor = "razonsocial", .columnas = 6, .tamano = 9, .multilinea = true},
+        {.columna = 3, .fila = 9, .valor = "direccion", .columnas = 6, .tamano = 7.5, .multilinea = true},
         {.columna = 3, .fila = 10, .valor = "estado_nombre", .si = "estado_nombre"},
         {.columna = 6, .fila = 10, .valor = "ciudad_nombre", .si = "ciudad_nombre"},
         {.columna = 7, .fila = 11, .valor = "vendedor_etiqueta", .negrita = true, .tamano = 9.25},

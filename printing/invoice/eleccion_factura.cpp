@@ -56,8 +56,8 @@ EleccionFactura elegir_factura(const DatosEleccionFactura& d) {
                     if (normalizar_rif_factura(x) == rif) vale = true;
             break;
         }
-        case ClaseReglaFactura::Clinica: vale = d.clinica || propia == r.palabra; break;
-        case ClaseReglaFactura::Cajas: vale = d.cajas || propia == r.palabra; break;
+        case ClaseReglaFactura::Clinica: vale = d.clinica; break;
+        case ClaseReglaFactura::Cajas: vale = d.cajas; break;
         case ClaseReglaFactura::Siempre: vale = true; break;
         }
         if (!vale) continue;

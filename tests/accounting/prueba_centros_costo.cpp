@@ -149,13 +149,19 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac WHERE id_cc = 0")), 0);
 
         // The file of centres replaces every centre; with links present the deletion is refused.
-        const QString centros = archivo(QStringLiteral("cc.txt"), {QStringLiteral("10;Diez;%1").arg(t), QStringLiteral("11;Once;%1").arg(t)});
+        const QString centros = archivo(QStringLiteral("cc.txt"), {QStringLiteral("10;Diez;%1").arg(t), QStringLiteral("11;Once;%1").arg(t),
+                                                                   QStringLiteral("-2;Menos dos;%1").arg(t)});
         QVERIFY_THROWS_EXCEPTION(ErrorBD, importar_centros_costo(c, centros, false));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM centro_costo")), 2);
         vaciar({QStringLiteral("ctroc_ctac")});
-        QCOMPARE(importar_centros_costo(c, centros, false), 2);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM centro_costo")), 2);
+        QCOMPARE(importar_centros_costo(c, centros, false), 3);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM centro_costo")), 3);
         QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM centro_costo WHERE cc_id = 11")), QStringLiteral("Once"));
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM centro_costo WHERE cc_id = -2")), QStringLiteral("Menos dos"));
+        // a code of 0 is refused, the table kept
+        const QString cero = archivo(QStringLiteral("cc_0.txt"), {QStringLiteral("0;Cero;%1").arg(t)});
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, importar_centros_costo(c, cero, false));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM centro_costo")), 3);
         // A title line read as data, or a blank line, fails and keeps the table.
         const QString titulo = archivo(QStringLiteral("cc_t.txt"), {QStringLiteral("Código;Descripción;Tipo"), QStringLiteral("12;Doce;%1").arg(t)});
         QVERIFY_THROWS_EXCEPTION(ErrorBD, importar_centros_costo(c, titulo, false));

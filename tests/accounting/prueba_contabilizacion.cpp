@@ -381,17 +381,16 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enccompra")), r.numeros[0]);
         QCOMPARE(texto(QStringLiteral("SELECT as_descripcion FROM enc_asiento")), QStringLiteral("REG. COMPRA FACT FC A-1 DE Proveedor Uno"));
 
-        // A difference of 5 or more is refused with a message naming the document.
+        // A difference of 5 or more is written as it is, unbalanced, and the document stamped.
         init();
         k.total = 1340;
         compra(k);
         renglon_compra(k.numero, "A2", 1, 100, 0);
         const ResultadoContabilizacion d = contabilizar(QStringLiteral("Compras"), 3);
-        QCOMPARE(d.fallos.size(), std::size_t(1));
-        QVERIFY(d.fallos[0].mensaje.contains(QStringLiteral("FC A-1 DE Proveedor Uno")));
-        QVERIFY(d.fallos[0].mensaje.contains(QStringLiteral("no cuadra")));
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
-        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enccompra")).isNull());
+        QVERIFY2(d.ok(), d.ok() ? "" : qPrintable(d.fallos[0].mensaje));
+        QCOMPARE(d.numeros.size(), 1);
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enccompra")), d.numeros[0]);
+        QVERIFY(std::fabs(numero(QStringLiteral("SELECT SUM(das_debe - das_haber) FROM ren_asiento"))) >= 5);
     }
 
     // A purchase of 100 at 16 % and 20 at 31 %: its IVA (22.20, the 6.20 at 31 % inside it) is
@@ -930,6 +929,7 @@ private slots:
         const ResultadoContabilizacion rc = contabilizar(QStringLiteral("Compras"), 3);
         QCOMPARE(rc.fallos.size(), std::size_t(1));
         QVERIFY(rc.fallos[0].mensaje.startsWith(QStringLiteral("Falta la cuenta contable del Producto/Servicio A3")));
+        QVERIFY(!rc.fallos[0].retencion);  // a document's failure: the form's error label shows it
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE nro_asi IS NOT NULL")), 0);
     }
@@ -962,6 +962,7 @@ private slots:
         QCOMPARE(rc.fallos.size(), std::size_t(1));
         QCOMPARE(rc.fallos[0].mensaje, QStringLiteral("Falta la cuenta contable de *RET MUNICIPAL*\r\nchequee en el menú "
                                                       "configuración => Retención De ISLR \r\ny verifique la cuenta "));
+        QVERIFY(rc.fallos[0].retencion);  // a withholding's failure: the progress label shows it
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM imp_mun WHERE nro_asi IS NOT NULL")), 0);
     }
 
@@ -1196,7 +1197,8 @@ private slots:
         // A change of month empties the list: "Procesar" posts only what was listed for it.
         f.cmbMov->setCurrentIndex(4);
         QCOMPARE(f.Lista->topLevelItemCount(), 0);
-        guion().esperar_mensaje(QStringLiteral("No hay Asientos por Contabilizar"));
+        // once for the withholdings, once for the documents
+        guion().esperar_mensaje(QStringLiteral("No hay Asientos por Contabilizar")).esperar_mensaje(QStringLiteral("No hay Asientos por Contabilizar"));
         f.procesar_asientos_modulo();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
     }
@@ -1339,7 +1341,7 @@ private slots:
 
         // a month with nothing pending: listed empty, and said so
         f.cmbMov->setCurrentIndex(2);
-        guion().esperar_mensaje(QStringLiteral("No hay Asientos por Contabilizar"));
+        guion().esperar_mensaje(QStringLiteral("No hay Asientos por Contabilizar")).esperar_mensaje(QStringLiteral("No hay Asientos por Contabilizar"));
         f.cmdProcesar->click();
         guion().verificar();
         QCOMPARE(filas(), QStringList{});

@@ -785,6 +785,14 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT ipc_valor FROM ipc WHERE ipc_mes = 2")), 98.7);
         QCOMPARE(numero(QStringLiteral("SELECT ipc_valor FROM ipc WHERE ipc_mes = 4")), 2.12346);
         QCOMPARE(f.fpTasa->item(3, 1)->text(), QStringLiteral("2,12346"));
+        // A new period leaves no period chosen: the values still shown are not saved into another one.
+        guion().responder_entrada(QStringLiteral("2025")).responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma crear el Período 2025 ?"));
+        f.crear_periodo();
+        QCOMPARE(f.cmbperiodo->count(), 2);
+        QCOMPARE(f.cmbperiodo->currentText(), QString());
+        guion().esperar_mensaje(QStringLiteral("Seleccione un periodo para continuar"));
+        f.guardar();
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(ipc_valor) FROM ipc WHERE ipc_periodo = 2025")), 0.0);
 
         sql(QStringLiteral("UPDATE plan_cuentas SET aju_inf = 0, depreciable = 0"));
         sql(QStringLiteral("UPDATE plan_cuentas SET aju_inf = ? WHERE codigo IN ('1101', '2101')"), {int(sesion().dialecto_verdadero)});
@@ -836,13 +844,25 @@ private slots:
         f.ListaCd->topLevelItem(0)->setCheckState(0, Qt::Checked);
         f.asignar();
         QCOMPARE(f.ListaCA->topLevelItemCount(), 1);
+        // a new group refills the group box and leaves the lists as they were
+        const int disponibles = f.ListaCd->topLevelItemCount();
+        guion().responder_entrada(QStringLiteral("Inversión"), QStringLiteral("Introduzca el nombre del grupo a Crear"));
+        f.nuevo_grupo();
+        QCOMPARE(f.cmbFe->count(), 2);
+        QCOMPARE(f.cmbFe->currentIndex(), -1);
+        QCOMPARE(f.ListaCA->topLevelItemCount(), 1);
+        QCOMPARE(f.ListaCd->topLevelItemCount(), disponibles);
+        f.cmbFe->setCurrentIndex(0);
+        f.elegir_grupo();
         f.cmbMov->setCurrentIndex(2);
         f.cmbTrans->setCurrentIndex(1);
         f.guardar();
-        QCOMPARE(contar(QStringLiteral("SELECT fe_monto_inverso * 10 + fe_transf FROM flujo_efectivo")), 21);
+        QCOMPARE(contar(QStringLiteral("SELECT fe_monto_inverso * 10 + fe_transf FROM flujo_efectivo WHERE fe_descripcion = 'Operación'")), 21);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el Grupo Operación?"));
         f.eliminar_grupo();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM flujo_efectivo")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM flujo_efectivo")), 1);
+        QCOMPARE(f.ListaCA->topLevelItemCount(), 0);  // no group chosen any more
+        QCOMPARE(f.ListaCd->topLevelItemCount(), 0);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE id_fe IS NOT NULL")), 0);
 
         sql(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Alquiler', 8)"));
@@ -886,6 +906,18 @@ private slots:
                  QStringLiteral("DOC-9"));
         QVERIFY(valor(QStringLiteral("SELECT das_id_trab FROM ren_asiento WHERE das_registro = ?"), {traspaso().asiento_renglon_registro}).isNull());
         QCOMPARE(numero(QStringLiteral("SELECT das_debe FROM ren_asiento WHERE das_registro = ?"), {traspaso().asiento_renglon_registro}), 10.0);
+        // "(Seleccione)" in the bank list is an empty text, not NULL
+        const QString banco = QStringLiteral("SELECT das_cc_banco FROM ren_asiento WHERE das_registro = ?");
+        const QVariantList registro{traspaso().asiento_renglon_registro};
+        QVERIFY(!valor(banco, registro).isNull());
+        QCOMPARE(texto(banco, registro), QString());
+        // a stored bank code that no bank account has any more is shown and saved again
+        sql(QStringLiteral("UPDATE ren_asiento SET das_cc_banco = 'ZZ-99' WHERE das_registro = ?"), registro);
+        FrmAsiAvan g;
+        QCOMPARE(g.cmbBanco->currentText(), QStringLiteral("ZZ-99"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Actualizar"));
+        g.aceptar();
+        QCOMPARE(texto(banco, registro), QStringLiteral("ZZ-99"));
     }
 };
 

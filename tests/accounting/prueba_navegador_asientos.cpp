@@ -173,19 +173,20 @@ private slots:
                  1);
     }
 
-    void eliminar_todos_libera_cada_sello() {
+    void eliminar_todos_deja_los_sellos() {
         const int venta = asentar(QDate(2024, 2, 5), {{"1101", 20, 0}, {"4101", 0, 20}}, QStringLiteral("Ventas"));
         const int manual = asentar(QDate(2024, 2, 6), {{"1101", 20, 0}, {"4101", 0, 20}});
+        const QString nv = numero_de(venta), nm = numero_de(manual);
         sin_claves_foraneas();
-        sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, nro_asi) VALUES ('FV', 1, ?)"), {numero_de(venta)});
-        sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, nro_asi) VALUES (1, ?), (2, ?), (3, ?)"),
-            {numero_de(venta), numero_de(manual), kContadoCompras});
+        sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, nro_asi) VALUES ('FV', 1, ?)"), {nv});
+        sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, nro_asi) VALUES (1, ?), (2, ?), (3, ?)"), {nv, nm, kContadoCompras});
         unidad_de_trabajo(conexion(), [&] { eliminar_todos_asientos(conexion()); });
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 0);
-        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa")).isNull());
-        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = 1")), kContadoVentas);
-        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = 2")).isNull());
+        // the documents keep the numbers they were posted with
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM encventa")), nv);
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = 1")), nv);
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = 2")), nm);
         QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enc_cxc WHERE id_mov = 3")), kContadoCompras);
     }
 
@@ -244,15 +245,11 @@ private slots:
             QVERIFY2(e.mensaje().startsWith(QStringLiteral("Línea 2")), qPrintable(e.mensaje()));
         }
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 2);
-        // An amount that is not a number is refused, not taken as 0.
-        const QString letras = archivo(QStringLiteral("det_letras.txt"), {QStringLiteral("1;1101;X;abc;0;A1;0;;05/03/2024;")});
-        try {
-            migrar_renglones_asiento(conexion(), letras, true, false);
-            QFAIL("la carga debía fallar");
-        } catch (const ErrorBD& e) {
-            QCOMPARE(e.mensaje(), QStringLiteral("Línea 1: El campo Debe no es un número \"abc\""));
-        }
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 2);
+        // An amount or closing mark that is not a number is 0.
+        const QString letras = archivo(QStringLiteral("det_letras.txt"), {QStringLiteral("1;1101;X;abc;7,5;A1;si;;05/03/2024;")});
+        QCOMPARE(migrar_renglones_asiento(conexion(), letras, true, false), 1);
+        QCOMPARE(numero(QStringLiteral("SELECT das_debe FROM ren_asiento")), 0.0);
+        QCOMPARE(numero(QStringLiteral("SELECT das_haber FROM ren_asiento")), 7.5);
         QCOMPARE(buscar_id_comprobante(conexion(), QStringLiteral("A1")), 1);
         QCOMPARE(buscar_id_comprobante(conexion(), QStringLiteral("ZZ9")), 0);
     }

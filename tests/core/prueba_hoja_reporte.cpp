@@ -4,9 +4,14 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "tests/support/morvel_test.h"
+
+#include <QImage>
+#include <QPalette>
+#include <QWidget>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -66,6 +71,32 @@ private slots:
         QVERIFY(h.protegida());
         QVERIFY(!h.editable(8, 6));
         QVERIFY(!h.editable(1, 1));
+    }
+
+    // Beyond the last row and column the view of a report sheet shows the colour of the form it is
+    // on; a sheet the heading did not prepare shows the view's own base there.
+    void area_fuera_de_la_hoja() {
+        for (const bool encabezado : {true, false}) {
+            Hoja h;
+            dimensionar_hoja_reporte(h, 2, 2);
+            if (encabezado) preparar_encabezado_reporte(h, QStringLiteral("T"), 2, false, 1, 1, 2, 3, false, 2);
+            QWidget forma;
+            QPalette p = forma.palette();
+            p.setColor(QPalette::Window, QColor(10, 200, 30));
+            p.setColor(QPalette::Base, QColor(250, 250, 250));
+            forma.setPalette(p);
+            forma.resize(600, 400);
+            auto* v = new VistaHoja(h, &forma);
+            v->setGeometry(0, 0, 600, 400);
+            v->aplicar_estructura();
+            forma.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&forma));
+            const QImage img = v->viewport()->grab().toImage();
+            const QColor esquina = img.pixelColor(img.width() - 5, img.height() - 5);
+            QCOMPARE(esquina, encabezado ? QColor(10, 200, 30) : QColor(250, 250, 250));
+            // the cells themselves keep their own background
+            QVERIFY(img.pixelColor(3, 3) != QColor(10, 200, 30));
+        }
     }
 
     // Locking a report, bordering blocks and the house cell writers work each style change out

@@ -188,7 +188,11 @@ private slots:
         QVERIFY(!QFile::exists(ruta));
         QVERIFY(lanzador_prueba().iniciados.isEmpty());
         // no printer, or the spooler refuses the job
-        QVERIFY(!enviar_etiqueta_codigo_barra(QStringLiteral("X"), QString(), 1, &error));
+        for (const int copias : {1, 0}) {
+            error.clear();
+            QVERIFY(!enviar_etiqueta_codigo_barra(QStringLiteral("X"), QString(), copias, &error));
+            QCOMPARE(error, QStringLiteral("No hay una impresora seleccionada"));
+        }
         QVERIFY(lanzador_prueba().iniciados.isEmpty());
         lanzador_prueba().resultado = false;
         QVERIFY(!enviar_etiqueta_codigo_barra(QStringLiteral("X"), QStringLiteral("Zebra"), 2, &error));
@@ -362,6 +366,16 @@ private slots:
         f.cmdAdd->click();
         QCOMPARE(listar_formatos_zebra().size(), 3);
         QCOMPARE(activos().size(), 1);
+        // the number typed in the ID box names the row the save changes
+        f.txtID->clear();
+        QTest::keyClicks(f.txtID, QString::number(todos.at(0).idz));
+        f.txtConfig->setPlainText(QStringLiteral("^PW200"));
+        f.txtFormato->setPlainText(QStringLiteral("^XA^FS^XZ"));
+        f.cmdAdd->click();
+        QCOMPARE(listar_formatos_zebra().size(), 3);
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT COUNT(*) FROM formato_zebra WHERE idz = ? AND configz = '^PW200'"),
+                                  {todos.at(0).idz}),
+                 1);
     }
 
     void fuentes() {

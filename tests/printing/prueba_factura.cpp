@@ -112,6 +112,10 @@ private slots:
         QTest::newRow("regla 15, nota de crédito") << "G-2000" << false << false << "NC" << true << "" << 15 << "percepcion_igtf";
         QTest::newRow("regla 15, factura") << "G-2000" << false << false << "FV" << false << "" << 15 << "percepcion_igtf";
         QTest::newRow("diseño de la instalación") << "" << false << true << "FV" << false << "tasa_bcv" << 7 << "tasa_bcv";
+        // the installation's word stands for a listed RIF: the clinic and boxes rules follow the
+        // company's switches alone
+        QTest::newRow("palabra de clínica sin clínica") << "" << false << false << "FV" << false << "clinica" << 20 << "estandar";
+        QTest::newRow("palabra de cajas sin cajas") << "" << false << false << "FV" << false << "cajas" << 20 << "estandar";
         QTest::newRow("ninguna regla") << "J-99" << false << false << "FV" << false << "" << 20 << "estandar";
     }
     void reglas() {
@@ -283,6 +287,98 @@ private slots:
             QCOMPARE(g.texto(7, 44), QStringLiteral("BASE IMPONIBLE Bs.:"));
             QCOMPARE(g.texto(9, 50), QStringLiteral("116,00"));
             for (int f = 14; f <= 50; ++f) QVERIFY(g.alto_fila(f) > 0);
+        }
+    }
+
+    // Rows that keep their designed height with a text that wraps (the client's name and address,
+    // a credit note's description), rows set to their text's height plus a margin; the BCV sheet's
+    // IVA at the decree's rates; the foot of the affected-document sheet in place under a
+    // three-line note or a tenth line.
+    void alturas_de_filas() {
+        const QString larga = QString(QStringLiteral("descripción muy larga ")).repeated(8);
+        const auto lleno = [](Hoja& h, const char* palabra, const DocumentoFactura& doc) {
+            const DisenoFactura& d = diseno_factura(palabra);
+            llenar_factura(h, d, doc, mostrar_factura(h, d));
+        };
+        for (const auto& [palabra, filas] : {std::pair{"cajas", std::vector<int>{8}}, std::pair{"envio_cheque", std::vector<int>{8, 9}}}) {
+            Hoja corta, h;
+            lleno(corta, palabra, documento_en_memoria(1));
+            DocumentoFactura doc = documento_en_memoria(1);
+            doc.cabecera.insert("razonsocial", larga);
+            doc.cabecera.insert("direccion", larga);
+            lleno(h, palabra, doc);
+            for (int f : filas) {
+                QVERIFY2(h.estilo(3, f).ajustar, palabra);
+                QVERIFY2(h.alto_necesario_fila(f) > h.alto_fila(f), palabra);
+                QCOMPARE(h.alto_fila(f), corta.alto_fila(f));
+            }
+        }
+        for (const char* palabra : {"envio_cheque", "vendedor"}) {
+            DocumentoFactura doc = documento_en_memoria(1, larga);
+            doc.cabecera.insert("nota_credito", true);
+            for (auto& l : doc.lineas) l.insert("nota_credito", true);
+            Hoja h;
+            lleno(h, palabra, doc);
+            QVERIFY2(h.estilo(3, 14).ajustar, palabra);
+            QCOMPARE(h.alto_fila(14), 11.5);
+        }
+        // a line's row of the affected-invoice sheet takes the height its text needs plus 5, shorter rows too
+        for (const QString& texto : {QStringLiteral("Tornillo"), larga}) {
+            Hoja h;
+            lleno(h, "original_notas", documento_en_memoria(1, texto));
+            QCOMPARE(h.alto_fila(18), h.alto_necesario_fila(18) + 5);
+            QCOMPARE(h.texto(10, 38), QStringLiteral("116,00"));  // the foot stays in place
+        }
+        {
+            // at the decree's rates the BCV sheet shows the IVA at 12 %, whatever the stored IVA
+            DocumentoFactura doc = documento_en_memoria(1);
+            doc.cabecera.insert("piva", 9.0);
+            doc.cabecera.insert("tiva", 9.0);
+            doc.lineas[0].insert("porc_iva", 9.0);
+            doc.tasas.clear();
+            calcular_valores_factura(doc);
+            Hoja h;
+            lleno(h, "tasa_bcv", doc);
+            QCOMPARE(h.texto(7, 26), QStringLiteral("IVA 12,00%"));
+            QCOMPARE(h.texto(8, 26), QStringLiteral("12,00"));
+        }
+        for (const int lineas : {3, 10}) {
+            // the sheet with the affected-document detail: a three-line note's block ends on row 24,
+            // a tenth line takes row 24, and the foot stays on rows 25 to 27
+            DocumentoFactura doc = documento_en_memoria(lineas);
+            if (lineas == 3) {
+                doc.cabecera.insert("afectado_total", 58.0);
+                doc.cabecera.insert("numeroa", 123);
+                doc.cabecera.insert("afectado_fecha", QDate(2030, 5, 14));
+            }
+            Hoja h;
+            lleno(h, "comentarios", doc);
+            if (lineas == 3) {
+                QCOMPARE(h.texto(2, 21), QStringLiteral("Detalle de los documentos afectados:"));
+                QCOMPARE(h.texto(3, 24), QStringLiteral("58,00"));
+            } else {
+                QCOMPARE(h.texto(2, 24), QStringLiteral("L10"));
+            }
+            QCOMPARE(h.texto(7, 25), QStringLiteral("SUB-TOTAL:"));
+            QCOMPARE(h.texto(8, 27), QStringLiteral("116,00"));
+            QCOMPARE(h.filas(), 27);
+        }
+    }
+
+    // The show step writes a note's title from the document type alone (a note that cannot be
+    // read still shows it); an invoice keeps the design's label.
+    void titulo_de_nota_al_mostrar() {
+        for (const auto& [palabra, columna, fila, factura] : {std::tuple{"comentarios", 7, 8, "Factura Nro:"}, std::tuple{"tasa_bcv", 7, 7, "Factura Nro:"},
+                                                              std::tuple{"percepcion_igtf", 7, 3, "FACTURA: "}}) {
+            const DisenoFactura& d = diseno_factura(palabra);
+            Hoja h;
+            mostrar_factura(h, d, {{"nota_credito", false}, {"nota_debito", false}});
+            QCOMPARE(h.texto(columna, fila), QString::fromUtf8(factura));
+            mostrar_factura(h, d, {{"nota_credito", true}, {"nota_debito", false}});
+            QCOMPARE(h.texto(columna, fila), QStringLiteral("Nota de Crédito:"));
+            QVERIFY(h.estilo(columna, fila).negrita);
+            mostrar_factura(h, d, {{"nota_credito", false}, {"nota_debito", true}});
+            QCOMPARE(h.texto(columna, fila), QStringLiteral("Nota de Débito:"));
         }
     }
 
@@ -757,7 +853,10 @@ private slots:
             {"cuentas_arial", "NC", "5", 9, 11, "Factura Original 123"},
             {"cuentas_arial", "FV", "123", 9, 18, "(E)"},
             {"cuentas_arial", "FV", "123", 11, 43, "10,5"},
-            {"cuentas_arial", "FV", "123", 4, 43, "[ ]"},
+            {"cuentas_arial", "FV", "123", 4, 43, ""},
+            {"cuentas_arial", "FV", "123", 5, 43, "0"},
+            {"cuentas_arial", "FV", "123", 6, 43, "0"},
+            {"cuentas_arial", "FV", "123", 7, 43, ""},
             {"cuentas_arial", "FV", "123", 11, 47, "104,90"},
             {"cuentas_arial", "FV", "123", 1, 46, "Números de cuenta bancaria a nombre de la empresa, a su disposición"},
             {"original_notas", "FV", "123", 9, 10, "Factura No. 000123"},
@@ -1205,7 +1304,7 @@ private slots:
         Hoja h;
         auto llenar = [&h](const char* palabra, const char* tipo, const char* numero) {
             const DisenoFactura& d = diseno_factura(palabra);
-            llenar_factura(h, d, leer_documento_factura(tipo, numero), mostrar_factura(h, d));
+            llenar_factura(h, d, leer_documento_factura(tipo, numero), mostrar_factura(h, d, valores_diseno_factura(tipo)));
         };
         const QColor luz(227, 227, 227);
         auto regla = [](const Borde& b) { return b.estilo; };
@@ -1447,11 +1546,10 @@ private slots:
         EmpresaPrueba e(Esquema::Iniciada);
         preparar_empresa();
         documentos();
-        guardar_ajuste("Corvina", "Factura", "Diseno", "cajas");
+        conexion().ejecutar("UPDATE empresa SET cajas = 1");  // the company works with boxes
         traspaso().documento_tipo = "FV";
         traspaso().documento_numero = "123";
         FrmFactSp f;
-        borrar_ajuste("Corvina", "Factura", "Diseno");
         auto* vista = f.findChild<QTableView*>("fpCajas");
         QVERIFY(vista);
         guion().esperar_mensaje("14,70");
@@ -1627,6 +1725,17 @@ private slots:
             QVERIFY2(h.texto(columna, fila) == QString::fromUtf8(texto),
                      qPrintable(QStringLiteral("(%1, %2): ").arg(columna).arg(fila) + h.texto(columna, fila)));
 
+        // the articles without a classification: their group's heading row is a line with the
+        // exempt mark and zero amounts
+        llenar_factura(h, d, leer_documento_factura("FV", "123"), mostrar_factura(h, d));
+        const std::tuple<int, int, const char*> sin_clase[] = {
+            {2, 13, ""}, {3, 13, ""}, {7, 13, " (E)"}, {8, 13, "0,00"}, {10, 13, "0,00"}, {3, 14, "Libro"}, {3, 15, "SUB TOTAL "},
+            {2, 16, "SERVICIOS"},
+        };
+        for (const auto& [columna, fila, texto] : sin_clase)
+            QVERIFY2(h.texto(columna, fila) == QString::fromUtf8(texto),
+                     qPrintable(QStringLiteral("(%1, %2): ").arg(columna).arg(fila) + h.texto(columna, fila)));
+
         llenar_factura(h, d, leer_documento_factura("NC", "5"), mostrar_factura(h, d));
         for (const auto& [columna, fila, texto] : {std::tuple{2, 20, "Detalle de los documentos afectados:"}, std::tuple{2, 21, "Documento:"},
                                                    std::tuple{3, 21, "FAC 000123"}, std::tuple{3, 23, "104,90"}}) {
@@ -1667,11 +1776,10 @@ private slots:
         preparar_empresa();
         documentos();
         for (int i = 1; i <= 60; ++i) renglon("FV", 124, "A1", QStringLiteral("Renglón %1").arg(i), 1, 1, 16);
-        guardar_ajuste("Corvina", "Factura", "Diseno", "cajas");
+        conexion().ejecutar("UPDATE empresa SET cajas = 1");  // the company works with boxes
         traspaso().documento_tipo = "FV";
         traspaso().documento_numero = "124";
         FrmFactSp f;
-        borrar_ajuste("Corvina", "Factura", "Diseno");
         QCOMPARE(f.eleccion().palabra, QStringLiteral("cajas"));
         QCOMPARE(f.eleccion().regla, 19);
         QVERIFY(ImpresionHoja(f.hoja()).paginas() >= 2);

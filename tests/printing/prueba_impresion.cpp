@@ -24,6 +24,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -223,7 +224,7 @@ private slots:
         QCOMPARE(texto.count(QStringLiteral("CAJA")), 1);  // the second line's article has no unit
         QVERIFY(!texto.contains(QStringLiteral("UNIDAD")));
 
-        // a credit note stores its amounts below zero: its total is spelled all the same
+        // the amount in words is that of the stored total: one below zero has none
         conexion().ejecutar(QStringLiteral("UPDATE encventa SET total = -total WHERE tipo_doc = 'FV' AND numero = 123"));
         {
             QPdfWriter pdf(ruta);
@@ -232,7 +233,9 @@ private slots:
             p.end();
         }
         m = 104.9;
-        QVERIFY(texto_pdf(ruta).contains(monto_en_letras(m).trimmed().section(QLatin1Char(' '), 0, 1)));
+        const QString negativo = texto_pdf(ruta);
+        QVERIFY(negativo.contains(QStringLiteral("TOTAL A PAGAR")));
+        QVERIFY(!negativo.contains(monto_en_letras(m).trimmed().section(QLatin1Char(' '), 0, 1)));
 
         // on the current printer: one job for the document, none at all for a range without one
         const QString vacio = pdf_actual(QStringLiteral("sin_documentos.pdf"));
@@ -246,6 +249,32 @@ private slots:
     // A document of a company of the group on that company's layout: the detail's text breaks at
     // blanks and the next line starts below its pieces; quantities take the company's mask; the
     // footer keeps its own place after the lines; the total alone is spelled; no currency note.
+    // Columns of double precision print as amounts whatever value the read gives them: a zero
+    // computed by the print query (no IGTF, no currency factor), a whole rate and a null column
+    // print "0,00" and "12,00" on both back ends, never "0", "12" or nothing.
+    void cifras_en_cero() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        factura_guardada();
+        conexion().ejecutar("UPDATE encventa SET piva = 9, piva_red = 0, porc_ret_iva = NULL, factor = 0 WHERE numero = 123");
+        guardar_item_formato(item(0, "monto_igtf", true, 6, 1));
+        guardar_item_formato(item(0, "Iva_doc", true, 6, 2));
+        guardar_item_formato(item(0, "porc_ret_iva", true, 6, 3));
+        guardar_item_formato(item(1, "subtotal_item_dl", true, 6, 5));
+        guardar_item_formato(item(1, "precio_dl", true, 12, 5));
+        const QString ruta = carpeta_temporal() + QStringLiteral("/ceros.pdf");
+        {
+            QPdfWriter pdf(ruta);
+            QPainter p(&pdf);
+            imprimir_documentos_rango(p, pdf, "FV", 123, 123);
+            p.end();
+        }
+        const QStringList piezas = texto_pdf(ruta).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        QCOMPARE(piezas.count(QStringLiteral("0,00")), 1 + 1 + 2 * 2);
+        QCOMPARE(piezas.count(QStringLiteral("12,00")), 1);
+        QCOMPARE(piezas.size(), 7);
+    }
+
     void formato_de_empresa_del_grupo() {
         EmpresaPrueba e(Esquema::Iniciada);
         preparar_empresa();
