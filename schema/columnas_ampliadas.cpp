@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <iterator>
+#include <optional>
 
 namespace morvel {
 
@@ -855,6 +856,7 @@ void ampliar_columnas(Conexion& c)
     }
     QStringList orden;
     QHash<QString, QStringList> cambios;  // table -> "MODIFY col definition"
+    QStringList tipos;  // "ALTER TABLE ... MODIFY" of a text column that becomes a number
     for (const auto& a : lista) {
         const auto it = actuales.constFind(QString::fromLatin1(a.tabla).toLower() + u'|' +
                                            QString::fromLatin1(a.columna).toLower());
@@ -867,15 +869,37 @@ void ampliar_columnas(Conexion& c)
                       : numero_basta(it->tipo, it->ancho, it->decimales, a.definicion))
             continue;
         const QString tabla = QString::fromLatin1(a.tabla);
+        const QString cambio = QStringLiteral("MODIFY ") + identificador(QLatin1String(a.columna), Backend::MySQL) + u' ' +
+                               QLatin1String(a.definicion);
+        if (it->texto && mysql::clase_tipo(declarado.tipo) != mysql::ClaseTipo::Texto) {
+            tipos << QStringLiteral("ALTER TABLE ") + identificador(tabla, Backend::MySQL) + u' ' + cambio;
+            continue;
+        }
         if (!cambios.contains(tabla))
             orden << tabla;
-        cambios[tabla] << QStringLiteral("MODIFY ") + identificador(QLatin1String(a.columna), Backend::MySQL) + u' ' +
-                              QLatin1String(a.definicion);
+        cambios[tabla] << cambio;
     }
-    // one rebuild per table
+    // One rebuild per table, then each change of a text into a number on its own: the server
+    // refuses that one while a row holds a text that is no number, and the refusal leaves the
+    // other tables and the widenings done. The first refusal is given at the end.
+    QStringList sentencias;
     for (const QString& tabla : orden)
-        c.ejecutar(QStringLiteral("ALTER TABLE ") + identificador(tabla, Backend::MySQL) + u' ' +
-                   cambios.value(tabla).join(QStringLiteral(", ")));
+        sentencias << QStringLiteral("ALTER TABLE ") + identificador(tabla, Backend::MySQL) + u' ' +
+                          cambios.value(tabla).join(QStringLiteral(", "));
+    sentencias << tipos;
+    std::optional<ErrorBD> primero;
+    for (const QString& sentencia : sentencias) {
+        try {
+            c.ejecutar(sentencia);
+        } catch (const ErrorBD& e) {
+            if (e.conexion_perdida() || !c.abierta())
+                throw;
+            if (!primero)
+                primero = e;
+        }
+    }
+    if (primero)
+        throw *primero;
 }
 
 namespace {

@@ -153,6 +153,34 @@ private slots:
                      QStringLiteral("double(15,5),double(15,5)"));
     }
 
+    // An older server company whose seller column still holds a text that is no number: the
+    // server refuses making it an integer, and that refusal is given while the other columns of
+    // the table are widened all the same.
+    void vendedor_de_texto_no_detiene_las_ampliaciones()
+    {
+        if (!es_mariadb())
+            QSKIP("the server's own column changes");
+        vaciar({QStringLiteral("renventa"), QStringLiteral("encventa")});
+        sql(QStringLiteral("ALTER TABLE encventa MODIFY codven varchar(10) DEFAULT NULL, MODIFY dolar double(10,2) NOT NULL DEFAULT '0'"));
+        sql(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, codven) VALUES ('FV', 1, 'V-07')"));
+        sql(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        bool rechazado = false;
+        try {
+            ampliar_columnas(conexion());
+        } catch (const ErrorBD&) {
+            rechazado = true;
+        }
+        const QString tipos = valor(QStringLiteral("SELECT GROUP_CONCAT(COLUMN_TYPE ORDER BY COLUMN_NAME) FROM information_schema.COLUMNS "
+                                                   "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'encventa' "
+                                                   "AND COLUMN_NAME IN ('codven', 'dolar')"))
+                                  .toString();
+        vaciar({QStringLiteral("encventa")});
+        ampliar_columnas(conexion());
+        QVERIFY(rechazado);
+        QCOMPARE(tipos, QStringLiteral("varchar(10),double(15,2)"));
+    }
+
     // ß is a letter of its own on both back ends: an article coded with it is neither the one
     // coded SS nor the one coded S, in the stock the engine stores and in the stock at a date.
     void codigos_con_eszett()
