@@ -84,13 +84,17 @@ void cobro(int id_mov, const QDate& fecha, const QString& tipo, int numero, doub
                {id_mov, tipo, numero, monto, fecha});
 }
 
+// A scheme with its brackets as stored (brackets from 0 too, which the editor does not write).
 int esquema(const QString& descripcion, int tipo, int base, const std::vector<RangoComision>& rangos) {
     EsquemaEditado e;
     e.descripcion = descripcion;
     e.tipo = tipo;
     e.base = base;
-    e.filas = rangos;
-    return guardar_esquema_comision(conexion(), e);
+    const int id = guardar_esquema_comision(conexion(), e);
+    for (const RangoComision& r : rangos)
+        conexion().ejecutar(QStringLiteral("INSERT INTO rencomision (ren_desde, ren_hasta, ren_porc, ren_com) VALUES (?, ?, ?, ?)"),
+                            {r.desde, r.hasta, r.porcentaje, id});
+    return id;
 }
 
 // Every action right of the logged-in user on a menu code.
@@ -148,9 +152,10 @@ private slots:
         QCOMPARE(encabezado_rango({0, 1000.5, 2000, 3}), QStringLiteral("[1000,5-2000]\r\n3%"));
     }
 
-    // The editor saves header and brackets together: a 0 lower bound is kept, a row without an
-    // upper bound above 0 skipped, a stored row emptied in the grid left as it is (the Delete key
-    // removes a bracket at once, one from 0 too); ids go past 32767.
+    // The editor saves header and brackets together: a row is a bracket when its lower bound is
+    // not 0 and its upper bound is above 0 (a negative lower bound too); a stored row emptied in
+    // the grid stays as it is; the Delete key removes a bracket at once, only on a row whose
+    // bounds are both above 0, and the rows below move up; ids go past 32767.
     void editor_de_esquemas() {
         conexion().ejecutar(QStringLiteral("INSERT INTO enccomision (enc_id, enc_des, enc_com, enc_base, enc_act) VALUES (40000, 'Vieja', 1, 2, 0)"));
         permiso(QStringLiteral("06.013"));
@@ -159,39 +164,45 @@ private slots:
         f.guardar_comision();
         f.abrir_comision(f.Lista->topLevelItem(0));
         QCOMPARE(f.txtId->text(), QStringLiteral("0"));
+        QVERIFY(f.ChkActivo->isChecked());
+        QCOMPARE(f.destino().filas(), 10);
         f.txtDescrip->setText(QStringLiteral("Cobranza vendedores"));
         f.cmbCom->setCurrentIndex(2);
         f.cmbBase->setCurrentIndex(3);
-        f.ChkActivo->setChecked(true);
         Hoja& g = f.destino();
-        const double filas[][3] = {{0, 30, 5}, {0, 0, 0}, {31, 60, 3}, {61, 90, 1}, {5, 0, 2}, {-3, -1, 4}};
-        for (int i = 0; i < 6; ++i)
+        const double filas[][3] = {{0, 100, 9}, {0.01, 30, 5}, {0, 0, 0}, {31, 60, 3}, {61, 90, 1}, {5, 0, 2}, {-3, -1, 4}, {-5, 2, 6}};
+        for (int i = 0; i < 8; ++i)
             for (int c = 0; c < 3; ++c) g.escribir_numero(c + 1, i + 1, filas[i][c]);
         f.guardar_comision();
         QCOMPARE(filas_ventas(QStringLiteral("SELECT enc_id, enc_des, enc_com, enc_base, enc_act FROM enccomision WHERE enc_id > 40000")),
                  QStringList{QStringLiteral("40001|Cobranza vendedores|2|3|-1")});
-        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0-30:5", "31-60:3", "61-90:1"}));
+        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0.01-30:5", "31-60:3", "61-90:1", "-5-2:6"}));
         QVERIFY(!f.fraSeleccion->isEnabled());
 
-        // reopen: delete the last row (it leaves the table at once, before any save), then empty the first one
+        // reopen: Delete on the bracket from -5 does nothing; on the second row it leaves the
+        // table at once, before any save, and the rows below move up
         f.abrir_comision(f.Lista->topLevelItem(2));
         QCOMPARE(f.id_comision(), 40001);
+        f.eliminar_rango(4);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar el rango"));
-        f.eliminar_rango(3);
-        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0-30:5", "31-60:3"}));
-        QCOMPARE(g.numero(1, 2), 31.0);
-        QCOMPARE(g.numero(1, 3), 0.0);
+        f.eliminar_rango(2);
+        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0.01-30:5", "61-90:1", "-5-2:6"}));
+        QCOMPARE(g.filas(), 10);
+        QCOMPARE(g.numero(1, 2), 61.0);
+        QCOMPARE(g.numero(1, 3), -5.0);
+        // a row typed but not saved, after a gap: Delete removes it from the grid only, and the
+        // gap stays where it was
+        for (int c = 0; c < 3; ++c) g.escribir_numero(c + 1, 6, filas[3][c]);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar el rango"));
+        f.eliminar_rango(6);
+        QCOMPARE(g.numero(1, 6), 0.0);
+        QCOMPARE(g.numero(1, 3), -5.0);
         // an emptied stored row and a changed one whose upper bound is 0 stay as stored
         for (int c = 1; c <= 3; ++c) g.escribir_numero(c, 1, 0);
-        g.escribir_numero(1, 2, 35);
+        g.escribir_numero(1, 2, 65);
         g.escribir_numero(2, 2, 0);
         f.guardar_comision();
-        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0-30:5", "31-60:3"}));
-        // Delete on the bracket from 0
-        f.abrir_comision(f.Lista->topLevelItem(2));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar el rango"));
-        f.eliminar_rango(1);
-        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), QStringList{"31-60:3"});
+        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0.01-30:5", "61-90:1", "-5-2:6"}));
     }
 
     // The editor hands its scheme to the article groups and a saved group to its articles: a
@@ -247,31 +258,37 @@ private slots:
         QCOMPARE(rangos_texto(rangos_articulo_esquema(c, id, QStringLiteral("GA"))), (QStringList{"0-30:7", "31-60:3"}));
     }
 
-    // An article's own brackets belong to one scheme: saving or clearing them under one scheme
-    // leaves those of another scheme as they were.
-    void rangos_de_articulo_por_esquema() {
+    // An article has one set of own brackets, kept by its code: saved under one scheme they are
+    // what the article shows, and what a save or "Actualizar" replaces, under another scheme too;
+    // every row is written as it stands. A report takes the rows whose bracket is of its scheme.
+    void rangos_de_articulo_por_codigo() {
         const int a = esquema(QStringLiteral("A"), 2, 3, {{0, 0, 15, 2}, {0, 16, 30, 3}});
         const int b = esquema(QStringLiteral("B"), 2, 3, {{0, 0, 10, 1}});
         std::vector<RangoComision> ra = rangos_esquema_por_id(conexion(), a), rb = rangos_esquema_por_id(conexion(), b);
         bool propios = true;
-        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), a, QStringLiteral("A1"), &propios)), (QStringList{"0-15:2", "16-30:3"}));
+        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), b, QStringLiteral("A1"), &propios)), QStringList{"0-10:1"});
         QVERIFY(!propios);
         ra[0].porcentaje = 4;
-        guardar_rangos_articulo(conexion(), a, QStringLiteral("A1"), ra);
-        rb[0].porcentaje = 7;
-        guardar_rangos_articulo(conexion(), b, QStringLiteral("A1"), rb);
-        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), a, QStringLiteral("A1"), &propios)), (QStringList{"0-15:4", "16-30:3"}));
+        guardar_rangos_articulo(conexion(), QStringLiteral("A1"), ra);
+        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), b, QStringLiteral("A1"), &propios)), (QStringList{"0-15:4", "16-30:3"}));
         QVERIFY(propios);
-        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), b, QStringLiteral("A1"))), QStringList{"0-10:7"});
-        // a bracket of another scheme is refused and nothing changes
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_rangos_articulo(conexion(), a, QStringLiteral("A1"), rb));
-        quitar_rangos_articulo(conexion(), a, QStringLiteral("A1"));
+        EsquemaComision e;
+        QVERIFY(leer_esquema_comision(conexion(), a, e));
+        QCOMPARE(rangos_texto(e.rangos_articulos[QStringLiteral("A1")]), (QStringList{"0-15:4", "16-30:3"}));
+        QVERIFY(leer_esquema_comision(conexion(), b, e));
+        QVERIFY(e.rangos_articulos.empty());
+        // saved under B (a bracket of B and a row of any value) they replace the ones saved under A
+        rb[0].porcentaje = 7;
+        rb.push_back({ra[1].id, 0, 0, 0});
+        guardar_rangos_articulo(conexion(), QStringLiteral("A1"), rb);
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT ren_id, ren_porc FROM art_rencomision WHERE codart = 'A1' ORDER BY ren_id")),
+                 (QStringList{QStringLiteral("%1|0").arg(ra[1].id), QStringLiteral("%1|7").arg(rb[0].id)}));
+        QVERIFY(leer_esquema_comision(conexion(), a, e));
+        QCOMPARE(rangos_texto(e.rangos_articulos[QStringLiteral("A1")]), QStringList{"0-0:0"});
+        quitar_rangos_articulo(conexion(), QStringLiteral("A1"));
         QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), a, QStringLiteral("A1"), &propios)), (QStringList{"0-15:2", "16-30:3"}));
         QVERIFY(!propios);
-        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), b, QStringLiteral("A1"))), QStringList{"0-10:7"});
-        EsquemaComision e;
-        QVERIFY(leer_esquema_comision(conexion(), b, e));
-        QCOMPARE(rangos_texto(e.rangos_articulos[QStringLiteral("A1")]), QStringList{"0-10:7"});
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM art_rencomision")), 0);
     }
 
     // Sales: a credit note reduces the seller's sums and the invoice's Total through its
@@ -655,6 +672,25 @@ private slots:
         QCOMPARE(h.numero(10, fv), 58.0);
         QVERIFY(!h.bloqueada(9, fv));
         QVERIFY(h.bloqueada(10, fv));
+        // a listing that stops on a failure still leaves the percentage column editable
+        documento({QStringLiteral("FV"), 2, 2, QDate(2025, 3, 4), 500, 80, 580});
+        conexion().ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'FV' AND numero = 2"));
+        guion().esperar_mensaje(QStringLiteral("El documento FV 2 no tiene renglones"));
+        f.VerReporte();
+        guion().verificar();
+        QCOMPARE(h.numero(9, fila(h, QStringLiteral("FV 1"))), 5.0);
+        QVERIFY(!h.bloqueada(9, fila(h, QStringLiteral("FV 1"))));
+        // a scheme no longer stored keeps the kind and base of the previous run and its listed name
+        conexion().ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'FV' AND numero = 1"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva) "
+                                           "VALUES ('FV', 1, 'A1', 'A1', 'A', 3, 5, 16)"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enccomision"));
+        f.VerReporte();
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Reporte de Sin rangos Período 01/03/2025 Al 31/03/2025"));
+        QCOMPARE(h.numero(2, fila(h, QStringLiteral("FV 1"))), 3.0);
+        QCOMPARE(h.texto(9, fila(h, QStringLiteral("FV 1")) - 1), QStringLiteral("% Comisión"));
+        QVERIFY(!h.bloqueada(9, fila(h, QStringLiteral("FV 1"))));
         QCOMPARE(periodo_mes(2025, 0), std::make_pair(QDate(2024, 12, 1), QDate(2024, 12, 31)));
         QCOMPARE(periodo_mes(2024, 2), std::make_pair(QDate(2024, 2, 1), QDate(2024, 2, 29)));
     }
@@ -781,7 +817,7 @@ private slots:
         propios.resize(1);
         propios[0].hasta = 10;
         propios[0].porcentaje = 4;
-        guardar_rangos_articulo(c, id, QStringLiteral("B1"), propios);
+        guardar_rangos_articulo(c, QStringLiteral("B1"), propios);
         OpcionesComision o;
         o.esquema = id;
         o.desde = QDate(2025, 3, 1);
