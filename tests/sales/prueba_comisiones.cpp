@@ -847,7 +847,7 @@ private slots:
     }
 
     // The sale price from a cost: figures, rounding, the inverse form and what goes back to the
-    // purchase line; an unknown article and an impossible inverse profit are refused.
+    // purchase line; an unknown article updates nothing and an impossible inverse profit is refused.
     void precio_desde_costo() {
         conexion().ejecutar(QStringLiteral("UPDATE articulos SET administrativo = 10, comision = 20, factor = 1.5, precio = 90 WHERE codigo = 'A1'"));
         traspaso().articulo_codigo = QStringLiteral("A1");
@@ -883,11 +883,19 @@ private slots:
         QCOMPARE(base, 100.0);
         QVERIFY(!monto_base_desde_costo(80, 0, 100, true, base));
         {
+            // a code that is no article: the question, no row updated, 0 back to the line, closed
             traspaso().articulo_codigo = QStringLiteral("NOEXISTE");
+            traspaso_compras().precio_venta_renglon = 55;
+            traspaso_compras().costo_renglon2 = 12;
             FrmActCosto f;
-            guion().esperar_mensaje(QStringLiteral("no existe"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el producto"));
             f.actualizar();
-            QCOMPARE(f.result(), 0);
+            guion().verificar();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+            QCOMPARE(traspaso_compras().precio_venta_renglon, 0.0);
+            QCOMPARE(traspaso_compras().costo_renglon2, 0.0);
+            QCOMPARE(filas_ventas(QStringLiteral("SELECT precio, comision, administrativo, factor FROM articulos WHERE codigo = 'A1'")),
+                     QStringList{QStringLiteral("138|25|10|1.5")});
         }
         {
             traspaso().articulo_codigo = QStringLiteral("A1");
@@ -1387,8 +1395,8 @@ private slots:
     }
 
     // A listing whose read of the articles fails part way (a row the database cannot give) shows
-    // the database's error and leaves no part of the list: none of the rows read before it.
-    void lista_fallida_sin_filas() {
+    // the database's error and keeps the rows read before it, in the price and the factor lists.
+    void lista_fallida_a_medias() {
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, venta, id) VALUES "
                                   "('F1', 'Uno', 'A', 10, -1, 9301), ('F2', 'Dos', 'A', 20, -1, 9302), ('F3', 'Tres', 'A', 30, -1, 9303), "
@@ -1402,15 +1410,27 @@ private slots:
         // the articles become a view whose row F3 fails as it is read: on SQLite an integer
         // overflow met while stepping, after the rows before it; on MariaDB a subquery of two rows
         const bool sqlite = c.es_sqlite();
-        const QString columnas = QStringLiteral("codigo, descripcion, precio, precio2, precio3, precio4, venta, gruart, cod_pre, cod_uni, marca, cla_id");
+        const QString columnas =
+            QStringLiteral("codigo, descripcion, precio, precio2, precio3, precio4, venta, gruart, cod_pre, cod_uni, marca, cla_id, factor");
         c.ejecutar(sqlite ? QStringLiteral("ALTER TABLE articulos RENAME TO articulos_t") : QStringLiteral("RENAME TABLE articulos TO articulos_t"));
         c.ejecutar(QStringLiteral("CREATE VIEW articulos AS SELECT %1, CASE WHEN %2 THEN tipoiva END AS tipoiva FROM articulos_t")
                        .arg(columnas, sqlite ? QStringLiteral("abs(-9223372036854775807 - (codigo = 'F3')) > 0")
                                              : QStringLiteral("codigo <> 'F3' OR (SELECT 1 UNION ALL SELECT 2) > 0")));
         guion().esperar_mensaje(QStringLiteral("La base de datos no pudo completar la operación"));
         f.VerReporte();
-        QCOMPARE(f.hoja().filas(), kPrimeraFilaPrecios - 1);
-        QCOMPARE(fila(f.hoja(), QStringLiteral("F1")), 0);
+        guion().verificar();
+        // MariaDB hands the result whole, so there the failure comes before any row
+        const QStringList leidas = sqlite ? QStringList{"F1", "F1", "F2"} : QStringList{};
+        const auto codigos = [](const Hoja& h) {
+            QStringList t;
+            for (int r = kPrimeraFilaPrecios; r <= h.filas(); ++r) t << h.texto(1, r);
+            return t;
+        };
+        QCOMPARE(codigos(f.hoja()), leidas);
+        FrmFactor g;
+        guion().esperar_mensaje(QStringLiteral("La base de datos no pudo completar la operación"));
+        g.VerReporte();
+        QCOMPARE(codigos(g.hoja()), QStringList(leidas.mid(1)));
     }
 
     // The factor update asks for a supervisor key before anything; the cost import refuses a
