@@ -5,6 +5,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "core/valores.h"
 #include "inventory/existencia_fecha.h"
 #include "sales/acciones_venta.h"
 #include "sales/consignacion.h"
@@ -200,8 +201,9 @@ private slots:
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("-3,00"));
         QCOMPARE(f.reporte().numero(7, f.reporte().filas()), -3.0);  // "Pendiente"
 
-        // Refused: an amount that is no number or is negative; an amount of 0 is saved.
-        for (const char* monto : {"-4", "x", ""}) {
+        // Refused: an amount that is no number; an amount of 0 is saved, a negative one as typed,
+        // adding its absolute value to "Abonado".
+        for (const char* monto : {"x", ""}) {
             f.cmbFp->setCurrentIndex(0);
             f.txtNumero->setText("123");
             f.cmbBanco->setCurrentIndex(f.cmbBanco->findText("Caja Principal"));
@@ -218,6 +220,15 @@ private slots:
         f.cmdAdd->click();
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '120' AND monto = 0"), 1);
         QCOMPARE(f.txtAbono->text(), QStringLiteral("13,00"));
+        f.cmbFp->setCurrentIndex(0);
+        f.txtNumero->setText("121");
+        f.cmbBanco->setCurrentIndex(f.cmbBanco->findText("Caja Principal"));
+        f.txtMonto->setText("-4");
+        f.cmdAdd->click();
+        QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '121'").toDouble(), -4.0);
+        QCOMPARE(f.txtAbono->text(), QStringLiteral("17,00"));
+        conexion().ejecutar("DELETE FROM abonone WHERE numero = '121'");
+        f.cargar_estado_cuenta();
         const auto abonar = [&f](const char* monto) {
             f.cmbFp->setCurrentIndex(0);
             f.txtNumero->setText("123");
@@ -319,12 +330,15 @@ private slots:
         QCOMPARE(docs.size(), size_t(3));
         QCOMPARE(documentos_cuenta_ne(conexion(), "V", "1", std::nullopt, std::nullopt, false).size(), size_t(2));
         AbonoEspecial a;
-        a.fp = "TR", a.numero = "9", a.id_banco = 1, a.fecha = kHoyNE, a.monto = 150;
-        QCOMPARE(repartir_abono_documentos(conexion(), a, docs),
-                 QStringLiteral("El monto supera el saldo de los documentos seleccionados"));
-        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '9'"), 0);
-        a.monto = 100;
-        QCOMPARE(repartir_abono_documentos(conexion(), a, {docs[2], docs[0], docs[1]}), QString());
+        // 150 over balances of 40, 70 and 0: the documents get 40 and 70, the rest is not recorded.
+        a.fp = "TR", a.numero = "8", a.id_banco = 1, a.fecha = kHoyNE, a.monto = 150;
+        repartir_abono_documentos(conexion(), a, docs);
+        QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '8' AND num_doc = 1").toDouble(), 40.0);
+        QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '8' AND num_doc = 2").toDouble(), 70.0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '8'"), 2);
+        conexion().ejecutar("DELETE FROM abonone WHERE numero = '8'");
+        a.numero = "9", a.monto = 100;
+        repartir_abono_documentos(conexion(), a, {docs[2], docs[0], docs[1]});
         QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '9' AND num_doc = 1").toDouble(), 40.0);
         QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '9' AND num_doc = 2").toDouble(), 60.0);
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '9' AND num_doc = 3"), 0);
@@ -380,8 +394,9 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE id = ?", {pago}), 0);
         QCOMPARE(f.txtId->text(), QStringLiteral("0"));
 
-        // What an invoice made from a note took is not paid again: NE 2 lists 70 left here, but
-        // 6 of it were invoiced, so 70 is refused whole and 64 is taken.
+        // The account's balance is the dollar total less the special payments: what an invoice
+        // made from the note took does not lower it, so NE 2's 70 left is taken whole; a payment
+        // recorded meanwhile elsewhere lowers it, and the listed 70 is then refused whole.
         documento("FV", 20, 0, QStringLiteral("PENDIENTE"), {}, 0, QStringLiteral("NE"), 2);
         linea_dolar("FV", 20, "A", 3, 2);
         std::vector<DocumentoCuentaNe> ne2;
@@ -389,12 +404,23 @@ private slots:
             if (d.tipo_doc == "NE" && d.numero == 2) ne2.push_back(d);
         QCOMPARE(ne2.size(), size_t(1));
         QCOMPARE(ne2[0].saldo(), 70.0);
+        abono("NE", 2, 1);
         a.numero = "10", a.monto = 70;
         QVERIFY_THROWS_EXCEPTION(SaldoExcedido, repartir_abono_documentos(conexion(), a, ne2));
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '10'"), 0);
-        a.monto = 64;
-        QCOMPARE(repartir_abono_documentos(conexion(), a, ne2), QString());
-        QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '10' AND num_doc = 2").toDouble(), 64.0);
+        conexion().ejecutar("DELETE FROM abonone WHERE tipo_doc = 'NE' AND num_doc = 2 AND numero = '77'");
+        repartir_abono_documentos(conexion(), a, ne2);
+        QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '10' AND num_doc = 2").toDouble(), 70.0);
+
+        // F4 left without a choice empties the code box, and the focus goes on to "Ver".
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txtCodigo->setFocus();
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(f.txtCodigo, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.txtCodigo->text(), QString());
+        QVERIFY(f.cmdVer->hasFocus());
     }
 
     // The documents made from a note, unlinked and linked again in one save.
