@@ -488,19 +488,11 @@ private slots:
         QCOMPARE(f.lista().numero(3, 2), 1.0);
         f.lista().escribir_casilla(1, 2, false);
 
-        // "Facturar" refuses notes of two clients and an annulled note, and hands over one client's lines.
+        // "Facturar" checks nothing: the real sales form starts one invoice for the client of the
+        // last marked note with the lines of every marked note, of two clients and annulled too.
         f.lista().escribir_casilla(1, 2, true);
         f.lista().escribir_casilla(1, 3, true);
-        guion().esperar_mensaje("varios clientes");
-        f.facturar();
-        guion().verificar();
-        f.lista().escribir_casilla(1, 3, false);
         f.lista().escribir_casilla(1, 4, true);
-        guion().esperar_mensaje("está anulada");
-        f.facturar();
-        guion().verificar();
-        f.lista().escribir_casilla(1, 4, false);
-        // the real sales form starts the invoice from the note's client and lines
         registrar_formulario(QStringLiteral("FrmVentas"), [] { return new FrmVentas; });
         QString cliente;
         QList<double> cantidades;
@@ -516,10 +508,23 @@ private slots:
             QStringLiteral("FrmVentas"));
         f.facturar();
         guion().verificar();
+        QCOMPARE(f.lista().texto(6, 4), QStringLiteral("ANULADO"));
         QCOMPARE(cliente, QStringLiteral("V-1"));
-        QCOMPARE(cantidades, QList<double>{4.0});
+        QCOMPARE(cantidades, (QList<double>{4.0, 1.0, 1.0}));
         QCOMPARE(traspaso().documento_cliente, QStringLiteral("1"));
         QCOMPARE(traspaso().documento_mov, QStringLiteral("FI"));
+        for (int r = 2; r <= 4; ++r) f.lista().escribir_casilla(1, r, false);
+        // every line of a note is handed over, one whose article row is gone too
+        conexion().ejecutar(conexion().es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        linea_dolar("NE", 2, "ZZ", 3, 1, 5, alm);
+        conexion().ejecutar(conexion().es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        renglones_documentos_marcados({f.filas()[1]}, false);
+        QStringList entregados;
+        for (size_t i = 1; i < traspaso().renglones_documento.size(); ++i)
+            entregados << a_texto(traspaso().renglones_documento[i].articulo);
+        QCOMPARE(entregados, (QStringList{"A", "ZZ"}));
+        conexion().ejecutar("DELETE FROM renventa WHERE tipo_doc = 'NE' AND numero = 2 AND codart = 'ZZ'");
+        traspaso().renglones_documento.clear();
 
         // F5 in the client box rebuilds the list, as the window's F5 does, and opens the client
         // master.
@@ -546,8 +551,8 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'NE' AND mi_nro_fv = 3"), 0);
         QCOMPARE(f.lista().texto(11, 2), QStringLiteral("OK"));
 
-        // A note changed after its registration: "Verificar", then repaired; the annulled note,
-        // even when mismatched, is never registered.
+        // A note changed after its registration: "Verificar", then repaired; a mismatched
+        // annulled note too.
         conexion().ejecutar("UPDATE renventa SET cantidad = 6 WHERE tipo_doc = 'NE' AND numero = 1");
         conexion().ejecutar("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_tipo_doc, mi_nro_fv, mi_id_tipo, "
                             "mi_cod_cliente, mi_fecha, mi_status) VALUES (9999, ?, -1, 'NE', 3, 'V', '1', ?, 'PENDIENTE')",
@@ -560,8 +565,9 @@ private slots:
         guion().verificar();
         QCOMPARE(f.lista().texto(11, 2), QStringLiteral("OK"));
         QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'NE' AND mi_nro_fv = 1 AND mi_status = 'ANULADO'"), 1);
-        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'NE' AND mi_nro_fv = 3 AND mi_status = 'ANULADO'"), 0);
-        QCOMPARE(existencia_articulo_a_fecha("A", kHoyNE.addDays(30)), -7.0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'NE' AND mi_nro_fv = 3 AND mi_status = 'ANULADO'"), 1);
+        QCOMPARE(f.lista().texto(11, 4), QStringLiteral("OK"));
+        QCOMPARE(existencia_articulo_a_fecha("A", kHoyNE.addDays(30)), -8.0);
     }
 
 private:
