@@ -456,7 +456,8 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     k.texto_documento = td + QLatin1Char(' ') + nt;
     k.codprov = d.codprov;
     k.ajustar_diferencia = true;
-    const double t = d.total + d.igtf;
+    // The total as the list shows it, in the amount mask.
+    const double t = monto_en_lista(d.total + d.igtf);
     k.mm_monto = t;
     k.mm_tipo_doc = d.tipo;
     k.mm_numero = d.numero;
@@ -690,7 +691,7 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
     fecha = leida.fecha;
     if (leida.status == QLatin1String("ANULADO"))
         throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 está anulado").arg(tipo, numero));
-    monto = redondear(monto, 2);
+    monto = monto_en_lista(monto);
     const QString proveedor = leida.razonsocial.trimmed();
 
     ComprobanteContable k;
