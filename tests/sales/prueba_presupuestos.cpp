@@ -577,7 +577,8 @@ private slots:
     }
 
     // The e-mail request against a local server: members in order, qualifying lines only, notes,
-    // the reply's message; an HTTP error and a reply without its message are failures.
+    // the reply's message whatever the HTTP status; a reply that is no JSON object and one without
+    // its message are failures.
     void correo_de_cotizacion()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -620,9 +621,16 @@ private slots:
             QVERIFY(nlohmann::ordered_json::parse(s.cuerpo.toStdString()) == j);
         }
         {
+            // the status is not examined: the reply's second member is the message
             ServidorPrueba s(500, R"({"estado":"error","mensaje":"caido"})");
             guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"), s.direccion());
-            guion().esperar_mensaje(QStringLiteral("500"));
+            QCOMPARE(enviar_cotizacion(j, ok), QStringLiteral("caido"));
+            QVERIFY(ok);
+        }
+        {
+            ServidorPrueba s(502, "<html>Bad Gateway</html>");
+            guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"), s.direccion());
+            guion().esperar_mensaje(QStringLiteral("JSON"));
             QVERIFY(enviar_cotizacion(j, ok).isEmpty());
             QVERIFY(!ok);
         }
