@@ -465,6 +465,16 @@ private slots:
         QCoreApplication::sendEvent(&f, &activacion);
         const MargenesImpresion& m = margenes_impresion();
         QCOMPARE((QList<int>{int(m.izquierdo), int(m.derecho), int(m.superior), int(m.inferior)}), (QList<int>{100, 0, 0, 100}));
+
+        // A stored row-1 height that is no number stops each build where it is read: the standard
+        // sheet says so and has no lines nor footer, the discount sheet stops silently.
+        guardar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepPsto"), QStringLiteral("Col1"), QStringLiteral("alto"));
+        guion().esperar_mensaje(QStringLiteral("Col1"));
+        FrmRpspto g;
+        guion().verificar();
+        QCOMPARE(fila_con(g.hoja_estandar(), 5, QStringLiteral("Sub Total")), 0);
+        QCOMPARE(g.hoja_estandar().filas(), 14);
+        QCOMPARE(g.hoja_descuento().filas(), 14);
     }
 
     // The direct print: page 1 of the standard sheet goes to the printer chosen; a cancelled
