@@ -1105,6 +1105,18 @@ private slots:
         QCOMPARE(tipo_busqueda, 28);
         QCOMPARE(frm.txtcodcli->text(), QStringLiteral("K8"));
         QCOMPARE(frm.txtNomcli->text(), QStringLiteral("Ana Pérez"));
+        // Enter on a text that names no client, the search left without a choice: the focus
+        // stays in the box
+        frm.show();
+        QVERIFY(QTest::qWaitForWindowActive(&frm));
+        frm.txtcodcli->setFocus();
+        frm.txtcodcli->setText(QStringLiteral("ZZZ"));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(frm.txtcodcli, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(frm.txtcodcli->text(), QStringLiteral("ZZZ"));
+        QVERIFY(frm.txtcodcli->hasFocus());
+        frm.hide();
         frm.txtcodcli->clear();
 
         // Layaway: a payment-taking series; requested, dispatched (annulled and same-series
