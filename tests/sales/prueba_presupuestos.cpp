@@ -34,7 +34,9 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QPrinter>
 #include <QLineEdit>
 #include <QPushButton>
@@ -1037,6 +1039,16 @@ private slots:
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'PS' AND precio <> 0")), 0);
         QVERIFY(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = 'PS' AND numero = ?"), {p2}) > 0);
         QCOMPARE(frm.Lista->topLevelItem(1)->text(6), QStringLiteral("ANULADO"));
+
+        // F7 exports the summary sheet as a report sheet, with its grid lines
+        {
+            QTemporaryDir dir;
+            guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado en"));
+            QTest::keyRelease(&frm, Qt::Key_F7);
+            guion().verificar();
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+            QVERIFY(frm.hoja().impresion().imprimir_cuadricula);
+        }
 
         // A double click opens the real sales form on the row's document.
         empresa().empresa_almacen = 0;
