@@ -1,7 +1,7 @@
 // The "Almacenes" source of the posting engine: the cost of the stock movements of a month, as
 // the stock writer stores them (enc_mov_inv, det_mov_inv). One voucher per movement:
 // - a movement of a client or a worker: one line per movement line on the article's account and
-//   the warehouse line for their sum on the other side (an entry debits the warehouse);
+//   the warehouse line for the amount listed on the other side (an entry debits the warehouse);
 // - a receiving note: per line, the article's purchase account debited and its cost-of-sales
 //   account credited;
 // - a production entry: its component exits and overheads credited, the warehouse debited with
@@ -81,8 +81,10 @@ QString consulta(const Conexion& c, const char* regla, const QString& parte, con
     return sql;
 }
 
+// `vistos`: the rows a statement has given already (its parts are one union, which gives equal rows
+// once: a movement that two parts give with the same amount).
 void agregar_filas(Conexion& c, const QString& sql, const QVariantList& v, int clase, std::vector<FilaPendiente>& filas,
-                   QSet<qint64>& vistos) {
+                   QSet<QString>& vistos) {
     Recordset rs;
     rs.abrir(c, sql, v);
     // (each column's position looked up once for all the rows)
@@ -96,13 +98,14 @@ void agregar_filas(Conexion& c, const QString& sql, const QVariantList& v, int c
         if (!rs.campo(i_asiento).isNull() || rs.campo(i_monto).isNull()) continue;
         const int id = rs.campo(i_id).toInt();
         const int almacen = rs.campo(i_almacen).toInt();
-        // A movement that qualifies twice (a worker's exit) is listed once.
-        const qint64 llave = clave_movimiento(id, almacen);
-        if (vistos.contains(llave)) continue;
-        vistos.insert(llave);
         const int tipo_mov = rs.campo(i_tipo_mov).toInt();
         const QString cuenta = a_texto(rs.campo(i_cuenta));
-        const double monto = a_doble(rs.campo(i_monto));
+        const double monto = redondear(std::fabs(a_doble(rs.campo(i_monto))), 5);
+        // A worker's exit that two parts give with other amounts is listed twice (its second row
+        // finds it posted by the first).
+        const QString llave = QStringLiteral("%1|%2|%3").arg(id).arg(almacen).arg(cifra_lista(monto));
+        if (vistos.contains(llave)) continue;
+        vistos.insert(llave);
         FilaPendiente f = nueva_fila_pendiente();
         f.clase = QString::number(clase);
         f.columnas[0] = QStringLiteral("IN");
@@ -112,7 +115,7 @@ void agregar_filas(Conexion& c, const QString& sql, const QVariantList& v, int c
         f.columnas[3] = fecha_dma(fecha_de(rs.campo(i_fecha)));
         f.columnas[4] = kModulo;
         // plain number text (its shortest form) with the regional decimal comma and no thousands separator
-        f.columnas[5] = cifra_lista(redondear(std::fabs(monto), 5)).replace(QLatin1Char('.'), QLatin1Char(','));
+        f.columnas[5] = cifra_lista(monto).replace(QLatin1Char('.'), QLatin1Char(','));
         f.columnas[6] = tipo_mov == -1 ? cuenta : QString();
         f.columnas[7] = tipo_mov == 1 ? cuenta : QString();
         f.columnas[8] = QString::number(almacen);
@@ -134,7 +137,7 @@ void agregar_filas(Conexion& c, const QString& sql, const QVariantList& v, int c
             }
             f.columnas[13] = devolucion;
         }
-        f.clave = {id, almacen, clase, f.columnas[10].toInt(), devolucion};
+        f.clave = {id, almacen, clase, f.columnas[10].toInt(), devolucion, monto};
         filas.push_back(std::move(f));
     }
 }
@@ -292,6 +295,8 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     const int clase = fila.clave.value(2).toInt();
     const int producido = fila.clave.value(3).toInt();
     const QString devolucion = fila.clave.value(4).toString();
+    // The amount the row shows: the warehouse line of a movement and the currency record take it.
+    const double listado = fila.clave.value(5).toDouble();
 
     ComprobanteContable k;
     k.modulo = kModulo;
@@ -304,6 +309,7 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     k.texto_documento = QStringLiteral("IN ") + QString::number(id);
     k.descripcion = QStringLiteral("COSTO INVENTARIO ") + k.texto_documento + QStringLiteral(" DE ") + fila.columna(2).trimmed();
     k.mm_id_asiento = id;
+    k.mm_monto = listado;
     const bool salida = lectura->salida;
     const QString& cuenta_almacen = lectura->cuenta_almacen;
     // The costs as they are worked out, to the five decimals of the stock figures.
@@ -365,7 +371,6 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
                 k.sentencias.push_back({QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ? AND mid_cantidad <> 0"),
                                         {como_columna(total / cantidad, 5), rs2.campo(QStringLiteral("mid_id"))}});
         }
-        k.mm_monto = redondear(total, 5);
         return k;
     }
 
@@ -378,7 +383,6 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
         int obra;
     };
     std::vector<Renglon> renglones;
-    double suma = 0;
     for (const LineaMovimiento& x : lectura->lineas) {
         if (x.cuenta.isEmpty()) throw falta_articulo(x.descripcion);
         const double cantidad = std::fabs(x.cantidad);
@@ -394,19 +398,18 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
         } else {
             monto = cantidad * (prom != 0 ? prom : precio);
         }
-        suma += redondear(monto, k.decimales);
         renglones.push_back({x.cuenta, texto_linea(x.descripcion), monto, x.centro, x.obra});
     }
-    // The warehouse line carries what the article lines add up, read at posting time.
+    // The warehouse line carries the amount listed; the article lines their costs worked out now
+    // (the entry is written as they make it, a difference included).
     RenglonAsiento& w = k.agregar(cuenta_almacen, QStringLiteral("COSTO DE ALMACENES ") + fila.columna(2).trimmed().toUpper(),
-                                  salida ? 0 : suma, salida ? suma : 0);
+                                  salida ? 0 : listado, salida ? listado : 0);
     w.id_trab = 0;
     for (const Renglon& r : renglones) {
         RenglonAsiento& x = k.agregar(r.cuenta, r.texto, salida ? r.monto : 0, salida ? 0 : r.monto);
         x.id_cc = r.centro;
         x.id_obr = r.obra;
     }
-    k.mm_monto = suma;
     return k;
 }
 
@@ -414,7 +417,7 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
 
 void listar_movimientos_almacen_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas) {
     if (!p.desde().isValid()) return;
-    QSet<qint64> vistos;
+    QSet<QString> vistos;
     if (p.notas_recepcion) {
         QVariantList v;
         const QString sql = consulta(c, kR1, QStringLiteral("INNER JOIN tipo_doc b ON a.mi_tipo_doc = b.td_tipo"),
@@ -423,6 +426,8 @@ void listar_movimientos_almacen_pendientes(Conexion& c, const PeriodoContable& p
                                      p, v);
         agregar_filas(c, sql, v, kNotaRecepcion, filas, vistos);
     }
+    // The movements of clients and workers: one union of up to three parts.
+    vistos.clear();
     {
         QVariantList v;
         const QString sql = consulta(c, kR1, QStringLiteral("INNER JOIN clientes b ON a.mi_id_tipo = b.tipo AND a.mi_cod_cliente = b.codigo"),
@@ -441,6 +446,7 @@ void listar_movimientos_almacen_pendientes(Conexion& c, const PeriodoContable& p
         const QString sql = consulta(c, kR4, trabajador, QStringLiteral("a.mi_prod = 0 AND a.mi_id_rel IS NULL AND a.mi_mov <> 4"), p, v);
         agregar_filas(c, sql, v, kOrdinario, filas, vistos);
     }
+    vistos.clear();
     {
         QVariantList v;
         const QString sql = consulta(c, kR2, trabajador, QStringLiteral("a.mi_tipo_mov = 1 AND a.mi_prod <> 0"), p, v);

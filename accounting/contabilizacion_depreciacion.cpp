@@ -6,6 +6,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/valores.h"
@@ -20,7 +21,7 @@ const QString kModulo = QStringLiteral("Depreciación");
 const char* kConsulta =
     "SELECT d.afd_fecha, d.afd_monto, d.afd_art, d.afd_gaf, a.af_des, a.af_debe, a.af_haber, g.act_debe, g.act_haber, a.af_cc "
     "FROM activo_fijo_dep d INNER JOIN activo_fijo a ON a.af_art = d.afd_art AND a.af_gaf = d.afd_gaf "
-    "LEFT JOIN grupo_activo_fijo g ON g.act_id = a.af_gaf ";
+    "INNER JOIN grupo_activo_fijo g ON g.act_id = a.af_gaf ";
 
 struct Cuota {
     QDate fecha;
@@ -36,6 +37,12 @@ struct Cuota {
 QString cuenta_o_grupo(const QVariant& propia, const QVariant& grupo) {
     const QString c = propia.toString().trimmed();
     return c.isEmpty() ? grupo.toString().trimmed() : c;
+}
+
+// The value a list row shows of an account: the asset's own, or the group's when it has none; Null
+// when the one chosen is Null.
+QVariant cuenta_listada(const QVariant& propia, const QVariant& grupo) {
+    return propia.isNull() || propia.toString().trimmed().isEmpty() ? grupo : propia;
 }
 
 Cuota leer_cuota(Recordset& rs) {
@@ -113,6 +120,12 @@ void listar_depreciacion_pendiente(Conexion& c, const PeriodoContable& p, std::v
                     QStringLiteral("WHERE d.afd_fecha >= ? AND d.afd_fecha < ? AND d.nro_asi IS NULL ORDER BY d.afd_fecha, d.afd_gaf, d.afd_art"),
              {p.desde(), p.hasta().addDays(1)});
     for (; !rs.eof(); rs.siguiente()) {
+        // A row that has no text for its description, date, amount or one of its accounts ends
+        // the list (the rows before it stay).
+        for (const QVariant& v : {rs.campo(QStringLiteral("af_des")), rs.campo(QStringLiteral("afd_fecha")), rs.campo(QStringLiteral("afd_monto")),
+                                  cuenta_listada(rs.campo(QStringLiteral("af_debe")), rs.campo(QStringLiteral("act_debe"))),
+                                  cuenta_listada(rs.campo(QStringLiteral("af_haber")), rs.campo(QStringLiteral("act_haber")))})
+            exigir_texto(v);
         const Cuota q = leer_cuota(rs);
         FilaPendiente f = nueva_fila_pendiente();
         f.clase = QStringLiteral("AF");

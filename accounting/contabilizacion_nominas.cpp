@@ -1,7 +1,7 @@
 // The "Nóminas" source of the posting engine: the payroll results of a month (written into the
 // company database by the payroll program), one voucher per worker, run and period start: one
-// line per concept (earnings debited, deductions credited) and the net pay credited to the
-// worker's payable account.
+// line per concept (earnings debited, deductions credited) and the listed net pay credited to
+// the worker's payable account.
 #include "accounting/contabilizacion.h"
 
 #include "core/ajustes_empresa.h"
@@ -61,6 +61,8 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     const int proceso = fila.clave.value(0).toInt();
     const int trabajador = fila.clave.value(1).toInt();
     const QDate inicio = fila.clave.value(2).toDate();
+    // The net pay as the row shows it in the company's amount mask.
+    const double listado = numero_en_mascara(fila.clave.value(3).toDouble(), empresa().formato_numero);
 
     ComprobanteContable k;
     k.modulo = kModulo;
@@ -89,17 +91,16 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     k.descripcion = QStringLiteral("REG. NÓMINA PN ") + QString::number(proceso) + QStringLiteral(" DE ") +
                     rotulo_pago(nombre, apellido, inicio).trimmed();
 
-    // The concept lines carry the stored amounts (to the five decimals the column keeps), and the
-    // net pay is what they add up, so the voucher always balances.
+    // The concept lines carry the stored amounts (to the five decimals the column keeps); the
+    // closing line the listed net pay, which leaves out the lines of a loan, benefits or tickets
+    // payroll that the entry still posts (it is written as they make it, a difference included).
     k.decimales = 5;
-    double neto = 0;
     for (; !rs.eof(); rs.siguiente()) {
         const QString cuenta = cuenta_concepto(rs, trabajador);
         if (cuenta.isEmpty())
             throw ErrorContabilizacion(QStringLiteral("Falta Cuenta contable del Concepto de Nómina ") +
                                        rs.texto(QStringLiteral("descripcion")) + QStringLiteral(" por favor verifique configuración"));
         const double monto = redondear(rs.doble(QStringLiteral("monto")), 5);
-        neto += monto;
         k.agregar(cuenta, texto, monto > 0 ? monto : 0, monto > 0 ? 0 : -monto).id_trab = trabajador;
         k.sellos.push_back({QStringLiteral("trab_nomina"), QStringLiteral("nro_asi"), QStringLiteral("id_principal = ?"),
                             {rs.campo(QStringLiteral("id_principal"))}, k.sellos.empty()});
@@ -107,11 +108,10 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     if (cxp.isEmpty())
         throw ErrorContabilizacion(QStringLiteral("Falta Cuenta contable de cuentas por pagar del trabajador ") + nombre +
                                    QLatin1Char(' ') + apellido + QStringLiteral(" verifique en la ficha del trabajador"));
-    neto = redondear(neto, 5);
-    k.agregar(cxp, texto, 0, neto).id_trab = trabajador;
+    k.agregar(cxp, texto, 0, listado).id_trab = trabajador;
 
     // Currency context of its own: the run, the worker and the net pay.
-    k.mm_monto = neto;
+    k.mm_monto = listado;
     k.mm_tipo_doc = QStringLiteral("PN");
     k.mm_numero = QString::number(proceso);
     k.mm_proveedor = QString::number(trabajador);
@@ -136,7 +136,7 @@ void listar_nominas_pendientes(Conexion& c, const PeriodoContable& p, std::vecto
         const int trabajador = rs.campo(QStringLiteral("id_trabajador")).toInt();
         FilaPendiente f = nueva_fila_pendiente();
         f.clase = QStringLiteral("PN");
-        f.clave = {proceso, trabajador, inicio};
+        f.clave = {proceso, trabajador, inicio, rs.doble(QStringLiteral("total"))};
         f.columnas[0] = QStringLiteral("PN");
         f.columnas[1] = QString::number(proceso);
         f.columnas[2] = rotulo_pago(rs.texto(QStringLiteral("Nombre")), rs.texto(QStringLiteral("Apellido")), inicio);

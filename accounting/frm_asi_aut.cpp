@@ -52,6 +52,8 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("FrmAsiAut"));
     setWindowTitle(QStringLiteral("Asientos Automáticos"));
     setProperty("Tag", QStringLiteral("Contabilidad"));
+    // Its lists are no report: F6 prints nothing and F7 exports nothing.
+    setProperty("sin_lista_reporte", true);
 
     auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
     auto* g = new QGridLayout(marco);

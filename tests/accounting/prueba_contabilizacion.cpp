@@ -8,6 +8,7 @@
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/reportes.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/core/filas_negocio.h"
 #include "tests/support/morvel_test.h"
@@ -1179,6 +1180,11 @@ private slots:
         // The sales rows carry icon 12; their IVA column "Banco/Caja" is out of sight.
         QCOMPARE(f.Lista->topLevelItem(0)->icon(0).pixmap(16).toImage(), imagen_cv(12).pixmap(16).toImage());
         QVERIFY(f.Lista->isColumnHidden(6));
+        // The posting list is no report of the form: F6 prints nothing and F7 exports nothing (no
+        // folder is asked, no file written).
+        QVERIFY(!lista_reporte_formulario(&f));
+        QTest::keyRelease(&f, Qt::Key_F7);
+        guion().verificar();
         f.Lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
         f.cmdProcesar->click();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);

@@ -1,8 +1,9 @@
 // Automatic posting of the cost of stock movements: the rows of a month (client movements,
 // worker exits, the other worker movements and receiving notes on request, production
-// entries), each movement once; the vouchers of a client movement, a worker exit, a receiving
-// note and a production entry; the refusals (missing account, unbalanced voucher) that roll the
-// run back; and the cost readjustment of the listed movements.
+// entries; a worker's exit twice when the other worker movements give it another amount); the
+// vouchers of a client movement, a worker exit, a receiving note and a production entry; the
+// refusals (missing account) that roll the run back; and the cost readjustment of the listed
+// movements.
 #include "accounting/contabilizacion.h"
 #include "accounting/frm_asi_aut.h"
 #include "core/numeros.h"
@@ -192,10 +193,13 @@ private slots:
         linea(9, -1, "A1", 1, 1, 1);
         movimiento({10, -1, d, "T", 4});
         linea(10, -1, "A1", 1, 1, 1);
+        // A worker's exit at its average: the other worker movements give it with the same amount.
+        movimiento({11, -1, d, "T", 5});
+        linea(11, -1, "A1", 1, 2, 2);
 
         std::vector<FilaPendiente> filas = listar(3);
-        QCOMPARE(filas.size(), std::size_t(3));
-        QVERIFY(fila(filas, 1) && fila(filas, 2) && fila(filas, 5));
+        QCOMPARE(filas.size(), std::size_t(4));
+        QVERIFY(fila(filas, 1) && fila(filas, 2) && fila(filas, 5) && fila(filas, 11));
         QCOMPARE(fila(filas, 1)->columnas.mid(0, 11),
                  (QStringList{QStringLiteral("IN"), QStringLiteral("1"), QStringLiteral("Principal"), QStringLiteral("10/03/2024"), kModulo,
                               QStringLiteral("10"), QStringLiteral("1140"), QString(), QStringLiteral("1"), QStringLiteral("0"),
@@ -205,19 +209,26 @@ private slots:
         QCOMPARE(fila(filas, 5)->columna(10), QString::number(producido));
         QCOMPARE(fila(filas, 5)->columna(7), QStringLiteral("1140"));
         QCOMPARE(fila(filas, 5)->columna(2), QStringLiteral("Principal/mov 5"));
-        // The worker's exit qualifies twice with the other worker movements: listed once.
+        // The worker's exit serving a request is given again by the other worker movements at its
+        // price (0): listed twice; the one at its average, the same amount both times: once.
         filas = listar(3, true, true);
-        QCOMPARE(filas.size(), std::size_t(5));
+        QStringList vistas;
+        for (const FilaPendiente& f : filas) vistas << f.columna(1) + QLatin1Char(' ') + f.columna(5);
+        QCOMPARE(vistas, (QStringList{QStringLiteral("4 9"), QStringLiteral("1 10"), QStringLiteral("11 2"), QStringLiteral("2 12"),
+                                      QStringLiteral("2 0"), QStringLiteral("3 5"), QStringLiteral("5 0")}));
         QCOMPARE(fila(filas, 4)->columna(9), QStringLiteral("-2"));
         QVERIFY(listar(0).empty());
         QVERIFY(listar(3, false, false, 2).empty());
 
         const ResultadoContabilizacion r = contabilizar_almacenes_mes(conexion(), filas, PeriodoContable{3, 2024, false});
         QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
-        QCOMPARE(r.numeros.size(), 5);
-        // The warehouse line carries what the lines cost at posting time (10 + 6), not the list's 10.
-        QCOMPARE(lineas(sello(1)), (QStringList{QStringLiteral("1140 0.00/16.00"), QStringLiteral("5201 10.00/0.00"),
+        // The second row of the exit listed twice finds it posted by the first.
+        QCOMPARE(r.numeros.size(), 6);
+        QCOMPARE(r.ya_contabilizados, 1);
+        // The warehouse line carries the list's 10; the lines what they cost at posting time (10 + 6).
+        QCOMPARE(lineas(sello(1)), (QStringList{QStringLiteral("1140 0.00/10.00"), QStringLiteral("5201 10.00/0.00"),
                                                 QStringLiteral("1302 6.00/0.00")}));
+        QCOMPARE(lineas(sello(11)), (QStringList{QStringLiteral("1140 0.00/2.00"), QStringLiteral("5201 2.00/0.00")}));
         QCOMPARE(lineas(sello(2)), (QStringList{QStringLiteral("1140 0.00/12.00"), QStringLiteral("1303 12.00/0.00")}));
         QCOMPARE(lineas(sello(3)), (QStringList{QStringLiteral("1140 5.00/0.00"), QStringLiteral("1399 0.00/5.00")}));
         QCOMPARE(lineas(sello(4)), (QStringList{QStringLiteral("1301 9.00/0.00"), QStringLiteral("5201 0.00/9.00")}));
@@ -234,7 +245,7 @@ private slots:
         // A stale list posts nothing twice.
         const ResultadoContabilizacion otra = contabilizar_almacenes_mes(conexion(), filas, PeriodoContable{3, 2024, false});
         QCOMPARE(otra.numeros.size(), 0);
-        QCOMPARE(otra.ya_contabilizados, 5);
+        QCOMPARE(otra.ya_contabilizados, 7);
     }
 
     // The costs are posted as they are worked out, to the five decimals of the stock figures: a
@@ -377,7 +388,8 @@ private slots:
         const ResultadoContabilizacion r = contabilizar_almacenes_mes(conexion(), clientes, PeriodoContable{9, 2024, false});
         QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
         QCOMPARE(r.numeros, (QStringList{QStringLiteral("20240903-0006"), QStringLiteral("20240903-0007"), QStringLiteral("20240904-0003")}));
-        QCOMPARE(lineas(sello(1)), (QStringList{QStringLiteral("1140 0.00/9.95"), QStringLiteral("5201 4.95/0.00"),
+        // (the warehouse line the listed 0,05: the lines' costs taken without their sign make 9,95)
+        QCOMPARE(lineas(sello(1)), (QStringList{QStringLiteral("1140 0.00/0.05"), QStringLiteral("5201 4.95/0.00"),
                                                 QStringLiteral("5201 5.00/0.00")}));
         QCOMPARE(lineas(texto(QStringLiteral("SELECT nro_asi FROM enc_mov_inv WHERE mi_id = 1 AND mi_cod_alm = 4"))),
                  (QStringList{QStringLiteral("1142 21.00/0.00"), QStringLiteral("1302 0.00/21.00")}));

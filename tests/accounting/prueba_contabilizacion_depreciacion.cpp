@@ -1,6 +1,6 @@
 // Automatic posting of the depreciation instalments of fixed assets: the list of a month, the
-// accounts taken from the asset or its group, the cost centre, the stamps, the rollback of a
-// run that meets a missing account, and the posting form.
+// accounts taken from the asset or its group, a list ended by a value it cannot show, the cost
+// centre, the stamps, the rollback of a run that meets a missing account, and the posting form.
 #include "accounting/contabilizacion.h"
 #include "accounting/frm_asi_aut.h"
 #include "core/ui/estilo.h"
@@ -92,11 +92,19 @@ private slots:
         insertar_fila(QStringLiteral("grupo_activo_fijo"), {{"act_id", 1}, {"act_Des", QStringLiteral("VEHICULOS")},
                                                             {"act_debe", QStringLiteral("5402")}, {"act_haber", QStringLiteral("1202")}});
         insertar_fila(QStringLiteral("grupo_activo_fijo"), {{"act_id", 2}, {"act_Des", QStringLiteral("SIN CUENTAS")},
+                                                            {"act_debe", QStringLiteral("")}, {"act_haber", QStringLiteral("")}});
+        insertar_fila(QStringLiteral("grupo_activo_fijo"), {{"act_id", 3}, {"act_Des", QStringLiteral("CUENTAS NULAS")},
                                                             {"act_debe", QVariant()}, {"act_haber", QVariant()}});
         activo(1, "0012", "Camioneta", QStringLiteral("5401"), QStringLiteral("1201"), 7);
         activo(1, "0013", "Moto", QVariant(), QStringLiteral(""), 0);  // the group's accounts; cost centre 0
         activo(1, "0014", "Grua", QStringLiteral("9999"), QStringLiteral("1201"), QVariant());
         activo(2, "0020", "Escritorio", QVariant(), QVariant(), QVariant());
+        activo(3, "0030", "Silla", QVariant(), QVariant(), QVariant());
+        activo(9, "0090", "Sin grupo", QStringLiteral("5401"), QStringLiteral("1201"), QVariant());
+        insertar_fila(QStringLiteral("activo_fijo"),
+                      {{"af_gaf", 1}, {"af_art", QStringLiteral("0031")}, {"af_des", QVariant()}, {"af_monto", 1000},
+                       {"af_debe", QStringLiteral("5401")}, {"af_haber", QStringLiteral("1201")}, {"foto", QStringLiteral("")},
+                       {"af_adqui", QDateTime(QDate(2023, 1, 1), QTime(0, 0))}});
         guion().reiniciar();
     }
     void cleanupTestCase() { empresa_.reset(); }
@@ -205,6 +213,29 @@ private slots:
         QTest::addColumn<QString>("descripcion");
         QTest::newRow("fuera del plan") << QStringLiteral("0014") << 1 << QStringLiteral("Grua");
         QTest::newRow("sin cuentas") << QStringLiteral("0020") << 2 << QStringLiteral("Escritorio");
+    }
+
+    // An instalment whose asset has no group row is not listed; one that has no text for its
+    // description or for an account (Null in the asset and in its group) ends the list with the
+    // error, and the rows before it stay.
+    void lista_termina_en_un_valor_nulo_data() {
+        QTest::addColumn<QString>("activo_malo");
+        QTest::addColumn<int>("grupo_malo");
+        QTest::newRow("cuentas nulas") << QStringLiteral("0030") << 3;
+        QTest::newRow("sin descripcion") << QStringLiteral("0031") << 1;
+    }
+    void lista_termina_en_un_valor_nulo() {
+        QFETCH(QString, activo_malo);
+        QFETCH(int, grupo_malo);
+        cuota(1, "0012", QDate(2024, 9, 2), 10);
+        cuota(9, "0090", QDate(2024, 9, 3), 10);
+        cuota(grupo_malo, activo_malo.toLatin1().constData(), QDate(2024, 9, 4), 10);
+        cuota(1, "0013", QDate(2024, 9, 5), 10);
+        QStringList avisos;
+        const std::vector<FilaPendiente> filas = listar_pendientes(conexion(), kModulo, PeriodoContable{9, 2024, false}, avisos);
+        QCOMPARE(filas.size(), std::size_t(1));
+        QCOMPARE(filas[0].columna(1), QStringLiteral("0012"));
+        QCOMPARE(avisos, QStringList{QStringLiteral("Uso no válido de Null")});
     }
 
     void formulario_lista_y_procesa_depreciacion() {

@@ -164,12 +164,13 @@ private slots:
         QCOMPARE(r.numeros.size(), 1);
         // Earnings debited, deductions credited, in priority order; loan and advance on the
         // worker's accounts, the worker's own account of kind 3, the benefits payroll's line on
-        // the benefits account; the net pay of what was posted on the payable account.
+        // the benefits account; the listed net pay, which leaves that line out, on the payable
+        // account (the entry is written with its difference).
         QCOMPARE(lineas(r.numeros[0]),
                  (QStringList{QStringLiteral("5101 1000.00/0.00 51"), QStringLiteral("5301 200.00/0.00 51"),
                               QStringLiteral("2101 0.00/40.00 51"), QStringLiteral("1301 0.00/100.00 51"),
                               QStringLiteral("1302 0.00/60.00 51"), QStringLiteral("2202 500.00/0.00 51"),
-                              QStringLiteral("2201 0.00/1500.00 51")}));
+                              QStringLiteral("2201 0.00/1000.00 51")}));
         QCOMPARE(texto(QStringLiteral("SELECT as_descripcion FROM enc_asiento WHERE as_numero = ?"), {r.numeros[0]}),
                  QStringLiteral("REG. NÓMINA PN 14 DE Eva Sol / Pago de Nómina 01/03/2024"));
         QCOMPARE(texto(QStringLiteral("SELECT as_modulo FROM enc_asiento WHERE as_numero = ?"), {r.numeros[0]}), kModulo);
