@@ -5,7 +5,6 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/rutinas/correlativos.h"
 
-#include <set>
 
 namespace morvel {
 
@@ -42,15 +41,17 @@ QString encabezado_rango(const RangoComision& r) {
 }
 
 bool leer_esquema_comision(Conexion& c, int id, EsquemaComision& e) {
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT enc_id, enc_des, enc_com, enc_base, enc_act FROM enccomision WHERE enc_id = ?"), {id});
-    if (rs.eof()) return false;
     e = EsquemaComision{};
     e.id = id;
-    e.descripcion = rs.texto(QStringLiteral("enc_des"));
-    e.tipo = rs.entero(QStringLiteral("enc_com"));
-    e.base = rs.entero(QStringLiteral("enc_base"));
-    e.activo = rs.entero(QStringLiteral("enc_act")) != 0;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT enc_id, enc_des, enc_com, enc_base, enc_act FROM enccomision WHERE enc_id = ?"), {id});
+    const bool existe = !rs.eof();
+    if (existe) {
+        e.descripcion = rs.texto(QStringLiteral("enc_des"));
+        e.tipo = rs.entero(QStringLiteral("enc_com"));
+        e.base = rs.entero(QStringLiteral("enc_base"));
+        e.activo = rs.entero(QStringLiteral("enc_act")) != 0;
+    }
     rs.cerrar();
     rs.abrir(c,
              QStringLiteral("SELECT ren_id, ren_desde, ren_hasta, ren_porc FROM rencomision WHERE ren_com = ? "
@@ -58,12 +59,17 @@ bool leer_esquema_comision(Conexion& c, int id, EsquemaComision& e) {
              {id});
     for (; !rs.eof(); rs.siguiente()) e.rangos.push_back(leer_rango(rs));
     rs.cerrar();
-    rs.abrir(c,
-             QStringLiteral("SELECT a.codart, a.ren_id, a.ren_desde, a.ren_hasta, a.ren_porc FROM art_rencomision a "
-                            "INNER JOIN rencomision r ON r.ren_id = a.ren_id WHERE r.ren_com = ? ORDER BY a.codart, a.ren_id"),
-             {id});
-    for (; !rs.eof(); rs.siguiente()) e.rangos_articulos[rs.texto(QStringLiteral("codart"))].push_back(leer_rango(rs));
-    return true;
+    try {
+        Recordset a;
+        a.abrir(c,
+                QStringLiteral("SELECT a.codart, a.ren_id, a.ren_desde, a.ren_hasta, a.ren_porc FROM art_rencomision a "
+                               "INNER JOIN rencomision r ON r.ren_id = a.ren_id WHERE r.ren_com = ? ORDER BY a.codart, a.ren_id"),
+                {id});
+        for (; !a.eof(); a.siguiente()) e.rangos_articulos[a.texto(QStringLiteral("codart"))].push_back(leer_rango(a));
+    } catch (const ErrorBD&) {
+        // the articles read so far keep their brackets; the others take the scheme's
+    }
+    return existe;
 }
 
 QString validar_esquema(const EsquemaEditado& e) {
@@ -96,8 +102,8 @@ int guardar_esquema_comision(Conexion& c, const EsquemaEditado& e) {
             id = n.toInt();
         }
         for (const RangoComision& f : e.filas) {
-            // a row without an upper bound above 0 is no bracket: it is skipped, and a stored
-            // bracket whose row was emptied stays as it was (the Delete key removes it)
+            // a row with a lower bound of 0 or without an upper bound above 0 is skipped, and a
+            // stored bracket whose row was emptied stays as it was (the Delete key removes it)
             if (!f.se_guarda()) continue;
             if (f.id > 0)
                 c.ejecutar(QStringLiteral("UPDATE rencomision SET ren_desde = ?, ren_hasta = ?, ren_porc = ? "
@@ -160,11 +166,8 @@ std::vector<RangoComision> rangos_articulo_esquema(Conexion& c, int esquema, con
     std::vector<RangoComision> r;
     if (!codart.isEmpty()) {
         Recordset rs;
-        rs.abrir(c,
-                 QStringLiteral("SELECT a.ren_id, a.ren_desde, a.ren_hasta, a.ren_porc FROM art_rencomision a "
-                                "INNER JOIN rencomision r ON r.ren_id = a.ren_id WHERE r.ren_com = ? AND a.codart = ? "
-                                "ORDER BY a.ren_id"),
-                 {esquema, codart});
+        rs.abrir(c, QStringLiteral("SELECT ren_id, ren_desde, ren_hasta, ren_porc FROM art_rencomision WHERE codart = ? ORDER BY ren_id"),
+                 {codart});
         for (; !rs.eof(); rs.siguiente()) r.push_back(leer_rango(rs));
     }
     if (propios) *propios = !r.empty();
@@ -172,24 +175,9 @@ std::vector<RangoComision> rangos_articulo_esquema(Conexion& c, int esquema, con
     return r;
 }
 
-namespace {
-
-void borrar_rangos_articulo(Conexion& c, int esquema, const QString& codart) {
-    c.ejecutar(QStringLiteral("DELETE FROM art_rencomision WHERE codart = ? AND ren_id IN "
-                              "(SELECT ren_id FROM rencomision WHERE ren_com = ?)"),
-               {codart, esquema});
-}
-
-}  // namespace
-
-void guardar_rangos_articulo(Conexion& c, int esquema, const QString& codart, const std::vector<RangoComision>& filas) {
-    std::set<int> del_esquema;
-    for (const RangoComision& r : rangos_esquema_por_id(c, esquema)) del_esquema.insert(r.id);
-    for (const RangoComision& f : filas)
-        if (!del_esquema.count(f.id))
-            throw ErrorBD(QStringLiteral("El rango %1 no pertenece a la comisión %2").arg(f.id).arg(esquema));
+void guardar_rangos_articulo(Conexion& c, const QString& codart, const std::vector<RangoComision>& filas) {
     unidad_de_trabajo(c, [&] {
-        borrar_rangos_articulo(c, esquema, codart);
+        c.ejecutar(QStringLiteral("DELETE FROM art_rencomision WHERE codart = ?"), {codart});
         for (const RangoComision& f : filas)
             c.ejecutar(QStringLiteral("INSERT INTO art_rencomision (ren_desde, ren_hasta, ren_porc, ren_id, codart) "
                                       "VALUES (?, ?, ?, ?, ?)"),
@@ -197,8 +185,8 @@ void guardar_rangos_articulo(Conexion& c, int esquema, const QString& codart, co
     });
 }
 
-void quitar_rangos_articulo(Conexion& c, int esquema, const QString& codart) {
-    unidad_de_trabajo(c, [&] { borrar_rangos_articulo(c, esquema, codart); });
+void quitar_rangos_articulo(Conexion& c, const QString& codart) {
+    c.ejecutar(QStringLiteral("DELETE FROM art_rencomision WHERE codart = ?"), {codart});
 }
 
 void guardar_comision_productos(Conexion& c, const std::vector<std::pair<QString, double>>& valores) {

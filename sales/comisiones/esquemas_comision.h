@@ -24,9 +24,9 @@ struct RangoComision {
     double porcentaje = 0;
     // A grid row with nothing typed in it.
     bool vacio() const { return desde == 0 && hasta == 0 && porcentaje == 0; }
-    // A row of the scheme editor that "Guardar" writes: an upper bound above 0, whatever the
-    // lower one (0 too: a bracket from 0 days or units).
-    bool se_guarda() const { return hasta > 0; }
+    // A row of the scheme editor that "Guardar" writes: a lower bound other than 0 and an upper
+    // bound above 0.
+    bool se_guarda() const { return desde != 0 && hasta > 0; }
 };
 
 // The bracket rule: for each bracket, amount x percentage / 100 when desde <= clave <= hasta,
@@ -55,7 +55,9 @@ struct EsquemaComision {
     std::vector<RangoComision> rangos;
     std::map<QString, std::vector<RangoComision>> rangos_articulos;
 };
-// False when no scheme has that id. Errors reach the caller.
+// False when no scheme has that id; the brackets stored under the id are read all the same. A
+// failure while reading the articles' own brackets ends that reading quietly, with the articles
+// read so far. Other errors reach the caller.
 bool leer_esquema_comision(Conexion& c, int id, EsquemaComision& e);
 
 // ---- the scheme editor
@@ -91,14 +93,16 @@ std::vector<GrupoEsquema> grupos_esquema(Conexion& c, int esquema);
 void guardar_grupos_esquema(Conexion& c, int esquema, const std::vector<std::pair<QString, bool>>& marcas);
 // The active articles of a group (code, description), by code.
 std::vector<std::pair<QString, QString>> articulos_grupo(Conexion& c, const QString& grupo);
-// The article's own brackets in the scheme (ren_id order), or, when it has none there, the
-// scheme's brackets. `propios` tells which.
+// An article has one set of own brackets, kept by article code alone (each row names the scheme
+// bracket it replaces): the forms read, replace and delete it whatever scheme they were opened
+// from, and the reports take the rows whose bracket belongs to their scheme.
+// The article's own brackets (ren_id order), or, when it has none, the scheme's brackets.
+// `propios` tells which.
 std::vector<RangoComision> rangos_articulo_esquema(Conexion& c, int esquema, const QString& codart, bool* propios = nullptr);
-// Replaces the article's own brackets in this scheme (and only this scheme's) by the rows, in
-// one unit of work; rows whose id is not a bracket of the scheme are refused (ErrorBD).
-void guardar_rangos_articulo(Conexion& c, int esquema, const QString& codart, const std::vector<RangoComision>& filas);
-// Gives the article back the scheme's brackets (its own rows of this scheme are deleted).
-void quitar_rangos_articulo(Conexion& c, int esquema, const QString& codart);
+// Replaces the article's own brackets by the rows, every row as it stands, in one unit of work.
+void guardar_rangos_articulo(Conexion& c, const QString& codart, const std::vector<RangoComision>& filas);
+// Gives the article back the scheme's brackets (its own rows are deleted).
+void quitar_rangos_articulo(Conexion& c, const QString& codart);
 
 // ---- commission per article
 // Stores each article's value (row of worker 0), in one unit of work.

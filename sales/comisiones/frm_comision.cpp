@@ -209,8 +209,7 @@ void FrmComision::guardar_comision() {
 void FrmComision::eliminar_rango(int fila) {
     if (fila < 1 || fila > destino_->filas()) return;
     const RangoComision r = leer_rango(*destino_, fila);
-    // a bracket from 0 is saved, so it can be removed as well
-    if (!(r.desde >= 0 && r.hasta > 0)) return;
+    if (!(r.desde > 0 && r.hasta > 0)) return;
     if (!preguntar(QStringLiteral("¿Confirma eliminar el rango de la comisión seleccionado?"))) return;
     if (r.id > 0) {
         try {
@@ -220,12 +219,10 @@ void FrmComision::eliminar_rango(int fila) {
             return;
         }
     }
+    // the row leaves the grid and the rows below it move up one; the grid keeps its 10 rows
     std::vector<RangoComision> resto;
     for (int f = 1; f <= destino_->filas(); ++f)
-        if (f != fila) {
-            const RangoComision x = leer_rango(*destino_, f);
-            if (!x.vacio() || x.id > 0) resto.push_back(x);
-        }
+        if (f != fila) resto.push_back(leer_rango(*destino_, f));
     mostrar_rangos(resto);
 }
 
@@ -368,7 +365,7 @@ void FrmCGArtRenglones::guardar() {
     std::vector<RangoComision> filas;
     for (int f = 1; f <= destino_->filas(); ++f) filas.push_back(leer_rango(*destino_, f));
     try {
-        guardar_rangos_articulo(conexion(), int(traspaso_comisiones().comision_seleccionada), codigo, filas);
+        guardar_rangos_articulo(conexion(), codigo, filas);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -382,7 +379,7 @@ void FrmCGArtRenglones::actualizar() {
     const QString codigo = traspaso().articulo_codigo;
     if (!preguntar(QStringLiteral("¿Confirma actualizar la información?"))) return;
     try {
-        quitar_rangos_articulo(conexion(), int(traspaso_comisiones().comision_seleccionada), codigo);
+        quitar_rangos_articulo(conexion(), codigo);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

@@ -1,6 +1,6 @@
 // "Comisión": the commission schemes with their kind, base, active flag and brackets;
 // "Grupo de Artículos": the article groups of a scheme; "Artículos personalizados": the brackets
-// an article of such a group carries of its own in the scheme.
+// an article of such a group carries of its own (one set an article, whatever the scheme).
 #pragma once
 
 #include <QDialog>

@@ -91,6 +91,13 @@ void cargar_trabajadores_combo(QComboBox* c, const QString& flag, const QString&
 
 int codigo_combo(const QComboBox* c) { return c->currentIndex() > 0 ? valor_oculto_combo(c->currentText(), 50).trimmed().toInt() : 0; }
 
+EsquemaComision EsquemaPrevio::leer(const OpcionesComision& o) {
+    const EsquemaComision e = esquema_reporte_comision(conexion(), o);
+    tipo = e.tipo;
+    base = e.base;
+    return e;
+}
+
 // ---------------------------------------------------------------- FrmRepComision
 FrmRepComision::FrmRepComision(QWidget* padre)
     : MarcoReporte(variante_comision("FrmRepComision", QStringLiteral("Ventas"), true), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
@@ -139,6 +146,9 @@ FrmRepComision::FrmRepComision(QWidget* padre)
 OpcionesComision FrmRepComision::opciones() const {
     OpcionesComision o;
     o.esquema = codigo_combo(Cmbcom);
+    o.descripcion = descripcion_combo(Cmbcom);
+    o.tipo_previo = esquema_previo_.tipo;
+    o.base_previa = esquema_previo_.base;
     o.desde = DTPDesde->date();
     o.hasta = DTPHasta->date();
     o.vendedor = codigo_combo(cmbVendedor);
@@ -165,15 +175,16 @@ void FrmRepComision::llenar(Hoja& h) {
     }
     OpcionesComision o = opciones();
     o.avanzar = [this] { return avanzar(); };
-    EsquemaComision e;
+    const EsquemaComision e = esquema_previo_.leer(o);
+    // Without brackets the percentage column stays editable: the commission formulas follow it.
+    // The sheet is locked so also when a listing stops on a failure.
+    const int col = e.base == kBaseCantidad ? 9 : (o.resumen ? 3 : 9);
     try {
-        e = reporte_comision(conexion(), h, o);
+        reporte_comision(conexion(), h, o, e);
     } catch (...) {
-        bloquear_hoja_reporte(h);
+        bloquear_reporte_comision(h, e, col);
         throw;
     }
-    // Without brackets the percentage column stays editable: the commission formulas follow it.
-    const int col = e.base == kBaseCantidad ? 9 : (o.resumen ? 3 : 9);
     bloquear_reporte_comision(h, e, col);
 }
 
@@ -214,6 +225,9 @@ FrmComRes::FrmComRes(QWidget* padre)
 OpcionesComision FrmComRes::opciones() const {
     OpcionesComision o;
     o.esquema = codigo_combo(Cmbcom);
+    o.descripcion = descripcion_combo(Cmbcom);
+    o.tipo_previo = esquema_previo_.tipo;
+    o.base_previa = esquema_previo_.base;
     bool ok = false;
     const int anio = cmbAnio->currentText().toInt(&ok);
     if (ok) std::tie(o.desde, o.hasta) = periodo_mes(anio, cmbMes->currentIndex());
@@ -237,11 +251,11 @@ void FrmComRes::llenar(Hoja& h) {
     traspaso().fecha_reporte = o.desde;
     traspaso().fecha_reporte_hasta = o.hasta;
     o.avanzar = [this] { return avanzar(); };
-    EsquemaComision e;
+    const EsquemaComision e = esquema_previo_.leer(o);
     try {
-        e = resumen_comision_mes(conexion(), h, o);
+        resumen_comision_mes(conexion(), h, o, e);
     } catch (...) {
-        bloquear_hoja_reporte(h);
+        bloquear_reporte_comision(h, e, 9);
         throw;
     }
     bloquear_reporte_comision(h, e, 9);

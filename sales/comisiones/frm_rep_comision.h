@@ -11,6 +11,13 @@ class QLineEdit;
 
 namespace morvel {
 
+// The kind and base of the scheme a form's last run read, which the next run keeps when its
+// scheme is no longer stored.
+struct EsquemaPrevio {
+    int tipo = 0, base = 0;
+    EsquemaComision leer(const OpcionesComision& o);
+};
+
 class FrmRepComision : public MarcoReporte {
     Q_OBJECT
 public:
@@ -37,6 +44,7 @@ public:
 
 private:
     void llenar(Hoja& h);
+    EsquemaPrevio esquema_previo_;
 };
 
 class FrmComRes : public MarcoReporte {
@@ -57,6 +65,7 @@ public:
 
 private:
     void llenar(Hoja& h);
+    EsquemaPrevio esquema_previo_;
 };
 
 // The first and last day of month `mes` (1..12; 0 gives December of the year before) of `anio`.

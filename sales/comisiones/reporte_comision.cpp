@@ -897,12 +897,6 @@ struct Cobranza {
     }
 };
 
-EsquemaComision leer_esquema(Conexion& c, int id) {
-    EsquemaComision e;
-    if (!leer_esquema_comision(c, id, e)) throw ErrorBD(QStringLiteral("La comisión %1 no existe").arg(id));
-    return e;
-}
-
 }  // namespace
 
 double cobros_vendedor(Conexion& c, int vendedor, const QDate& desde, const QDate& hasta) {
@@ -911,8 +905,29 @@ double cobros_vendedor(Conexion& c, int vendedor, const QDate& desde, const QDat
     return rs.eof() ? 0 : rs.doble(QStringLiteral("total"));
 }
 
+EsquemaComision esquema_reporte_comision(Conexion& c, const OpcionesComision& o) {
+    EsquemaComision e;
+    if (!leer_esquema_comision(c, o.esquema, e)) {
+        e.descripcion = o.descripcion;
+        e.tipo = o.tipo_previo;
+        e.base = o.base_previa;
+    }
+    return e;
+}
+
 EsquemaComision reporte_comision(Conexion& c, Hoja& h, const OpcionesComision& o) {
-    const EsquemaComision e = leer_esquema(c, o.esquema);
+    const EsquemaComision e = esquema_reporte_comision(c, o);
+    reporte_comision(c, h, o, e);
+    return e;
+}
+
+EsquemaComision resumen_comision_mes(Conexion& c, Hoja& h, const OpcionesComision& o) {
+    const EsquemaComision e = esquema_reporte_comision(c, o);
+    resumen_comision_mes(c, h, o, e);
+    return e;
+}
+
+void reporte_comision(Conexion& c, Hoja& h, const OpcionesComision& o, const EsquemaComision& e) {
     const int n = int(e.rangos.size());
     const QString titulo = QStringLiteral("Reporte de ") + e.descripcion.trimmed() + QStringLiteral(" Período ") +
                            fecha_texto(o.desde) + QStringLiteral(" Al ") + fecha_texto(o.hasta);
@@ -924,7 +939,7 @@ EsquemaComision reporte_comision(Conexion& c, Hoja& h, const OpcionesComision& o
             o.resumen ? v.resumen_vendedores() : v.detalle();
         else if (o.resumen)
             v.resumen_supervisores();
-        return e;
+        return;
     }
     int columnas;
     if (o.articulos)
@@ -942,11 +957,9 @@ EsquemaComision reporte_comision(Conexion& c, Hoja& h, const OpcionesComision& o
         k.resumida();
     else
         k.detallada();
-    return e;
 }
 
-EsquemaComision resumen_comision_mes(Conexion& c, Hoja& h, const OpcionesComision& o) {
-    const EsquemaComision e = leer_esquema(c, o.esquema);
+void resumen_comision_mes(Conexion& c, Hoja& h, const OpcionesComision& o, const EsquemaComision& e) {
     const int n = int(e.rangos.size());
     if (e.tipo == kComisionVentas) {
         preparar_hoja(h, QStringLiteral("Reporte de ") + e.descripcion.trimmed() + QStringLiteral(" Período ") + o.titulo_periodo,
@@ -955,7 +968,7 @@ EsquemaComision resumen_comision_mes(Conexion& c, Hoja& h, const OpcionesComisio
         m.por_supervisor = false;
         Ventas v{c, h, e, m, true};
         v.detalle();
-        return e;
+        return;
     }
     preparar_hoja(h,
                   QStringLiteral("Reporte de ") + e.descripcion.trimmed() + QStringLiteral(" Período ") + fecha_texto(o.desde) +
@@ -967,7 +980,6 @@ EsquemaComision resumen_comision_mes(Conexion& c, Hoja& h, const OpcionesComisio
     m.almacen = 0;
     Cobranza k{c, h, e, m};
     k.mensual();
-    return e;
 }
 
 void bloquear_reporte_comision(Hoja& h, const EsquemaComision& e, int columna) {

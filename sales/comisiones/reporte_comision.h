@@ -20,6 +20,9 @@ class Hoja;
 
 struct OpcionesComision {
     int esquema = 0;
+    QString descripcion;     // the scheme as the form lists it
+    // the kind and base of the scheme last read, which a run keeps when its scheme is no longer stored
+    int tipo_previo = 0, base_previa = 0;
     QDate desde, hasta;
     QString titulo_periodo;  // monthly summary: "<month> / <year>"
     int vendedor = 0;        // 0: every seller
@@ -38,10 +41,16 @@ struct OpcionesComision {
     std::function<bool()> avanzar;   // called per row written; false stops the run
 };
 
-// "Reporte de Comisión": fills the sheet for the scheme (sales or collections branch). Returns
-// the scheme read. Errors reach the caller; the rows written so far stay.
+// The scheme of the report with its brackets: a scheme no longer stored keeps the form's
+// description and the kind and base of the previous run (o.tipo_previo, o.base_previa), with the
+// brackets still stored under its id. Errors reach the caller.
+EsquemaComision esquema_reporte_comision(Conexion& c, const OpcionesComision& o);
+// "Reporte de Comisión": fills the sheet for the scheme (sales or collections branch). Errors
+// reach the caller; the rows written so far stay.
+void reporte_comision(Conexion& c, Hoja& h, const OpcionesComision& o, const EsquemaComision& e);
 EsquemaComision reporte_comision(Conexion& c, Hoja& h, const OpcionesComision& o);
 // The monthly summary of the scheme over o.desde .. o.hasta.
+void resumen_comision_mes(Conexion& c, Hoja& h, const OpcionesComision& o, const EsquemaComision& e);
 EsquemaComision resumen_comision_mes(Conexion& c, Hoja& h, const OpcionesComision& o);
 // Locks the finished sheet; without brackets the percentage column (`columna`) stays editable
 // from row 7 down.

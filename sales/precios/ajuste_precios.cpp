@@ -446,32 +446,26 @@ void llenar_lista_precios(Conexion& c, Hoja& h, const FiltrosArticulos& f, const
     const FormulaListaPrecios ajustado(QLatin1String("=ROUND(C"), ajuste, primera);
     FormulasTasas con_iva(primera);
     FormatoMontos montos;
-    // the rows are written as they are read: a read that fails part way takes back those written,
-    // so that a failed list leaves none of its rows
-    try {
-        recorrer_precios(c, f, columna, [&](const FilaPrecio& x) {
-            const TasasIvaLista::Tasa& t = tasa_o_cero(tasas, x.tipoiva);
-            const FormulaListaPrecios& formula_iva = con_iva.de(t.formula);
-            agregar_fila_hoja(h);
-            const int r = h.filas();
-            {
-                Hoja::EscritorFila w(h, r, 8);
-                w.texto(1, x.codigo);
-                w.texto(2, x.descripcion);
-                w.numero(3, x.precio);
-                w.numero(4, x.precio * (1 + t.porcentaje / 100));
-                ajustado.escribir(w, 5, r);
-                formula_iva.escribir(w, 6, r);
-                w.numero(7, x.desde);
-                w.numero(8, x.hasta);
-                montos.aplicar(h, w, 3);
-            }
-            return avanzar();
-        });
-    } catch (...) {
-        h.set_filas(primera - 1);
-        throw;
-    }
+    // the rows are written as they are read: a read that fails part way leaves those written
+    recorrer_precios(c, f, columna, [&](const FilaPrecio& x) {
+        const TasasIvaLista::Tasa& t = tasa_o_cero(tasas, x.tipoiva);
+        const FormulaListaPrecios& formula_iva = con_iva.de(t.formula);
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        {
+            Hoja::EscritorFila w(h, r, 8);
+            w.texto(1, x.codigo);
+            w.texto(2, x.descripcion);
+            w.numero(3, x.precio);
+            w.numero(4, x.precio * (1 + t.porcentaje / 100));
+            ajustado.escribir(w, 5, r);
+            formula_iva.escribir(w, 6, r);
+            w.numero(7, x.desde);
+            w.numero(8, x.hasta);
+            montos.aplicar(h, w, 3);
+        }
+        return avanzar();
+    });
 }
 
 void ajustar_lista_precios(Hoja& h, int primera, const QString& ajuste) {
@@ -804,8 +798,8 @@ bool actualizar_precio_costo(Conexion& c, const QString& codigo, double precio, 
                       {precio, ganancia, administrativo, factor, codigo}) > 0;
 }
 
-std::vector<FilaCostoPrecio> listar_costos_precios(Conexion& c, const QDate& fecha, double administrativo, double ganancia) {
-    std::vector<FilaCostoPrecio> r;
+void listar_costos_precios(Conexion& c, const QDate& fecha, double administrativo, double ganancia,
+                           const std::function<bool(const FilaCostoPrecio&)>& fila) {
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT codigo, descripcion FROM articulos WHERE venta <> 0 ORDER BY codigo"));
     const auto [codigo, descripcion] = rs.posiciones_campos({"codigo", "descripcion"});
@@ -817,8 +811,16 @@ std::vector<FilaCostoPrecio> listar_costos_precios(Conexion& c, const QDate& fec
         f.costo = costo_promedio_anterior(f.codigo, fecha, f.existencia, 0, 0, false, 0);
         f.precio_nuevo = (administrativo / 100 + 1) * f.costo * (ganancia / 100 + 1);
         f.ultimo_precio = ultimo_precio_venta_a_fecha(f.codigo, fecha);
-        r.push_back(f);
+        if (!fila(f)) return;
     }
+}
+
+std::vector<FilaCostoPrecio> listar_costos_precios(Conexion& c, const QDate& fecha, double administrativo, double ganancia) {
+    std::vector<FilaCostoPrecio> r;
+    listar_costos_precios(c, fecha, administrativo, ganancia, [&](const FilaCostoPrecio& f) {
+        r.push_back(f);
+        return true;
+    });
     return r;
 }
 
@@ -833,18 +835,17 @@ void guardar_precios_costo(Conexion& c, double administrativo, double ganancia, 
     });
 }
 
-std::vector<FilaFactor> listar_factores(Conexion& c, const FiltrosArticulos& f) {
+void listar_factores(Conexion& c, const FiltrosArticulos& f, const std::function<bool(const FilaFactor&)>& fila) {
     QVariantList v;
     const QString cond = condiciones_filtros(f, v);
-    std::vector<FilaFactor> r;
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, factor FROM articulos") + cond +
                     (f.por_descripcion ? QStringLiteral(" ORDER BY descripcion, codigo") : QStringLiteral(" ORDER BY codigo")),
              v);
     const auto [codigo, descripcion, tipoiva, factor] = rs.posiciones_campos({"codigo", "descripcion", "tipoiva", "factor"});
     for (; !rs.eof(); rs.siguiente())
-        r.push_back({a_texto(rs.campo(codigo)), a_texto(rs.campo(descripcion)), a_texto(rs.campo(tipoiva)), a_doble(rs.campo(factor))});
-    return r;
+        if (!fila({a_texto(rs.campo(codigo)), a_texto(rs.campo(descripcion)), a_texto(rs.campo(tipoiva)), a_doble(rs.campo(factor))}))
+            return;
 }
 
 bool leer_factor_articulo(Conexion& c, const QString& codigo, FilaFactor& fila) {

@@ -85,7 +85,7 @@ QString formula_ajuste_precio(double porcentaje, const QString& decimales);
 // the bracket's limits, the amounts as "#,##0.00" from column 3 to the sheet's last. A letter
 // whose rate does not read is reported and counted at 0 on that row, and read again at its next
 // row. `avanzar` is asked after each row: false stops the list there. A read that fails throws
-// ErrorBD and leaves no row of the list on the sheet.
+// ErrorBD; the rows written before it stay on the sheet.
 void llenar_lista_precios(Conexion& c, Hoja& h, const FiltrosArticulos& f, const QString& columna, const QString& ajuste,
                           const QDate& fecha, const std::function<bool()>& avanzar);
 // The adjusted price's formula ("=ROUND(C<row>" + `ajuste`) written again on rows `primera` to
@@ -162,6 +162,10 @@ struct FilaCostoPrecio {
     QString codigo, descripcion;
     double existencia = 0, costo = 0, ultimo_precio = 0, precio_nuevo = 0;
 };
+// The articles for sale, each row handed to `fila` as it is worked out (false stops the list): a
+// failure part way leaves the rows handed before it.
+void listar_costos_precios(Conexion& c, const QDate& fecha, double administrativo, double ganancia,
+                           const std::function<bool(const FilaCostoPrecio&)>& fila);
 std::vector<FilaCostoPrecio> listar_costos_precios(Conexion& c, const QDate& fecha, double administrativo, double ganancia);
 // Stores the company's percentages and switch and each article's percentages and price, in
 // one unit of work.
@@ -173,7 +177,9 @@ struct FilaFactor {
     QString codigo, descripcion, tipoiva;
     double factor = 0;
 };
-std::vector<FilaFactor> listar_factores(Conexion& c, const FiltrosArticulos& f);
+// The articles under the filters, each row handed to `fila` as it is read (false stops the list):
+// a failure part way leaves the rows handed before it.
+void listar_factores(Conexion& c, const FiltrosArticulos& f, const std::function<bool(const FilaFactor&)>& fila);
 bool leer_factor_articulo(Conexion& c, const QString& codigo, FilaFactor& fila);
 // The articles of a file of codes and new factors (leer_codigos_numeros, "Factor"), in the
 // file's order, each with its new factor; the lines whose code no article has are left out.

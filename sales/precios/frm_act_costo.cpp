@@ -179,10 +179,8 @@ void FrmActCosto::calcular() {
 
 void FrmActCosto::actualizar() {
     Hoja& h = *hoja_;
-    if (!existe_) {
-        mostrar_advertencia(QStringLiteral("El artículo ") + traspaso().articulo_codigo + QStringLiteral(" no existe"));
-        return;
-    }
+    // a code that is no article: the question shows the empty sheet, no row is updated and the
+    // line gets 0 back
     const double ganancia = h.numero(3, 4), administrativo = h.numero(2, 4);
     double factor = 0;
     if (!leer_numero_regional(txtFactor->text(), factor)) factor = 0;
@@ -268,7 +266,8 @@ void FrmAPG::llenar(Hoja& h) {
     double adm = 0, gan = 0;
     if (!leer_numero_regional(txtAdmin->text(), adm)) throw ErrorBD(QStringLiteral("El % Administrativo no es un número"));
     if (!leer_numero_regional(txtComision->text(), gan)) throw ErrorBD(QStringLiteral("El % de Ganancia no es un número"));
-    for (const FilaCostoPrecio& a : listar_costos_precios(conexion(), DTPDesde->date(), adm, gan)) {
+    // each row written as it is worked out: a failure part way leaves the rows written
+    listar_costos_precios(conexion(), DTPDesde->date(), adm, gan, [&](const FilaCostoPrecio& a) {
         agregar_fila_hoja(h);
         const int f = h.filas();
         escribir_celda_texto(h, 1, f, a.codigo, false, 9, true, false, false, false);
@@ -283,8 +282,8 @@ void FrmAPG::llenar(Hoja& h) {
         for (int i = 0; i < 7; ++i) escribir_celda_numero(h, 3 + i, f, valores[i], false, 9, i != 3, false);
         if (a.ultimo_precio > a.precio_nuevo)
             h.modificar_estilo(Rango{1, f, 9, f}, [](EstiloCelda& e) { e.color_fondo = QColor(227, 227, 227); });
-        if (!avanzar()) return;
-    }
+        return avanzar();
+    });
 }
 
 void FrmAPG::Guardar() {

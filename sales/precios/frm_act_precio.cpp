@@ -299,15 +299,16 @@ void FrmFactor::llenar(Hoja& h) {
     encabezado_columnas(h);
     FiltrosArticulos f = filtros(cmbGru, cmbPres, cmbUnidad, cmbClas, cmbMarca);
     f.por_descripcion = cmbOrdenar->currentIndex() == 1;
-    for (const FilaFactor& a : listar_factores(conexion(), f)) {
+    // each row written as it is read: a failure part way leaves the rows written
+    listar_factores(conexion(), f, [&](const FilaFactor& a) {
         agregar_fila_hoja(h);
         const int r = h.filas();
         h.escribir_texto(1, r, a.codigo);
         h.escribir_texto(2, r, a.descripcion);
         escribir_celda_numero(h, 3, r, a.factor, false, 10, false, false);
         escribir_celda_numero(h, 4, r, 0, false, 10, false, false);
-        if (!avanzar()) return;
-    }
+        return avanzar();
+    });
 }
 
 void FrmFactor::vista_previa() {

@@ -84,13 +84,17 @@ void cobro(int id_mov, const QDate& fecha, const QString& tipo, int numero, doub
                {id_mov, tipo, numero, monto, fecha});
 }
 
+// A scheme with its brackets as stored (brackets from 0 too, which the editor does not write).
 int esquema(const QString& descripcion, int tipo, int base, const std::vector<RangoComision>& rangos) {
     EsquemaEditado e;
     e.descripcion = descripcion;
     e.tipo = tipo;
     e.base = base;
-    e.filas = rangos;
-    return guardar_esquema_comision(conexion(), e);
+    const int id = guardar_esquema_comision(conexion(), e);
+    for (const RangoComision& r : rangos)
+        conexion().ejecutar(QStringLiteral("INSERT INTO rencomision (ren_desde, ren_hasta, ren_porc, ren_com) VALUES (?, ?, ?, ?)"),
+                            {r.desde, r.hasta, r.porcentaje, id});
+    return id;
 }
 
 // Every action right of the logged-in user on a menu code.
@@ -148,9 +152,10 @@ private slots:
         QCOMPARE(encabezado_rango({0, 1000.5, 2000, 3}), QStringLiteral("[1000,5-2000]\r\n3%"));
     }
 
-    // The editor saves header and brackets together: a 0 lower bound is kept, a row without an
-    // upper bound above 0 skipped, a stored row emptied in the grid left as it is (the Delete key
-    // removes a bracket at once, one from 0 too); ids go past 32767.
+    // The editor saves header and brackets together: a row is a bracket when its lower bound is
+    // not 0 and its upper bound is above 0 (a negative lower bound too); a stored row emptied in
+    // the grid stays as it is; the Delete key removes a bracket at once, only on a row whose
+    // bounds are both above 0, and the rows below move up; ids go past 32767.
     void editor_de_esquemas() {
         conexion().ejecutar(QStringLiteral("INSERT INTO enccomision (enc_id, enc_des, enc_com, enc_base, enc_act) VALUES (40000, 'Vieja', 1, 2, 0)"));
         permiso(QStringLiteral("06.013"));
@@ -159,39 +164,45 @@ private slots:
         f.guardar_comision();
         f.abrir_comision(f.Lista->topLevelItem(0));
         QCOMPARE(f.txtId->text(), QStringLiteral("0"));
+        QVERIFY(f.ChkActivo->isChecked());
+        QCOMPARE(f.destino().filas(), 10);
         f.txtDescrip->setText(QStringLiteral("Cobranza vendedores"));
         f.cmbCom->setCurrentIndex(2);
         f.cmbBase->setCurrentIndex(3);
-        f.ChkActivo->setChecked(true);
         Hoja& g = f.destino();
-        const double filas[][3] = {{0, 30, 5}, {0, 0, 0}, {31, 60, 3}, {61, 90, 1}, {5, 0, 2}, {-3, -1, 4}};
-        for (int i = 0; i < 6; ++i)
+        const double filas[][3] = {{0, 100, 9}, {0.01, 30, 5}, {0, 0, 0}, {31, 60, 3}, {61, 90, 1}, {5, 0, 2}, {-3, -1, 4}, {-5, 2, 6}};
+        for (int i = 0; i < 8; ++i)
             for (int c = 0; c < 3; ++c) g.escribir_numero(c + 1, i + 1, filas[i][c]);
         f.guardar_comision();
         QCOMPARE(filas_ventas(QStringLiteral("SELECT enc_id, enc_des, enc_com, enc_base, enc_act FROM enccomision WHERE enc_id > 40000")),
                  QStringList{QStringLiteral("40001|Cobranza vendedores|2|3|-1")});
-        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0-30:5", "31-60:3", "61-90:1"}));
+        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0.01-30:5", "31-60:3", "61-90:1", "-5-2:6"}));
         QVERIFY(!f.fraSeleccion->isEnabled());
 
-        // reopen: delete the last row (it leaves the table at once, before any save), then empty the first one
+        // reopen: Delete on the bracket from -5 does nothing; on the second row it leaves the
+        // table at once, before any save, and the rows below move up
         f.abrir_comision(f.Lista->topLevelItem(2));
         QCOMPARE(f.id_comision(), 40001);
+        f.eliminar_rango(4);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar el rango"));
-        f.eliminar_rango(3);
-        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0-30:5", "31-60:3"}));
-        QCOMPARE(g.numero(1, 2), 31.0);
-        QCOMPARE(g.numero(1, 3), 0.0);
+        f.eliminar_rango(2);
+        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0.01-30:5", "61-90:1", "-5-2:6"}));
+        QCOMPARE(g.filas(), 10);
+        QCOMPARE(g.numero(1, 2), 61.0);
+        QCOMPARE(g.numero(1, 3), -5.0);
+        // a row typed but not saved, after a gap: Delete removes it from the grid only, and the
+        // gap stays where it was
+        for (int c = 0; c < 3; ++c) g.escribir_numero(c + 1, 6, filas[3][c]);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar el rango"));
+        f.eliminar_rango(6);
+        QCOMPARE(g.numero(1, 6), 0.0);
+        QCOMPARE(g.numero(1, 3), -5.0);
         // an emptied stored row and a changed one whose upper bound is 0 stay as stored
         for (int c = 1; c <= 3; ++c) g.escribir_numero(c, 1, 0);
-        g.escribir_numero(1, 2, 35);
+        g.escribir_numero(1, 2, 65);
         g.escribir_numero(2, 2, 0);
         f.guardar_comision();
-        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0-30:5", "31-60:3"}));
-        // Delete on the bracket from 0
-        f.abrir_comision(f.Lista->topLevelItem(2));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar el rango"));
-        f.eliminar_rango(1);
-        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), QStringList{"31-60:3"});
+        QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0.01-30:5", "61-90:1", "-5-2:6"}));
     }
 
     // The editor hands its scheme to the article groups and a saved group to its articles: a
@@ -247,31 +258,37 @@ private slots:
         QCOMPARE(rangos_texto(rangos_articulo_esquema(c, id, QStringLiteral("GA"))), (QStringList{"0-30:7", "31-60:3"}));
     }
 
-    // An article's own brackets belong to one scheme: saving or clearing them under one scheme
-    // leaves those of another scheme as they were.
-    void rangos_de_articulo_por_esquema() {
+    // An article has one set of own brackets, kept by its code: saved under one scheme they are
+    // what the article shows, and what a save or "Actualizar" replaces, under another scheme too;
+    // every row is written as it stands. A report takes the rows whose bracket is of its scheme.
+    void rangos_de_articulo_por_codigo() {
         const int a = esquema(QStringLiteral("A"), 2, 3, {{0, 0, 15, 2}, {0, 16, 30, 3}});
         const int b = esquema(QStringLiteral("B"), 2, 3, {{0, 0, 10, 1}});
         std::vector<RangoComision> ra = rangos_esquema_por_id(conexion(), a), rb = rangos_esquema_por_id(conexion(), b);
         bool propios = true;
-        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), a, QStringLiteral("A1"), &propios)), (QStringList{"0-15:2", "16-30:3"}));
+        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), b, QStringLiteral("A1"), &propios)), QStringList{"0-10:1"});
         QVERIFY(!propios);
         ra[0].porcentaje = 4;
-        guardar_rangos_articulo(conexion(), a, QStringLiteral("A1"), ra);
-        rb[0].porcentaje = 7;
-        guardar_rangos_articulo(conexion(), b, QStringLiteral("A1"), rb);
-        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), a, QStringLiteral("A1"), &propios)), (QStringList{"0-15:4", "16-30:3"}));
+        guardar_rangos_articulo(conexion(), QStringLiteral("A1"), ra);
+        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), b, QStringLiteral("A1"), &propios)), (QStringList{"0-15:4", "16-30:3"}));
         QVERIFY(propios);
-        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), b, QStringLiteral("A1"))), QStringList{"0-10:7"});
-        // a bracket of another scheme is refused and nothing changes
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_rangos_articulo(conexion(), a, QStringLiteral("A1"), rb));
-        quitar_rangos_articulo(conexion(), a, QStringLiteral("A1"));
+        EsquemaComision e;
+        QVERIFY(leer_esquema_comision(conexion(), a, e));
+        QCOMPARE(rangos_texto(e.rangos_articulos[QStringLiteral("A1")]), (QStringList{"0-15:4", "16-30:3"}));
+        QVERIFY(leer_esquema_comision(conexion(), b, e));
+        QVERIFY(e.rangos_articulos.empty());
+        // saved under B (a bracket of B and a row of any value) they replace the ones saved under A
+        rb[0].porcentaje = 7;
+        rb.push_back({ra[1].id, 0, 0, 0});
+        guardar_rangos_articulo(conexion(), QStringLiteral("A1"), rb);
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT ren_id, ren_porc FROM art_rencomision WHERE codart = 'A1' ORDER BY ren_id")),
+                 (QStringList{QStringLiteral("%1|0").arg(ra[1].id), QStringLiteral("%1|7").arg(rb[0].id)}));
+        QVERIFY(leer_esquema_comision(conexion(), a, e));
+        QCOMPARE(rangos_texto(e.rangos_articulos[QStringLiteral("A1")]), QStringList{"0-0:0"});
+        quitar_rangos_articulo(conexion(), QStringLiteral("A1"));
         QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), a, QStringLiteral("A1"), &propios)), (QStringList{"0-15:2", "16-30:3"}));
         QVERIFY(!propios);
-        QCOMPARE(rangos_texto(rangos_articulo_esquema(conexion(), b, QStringLiteral("A1"))), QStringList{"0-10:7"});
-        EsquemaComision e;
-        QVERIFY(leer_esquema_comision(conexion(), b, e));
-        QCOMPARE(rangos_texto(e.rangos_articulos[QStringLiteral("A1")]), QStringList{"0-10:7"});
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM art_rencomision")), 0);
     }
 
     // Sales: a credit note reduces the seller's sums and the invoice's Total through its
@@ -655,6 +672,25 @@ private slots:
         QCOMPARE(h.numero(10, fv), 58.0);
         QVERIFY(!h.bloqueada(9, fv));
         QVERIFY(h.bloqueada(10, fv));
+        // a listing that stops on a failure still leaves the percentage column editable
+        documento({QStringLiteral("FV"), 2, 2, QDate(2025, 3, 4), 500, 80, 580});
+        conexion().ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'FV' AND numero = 2"));
+        guion().esperar_mensaje(QStringLiteral("El documento FV 2 no tiene renglones"));
+        f.VerReporte();
+        guion().verificar();
+        QCOMPARE(h.numero(9, fila(h, QStringLiteral("FV 1"))), 5.0);
+        QVERIFY(!h.bloqueada(9, fila(h, QStringLiteral("FV 1"))));
+        // a scheme no longer stored keeps the kind and base of the previous run and its listed name
+        conexion().ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'FV' AND numero = 1"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva) "
+                                           "VALUES ('FV', 1, 'A1', 'A1', 'A', 3, 5, 16)"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enccomision"));
+        f.VerReporte();
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Reporte de Sin rangos Período 01/03/2025 Al 31/03/2025"));
+        QCOMPARE(h.numero(2, fila(h, QStringLiteral("FV 1"))), 3.0);
+        QCOMPARE(h.texto(9, fila(h, QStringLiteral("FV 1")) - 1), QStringLiteral("% Comisión"));
+        QVERIFY(!h.bloqueada(9, fila(h, QStringLiteral("FV 1"))));
         QCOMPARE(periodo_mes(2025, 0), std::make_pair(QDate(2024, 12, 1), QDate(2024, 12, 31)));
         QCOMPARE(periodo_mes(2024, 2), std::make_pair(QDate(2024, 2, 1), QDate(2024, 2, 29)));
     }
@@ -781,7 +817,7 @@ private slots:
         propios.resize(1);
         propios[0].hasta = 10;
         propios[0].porcentaje = 4;
-        guardar_rangos_articulo(c, id, QStringLiteral("B1"), propios);
+        guardar_rangos_articulo(c, QStringLiteral("B1"), propios);
         OpcionesComision o;
         o.esquema = id;
         o.desde = QDate(2025, 3, 1);
@@ -811,7 +847,7 @@ private slots:
     }
 
     // The sale price from a cost: figures, rounding, the inverse form and what goes back to the
-    // purchase line; an unknown article and an impossible inverse profit are refused.
+    // purchase line; an unknown article updates nothing and an impossible inverse profit is refused.
     void precio_desde_costo() {
         conexion().ejecutar(QStringLiteral("UPDATE articulos SET administrativo = 10, comision = 20, factor = 1.5, precio = 90 WHERE codigo = 'A1'"));
         traspaso().articulo_codigo = QStringLiteral("A1");
@@ -847,11 +883,19 @@ private slots:
         QCOMPARE(base, 100.0);
         QVERIFY(!monto_base_desde_costo(80, 0, 100, true, base));
         {
+            // a code that is no article: the question, no row updated, 0 back to the line, closed
             traspaso().articulo_codigo = QStringLiteral("NOEXISTE");
+            traspaso_compras().precio_venta_renglon = 55;
+            traspaso_compras().costo_renglon2 = 12;
             FrmActCosto f;
-            guion().esperar_mensaje(QStringLiteral("no existe"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el producto"));
             f.actualizar();
-            QCOMPARE(f.result(), 0);
+            guion().verificar();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+            QCOMPARE(traspaso_compras().precio_venta_renglon, 0.0);
+            QCOMPARE(traspaso_compras().costo_renglon2, 0.0);
+            QCOMPARE(filas_ventas(QStringLiteral("SELECT precio, comision, administrativo, factor FROM articulos WHERE codigo = 'A1'")),
+                     QStringList{QStringLiteral("138|25|10|1.5")});
         }
         {
             traspaso().articulo_codigo = QStringLiteral("A1");
@@ -1351,8 +1395,8 @@ private slots:
     }
 
     // A listing whose read of the articles fails part way (a row the database cannot give) shows
-    // the database's error and leaves no part of the list: none of the rows read before it.
-    void lista_fallida_sin_filas() {
+    // the database's error and keeps the rows read before it, in the price and the factor lists.
+    void lista_fallida_a_medias() {
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, venta, id) VALUES "
                                   "('F1', 'Uno', 'A', 10, -1, 9301), ('F2', 'Dos', 'A', 20, -1, 9302), ('F3', 'Tres', 'A', 30, -1, 9303), "
@@ -1366,15 +1410,27 @@ private slots:
         // the articles become a view whose row F3 fails as it is read: on SQLite an integer
         // overflow met while stepping, after the rows before it; on MariaDB a subquery of two rows
         const bool sqlite = c.es_sqlite();
-        const QString columnas = QStringLiteral("codigo, descripcion, precio, precio2, precio3, precio4, venta, gruart, cod_pre, cod_uni, marca, cla_id");
+        const QString columnas =
+            QStringLiteral("codigo, descripcion, precio, precio2, precio3, precio4, venta, gruart, cod_pre, cod_uni, marca, cla_id, factor");
         c.ejecutar(sqlite ? QStringLiteral("ALTER TABLE articulos RENAME TO articulos_t") : QStringLiteral("RENAME TABLE articulos TO articulos_t"));
         c.ejecutar(QStringLiteral("CREATE VIEW articulos AS SELECT %1, CASE WHEN %2 THEN tipoiva END AS tipoiva FROM articulos_t")
                        .arg(columnas, sqlite ? QStringLiteral("abs(-9223372036854775807 - (codigo = 'F3')) > 0")
                                              : QStringLiteral("codigo <> 'F3' OR (SELECT 1 UNION ALL SELECT 2) > 0")));
         guion().esperar_mensaje(QStringLiteral("La base de datos no pudo completar la operación"));
         f.VerReporte();
-        QCOMPARE(f.hoja().filas(), kPrimeraFilaPrecios - 1);
-        QCOMPARE(fila(f.hoja(), QStringLiteral("F1")), 0);
+        guion().verificar();
+        // MariaDB hands the result whole, so there the failure comes before any row
+        const QStringList leidas = sqlite ? QStringList{"F1", "F1", "F2"} : QStringList{};
+        const auto codigos = [](const Hoja& h) {
+            QStringList t;
+            for (int r = kPrimeraFilaPrecios; r <= h.filas(); ++r) t << h.texto(1, r);
+            return t;
+        };
+        QCOMPARE(codigos(f.hoja()), leidas);
+        FrmFactor g;
+        guion().esperar_mensaje(QStringLiteral("La base de datos no pudo completar la operación"));
+        g.VerReporte();
+        QCOMPARE(codigos(g.hoja()), QStringList(leidas.mid(1)));
     }
 
     // The factor update asks for a supervisor key before anything; the cost import refuses a
