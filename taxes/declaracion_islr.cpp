@@ -164,15 +164,13 @@ QString consulta_compras(int concepto) {
                        "e.porc_ret_islr%1 AS porc, r.ret_cod_fiscal AS cod, p.tipo AS ptipo, p.codigo AS pcodigo, "
                        "e.tipo_doc, e.codprov FROM enccompra e INNER JOIN ret_islr r ON r.ret_id = e.ret_islr%1 "
                        "LEFT JOIN proveedor p ON p.codprov = e.provislr "
-                       "WHERE e.total_islr%1 > 0 AND e.fecha_islr%1 >= ? AND e.fecha_islr%1 < ? "
-                       "AND (e.status IS NULL OR e.status <> 'ANULADO')")
+                       "WHERE e.total_islr%1 > 0 AND e.fecha_islr%1 >= ? AND e.fecha_islr%1 < ?")
             .arg(sufijo);
     if (concepto == 1)
         sql += QStringLiteral(
             " UNION SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr AS fecha, e.total_islr AS base, "
             "e.porc_ret_islr AS porc, '' AS cod, NULL AS ptipo, NULL AS pcodigo, e.tipo_doc, e.codprov FROM enccompra e "
-            "WHERE COALESCE(e.total_islr, 0) = 0 AND e.dislr <> 0 AND e.fecha_declaracion >= ? AND e.fecha_declaracion < ? "
-            "AND (e.status IS NULL OR e.status <> 'ANULADO')");
+            "WHERE COALESCE(e.total_islr, 0) = 0 AND e.dislr <> 0 AND e.fecha_declaracion >= ? AND e.fecha_declaracion < ?");
     return sql + QStringLiteral(" ORDER BY 5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12");
 }
 

@@ -31,8 +31,8 @@ QString numero_declaracion(double valor);
 
 // The file ISLR<year><MM>.xml in `carpeta` (month 0: the whole year, "00"). `rif_agente` goes
 // unchanged to RifAgente; the payroll section reads the lines from `desde_nomina` to
-// `hasta_nomina` (no range: the period). Annulled purchase documents are left out. The file is written
-// whole: a failure (a number that is not one, a database error, a file that cannot be made) leaves
+// `hasta_nomina` (no range: the period). Every purchase document counts, whatever its type or
+// status (an annulled one too). The file is written whole: a failure (a number that is not one, a database error, a file that cannot be made) leaves
 // no file of this run and is told in `error`.
 DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const QString& carpeta, const QString& rif_agente,
                                           const QDate& desde_nomina = {}, const QDate& hasta_nomina = {});

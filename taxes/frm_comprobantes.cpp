@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,7 +37,9 @@ FrmComprobanteRetencion::FrmComprobanteRetencion(bool islr, QWidget* padre)
     : QDialog(padre), islr_(islr), hoja_(std::make_unique<Hoja>()), hoja_mc_(std::make_unique<Hoja>()) {
     setObjectName(islr ? QStringLiteral("FrmIslr") : QStringLiteral("FrmRetIVa"));
     setWindowTitle(islr ? QStringLiteral("Retención ISLR") : QStringLiteral("Retención Iva"));
-    cmdEnvio = boton_nombre(this, QStringLiteral("cmdEnvio"), QStringLiteral("Correo"));
+    // a picture button: its tool tip says what it does
+    cmdEnvio = boton_nombre(this, QStringLiteral("cmdEnvio"), QString());
+    cmdEnvio->setIcon(QIcon::fromTheme(QStringLiteral("mail-send"), imagen_cv(8)));
     cmdEnvio->setToolTip(QStringLiteral("Envío de Retención por correo electrónico"));
     cmdTerceros = boton_nombre(this, QStringLiteral("cmdTerceros"), QStringLiteral("Terceros"));
     chkPagar = new QCheckBox(QStringLiteral("Incluir total documentos Bs."), this);

@@ -227,6 +227,10 @@ private slots:
         traspaso().retencion_porcentaje = "20250300000001";
         FrmRetIVa f;
         QCOMPARE(f.resultado().lineas, 4);
+        // the e-mail button is a picture with its tool tip, no caption
+        QVERIFY(f.cmdEnvio->text().isEmpty());
+        QVERIFY(!f.cmdEnvio->icon().isNull());
+        QCOMPARE(f.cmdEnvio->toolTip(), QStringLiteral("Envío de Retención por correo electrónico"));
         auto* encabezado = f.findChild<QLabel*>("lblDinamic");
         QVERIFY(encabezado);
         QVERIFY(encabezado->text().contains(empresa().empresa_razon_social.trimmed()));

@@ -112,7 +112,7 @@ private slots:
         // withheld in the name of a natural person; its second concept falls in April
         compra(c, "FAC 52", "P1", "0012345678", {fletes, 0.25, 1.5, QDate(2025, 3, 15)},
                {fletes, 10, 1, QDate(2025, 4, 2)}, "PROCESADO", "P2");
-        // annulled: left out
+        // annulled: declared all the same
         compra(c, "99", "P1", "1", {honorarios, 700, 2, QDate(2025, 3, 11)}, {});
         // marked for the declaration without a withholding
         compra(c, "77", "P1", QVariant(), {QVariant(), 0, 0, QVariant()}, {}, "PROCESADO", {}, -1, QDate(2025, 3, 20));
@@ -140,6 +140,7 @@ private slots:
                              "<RelacionRetencionesISLR RifAgente=\"J-12345678-9\" Periodo=\"202503\">"};
         esperado << detalle("J301234567", "77", "0", "", "055", "0", "0")
                  << detalle("J301234567", "00417", "00097531", "10/03/2025", "071", "1500", "2")
+                 << detalle("J301234567", "99", "1", "11/03/2025", "071", "700", "2")
                  << detalle("v1234567", "52", "0012345678", "15/03/2025", "053", "0.25", "1.5")
                  << detalle("J301234567", "00417", "097531", "12/03/2025", "055", "1234.5", "3")
                  << detalle("V-1&lt;2", "NA", "NA", "31/03/2025", " ", "800", "1")
@@ -166,7 +167,7 @@ private slots:
         QCOMPARE(QFileInfo(anual.ruta).fileName(), QStringLiteral("ISLR202500.xml"));
         QVERIFY(anual.lineas.at(1).endsWith("Periodo=\"202500\">"));
         QCOMPARE(anual.lineas.filter("<CodigoConcepto> </CodigoConcepto>").size(), 1);
-        QCOMPARE(anual.lineas.filter("<DetalleRetencion>").size(), 7);
+        QCOMPARE(anual.lineas.filter("<DetalleRetencion>").size(), 8);
 
         // an empty period: declaration, root, end
         const DeclaracionIslr vacio = escribir_declaracion_islr(c, 7, 2024, dir.path(), "J-12345678-9");
