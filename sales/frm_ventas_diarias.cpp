@@ -454,14 +454,8 @@ void FrmVentasDiarias::facturar() {
         std::vector<FilaVentaDiaria> marcadas;
         for (size_t i = 0; i < filas_.size(); ++i)
             if (lista_->dato(1, int(i) + 2).toBool()) marcadas.push_back(filas_[i]);
-        if (notas_) {
-            const QString error = validar_notas_a_facturar(marcadas);
-            if (!error.isEmpty()) {
-                mostrar_advertencia(error);
-                return;
-            }
-        }
-        renglones_documentos_marcados(marcadas);
+        // the delivery notes hand over every line; the fiscal documents those of existing articles
+        renglones_documentos_marcados(marcadas, !notas_);
     } catch (const std::exception& e) {
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
         return;
@@ -510,7 +504,7 @@ void FrmVentasDiarias::recalcular() {
         return;
     }
     if (!preguntar(QStringLiteral("Este proceso Re-calcula los movimientos descuadrados,¿desea continuar?"))) return;
-    recalcular_documentos_lista(filas_, notas_);
+    recalcular_documentos_lista(filas_);
     VerReporte();
 }
 

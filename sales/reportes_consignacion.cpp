@@ -1006,7 +1006,7 @@ void reporte_vendedores_consignacion(Conexion& c, Hoja& h, ReporteVendedores tip
             rs.abrir(c, sql, vd);
             for (; !rs.eof(); rs.siguiente()) {
                 const bool es_nota = rs.texto(QStringLiteral("fp")) == QLatin1String("NC");
-                const double monto = es_nota ? std::abs(rs.doble(QStringLiteral("monto"))) : rs.doble(QStringLiteral("monto"));
+                const double monto = rs.doble(QStringLiteral("monto"));
                 const QDate pago = rs.fecha(QStringLiteral("fecha_pago")), doc = rs.fecha(QStringLiteral("fecha_doc"));
                 total += monto;
                 agregar_fila_hoja(h);

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace morvel;
 using namespace morvel::prueba;
 using namespace morvel::prueba::ventas;
@@ -189,8 +191,14 @@ private slots:
         reporte_vendedores_consignacion(conexion(), h, ReporteVendedores::Cobranza, kHoyNE.addDays(-1), kHoyNE, 0, {});
         const int grupo = fila_con(h, 1, "7 Rosa Díaz");
         QVERIFY(grupo > 0);
-        // Both payments of 5, the discount note (3) and the return note (4); not the annulled note.
-        QCOMPARE(h.numero(9, fila_con(h, 8, "Total ", grupo)), 5 + 5 + 3 + 4.0);
+        // Both payments of 5, the discount note as stored (-3) and the return note (4); not the
+        // annulled note.
+        QList<double> notas;
+        for (int r = grupo; r <= h.filas(); ++r)
+            if (h.texto(1, r) == QLatin1String("NC")) notas << h.numero(9, r);
+        std::sort(notas.begin(), notas.end());
+        QCOMPARE(notas, (QList<double>{-3.0, 4.0}));
+        QCOMPARE(h.numero(9, fila_con(h, 8, "Total ", grupo)), 5 + 5 - 3 + 4.0);
         reporte_vendedores_consignacion(conexion(), h, ReporteVendedores::Ventas, kHoyNE.addDays(-1), kHoyNE, 7, "Rosa Díaz");
         QVERIFY(h.texto(1, 4).endsWith(QStringLiteral("Vendedor: Rosa Díaz")));
         QCOMPARE(h.numero(6, fila_con(h, 1, "NE")), 48.0);
@@ -288,7 +296,20 @@ private slots:
     // The window picks the report and its sub-filter, and keeps the rate for the next run.
     void ventana_de_reportes() {
         nota_con_movimientos();
+        // the cities follow the user's choice of a state, not the window's own fill of the states
+        conexion().ejecutar("INSERT INTO estado (est_des) VALUES ('Estado Prueba')");
+        const int edo = valor("SELECT MAX(est_id) FROM estado").toInt();
+        conexion().ejecutar("INSERT INTO ciudad (ciu_des, ciu_edo) VALUES ('Ciudad Prueba', ?)", {edo});
         FrmRepPNE f;
+        QCOMPARE(f.cmbciu->count(), 0);
+        const int i = f.cmbEdo->findData(edo);
+        QVERIFY(i > 0);
+        f.cmbEdo->setCurrentIndex(i - 1);
+        QCOMPARE(f.cmbciu->count(), 0);
+        QTest::keyClick(f.cmbEdo, Qt::Key_Down);
+        QCOMPARE(f.cmbEdo->currentIndex(), i);
+        QCOMPARE(f.cmbciu->count(), 2);
+        QCOMPARE(f.cmbciu->itemText(1), QStringLiteral("Ciudad Prueba"));
         QVERIFY(f.cmbFiltro->isHidden());
         f.cmbGrupo->setCurrentIndex(6);
         QCOMPARE(f.cmbFiltro->count(), 4);
@@ -335,7 +356,7 @@ private slots:
         v.DTPHasta->setDate(kHoyNE);
         QCOMPARE(v.construir(), ResultadoReporte::Hecho);
         QCOMPARE(v.hoja().texto(1, 4), QStringLiteral("Vendedores a Consignación Desde 31/03/2031"));
-        QCOMPARE(v.hoja().numero(9, fila_con(v.hoja(), 8, "Total ")), 5 + 5 + 3 + 4.0);
+        QCOMPARE(v.hoja().numero(9, fila_con(v.hoja(), 8, "Total ")), 5 + 5 - 3 + 4.0);
 
         // A failed build: the consignment documents report says so in the critical box under the
         // warning title, the other reports of the window in the warning box, the sellers' report
