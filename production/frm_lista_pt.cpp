@@ -103,7 +103,7 @@ void FrmListaPt::llenar_lista() {
     agregar_fila_hoja(rep);
     const int n = rep.filas();
     rep.escribir_texto(6, n, QStringLiteral("Totales"));
-    rep.escribir_formula(7, n, QStringLiteral("SUM(G7:G") + QString::number(n - 1) + QLatin1Char(')'));
+    rep.escribir_formula(7, n, QStringLiteral("SUM(G6:G") + QString::number(n - 1) + QLatin1Char(')'));
     rep.modificar_estilo(Rango{6, n, 7, n}, [](EstiloCelda& e) {
         e.negrita = true;
         e.formato = QStringLiteral("#,##0.00");

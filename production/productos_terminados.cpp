@@ -276,7 +276,6 @@ void guardar_productos_desviados(ProductosTerminados& r, const QString& nombre_d
 }
 
 void corregir_cantidad_desviada(ProductosTerminados& r, double nueva) {
-    if (!(nueva > 0)) throw ErrorBD(QStringLiteral("Debe especificar una cantidad"));
     if (r.desviada_id <= 0 || r.almacen_desviada <= 0) throw ErrorBD(QStringLiteral("No hay información que actualizar"));
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {

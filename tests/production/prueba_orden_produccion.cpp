@@ -663,9 +663,26 @@ private slots:
         for (QAction* a : f.mnuAvanzado->actions()) entradas << a->text();
         QCOMPARE(entradas, (QStringList{QStringLiteral("Registrar Tareas"), QStringLiteral("Verificar Estatus"),
                                         QStringLiteral("Mano de Obra"), QStringLiteral("Cerrar Orden")}));
+        const auto menu = [&f](const char* nombre) { f.mnuAvanzado->findChild<QAction*>(QLatin1String(nombre))->trigger(); };
+        // With no order on the form: "Cerrar Orden" after its two questions, "Verificar Estatus"
+        // after its key and "Mano de Obra" end on the number that is not one, changing nothing.
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Esto podría generar un descuadre en los inventarios,¿Está seguro de continuar?"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Confirma marcar la orden como PROCESADA?"))
+            .esperar_mensaje(QStringLiteral("Tipos no coinciden"));
+        menu("mn_co");
+        guion().verificar();
+        guion().responder_clave(QStringLiteral("4321")).esperar_mensaje(QStringLiteral("Tipos no coinciden"));
+        menu("mn_ve");
+        guion().verificar();
+        guion().esperar_mensaje(QStringLiteral("Tipos no coinciden"));
+        f.mnuAvanzado->actions().at(2)->trigger();
+        guion().verificar();
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {op_id}).toString(), QStringLiteral("PENDIENTE"));
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Verific%' OR ta_accion LIKE 'Cerr%'")), 0);
+
         f.txtNro->setText(QString::number(op_id));
         f.buscar_datos();
-        const auto menu = [&f](const char* nombre) { f.mnuAvanzado->findChild<QAction*>(QLatin1String(nombre))->trigger(); };
 
         // closing by hand: two questions; No to the second changes nothing
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("Esto podría generar un descuadre en los inventarios,¿Está seguro de continuar?"));
@@ -680,6 +697,7 @@ private slots:
         QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {op_id}).toString(), QStringLiteral("PROCESADO"));
         QCOMPARE(auditoria(QStringLiteral("Cerró manualmente orden de producción nro ") + QString::number(op_id)), 1);
         QCOMPARE(f.lblStatus->text(), QStringLiteral("PROCESADO"));
+        QVERIFY(!f.Frame1->isEnabled() && !f.Frame3->isEnabled());  // only viewed, its entries too
 
         // the status from the quantities, behind a valid supervisor key: nothing produced, pending again
         guion().responder_clave(QStringLiteral("0000")).esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
@@ -691,6 +709,7 @@ private slots:
         guion().verificar();
         QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {op_id}).toString(), QStringLiteral("PENDIENTE"));
         QCOMPARE(auditoria(QStringLiteral("Verificó status de la orden de producción nro ") + QString::number(op_id)), 1);
+        QVERIFY(f.Frame3->isEnabled());
     }
 
     void formulario_guarda_y_carga() {
