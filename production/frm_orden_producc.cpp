@@ -665,9 +665,9 @@ void FrmOrdenProducc::guardar_orden_produccion() {
     o.op_tipo = txtTipo->text().trimmed();
     int pedido = 0;
     if (entero(txtPedido->text(), pedido)) o.op_numero = pedido;
-    entero(txtCodTrab->text(), o.op_trab);
-    entero(txtCodigo->text(), o.op_batch);
-    leer_cifra(txtCant->text(), o.op_cant);
+    o.trabajador_numerico = entero(txtCodTrab->text(), o.op_trab);
+    o.batch_numerico = entero(txtCodigo->text(), o.op_batch);
+    o.cantidad_numerica = leer_cifra(txtCant->text(), o.op_cant);
     o.op_alm = almacen_elegido(cmbAlmacen);
     o.op_obser = txtObser->text();
     o.op_art = txtCodart->text().trimmed();

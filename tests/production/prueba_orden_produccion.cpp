@@ -327,12 +327,14 @@ private slots:
             QString mensaje;
         };
         const QList<Caso> casos{
-            {"sin almacén ni responsable", [](OrdenProduccion& o) { o.op_alm = 0; o.op_trab = 0; },
+            {"sin almacén ni responsable", [](OrdenProduccion& o) { o.op_alm = 0; o.op_trab = 0; o.trabajador_numerico = false; },
              QStringLiteral("Debe seleccionar un almacén destino")},
-            {"sin responsable", [](OrdenProduccion& o) { o.op_trab = 0; }, QStringLiteral("Debe especificar un responsable")},
-            {"sin batch", [](OrdenProduccion& o) { o.op_batch = 0; }, QStringLiteral("Debe especificar un batch")},
+            {"sin responsable", [](OrdenProduccion& o) { o.op_trab = 0; o.trabajador_numerico = false; },
+             QStringLiteral("Debe especificar un responsable")},
+            {"sin batch", [](OrdenProduccion& o) { o.op_batch = 0; o.batch_numerico = false; }, QStringLiteral("Debe especificar un batch")},
             {"sin producto", [](OrdenProduccion& o) { o.op_art = QStringLiteral(" "); }, QStringLiteral("Debe especificar un producto")},
-            {"sin cantidad", [](OrdenProduccion& o) { o.op_cant = 0; }, QStringLiteral("Debe especificar una cantidad a producir")},
+            {"sin cantidad", [](OrdenProduccion& o) { o.op_cant = 0; o.cantidad_numerica = false; },
+             QStringLiteral("Debe especificar una cantidad a producir")},
         };
         for (const Caso& c : casos) {
             OrdenProduccion o = orden(b, 10);
@@ -341,6 +343,12 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_orden_produccion(o));
         }
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod")), 0);
+        // A quantity of 0 or below, and a responsible 0, are numbers: the checks pass them.
+        for (double cantidad : {0.0, -5.0}) {
+            OrdenProduccion o = orden(b, cantidad);
+            o.op_trab = 0;
+            QCOMPARE(validar_orden_produccion(o), QString());
+        }
 
         // A line the database refuses takes the header with it, and the order stays new: the
         // next save inserts again instead of updating some other order.
