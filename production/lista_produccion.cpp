@@ -137,7 +137,7 @@ void ListaProduccion::VerReporte() {
     try {
         llenar_lista();
     } catch (const std::exception& e) {
-        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        if (avisar_fallo_lista()) mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
     }
     fpLista->aplicar_estructura();
 }

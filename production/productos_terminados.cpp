@@ -336,9 +336,9 @@ std::vector<FilaTerminados> leer_productos_terminados(const FiltroTerminados& f)
         "LEFT JOIN alm_art a ON a.id_alm = e.mi_cod_alm "
         "WHERE e.mi_tipo_mov = 1 AND e.mi_prod = 0 AND e.mi_id_trab IS NOT NULL");
     QVariantList v;
-    if (f.trabajador > 0) {
+    if (f.trabajador) {
         sql += QStringLiteral(" AND e.mi_id_trab = ?");
-        v << f.trabajador;
+        v << *f.trabajador;
     }
     if (!f.articulo.isEmpty()) {
         sql += QStringLiteral(" AND d.mid_cod_art = ?");

@@ -368,6 +368,18 @@ private slots:
         l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(x.origen));
         l.VerReporte();
         QCOMPARE(l.filas_datos(), 0);
+        // A worker box holding 0 is a number: it filters, and names the operator in the title.
+        l.cmbAlmacen->setCurrentIndex(0);
+        l.txtCodTrab->setText(QStringLiteral("0"));
+        l.VerReporte();
+        QCOMPARE(l.filas_datos(), 0);
+        {
+            QString titulo;
+            for (int r = 1; r <= 5; ++r)
+                for (int c = 1; c <= 8; ++c) titulo += l.listado().texto(c, r) + QLatin1Char('|');
+            QVERIFY2(titulo.contains(QStringLiteral("Productos Terminados  Operador ")), qPrintable(titulo));
+        }
+        l.txtCodTrab->clear();
         // F4 in the article box searches articles; the choice filters the list and names it.
         QStringList etiquetas;
         for (const QLabel* e : l.fraSeleccion->findChildren<QLabel*>()) etiquetas << e->text();
