@@ -517,13 +517,18 @@ void FrmOrdenProducc::eliminar_renglon(int fila) {
 
 void FrmOrdenProducc::guardar_renglones() {
     int op_id = 0;
-    // an order not saved yet is saved whole, its lines with it
-    if (!entero(txtNro->text(), op_id)) {
-        guardar_orden_produccion();
-        return;
-    }
     OrdenProduccion o;
     leer_renglones(o);
+    // The lines are written for the number on the form: with none (an order not saved yet) a
+    // named line cannot be written and nothing is; without one there is nothing to write.
+    if (!entero(txtNro->text(), op_id)) {
+        const bool alguna = std::any_of(o.renglones.begin(), o.renglones.end(), [](const RenglonOrden& l) {
+            return !l.ren_art.trimmed().isEmpty() && !l.ren_des.trimmed().isEmpty();
+        });
+        if (alguna) mostrar_advertencia(QString(), kSinNumeroOrden);
+        else mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
+        return;
+    }
     try {
         guardar_renglones_orden(op_id, o.renglones);
     } catch (const ErrorBD& e) {

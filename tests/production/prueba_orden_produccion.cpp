@@ -496,6 +496,30 @@ private slots:
         QVERIFY(!f.Frame2->isHidden());
         QVERIFY(f.cmdGuardar->isEnabled());
         empresa().empresa_oreceta = 0;
+
+        // The lines' "Guardar" writes for the number on the form: for a new order, with a named
+        // line, the failed number is shown and nothing is written; with none, nothing to write.
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.003', 'V', '1', 0, -1, -1, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("09.003");
+        FrmOrdenProducc nueva;
+        QTest::keyClick(&nueva, Qt::Key_F8);
+        QCOMPARE(nueva.txtNro->text(), QStringLiteral("(Nuevo)"));
+        nueva.grilla().set_filas(1);
+        nueva.grilla().escribir_texto(1, 1, QStringLiteral("HAR"));
+        nueva.grilla().escribir_texto(2, 1, QStringLiteral("Harina"));
+        const int antes = contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod"));
+        const int lineas = contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_op"));
+        guion().esperar_mensaje(QStringLiteral("Tipos no coinciden"));
+        nueva.cmdGuardar->click();
+        guion().verificar();
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod")), antes);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_op")), lineas);
+        nueva.grilla().escribir_texto(2, 1, QString());
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!"));
+        nueva.cmdGuardar->click();
+        guion().verificar();
     }
 
     // The responsible's box: each key typed empties the lines, leaving the box rewrites nothing,
