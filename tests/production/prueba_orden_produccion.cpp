@@ -511,7 +511,7 @@ private slots:
         nueva.grilla().escribir_texto(2, 1, QStringLiteral("Harina"));
         const int antes = contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod"));
         const int lineas = contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_op"));
-        guion().esperar_mensaje(QStringLiteral("Tipos no coinciden"));
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
         nueva.cmdGuardar->click();
         guion().verificar();
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod")), antes);
@@ -701,13 +701,13 @@ private slots:
         guion()
             .responder_pregunta(Respuesta::Si, QStringLiteral("Esto podría generar un descuadre en los inventarios,¿Está seguro de continuar?"))
             .responder_pregunta(Respuesta::Si, QStringLiteral("Confirma marcar la orden como PROCESADA?"))
-            .esperar_mensaje(QStringLiteral("Tipos no coinciden"));
+            .esperar_mensaje(QStringLiteral("No coinciden los tipos"));
         menu("mn_co");
         guion().verificar();
-        guion().responder_clave(QStringLiteral("4321")).esperar_mensaje(QStringLiteral("Tipos no coinciden"));
+        guion().responder_clave(QStringLiteral("4321")).esperar_mensaje(QStringLiteral("No coinciden los tipos"));
         menu("mn_ve");
         guion().verificar();
-        guion().esperar_mensaje(QStringLiteral("Tipos no coinciden"));
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
         f.mnuAvanzado->actions().at(2)->trigger();
         guion().verificar();
         QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {op_id}).toString(), QStringLiteral("PENDIENTE"));
