@@ -293,7 +293,11 @@ void FrmListaNotas::ordenar_por_columna(int columna, bool descendente) {
 void FrmListaNotas::imprimir(bool vista) {
     imprimir_resumen_lista(this, *reporte_, fpReporte, filtros(), vista, [this](Hoja& h) {
         const double anchos[6] = {10.25, 10, 40.6, 6.87, 8.75, 8.83};
-        for (int c = 0; c < 6; ++c) h.set_ancho_columna(c + 1, anchos[c]);
+        for (int c = 0; c < 6; ++c) {
+            h.set_ancho_columna(c + 1, anchos[c]);
+            // (these lists' column headings are on silver, in the sheet's plain type)
+            h.modificar_estilo(c + 1, 6, [](EstiloCelda& e) { e.negrita = false; });
+        }
         // (the lists of the purchases menu frame their column headings)
         if (modo_ != Modo::GenerarNota) {
             h.set_bordes(Rango{1, 6, 6, 6}, EstiloBorde::Fino);
