@@ -294,7 +294,7 @@ int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almac
             compras.push_back({f.tipo_doc, f.numero, f.codprov});
         }
         if (compras.empty()) return;
-        const QString sql = QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE (%1) AND id_cod_alm IS NULL "
+        const QString sql = QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE (%1) AND (id_cod_alm IS NULL OR id_cod_alm = 0) "
                                            "AND codart IN (SELECT codigo FROM articulos WHERE tipoart = 'Inventario')");
         Conexion& c = conexion();
         if (c.es_sqlite()) {
