@@ -162,7 +162,9 @@ FrmListaNotas::FrmListaNotas(Modo modo, QWidget* parent)
     orden_ = new OrdenEncabezado(
         fpLista->horizontalHeader(), [this](int c) { return c >= 1 && c <= 10 && !filas_.empty(); },
         [this](int c, bool descendente) { ordenar_por_columna(c, descendente); });
-    conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { nombre_proveedor_caja(txtcodprov, txtNomcli, cmbtipodoc); });
+    // (the supplier box's keys pass a failing step over without a message)
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { nombre_proveedor_caja(txtcodprov, txtNomcli, cmbtipodoc); }, nullptr,
+                            kAyudaCajaProveedor, false, false);
 }
 
 FrmListaNotas::~FrmListaNotas() = default;
@@ -381,7 +383,8 @@ FrmGenNR::FrmGenNR(QWidget* parent) : QDialog(parent) {
     aplicar_estilo_formulario(this);
     connect(cmdVer, &QPushButton::clicked, this, &FrmGenNR::listar_documentos_proveedor);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
-    conectar_caja_proveedor(txtcodprov, cmdVer, [this] { nombre_proveedor_caja(txtcodprov, txtNomcli, cmdVer); });
+    conectar_caja_proveedor(txtcodprov, cmdVer, [this] { nombre_proveedor_caja(txtcodprov, txtNomcli, cmdVer); }, nullptr,
+                            kAyudaCajaProveedor, false, false);
 }
 
 void FrmGenNR::listar_documentos_proveedor() {

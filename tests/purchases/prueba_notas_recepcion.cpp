@@ -610,9 +610,9 @@ private slots:
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = ?", {n}), QStringList{"1"});
     }
 
-    // "Procesar" gives the chosen warehouse to the stock lines that have none; a line stored with
-    // warehouse 0 keeps it (and its document is not posted: that line has no location there).
-    void process_fills_only_lines_without_warehouse() {
+    // "Procesar" gives the chosen warehouse to the stock lines that have none, a line stored with
+    // warehouse 0 among them (the stock engine takes 0 for none), and posts both notes.
+    void process_fills_lines_without_warehouse() {
         const QString n = guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen)}));
         const QString cero = guardar_nota(nota({linea(QStringLiteral("B1"), 1, d_.almacen)}));
         Conexion& c = conexion();
@@ -625,12 +625,11 @@ private slots:
         l.VerReporte();
         l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(almacen2_));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("Tomando como almacén principal Depósito?"));
-        guion().esperar_mensaje(QStringLiteral("NR ") + cero);
         guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
         l.cmdProcesar->click();
         QCOMPARE(filas_compras("SELECT codart, id_cod_alm FROM rencompra ORDER BY codart"),
-                 (QStringList{QStringLiteral("A1|%1").arg(almacen2_), QStringLiteral("B1|0")}));
-        QCOMPARE(filas_compras("SELECT mi_nro_fc FROM enc_mov_inv"), QStringList{n});
+                 (QStringList{QStringLiteral("A1|%1").arg(almacen2_), QStringLiteral("B1|%1").arg(almacen2_)}));
+        QCOMPARE(filas_compras("SELECT mi_nro_fc FROM enc_mov_inv ORDER BY mi_nro_fc"), (QStringList{n, cero}));
         // the list's summary sheet: its column headings on silver, not bold
         const Hoja& h = l.fpReporte->hoja();
         QCOMPARE(h.texto(6, 6), QStringLiteral("Cantidad"));
@@ -638,6 +637,22 @@ private slots:
             QCOMPARE(h.estilo(col, 6).color_fondo, QColor(192, 192, 192));
             QVERIFY(!h.estilo(col, 6).negrita);
         }
+    }
+
+    // The browser's supplier box passes a failing lookup over without a message: Enter goes on
+    // to the search dialog and leaves the box empty.
+    void browser_supplier_box_failure_is_quiet() {
+        FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
+        l.show();
+        conexion().ejecutar(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE proveedor RENAME TO proveedor_fuera")
+                                                   : QStringLiteral("RENAME TABLE proveedor TO proveedor_fuera"));
+        l.txtcodprov->setFocus();
+        l.txtcodprov->setText(QStringLiteral("Andinos"));
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));  // the search dialog, not built into this test
+        QTest::keyClick(l.txtcodprov, Qt::Key_Return);
+        QCOMPARE(l.txtcodprov->text(), QString());
+        conexion().ejecutar(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE proveedor_fuera RENAME TO proveedor")
+                                                   : QStringLiteral("RENAME TABLE proveedor_fuera TO proveedor"));
     }
 
     void note_form_and_list_wiring() {
