@@ -224,7 +224,9 @@ void FrmFleteLot::quitar_fila(int fila) {
 void FrmFleteLot::ajustar_inventario() {
     if (!preguntar(QStringLiteral("¿Confirma Reajustar los movimientos en inventarios?"))) return;
     try {
-        ajustar_inventario_fletes(flete_);
+        // A target that could not be posted again has been named in the warning box: the run
+        // does not end as a success.
+        if (ajustar_inventario_fletes(flete_) < int(destinos_flete(flete_).size())) return;
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
         return;

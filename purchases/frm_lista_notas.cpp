@@ -162,7 +162,9 @@ FrmListaNotas::FrmListaNotas(Modo modo, QWidget* parent)
     orden_ = new OrdenEncabezado(
         fpLista->horizontalHeader(), [this](int c) { return c >= 1 && c <= 10 && !filas_.empty(); },
         [this](int c, bool descendente) { ordenar_por_columna(c, descendente); });
-    conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { nombre_proveedor_caja(txtcodprov, txtNomcli, cmbtipodoc); });
+    // (the supplier box's keys pass a failing step over without a message)
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { nombre_proveedor_caja(txtcodprov, txtNomcli, cmbtipodoc); }, nullptr,
+                            kAyudaCajaProveedor, false, false);
 }
 
 FrmListaNotas::~FrmListaNotas() = default;
@@ -293,7 +295,11 @@ void FrmListaNotas::ordenar_por_columna(int columna, bool descendente) {
 void FrmListaNotas::imprimir(bool vista) {
     imprimir_resumen_lista(this, *reporte_, fpReporte, filtros(), vista, [this](Hoja& h) {
         const double anchos[6] = {10.25, 10, 40.6, 6.87, 8.75, 8.83};
-        for (int c = 0; c < 6; ++c) h.set_ancho_columna(c + 1, anchos[c]);
+        for (int c = 0; c < 6; ++c) {
+            h.set_ancho_columna(c + 1, anchos[c]);
+            // (these lists' column headings are on silver, in the sheet's plain type)
+            h.modificar_estilo(c + 1, 6, [](EstiloCelda& e) { e.negrita = false; });
+        }
         // (the lists of the purchases menu frame their column headings)
         if (modo_ != Modo::GenerarNota) {
             h.set_bordes(Rango{1, 6, 6, 6}, EstiloBorde::Fino);
@@ -377,7 +383,8 @@ FrmGenNR::FrmGenNR(QWidget* parent) : QDialog(parent) {
     aplicar_estilo_formulario(this);
     connect(cmdVer, &QPushButton::clicked, this, &FrmGenNR::listar_documentos_proveedor);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
-    conectar_caja_proveedor(txtcodprov, cmdVer, [this] { nombre_proveedor_caja(txtcodprov, txtNomcli, cmdVer); });
+    conectar_caja_proveedor(txtcodprov, cmdVer, [this] { nombre_proveedor_caja(txtcodprov, txtNomcli, cmdVer); }, nullptr,
+                            kAyudaCajaProveedor, false, false);
 }
 
 void FrmGenNR::listar_documentos_proveedor() {

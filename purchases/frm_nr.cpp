@@ -346,9 +346,16 @@ void FrmNR::cargar_nota() {
     const Traspaso& t = traspaso();
     NotaRecepcion n;
     if (!cargar_nota_guardada(t.documento_tipo, t.documento_numero, t.documento_proveedor, n)) return;
-    const int i = cmbtipodoc->findText(n.tipo_doc, Qt::MatchStartsWith);
-    if (i >= 0) cmbtipodoc->setCurrentIndex(i);
-    else cmbtipodoc->setEditText(n.tipo_doc);
+    // A note of a series that the user's list does not offer still shows (and is saved again
+    // under) its own series.
+    int i = -1;
+    for (int k = 0; k < cmbtipodoc->count() && i < 0; ++k)
+        if (cmbtipodoc->itemText(k).left(2).trimmed() == n.tipo_doc) i = k;
+    if (i < 0) {
+        cmbtipodoc->addItem(n.tipo_doc);
+        i = cmbtipodoc->count() - 1;
+    }
+    cmbtipodoc->setCurrentIndex(i);
     txtNrofact->setText(n.numero);
     DTPFecha->setDate(n.fecha);
     txtComentarios->setText(n.comentarios);
@@ -390,7 +397,11 @@ void FrmNR::buscar_proveedor() {
 }
 
 void FrmNR::nueva_nota() {
-    limpiar_formulario(this);
+    {
+        // (the series list left without a selection is not the user's choice of a series)
+        const QSignalBlocker b(cmbtipodoc);
+        limpiar_formulario(this);
+    }
     lblStatus->setText(QStringLiteral("PENDIENTE"));
     fpDetalles->setRowCount(0);
     agregar_renglon();

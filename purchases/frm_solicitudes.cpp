@@ -955,8 +955,8 @@ void FrmTransAlm::showEvent(QShowEvent* e) {
         const QStringList t2{p.codart, p.descripcion, QStringLiteral("0"), QString::number(p.saldo, 'f', 5), QStringLiteral("0")};
         for (int c = 0; c < 5; ++c) {
             auto* it = new QTableWidgetItem(t2[c]);
-            // (the description may be retyped; the article code stays the request line's)
-            if (c != 1 && c != 4) it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            // (stock and balance are locked; code, description and quantity may be typed)
+            if (c == 2 || c == 3) it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (c == 0) it->setBackground(QColor(Qt::lightGray));
             GridVentas->setItem(f, c, it);
         }

@@ -312,9 +312,13 @@ void llenar_reporte_solicitudes(Hoja& h, const FiltrosSolicitudes& f, const QStr
         const int tot = h.filas();
         h.escribir_texto(7, tot, QStringLiteral("Totales"));
         const QString ult = QString::number(tot - 1), pri = QString::number(primera);
-        for (const auto& [c, l] : {std::pair{8, "H"}, std::pair{9, "I"}, std::pair{10, "J"}})
-            h.escribir_formula(c, tot, QStringLiteral("=SUM(") + QLatin1String(l) + pri + QLatin1Char(':') + QLatin1String(l) + ult +
-                                           QLatin1Char(')'));
+        for (const auto& [c, l] : {std::pair{8, "H"}, std::pair{9, "I"}, std::pair{10, "J"}}) {
+            // (a block without lines totals zeros: there is no row to add up)
+            if (primera == tot) h.escribir_numero(c, tot, 0.0);
+            else
+                h.escribir_formula(c, tot, QStringLiteral("=SUM(") + QLatin1String(l) + pri + QLatin1Char(':') + QLatin1String(l) + ult +
+                                               QLatin1Char(')'));
+        }
         negrita(tot);
     }
     if (oculta1) h.set_ancho_columna(oculta1, 0);

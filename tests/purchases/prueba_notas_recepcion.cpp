@@ -6,6 +6,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/negocio/numeracion.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -29,6 +30,7 @@
 #include "tests/support/vistas_prueba.h"
 
 #include <QAction>
+#include <QColor>
 #include <QComboBox>
 #include <QTest>
 #include <QTimer>
@@ -308,6 +310,15 @@ private slots:
                                "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm ORDER BY e.mi_nro_fc, e.mi_id"),
                  (QStringList{t1 + "|ANULADO|0", t1 + "|PENDIENTE|350", t2 + "|PENDIENTE|50"}));
         QCOMPARE(traspaso().documento_numero, fl);
+        {
+            // the form's "Ajustar Inventario": the failing target is named and no success follows
+            FrmFleteLot f;
+            f.show();
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Reajustar los movimientos en inventarios?"));
+            guion().esperar_mensaje(QStringLiteral("NR ") + t2);
+            f.cmdAjuste->click();
+            QCOMPARE(traspaso().documento_numero, fl);
+        }
 
         // removing a target spreads the rest again
         quitar_destino_flete(flete, d[0].fl_id);
@@ -597,6 +608,51 @@ private slots:
         guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("Proceso Completado"));
         l.cmdProcesar->click();
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = ?", {n}), QStringList{"1"});
+    }
+
+    // "Procesar" gives the chosen warehouse to the stock lines that have none, a line stored with
+    // warehouse 0 among them (the stock engine takes 0 for none), and posts both notes.
+    void process_fills_lines_without_warehouse() {
+        const QString n = guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen)}));
+        const QString cero = guardar_nota(nota({linea(QStringLiteral("B1"), 1, d_.almacen)}));
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = NULL, id_ubicacion = NULL WHERE numero = ?"), {n});
+        c.ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = 0, id_ubicacion = NULL WHERE numero = ?"), {cero});
+        FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
+        l.show();
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(almacen2_));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Tomando como almacén principal Depósito?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        l.cmdProcesar->click();
+        QCOMPARE(filas_compras("SELECT codart, id_cod_alm FROM rencompra ORDER BY codart"),
+                 (QStringList{QStringLiteral("A1|%1").arg(almacen2_), QStringLiteral("B1|%1").arg(almacen2_)}));
+        QCOMPARE(filas_compras("SELECT mi_nro_fc FROM enc_mov_inv ORDER BY mi_nro_fc"), (QStringList{n, cero}));
+        // the list's summary sheet: its column headings on silver, not bold
+        const Hoja& h = l.fpReporte->hoja();
+        QCOMPARE(h.texto(6, 6), QStringLiteral("Cantidad"));
+        for (int col = 1; col <= 6; ++col) {
+            QCOMPARE(h.estilo(col, 6).color_fondo, QColor(192, 192, 192));
+            QVERIFY(!h.estilo(col, 6).negrita);
+        }
+    }
+
+    // The browser's supplier box passes a failing lookup over without a message: Enter goes on
+    // to the search dialog and leaves the box empty.
+    void browser_supplier_box_failure_is_quiet() {
+        FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
+        l.show();
+        conexion().ejecutar(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE proveedor RENAME TO proveedor_fuera")
+                                                   : QStringLiteral("RENAME TABLE proveedor TO proveedor_fuera"));
+        l.txtcodprov->setFocus();
+        l.txtcodprov->setText(QStringLiteral("Andinos"));
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));  // the search dialog, not built into this test
+        QTest::keyClick(l.txtcodprov, Qt::Key_Return);
+        QCOMPARE(l.txtcodprov->text(), QString());
+        conexion().ejecutar(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE proveedor_fuera RENAME TO proveedor")
+                                                   : QStringLiteral("RENAME TABLE proveedor_fuera TO proveedor"));
     }
 
     void note_form_and_list_wiring() {
@@ -978,6 +1034,28 @@ private slots:
         QCOMPARE(f.focusWidget(), f.cmbtipodoc);
         f.reject();
         QCOMPARE(filas_compras("SELECT codart, cantidad FROM rencompra WHERE numero = ?", {n}), QStringList{"A1|5"});
+    }
+
+    // A stored note of a series that the user's list does not offer opens under its own series
+    // and is saved again under it, not under the list's first series.
+    void stored_note_of_a_series_not_offered() {
+        NotaRecepcion oc = nota({linea(QStringLiteral("A1"), 5, d_.almacen)});
+        oc.tipo_doc = QStringLiteral("OC");
+        oc.numero = QStringLiteral("77");
+        QCOMPARE(guardar_nota(oc), QStringLiteral("77"));
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("OC"), t.documento_numero = QStringLiteral("77"), t.documento_proveedor = QStringLiteral("P001");
+        FrmNR f;
+        f.show();
+        QVERIFY(f.cmbtipodoc->findText(QStringLiteral("NR"), Qt::MatchStartsWith) >= 0);
+        QCOMPARE(f.cmbtipodoc->currentText().left(2), QStringLiteral("OC"));
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("77"));
+        f.fpDetalles->item(0, 3)->setText(QStringLiteral("6"));
+        guion().esperar_mensaje(QStringLiteral("La serie seleccionada no mueve inventario no se puede inventariar"));
+        guion().esperar_mensaje(QStringLiteral("proceso completado el documento 77 ha sido registrado"));
+        f.guardar_nota();
+        QCOMPARE(filas_compras("SELECT tipo_doc, numero, cantidad FROM rencompra ORDER BY tipo_doc"), QStringList{"OC|77|6"});
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra"), QStringList{"1"});
     }
 
     // "Facturar" of the receiving-note browser: the ticked notes' lines reach the real purchase

@@ -261,6 +261,17 @@ private slots:
         for (int r = 6; r <= h.filas(); ++r)
             if (h.texto(7, r) == QLatin1String("Totales")) bloques << QString::number(h.numero(8, r)) + QLatin1Char('|') + QString::number(h.numero(10, r));
         QCOMPARE(bloques, (QStringList{"6|3", "3|3"}));  // A1: 5 + 1 requested, 3 of them dispatched; B1: 2 + 1, none
+        // a report without any line: the column titles and a totals row of zeros
+        FiltrosSolicitudes ninguna = f;
+        ninguna.articulo = QStringLiteral("NADA");
+        llenar_reporte_solicitudes(h, ninguna, QStringLiteral("(Seleccione)"));
+        QCOMPARE(h.filas(), 7);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("ID Sol"));
+        QCOMPARE(h.texto(7, 7), QStringLiteral("Totales"));
+        for (int col = 8; col <= 10; ++col) {
+            QCOMPARE(h.numero(col, 7), 0.0);
+            QVERIFY2(!h.texto(col, 7).startsWith(QLatin1Char('#')), qPrintable(h.texto(col, 7)));
+        }
     }
 
     void transfer_checks_and_halves() {
@@ -561,8 +572,9 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Despacho de artículos"));
         QVERIFY(!f.Frame3->isVisible());
         QCOMPARE(f.GridVentas->item(0, 2)->text(), QStringLiteral("0"));
-        QVERIFY(!(f.GridVentas->item(0, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(f.GridVentas->item(0, 0)->flags() & Qt::ItemIsEditable);
         QVERIFY(f.GridVentas->item(0, 1)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(f.GridVentas->item(0, 3)->flags() & Qt::ItemIsEditable));
         QVERIFY(!(f.GridVentas->item(0, 2)->flags() & Qt::ItemIsEditable));
         const int i = f.cmbAlmSal->findData(d_.almacen);
         f.cmbAlmSal->setCurrentIndex(i);
