@@ -261,16 +261,19 @@ private slots:
         QCOMPARE(busquedas, 1);
         QCOMPARE(tipo, 0);
         QCOMPARE(f->txtccDebe->text(), QStringLiteral("2.1.01"));
-        // a figure that is not a number refuses the save and stores nothing; "Meses Intereses"
-        // holding a letter is stored as 0
+        // a figure box that holds no number, an empty one too, refuses the save with the
+        // conversion's error and stores nothing; "Meses Intereses" holding a letter is stored as 0
         f->txtIMes->setText(QStringLiteral("x"));
-        f->txtinicial->setText(QStringLiteral("mil"));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar"));
-        guion().esperar_mensaje(QStringLiteral("\"Inicial.\" no contiene un número: mil"));
-        f->aceptar();
-        guion().verificar();
-        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_compromiso")), 0.0);
-        f->txtinicial->clear();
+        for (const char* cifra : {"mil", ""}) {
+            f->txtinicial->setText(QString::fromUtf8(cifra));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar"));
+            guion().esperar_mensaje(QStringLiteral("Tipo no coincide"));
+            f->aceptar();
+            guion().verificar();
+            QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_compromiso")), 0.0);
+        }
+        f->txtinicial->setText(QStringLiteral("0"));
+        f->txtGAA->setText(QStringLiteral("0"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
         f->aceptar();
@@ -362,11 +365,13 @@ private slots:
         QCOMPARE(f.lista->topLevelItemCount(), 2);
         QCOMPARE(cuotas_pagadas_compromiso(id), 1);
 
-        // by hand: a number that names no expense movement is refused
-        QString error;
-        QVERIFY(!asociar_cuota_pago(id, QDate(2024, 3, 15), 99, QStringLiteral("Camión"), &error));
-        QVERIFY(error.contains(QStringLiteral("99")));
-        QVERIFY(asociar_cuota_pago(id, QDate(2024, 3, 15), 40, QStringLiteral("Camión"), &error));
+        // by hand: the id is taken as typed, whether a movement has it or not
+        asociar_cuota_pago(id, QDate(2024, 3, 15), 99, QStringLiteral("Camión"));
+        QCOMPARE(filas_compras(QStringLiteral("SELECT ren_pago FROM ren_compromiso WHERE ren_cuota = 3")), QStringList{QStringLiteral("99")});
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Asoció el pago 99 a la cuota Camión de "
+                                               "fecha 15/03/2024'")),
+                 1.0);
+        asociar_cuota_pago(id, QDate(2024, 3, 15), 40, QStringLiteral("Camión"));
         QCOMPARE(cuotas_pagadas_compromiso(id), 2);
         liberar_cuota(id, QDate(2024, 2, 15), QStringLiteral("Camión"));
         QCOMPARE(filas_compras(QStringLiteral("SELECT ren_cuota FROM ren_compromiso WHERE ren_pago IS NOT NULL")), QStringList{QStringLiteral("3")});

@@ -515,6 +515,18 @@ private slots:
                  QStringList{"ANULADO|0"});
         QVERIFY(!cargar_requisicion_proveedor(QStringLiteral("P001"), 1, VistaPropuesta::Comprados, &articulos).guardada);
 
+        // a supplier code that names no supplier on file is stored as given
+        GuardarReqProveedor nuevo = g;
+        nuevo.id = 0;
+        nuevo.codprov = QStringLiteral("P999");
+        nuevo.nombre_proveedor = QStringLiteral("Proveedor sin ficha");
+        const int sin_ficha = guardar_requisicion_proveedor(nuevo, nullptr);
+        QVERIFY(sin_ficha > 6);
+        QCOMPARE(filas_compras(QStringLiteral("SELECT e.ens_codprov, r.res_art FROM enc_solicitud e INNER JOIN ren_solicitud r ON "
+                                              "r.res_id = e.ens_id WHERE e.ens_id = ?"),
+                               {sin_ficha}),
+                 QStringList{"P999|B1"});
+
         // a save failing after its header and first line leaves the stored one as it was
         g.comentario = QStringLiteral("Tercera");
         g.lineas = {{QStringLiteral("A1"), QStringLiteral("Artículo A1"), {}, 1, 0, true}};
@@ -621,10 +633,30 @@ private slots:
         QCOMPARE(g->item(1, 5)->checkState(), Qt::Unchecked);
         QTRY_COMPARE(g->currentColumn(), 1);
         QCOMPARE(g->currentRow(), 1);
-        // the proposed A1 row typed again as S1: the article's data, its tick kept
-        g->item(0, 0)->setText(QStringLiteral("S1"));
+        // the proposed A1 row typed again as S1: left by Tab nothing is looked up; Enter ending
+        // the typing brings the article's data, its tick kept
+        const auto escribir = [g](int fila, int columna, const QString& texto, Qt::Key tecla) {
+            g->setCurrentCell(fila, columna);
+            g->edit(g->model()->index(fila, columna));
+            auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(fila, columna)));
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, texto);
+            QTest::keyClick(editor, tecla);
+            QCoreApplication::processEvents();
+        };
+        escribir(0, 0, QStringLiteral("S1"), Qt::Key_Tab);
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("S1"));
+        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Artículo A1"));
+        g->setCurrentCell(0, 0);
+        escribir(0, 0, QStringLiteral("S1"), Qt::Key_Return);
         QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Artículo S1"));
         QCOMPARE(g->item(0, 5)->checkState(), Qt::Checked);
+        // a quantity typed and ended with Enter: on to the next row's code
+        escribir(0, 3, QStringLiteral("4"), Qt::Key_Return);
+        QCOMPARE(g->currentRow(), 1);
+        QCOMPARE(g->currentColumn(), 0);
+        QCOMPARE(g->rowCount(), 500);
 
         // Delete on a proposed row: the grid only; on a stored line: the database at once
         const auto lineas_guardadas = [] { return filas_compras("SELECT res_art FROM ren_solicitud WHERE res_id = 6 ORDER BY res_art"); };
@@ -634,7 +666,7 @@ private slots:
         guion().verificar();
         QCOMPARE(g->item(0, 0)->text(), QStringLiteral("S1"));
         QVERIFY(!g->item(1, 0) || g->item(1, 0)->text().isEmpty());
-        g->setItem(1, 0, new QTableWidgetItem(QStringLiteral("A1")));
+        escribir(1, 0, QStringLiteral("A1"), Qt::Key_Return);
         QCOMPARE(g->item(1, 5)->checkState(), Qt::Unchecked);
         g->item(1, 5)->setCheckState(Qt::Checked);
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
