@@ -446,6 +446,12 @@ private slots:
         QVERIFY(!cambiar_porcentaje_anticipo(aprobados[1], QStringLiteral("10,00"), 100.5));
         QVERIFY(cambiar_porcentaje_anticipo(aprobados[1], QStringLiteral("10,00"), 20));
         QCOMPARE(numero_compras(QStringLiteral("SELECT anticipo FROM enccompra WHERE numero = 'OC-2'")), 20.0);
+        // the audit row writes the new percentage as the program writes numbers
+        QVERIFY(cambiar_porcentaje_anticipo(aprobados[1], QStringLiteral("20,00"), 12.5));
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Actualizó el porcentaje del "
+                                               "documento % OC-2 de 20,00 a 12,5'")),
+                 1.0);
+        QVERIFY(cambiar_porcentaje_anticipo(aprobados[1], QStringLiteral("12,50"), 20));
 
         // "Procesar" opens the real transfer form with the supplier, the total and the concept
         registrar_formularios_bancos();

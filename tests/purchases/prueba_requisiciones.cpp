@@ -32,6 +32,7 @@
 #include "tests/support/vistas_prueba.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QComboBox>
@@ -829,6 +830,43 @@ private slots:
         guion().verificar();
         QCOMPARE(f.txtcodcli->text(), QString());
         QVERIFY(f.focusWidget() == f.txtcodcli);
+        // F5 opens no supplier master here, and the form's keys fill no list
+        QTest::keyClick(f.txtcodcli, Qt::Key_F5);
+        QTest::keyClick(&f, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+    }
+
+    // The requester box of the requisition: Enter with a search given up leaves the box and the
+    // focus where they were; F5 opens the workers' master, whose new worker the box takes.
+    void teclas_del_solicitante() {
+        registrar_formulario(QStringLiteral("frmTrab"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("frmTrab"));
+            return d;
+        });
+        FrmSolReq s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        s.txtCodTrab->setFocus();
+        s.txtCodTrab->setText(QStringLiteral("zz"));
+        guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(s.txtCodTrab, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(s.txtCodTrab->text(), QStringLiteral("zz"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.txtCodTrab));
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("8");
+                traspaso().busqueda_valor2 = QStringLiteral("Luis Mar");
+                return 1;
+            },
+            QStringLiteral("frmTrab"));
+        QTest::keyClick(s.txtCodTrab, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(s.txtCodTrab->text(), QStringLiteral("8"));
+        QCOMPARE(s.txtNombre->text(), QStringLiteral("Luis Mar"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.txtComentarios));
     }
 
     // The list derives each status from what purchases made from the supplier requisition bought
