@@ -829,6 +829,11 @@ void FrmRelGto::retenciones() {
     }
 }
 
+void FrmRelGto::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    agregar_encabezado_empresa(this);  // the company's name and tax number (added once)
+}
+
 bool FrmRelGto::eventFilter(QObject* o, QEvent* e) {
     if ((e->type() == QEvent::Resize || e->type() == QEvent::Move) && o->isWidgetType() &&
         entradas_.contains(static_cast<QWidget*>(o)))

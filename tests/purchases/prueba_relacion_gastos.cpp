@@ -578,6 +578,8 @@ private slots:
         FrmRelGto f;
         f.show();
         f.nueva();
+        // the report screens' company label
+        QTRY_VERIFY(f.findChild<QLabel*>(QStringLiteral("lblDinamic")));
         // each column starts under its entry control
         const auto borde = [&f](QWidget* w) { return w->mapTo(&f, QPoint(0, 0)).x(); };
         const auto columna = [&f](int c) { return f.Lista->viewport()->mapTo(&f, QPoint(f.Lista->header()->sectionViewportPosition(c), 0)).x(); };
