@@ -107,7 +107,7 @@ bool cambiar_porcentaje_anticipo(const AnticipoDocumento& d, const QString& porc
                    {porcentaje, d.tipo_doc, d.numero, d.codprov});
         registrar_auditoria(c, sesion().usuario_nombre,
                             QStringLiteral("Actualizó el porcentaje del documento ") + d.tipo_doc + QLatin1Char(' ') + d.numero +
-                                QStringLiteral(" de ") + porcentaje_anterior + QStringLiteral(" a ") + QString::number(porcentaje),
+                                QStringLiteral(" de ") + porcentaje_anterior + QStringLiteral(" a ") + numero_editable(porcentaje),
                             QStringLiteral("Movimientos"));
     });
     return true;

@@ -255,14 +255,7 @@ void fijar_centro_costo_compromiso(int com_id, const QVariant& centro) {
                         {centro.isNull() ? QVariant() : QVariant(a_entero(centro)), com_id});
 }
 
-bool asociar_cuota_pago(int com_id, const QDate& fecha, int id_mov, const QString& descripcion, QString* error) {
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ? AND (status IS NULL OR status <> 'ANULADO')"), {id_mov});
-    if (id_mov <= 0 || rs.eof() || a_entero(rs.campo(0)) == 0) {
-        if (error) *error = QStringLiteral("El movimiento ") + QString::number(id_mov) + QStringLiteral(" no es un egreso registrado");
-        return false;
-    }
-    rs.cerrar();
+void asociar_cuota_pago(int com_id, const QDate& fecha, int id_mov, const QString& descripcion) {
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
         c.ejecutar(QStringLiteral("UPDATE ren_compromiso SET ren_pago = ? WHERE ren_com = ? AND ren_fecha = ?"), {id_mov, com_id, fecha});
@@ -271,7 +264,6 @@ bool asociar_cuota_pago(int com_id, const QDate& fecha, int id_mov, const QStrin
                                 QStringLiteral(" de fecha ") + fecha.toString(QStringLiteral("dd/MM/yyyy")),
                             QStringLiteral("Movimientos"));
     });
-    return true;
 }
 
 void liberar_cuota(int com_id, const QDate& fecha, const QString& descripcion) {

@@ -91,10 +91,9 @@ int guardar_compromiso(const Compromiso& c, const std::vector<CuotaCompromiso>& 
 void eliminar_compromiso(int com_id);
 void fijar_centro_costo_compromiso(int com_id, const QVariant& centro);
 
-// Links (or releases, with id_mov 0) every instalment of the commitment due on `fecha`, with its
-// audit row, in one unit of work. Linking refuses (false, `error`) a movement that is not a
-// stored expense movement.
-bool asociar_cuota_pago(int com_id, const QDate& fecha, int id_mov, const QString& descripcion, QString* error = nullptr);
+// Links every instalment of the commitment due on `fecha` to the movement `id_mov` as typed
+// (whether such a movement exists is not looked at), with its audit row, in one unit of work.
+void asociar_cuota_pago(int com_id, const QDate& fecha, int id_mov, const QString& descripcion);
 void liberar_cuota(int com_id, const QDate& fecha, const QString& descripcion);
 
 // Unpaid instalments of a commitment, by due date, for the payment form.

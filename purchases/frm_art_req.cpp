@@ -8,6 +8,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/traspaso_requisiciones.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
@@ -160,25 +161,40 @@ FrmSolReq::FrmSolReq(QWidget* parent) : QDialog(parent) {
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] {
         const QString c = buscar_en_catalogo(10, txtCodTrab->text());
-        if (!c.isEmpty()) txtCodTrab->setText(c);
-        buscar_trabajador();
-        txtComentarios->setFocus();
+        if (!c.isEmpty()) tomar_trabajador(c);
     });
     al_salir(txtCodTrab, [this] { buscar_trabajador(); });
+    txtCodTrab->installEventFilter(this);
     aplicar_estilo_formulario(this);
 }
 
-void FrmSolReq::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F4 && txtCodTrab->hasFocus()) {
+bool FrmSolReq::eventFilter(QObject* o, QEvent* e) {
+    if (o != txtCodTrab || e->type() != QEvent::KeyRelease) return QDialog::eventFilter(o, e);
+    const int tecla = static_cast<QKeyEvent*>(e)->key();
+    if (tecla == Qt::Key_F4) {
         const QString c = buscar_en_catalogo(10, txtCodTrab->text());
-        if (!c.isEmpty()) {
-            txtCodTrab->setText(c);
-            buscar_trabajador();
-            txtComentarios->setFocus();
-        }
-        return;
+        if (!c.isEmpty()) tomar_trabajador(c);
+        return true;
     }
-    QDialog::keyReleaseEvent(e);
+    // F5: the workers' master, whose new worker (when it names one) goes into the box
+    if (tecla == Qt::Key_F5) {
+        Traspaso& t = traspaso();
+        t.busqueda_codigo.clear();
+        t.busqueda_valor2.clear();
+        mostrar_formulario_por_nombre(QStringLiteral("frmTrab"));
+        if (!t.busqueda_valor2.isEmpty()) tomar_trabajador(t.busqueda_codigo);
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// A code taken from a search or the master: into the box, whose lookup runs as the focus passes
+// on to the comment.
+void FrmSolReq::tomar_trabajador(const QString& codigo) {
+    txtCodTrab->setText(codigo);
+    txtCodTrab->setFocus();
+    buscar_trabajador();
+    txtComentarios->setFocus();
 }
 
 void FrmSolReq::buscar_trabajador() {

@@ -56,7 +56,10 @@ public slots:
     void buscar_trabajador();
 
 protected:
-    void keyReleaseEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void tomar_trabajador(const QString& codigo);
 };
 
 }  // namespace morvel

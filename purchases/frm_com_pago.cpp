@@ -429,34 +429,27 @@ void FrmComPago::aceptar() {
     if (!leer_numero_regional(txtIMes->text(), x)) txtIMes->setText(QStringLiteral("0"));
     if (!leer_numero_regional(txtIMonto->text(), x)) txtIMonto->setText(QStringLiteral("0"));
     if (!preguntar(QStringLiteral("¿Confirma guardar la información suministrada?"))) return;
-    // A figure box that holds something other than a number refuses the save (an empty one is 0).
-    const auto cifra = [](QLineEdit* caja, const char* campo) {
-        double x = 0;
-        if (caja->text().trimmed().isEmpty() || leer_numero_regional(caja->text(), x)) return x;
-        throw std::runtime_error(QStringLiteral("\"%1\" no contiene un número: %2")
-                                     .arg(QString::fromUtf8(campo), caja->text())
-                                     .toStdString());
-    };
+    // a figure box that holds no number, an empty one included, refuses the save
     try {
         Compromiso c;
         c.com_id = numero();
         c.com_fecha = DTPDesde->date();
         c.com_des = txtDes->text();
         c.com_clas = id_item(cmbclas);
-        c.com_monto = cifra(txtPrecio, "Precio");
-        c.com_meses = int(cifra(txtMeses, "Meses"));
-        c.com_int = cifra(txtporc1, "Int. Financiamiento");
+        c.com_monto = numero_caja(txtPrecio, false);
+        c.com_meses = int(numero_caja(txtMeses, false));
+        c.com_int = numero_caja(txtporc1, false);
         c.com_ccd = txtccDebe->text();
         c.com_cci = txtccInt->text();
         c.com_cch = txtCCHaber->text();
-        c.com_saldo = cifra(txtTotal, "Total Finan.:");
-        c.com_cuota = cifra(txtMens, "Pago");
+        c.com_saldo = numero_caja(txtTotal, false);
+        c.com_cuota = numero_caja(txtMens, false);
         c.com_aleman = ChkCf->isChecked();
         c.com_personalizado = chkPer->isChecked();
-        c.com_imes = int(cifra(txtIMes, "Meses Intereses"));
-        c.com_imonto = cifra(txtIMonto, "Monto Fijo Interes:");
-        c.com_ini = cifra(txtinicial, "Inicial.");
-        c.com_gaa = cifra(txtGAA, "Gastos Admin.");
+        c.com_imes = int(numero_caja(txtIMes, false));
+        c.com_imonto = numero_caja(txtIMonto, false);
+        c.com_ini = numero_caja(txtinicial, false);
+        c.com_gaa = numero_caja(txtGAA, false);
         const std::vector<CuotaCompromiso> q = cuotas();
         for (const CuotaCompromiso& k : q)
             if (!k.fecha.isValid()) throw std::runtime_error("Fecha no válida en el cronograma");
@@ -574,11 +567,7 @@ void FrmComPago::asociar_cuota() {
     if (!preguntar(QStringLiteral("Confirma asociar el pago ") + QString::number(id) + QStringLiteral(" al movimiento de fecha ") + i->text(0)))
         return;
     try {
-        QString error;
-        if (!asociar_cuota_pago(numero(), QDate::fromString(i->text(0), QStringLiteral("dd/MM/yyyy")), id, txtDes->text(), &error)) {
-            mostrar_advertencia(error);
-            return;
-        }
+        asociar_cuota_pago(numero(), QDate::fromString(i->text(0), QStringLiteral("dd/MM/yyyy")), id, txtDes->text());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(e.mensaje());
         return;

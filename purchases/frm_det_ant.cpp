@@ -182,7 +182,7 @@ void FrmDetAnt::cambiar_porcentaje() {
         return;
     }
     if (nuevo == a_numero(actual)) return;
-    if (!preguntar(QStringLiteral("¿Confirma actualizar el porcentaje de ") + actual + QStringLiteral(" a ") + QString::number(nuevo) +
+    if (!preguntar(QStringLiteral("¿Confirma actualizar el porcentaje de ") + actual + QStringLiteral(" a ") + numero_editable(nuevo) +
                    QStringLiteral("?")))
         return;
     try {

@@ -85,11 +85,6 @@ void FrmDetReq::showEvent(QShowEvent* e) {
     registrar_auditoria(QStringLiteral("Entró al Modulo ") + windowTitle(), this);
 }
 
-void FrmDetReq::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F5) VerReporte();
-    else QWidget::keyReleaseEvent(e);
-}
-
 bool FrmDetReq::sinMarcar() const {
     for (int i = 0; i < Lista->topLevelItemCount(); ++i)
         if (Lista->topLevelItem(i)->checkState(0) == Qt::Checked) return true;

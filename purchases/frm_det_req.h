@@ -38,7 +38,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     bool abierto_ = false;

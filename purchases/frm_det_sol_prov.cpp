@@ -125,14 +125,11 @@ void FrmDetSolProv::showEvent(QShowEvent* e) {
     registrar_auditoria(QStringLiteral("Entró a requisiciones realizadas a proveedores"), this);
 }
 
-void FrmDetSolProv::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F5) VerReporte();
-    else QWidget::keyReleaseEvent(e);
-}
-
 // F4 in the supplier box: the box takes what the search gives, nothing after a cancelled search,
-// and keeps the focus (the supplier's name shows when the user leaves it).
+// and keeps the focus (the supplier's name shows when the user leaves it). F5 there does nothing
+// (the box opens no supplier master here).
 bool FrmDetSolProv::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtcodcli && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F5) return true;
     if (o == txtcodcli && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
         Traspaso& t = traspaso();
         t.busqueda_codigo.clear();

@@ -20,6 +20,7 @@
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
+#include "core/ui/enter_grilla.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -41,6 +42,10 @@
 #include <QVBoxLayout>
 
 namespace morvel {
+
+namespace {
+constexpr int kFilasGrilla = 500;  // the lines grid's rows as designed
+}  // namespace
 
 FrmGenReq::FrmGenReq(QWidget* parent) : QDialog(parent), reporte_(std::make_unique<Hoja>()) {
     setObjectName(QStringLiteral("FrmGenReq"));
@@ -113,8 +118,12 @@ FrmGenReq::FrmGenReq(QWidget* parent) : QDialog(parent), reporte_(std::make_uniq
         }
     });
     connect(cmbVer, &QComboBox::activated, this, [this] { cargar_requisicion_proveedor(); });
-    connect(fpGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-        if (!cargando_ && it->column() == Codigo && !it->text().trimmed().isEmpty()) buscar_datos_articulo(it->row());
+    // Enter ending the typing in a cell: a code is looked up, a quantity moves on to the next
+    // row's code (a cell left by Tab or a click changes nothing else)
+    al_terminar_celda_con_enter(fpGrid, this, [this] {
+        const int fila = fpGrid->currentRow();
+        if (fpGrid->currentColumn() == Codigo) buscar_datos_articulo(fila);
+        else if (fpGrid->currentColumn() == Cantidad && fila + 1 < fpGrid->rowCount()) fpGrid->setCurrentCell(fila + 1, Codigo);
     });
     conectar_caja_proveedor(txtcodprov, txtcomentarios, [this] { datos_proveedor(); });
     aplicar_estilo_formulario(this);
@@ -143,8 +152,6 @@ bool FrmGenReq::validar_articulo(const QString& articulo) const {
 }
 
 void FrmGenReq::escribir_fila(int fila, const LineaReqProveedor& l) {
-    const bool antes = cargando_;
-    cargando_ = true;
     if (fila >= fpGrid->rowCount()) fpGrid->setRowCount(fila + 1);
     auto pon = [&](int c, const QString& t) {
         auto* it = new QTableWidgetItem(t);
@@ -161,7 +168,6 @@ void FrmGenReq::escribir_fila(int fila, const LineaReqProveedor& l) {
     sel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     sel->setCheckState(l.sel ? Qt::Checked : Qt::Unchecked);
     fpGrid->setItem(fila, Sel, sel);
-    cargando_ = antes;
 }
 
 std::vector<LineaReqProveedor> FrmGenReq::lineas() const {
@@ -182,7 +188,6 @@ std::vector<LineaReqProveedor> FrmGenReq::lineas() const {
 }
 
 void FrmGenReq::cargar_requisicion_proveedor() {
-    cargando_ = true;
     txtcodprov->setText(proveedor_.codprov);
     txtTipo->setText(proveedor_.tipo);
     txtcodcli->setText(proveedor_.rif);
@@ -206,8 +211,8 @@ void FrmGenReq::cargar_requisicion_proveedor() {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
-    fpGrid->setRowCount(fpGrid->rowCount() + 1);  // a free row for typing an article
-    cargando_ = false;
+    // the grid's 500 rows (and a free one after more lines than that)
+    fpGrid->setRowCount(std::max(kFilasGrilla, fpGrid->rowCount() + 1));
 }
 
 void FrmGenReq::buscar_datos_articulo(int fila) {
@@ -271,6 +276,10 @@ bool FrmGenReq::eventFilter(QObject* objeto, QEvent* evento) {
             borrar_fila(fila);
             return true;
         }
+        // Enter in a cell being typed reaches the grid before the cell holds the text: the step
+        // runs once the editor has handed it over (al_terminar_celda_con_enter above)
+        if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && fpGrid->indexWidget(fpGrid->currentIndex()))
+            return QDialog::eventFilter(objeto, evento);
         // Enter in a code not being edited looks it up again
         if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && fpGrid->currentColumn() == Codigo) {
             buscar_datos_articulo(fila);

@@ -77,7 +77,6 @@ private:
     std::unique_ptr<Hoja> reporte_;
     ProveedorRequisicion proveedor_;
     int ultima_fila_ = 0;
-    bool cargando_ = false;
 };
 
 }  // namespace morvel

@@ -235,10 +235,10 @@ FrmRelGto::FrmRelGto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
     connect(txtcodart, &QLineEdit::returnPressed, this, [this] { buscar_articulo(); });
     al_salir(txtcodart, [this] { salir_articulo(); });
     // leaving the quantity says when the amounts cannot be worked out; the price and the tax
-    // type leave them as they are
+    // type leave them as they are (a type picked or set by the program counts once it is left)
     al_salir(txtCantidad, [this] { calcular_linea(true); });
     al_salir(txtPrecio, [this] { calcular_linea(); });
-    connect(txttipoIva, &QComboBox::currentTextChanged, this, [this] { calcular_linea(); });
+    al_salir(txttipoIva, [this] { calcular_linea(); });
     connect(cmdAgregar, &QPushButton::clicked, this, &FrmRelGto::agregar);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmRelGto::nueva);
     connect(cmdAnt, &QPushButton::clicked, this, &FrmRelGto::anterior);
@@ -669,10 +669,7 @@ void FrmRelGto::Eliminar() {
             const bool eliminar =
                 preguntar(QStringLiteral("¿Desea eliminar las facturas asociadas a la relación nro ") + QString::number(n) + QStringLiteral(" ?"),
                           true);
-            if (!anular_relacion_gastos(n, eliminar, txtDescrip->text(), windowTitle())) {
-                mostrar_advertencia(QStringLiteral("La relación ") + QString::number(n) + QStringLiteral(" no existe"));
-                return;
-            }
+            anular_relacion_gastos(n, eliminar, txtDescrip->text(), windowTitle());
         }
         mostrar_informacion(QStringLiteral("Proceso Completado"));
     } catch (const ErrorBD& e) {
@@ -830,6 +827,11 @@ void FrmRelGto::retenciones() {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(e.mensaje());
     }
+}
+
+void FrmRelGto::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    agregar_encabezado_empresa(this);  // the company's name and tax number (added once)
 }
 
 bool FrmRelGto::eventFilter(QObject* o, QEvent* e) {

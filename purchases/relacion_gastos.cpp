@@ -553,12 +553,11 @@ QString texto_anulacion_relacion(const QString& usuario, const QDate& dia) {
                                                                                    : sesion().dialecto_formato_fecha);
 }
 
-bool anular_relacion_gastos(int id_rel, bool eliminar_documentos, const QString& concepto_mostrado, const QString& caption) {
+void anular_relacion_gastos(int id_rel, bool eliminar_documentos, const QString& concepto_mostrado, const QString& caption) {
     Conexion& c = conexion();
-    return unidad_de_trabajo(c, [&] {
-        const int n = c.ejecutar(QStringLiteral("UPDATE rel_gto SET descrip_rel = ? WHERE id_rel = ?"),
-                                 {texto_anulacion_relacion(sesion().usuario_nombre, hoy()), id_rel});
-        if (n == 0) return false;
+    unidad_de_trabajo(c, [&] {
+        c.ejecutar(QStringLiteral("UPDATE rel_gto SET descrip_rel = ? WHERE id_rel = ?"),
+                   {texto_anulacion_relacion(sesion().usuario_nombre, hoy()), id_rel});
         if (eliminar_documentos) {
             // the lines go with their header (the foreign key cascades on MariaDB; said outright
             // so that no line is left behind on either back end)
@@ -573,7 +572,6 @@ bool anular_relacion_gastos(int id_rel, bool eliminar_documentos, const QString&
                             QStringLiteral("Eliminó ") + caption + QStringLiteral(" Nro ") + QString::number(id_rel) + QLatin1Char(' ') +
                                 concepto_mostrado,
                             QStringLiteral("Movimientos"));
-        return true;
     });
 }
 

@@ -96,8 +96,9 @@ QString validar_contabilizados(int id_rel);
 // The annulment text of the concept: "Anulado por <user> de fecha <today>".
 QString texto_anulacion_relacion(const QString& usuario, const QDate& hoy);
 // Annuls the relation in one unit of work: the concept replaced, its documents deleted (with
-// their lines) or detached (id_rel 0), and the audit row. True when it was annulled.
-bool anular_relacion_gastos(int id_rel, bool eliminar_documentos, const QString& concepto_mostrado,
+// their lines) or detached (id_rel 0), and the audit row; a number that no relation holds goes
+// the same way (nothing to replace, its documents, if any, deleted or detached).
+void anular_relacion_gastos(int id_rel, bool eliminar_documentos, const QString& concepto_mostrado,
                             const QString& caption);
 // Marks every document of the lines "CANCELADO", all in one unit of work.
 void marcar_relacion_pagada(const std::vector<RenglonRelacion>& renglones);

@@ -176,10 +176,7 @@ int guardar_requisicion_proveedor(const GuardarReqProveedor& d, const QObject* f
     Conexion& c = conexion();
     const QString comentario = texto_columna(d.comentario);
     const QString codprov = d.codprov.trimmed();
-    CodigoRequerido proveedor = codigo_requerido(QStringLiteral("proveedor"), false, QStringLiteral("proveedor"),
-                                                 {QStringLiteral("codprov")}, {codprov}, QStringLiteral("txtcodprov"));
-    proveedor.no_existe = QStringLiteral("El proveedor seleccionado no existe");
-    exigir_codigos(c, {proveedor});
+    // (the supplier is stored as typed: the form asks only for its code and name)
     QStringList articulos;
     for (const LineaReqProveedor& l : d.lineas)
         if (l.sel) articulos << l.codigo;

@@ -68,9 +68,8 @@ struct GuardarReqProveedor {
 // Saves in one transaction: the header (a new number that no other workstation takes), the
 // replacement of every line by the ticked ones, the requisition's lines of those articles set
 // "EN PROCESO", and the audit row. Returns the header's number; on a failure (ErrorBD reaches the
-// caller) the stored supplier requisition stays as it was. A missing or unknown supplier, or a
-// ticked line whose article does not exist, is refused first (CodigoNoValido: "Debe especificar un
-// proveedor", "El proveedor seleccionado no existe").
+// caller) the stored supplier requisition stays as it was. A ticked line whose article does not
+// exist is refused first (CodigoNoValido); the supplier code is stored as given.
 int guardar_requisicion_proveedor(const GuardarReqProveedor& d, const QObject* formulario);
 // Sets the header "ANULADO" and its lines' quantities to 0, with the audit row, in one transaction.
 void anular_requisicion_proveedor(int id, int requisicion, const QString& nombre_proveedor, const QObject* formulario);

@@ -261,16 +261,19 @@ private slots:
         QCOMPARE(busquedas, 1);
         QCOMPARE(tipo, 0);
         QCOMPARE(f->txtccDebe->text(), QStringLiteral("2.1.01"));
-        // a figure that is not a number refuses the save and stores nothing; "Meses Intereses"
-        // holding a letter is stored as 0
+        // a figure box that holds no number, an empty one too, refuses the save with the
+        // conversion's error and stores nothing; "Meses Intereses" holding a letter is stored as 0
         f->txtIMes->setText(QStringLiteral("x"));
-        f->txtinicial->setText(QStringLiteral("mil"));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar"));
-        guion().esperar_mensaje(QStringLiteral("\"Inicial.\" no contiene un número: mil"));
-        f->aceptar();
-        guion().verificar();
-        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_compromiso")), 0.0);
-        f->txtinicial->clear();
+        for (const char* cifra : {"mil", ""}) {
+            f->txtinicial->setText(QString::fromUtf8(cifra));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar"));
+            guion().esperar_mensaje(QStringLiteral("Tipo no coincide"));
+            f->aceptar();
+            guion().verificar();
+            QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_compromiso")), 0.0);
+        }
+        f->txtinicial->setText(QStringLiteral("0"));
+        f->txtGAA->setText(QStringLiteral("0"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
         f->aceptar();
@@ -362,11 +365,13 @@ private slots:
         QCOMPARE(f.lista->topLevelItemCount(), 2);
         QCOMPARE(cuotas_pagadas_compromiso(id), 1);
 
-        // by hand: a number that names no expense movement is refused
-        QString error;
-        QVERIFY(!asociar_cuota_pago(id, QDate(2024, 3, 15), 99, QStringLiteral("Camión"), &error));
-        QVERIFY(error.contains(QStringLiteral("99")));
-        QVERIFY(asociar_cuota_pago(id, QDate(2024, 3, 15), 40, QStringLiteral("Camión"), &error));
+        // by hand: the id is taken as typed, whether a movement has it or not
+        asociar_cuota_pago(id, QDate(2024, 3, 15), 99, QStringLiteral("Camión"));
+        QCOMPARE(filas_compras(QStringLiteral("SELECT ren_pago FROM ren_compromiso WHERE ren_cuota = 3")), QStringList{QStringLiteral("99")});
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Asoció el pago 99 a la cuota Camión de "
+                                               "fecha 15/03/2024'")),
+                 1.0);
+        asociar_cuota_pago(id, QDate(2024, 3, 15), 40, QStringLiteral("Camión"));
         QCOMPARE(cuotas_pagadas_compromiso(id), 2);
         liberar_cuota(id, QDate(2024, 2, 15), QStringLiteral("Camión"));
         QCOMPARE(filas_compras(QStringLiteral("SELECT ren_cuota FROM ren_compromiso WHERE ren_pago IS NOT NULL")), QStringList{QStringLiteral("3")});
@@ -441,6 +446,12 @@ private slots:
         QVERIFY(!cambiar_porcentaje_anticipo(aprobados[1], QStringLiteral("10,00"), 100.5));
         QVERIFY(cambiar_porcentaje_anticipo(aprobados[1], QStringLiteral("10,00"), 20));
         QCOMPARE(numero_compras(QStringLiteral("SELECT anticipo FROM enccompra WHERE numero = 'OC-2'")), 20.0);
+        // the audit row writes the new percentage as the program writes numbers
+        QVERIFY(cambiar_porcentaje_anticipo(aprobados[1], QStringLiteral("20,00"), 12.5));
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Actualizó el porcentaje del "
+                                               "documento % OC-2 de 20,00 a 12,5'")),
+                 1.0);
+        QVERIFY(cambiar_porcentaje_anticipo(aprobados[1], QStringLiteral("12,50"), 20));
 
         // "Procesar" opens the real transfer form with the supplier, the total and the concept
         registrar_formularios_bancos();

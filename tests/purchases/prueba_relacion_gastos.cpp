@@ -266,17 +266,23 @@ private slots:
 
         // detached: the documents stay with id_rel 0, the relation lists nothing, and they are
         // refused by any relation
-        QVERIFY(anular_relacion_gastos(1, false, QStringLiteral("Caja chica"), QStringLiteral("Relación de Gastos")));
+        anular_relacion_gastos(1, false, QStringLiteral("Caja chica"), QStringLiteral("Relación de Gastos"));
         QCOMPARE(filas_compras(QStringLiteral("SELECT DISTINCT id_rel FROM enccompra")), QStringList{QStringLiteral("0")});
         QVERIFY(filas_compras(QStringLiteral("SELECT descrip_rel FROM rel_gto")).value(0).startsWith(QStringLiteral("Anulado por CONTABLE de fecha ")));
         QVERIFY(cargar_relacion_gastos(1).renglones.empty());
         QVERIFY(cargar_relacion_gastos(0).renglones.empty());
         QVERIFY(!validar_relacion_gastos(relacion(), {linea("FC", "F-1", "A1", 1, 1, "A")}, false).isEmpty());
-        QVERIFY(!anular_relacion_gastos(7, true, QString(), QString()));
+        // a number that no relation holds: nothing to annul, the audit row all the same
+        const QStringList sueltos = filas_compras(QStringLiteral("SELECT numero FROM enccompra WHERE id_rel = 0 ORDER BY numero"));
+        QVERIFY(!sueltos.isEmpty());
+        anular_relacion_gastos(7, true, QString(), QStringLiteral("Relación de Gastos"));
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM rel_gto WHERE id_rel = 7")), 0.0);
+        QCOMPARE(filas_compras(QStringLiteral("SELECT numero FROM enccompra WHERE id_rel = 0 ORDER BY numero")), sueltos);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó Relación de Gastos Nro 7%'")), 1.0);
 
         // deleted: the documents and their lines go
         guardar(relacion(), {linea("FC", "G-1", "A1", 1, 10, "A")});
-        QVERIFY(anular_relacion_gastos(2, true, QStringLiteral("Caja chica"), QStringLiteral("Relación de Gastos")));
+        anular_relacion_gastos(2, true, QStringLiteral("Caja chica"), QStringLiteral("Relación de Gastos"));
         QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE numero = 'G-1'")), 0.0);
         QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM rencompra WHERE numero = 'G-1'")), 0.0);
         QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó Relación de Gastos Nro 2%'")), 1.0);
@@ -384,7 +390,10 @@ private slots:
         f.txtcodart->setText(QStringLiteral("A1"));
         f.txtCantidad->setText(QStringLiteral("3"));
         f.txtPrecio->setText(QStringLiteral("10"));
+        // the tax type set computes nothing until it is left
         f.txttipoIva->setCurrentText(QStringLiteral("A"));
+        QVERIFY(f.txtiTotal->text().isEmpty());
+        salir_de(f.txttipoIva);
         f.cmdAgregar->click();
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
         QCOMPARE(f.Lista->topLevelItem(0)->text(12), QStringLiteral("34,80"));
@@ -494,6 +503,14 @@ private slots:
                                f.txtiIva->text(), f.txtiSubtotal->text(), f.txtiTotal->text()};
         };
         QCOMPARE(fila(), (QStringList{"Artículo A1", "A", "1", "12,5", "16", "12,5", "14,5"}));
+        // a tax type set without leaving its box changes nothing; once left, its rate and amounts
+        f.txttipoIva->setCurrentText(QStringLiteral("7%"));
+        QCOMPARE(fila(), (QStringList{"Artículo A1", "7%", "1", "12,5", "16", "12,5", "14,5"}));
+        salir_de(f.txttipoIva);
+        QCOMPARE(fila(), (QStringList{"Artículo A1", "7%", "1", "12,5", "7", "12,5", "13,38"}));
+        f.txttipoIva->setCurrentText(QStringLiteral("A"));
+        salir_de(f.txttipoIva);
+        QCOMPARE(fila(), (QStringList{"Artículo A1", "A", "1", "12,5", "16", "12,5", "14,5"}));
 
         f.DTPFecha->setDate(QDate(2025, 3, 25));
         f.txtCantidad->setText(QStringLiteral("x"));
@@ -529,6 +546,7 @@ private slots:
         f.txtCantidad->setText(QStringLiteral("3"));
         f.txtPrecio->setText(QStringLiteral("1,2345"));
         f.txttipoIva->setCurrentText(QStringLiteral("A"));
+        salir_de(f.txttipoIva);
         f.cmdAgregar->click();
         QCOMPARE(f.Lista->topLevelItem(0)->text(12), QStringLiteral("4,30"));
         f.DtpDeclaracion->setDate(kDiaCompra);
@@ -560,6 +578,8 @@ private slots:
         FrmRelGto f;
         f.show();
         f.nueva();
+        // the report screens' company label
+        QTRY_VERIFY(f.findChild<QLabel*>(QStringLiteral("lblDinamic")));
         // each column starts under its entry control
         const auto borde = [&f](QWidget* w) { return w->mapTo(&f, QPoint(0, 0)).x(); };
         const auto columna = [&f](int c) { return f.Lista->viewport()->mapTo(&f, QPoint(f.Lista->header()->sectionViewportPosition(c), 0)).x(); };

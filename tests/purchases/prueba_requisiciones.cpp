@@ -32,6 +32,7 @@
 #include "tests/support/vistas_prueba.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QComboBox>
@@ -515,6 +516,18 @@ private slots:
                  QStringList{"ANULADO|0"});
         QVERIFY(!cargar_requisicion_proveedor(QStringLiteral("P001"), 1, VistaPropuesta::Comprados, &articulos).guardada);
 
+        // a supplier code that names no supplier on file is stored as given
+        GuardarReqProveedor nuevo = g;
+        nuevo.id = 0;
+        nuevo.codprov = QStringLiteral("P999");
+        nuevo.nombre_proveedor = QStringLiteral("Proveedor sin ficha");
+        const int sin_ficha = guardar_requisicion_proveedor(nuevo, nullptr);
+        QVERIFY(sin_ficha > 6);
+        QCOMPARE(filas_compras(QStringLiteral("SELECT e.ens_codprov, r.res_art FROM enc_solicitud e INNER JOIN ren_solicitud r ON "
+                                              "r.res_id = e.ens_id WHERE e.ens_id = ?"),
+                               {sin_ficha}),
+                 QStringList{"P999|B1"});
+
         // a save failing after its header and first line leaves the stored one as it was
         g.comentario = QStringLiteral("Tercera");
         g.lineas = {{QStringLiteral("A1"), QStringLiteral("Artículo A1"), {}, 1, 0, true}};
@@ -621,10 +634,30 @@ private slots:
         QCOMPARE(g->item(1, 5)->checkState(), Qt::Unchecked);
         QTRY_COMPARE(g->currentColumn(), 1);
         QCOMPARE(g->currentRow(), 1);
-        // the proposed A1 row typed again as S1: the article's data, its tick kept
-        g->item(0, 0)->setText(QStringLiteral("S1"));
+        // the proposed A1 row typed again as S1: left by Tab nothing is looked up; Enter ending
+        // the typing brings the article's data, its tick kept
+        const auto escribir = [g](int fila, int columna, const QString& texto, Qt::Key tecla) {
+            g->setCurrentCell(fila, columna);
+            g->edit(g->model()->index(fila, columna));
+            auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(fila, columna)));
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, texto);
+            QTest::keyClick(editor, tecla);
+            QCoreApplication::processEvents();
+        };
+        escribir(0, 0, QStringLiteral("S1"), Qt::Key_Tab);
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("S1"));
+        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Artículo A1"));
+        g->setCurrentCell(0, 0);
+        escribir(0, 0, QStringLiteral("S1"), Qt::Key_Return);
         QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Artículo S1"));
         QCOMPARE(g->item(0, 5)->checkState(), Qt::Checked);
+        // a quantity typed and ended with Enter: on to the next row's code
+        escribir(0, 3, QStringLiteral("4"), Qt::Key_Return);
+        QCOMPARE(g->currentRow(), 1);
+        QCOMPARE(g->currentColumn(), 0);
+        QCOMPARE(g->rowCount(), 500);
 
         // Delete on a proposed row: the grid only; on a stored line: the database at once
         const auto lineas_guardadas = [] { return filas_compras("SELECT res_art FROM ren_solicitud WHERE res_id = 6 ORDER BY res_art"); };
@@ -634,7 +667,7 @@ private slots:
         guion().verificar();
         QCOMPARE(g->item(0, 0)->text(), QStringLiteral("S1"));
         QVERIFY(!g->item(1, 0) || g->item(1, 0)->text().isEmpty());
-        g->setItem(1, 0, new QTableWidgetItem(QStringLiteral("A1")));
+        escribir(1, 0, QStringLiteral("A1"), Qt::Key_Return);
         QCOMPARE(g->item(1, 5)->checkState(), Qt::Unchecked);
         g->item(1, 5)->setCheckState(Qt::Checked);
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
@@ -797,6 +830,43 @@ private slots:
         guion().verificar();
         QCOMPARE(f.txtcodcli->text(), QString());
         QVERIFY(f.focusWidget() == f.txtcodcli);
+        // F5 opens no supplier master here, and the form's keys fill no list
+        QTest::keyClick(f.txtcodcli, Qt::Key_F5);
+        QTest::keyClick(&f, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+    }
+
+    // The requester box of the requisition: Enter with a search given up leaves the box and the
+    // focus where they were; F5 opens the workers' master, whose new worker the box takes.
+    void teclas_del_solicitante() {
+        registrar_formulario(QStringLiteral("frmTrab"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("frmTrab"));
+            return d;
+        });
+        FrmSolReq s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        s.txtCodTrab->setFocus();
+        s.txtCodTrab->setText(QStringLiteral("zz"));
+        guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(s.txtCodTrab, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(s.txtCodTrab->text(), QStringLiteral("zz"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.txtCodTrab));
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("8");
+                traspaso().busqueda_valor2 = QStringLiteral("Luis Mar");
+                return 1;
+            },
+            QStringLiteral("frmTrab"));
+        QTest::keyClick(s.txtCodTrab, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(s.txtCodTrab->text(), QStringLiteral("8"));
+        QCOMPARE(s.txtNombre->text(), QStringLiteral("Luis Mar"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.txtComentarios));
     }
 
     // The list derives each status from what purchases made from the supplier requisition bought
