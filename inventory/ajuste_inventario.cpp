@@ -338,38 +338,48 @@ DocumentosPosteados procesar_ajuste_documentos(const std::vector<FilaAjuste>& fi
         compra = compra || f.ajuste > 0;
         venta = venta || f.ajuste < 0;
     }
-    if (venta && !venta_instalada()) throw ErrorBD(QStringLiteral("El documento de venta del ajuste no está disponible"));
-    return unidad_de_trabajo(conexion(), [&] {
-        DocumentosPosteados r;
-        Conexion& c = conexion();
-        if (compra) {
-            // The purchase series is serialised by its document type's row.
-            bloquear_fila(c, QStringLiteral("tipo_doc"), QStringLiteral("td_tipo"), d.tipo_compra);
-            const QString numero = QString::number(ultimo_numero_documento(d.tipo_compra, 2) + 1);
-            const QDate hoy = d.fecha;
-            c.ejecutar(QStringLiteral(
-                           "INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, fecha_vence, "
-                           "fecha_declaracion, subtotal, total, tiva, total_excento, direccion, status, comentarios, piva, tipo_doca, "
-                           "numeroa, ret_iva, ret_islr, porc_ret_iva, porc_ret_islr, ret_stndo, descuento, fecha_islr, fecha_iva, "
-                           "id_rel, nro_comp_islr, hr, piva_red, tiva_red, biva_red) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, "
-                           "?, 'CANCELADO', 'DOCUMENTO DE AJUSTE INVENTARIO', ?, ?, ?, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, '', ?, "
-                           "0, 0, 0)"),
-                       {d.tipo_compra, numero, d.proveedor, d.proveedor_tipo, d.proveedor_codigo, numero, hoy, hoy, hoy,
-                        d.proveedor_direccion, porcentaje_iva_vigente(QStringLiteral("A"), hoy), d.tipo_compra, numero,
-                        ahora().time().toString(QStringLiteral("HH:mm:ss"))});
-            for (const FilaAjuste& f : filas) {
-                if (f.ajuste <= 0) continue;
-                c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, "
-                                          "precio, porc_iva, fecha, dcto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-                           {d.tipo_compra, numero, d.proveedor, f.codigo, f.descripcion.trimmed(), f.tipo_iva, f.ajuste, f.precio,
-                            porcentaje_iva_vigente(f.tipo_iva, hoy), hoy});
-            }
-            totalizar_compra_ajuste(d.tipo_compra, numero, d.proveedor, hoy);
-            r.compra = numero;
+    DocumentosPosteados r;
+    Conexion& c = conexion();
+    if (compra) {
+        try {
+            r.compra = unidad_de_trabajo(c, [&] {
+                // The purchase series is serialised by its document type's row.
+                bloquear_fila(c, QStringLiteral("tipo_doc"), QStringLiteral("td_tipo"), d.tipo_compra);
+                const QString numero = QString::number(ultimo_numero_documento(d.tipo_compra, 2) + 1);
+                const QDate hoy = d.fecha;
+                c.ejecutar(QStringLiteral(
+                               "INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, fecha_vence, "
+                               "fecha_declaracion, subtotal, total, tiva, total_excento, direccion, status, comentarios, piva, tipo_doca, "
+                               "numeroa, ret_iva, ret_islr, porc_ret_iva, porc_ret_islr, ret_stndo, descuento, fecha_islr, fecha_iva, "
+                               "id_rel, nro_comp_islr, hr, piva_red, tiva_red, biva_red) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, "
+                               "?, 'CANCELADO', 'DOCUMENTO DE AJUSTE INVENTARIO', ?, ?, ?, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, '', ?, "
+                               "0, 0, 0)"),
+                           {d.tipo_compra, numero, d.proveedor, d.proveedor_tipo, d.proveedor_codigo, numero, hoy, hoy, hoy,
+                            d.proveedor_direccion, porcentaje_iva_vigente(QStringLiteral("A"), hoy), d.tipo_compra, numero,
+                            ahora().time().toString(QStringLiteral("HH:mm:ss"))});
+                for (const FilaAjuste& f : filas) {
+                    if (f.ajuste <= 0) continue;
+                    c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, "
+                                              "precio, porc_iva, fecha, dcto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+                               {d.tipo_compra, numero, d.proveedor, f.codigo, f.descripcion.trimmed(), f.tipo_iva, f.ajuste, f.precio,
+                                porcentaje_iva_vigente(f.tipo_iva, hoy), hoy});
+                }
+                totalizar_compra_ajuste(d.tipo_compra, numero, d.proveedor, hoy);
+                return numero;
+            });
+        } catch (const ErrorBD& e) {
+            r.fallo_compra = e.mensaje();
         }
-        if (venta) r.venta = venta_instalada()(filas, d);
-        return r;
-    });
+    }
+    if (venta) {
+        try {
+            if (!venta_instalada()) throw ErrorBD(QStringLiteral("El documento de venta del ajuste no está disponible"));
+            r.venta = unidad_de_trabajo(c, [&] { return venta_instalada()(filas, d); });
+        } catch (const ErrorBD& e) {
+            r.fallo_venta = e.mensaje();
+        }
+    }
+    return r;
 }
 
 }  // namespace morvel

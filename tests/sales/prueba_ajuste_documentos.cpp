@@ -1,6 +1,7 @@
 // A physical count posted as documents: the stock the documents give, and the adjustment
 // purchase and sales documents with their totals by IVA rate, both or neither.
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
 #include "inventory/ajuste_inventario.h"
 #include "sales/ajuste_venta.h"
 #include "tests/sales/apoyo_ventas.h"
@@ -109,18 +110,36 @@ private slots:
         QCOMPARE(r2.venta, QStringLiteral("2"));
     }
 
-    // A failing sales side leaves no purchase document either.
-    void lado_fallido_no_deja_nada() {
+    // A failing sales side is handed back and leaves the purchase document stored.
+    void lado_fallido_deja_la_compra() {
         instalar_venta_ajuste([](const std::vector<FilaAjuste>&, const DocumentosAjuste&) -> QString {
+            conexion().ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, codcli) VALUES ('NE', 900, 'X')"));
             conexion().ejecutar(QStringLiteral("INSERT INTO tabla_que_no_existe VALUES (1)"));
             return {};
         });
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, procesar_ajuste_documentos({fila("A1", 2, 100, "A"), fila("B1", -1, 50, "B")}, partes()));
-        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enccompra"), 0);
-        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM rencompra"), 0);
+        const DocumentosPosteados r = procesar_ajuste_documentos({fila("A1", 2, 100, "A"), fila("B1", -1, 50, "B")}, partes());
+        QCOMPARE(r.compra, QStringLiteral("1"));
+        QVERIFY(r.fallo_compra.isEmpty());
+        QVERIFY(r.venta.isEmpty());
+        QVERIFY(!r.fallo_venta.isEmpty());
+        QCOMPARE(filas_ventas("SELECT numero, total FROM enccompra"), QStringList{"1|232"});
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM rencompra"), 1);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa WHERE numero = 900"), 0);
         // Only positive rows: no sales side is needed.
         QCOMPARE(procesar_ajuste_documentos({fila("A1", 2, 100, "A")}, partes()).venta, QString());
-        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enccompra"), 1);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enccompra"), 2);
+    }
+
+    // The sales header keeps its figures unrounded.
+    void venta_sin_redondeo() {
+        const DocumentosPosteados r = procesar_ajuste_documentos({fila("A1", -3, 3.333, "A")}, partes());
+        QVERIFY(r.fallo_venta.isEmpty());
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT subtotal, tiva, total FROM encventa WHERE tipo_doc = 'NE' AND numero = ?"), {r.venta});
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.doble(QStringLiteral("subtotal")), 9.999);
+        QCOMPARE(rs.doble(QStringLiteral("tiva")), 1.59984);
+        QCOMPARE(rs.doble(QStringLiteral("total")), 11.59884);
     }
 };
 
