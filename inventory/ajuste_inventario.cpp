@@ -1,5 +1,7 @@
 #include "inventory/ajuste_inventario.h"
 
+#include "core/rutinas/signo_documento.h"
+
 #include "core/archivos_texto.h"
 #include "core/entorno.h"
 #include "core/lectura_importacion.h"
@@ -10,6 +12,7 @@
 #include "core/negocio/consultas.h"
 #include "core/negocio/numeracion.h"
 #include "core/numeros.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -171,19 +174,20 @@ std::vector<FilaAjuste> cargar_ajuste_movimientos(const FiltroAjuste& f, const Q
 }
 
 std::vector<FilaAjuste> cargar_ajuste_documentos(const FiltroAjuste& f) {
-    // A credit note (td_nc) takes back what its kind of document moves.
+    // A credit note (td_nc) takes back what its kind of document moves: -|quantity|.
     const QVariantList v0{sesion().dialecto_verdadero, sesion().dialecto_verdadero};
     QVariantList v = v0;
+    const QString cantidad = cifra_con_signo_sql(QStringLiteral("r.cantidad"), QStringLiteral("t.td_nc"));
     QString sql = QStringLiteral(
         "SELECT a.codigo, a.descripcion, a.precio, a.tipoiva, c.cantidad AS entrada, s.cantidad AS salida FROM articulos a "
-        "LEFT JOIN (SELECT r.codart, SUM(CASE WHEN t.td_nc <> 0 THEN -r.cantidad ELSE r.cantidad END) AS cantidad "
+        "LEFT JOIN (SELECT r.codart, SUM(%1) AS cantidad "
         "FROM rencompra r INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero AND e.tipo_doc = r.tipo_doc "
         "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE (e.status IS NULL OR e.status <> 'ANULADO') AND t.td_inventario = ? "
         "GROUP BY r.codart) c ON c.codart = a.codigo "
-        "LEFT JOIN (SELECT r.codart, SUM(CASE WHEN t.td_nc <> 0 THEN -r.cantidad ELSE r.cantidad END) AS cantidad "
+        "LEFT JOIN (SELECT r.codart, SUM(%1) AS cantidad "
         "FROM renventa r INNER JOIN encventa e ON e.numero = r.numero AND e.tipo_doc = r.tipo_doc "
         "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE (e.status IS NULL OR e.status <> 'ANULADO') AND t.td_inventario = ? "
-        "GROUP BY r.codart) s ON s.codart = a.codigo WHERE 1 = 1");
+        "GROUP BY r.codart) s ON s.codart = a.codigo WHERE 1 = 1").arg(cantidad);
     if (!f.grupo.isEmpty()) {
         sql += QStringLiteral(" AND a.gruart = ?");
         v << f.grupo;

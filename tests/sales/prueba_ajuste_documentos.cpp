@@ -67,10 +67,12 @@ private slots:
     void existencia_por_documentos() {
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, status) VALUES "
-                                  "('NR', '1', 'P1', ?, 'PROCESADO'), ('DC', '2', 'P1', ?, 'PROCESADO'), ('NR', '3', 'P1', ?, 'ANULADO')"),
-                   {kHoy, kHoy, kHoy});
+                                  "('NR', '1', 'P1', ?, 'PROCESADO'), ('DC', '2', 'P1', ?, 'PROCESADO'), ('NR', '3', 'P1', ?, 'ANULADO'), "
+                                  "('DC', '4', 'P1', ?, 'PROCESADO')"),
+                   {kHoy, kHoy, kHoy, kHoy});
         c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, cantidad, precio, dcto) VALUES "
-                                  "('NR', '1', 'P1', 'A1', 10, 5, 0), ('DC', '2', 'P1', 'A1', 2, 5, 0), ('NR', '3', 'P1', 'A1', 50, 5, 0)"));
+                                  "('NR', '1', 'P1', 'A1', 10, 5, 0), ('DC', '2', 'P1', 'A1', 2, 5, 0), ('NR', '3', 'P1', 'A1', 50, 5, 0), "
+                                  "('DC', '4', 'P1', 'A1', -1, 5, 0)"));  // a credit note stored negative still takes back
         documento_venta(QStringLiteral("NE"), 1, QStringLiteral("PENDIENTE"), QStringLiteral("A1"), 3);
         documento_venta(QStringLiteral("NC"), 2, QStringLiteral("PENDIENTE"), QStringLiteral("A1"), 1);
         documento_venta(QStringLiteral("NE"), 3, QStringLiteral("ANULADO"), QStringLiteral("A1"), 4);
@@ -79,9 +81,9 @@ private slots:
         f.articulo = QStringLiteral("A1");
         const std::vector<FilaAjuste> fs = cargar_ajuste_documentos(f);
         QCOMPARE(fs.size(), size_t(1));
-        QCOMPARE(fs[0].entradas, 8.0);
+        QCOMPARE(fs[0].entradas, 7.0);
         QCOMPARE(fs[0].salidas, 2.0);
-        QCOMPARE(fs[0].existencia, 6.0);
+        QCOMPARE(fs[0].existencia, 5.0);
         QCOMPARE(fs[0].tipo_iva, QStringLiteral("A"));
         QCOMPARE(fs[0].precio, 100.0);
     }
