@@ -42,9 +42,9 @@ double corte_promedio_anterior(double promedio) {
 
 std::vector<FilaHistorialCosto> historial_costo(const QString& articulo, const QDate& hasta) {
     QVariantList v{articulo};
-    // without an end date handed, the zero date: nothing is listed
-    const QDate fin = hasta.isValid() ? hasta : QDate(1899, 12, 30);
-    const QString sql = kLineas + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fin, v) + kOrden;
+    // without an end date, every movement of the article
+    const QString sql = kLineas + (hasta.isValid() ? condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v) : QStringLiteral("1 = 1")) +
+                        kOrden;
     std::vector<FilaHistorialCosto> filas;
     double existencia = 0, promedio = 0;
     double e_prom = 0, c_llevada = 0;

@@ -134,8 +134,6 @@ private slots:
         eliminar_lineas_sin_promedio(uno);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_id = ?"), {f.lineas[0]}), 0);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_cod_art = 'P'")), 6);
-        // Without an end date handed nothing is listed.
-        QVERIFY(historial_costo(QStringLiteral("P"), QDate()).empty());
         // No movement up to the date: pro_costo becomes 0.
         guardar_historial_costo(QStringLiteral("P"), historial_costo(QStringLiteral("P"), QDate(2025, 2, 1)));
         QCOMPARE(pro_costo(QStringLiteral("P")), 0.0);
