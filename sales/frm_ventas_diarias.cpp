@@ -340,8 +340,7 @@ void FrmVentasDiarias::agregar_fila_venta(int fila, const FilaVentaDiaria& f) {
     if (h.filas() < fila) h.set_filas(fila);
     h.escribir_casilla(1, fila, false);
     h.escribir_texto(2, fila, f.tipo_doc);
-    h.escribir_numero(3, fila, double(f.numero));
-    h.set_formato(3, fila, QStringLiteral("0"));
+    h.escribir_numero_entero(3, fila, double(f.numero));
     h.escribir_texto(4, fila, f.cliente());
     h.escribir_texto(5, fila, f.razonsocial);
     h.escribir_texto(6, fila, f.status);

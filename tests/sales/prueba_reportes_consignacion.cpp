@@ -6,6 +6,7 @@
 #include "sales/frm_rep_pne.h"
 #include "sales/reportes_consignacion.h"
 #include "tests/sales/datos_consignacion.h"
+#include "tests/support/celdas_prueba.h"
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
@@ -95,6 +96,11 @@ private slots:
         QCOMPARE(h.numero(6, f2), -1.0);
         QCOMPARE(h.numero(7, f3), 90.0);  // 2 x 50 less 10 %
         QCOMPARE(h.numero(6, f3), 0.0);
+        // the days overdue are whole numbers on the sheet and in the exported workbook; the
+        // amounts take the sheet's two decimals
+        QCOMPARE(celdas_exportadas(h, {{6, f2}, {6, f3}, {7, f3}}),
+                 (QStringList{QStringLiteral("F%1 0 -1 -1").arg(f2), QStringLiteral("F%1 0 0 0").arg(f3),
+                              QStringLiteral("G%1 #,##0.00 90 90.00").arg(f3)}));
         QCOMPARE(h.texto(4, h.filas()), QStringLiteral("Totales"));
         QCOMPARE(h.numero(10, h.filas()), 120.0);
         f.filtro = 1;  // "Vencidos": due on or before the cut-off date
@@ -165,6 +171,7 @@ private slots:
         for (int r = 8; r <= h.filas() && !fne; ++r)
             if (h.texto(1, r) == "1" && h.numero(6, r) == 48.0) fne = r;
         QVERIFY(fne > 0);
+        QCOMPARE(celdas_exportadas(h, {{1, fne}}), QStringList{QStringLiteral("A%1 0 1 1").arg(fne)});
         QCOMPARE(h.numero(5, fne), 19.0);
         QCOMPARE(h.numero(8, fne), 10.0);
         QCOMPARE(h.numero(9, fne), 38.0);
@@ -202,6 +209,9 @@ private slots:
         reporte_vendedores_consignacion(conexion(), h, ReporteVendedores::Ventas, kHoyNE.addDays(-1), kHoyNE, 7, "Rosa Díaz");
         QVERIFY(h.texto(1, 4).endsWith(QStringLiteral("Vendedor: Rosa Díaz")));
         QCOMPARE(h.numero(6, fila_con(h, 1, "NE")), 48.0);
+        const int ne = fila_con(h, 1, "NE");
+        QCOMPARE(celdas_exportadas(h, {{2, ne}}), QStringList{QStringLiteral("B%1 0 %2 %2").arg(ne).arg(h.texto(2, ne))});
+        QVERIFY(!h.texto(2, ne).contains(QLatin1Char('.')));
     }
 
     // A consignment document is listed when it has a dollar-priced line (of the warehouse asked),
