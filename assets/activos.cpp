@@ -267,11 +267,10 @@ ActivoGenerado generar_activo_fijo(Conexion& c, const GeneracionActivo& g) {
             if (std::abs(g.precio) > 0) linea(g.haber, std::abs(g.precio), 0);
             if (std::abs(g.gasto) > 0) linea(g.haber, std::abs(g.gasto), 0);
             if (std::abs(g.total) > 0) linea(g.debe, 0, std::abs(g.total));
-            if (!lineas.empty()) {
-                const NumeroAsiento n = escribir_asiento(c, e, lineas);
-                r.asiento_id = n.id;
-                r.asiento_numero = n.numero;
-            }
+            // the header is written even when every amount is 0 and no line goes with it
+            const NumeroAsiento n = escribir_asiento(c, e, lineas);
+            r.asiento_id = n.id;
+            r.asiento_numero = n.numero;
         }
         const QString t = g.codigo.trimmed();
         r.codigo = (t.isEmpty() || t == QStringLiteral("(Nuevo)")) ? codigo_libre(c, g.grupo) : t;

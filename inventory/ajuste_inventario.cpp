@@ -1,5 +1,7 @@
 #include "inventory/ajuste_inventario.h"
 
+#include "core/rutinas/signo_documento.h"
+
 #include "core/archivos_texto.h"
 #include "core/entorno.h"
 #include "core/lectura_importacion.h"
@@ -10,6 +12,7 @@
 #include "core/negocio/consultas.h"
 #include "core/negocio/numeracion.h"
 #include "core/numeros.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -171,19 +174,20 @@ std::vector<FilaAjuste> cargar_ajuste_movimientos(const FiltroAjuste& f, const Q
 }
 
 std::vector<FilaAjuste> cargar_ajuste_documentos(const FiltroAjuste& f) {
-    // A credit note (td_nc) takes back what its kind of document moves.
+    // A credit note (td_nc) takes back what its kind of document moves: -|quantity|.
     const QVariantList v0{sesion().dialecto_verdadero, sesion().dialecto_verdadero};
     QVariantList v = v0;
+    const QString cantidad = cifra_con_signo_sql(QStringLiteral("r.cantidad"), QStringLiteral("t.td_nc"));
     QString sql = QStringLiteral(
         "SELECT a.codigo, a.descripcion, a.precio, a.tipoiva, c.cantidad AS entrada, s.cantidad AS salida FROM articulos a "
-        "LEFT JOIN (SELECT r.codart, SUM(CASE WHEN t.td_nc <> 0 THEN -r.cantidad ELSE r.cantidad END) AS cantidad "
+        "LEFT JOIN (SELECT r.codart, SUM(%1) AS cantidad "
         "FROM rencompra r INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero AND e.tipo_doc = r.tipo_doc "
         "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE (e.status IS NULL OR e.status <> 'ANULADO') AND t.td_inventario = ? "
         "GROUP BY r.codart) c ON c.codart = a.codigo "
-        "LEFT JOIN (SELECT r.codart, SUM(CASE WHEN t.td_nc <> 0 THEN -r.cantidad ELSE r.cantidad END) AS cantidad "
+        "LEFT JOIN (SELECT r.codart, SUM(%1) AS cantidad "
         "FROM renventa r INNER JOIN encventa e ON e.numero = r.numero AND e.tipo_doc = r.tipo_doc "
         "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE (e.status IS NULL OR e.status <> 'ANULADO') AND t.td_inventario = ? "
-        "GROUP BY r.codart) s ON s.codart = a.codigo WHERE 1 = 1");
+        "GROUP BY r.codart) s ON s.codart = a.codigo WHERE 1 = 1").arg(cantidad);
     if (!f.grupo.isEmpty()) {
         sql += QStringLiteral(" AND a.gruart = ?");
         v << f.grupo;
@@ -338,38 +342,48 @@ DocumentosPosteados procesar_ajuste_documentos(const std::vector<FilaAjuste>& fi
         compra = compra || f.ajuste > 0;
         venta = venta || f.ajuste < 0;
     }
-    if (venta && !venta_instalada()) throw ErrorBD(QStringLiteral("El documento de venta del ajuste no está disponible"));
-    return unidad_de_trabajo(conexion(), [&] {
-        DocumentosPosteados r;
-        Conexion& c = conexion();
-        if (compra) {
-            // The purchase series is serialised by its document type's row.
-            bloquear_fila(c, QStringLiteral("tipo_doc"), QStringLiteral("td_tipo"), d.tipo_compra);
-            const QString numero = QString::number(ultimo_numero_documento(d.tipo_compra, 2) + 1);
-            const QDate hoy = d.fecha;
-            c.ejecutar(QStringLiteral(
-                           "INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, fecha_vence, "
-                           "fecha_declaracion, subtotal, total, tiva, total_excento, direccion, status, comentarios, piva, tipo_doca, "
-                           "numeroa, ret_iva, ret_islr, porc_ret_iva, porc_ret_islr, ret_stndo, descuento, fecha_islr, fecha_iva, "
-                           "id_rel, nro_comp_islr, hr, piva_red, tiva_red, biva_red) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, "
-                           "?, 'CANCELADO', 'DOCUMENTO DE AJUSTE INVENTARIO', ?, ?, ?, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, '', ?, "
-                           "0, 0, 0)"),
-                       {d.tipo_compra, numero, d.proveedor, d.proveedor_tipo, d.proveedor_codigo, numero, hoy, hoy, hoy,
-                        d.proveedor_direccion, porcentaje_iva_vigente(QStringLiteral("A"), hoy), d.tipo_compra, numero,
-                        ahora().time().toString(QStringLiteral("HH:mm:ss"))});
-            for (const FilaAjuste& f : filas) {
-                if (f.ajuste <= 0) continue;
-                c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, "
-                                          "precio, porc_iva, fecha, dcto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-                           {d.tipo_compra, numero, d.proveedor, f.codigo, f.descripcion.trimmed(), f.tipo_iva, f.ajuste, f.precio,
-                            porcentaje_iva_vigente(f.tipo_iva, hoy), hoy});
-            }
-            totalizar_compra_ajuste(d.tipo_compra, numero, d.proveedor, hoy);
-            r.compra = numero;
+    DocumentosPosteados r;
+    Conexion& c = conexion();
+    if (compra) {
+        try {
+            r.compra = unidad_de_trabajo(c, [&] {
+                // The purchase series is serialised by its document type's row.
+                bloquear_fila(c, QStringLiteral("tipo_doc"), QStringLiteral("td_tipo"), d.tipo_compra);
+                const QString numero = QString::number(ultimo_numero_documento(d.tipo_compra, 2) + 1);
+                const QDate hoy = d.fecha;
+                c.ejecutar(QStringLiteral(
+                               "INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, fecha_vence, "
+                               "fecha_declaracion, subtotal, total, tiva, total_excento, direccion, status, comentarios, piva, tipo_doca, "
+                               "numeroa, ret_iva, ret_islr, porc_ret_iva, porc_ret_islr, ret_stndo, descuento, fecha_islr, fecha_iva, "
+                               "id_rel, nro_comp_islr, hr, piva_red, tiva_red, biva_red) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, "
+                               "?, 'CANCELADO', 'DOCUMENTO DE AJUSTE INVENTARIO', ?, ?, ?, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, '', ?, "
+                               "0, 0, 0)"),
+                           {d.tipo_compra, numero, d.proveedor, d.proveedor_tipo, d.proveedor_codigo, numero, hoy, hoy, hoy,
+                            d.proveedor_direccion, porcentaje_iva_vigente(QStringLiteral("A"), hoy), d.tipo_compra, numero,
+                            ahora().time().toString(QStringLiteral("HH:mm:ss"))});
+                for (const FilaAjuste& f : filas) {
+                    if (f.ajuste <= 0) continue;
+                    c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, "
+                                              "precio, porc_iva, fecha, dcto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+                               {d.tipo_compra, numero, d.proveedor, f.codigo, f.descripcion.trimmed(), f.tipo_iva, f.ajuste, f.precio,
+                                porcentaje_iva_vigente(f.tipo_iva, hoy), hoy});
+                }
+                totalizar_compra_ajuste(d.tipo_compra, numero, d.proveedor, hoy);
+                return numero;
+            });
+        } catch (const ErrorBD& e) {
+            r.fallo_compra = e.mensaje();
         }
-        if (venta) r.venta = venta_instalada()(filas, d);
-        return r;
-    });
+    }
+    if (venta) {
+        try {
+            if (!venta_instalada()) throw ErrorBD(QStringLiteral("El documento de venta del ajuste no está disponible"));
+            r.venta = unidad_de_trabajo(c, [&] { return venta_instalada()(filas, d); });
+        } catch (const ErrorBD& e) {
+            r.fallo_venta = e.mensaje();
+        }
+    }
+    return r;
 }
 
 }  // namespace morvel

@@ -90,11 +90,14 @@ struct DocumentosAjuste {
 struct DocumentosPosteados {
     QString compra;  // numbers written (empty: none)
     QString venta;
+    QString fallo_compra;  // the failure of each side (empty: none)
+    QString fallo_venta;
 };
-// The purchase document (header, lines of the positive adjustments, totals) and the sales
+// The purchase document (header, lines of the positive adjustments, totals) and then the sales
 // document (through the sales writer, lines of the negative adjustments, IVA of each line at its
-// own rate) in one transaction: both or neither. Each number is taken under the lock of its
-// document type, so two workstations never take the same one. Errors reach the caller.
+// own rate), each in a transaction of its own: a failing sales side leaves the purchase document
+// stored, and a failing side does not stop the other. Each number is taken under the lock of its
+// document type, so two workstations never take the same one. A side's failure is handed back.
 DocumentosPosteados procesar_ajuste_documentos(const std::vector<FilaAjuste>& filas, const DocumentosAjuste& d);
 
 // Recomputes and stores the totals of a purchase document from its lines (rate of letter "A"

@@ -107,9 +107,7 @@ void FrmMovInvAvan::detalle_grid(int fila, const LineaAvanzada& l) {
                                 QString::number(l.solicitud),
                                 QString::number(l.obra)};
     for (int c = 0; c < Columnas; ++c) {
-        auto* it = new QTableWidgetItem(textos[c]);
-        if (c == Existencia) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
-        GridInventario->setItem(fila, c, it);
+        GridInventario->setItem(fila, c, new QTableWidgetItem(textos[c]));
     }
     // The location is one of the movement's warehouse, the cost centre one linked to the
     // article's purchase account; the lists' empty first item leaves the line without one.

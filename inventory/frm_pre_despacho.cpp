@@ -141,8 +141,8 @@ FrmAlmPer::FrmAlmPer(QWidget* padre) : QDialog(padre) {
             c->setAlignment(Qt::AlignRight);
             limitar_digitos(c, QString::fromUtf8(filas[i]).remove(u':').trimmed());
         }
-        txtposx[i]->setText(hay ? formatear_decimales(p.x[i], 2) : QStringLiteral("0,00"));
-        txtposy[i]->setText(hay ? formatear_decimales(p.y[i], 2) : QStringLiteral("0,00"));
+        txtposx[i]->setText(hay ? numero_editable(p.x[i]) : QStringLiteral("0,00"));
+        txtposy[i]->setText(hay ? numero_editable(p.y[i]) : QStringLiteral("0,00"));
         g->addWidget(new QLabel(QString::fromUtf8(filas[i])), i, 0);
         g->addWidget(txtposx[i], i, 1);
         g->addWidget(txtposy[i], i, 2);

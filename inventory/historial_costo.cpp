@@ -89,8 +89,8 @@ std::vector<FilaHistorialCosto> historial_costo(const QString& articulo, const Q
         f.cantidad = q;
         f.proveedor = rs.texto(QStringLiteral("mi_cod_prov"));
         const bool produccion = a_entero(rs.campo(QStringLiteral("mi_prod"))) != 0;
-        // The price and the running average are carried as their five-decimal columns hold them
-        // once written (on either back end), so each average goes on from the one stored before it.
+        // A stored price is taken as its five-decimal column holds it (on either back end); the
+        // running average is carried unrounded.
         f.precio = produccion || !f.proveedor.trimmed().isEmpty() ? como_columna(mid_precio, 5) : promedio;
         f.costo = q > 0 ? f.precio * q : 0;
         f.costo_entradas = e_prom;
@@ -108,10 +108,13 @@ std::vector<FilaHistorialCosto> historial_costo(const QString& articulo, const Q
             if (it == notas_credito.end()) it = notas_credito.insert(tipo, es_tipo_doc_nota_credito(tipo));
             nota_credito = it.value();
         }
+        // the average so far to ten decimals; an entry that is no credit note replaces it with the
+        // new average, unrounded
+        f.costo_ajustado = redondear(promedio, 10);
         if (q > 0 && !nota_credito) {
-            promedio = como_columna(promedio_movil(corte_promedio_anterior(promedio), existencia - q, q, f.precio, ExistenciaNegativa::Cuenta), 5);
+            promedio = promedio_movil(corte_promedio_anterior(promedio), existencia - q, q, f.precio, ExistenciaNegativa::Cuenta);
+            f.costo_ajustado = promedio;
         }
-        f.costo_ajustado = promedio;
         filas.push_back(f);
     }
     return filas;

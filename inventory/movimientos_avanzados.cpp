@@ -62,8 +62,6 @@ void guardar_lineas_avanzadas(int mi_id, int almacen, int signo_nuevo, const QDa
         t.almacen_actual = almacen;
         for (const LineaAvanzada& l : lineas) {
             if (l.codigo.trimmed().isEmpty()) continue;
-            if (valor_consulta(QStringLiteral("SELECT 1 FROM articulos WHERE codigo = ?"), {l.codigo}).isNull())
-                throw RechazoInventario(QStringLiteral("El artículo ") + l.codigo + QStringLiteral(" no existe"));
             const int signo = l.mid_id != 0 ? l.signo : signo_nuevo;
             t.movimiento_signo = signo;
             RenglonMovimiento r;

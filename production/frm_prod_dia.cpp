@@ -60,7 +60,7 @@ void FrmProdDia::llenar_lista() {
         const double numeros[] = {o.op_cant, o.producido, o.saldo};
         for (int c = 7; c <= 9; ++c) {
             h.escribir_numero(c, r, numeros[c - 7]);
-            h.set_formato(c, r, QStringLiteral("#,##0.00"));
+            h.set_formato(c, r, c == 7 ? QStringLiteral("0.00") : QStringLiteral("#,##0.00"));
         }
         // Every listed order heads its chain: its row is bold.
         h.modificar_estilo(Rango{1, r, 9, r}, [&](EstiloCelda& e) { e.negrita = o.op_seg == o.op_id; });

@@ -47,13 +47,14 @@ QString generar_venta_ajuste(const std::vector<FilaAjuste>& filas, const Documen
         }
         iva += base * tasa / 100;
     }
-    e.subtotal = redondear(subtotal);
-    e.texcenta = redondear(exento);
-    e.tiva = redondear(iva);
-    e.total = redondear(subtotal + iva);
-    e.biva_red = redondear(biva_red);
-    e.tiva_red = redondear(tiva_red);
-    e.piva_red = e.tiva_red == 0 ? 0 : redondear(piva_red);
+    // (the sales header's figures are stored unrounded)
+    e.subtotal = subtotal;
+    e.texcenta = exento;
+    e.tiva = iva;
+    e.total = subtotal + iva;
+    e.biva_red = biva_red;
+    e.tiva_red = tiva_red;
+    e.piva_red = e.tiva_red == 0 ? 0 : piva_red;
     guardar_encabezado_venta(e, true);
     for (const FilaAjuste& f : filas) {
         if (f.ajuste >= 0) continue;

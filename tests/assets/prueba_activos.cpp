@@ -226,6 +226,26 @@ private slots:
         }
     }
 
+    // With the initial entry asked for and every amount 0 the entry is its header alone.
+    void asiento_inicial_sin_montos() {
+        GeneracionActivo g;
+        g.grupo = 1;
+        g.codigo = QStringLiteral("X0");
+        g.descripcion = QStringLiteral("Sin monto");
+        g.fecha = QDate(2024, 3, 1);
+        g.meses = 2;
+        g.debe = QStringLiteral("5201");
+        g.haber = QStringLiteral("1101");
+        g.asiento_inicial = true;
+        g.fecha_asiento = QDate(2024, 3, 4);
+        const ActivoGenerado r = generar_activo_fijo(conexion(), g);
+        QVERIFY(r.asiento_id != 0);
+        QCOMPARE(r.asiento_numero, QStringLiteral("20240304-0001"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 0);
+        QCOMPARE(cuotas(1, r.codigo), (QStringList{"2024-03-01 0.00000 -", "2024-04-01 0.00000 -"}));
+    }
+
     // A month count not above 0, or a failure in the months, leaves neither entry nor asset.
     void generacion_fallida_no_deja_nada() {
         GeneracionActivo g;

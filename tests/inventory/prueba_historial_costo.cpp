@@ -210,9 +210,9 @@ private slots:
 
     // Prices, averages and costs of more decimals than their columns keep (thirds, halves at the
     // sixth decimal either side, a purchase price stored with more decimals): the history writes
-    // each as its five-decimal column holds it, and each average goes on from the one stored
-    // before it, the same to the bit on both back ends; so does the verification, whatever the
-    // decimals of its mask.
+    // each as its five-decimal column holds it while each average goes on from the unrounded one
+    // before it, the same to the bit on both back ends; the verification writes its figures as the
+    // columns hold them too, whatever the decimals of its mask.
     void cifras_como_las_guardan_las_columnas() {
         EmpresaPrueba emp(Esquema::Completa);
         Fijo f;
@@ -232,8 +232,9 @@ private slots:
             {"tercios", {{1, 3, 1, true}, {1, 6, 2, true}, {-1, 2, 0, false}, {1, 3, 50, false}},
              {1, 2, 1.66667, 1.66667}, {1, 1.66667, 1.66667, 1.66667}},
             {"medio hacia arriba", {{1, 2, 1, true}, {1, 2, 1.00001, true}, {-1, 1, 0, false}}, {1, 1.00001, 1.00001}, {1, 1.00001, 1.00001}},
-            // (9 x 1.66667 + 9) / 18 = 1.333335, where the unrounded average would give 1.33333)
-            {"sigue del promedio guardado", {{1, 3, 1, true}, {1, 6, 2, true}, {1, 9, 1, true}}, {1, 2, 1}, {1, 1.66667, 1.33334}},
+            // (9 x 1.66666666 + 9) / 18 = 1.33333333: the average goes on unrounded, its tenth
+            // character cut, not from the 1.66667 stored (which would give 1.333335)
+            {"sigue del promedio sin redondear", {{1, 3, 1, true}, {1, 6, 2, true}, {1, 9, 1, true}}, {1, 2, 1}, {1, 1.66667, 1.33333}},
             {"precio de compra con mas decimales", {{1, 3, 10.0 / 3, true}, {1, 3, 2, true}}, {3.33333, 2}, {3.33333, 2.66666}},
         };
         const auto exacto = [](double v) { return QString::number(v, 'g', 17); };

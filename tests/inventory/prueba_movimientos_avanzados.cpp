@@ -49,12 +49,12 @@ private slots:
         QCOMPARE(ls[0].ubicacion, QStringLiteral("Principal"));
         QCOMPARE(ls[1].ajuste, 7.0);
 
-        // A failing line (an article that does not exist) leaves every line as it was.
-        std::vector<LineaAvanzada> malas = ls;
-        malas[0].cantidad = 1;
-        malas[1].codigo = QStringLiteral("NO EXISTE");
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_lineas_avanzadas(mov, alm, 1, dia, malas));
-        QCOMPARE(valor(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id = ?"), {ls[0].mid_id}).toDouble(), 10.0);
+        // A code that names no article is written as it stands, like any other row.
+        std::vector<LineaAvanzada> otra = ls;
+        otra[1].codigo = QStringLiteral("NO EXISTE");
+        guardar_lineas_avanzadas(mov, alm, 1, dia, otra);
+        QCOMPARE(valor(QStringLiteral("SELECT mid_cod_art FROM det_mov_inv WHERE mid_id = ?"), {ls[1].mid_id}).toString(),
+                 QStringLiteral("NO EXISTE"));
 
         ls[0].cantidad = -6;
         ls[1].ubicacion.clear();
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(existencia_guardada(QStringLiteral("A")), 10.0);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
                         {QStringLiteral("% Movimiento de Inventarios Mov %")}),
-                 1);
+                 2);
 
         // F1 hands the row's lot, expiry, alert days and works to the article dialog and writes
         // back what it leaves.
@@ -133,6 +133,8 @@ private slots:
         centros.sort();
         QCOMPARE(centros, (QStringList{QString(), QStringLiteral("Planta"), QStringLiteral("Taller")}));
         for (int col = 0; col < 14; ++col) QCOMPARE(g->isColumnHidden(col), col >= 6);
+        // the stock is open to typing like the columns before it, and never saved
+        QVERIFY(g->item(0, 5)->flags() & Qt::ItemIsEditable);
         delete f;
     }
 };

@@ -11,6 +11,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -90,6 +91,30 @@ private slots:
         duplicar_hoja(h);
         QCOMPARE(h.filas(), 46);
         QCOMPARE(h.texto(2, 39), QStringLiteral("Totales"));
+    }
+
+    // The positions show as stored, every decimal kept, so opening and saving again changes none.
+    void posiciones_abiertas_y_guardadas() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        PosicionesAlmacen p;
+        QVERIFY(leer_posiciones_almacen(alm, p));
+        p.x[0] = 12.34567;
+        p.y[0] = 3;
+        p.x[1] = 1234.5;
+        guardar_posiciones_almacen(alm, p);
+        traspaso().almacen_actual = alm;
+        auto* f = new FrmAlmPer;
+        QCOMPARE(f->txtposx[0]->text(), QStringLiteral("12,34567"));
+        QCOMPARE(f->txtposy[0]->text(), QStringLiteral("3"));
+        QCOMPARE(f->txtposx[1]->text(), QStringLiteral("1234,5"));
+        f->guardar();
+        PosicionesAlmacen q;
+        QVERIFY(leer_posiciones_almacen(alm, q));
+        QCOMPARE(q.x[0], 12.34567);
+        QCOMPARE(q.y[0], 3.0);
+        QCOMPARE(q.x[1], 1234.5);
+        QCOMPARE(q.x[2], p.x[2]);
     }
 
     // Each value lands at its own position; positions are kept per warehouse.

@@ -105,6 +105,10 @@ private slots:
         QCOMPARE(h.numero(9, 2), 20.0);
         QCOMPARE(h.numero(8, 3), 12.0);
         QCOMPARE(h.numero(9, 3), -2.0);
+        // the ordered quantity without thousands, the produced and the balance with them
+        QCOMPARE(h.estilo(7, 2).formato, QStringLiteral("0.00"));
+        QCOMPARE(h.estilo(8, 2).formato, QStringLiteral("#,##0.00"));
+        QCOMPARE(h.estilo(9, 2).formato, QStringLiteral("#,##0.00"));
         QCOMPARE(h.ancho_columna(4), 38.6);  // the reload keeps the list's widths
         QCOMPARE(traspaso_produccion().produccion_batch, b);
 

@@ -1,6 +1,7 @@
 // A physical count posted as documents: the stock the documents give, and the adjustment
 // purchase and sales documents with their totals by IVA rate, both or neither.
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
 #include "inventory/ajuste_inventario.h"
 #include "sales/ajuste_venta.h"
 #include "tests/sales/apoyo_ventas.h"
@@ -66,10 +67,12 @@ private slots:
     void existencia_por_documentos() {
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, status) VALUES "
-                                  "('NR', '1', 'P1', ?, 'PROCESADO'), ('DC', '2', 'P1', ?, 'PROCESADO'), ('NR', '3', 'P1', ?, 'ANULADO')"),
-                   {kHoy, kHoy, kHoy});
+                                  "('NR', '1', 'P1', ?, 'PROCESADO'), ('DC', '2', 'P1', ?, 'PROCESADO'), ('NR', '3', 'P1', ?, 'ANULADO'), "
+                                  "('DC', '4', 'P1', ?, 'PROCESADO')"),
+                   {kHoy, kHoy, kHoy, kHoy});
         c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, cantidad, precio, dcto) VALUES "
-                                  "('NR', '1', 'P1', 'A1', 10, 5, 0), ('DC', '2', 'P1', 'A1', 2, 5, 0), ('NR', '3', 'P1', 'A1', 50, 5, 0)"));
+                                  "('NR', '1', 'P1', 'A1', 10, 5, 0), ('DC', '2', 'P1', 'A1', 2, 5, 0), ('NR', '3', 'P1', 'A1', 50, 5, 0), "
+                                  "('DC', '4', 'P1', 'A1', -1, 5, 0)"));  // a credit note stored negative still takes back
         documento_venta(QStringLiteral("NE"), 1, QStringLiteral("PENDIENTE"), QStringLiteral("A1"), 3);
         documento_venta(QStringLiteral("NC"), 2, QStringLiteral("PENDIENTE"), QStringLiteral("A1"), 1);
         documento_venta(QStringLiteral("NE"), 3, QStringLiteral("ANULADO"), QStringLiteral("A1"), 4);
@@ -78,9 +81,9 @@ private slots:
         f.articulo = QStringLiteral("A1");
         const std::vector<FilaAjuste> fs = cargar_ajuste_documentos(f);
         QCOMPARE(fs.size(), size_t(1));
-        QCOMPARE(fs[0].entradas, 8.0);
+        QCOMPARE(fs[0].entradas, 7.0);
         QCOMPARE(fs[0].salidas, 2.0);
-        QCOMPARE(fs[0].existencia, 6.0);
+        QCOMPARE(fs[0].existencia, 5.0);
         QCOMPARE(fs[0].tipo_iva, QStringLiteral("A"));
         QCOMPARE(fs[0].precio, 100.0);
     }
@@ -109,18 +112,36 @@ private slots:
         QCOMPARE(r2.venta, QStringLiteral("2"));
     }
 
-    // A failing sales side leaves no purchase document either.
-    void lado_fallido_no_deja_nada() {
+    // A failing sales side is handed back and leaves the purchase document stored.
+    void lado_fallido_deja_la_compra() {
         instalar_venta_ajuste([](const std::vector<FilaAjuste>&, const DocumentosAjuste&) -> QString {
+            conexion().ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, codcli) VALUES ('NE', 900, 'X')"));
             conexion().ejecutar(QStringLiteral("INSERT INTO tabla_que_no_existe VALUES (1)"));
             return {};
         });
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, procesar_ajuste_documentos({fila("A1", 2, 100, "A"), fila("B1", -1, 50, "B")}, partes()));
-        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enccompra"), 0);
-        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM rencompra"), 0);
+        const DocumentosPosteados r = procesar_ajuste_documentos({fila("A1", 2, 100, "A"), fila("B1", -1, 50, "B")}, partes());
+        QCOMPARE(r.compra, QStringLiteral("1"));
+        QVERIFY(r.fallo_compra.isEmpty());
+        QVERIFY(r.venta.isEmpty());
+        QVERIFY(!r.fallo_venta.isEmpty());
+        QCOMPARE(filas_ventas("SELECT numero, total FROM enccompra"), QStringList{"1|232"});
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM rencompra"), 1);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa WHERE numero = 900"), 0);
         // Only positive rows: no sales side is needed.
         QCOMPARE(procesar_ajuste_documentos({fila("A1", 2, 100, "A")}, partes()).venta, QString());
-        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enccompra"), 1);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enccompra"), 2);
+    }
+
+    // The sales header keeps its figures unrounded.
+    void venta_sin_redondeo() {
+        const DocumentosPosteados r = procesar_ajuste_documentos({fila("A1", -3, 3.333, "A")}, partes());
+        QVERIFY(r.fallo_venta.isEmpty());
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT subtotal, tiva, total FROM encventa WHERE tipo_doc = 'NE' AND numero = ?"), {r.venta});
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.doble(QStringLiteral("subtotal")), 9.999);
+        QCOMPARE(rs.doble(QStringLiteral("tiva")), 1.59984);
+        QCOMPARE(rs.doble(QStringLiteral("total")), 11.59884);
     }
 };
 
