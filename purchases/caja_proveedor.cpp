@@ -23,9 +23,9 @@ constexpr int kBusquedaProveedores = 3;
 class FiltroCajaProveedor : public QObject {
 public:
     FiltroCajaProveedor(QLineEdit* caja, QWidget* siguiente, std::function<void()> al_dejar, QStatusBar* barra, const char* ayuda,
-                        bool dialogo_siempre)
+                        bool dialogo_siempre, bool avisar_fallos)
         : QObject(caja), caja_(caja), siguiente_(siguiente), al_dejar_(std::move(al_dejar)), barra_(barra),
-          ayuda_(QString::fromUtf8(ayuda)), dialogo_siempre_(dialogo_siempre) {}
+          ayuda_(QString::fromUtf8(ayuda)), dialogo_siempre_(dialogo_siempre), avisar_fallos_(avisar_fallos) {}
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == caja_ && barra_ && e->type() == QEvent::FocusIn) barra_->showMessage(ayuda_);
@@ -38,8 +38,14 @@ public:
                 t.busqueda_codigo.clear();
                 if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
                 t.busqueda_texto = caja_->text();
-                const QString codigo = dialogo_siempre_ ? QString()
-                                                        : buscar_codigo_unico(QStringLiteral("proveedor"), QStringLiteral("codprov"), caja_->text(), 1, 0);
+                QString codigo;
+                try {
+                    if (!dialogo_siempre_)
+                        codigo = buscar_codigo_unico(QStringLiteral("proveedor"), QStringLiteral("codprov"), caja_->text(), 1, 0);
+                } catch (const std::exception&) {
+                    if (avisar_fallos_) throw;
+                    // (a lookup that fails is passed over: the search dialog opens)
+                }
                 if (!codigo.isEmpty()) {
                     t.busqueda_codigo = codigo;
                 } else {
@@ -63,7 +69,7 @@ public:
             if (!t.busqueda_codigo.isEmpty()) tomar(t.busqueda_codigo, false);
             return true;
         } catch (const std::exception& ex) {
-            mostrar_advertencia(QString(), QString::fromUtf8(ex.what()));
+            if (avisar_fallos_) mostrar_advertencia(QString(), QString::fromUtf8(ex.what()));
             return true;
         }
     }
@@ -85,14 +91,15 @@ private:
     QPointer<QStatusBar> barra_;
     QString ayuda_;
     bool dialogo_siempre_ = false;
+    bool avisar_fallos_ = true;
 };
 
 }  // namespace
 
 void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, std::function<void()> al_dejar, QStatusBar* barra,
-                             const char* ayuda, bool dialogo_siempre) {
+                             const char* ayuda, bool dialogo_siempre, bool avisar_fallos) {
     if (al_dejar) al_salir(caja, al_dejar);
-    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente, std::move(al_dejar), barra, ayuda, dialogo_siempre));
+    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente, std::move(al_dejar), barra, ayuda, dialogo_siempre, avisar_fallos));
 }
 
 }  // namespace morvel

@@ -19,8 +19,9 @@ inline constexpr const char* kAyudaCajaProveedor = "Coloque parte del nombre + e
 // the supplier): it runs each time the user leaves the box, and once a code is taken and the
 // focus has passed on to `siguiente`. `ayuda`: the hint shown in `barra` (UTF-8). With
 // `dialogo_siempre` Enter opens the search dialog on the typed text without looking for one
-// supplier first.
+// supplier first. Without `avisar_fallos` a failing step of the keys (a lookup, a dialog) is
+// passed over without a message.
 void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, std::function<void()> al_dejar, QStatusBar* barra = nullptr,
-                             const char* ayuda = kAyudaCajaProveedor, bool dialogo_siempre = false);
+                             const char* ayuda = kAyudaCajaProveedor, bool dialogo_siempre = false, bool avisar_fallos = true);
 
 }  // namespace morvel

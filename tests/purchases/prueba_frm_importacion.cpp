@@ -62,6 +62,7 @@ void escribir_monto(QLineEdit* caja, const QString& texto) {
 void empezar_importacion(FrmImportacion& f) {
     f.Incluir->trigger();
     f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+    salir_de(f.cmbtipodoc);
     f.txtcodprov->setText(QStringLiteral("P001"));
     salir_de(f.txtcodprov);
 }
@@ -110,6 +111,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         f.txtcodprov->setText(QStringLiteral("P001"));
         salir_de(f.txtcodprov);
         ModeloRenglonesCompra& m = f.modelo();
@@ -301,6 +303,7 @@ private slots:
         f.Incluir->trigger();
         QVERIFY(f.Guardar->isEnabled());
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         f.txtcodprov->setText(QStringLiteral("P001"));
         salir_de(f.txtcodprov);
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
@@ -653,6 +656,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         f.txtcodprov->setText(QStringLiteral("P001"));
         salir_de(f.txtcodprov);
         ModeloRenglonesCompra& m = f.modelo();
