@@ -237,7 +237,8 @@ void FrmComprasImport::imprimir(bool vista) {
 }
 
 void FrmComprasImport::procesar() {
-    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_)) VerReporte();
+    // every line without a warehouse gets the chosen one, whatever its article
+    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_, false)) VerReporte();
 }
 
 void FrmComprasImport::recalcular() {
