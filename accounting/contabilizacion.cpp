@@ -63,39 +63,6 @@ void ComprobanteContable::agregar_monto(const QString& cuenta, const QString& de
     agregar(cuenta, descripcion_linea, debe ? std::fabs(monto) : 0, debe ? 0 : std::fabs(monto));
 }
 
-void ComprobanteContable::repartir_centimos(const std::vector<std::size_t>& lineas) {
-    if (lineas.empty()) return;
-    // (what each line moves, debit less credit, and its own rounding)
-    struct Linea {
-        std::size_t i;
-        double redondeado, resto;
-    };
-    std::vector<Linea> v;
-    double otras = 0, suma = 0;
-    for (std::size_t i = 0; i < renglones.size(); ++i) {
-        const RenglonAsiento& r = renglones[i];
-        const double redondeado = redondear(r.debe, 2) - redondear(r.haber, 2);
-        if (std::find(lineas.begin(), lineas.end(), i) == lineas.end()) {
-            otras += redondeado;
-        } else {
-            v.push_back({i, redondeado, r.debe - r.haber - redondeado});
-            suma += redondeado;
-        }
-    }
-    const long long faltan = std::llround((-otras - suma) * 100);
-    if (faltan != 0 && static_cast<std::size_t>(std::llabs(faltan)) <= v.size()) {
-        // a cent more to the lines rounded down most, or less to those rounded up most
-        std::stable_sort(v.begin(), v.end(), [&](const Linea& a, const Linea& b) { return faltan > 0 ? a.resto > b.resto : a.resto < b.resto; });
-        for (long long n = 0; n < std::llabs(faltan); ++n) v[std::size_t(n)].redondeado += faltan > 0 ? 0.01 : -0.01;
-    }
-    for (const Linea& l : v) {
-        RenglonAsiento& r = renglones[l.i];
-        const double monto = redondear(l.redondeado, 2);
-        r.debe = monto > 0 ? monto : 0;
-        r.haber = monto < 0 ? -monto : 0;
-    }
-}
-
 namespace {
 
 QHash<QString, FuenteContable>& fuentes() {
@@ -306,14 +273,10 @@ std::vector<FilaPendiente> listar_pendientes(Conexion& c, const QString& modulo,
 }
 
 bool escribir_comprobante(Conexion& c, ComprobanteContable k, const QString& mm_modulo, QString* numero) {
-    // Amounts to the cent (or the voucher's own decimals), as the journal keeps them. A voucher
-    // whose source figures do not balance is written with its difference (the journal browser
-    // lists it among the unbalanced entries); a purchase voucher takes a difference below 5 from
-    // its lines and keeps a larger one as it is.
-    for (RenglonAsiento& r : k.renglones) {
-        r.debe = redondear(r.debe, k.decimales);
-        r.haber = redondear(r.haber, k.decimales);
-    }
+    // The lines are written with the amounts their source composed. A voucher whose figures do
+    // not balance is written with its difference (the journal browser lists it among the
+    // unbalanced entries); a purchase voucher takes a difference below 5 from its lines and keeps
+    // a larger one as it is.
     if (k.ajustar_diferencia) ajustar_diferencia(k.renglones, diferencia_comprobante(k.renglones));
 
     const NumeroAsiento n = numerar_asiento(c, k.fecha);
@@ -563,6 +526,8 @@ void anticipar_cuentas_plan(Conexion& c, const QStringList& cuentas) {
         }
     }
 }
+
+double monto_en_lista(double v) { return numero_en_mascara(v, empresa().formato_numero); }
 
 QString cifra_lista(double v) {
     // A whole amount (most of them: zero withholdings, round totals) needs no general formatting.

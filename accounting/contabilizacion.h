@@ -104,27 +104,18 @@ struct ComprobanteContable {
     int mm_id = 0;
     // Statements run after the lines, in the same transaction (a produced line's new price).
     std::vector<std::pair<QString, QVariantList>> sentencias;
-    // Purchases: a difference below 5 is taken from the first debit / last credit line, and a
-    // larger one refuses the voucher.
+    // Purchases: once the lines are composed, a difference below 5 (debits less credits, to five
+    // decimals) is taken from the first debit / last credit line; a larger one stays as it is.
     bool ajustar_diferencia = false;
-    // The decimals its amounts are written with (and a purchase's balance checked at): the cent unless the
-    // source posts its amounts with more (the company's amount mask, or the five decimals of the
-    // stock and bank figures).
-    int decimales = 2;
 
     // A line with the voucher's date, document text and party.
     RenglonAsiento& agregar(const QString& cuenta, const QString& descripcion, double debe, double haber);
     // A line on the debit side when `monto` is above 0, on the credit side (its size) when
     // below (or the other way round with `al_haber`); nothing for 0.
     void agregar_monto(const QString& cuenta, const QString& descripcion, double monto, bool al_haber);
-    // Rounds the lines `lineas` (places in renglones) to the cent so that the voucher balances
-    // with its other lines as the journal keeps them (to the cent): each line to its nearest
-    // cent, then the cents still missing, one to a line, to the lines their rounding moved
-    // furthest the other way. A difference of more cents than the lines have is left as it is.
-    void repartir_centimos(const std::vector<std::size_t>& lineas);
 };
 
-// A refusal of a voucher with a message of its own (a missing account, an unbalanced voucher).
+// A refusal of a voucher with a message of its own (a missing account, a document gone or annulled).
 // `paso` names what refused it: kPasoCuenta for a document's own account missing from the chart
 // (a refusal the form shows without marking the row as an error), "asiento" for the rest.
 inline constexpr char kPasoCuenta[] = "cuenta";
@@ -239,6 +230,8 @@ QString descripcion_cuenta_del_lote(Conexion& c, const QString& cuenta);
 // An amount of a hidden column of the list: its shortest form of 15 significant digits, with a
 // decimal point ("1160", "2.5").
 QString cifra_lista(double v);
+// An amount as a list shows it in the company's amount mask, read back as a number.
+double monto_en_lista(double v);
 // A stored date or date-time value as a date.
 QDate fecha_de(const QVariant& v);
 

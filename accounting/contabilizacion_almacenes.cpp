@@ -312,8 +312,7 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     k.mm_monto = listado;
     const bool salida = lectura->salida;
     const QString& cuenta_almacen = lectura->cuenta_almacen;
-    // The costs as they are worked out, to the five decimals of the stock figures.
-    k.decimales = 5;
+    // The article lines carry their costs as they are worked out.
 
     if (clase == kNotaRecepcion) {
         // Each line's cost with its sign: a debit on the purchase account, a credit on the cost one.
@@ -328,8 +327,7 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     }
 
     if (clase == kProduccion) {
-        double total = 0;      // what the produced line costs
-        double asentado = 0;   // the same, as the credit lines carry it (to their decimals)
+        double total = 0;  // what the produced line costs
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT x.*, y.cc_compra FROM enc_mov_inv m INNER JOIN det_mov_inv x ON x.mid_id_mov = m.mi_id"
                                    " AND x.mid_cod_alm = m.mi_cod_alm AND x.mid_tipo_mov = m.mi_tipo_mov INNER JOIN articulos y"
@@ -341,7 +339,6 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
             if (cuenta.isEmpty()) throw falta_articulo(rs.texto(QStringLiteral("mid_desc_art")));
             const double costo = rs.doble(QStringLiteral("mid_precio")) * rs.doble(QStringLiteral("mid_cantidad"));
             total += costo;
-            asentado += redondear(costo, k.decimales);
             if (!devolucion.isEmpty()) cuenta = devolucion;
             k.agregar(cuenta, texto_linea(rs.texto(QStringLiteral("mid_desc_art"))), 0, costo).id_obr =
                 int(a_numero(rs.campo(QStringLiteral("mid_id_obr"))));
@@ -355,14 +352,13 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
             if (cuenta.isEmpty()) throw falta_articulo(cif.texto(QStringLiteral("descripcion")));
             const double monto = cif.doble(QStringLiteral("monto"));
             total += monto;
-            asentado += redondear(monto, k.decimales);
             k.agregar(cuenta, texto_linea(cif.texto(QStringLiteral("descripcion"))), 0, monto);
         }
         Recordset rs2;
         rs2.abrir(c, kLineasMovimiento + QStringLiteral("x.mid_id_mov = ? AND x.mid_cod_alm = ? ORDER BY x.mid_id"), {id, almacen});
         for (; !rs2.eof(); rs2.siguiente()) {
             if (cuenta_almacen.isEmpty()) throw ErrorContabilizacion(QStringLiteral("Falta Cuenta del almacén por favor verificar"));
-            k.agregar(cuenta_almacen, texto_linea(rs2.texto(QStringLiteral("mid_desc_art"))), asentado, 0).id_obr =
+            k.agregar(cuenta_almacen, texto_linea(rs2.texto(QStringLiteral("mid_desc_art"))), total, 0).id_obr =
                 int(a_numero(rs2.campo(QStringLiteral("mid_id_obr"))));
             // The produced line's unit cost over its stored quantity, as its five-decimal column
             // holds it on either back end; a line of no quantity keeps its price.

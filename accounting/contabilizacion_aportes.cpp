@@ -9,7 +9,6 @@
 #include "core/db/recordset.h"
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
-#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 
@@ -95,7 +94,6 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     k.descripcion = QStringLiteral("ASIENTO DIARIO DE APORTES DEL DIA ") + fecha_dma(x.fecha);
     // The amount as the list shows it in the company's amount mask, with the mask's decimals.
     const double listado = numero_en_mascara(x.monto, empresa().formato_numero);
-    k.decimales = decimales_mascara(empresa().formato_numero);
     k.mm_monto = listado;
     k.mm_id_asiento = x.id;
 

@@ -351,8 +351,7 @@ ComprobanteContable armar_banco(Conexion& c, const FilaPendiente& fila, bool ing
         k.sellos.front().condicion += QStringLiteral(" AND 1 = 0");
         return k;
     }
-    // The stored amounts, to the five decimals their columns keep; the bank line is their sum.
-    k.decimales = 5;
+    // The stored amounts; the bank line is their sum.
     double total = 0;
     for (const LineaBanco& x : lectura->lineas) {
         if (!existe_cuenta_plan(c, x.cuenta))
@@ -360,7 +359,7 @@ ComprobanteContable armar_banco(Conexion& c, const FilaPendiente& fila, bool ing
                                        QLatin1Char('\n') +
                                        QStringLiteral("chequee en menú Movimientos Bancarios => Cuentas Bancarias => Movimientos") +
                                        QStringLiteral(" y verifique la cuenta "));
-        const double monto = redondear(x.monto, 5);
+        const double monto = x.monto;
         total += monto;
         if (monto == 0) continue;
         RenglonAsiento& r = k.agregar(x.cuenta, x.descripcion, ingreso ? (monto < 0 ? -monto : 0) : (monto > 0 ? monto : 0),
@@ -378,7 +377,6 @@ ComprobanteContable armar_banco(Conexion& c, const FilaPendiente& fila, bool ing
                                    (ingreso ? QStringLiteral("chequee en menú Movimientos Bancarios => Cuentas Bancarias ")
                                             : QStringLiteral("chequee en menú Movimientos Bancarios => Cuentas Bancarias")) +
                                    QStringLiteral(" y verifique la cuenta "));
-    total = redondear(total, 5);
     if (total != 0) {
         const bool debe = (total > 0) == ingreso;
         RenglonAsiento& r = k.agregar(m.cc_banco, m.concepto, debe ? std::abs(total) : 0, debe ? 0 : std::abs(total));

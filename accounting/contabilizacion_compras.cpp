@@ -280,21 +280,22 @@ const char* kCamposMunicipalCompra =
     "d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto FROM imp_mun d LEFT JOIN ret_islr r ON d.imp_ret = r.ret_id ";
 MunicipalDocumento leer_municipal(const Recordset& m) { return leer_municipal_documento(m, QStringLiteral("ret_cc_cpra")); }
 
-QString sql_lineas_compra(bool agrupado, const QString& filtro) {
+QString sql_lineas_compra(const Conexion& c, bool agrupado, const QString& filtro) {
+    // (each line's price times quantity to 3 decimals, rounded alike on both back ends)
+    const QString subtotal = QStringLiteral("SUM(%1) AS subtotal, SUM(r.total_aduana) AS aduana ")
+                                 .arg(redondeo_sql(c, QStringLiteral("r.precio * r.cantidad"), 3));
     if (agrupado)
-        return QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, ar.cc_compra, r.cc_art, '' AS desc_art, r.id_cc, r.id_obr, r.codart, "
-                              "SUM(ROUND(r.precio * r.cantidad, 3)) AS subtotal, SUM(r.total_aduana) AS aduana "
-                              "FROM rencompra r INNER JOIN articulos ar ON r.codart = ar.codigo WHERE ") +
-               filtro +
+        return QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, ar.cc_compra, r.cc_art, '' AS desc_art, r.id_cc, r.id_obr, r.codart, ") +
+               subtotal + QStringLiteral("FROM rencompra r INNER JOIN articulos ar ON r.codart = ar.codigo WHERE ") + filtro +
                QStringLiteral(" GROUP BY r.tipo_doc, r.numero, r.codprov, ar.cc_compra, r.id_cc, r.cc_art, r.id_obr, r.codart "
                               "ORDER BY r.tipo_doc, r.numero, r.codprov, MIN(r.id_renglon)");
     return QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, ar.cc_compra, MAX(r.cc_art) AS cc_art, r.desc_art, r.id_cc, r.id_obr, "
-                          "r.codart, SUM(ROUND(r.precio * r.cantidad, 3)) AS subtotal, SUM(r.total_aduana) AS aduana "
-                          "FROM rencompra r INNER JOIN articulos ar ON r.codart = ar.codigo WHERE ") +
-           filtro +
+                          "r.codart, ") +
+           subtotal + QStringLiteral("FROM rencompra r INNER JOIN articulos ar ON r.codart = ar.codigo WHERE ") + filtro +
            QStringLiteral(" GROUP BY r.tipo_doc, r.numero, r.codprov, ar.cc_compra, r.desc_art, r.id_cc, r.id_obr, r.codart "
                           "ORDER BY r.tipo_doc, r.numero, r.codprov, MIN(r.id_renglon)");
 }
+
 LineaCompra leer_linea(const Recordset& g) {
     return {g.texto(QStringLiteral("cc_compra")), g.texto(QStringLiteral("cc_art")), g.texto(QStringLiteral("desc_art")),
             g.nulo(QStringLiteral("id_cc")) ? QVariant() : QVariant(g.entero(QStringLiteral("id_cc"))),
@@ -379,7 +380,7 @@ void leer_lote_compras(Conexion& c, const std::vector<const FilaPendiente*>& fil
             if (it != leidos.end()) it->municipales.push_back(leer_municipal(m));
         }
         Recordset r;
-        r.abrir(c, sql_lineas_compra(p.agrupado_cuentas, QStringLiteral("r.tipo_doc = ? AND r.codprov = ? AND r.numero IN (%1)").arg(marcas)), v);
+        r.abrir(c, sql_lineas_compra(c, p.agrupado_cuentas, QStringLiteral("r.tipo_doc = ? AND r.codprov = ? AND r.numero IN (%1)").arg(marcas)), v);
         for (; !r.eof(); r.siguiente()) {
             auto it = leidos.find(clave_compra(r.texto(QStringLiteral("tipo_doc")), r.texto(QStringLiteral("numero")),
                                                r.texto(QStringLiteral("codprov"))));
@@ -427,7 +428,7 @@ std::optional<LecturaCompra> leer_compra(Conexion& c, const QString& tipo, const
             clave);
     for (; !m.eof(); m.siguiente()) x.municipales.push_back(leer_municipal(m));
     Recordset r;
-    r.abrir(c, sql_lineas_compra(p.agrupado_cuentas, QStringLiteral("r.tipo_doc = ? AND r.numero = ? AND r.codprov = ?")), clave);
+    r.abrir(c, sql_lineas_compra(c, p.agrupado_cuentas, QStringLiteral("r.tipo_doc = ? AND r.numero = ? AND r.codprov = ?")), clave);
     for (; !r.eof(); r.siguiente()) x.lineas.push_back(leer_linea(r));
     Recordset d;
     d.abrir(c, QString::fromLatin1(kCamposDistribucion) +
@@ -456,7 +457,8 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     k.texto_documento = td + QLatin1Char(' ') + nt;
     k.codprov = d.codprov;
     k.ajustar_diferencia = true;
-    const double t = d.total + d.igtf;
+    // The total as the list shows it, in the amount mask.
+    const double t = monto_en_lista(d.total + d.igtf);
     k.mm_monto = t;
     k.mm_tipo_doc = d.tipo;
     k.mm_numero = d.numero;
@@ -690,7 +692,7 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
     fecha = leida.fecha;
     if (leida.status == QLatin1String("ANULADO"))
         throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 está anulado").arg(tipo, numero));
-    monto = redondear(monto, 2);
+    monto = monto_en_lista(monto);
     const QString proveedor = leida.razonsocial.trimmed();
 
     ComprobanteContable k;

@@ -8,7 +8,6 @@
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
 #include "core/numeros.h"
-#include "core/rutinas/reportes.h"
 #include "core/valores.h"
 
 namespace morvel {
@@ -90,7 +89,6 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     const Cuota q = leer_cuota(rs);
     // The amount as the list shows it in the company's amount mask, with the mask's decimals.
     const double monto = numero_en_mascara(q.monto, empresa().formato_numero);
-    k.decimales = decimales_mascara(empresa().formato_numero);
 
     k.descripcion = QStringLiteral("REG. DEPRECIACIÓN AF ") + q.articulo.trimmed() + QStringLiteral(" DE ") + q.descripcion.trimmed();
     k.texto_documento = QStringLiteral("AF ") + q.articulo.trimmed();

@@ -91,16 +91,15 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     k.descripcion = QStringLiteral("REG. NÓMINA PN ") + QString::number(proceso) + QStringLiteral(" DE ") +
                     rotulo_pago(nombre, apellido, inicio).trimmed();
 
-    // The concept lines carry the stored amounts (to the five decimals the column keeps); the
-    // closing line the listed net pay, which leaves out the lines of a loan, benefits or tickets
-    // payroll that the entry still posts (it is written as they make it, a difference included).
-    k.decimales = 5;
+    // The concept lines carry the stored amounts; the closing line the listed net pay, which
+    // leaves out the lines of a loan, benefits or tickets payroll that the entry still posts (it is
+    // written as they make it, a difference included).
     for (; !rs.eof(); rs.siguiente()) {
         const QString cuenta = cuenta_concepto(rs, trabajador);
         if (cuenta.isEmpty())
             throw ErrorContabilizacion(QStringLiteral("Falta Cuenta contable del Concepto de Nómina ") +
                                        rs.texto(QStringLiteral("descripcion")) + QStringLiteral(" por favor verifique configuración"));
-        const double monto = redondear(rs.doble(QStringLiteral("monto")), 5);
+        const double monto = rs.doble(QStringLiteral("monto"));
         k.agregar(cuenta, texto, monto > 0 ? monto : 0, monto > 0 ? 0 : -monto).id_trab = trabajador;
         k.sellos.push_back({QStringLiteral("trab_nomina"), QStringLiteral("nro_asi"), QStringLiteral("id_principal = ?"),
                             {rs.campo(QStringLiteral("id_principal"))}, k.sellos.empty()});

@@ -419,7 +419,11 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     k.texto_documento = td + QLatin1Char(' ') + d.numero;
     k.tipo = d.tipo_cli.left(1);
     k.codigo = d.codcli;
-    const double monto = d.total + d.igtf;
+    // The total, the IVA and the discount percentage as the list shows them, in the amount mask;
+    // the withholdings at issue, the IGTF and the municipal tax with all their decimals.
+    const double monto = monto_en_lista(d.total + d.igtf);
+    const double tiva = monto_en_lista(d.tiva);
+    const double porc_dcto = monto_en_lista(d.porc_dcto);
     k.mm_monto = monto;
     k.mm_tipo_doc = d.tipo;
     k.mm_id_mov = d.numero.toInt();
@@ -446,12 +450,11 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
         k.agregar_monto(cxc, QStringLiteral("CXC ") + d.cliente.trimmed().toUpper(), cobrar, false);
 
     // 2 sales and returns by article group.
-    std::vector<std::size_t> ventas;
     for (const LineaVenta& g : lectura->lineas) {
         const double subtotal = g.subtotal;
         if (subtotal == 0) continue;
         const QString texto = p.agrupado_cuentas ? d.tipo + QLatin1Char(' ') + d.numero + QLatin1Char('/') + d.cliente : g.desc_art;
-        const double v = subtotal * (1 - d.porc_dcto / 100);
+        const double v = subtotal * (1 - porc_dcto / 100);
         const QString venta = g.cc_venta.trimmed();
         QString cuenta = venta;
         if (subtotal < 0) {
@@ -461,7 +464,6 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
         if (!existe_cuenta_plan(c, cuenta))
             throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable del Producto/Servicio ") + texto + kCrLf +
                                        QStringLiteral(" vaya a Compras/Artículos") + kCrLf);
-        ventas.push_back(k.renglones.size());
         RenglonAsiento& r = k.agregar(cuenta, texto, subtotal < 0 ? std::fabs(v) : 0, subtotal > 0 ? v : 0);
         if (subtotal > 0 && !g.id_cc.isNull()) r.id_cc = g.id_cc;
         r.id_obr = d.obra;
@@ -471,10 +473,10 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     // 3 IGTF.
     if (d.igtf > 0) k.agregar(empresa().empresa_cc_vigtf, QStringLiteral("IGTF Factura # ") + td + QLatin1Char(' ') + n, 0, d.igtf);
     // 4 debit-fiscal IVA.
-    if (d.tiva > 0) k.agregar(iva, descripcion_cuenta_del_lote(c, iva) + sufijo, 0, d.tiva);
-    else if (d.tiva < 0)
+    if (tiva > 0) k.agregar(iva, descripcion_cuenta_del_lote(c, iva) + sufijo, 0, tiva);
+    else if (tiva < 0)
         k.agregar(iva, descripcion_cuenta_del_lote(c, iva) + QStringLiteral(" FACT # ") + td + QLatin1Char(' ') + d.numero,
-                  -d.tiva, 0);
+                  -tiva, 0);
     // 5, 6 withholdings made at issue.
     if (d.ret_iva != 0) {
         const Concepto con = concepto(c, d.concepto_iva, 0, true);
@@ -486,10 +488,6 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     }
     // 7 municipal tax.
     for (const GrupoMunicipal& g : municipales) k.agregar(g.cuenta, g.descripcion + sufijo, g.monto, 0);
-    // The sales lines' amounts are the lines' own, with all their decimals; the receivable, the IVA
-    // and the withholdings are the document's, each to the cent: the cents the lines' rounding
-    // leaves go to the lines.
-    k.repartir_centimos(ventas);
 
     k.sellos.insert(k.sellos.begin(), SelloOrigen{QStringLiteral("encventa"), QStringLiteral("nro_asi"),
                                                   QStringLiteral("tipo_doc = ? AND numero = ?"), {d.tipo, d.numero.toLongLong()}, true, true});
@@ -531,7 +529,7 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
     }
     if (rs.texto(QStringLiteral("status")) == QLatin1String("ANULADO"))
         throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 está anulado").arg(tipo, numero));
-    monto = redondear(monto, 2);
+    monto = monto_en_lista(monto);
     const QString cliente = rs.texto(QStringLiteral("razonsocial")).trimmed();
     const QString tipo_cli = rs.texto(QStringLiteral("tipo"));
     const QString codcli = rs.texto(QStringLiteral("codcli"));

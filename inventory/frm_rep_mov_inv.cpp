@@ -99,7 +99,7 @@ int llenar_reporte_movimiento(Hoja& h, int mi_id, int almacen) {
             if (!solicitante.isEmpty()) h.escribir_texto(2, 7, solicitante);
             const QString comentario = rs.texto(QStringLiteral("mi_comentario"));
             if (!comentario.isEmpty()) h.escribir_texto(1, 8, comentario);
-            h.escribir_numero(6, 6, mi_id);
+            h.escribir_numero_entero(6, 6, mi_id);
             h.escribir_fecha(6, 7, rs.fecha(QStringLiteral("mi_fecha")));
             h.set_formato(6, 7, QStringLiteral("dd/mm/yyyy"));
             h.escribir_texto(6, 8, signo > 0 ? QStringLiteral("Entrada") : QStringLiteral("Salida"));

@@ -63,7 +63,7 @@ int llenar_reporte_produccion(Hoja& h, int mi_id, int almacen) {
                 h.escribir_texto(2, 7, razon_social_cliente(rs.texto(QStringLiteral("mi_id_tipo")), rs.texto(QStringLiteral("mi_cod_cliente"))));
             if (!rs.nulo(QStringLiteral("mi_cod_prov"))) h.escribir_texto(2, 7, buscar_razon_social_proveedor(rs.texto(QStringLiteral("mi_cod_prov"))));
             h.escribir_texto(1, 8, rs.texto(QStringLiteral("mi_comentario")));
-            h.escribir_numero(5, 6, mi_id);
+            h.escribir_numero_entero(5, 6, mi_id);
             h.escribir_fecha(5, 7, rs.fecha(QStringLiteral("mi_fecha")));
             h.escribir_texto(5, 8, rs.entero(QStringLiteral("mi_tipo_mov")) > 0 ? QStringLiteral("Entrada") : QStringLiteral("Salida"));
             if (!rs.nulo(QStringLiteral("mi_tipo_doc"))) {

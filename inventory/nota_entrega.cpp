@@ -72,7 +72,7 @@ double llenar_nota_entrega(Hoja& h, int mi_id, int almacen, const OpcionesNotaEn
                 solicitante = buscar_razon_social_proveedor(rs.texto(QStringLiteral("mi_cod_prov")));
             h.escribir_texto(2, 8, solicitante);
             h.escribir_texto(1, 14, rs.texto(QStringLiteral("mi_comentario")));
-            h.escribir_numero(5, 7, mi_id);
+            h.escribir_numero_entero(5, 7, mi_id);
             h.escribir_fecha(5, 8, rs.fecha(QStringLiteral("mi_fecha")));
             h.set_formato(5, 8, QStringLiteral("dd/mm/yyyy"));
             h.escribir_texto(5, 9, rs.entero(QStringLiteral("mi_tipo_mov")) > 0 ? QStringLiteral("Entrada") : QStringLiteral("Salida"));

@@ -61,7 +61,7 @@ int llenar_pre_despacho(Hoja& h, int mi_id, int almacen, bool solo_principales) 
             if (!rs.nulo(QStringLiteral("mi_id_chofer")))
                 h.escribir_texto(2, 8, cargar_trabajador_actual(rs.entero(QStringLiteral("mi_id_chofer"))));
             h.escribir_texto(1, 9, rs.texto(QStringLiteral("mi_comentario")));
-            h.escribir_numero(7, 7, mi_id);
+            h.escribir_numero_entero(7, 7, mi_id);
             h.escribir_fecha(7, 8, rs.fecha(QStringLiteral("mi_fecha")));
             h.escribir_texto(7, 9, rs.entero(QStringLiteral("mi_tipo_mov")) > 0 ? QStringLiteral("Entrada") : QStringLiteral("Salida"));
             if (!rs.nulo(QStringLiteral("mi_tipo_doc"))) {

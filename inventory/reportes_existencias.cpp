@@ -213,7 +213,7 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
         const double en_dos = redondear(existencia, 2);
         const double valor = en_dos != 0 ? costo * en_dos : 0;
         h.set_filas(fila);
-        h.escribir_numero(1, fila, fila - 6);
+        h.escribir_numero_entero(1, fila, fila - 6);
         h.escribir_texto(2, fila, codigo);
         h.escribir_texto(3, fila, rs.texto(QStringLiteral("descripcion")));
         h.escribir_texto(4, fila, rs.texto(QStringLiteral("uni_des")));

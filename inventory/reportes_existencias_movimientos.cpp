@@ -202,7 +202,7 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
             valor += q * costo;
             h.escribir_texto(13, r, a_texto(rs.campo(p_desc)));
             h.escribir_texto(14, r, a_texto(rs.campo(p_lote)));
-            h.escribir_numero(15, r, a_entero(rs.campo(p_mid)));
+            h.escribir_numero_entero(15, r, a_entero(rs.campo(p_mid)));
             agregar_fila_hoja(h);
         }
         // Closing row.
@@ -331,7 +331,7 @@ int llenar_productos_por_almacen(Hoja& h, const FiltroProductosAlmacen& f, const
         h.set_filas(fila);
         QString unidad = rs.texto(QStringLiteral("uni_des")).trimmed();
         if (unidad.isEmpty()) unidad = QStringLiteral("No tiene");
-        h.escribir_numero(1, fila, fila - 6);
+        h.escribir_numero_entero(1, fila, fila - 6);
         h.escribir_texto(2, fila, codigo);
         h.escribir_texto(3, fila, rs.texto(QStringLiteral("descripcion")));
         h.escribir_texto(4, fila, unidad);
@@ -387,7 +387,7 @@ int llenar_ajustes_periodo(Hoja& h, const FiltroAjustesPeriodo& f, const std::fu
     for (; !rs.eof(); rs.siguiente()) {
         if (avanzar && !avanzar()) break;
         h.set_filas(fila);
-        h.escribir_numero(1, fila, fila - 6);
+        h.escribir_numero_entero(1, fila, fila - 6);
         h.escribir_texto(2, fila, rs.texto(QStringLiteral("codigo")));
         h.escribir_texto(3, fila, rs.texto(QStringLiteral("descripcion")));
         h.escribir_texto(4, fila, rs.texto(QStringLiteral("uni_des")));
@@ -560,7 +560,7 @@ int llenar_salidas_transporte(Hoja& h, const FiltroSalidasTransporte& f) {
             h.escribir_texto(3, r, rs.texto(QStringLiteral("mid_desc_art")));
             numero(h, 4, r, q);
             h.escribir_texto(5, r, quinto);
-            h.escribir_numero(6, r, rs.entero(QStringLiteral("mi_id")));
+            h.escribir_numero_entero(6, r, rs.entero(QStringLiteral("mi_id")));
             h.escribir_texto(7, r, buscar_descripcion_almacen(rs.entero(QStringLiteral("mi_cod_alm"))));
         }
         rs.cerrar();
@@ -674,7 +674,7 @@ int llenar_inventario_documentos(Hoja& h, const FiltroInventarioDocumentos& f, c
         }
         const double precio = f.metodo == 0 ? primero : f.metodo == 1 ? ultimo : promedio;
         h.set_filas(fila);
-        h.escribir_numero(1, fila, fila - 6);
+        h.escribir_numero_entero(1, fila, fila - 6);
         h.escribir_texto(2, fila, codigo);
         h.escribir_texto(3, fila, rs.texto(QStringLiteral("descripcion")));
         const double cifras[] = {inicial, ent, sal, existencia, primero, promedio, ultimo, existencia * precio};

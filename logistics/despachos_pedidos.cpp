@@ -120,7 +120,7 @@ int llenar_lista_despachos(Hoja& h, const FiltroDespachos& f, const std::functio
             const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
             const int numero = rs.entero(QStringLiteral("numero"));
             h.escribir_texto(1, r, tipo);
-            h.escribir_numero(2, r, numero);
+            h.escribir_numero_entero(2, r, numero);
             h.escribir_texto(3, r, f.por_producto ? rs.texto(QStringLiteral("codcli")) + QStringLiteral("     ") +
                                                         rs.texto(QStringLiteral("razonsocial"))
                                                   : rs.texto(QStringLiteral("codart")) + QLatin1Char(' ') +
@@ -181,7 +181,7 @@ void fila_pedido(Hoja& h, int primera_columna, const QString& texto, const Recor
     const double pedido = rs.doble(QStringLiteral("cantidad"));
     const double pendiente = std::max(0.0, pedido - procesada);
     int c = primera_columna;
-    h.escribir_numero(c++, r, rs.entero(QStringLiteral("numero")));
+    h.escribir_numero_entero(c++, r, rs.entero(QStringLiteral("numero")));
     h.escribir_texto(c++, r, rs.texto(QStringLiteral("status")));
     h.escribir_texto(c++, r, rs.fecha(QStringLiteral("fecha_aprobado")).toString(QStringLiteral("dd/MM/yyyy")));
     h.escribir_texto(c++, r, rs.fecha(QStringLiteral("fecha_vence")).toString(QStringLiteral("dd/MM/yyyy")));

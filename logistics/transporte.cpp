@@ -642,7 +642,7 @@ void escribir_linea_relacion(Hoja& h, int fila, const LineaRelacionMateria& l) {
     h.escribir_texto(8, fila, l.conductor);
     h.escribir_texto(9, fila, l.placa);
     h.modificar_estilo(9, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
-    h.escribir_numero(10, fila, l.id);
+    h.escribir_numero_entero(10, fila, l.id);
 }
 
 namespace {

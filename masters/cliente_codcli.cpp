@@ -85,6 +85,7 @@ void elegir_cliente_codcli(QLineEdit* caja) {
         buscar(caja);
         codigo = t.busqueda_codigo;
     }
+    t.busqueda_codigo = codigo;
     if (!codigo.isEmpty()) caja->setText(codigo);
     caja->setFocus();
 }

@@ -82,7 +82,7 @@ void numero(Hoja& h, int c, int f, double v, const QString& formato) {
     con_formato(h, c, f, formato);
 }
 
-void entero(Hoja& h, int c, int f, double v) { numero(h, c, f, v, QStringLiteral("0")); }
+void entero(Hoja& h, int c, int f, double v) { h.escribir_numero_entero(c, f, v); }
 
 void fecha(Hoja& h, int c, int f, const QDate& d) {
     if (!d.isValid()) return;

@@ -297,7 +297,7 @@ void llenar_reporte_solicitudes(Hoja& h, const FiltrosSolicitudes& f, const QStr
             const int id = rs.entero(QStringLiteral("ens_id"));
             const double pedido = rs.doble(QStringLiteral("res_cantidad"));
             const double servido = despachado.value(llave(id, rs.texto(QStringLiteral("res_art"))));
-            h.escribir_numero(1, fi, id);
+            h.escribir_numero_entero(1, fi, id);
             h.escribir_texto(2, fi, rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
             h.escribir_texto(3, fi, rs.texto(QStringLiteral("dpt_des")));
             h.escribir_texto(4, fi, rs.texto(QStringLiteral("res_art")));

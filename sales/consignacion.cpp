@@ -304,31 +304,41 @@ QString validar_abono_especial(const AbonoEspecial& a) {
     if (a.numero.trimmed().isEmpty()) return QStringLiteral("Debe especificar una número de documento");
     if (!a.id_banco.isValid() || a.id_banco.isNull() || a.id_banco.toString().trimmed().isEmpty())
         return QStringLiteral("Debe especificar un banco");
-    // a negative payment would pay the document in the windows that add payments in absolute
-    // value and charge it in the readers that add them as stored
-    if (!std::isfinite(a.monto) || a.monto < 0) return QStringLiteral("Debe especificar un monto a abonar");
+    if (!std::isfinite(a.monto)) return QStringLiteral("Debe especificar un monto a abonar");
     return QString();
 }
 
-int guardar_abono_especial(Conexion& c, const AbonoEspecial& a) {
+int guardar_abono_especial(Conexion& c, const AbonoEspecial& a, SaldoAbono regla) {
     auto texto = [](const QString& t) { return t.isNull() ? QStringLiteral("") : t; };
     const QVariantList valores{texto(a.fp),     texto(a.numero),   a.id_banco,         a.fecha,  a.monto,
                                a.preferencial,  texto(a.concepto), texto(a.tipo_doc), a.num_doc};
     const DocumentoSaldo documento = documento_venta(a.tipo_doc, int(a.num_doc));
     return unidad_de_trabajo(c, [&] {
-        // the document's dollar balance, read again with it locked: its dollar total less what
-        // the other special payments and its credit notes paid and less what was invoiced from
-        // it, the balance the payment window shows (a document not carried in dollars has none
-        // to check)
+        // the document's dollar balance, read again with it locked (a document not carried in
+        // dollars has none to check)
         bloquear_documentos(c, {documento});
         if (a.monto > 0) {
-            const EstadoConsignacion e = estado_consignacion(c, a.tipo_doc, a.num_doc);
-            if (e.total > 0) {
-                const double propio =
-                    a.id == 0 ? 0.0
-                              : doble_consulta(c, QStringLiteral("SELECT ABS(monto) FROM abonone WHERE id = ? AND tipo_doc = ? AND num_doc = ?"),
-                                               {a.id, a.tipo_doc, a.num_doc});
-                exigir_saldo_documento(documento, a.monto, e.saldo() + propio);
+            double total = 0, saldo = 0;
+            QString propio_sql;
+            if (regla == SaldoAbono::Documento) {
+                // less what the special payments and the credit notes paid and what was invoiced
+                // from it: the balance the payment window shows
+                const EstadoConsignacion e = estado_consignacion(c, a.tipo_doc, a.num_doc);
+                total = e.total;
+                saldo = e.saldo();
+                propio_sql = QStringLiteral("SELECT ABS(monto) FROM abonone WHERE id = ? AND tipo_doc = ? AND num_doc = ?");
+            } else {
+                total = doble_consulta(c, QStringLiteral("SELECT COALESCE(SUM(cantidad * dolar_ref), 0) FROM renventa "
+                                                         "WHERE tipo_doc = ? AND numero = ?"),
+                                       {a.tipo_doc, a.num_doc});
+                saldo = total - doble_consulta(c, QStringLiteral("SELECT COALESCE(SUM(monto), 0) FROM abonone WHERE tipo_doc = ? "
+                                                                 "AND num_doc = ?"),
+                                               {a.tipo_doc, a.num_doc});
+                propio_sql = QStringLiteral("SELECT monto FROM abonone WHERE id = ? AND tipo_doc = ? AND num_doc = ?");
+            }
+            if (total > 0) {
+                const double propio = a.id == 0 ? 0.0 : doble_consulta(c, propio_sql, {a.id, a.tipo_doc, a.num_doc});
+                exigir_saldo_documento(documento, a.monto, saldo + propio);
             }
         }
         if (a.id != 0) {
@@ -448,13 +458,8 @@ std::vector<AbonoEspecial> abonos_documento(Conexion& c, const QString& tipo_doc
     return r;
 }
 
-QString repartir_abono_documentos(Conexion& c, const AbonoEspecial& datos, const std::vector<DocumentoCuentaNe>& marcados) {
-    double saldos = 0;
-    for (const DocumentoCuentaNe& d : marcados)
-        if (d.saldo() > 0) saldos += d.saldo();
-    if (!(datos.monto > 0)) return QString();
-    if (std::round(datos.monto * 100) > std::round(saldos * 100))
-        return QStringLiteral("El monto supera el saldo de los documentos seleccionados");
+void repartir_abono_documentos(Conexion& c, const AbonoEspecial& datos, const std::vector<DocumentoCuentaNe>& marcados) {
+    if (!(datos.monto > 0)) return;
     std::vector<DocumentoSaldo> documentos;
     for (const DocumentoCuentaNe& d : marcados)
         documentos.push_back(documento_venta(d.tipo_doc, int(d.numero)));
@@ -470,11 +475,10 @@ QString repartir_abono_documentos(Conexion& c, const AbonoEspecial& datos, const
             a.tipo_doc = d.tipo_doc;
             a.num_doc = d.numero;
             a.monto = std::min(resto, d.saldo());
-            guardar_abono_especial(c, a);
+            guardar_abono_especial(c, a, SaldoAbono::SoloAbonos);
             resto -= d.saldo();
         }
     });
-    return QString();
 }
 
 std::vector<DocumentoAplicado> documentos_aplicados(Conexion& c, const QString& tipo_doc, const QString& numero) {

@@ -92,13 +92,18 @@ struct FilaEstadoCuenta {
 std::vector<FilaEstadoCuenta> estado_cuenta_documento(Conexion& c, const QString& tipo_doc, qlonglong numero);
 
 // The first check a payment fails ("" when it passes): form of payment, number, bank, an amount
-// (a number, not below 0).
+// that is a number (of any sign).
 QString validar_abono_especial(const AbonoEspecial& a);
+// The dollar balance a payment is checked against.
+enum class SaldoAbono {
+    Documento,   // estado_consignacion: less the payments, the credit notes and what was invoiced
+    SoloAbonos,  // the client account's: the dollar total less the special payments as stored
+};
 // Inserts (id 0) or updates the payment in one unit of work; returns its id. The payment must
-// pass the checks. With the document locked, an amount above its dollar balance (its figures of
-// estado_consignacion, this payment's stored amount left out) throws SaldoExcedido
-// (core/negocio/saldo_documento.h) and nothing is saved.
-int guardar_abono_especial(Conexion& c, const AbonoEspecial& a);
+// pass the checks. With the document locked, a positive amount above its dollar balance (this
+// payment's stored amount left out) throws SaldoExcedido (core/negocio/saldo_documento.h) and
+// nothing is saved; a document not carried in dollars has no balance to check.
+int guardar_abono_especial(Conexion& c, const AbonoEspecial& a, SaldoAbono saldo = SaldoAbono::Documento);
 // Deletes the payment and its spread over articles, in one transaction.
 void eliminar_abono_especial(Conexion& c, int id);
 // The saved payment, when it exists.
@@ -136,9 +141,9 @@ std::vector<DocumentoCuentaNe> documentos_cuenta_ne(Conexion& c, const QString& 
 // The payments of one document, newest first.
 std::vector<AbonoEspecial> abonos_documento(Conexion& c, const QString& tipo_doc, qlonglong numero);
 // Spreads a new payment over the checked documents in their order, each getting at most its
-// balance; documents without balance get nothing. Everything in one transaction. Returns ""
-// when written, else the reason nothing was written (the amount exceeds the checked balances).
-QString repartir_abono_documentos(Conexion& c, const AbonoEspecial& datos, const std::vector<DocumentoCuentaNe>& marcados);
+// balance; documents without balance get nothing, and what exceeds the checked balances is not
+// recorded. An amount not above 0 writes nothing. Everything in one transaction.
+void repartir_abono_documentos(Conexion& c, const AbonoEspecial& datos, const std::vector<DocumentoCuentaNe>& marcados);
 
 // ---- documents made from a note
 struct DocumentoAplicado {

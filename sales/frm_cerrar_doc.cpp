@@ -121,29 +121,34 @@ FrmCerrarDoc::FrmCerrarDoc(QWidget* padre) : QDialog(padre)
     todo->addLayout(botones);
 
     const QString ultima = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("CdTd")).toString();
-    try {
-        if (venta_) {
-            DTPDeclaracion->hide();
-            declaracion->hide();
-            DTPVence->setDate(DTPFecha->date().addDays(dias_vencimiento_cierre(t.documento_proveedor, t.fecha_reporte, t.fecha_reporte_hasta)));
-            switch (t.cierre_documento_tipo) {
-            case 0:
-            case 2: cargar_tipos_doc_vendedor(cmbtipodoc, -1, 0, 0, 0, -1, 0, 0, 0, 0); break;
-            case 1:
-            case 3: cargar_tipos_doc_vendedor_entregas(cmbtipodoc, -1, 0, -1); break;
-            default: break;
-            }
-            if (!ultima.isEmpty() && cmbtipodoc->findText(ultima) >= 0)
-                cmbtipodoc->setCurrentText(ultima);
-        } else if (contexto_menu().compra_genera_nota) {
+    // Each step of the opening goes on past a failure of the one before: a series list that
+    // cannot be read stays as far as it got, and the lines are loaded all the same.
+    if (venta_) {
+        DTPDeclaracion->hide();
+        declaracion->hide();
+        DTPVence->setDate(DTPFecha->date().addDays(dias_vencimiento_cierre(t.documento_proveedor, t.fecha_reporte, t.fecha_reporte_hasta)));
+        switch (t.cierre_documento_tipo) {
+        case 0:
+        case 2: cargar_tipos_doc_vendedor(cmbtipodoc, -1, 0, 0, 0, -1, 0, 0, 0, 0); break;
+        case 1:
+        case 3: cargar_tipos_doc_vendedor_entregas(cmbtipodoc, -1, 0, -1); break;
+        default: break;
+        }
+        if (!ultima.isEmpty() && cmbtipodoc->findText(ultima) >= 0)
+            cmbtipodoc->setCurrentText(ultima);
+    } else if (contexto_menu().compra_genera_nota) {
+        try {
             Recordset rs;
             rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_ne <> 0 AND td_venta = 0"));
             for (; !rs.eof(); rs.siguiente())
                 cmbtipodoc->addItem(rs.texto(QStringLiteral("td_tipo")));
-            cmbtipodoc->setCurrentIndex(-1);
-        } else {
-            cargar_tipos_doc_vendedor_fiscales_sin_notas(cmbtipodoc, 0, 0, -1);
+        } catch (const ErrorBD&) {
         }
+        cmbtipodoc->setCurrentIndex(-1);
+    } else {
+        cargar_tipos_doc_vendedor_fiscales_sin_notas(cmbtipodoc, 0, 0, -1);
+    }
+    try {
         cargar_renglones();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

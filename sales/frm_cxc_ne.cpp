@@ -239,6 +239,7 @@ bool FrmCxcNe::eventFilter(QObject* o, QEvent* e) {
                 t.busqueda_codigo.clear();
                 txtCodigo->setText(buscar_en_catalogo(2, txtCodigo->text()));
                 cargar_cliente();
+                cmdVer->setFocus();
                 return true;
             }
         } catch (const std::exception& ex) {
@@ -363,13 +364,12 @@ void FrmCxcNe::guardar_abono() {
             a.num_doc = traspaso().documento_numero.toLongLong();
             // The correction keeps the rate the payment was saved with.
             if (const auto antes = leer_abono_especial(conexion(), id)) a.preferencial = antes->preferencial;
-            guardar_abono_especial(conexion(), a);
+            guardar_abono_especial(conexion(), a, SaldoAbono::SoloAbonos);
         } else {
             std::vector<DocumentoCuentaNe> marcados;
             for (int i = 0; i < Lista->topLevelItemCount(); ++i)
                 if (Lista->topLevelItem(i)->checkState(0) == Qt::Checked) marcados.push_back(docs_[size_t(i)]);
-            const QString error = repartir_abono_documentos(conexion(), a, marcados);
-            if (!error.isEmpty()) return mostrar_advertencia(error);
+            repartir_abono_documentos(conexion(), a, marcados);
         }
     } catch (const std::exception& e) {
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));

@@ -134,6 +134,8 @@ FrmListaPresupuestos::FrmListaPresupuestos(ClaseLista clase, QWidget* padre) : Q
         if (const std::optional<QString> nombre = nombre_cliente_codcli(txtcodcli)) txtNomcli->setText(*nombre);
     };
     instalar_caja_cliente_codcli(txtcodcli, [this, nombre_cliente] {
+        // only a client chosen or named by the text moves on
+        if (traspaso().busqueda_codigo.isEmpty()) return;
         nombre_cliente();
         cmbStatus->setFocus();
     });
@@ -272,7 +274,12 @@ void FrmListaPresupuestos::keyReleaseEvent(QKeyEvent* e)
         if (auto* p = qobject_cast<FrmPresupuesto*>(this)) p->imprimir(true);
         if (auto* d = qobject_cast<FrmDetApdo*>(this)) d->imprimir();
     } else if (e->key() == Qt::Key_F7) {
-        exportar_grid_excel_directorio(this, hoja_);
+        // the quote list exports its report sheet as the report forms do; the layaway list its
+        // printout, which is not named as one
+        if (qobject_cast<FrmPresupuesto*>(this))
+            exportar_reporte_excel(this);
+        else
+            exportar_grid_excel_directorio(this, hoja_);
     }
     QWidget::keyReleaseEvent(e);
 }

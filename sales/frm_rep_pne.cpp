@@ -135,7 +135,8 @@ FrmRepPNE::FrmRepPNE(QWidget* padre) : MarcoReporte(variante_pne(), [this](Marco
         }
     });
     connect(cmbFiltro, &QComboBox::currentIndexChanged, this, &FrmRepPNE::procesarFiltro);
-    connect(cmbEdo, &QComboBox::currentIndexChanged, this, [this] {
+    // the user's choice of a state (click or keys), not the program's own fill at load
+    connect(cmbEdo, &QComboBox::activated, this, [this] {
         try {
             llenar_combo_ciudades(cmbEdo->currentData().toInt());
         } catch (const std::exception&) {

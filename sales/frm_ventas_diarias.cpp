@@ -340,8 +340,7 @@ void FrmVentasDiarias::agregar_fila_venta(int fila, const FilaVentaDiaria& f) {
     if (h.filas() < fila) h.set_filas(fila);
     h.escribir_casilla(1, fila, false);
     h.escribir_texto(2, fila, f.tipo_doc);
-    h.escribir_numero(3, fila, double(f.numero));
-    h.set_formato(3, fila, QStringLiteral("0"));
+    h.escribir_numero_entero(3, fila, double(f.numero));
     h.escribir_texto(4, fila, f.cliente());
     h.escribir_texto(5, fila, f.razonsocial);
     h.escribir_texto(6, fila, f.status);
@@ -454,14 +453,8 @@ void FrmVentasDiarias::facturar() {
         std::vector<FilaVentaDiaria> marcadas;
         for (size_t i = 0; i < filas_.size(); ++i)
             if (lista_->dato(1, int(i) + 2).toBool()) marcadas.push_back(filas_[i]);
-        if (notas_) {
-            const QString error = validar_notas_a_facturar(marcadas);
-            if (!error.isEmpty()) {
-                mostrar_advertencia(error);
-                return;
-            }
-        }
-        renglones_documentos_marcados(marcadas);
+        // the delivery notes hand over every line; the fiscal documents those of existing articles
+        renglones_documentos_marcados(marcadas, !notas_);
     } catch (const std::exception& e) {
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
         return;
@@ -510,7 +503,7 @@ void FrmVentasDiarias::recalcular() {
         return;
     }
     if (!preguntar(QStringLiteral("Este proceso Re-calcula los movimientos descuadrados,¿desea continuar?"))) return;
-    recalcular_documentos_lista(filas_, notas_);
+    recalcular_documentos_lista(filas_);
     VerReporte();
 }
 

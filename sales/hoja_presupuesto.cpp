@@ -134,7 +134,8 @@ bool leer_alto_fila1_presupuesto(double& alto)
     const QVariant v = leer_ajuste(kApp, kSeccion, QStringLiteral("Col1"));
     if (!v.isValid() || v.isNull()) return false;
     double n = 0;
-    if (!leer_numero_regional(v.toString(), n)) return false;
+    if (!leer_numero_regional(v.toString(), n))
+        throw ErrorBD(QStringLiteral("La altura guardada de la fila 1 (Col1) no es un número: ") + v.toString());
     alto = n;
     return true;
 }

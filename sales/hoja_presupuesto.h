@@ -34,7 +34,8 @@ struct OpcionesPresupuesto {
 // leaves its value as it was.
 void leer_opciones_presupuesto(std::initializer_list<std::pair<QString, bool*>> opciones);
 void guardar_opcion_presupuesto(const QString& clave, bool valor);
-// The stored row-1 height ("Col1"); false when none is stored.
+// The stored row-1 height ("Col1"); false when none is stored. A stored text that is no number
+// throws ErrorBD: the build that reads it stops there.
 bool leer_alto_fila1_presupuesto(double& alto);
 void guardar_alto_fila1_presupuesto(double alto);
 

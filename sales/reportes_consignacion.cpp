@@ -337,7 +337,7 @@ void reporte_cxc_al(Conexion& c, Hoja& h, const FiltrosConsignacion& f) {
         const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
         texto(h, 5, fi, fecha_dma(vence), false, true);
         if (vence.isValid()) {
-            h.escribir_numero(6, fi, double(vence.daysTo(corte)));
+            h.escribir_numero_entero(6, fi, double(vence.daysTo(corte)));
             h.modificar_estilo(6, fi, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
         }
         numero(h, 7, fi, m[0]);
@@ -634,7 +634,7 @@ void reporte_resumen_cxc(Conexion& c, Hoja& h, const FiltrosConsignacion& f, boo
         texto(h, 1, fi, por_vendedor ? r.tipo + QLatin1Char(' ') + r.codcli : a_texto(r.vendedor));
         texto(h, 2, fi, por_vendedor ? r.nombre : nombre_completo(r.nombre_ven, r.apellido_ven).trimmed());
         texto(h, 3, fi, r.tipo_doc);
-        h.escribir_numero(4, fi, double(r.numero));
+        h.escribir_numero_entero(4, fi, double(r.numero));
         texto(h, 5, fi, fecha_dma(r.emision));
         texto(h, 6, fi, r.guia.isValid() ? fecha_dma(r.guia) : QStringLiteral("-"), false, true);
         texto(h, 7, fi, fecha_dma(r.vence));
@@ -699,7 +699,7 @@ void reporte_resumen_despachos(Conexion& c, Hoja& h, const FiltrosConsignacion& 
         const double abonado = rs.doble(QStringLiteral("abonado"));
         agregar_fila_hoja(h);
         const int fi = h.filas();
-        h.escribir_numero(1, fi, double(rs.entero_largo(QStringLiteral("numero"))));
+        h.escribir_numero_entero(1, fi, double(rs.entero_largo(QStringLiteral("numero"))));
         h.modificar_estilo(1, fi, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
         texto(h, 2, fi, fecha_dma(rs.fecha(QStringLiteral("fecha"))));
         texto(h, 3, fi, rs.texto(QStringLiteral("tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("codcli")));
@@ -1006,7 +1006,7 @@ void reporte_vendedores_consignacion(Conexion& c, Hoja& h, ReporteVendedores tip
             rs.abrir(c, sql, vd);
             for (; !rs.eof(); rs.siguiente()) {
                 const bool es_nota = rs.texto(QStringLiteral("fp")) == QLatin1String("NC");
-                const double monto = es_nota ? std::abs(rs.doble(QStringLiteral("monto"))) : rs.doble(QStringLiteral("monto"));
+                const double monto = rs.doble(QStringLiteral("monto"));
                 const QDate pago = rs.fecha(QStringLiteral("fecha_pago")), doc = rs.fecha(QStringLiteral("fecha_doc"));
                 total += monto;
                 agregar_fila_hoja(h);
@@ -1015,7 +1015,7 @@ void reporte_vendedores_consignacion(Conexion& c, Hoja& h, ReporteVendedores tip
                 texto(h, 2, fi, rs.texto(QStringLiteral("numero")).trimmed());
                 texto(h, 3, fi, fecha_dma(pago));
                 texto(h, 4, fi, rs.texto(QStringLiteral("tipo_doc")));
-                h.escribir_numero(5, fi, double(rs.entero_largo(QStringLiteral("num_doc"))));
+                h.escribir_numero_entero(5, fi, double(rs.entero_largo(QStringLiteral("num_doc"))));
                 texto(h, 6, fi, fecha_dma(doc));
                 texto(h, 7, fi, rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli")));
                 texto(h, 8, fi, rs.texto(QStringLiteral("nombre")));
@@ -1043,7 +1043,7 @@ void reporte_vendedores_consignacion(Conexion& c, Hoja& h, ReporteVendedores tip
                 agregar_fila_hoja(h);
                 const int fi = h.filas();
                 texto(h, 1, fi, rs.texto(QStringLiteral("tipo_doc")));
-                h.escribir_numero(2, fi, double(rs.entero_largo(QStringLiteral("numero"))));
+                h.escribir_numero_entero(2, fi, double(rs.entero_largo(QStringLiteral("numero"))));
                 texto(h, 3, fi, fecha_dma(rs.fecha(QStringLiteral("fecha_emision"))));
                 texto(h, 4, fi, rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli")));
                 texto(h, 5, fi, rs.texto(QStringLiteral("nombre")));

@@ -136,7 +136,7 @@ std::vector<FilaVentaDiaria> consultar_ventas_diarias(const FiltrosVentasDiarias
                                           "ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = m.mi_cod_alm AND d.mid_tipo_mov = m.mi_tipo_mov "
                                           "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND %1)")
                                .arg(activo);
-    const QString diferencia_cirugia = QStringLiteral("ABS(") + cirugia + QStringLiteral(" - ") + movido + u')';
+    const QString diferencia_cirugia = QStringLiteral("ABS(") + cirugia + QStringLiteral(") - ") + movido;
     const QString sql =
         QStringLiteral(
             "SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, cl.razonsocial, e.status, e.fecha_emision, e.fecha_vence, e.total, "
@@ -343,14 +343,13 @@ int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int alm
         {});
 }
 
-int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas, bool omitir_anulados) {
+int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas) {
     Traspaso& t = traspaso();
     return registrar_documentos_en_lote(
         int(filas.size()),
         [&](int i) {
             const FilaVentaDiaria& f = filas[size_t(i)];
             if (!f.inventario().contains(QLatin1String("Verificar"))) return false;
-            if (omitir_anulados && f.status == QLatin1String("ANULADO")) return false;
             t.documento_tipo = f.tipo_doc;
             t.documento_numero = QString::number(f.numero);
             t.documento_proveedor = f.cliente();
@@ -371,19 +370,7 @@ int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas, bool 
         {});
 }
 
-QString validar_notas_a_facturar(const std::vector<FilaVentaDiaria>& marcadas) {
-    for (const FilaVentaDiaria& f : marcadas) {
-        const QString nota = f.tipo_doc + QLatin1Char(' ') + QString::number(f.numero);
-        if (f.status == QLatin1String("ANULADO")) return QStringLiteral("La nota ") + nota + QStringLiteral(" está anulada");
-        if (!f.asociado().isEmpty() || f.status == QLatin1String("CANCELADO") || f.status == QLatin1String("PROCESADO"))
-            return QStringLiteral("La nota ") + nota + QStringLiteral(" ya fue facturada");
-        if (f.tipo != marcadas.front().tipo || f.codcli != marcadas.front().codcli)
-            return QStringLiteral("Las notas marcadas pertenecen a varios clientes");
-    }
-    return QString();
-}
-
-void renglones_documentos_marcados(const std::vector<FilaVentaDiaria>& marcadas) {
+void renglones_documentos_marcados(const std::vector<FilaVentaDiaria>& marcadas, bool con_articulo) {
     Traspaso& t = traspaso();
     t.renglones_documento.clear();
     t.renglones_documento.emplace_back();  // element 0 is not used: lines are numbered from 1
@@ -394,8 +381,9 @@ void renglones_documentos_marcados(const std::vector<FilaVentaDiaria>& marcadas)
         t.documento_serie = partes.value(2);
         t.documento_dato4 = partes.value(3);
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT r.*, a.multiplo FROM renventa r INNER JOIN articulos a ON r.codart = a.codigo "
-                                "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon"),
+        rs.abrir(con_articulo ? QStringLiteral("SELECT r.*, a.multiplo FROM renventa r INNER JOIN articulos a ON r.codart = a.codigo "
+                                               "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon")
+                              : QStringLiteral("SELECT r.* FROM renventa r WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon"),
                  {f.tipo_doc, f.numero});
         for (; !rs.eof(); rs.siguiente()) {
             RenglonDocumento r;
@@ -410,7 +398,7 @@ void renglones_documentos_marcados(const std::vector<FilaVentaDiaria>& marcadas)
             r.almacen = rs.campo(QStringLiteral("id_cod_alm"));
             r.articulo_principal = rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(';') + rs.texto(QStringLiteral("numero"));
             r.precio_dolar = rs.tiene_campo(QStringLiteral("dolar_ref")) ? rs.doble(QStringLiteral("dolar_ref")) : 0;
-            r.multiplo = rs.doble(QStringLiteral("multiplo"));
+            if (con_articulo) r.multiplo = rs.doble(QStringLiteral("multiplo"));
             t.renglones_documento.push_back(r);
         }
     }

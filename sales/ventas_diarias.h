@@ -89,16 +89,12 @@ int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int alm
 // prices) and it is registered again dated by its lines, in one transaction per document: a
 // document that fails keeps its old movements and the warning box says why. Returns the
 // documents recalculated.
-// With `omitir_anulados` an annulled document is never registered again.
-int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas, bool omitir_anulados = false);
-
-// Why the marked delivery notes cannot be invoiced together ("" when they can): they must be
-// of one client and neither annulled nor already invoiced.
-QString validar_notas_a_facturar(const std::vector<FilaVentaDiaria>& marcadas);
+int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas);
 
 // The lines of the given documents (type, number) as records of renglones_documento, in the
-// order given and read; lines whose article no longer exists are left out. Also hands over
-// the client of the last document through `oculto` of its row.
-void renglones_documentos_marcados(const std::vector<FilaVentaDiaria>& marcadas);
+// order given and read. With `con_articulo`, lines whose article no longer exists are left out
+// and each record takes its article's sale multiple; without it every line of the document is
+// handed over. Also hands over the client of the last document through `oculto` of its row.
+void renglones_documentos_marcados(const std::vector<FilaVentaDiaria>& marcadas, bool con_articulo = true);
 
 }  // namespace morvel

@@ -236,7 +236,7 @@ void disenar_hoja_consolidado(Hoja& hoja) {
         hoja.escribir_texto(9, f, f < 18 ? QStringLiteral("Débito Fiscal") : QStringLiteral("Crédito Fiscal"));
     }
     for (const LineaHoja& l : kLineas) {
-        hoja.escribir_numero(1, l.fila, l.linea);
+        hoja.escribir_numero_entero(1, l.fila, l.linea);
         hoja.escribir_texto(2, l.fila, QString::fromUtf8(l.etiqueta));
         hoja.unir(2, l.fila, 4, 1);
         if (l.item_f) hoja.escribir_texto(6, l.fila, QLatin1String(l.item_f));

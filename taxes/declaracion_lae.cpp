@@ -97,19 +97,18 @@ std::vector<FilaMesLae> leer_periodo_lae(Conexion& c, int mes, int anio) {
 
 void guardar_periodo_lae(Conexion& c, int mes, int anio, const std::vector<FilaMesLae>& filas, const QDate& hoy) {
     unidad_de_trabajo(c, [&] {
-        QDate registro = hoy;
-        {
-            Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT MIN(mes_reg) AS reg FROM mes_lae WHERE mes_id = ? AND mes_anio = ?"), {mes, anio});
-            if (!rs.eof() && !rs.nulo(QStringLiteral("reg"))) registro = rs.fecha(QStringLiteral("reg"));
+        for (const FilaMesLae& f : filas) {
+            const QVariantList montos{redondear(f.mes_ut),  redondear(f.mes_ali), redondear(f.mes_monto), redondear(f.mes_mut),
+                                      redondear(f.mes_reb), redondear(f.mes_ret), redondear(f.mes_pagar), redondear(f.mes_dif)};
+            const int cambiadas = c.ejecutar(
+                QStringLiteral("UPDATE mes_lae SET mes_ut = ?, mes_ali = ?, mes_monto = ?, mes_mut = ?, mes_reb = ?, mes_ret = ?, "
+                               "mes_pagar = ?, mes_dif = ? WHERE mes_lae = ? AND mes_id = ? AND mes_anio = ?"),
+                montos + QVariantList{f.mes_lae, mes, anio});
+            if (cambiadas == 0)
+                c.ejecutar(QStringLiteral("INSERT INTO mes_lae (mes_id, mes_anio, mes_lae, mes_ut, mes_ali, mes_monto, mes_mut, mes_reb, "
+                                          "mes_ret, mes_pagar, mes_dif, mes_reg) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           QVariantList{mes, anio, f.mes_lae} + montos + QVariantList{hoy});
         }
-        c.ejecutar(QStringLiteral("DELETE FROM mes_lae WHERE mes_id = ? AND mes_anio = ?"), {mes, anio});
-        for (const FilaMesLae& f : filas)
-            c.ejecutar(QStringLiteral("INSERT INTO mes_lae (mes_id, mes_anio, mes_lae, mes_ut, mes_ali, mes_monto, mes_mut, mes_reb, "
-                                      "mes_ret, mes_pagar, mes_dif, mes_reg) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {mes, anio, f.mes_lae, redondear(f.mes_ut), redondear(f.mes_ali), redondear(f.mes_monto),
-                        redondear(f.mes_mut), redondear(f.mes_reb), redondear(f.mes_ret), redondear(f.mes_pagar),
-                        redondear(f.mes_dif), registro});
     });
 }
 

@@ -47,9 +47,9 @@ struct FilaMesLae {
 bool periodo_lae_guardado(Conexion& c, int mes, int anio);
 // The saved rows of the period, in class order.
 std::vector<FilaMesLae> leer_periodo_lae(Conexion& c, int mes, int anio);
-// Replaces the period's saved rows by `filas` in one transaction (amounts stored with two
-// decimals). The rows keep the date of the period's first save (`hoy` for a period not saved
-// yet). A failure leaves the former save as it was. Database errors reach the caller.
+// Saves each of `filas` in one transaction (amounts stored with two decimals): the class's row of
+// the period is updated, and inserted dated `hoy` when it has none; rows of other classes stay as
+// they are. A failure leaves the former save as it was. Database errors reach the caller.
 void guardar_periodo_lae(Conexion& c, int mes, int anio, const std::vector<FilaMesLae>& filas, const QDate& hoy);
 // Deletes every saved row of the period.
 void eliminar_periodo_lae(Conexion& c, int mes, int anio);

@@ -86,7 +86,8 @@ FrmRepLae::FrmRepLae(QWidget* padre) : MarcoReporte(variante_rep_lae(), [this](M
     cargar_anios_documentos(cmbAnio);
     cmbMes->setCurrentIndex(anterior);
     connect(cmbMes, &QComboBox::currentIndexChanged, this, &FrmRepLae::cargar_periodo_guardado);
-    connect(cmbAnio, &QComboBox::currentTextChanged, this, &FrmRepLae::cargar_periodo_guardado);
+    // a year chosen from the list (a year typed into the box is taken as it stands)
+    connect(cmbAnio, &QComboBox::activated, this, &FrmRepLae::cargar_periodo_guardado);
     connect(cmdRec, &QPushButton::clicked, this, &FrmRepLae::recalcular);
     cargar_periodo_guardado();
 }
@@ -102,10 +103,6 @@ bool FrmRepLae::periodo() const { return periodo_lae_guardado(conexion(), mes(),
 bool FrmRepLae::mes_elegido() {
     if (mes() < 1 || mes() > 12) {
         mostrar_advertencia(QStringLiteral("Debe seleccionar un mes"));
-        return false;
-    }
-    if (anio() < 1900 || anio() > 9999) {
-        mostrar_advertencia(QStringLiteral("Debe seleccionar un año"));
         return false;
     }
     return true;
@@ -250,16 +247,15 @@ void FrmRepLae::agregar_fila_totales() {
 
 void FrmRepLae::Guardar() {
     if (!mes_elegido()) return;
-    if (filas_clase_ == 0) {
-        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
-        return;
-    }
     Hoja& h = hoja();
+    // the tax unit of the box as it stands at the save
+    double ut = 0;
+    if (!leer_numero_regional(txtUt->text(), ut)) ut = 0;
     std::vector<FilaMesLae> filas;
     for (int r = kPrimeraFila; r < kPrimeraFila + filas_clase_; ++r) {
         FilaMesLae f;
         f.mes_lae = h.texto(1, r);
-        f.mes_ut = ut_;
+        f.mes_ut = ut;
         f.mes_ali = h.numero(3, r);
         f.mes_monto = h.numero(4, r);
         f.mes_mut = h.numero(8, r);
@@ -305,7 +301,6 @@ void FrmRepLae::recalcular() {
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
-    lblFecha->clear();
     VerReporte();
     registrar_auditoria(QStringLiteral("Re-Calculo impuesto municipales periodo ") + nombre_periodo(), this);
 }

@@ -305,7 +305,7 @@ void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLib
     };
     int f = e.fila_actual;
     if (h.filas() < f) h.set_filas(f);
-    h.escribir_numero(1, f, e.numero_operacion);
+    h.escribir_numero_entero(1, f, e.numero_operacion);
     centro(h, 1, f);
     h.escribir_texto(2, f, e.fechas.texto(l.fecha));
     centro(h, 2, f);
@@ -338,7 +338,7 @@ void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLib
         h.escribir_texto(21, fila, l.nro_comp_iva);
         h.escribir_texto(22, fila, l.tipo_doc);
         h.escribir_texto(23, fila, l.fecha_comprobante_iva);
-        h.escribir_numero(24, fila, l.ncre);
+        h.escribir_numero_entero(24, fila, l.ncre);
     };
     if (redondear(l.biva_red, 2) != redondear(l.subtotal - l.texcenta, 2)) {
         e.fila_general_escrita = true;

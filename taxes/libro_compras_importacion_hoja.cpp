@@ -131,7 +131,7 @@ void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras&
     int f = e.fila_actual;
     if (hoja.filas() < f) hoja.set_filas(f);
 
-    hoja.escribir_numero(1, f, e.numero_renglon);
+    hoja.escribir_numero_entero(1, f, e.numero_renglon);
     centro(1, f);
     hoja.escribir_texto(2, f, e.fechas.texto(d.fecha));
     hoja.escribir_texto(3, f, d.cod_exped.trimmed().isEmpty() ? d.tipo + QLatin1Char('-') + d.codigo : d.cod_exped);

@@ -256,7 +256,7 @@ public:
 
         const int f = fila_;
         if (h_.filas() < f) h_.set_filas(f);
-        h_.escribir_numero(1, f, contador_);
+        h_.escribir_numero_entero(1, f, contador_);
         alinear(1, f, AlineacionH::Centro);
         h_.escribir_texto(2, f, fechas_.texto(r.fecha));
         h_.escribir_texto(3, f, r.tipo + QLatin1Char('-') + r.codcli);

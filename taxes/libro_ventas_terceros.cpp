@@ -234,7 +234,7 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
             const auto cifra = [&](int c) { return ajuste ? 0.0 : cuenta(doble(c)); };
             const QString num_fact = en_mascara(texto(c_num_fact), emp.empresa_mask_factura);
 
-            hoja.escribir_numero(1, f, r.documentos);
+            hoja.escribir_numero_entero(1, f, r.documentos);
             centrar(hoja, 1, f);
             hoja.escribir_texto(2, f, fechas.texto(fecha(c_fecha_emision)));
             hoja.escribir_texto(3, f, texto(c_tipo) + QLatin1Char('-') + texto(c_codcli));

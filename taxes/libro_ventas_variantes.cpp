@@ -306,13 +306,13 @@ int llenar_libro_ventas_cf(Hoja& h, const OpcionesLibroVentasAgrupado& o) {
     int f = 9, n = 1;
     for (const Linea& l : lineas) {
         h.set_filas(f);
-        h.escribir_numero(1, f, n);
+        h.escribir_numero_entero(1, f, n);
         alinear(h, 1, f, AlineacionH::Centro);
         h.escribir_texto(2, f, l.fecha.toString(QStringLiteral("dd/MM/yyyy")));
         h.escribir_texto(3, f, l.nombre);
         h.escribir_texto(4, f, QStringLiteral("N/A"));
-        h.escribir_numero(5, f, double(l.inicial));
-        h.escribir_numero(6, f, double(l.final_));
+        h.escribir_numero_entero(5, f, double(l.inicial));
+        h.escribir_numero_entero(6, f, double(l.final_));
         alinear(h, 5, f, AlineacionH::Derecha);
         alinear(h, 6, f, AlineacionH::Derecha);
         h.escribir_texto(7, f, tipo_transaccion_libro(QStringLiteral("PENDIENTE"), false, false));
@@ -375,15 +375,15 @@ int llenar_libro_ventas_mf(Hoja& h, const OpcionesLibroVentasAgrupado& o) {
     int f = 9, n = 1;
     for (const Linea& l : lineas) {
         h.set_filas(f);
-        h.escribir_numero(1, f, n);
+        h.escribir_numero_entero(1, f, n);
         alinear(h, 1, f, AlineacionH::Centro);
         h.escribir_texto(2, f, l.fecha.toString(QStringLiteral("dd/MM/yyyy")));
         h.escribir_texto(3, f, l.maquina);
         h.escribir_texto(4, f, l.nombre);
         h.escribir_texto(5, f, l.codigo);
         h.escribir_texto(6, f, l.z);
-        h.escribir_numero(7, f, double(l.inicial));
-        h.escribir_numero(8, f, double(l.final_));
+        h.escribir_numero_entero(7, f, double(l.inicial));
+        h.escribir_numero_entero(8, f, double(l.final_));
         alinear(h, 7, f, AlineacionH::Derecha);
         alinear(h, 8, f, AlineacionH::Derecha);
         h.escribir_texto(9, f, tipo_transaccion_libro(QStringLiteral("PENDIENTE"), false, false));

@@ -39,6 +39,13 @@ QString columna_a_decimales_sql(const Conexion& c, const QString& expresion, int
     return QStringLiteral("COMO_COLUMNA(%1, %2)").arg(expresion).arg(decimales);
 }
 
+QString redondeo_sql(const Conexion& c, const QString& expresion, int decimales)
+{
+    if (c.es_sqlite())
+        return QStringLiteral("ROUND(%1, %2)").arg(expresion).arg(decimales);
+    return QStringLiteral("ROUND(CAST(%1 AS DECIMAL(30, 10)), %2)").arg(expresion).arg(decimales);
+}
+
 namespace {
 
 // (SQLite: whole units of the fifth decimal added as integers, over 10^5 at the end, a correctly

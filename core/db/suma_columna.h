@@ -38,6 +38,11 @@ QString suma_de_columna_sql(const Conexion& c, const QString& consulta, int deci
 // keeps it at the decimals of its factors): on SQLite through the connection's function
 // COMO_COLUMNA (suma_a_decimales; Null stays Null, a whole number as it is), on MariaDB as it is.
 QString columna_a_decimales_sql(const Conexion& c, const QString& expresion, int decimales = 5);
+// ROUND of an expression of the program's own code to `decimales` decimals, alike on both back
+// ends: SQLite rounds the figure as its decimals read (1.75 * 0.57 to 3 decimals gives 0.998); the
+// server would round the double below that half (0.99749999...) to 0.997, so it is handed the
+// figure as a decimal of ten decimals first.
+QString redondeo_sql(const Conexion& c, const QString& expresion, int decimales);
 
 // The exact sum of figures of five decimals (the values columna_a_decimales_sql gives), the same
 // double in any order of its terms and on both back ends: the nearest double to their decimal

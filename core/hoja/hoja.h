@@ -321,6 +321,9 @@ public:
     // Writing values. A formula starts with "=" (the "=" is optional for escribir_formula).
     void escribir_texto(int columna, int fila, const QString& texto);
     void escribir_numero(int columna, int fila, double valor);
+    // A whole number (a running number, a document number, an id, a count of days): a number
+    // cell in the format "0", so the sheet's number form gives it no decimals.
+    void escribir_numero_entero(int columna, int fila, double valor);
     void escribir_fecha(int columna, int fila, const QDate& fecha);
     void escribir_casilla(int columna, int fila, bool marcada);
     void escribir_formula(int columna, int fila, const QString& formula);
@@ -536,6 +539,12 @@ public:
         decimal_ = decimal;
         miles_ = miles;
     }
+    // The sheet's number form: the format of a number (a stored one or a formula's) whose cell
+    // has no format of its own; empty: General. limpiar() keeps it, as it keeps the separators.
+    const QString& formato_numeros() const { return formato_numeros_; }
+    void set_formato_numeros(const QString& formato);
+    // The format a number in a cell of style `e` is shown in: its own, else the sheet's.
+    const QString& formato_numero(const EstiloCelda& e) const { return e.formato.isEmpty() ? formato_numeros_ : e.formato; }
 
     void agregar_observador(ObservadorHoja* o);
     void quitar_observador(ObservadorHoja* o);
@@ -764,6 +773,7 @@ private:
     Rango seleccion_;
     bool protegida_ = true;
     QChar decimal_ = QLatin1Char(','), miles_ = QLatin1Char('.');
+    QString formato_numeros_;
     bool area_color_formulario_ = false;
     quint64 generacion_ = 1;
     mutable quint64 generacion_repaso_ = 0;
@@ -776,6 +786,7 @@ private:
         double margen = 0;  // room a wrapped one-line text must leave free (its font's line height and a point)
         bool ajustar = false;
         bool formato_simple = false;
+        bool numero_simple = false;  // so is the format its numbers are shown in (the sheet's, when it has none)
     };
     mutable std::vector<AltoEstilo> altos_estilos_;
     const AltoEstilo& alto_estilo(int indice) const {
@@ -823,6 +834,7 @@ public:
     EscritorFila& operator=(const EscritorFila&) = delete;
     void texto(int columna, const QString& texto);
     void numero(int columna, double valor);
+    void numero_entero(int columna, double valor);  // as Hoja::escribir_numero_entero
     void fecha(int columna, const QDate& fecha);
     void formula(int columna, const FormulaDeFilas& formula);
     void formula(int columna, const QString& formula);  // as escribir_formula, which tells its change

@@ -151,6 +151,14 @@ void Hoja::set_area_color_formulario(bool si) {
     estructura_cambiada();
 }
 
+void Hoja::set_formato_numeros(const QString& formato) {
+    if (formato_numeros_ == formato) return;
+    medir_alto_pendiente();
+    formato_numeros_ = formato;
+    altos_estilos_.clear();  // whether a style's numbers are one plain line follows the format
+    estructura_cambiada();
+}
+
 void Hoja::set_filas_fijas(int n) {
     filas_fijas_ = qMax(0, n);
     estructura_cambiada();

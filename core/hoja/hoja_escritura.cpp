@@ -26,6 +26,16 @@ void Hoja::escribir_numero(int columna, int fila, double valor) {
     cambiado(columna, fila);
 }
 
+namespace {
+const char etiqueta_entero = 0;
+void formato_entero(EstiloCelda& e) { e.formato = QStringLiteral("0"); }
+}  // namespace
+
+void Hoja::escribir_numero_entero(int columna, int fila, double valor) {
+    escribir_numero(columna, fila, valor);
+    modificar_estilo(columna, fila, &etiqueta_entero, 0, formato_entero);
+}
+
 bool Hoja::poner_fecha(Celda& c, const QDate& fecha) {
     soltar_texto(c);
     c.dato.poner_fecha(fecha);
@@ -104,6 +114,11 @@ void Hoja::EscritorFila::numero(int columna, double valor) {
     c->tipo = TipoCelda::Numero;
     h_.soltar_formula(*c);
     escrita(columna);
+}
+
+void Hoja::EscritorFila::numero_entero(int columna, double valor) {
+    numero(columna, valor);
+    modificar_estilo(columna, &etiqueta_entero, 0, formato_entero);
 }
 
 void Hoja::EscritorFila::fecha(int columna, const QDate& fecha) {

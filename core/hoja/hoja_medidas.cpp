@@ -493,7 +493,7 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
                 } else {
                     por_valor->bits = bits;
                     por_valor->estilo = ie;
-                    if (const quint32 forma = forma_numero_hoja(n, e.formato)) {
+                    if (const quint32 forma = forma_numero_hoja(n, formato_numero(e))) {
                         c.clase = kForma;
                         c.valor = forma;
                     } else {
@@ -519,7 +519,7 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
                     k.ultima_medida = c;
                     k.ultimo_ancho = ancho;
                 } else {
-                    const QString s = es_numero ? formatear_numero_hoja(n, e.formato, decimal_, miles_)
+                    const QString s = es_numero ? formatear_numero_hoja(n, formato_numero(e), decimal_, miles_)
                                                 : formatear_fecha_hoja(x->dato.toDate(), e.formato);
                     ancho = s.isEmpty() ? -1.0 : medir_texto(fuente(), s) + 4;
                     // a shape stands for its numbers or dates only when the font measures them with their
@@ -672,6 +672,8 @@ const Hoja::AltoEstilo& Hoja::preparar_alto_estilo(int indice) const {
         MedidasFuente& m = medidas_fuente(e);
         a.ajustar = e.ajustar;
         a.formato_simple = !e.formato.contains(QLatin1Char(';')) && ascii_imprimible(e.formato);
+        const QString& fn = formato_numero(e);
+        a.numero_simple = !fn.contains(QLatin1Char(';')) && ascii_imprimible(fn);
         a.margen = m.metricas.height() + 1;
         a.linea = alto_linea(m);
     }
@@ -714,7 +716,7 @@ double Hoja::alto_necesario_celdas(int fila, const Celda* celdas, int hasta) con
         // whose format and separators are plain ASCII, without sections, is one such line too
         // (its text is never empty).
         if (!x.formula) {
-            if (!a.ajustar && x.tipo == TipoCelda::Numero && numeros_ascii && a.formato_simple) {
+            if (!a.ajustar && x.tipo == TipoCelda::Numero && numeros_ascii && a.numero_simple) {
                 alto = qMax(alto, a.linea);
                 continue;
             }

@@ -115,7 +115,7 @@ QString Hoja::texto_sin_formula(const Celda& c) const {
     const EstiloCelda& e = estilos_[size_t(c.estilo)];
     switch (c.tipo) {
     case TipoCelda::Texto: return c.dato.toString();
-    case TipoCelda::Numero: return formatear_numero_hoja(c.dato.toDouble(), e.formato, decimal_, miles_);
+    case TipoCelda::Numero: return formatear_numero_hoja(c.dato.toDouble(), formato_numero(e), decimal_, miles_);
     case TipoCelda::Fecha: return formatear_fecha_hoja(c.dato.toDate(), e.formato);
     default: return QString();
     }
@@ -128,7 +128,7 @@ QString Hoja::texto(int columna, int fila) const {
     const EstiloCelda& e = estilos_[size_t(c->estilo)];
     ValorHoja v = evaluar_celda(columna, fila);
     switch (v.tipo) {
-    case ValorHoja::Tipo::Numero: return formatear_numero_hoja(v.numero, e.formato, decimal_, miles_);
+    case ValorHoja::Tipo::Numero: return formatear_numero_hoja(v.numero, formato_numero(e), decimal_, miles_);
     case ValorHoja::Tipo::Logico: return v.logico ? QStringLiteral("VERDADERO") : QStringLiteral("FALSO");
     case ValorHoja::Tipo::Texto:
     case ValorHoja::Tipo::Error: return v.texto;

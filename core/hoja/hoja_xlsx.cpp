@@ -188,7 +188,7 @@ public:
         if (h_.es_formula(c, f) && filas_omitidas_) {
             // rows were left out: the references would point elsewhere, so the result goes alone
             const ValorHoja v = h_.valor(c, f);
-            if (v.tipo == ValorHoja::Tipo::Numero) r = worksheet_write_number(ws, fila, col, mostrado(v.numero, ie), fmt);
+            if (v.tipo == ValorHoja::Tipo::Numero) r = worksheet_write_number(ws, fila, col, mostrado(v.numero, ie), formato_numero(ie, fmt));
             else if (v.tipo == ValorHoja::Tipo::Logico) r = worksheet_write_boolean(ws, fila, col, v.logico ? 1 : 0, fmt);
             else {
                 QByteArray s = v.texto.toUtf8();
@@ -199,7 +199,7 @@ public:
             QByteArray texto = (QLatin1Char('=') + escribir_formula(*arbol)).toUtf8();
             ValorHoja v = h_.valor(c, f);
             if (v.tipo == ValorHoja::Tipo::Numero) {
-                r = worksheet_write_formula_num(ws, fila, col, texto.constData(), fmt, mostrado(v.numero, ie));
+                r = worksheet_write_formula_num(ws, fila, col, texto.constData(), formato_numero(ie, fmt), mostrado(v.numero, ie));
             } else if (v.tipo == ValorHoja::Tipo::Logico) {
                 r = worksheet_write_formula_num(ws, fila, col, texto.constData(), fmt, v.logico ? 1 : 0);
             } else {
@@ -223,7 +223,7 @@ public:
             }
             case TipoCelda::Numero: {
                 double v = h_.dato(c, f).toDouble();
-                if (std::isfinite(v)) r = worksheet_write_number(ws, fila, col, mostrado(v, ie), fmt);
+                if (std::isfinite(v)) r = worksheet_write_number(ws, fila, col, mostrado(v, ie), formato_numero(ie, fmt));
                 break;
             }
             case TipoCelda::Fecha:
@@ -245,7 +245,16 @@ public:
 
     // A number as its cell shows it (the decimals of its format): the file holds what the sheet
     // showed, not the binary remainders of the sums behind it.
-    double mostrado(double v, int indice_estilo) const { return valor_mostrado_hoja(v, h_.estilo_por_indice(indice_estilo).formato); }
+    double mostrado(double v, int indice_estilo) const {
+        return valor_mostrado_hoja(v, h_.formato_numero(h_.estilo_por_indice(indice_estilo)));
+    }
+
+    // The format of a number in a cell of style `indice` (`fmt` its own): with no number format
+    // of its own, the style with the sheet's number form.
+    lxw_format* formato_numero(int indice, lxw_format* fmt) {
+        if (h_.formato_numeros().isEmpty() || !h_.estilo_por_indice(indice).formato.isEmpty()) return fmt;
+        return formato_tipado(indice, h_.formato_numeros());
+    }
 
     lxw_error insertar_imagen(lxw_worksheet* ws, int c, int f) {
         imagenes_.push_back(h_.imagen(c, f));

@@ -1,6 +1,7 @@
 #include "core/negocio/libros_fiscales.h"
 
 #include "core/db/recordset.h"
+#include "core/db/suma_columna.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/igtf.h"
@@ -360,9 +361,7 @@ double monto_libro(double valor)
 
 QString monto_libro_sql(const QString& expresion)
 {
-    if (conexion().es_sqlite())
-        return QStringLiteral("ROUND(") + expresion + QStringLiteral(", 2)");
-    return QStringLiteral("ROUND(CAST(") + expresion + QStringLiteral(" AS DECIMAL(30, 10)), 2)");
+    return redondeo_sql(conexion(), expresion, 2);
 }
 
 std::vector<ParteIvaVenta> partes_iva_venta(const MontosIvaVenta& m)

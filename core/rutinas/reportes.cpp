@@ -142,9 +142,10 @@ void bloquear_hoja_reporte(Hoja& g) {
 
 void preparar_encabezado_reporte(Hoja& g, const QString& titulo, int columnas_direccion, bool logo, int logo_columna,
                                  int logo_columnas, int logo_fila, int logo_filas, bool unir_direccion, int decimales) {
-    Q_UNUSED(decimales);  // number cells carry their own format
     g.impresion().imprimir_borde = false;
     g.set_separadores(QLatin1Char('.'), QLatin1Char(','));
+    // a number written without a format of its own shows the given decimals and the thousands
+    g.set_formato_numeros(formato_hoja_decimales(decimales));
     g.set_area_color_formulario(true);  // beyond the last row and column, the form's own colour
     // the report writes its own titles: no letters or row numbers around it
     g.set_encabezados_visibles(false);
@@ -269,10 +270,11 @@ int decimales_mascara(const QString& mascara) {
     return punto < 0 ? 0 : int(mascara.size() - punto - 1);
 }
 
-QString formato_hoja_mascara(const QString& mascara) {
-    const int d = decimales_mascara(mascara);
-    return d > 0 ? QStringLiteral("#,##0.") + QString(d, QLatin1Char('0')) : QStringLiteral("#,##0");
+QString formato_hoja_decimales(int decimales) {
+    return decimales > 0 ? QStringLiteral("#,##0.") + QString(decimales, QLatin1Char('0')) : QStringLiteral("#,##0");
 }
+
+QString formato_hoja_mascara(const QString& mascara) { return formato_hoja_decimales(decimales_mascara(mascara)); }
 
 double redondeado_mascara(double valor, const QString& mascara) {
     const double escala = std::pow(10.0, decimales_mascara(mascara));

@@ -58,8 +58,10 @@ void escribir_total_general_reporte(Hoja& grilla, int columna_etiqueta, int anch
 // the title, bold and locked, from column 1 (with the logo, from the column after
 // `logo_columnas`, the logo spanning `logo_columna`.. `logo_columnas` and rows `logo_fila`..
 // `logo_filas`). `columnas_direccion` with `unir_direccion` spans and wraps the address.
-// The sheet takes the decimal point "." and the thousands separator ","; the view paints the area
-// beyond the last row and column in the form's colour.
+// The sheet takes the decimal point "." and the thousands separator ",", and shows a number
+// whose cell has no format of its own with `decimales` decimals and the thousands (so a report
+// gives its whole numbers, counters and ids their own format); the view paints the area beyond
+// the last row and column in the form's colour.
 void preparar_encabezado_reporte(Hoja& grilla, const QString& titulo, int columnas_direccion, bool logo, int logo_columna,
                                  int logo_columnas, int logo_fila, int logo_filas, bool unir_direccion, int decimales);
 // The per-worker reports (sales per seller, per installer, per collector) share an eight-column
@@ -74,6 +76,8 @@ void escribir_fila_reporte_trabajador(Hoja& grilla, const QDate& fecha, const QS
                                       bool total, int mostrar_fecha, int fila, NumerosEnMascara* montos = nullptr);
 // The sheet number format of a display mask ("###,###.00" gives "#,##0.00").
 QString formato_hoja_mascara(const QString& mascara);
+// The sheet number format of `decimales` decimals with the thousands shown (2 gives "#,##0.00").
+QString formato_hoja_decimales(int decimales);
 // Decimals shown by a display mask.
 int decimales_mascara(const QString& mascara);
 // The value as the mask shows it: rounded to its decimals.

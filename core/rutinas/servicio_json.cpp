@@ -60,10 +60,9 @@ std::optional<nlohmann::ordered_json> enviar_json_servicio(const QString& direcc
     const QNetworkReply::NetworkError e = r->error();
     const QString descripcion = r->errorString();
     r->deleteLater();
-    if ((estado > 0 && (estado < 200 || estado >= 300)) || (e != QNetworkReply::NoError && estado == 0)) {
-        QString motivo = estado > 0 ? QStringLiteral("El servicio respondió con el estado HTTP %1").arg(estado) : descripcion;
-        return fallar(motivo);
-    }
+    // Only a reply that never came is a failure here: whatever the status, the reply's text is
+    // read as the service's answer.
+    if (e != QNetworkReply::NoError && estado == 0) return fallar(descripcion);
     nlohmann::ordered_json j;
     try {
         j = nlohmann::ordered_json::parse(respuesta.toStdString());

@@ -393,7 +393,7 @@ void escribir_pagos_del_mes(Hoja& h, const PagosDelMes& p, const QDate& desde, c
         for (const ConceptoPago& k : pp.conceptos) {
             nueva_fila(h, fila);
             h.escribir_texto(1, fila, QStringLiteral("    ") + k.concepto);
-            h.escribir_numero(2, fila, k.movimientos);
+            h.escribir_numero_entero(2, fila, k.movimientos);
             escribir_monto(h, 3, fila, k.monto);
         }
         nueva_fila(h, fila);

@@ -156,7 +156,7 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
     });
     h.set_filas_fijas(6);
     h.set_filas(7);
-    for (int i = 1; i <= L; ++i) h.escribir_numero(i, 7, longitudes[i - 1]);
+    for (int i = 1; i <= L; ++i) h.escribir_numero_entero(i, 7, longitudes[i - 1]);
     h.ocultar_fila(7);
     for (int col = 1; col <= columnas; ++col) h.set_ancho_columna(col, col < L ? 8 : col == L ? 35 : 11);
     h.set_ancho_columna(columnas, 0);
@@ -242,7 +242,7 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
             const int g = std::min(255, 200 + 10 * int(k.codigo.size()));
             h.modificar_estilo(Rango{1, r, columnas, r}, [&](EstiloCelda& e) { e.color_fondo = QColor(g, g, g); });
         }
-        h.escribir_numero(columnas, r, k.movimiento ? -1 : 0);
+        h.escribir_numero_entero(columnas, r, k.movimiento ? -1 : 0);
         if (nivel < L && !k.movimiento) abiertas.push_back({nivel, texto, k.codigo});
         if (avanzar && !avanzar()) return true;
     }

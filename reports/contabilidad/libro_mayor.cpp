@@ -236,7 +236,7 @@ void encabezado_niveles(Hoja& h, const OpcionesLibroMayor& o, bool folio) {
     });
     h.set_filas_fijas(6);
     h.set_filas(7);
-    for (int i = 1; i <= L; ++i) h.escribir_numero(i, 7, o.longitudes.value(i - 1));
+    for (int i = 1; i <= L; ++i) h.escribir_numero_entero(i, 7, o.longitudes.value(i - 1));
     h.ocultar_fila(7);
     for (int i = 1; i < L; ++i) h.set_ancho_columna(i, general ? 8 : 2);
     h.set_ancho_columna(L, 35);
@@ -413,7 +413,7 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
             saldo += cv.aplicar(d) - cv.aplicar(a);
             h.escribir_texto(9, fila, parte);
             h.escribir_texto(10, fila, modulo);
-            h.escribir_numero(11, fila, a_entero(rs.campo(c_id)));
+            h.escribir_numero_entero(11, fila, a_entero(rs.campo(c_id)));
             if (!seguir(avanzar)) return;
         }
         ++fila;

@@ -361,7 +361,7 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                 w.texto(4, pago);
                 w.texto(5, l.codart);
                 w.texto(6, l.desc_art);
-                w.numero(7, dias_atraso(vence, pago, f.hoy));
+                w.numero_entero(7, dias_atraso(vence, pago, f.hoy));
                 w.texto(8, l.nro_orden);
                 w.texto(9, l.status.toUpper());
                 w.texto(10, vence == emision ? contado : credito);

@@ -53,11 +53,13 @@ std::vector<Linea> lineas_asiento(const QString& numero) {
     return r;
 }
 
-// The lines, as "account debit/credit" texts, compared with the expected ones in order.
-void comparar_lineas(const QString& numero, const QStringList& esperadas) {
+// The lines, as "account debit/credit" texts with `decimales` decimals, compared with the
+// expected ones in order.
+void comparar_lineas(const QString& numero, const QStringList& esperadas, int decimales = 2) {
     const std::vector<Linea> l = lineas_asiento(numero);
     QStringList reales;
-    for (const Linea& x : l) reales << QStringLiteral("%1 %2/%3").arg(x.cuenta).arg(x.debe, 0, 'f', 2).arg(x.haber, 0, 'f', 2);
+    for (const Linea& x : l)
+        reales << QStringLiteral("%1 %2/%3").arg(x.cuenta).arg(x.debe, 0, 'f', decimales).arg(x.haber, 0, 'f', decimales);
     QCOMPARE(reales, esperadas);
 }
 
@@ -291,35 +293,73 @@ private slots:
         QCOMPARE(lineas_asiento(g.numeros.value(0))[1].descripcion, QStringLiteral("FV 1/Cliente Uno"));
     }
 
-    // Sales lines that come to fractions of a cent: each to its cent, and the cent their rounding
-    // leaves against the document's total goes to the line rounded down most, so the entry
-    // balances; a document whose total is off by more cents than it has lines is posted all the
-    // same, with its difference (the journal browser lists it among the unbalanced entries).
-    void lineas_de_venta_al_centimo() {
+    // Sales lines that come to fractions of a cent, less a 10 % discount: each line is written with
+    // all its decimals, the total and the IVA as the list shows them, the IVA withheld as worked
+    // out; the 0.00073 by which the voucher does not balance stays in it.
+    void lineas_de_venta_con_sus_decimales() {
         Venta v;
-        v.total = 19.01;  // 10.0035 + 5.0034 + 2.0034 = 17.0103, and 2.00 of IVA
-        v.tiva = 2;
+        v.total = 16.8793;  // shown as 16,88
+        v.tiva = 1.57;
+        v.porc_dcto = 10;
+        v.porc_ret_iva = 75;
+        v.fecha_iva = kMarzo;
         venta(v);
-        renglon_venta(QStringLiteral("FV"), 1, "A1", "Uno", 1.5, 6.669);
-        renglon_venta(QStringLiteral("FV"), 1, "A1", "Dos", 2, 2.5017);
-        renglon_venta(QStringLiteral("FV"), 1, "A2", "Tres", 3, 0.6678);
-        Venta otra = v;
-        otra.numero = 2;
-        otra.total = 19.06;
-        venta(otra);
-        renglon_venta(QStringLiteral("FV"), 2, "A1", "Uno", 1.5, 6.669);
-        renglon_venta(QStringLiteral("FV"), 2, "A1", "Dos", 2, 2.5017);
-        renglon_venta(QStringLiteral("FV"), 2, "A2", "Tres", 3, 0.6678);
+        renglon_venta(QStringLiteral("FV"), 1, "A1", "Uno", 1.5, 6.669);   // 10.0035
+        renglon_venta(QStringLiteral("FV"), 1, "A1", "Dos", 2, 2.5017);    // 5.0034
+        renglon_venta(QStringLiteral("FV"), 1, "A2", "Tres", 3, 0.6678);   // 2.0034
 
-        const ResultadoContabilizacion r = contabilizar_filas(conexion(), QStringLiteral("Ventas"), listar(QStringLiteral("Ventas"), 3),
-                                                              PeriodoContable{3, 2024, false});
+        const ResultadoContabilizacion r = contabilizar(QStringLiteral("Ventas"), 3);
         QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
-        QCOMPARE(r.numeros.size(), 2);
-        comparar_lineas(r.numeros[0], {QStringLiteral("1102 19.01/0.00"), QStringLiteral("4101 0.00/10.01"), QStringLiteral("4101 0.00/5.00"),
-                                       QStringLiteral("4101 0.00/2.00"), QStringLiteral("2102 0.00/2.00")});
-        comparar_lineas(r.numeros[1], {QStringLiteral("1102 19.06/0.00"), QStringLiteral("4101 0.00/10.00"), QStringLiteral("4101 0.00/5.00"),
-                                       QStringLiteral("4101 0.00/2.00"), QStringLiteral("2102 0.00/2.00")});
-        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 2")), r.numeros[1]);
+        comparar_lineas(r.numeros.value(0),
+                        {QStringLiteral("1102 15.70250/0.00000"), QStringLiteral("4101 0.00000/9.00315"),
+                         QStringLiteral("4101 0.00000/4.50306"), QStringLiteral("4101 0.00000/1.80306"),
+                         QStringLiteral("2102 0.00000/1.57000"), QStringLiteral("1103 1.17750/0.00000")},
+                        5);
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 1")), r.numeros.value(0));
+    }
+
+    // A purchase whose lines carry three decimals (and a split of 33.33 % three times): the lines
+    // are written as composed, and only then is a difference below 5 taken off the first debit
+    // line (debits above credits) or the last credit line (credits above debits); a difference of
+    // 5 or more stays.
+    void diferencia_del_voucher_de_compra_data() {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("a1");
+        QTest::addColumn<double>("a2");
+        QTest::addColumn<bool>("tercios");
+        QTest::addColumn<QStringList>("esperadas");
+        QTest::newRow("debe 0,004") << 100.0 << 50.502 << 49.502 << false
+                                    << QStringList{"2101 0.00000/100.00000", "5201 50.49800/0.00000", "5202 49.50200/0.00000"};
+        QTest::newRow("haber 0,03") << 100.03 << 50.002 << 49.998 << false
+                                    << QStringList{"2101 0.00000/100.00000", "5201 50.00200/0.00000", "5202 49.99800/0.00000"};
+        QTest::newRow("tercios") << 100.5 << 100.5 << 0.0 << true
+                                 << QStringList{"2101 0.00000/100.48995", "5201 33.49665/0.00000", "5202 33.49665/0.00000",
+                                                "5203 33.49665/0.00000"};
+        QTest::newRow("debe 5") << 100.0 << 52.502 << 52.498 << false
+                                << QStringList{"2101 0.00000/100.00000", "5201 52.50200/0.00000", "5202 52.49800/0.00000"};
+        QTest::newRow("haber 7") << 107.0 << 50.002 << 49.998 << false
+                                 << QStringList{"2101 0.00000/107.00000", "5201 50.00200/0.00000", "5202 49.99800/0.00000"};
+    }
+    void diferencia_del_voucher_de_compra() {
+        QFETCH(double, total);
+        QFETCH(double, a1);
+        QFETCH(double, a2);
+        QFETCH(bool, tercios);
+        QFETCH(QStringList, esperadas);
+        Compra k;
+        k.total = total;
+        compra(k);
+        renglon_compra(k.numero, "A1", 1, a1, 0);
+        if (a2 != 0) renglon_compra(k.numero, "A2", 1, a2, 0);
+        if (tercios)
+            for (const char* cta : {"5201", "5202", "5203"})
+                insertar_fila(QStringLiteral("art_cc"), {{"tipo_doc", QStringLiteral("FC")}, {"numero", k.numero}, {"codprov", QStringLiteral("P1")},
+                                                         {"cod_art", QStringLiteral("A1")}, {"cta_cble", QString::fromLatin1(cta)},
+                                                         {"id_cc", 1}, {"porc", 33.33}, {"fecha", k.fecha}, {"descripcion", QStringLiteral("")}});
+        const ResultadoContabilizacion r = contabilizar(QStringLiteral("Compras"), 3);
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        comparar_lineas(r.numeros.value(0), esperadas, 5);
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enccompra")), r.numeros.value(0));
     }
 
     // Lines of one account whose amounts cancel out (0.1 + 0.2 - 0.3, which the float addition

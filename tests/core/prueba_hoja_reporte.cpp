@@ -7,6 +7,7 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
+#include "tests/support/celdas_prueba.h"
 #include "tests/support/morvel_test.h"
 
 #include <QImage>
@@ -97,6 +98,44 @@ private slots:
             // the cells themselves keep their own background
             QVERIFY(img.pixelColor(3, 3) != QColor(10, 200, 30));
         }
+    }
+
+    // The heading gives the whole sheet its number form: a number without a format of its own (a
+    // stored one or a formula's) shows the given decimals and the thousands, on the sheet and in
+    // the exported workbook; a cell's own format and a whole number stay as they are, and so does
+    // a text of digits. A sheet the heading did not prepare keeps the general form.
+    void forma_de_numeros_del_encabezado_data() {
+        QTest::addColumn<bool>("encabezado");
+        QTest::addColumn<int>("decimales");
+        QTest::addColumn<QStringList>("esperadas");
+        const QString propia = QStringLiteral("B6 #,##0.0000 1234.5678 1,234.5678");
+        const QString entero = QStringLiteral("C6 0 1234 1234");
+        const QString texto = QStringLiteral("E6  12 12");
+        QTest::newRow("dos decimales") << true << 2
+                                       << QStringList{"A6 #,##0.00 1234.57 1,234.57", propia, entero, "D6 #,##0.00 2469.13 2,469.13", texto};
+        QTest::newRow("tres decimales") << true << 3
+                                        << QStringList{"A6 #,##0.000 1234.567 1,234.567", propia, entero,
+                                                       "D6 #,##0.000 2469.134 2,469.134", texto};
+        QTest::newRow("sin decimales") << true << 0 << QStringList{"A6 #,##0 1235 1,235", propia, entero, "D6 #,##0 2469 2,469", texto};
+        QTest::newRow("sin encabezado") << false << 2
+                                        << QStringList{"A6  1234.567 1234,567", "B6 #,##0.0000 1234.5678 1.234,5678", entero,
+                                                       "D6  2469.134 2469,134", texto};
+    }
+    void forma_de_numeros_del_encabezado() {
+        QFETCH(bool, encabezado);
+        QFETCH(int, decimales);
+        QFETCH(QStringList, esperadas);
+        Hoja h;
+        dimensionar_hoja_reporte(h, 6, 5);
+        h.escribir_numero(1, 6, 1234.567);
+        h.escribir_numero(2, 6, 1234.5678);
+        h.set_formato(2, 6, QStringLiteral("#,##0.0000"));
+        h.escribir_numero_entero(3, 6, 1234);
+        h.escribir_formula(4, 6, QStringLiteral("=A6*2"));
+        h.escribir_texto(5, 6, QStringLiteral("12"));
+        if (encabezado) preparar_encabezado_reporte(h, QStringLiteral("T"), 2, false, 1, 1, 2, 3, false, decimales);
+        QCOMPARE(celdas_exportadas(h, {{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}}), esperadas);
+        QCOMPARE(h.tipo(5, 6), TipoCelda::Texto);
     }
 
     // Locking a report, bordering blocks and the house cell writers work each style change out

@@ -180,8 +180,20 @@ private slots:
         QCOMPARE(s.peticiones, 3);
     }
 
-    // A status other than 2xx, a reply that is not a JSON object, or no reply in time: the
-    // warning box and no page.
+    // Whatever the status, the reply's text is the answer: a JSON object sent with an error
+    // status still opens the page.
+    void estado_no_examinado()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        factura();
+        ServidorProcesos s(500, R"({"estado":"error"})");
+        enviar_documento_web(QStringLiteral("FV"), QStringLiteral("123"));
+        QCOMPARE(s.peticiones, 1);
+        QCOMPARE(lanzador_prueba().iniciados.size(), 1);
+    }
+
+    // A reply that is not a JSON object (whatever its status), or no reply in time: the warning
+    // box and no page.
     void fallas_sin_pagina()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -192,7 +204,7 @@ private slots:
             bool mudo;
             const char* mensaje;
         } casos[] = {
-            {500, R"({"estado":"error"})", false, "500"},
+            {500, "<html>error</html>", false, "JSON"},
             {204, "", false, "JSON"},
             {200, "<html>procesado</html>", false, "JSON"},
             {200, "[1,2]", false, "objeto JSON"},

@@ -315,7 +315,8 @@ private slots:
         OpcionesReporteObras o;
         o.resumido = false;
         o.hasta = kDia;
-        // the rows of the stock section of each work: every column's text
+        // the rows of the stock section of each work: every column's text, the figures with the
+        // sheet's two decimals
         auto almacen = [&h] {
             QMap<QString, QStringList> r;
             QString obra;
@@ -335,9 +336,9 @@ private slots:
         };
         llenar_reporte_obras(h, o);
         QCOMPARE(almacen().value("Galpón Norte"),
-                 (QStringList{"Tubos|INV 3|29/01/2026|1|10|10|0|10", "Cemento|INV 4|29/01/2026|-4|7|-28|0|-28",
-                              "Tubos|INV 5|10/03/2026|-2|10|-20|0|-20", "Alambre|INV 5|10/03/2026|-1|5|-5|0|-5"}));
-        QCOMPARE(almacen().value("Torre Sur"), (QStringList{"Cabillas|INV 5|10/03/2026|-3|20|-60|0|-60"}));
+                 (QStringList{"Tubos|INV 3|29/01/2026|1.00|10.00|10.00|0.00|10.00", "Cemento|INV 4|29/01/2026|-4.00|7.00|-28.00|0.00|-28.00",
+                              "Tubos|INV 5|10/03/2026|-2.00|10.00|-20.00|0.00|-20.00", "Alambre|INV 5|10/03/2026|-1.00|5.00|-5.00|0.00|-5.00"}));
+        QCOMPARE(almacen().value("Torre Sur"), (QStringList{"Cabillas|INV 5|10/03/2026|-3.00|20.00|-60.00|0.00|-60.00"}));
         o.obra = torre;
         llenar_reporte_obras(h, o);
         QCOMPARE(almacen().keys(), QStringList{"Torre Sur"});
@@ -345,8 +346,8 @@ private slots:
         o.obra = 0;
         o.resumido = true;
         llenar_reporte_obras(h, o);
-        QCOMPARE(almacen().value("Galpón Norte"), (QStringList{"01/2026|INV|Almacen|-18", "03/2026|INV|Almacen|-25"}));
-        QCOMPARE(almacen().value("Torre Sur"), (QStringList{"03/2026|INV|Almacen|-60"}));
+        QCOMPARE(almacen().value("Galpón Norte"), (QStringList{"01/2026|INV|Almacen|-18.00", "03/2026|INV|Almacen|-25.00"}));
+        QCOMPARE(almacen().value("Torre Sur"), (QStringList{"03/2026|INV|Almacen|-60.00"}));
     }
 
     // By month, sums of fractional amounts the float addition leaves off their decimals (0.1 + 0.2

@@ -143,7 +143,7 @@ private slots:
     }
 
     // An image that does not arrive: the warning with its reason, then the dialog without a
-    // picture, whose code is still sent.
+    // picture, whose code is still sent; or, for a form that reports the failure itself, the end.
     void imagen_que_no_llega()
     {
         ServicioSinImagen servicio;
@@ -153,6 +153,12 @@ private slots:
         const auto r = consultar_rif(servicio, "J", "999", false, error);
         QVERIFY(r && !r->existe);
         QCOMPARE(servicio.codigo_enviado, QStringLiteral("k9"));
+
+        // a form that says every failure of the page in its own words: no box, no dialog, no search
+        ServicioSinImagen otro;
+        QVERIFY(!consultar_rif(otro, "J", "999", true, error, false));
+        QCOMPARE(error, QStringLiteral("La imagen de validación no llegó"));
+        QVERIFY(otro.codigo_enviado.isEmpty());
     }
 
     // Without a reachable server, or with one that never answers, the lookup says so.

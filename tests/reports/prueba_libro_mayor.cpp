@@ -13,6 +13,7 @@
 #include "reports/contabilidad/libro_mayor.h"
 #include "reports/registro_reportes.h"
 #include "tests/accounting/apoyo_contable.h"
+#include "tests/support/celdas_prueba.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/vistas_prueba.h"
 
@@ -180,6 +181,9 @@ private slots:
         QCOMPARE(valor(cuenta_auditoria, {auditoria}).toInt(), 1);
         QCOMPARE(f->hoja().texto(2, 8), texto(QStringLiteral("SELECT as_numero FROM enc_asiento WHERE as_fecha >= ? AND as_fecha < ?"),
                                              {kDia, kDia.addDays(1)}));
+        // the entry's id in its hidden column is a whole number, on the sheet and in the workbook
+        const QString id = texto(QStringLiteral("SELECT as_id FROM enc_asiento WHERE as_fecha >= ? AND as_fecha < ?"), {kDia, kDia.addDays(1)});
+        QCOMPARE(celdas_exportadas(f->hoja(), {{11, 8}}), QStringList{QStringLiteral("K8 0 ") + id + QLatin1Char(' ') + id});
         // The real entry form opens loaded on that entry.
         QString visto;
         guion().responder_modal(

@@ -5,6 +5,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "core/valores.h"
 #include "inventory/existencia_fecha.h"
 #include "sales/acciones_venta.h"
 #include "sales/consignacion.h"
@@ -200,8 +201,9 @@ private slots:
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("-3,00"));
         QCOMPARE(f.reporte().numero(7, f.reporte().filas()), -3.0);  // "Pendiente"
 
-        // Refused: an amount that is no number or is negative; an amount of 0 is saved.
-        for (const char* monto : {"-4", "x", ""}) {
+        // Refused: an amount that is no number; an amount of 0 is saved, a negative one as typed,
+        // adding its absolute value to "Abonado".
+        for (const char* monto : {"x", ""}) {
             f.cmbFp->setCurrentIndex(0);
             f.txtNumero->setText("123");
             f.cmbBanco->setCurrentIndex(f.cmbBanco->findText("Caja Principal"));
@@ -218,6 +220,15 @@ private slots:
         f.cmdAdd->click();
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '120' AND monto = 0"), 1);
         QCOMPARE(f.txtAbono->text(), QStringLiteral("13,00"));
+        f.cmbFp->setCurrentIndex(0);
+        f.txtNumero->setText("121");
+        f.cmbBanco->setCurrentIndex(f.cmbBanco->findText("Caja Principal"));
+        f.txtMonto->setText("-4");
+        f.cmdAdd->click();
+        QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '121'").toDouble(), -4.0);
+        QCOMPARE(f.txtAbono->text(), QStringLiteral("17,00"));
+        conexion().ejecutar("DELETE FROM abonone WHERE numero = '121'");
+        f.cargar_estado_cuenta();
         const auto abonar = [&f](const char* monto) {
             f.cmbFp->setCurrentIndex(0);
             f.txtNumero->setText("123");
@@ -319,12 +330,15 @@ private slots:
         QCOMPARE(docs.size(), size_t(3));
         QCOMPARE(documentos_cuenta_ne(conexion(), "V", "1", std::nullopt, std::nullopt, false).size(), size_t(2));
         AbonoEspecial a;
-        a.fp = "TR", a.numero = "9", a.id_banco = 1, a.fecha = kHoyNE, a.monto = 150;
-        QCOMPARE(repartir_abono_documentos(conexion(), a, docs),
-                 QStringLiteral("El monto supera el saldo de los documentos seleccionados"));
-        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '9'"), 0);
-        a.monto = 100;
-        QCOMPARE(repartir_abono_documentos(conexion(), a, {docs[2], docs[0], docs[1]}), QString());
+        // 150 over balances of 40, 70 and 0: the documents get 40 and 70, the rest is not recorded.
+        a.fp = "TR", a.numero = "8", a.id_banco = 1, a.fecha = kHoyNE, a.monto = 150;
+        repartir_abono_documentos(conexion(), a, docs);
+        QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '8' AND num_doc = 1").toDouble(), 40.0);
+        QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '8' AND num_doc = 2").toDouble(), 70.0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '8'"), 2);
+        conexion().ejecutar("DELETE FROM abonone WHERE numero = '8'");
+        a.numero = "9", a.monto = 100;
+        repartir_abono_documentos(conexion(), a, {docs[2], docs[0], docs[1]});
         QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '9' AND num_doc = 1").toDouble(), 40.0);
         QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '9' AND num_doc = 2").toDouble(), 60.0);
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '9' AND num_doc = 3"), 0);
@@ -380,8 +394,9 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE id = ?", {pago}), 0);
         QCOMPARE(f.txtId->text(), QStringLiteral("0"));
 
-        // What an invoice made from a note took is not paid again: NE 2 lists 70 left here, but
-        // 6 of it were invoiced, so 70 is refused whole and 64 is taken.
+        // The account's balance is the dollar total less the special payments: what an invoice
+        // made from the note took does not lower it, so NE 2's 70 left is taken whole; a payment
+        // recorded meanwhile elsewhere lowers it, and the listed 70 is then refused whole.
         documento("FV", 20, 0, QStringLiteral("PENDIENTE"), {}, 0, QStringLiteral("NE"), 2);
         linea_dolar("FV", 20, "A", 3, 2);
         std::vector<DocumentoCuentaNe> ne2;
@@ -389,12 +404,23 @@ private slots:
             if (d.tipo_doc == "NE" && d.numero == 2) ne2.push_back(d);
         QCOMPARE(ne2.size(), size_t(1));
         QCOMPARE(ne2[0].saldo(), 70.0);
+        abono("NE", 2, 1);
         a.numero = "10", a.monto = 70;
         QVERIFY_THROWS_EXCEPTION(SaldoExcedido, repartir_abono_documentos(conexion(), a, ne2));
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '10'"), 0);
-        a.monto = 64;
-        QCOMPARE(repartir_abono_documentos(conexion(), a, ne2), QString());
-        QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '10' AND num_doc = 2").toDouble(), 64.0);
+        conexion().ejecutar("DELETE FROM abonone WHERE tipo_doc = 'NE' AND num_doc = 2 AND numero = '77'");
+        repartir_abono_documentos(conexion(), a, ne2);
+        QCOMPARE(valor("SELECT monto FROM abonone WHERE numero = '10' AND num_doc = 2").toDouble(), 70.0);
+
+        // F4 left without a choice empties the code box, and the focus goes on to "Ver".
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txtCodigo->setFocus();
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(f.txtCodigo, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.txtCodigo->text(), QString());
+        QVERIFY(f.cmdVer->hasFocus());
     }
 
     // The documents made from a note, unlinked and linked again in one save.
@@ -462,19 +488,11 @@ private slots:
         QCOMPARE(f.lista().numero(3, 2), 1.0);
         f.lista().escribir_casilla(1, 2, false);
 
-        // "Facturar" refuses notes of two clients and an annulled note, and hands over one client's lines.
+        // "Facturar" checks nothing: the real sales form starts one invoice for the client of the
+        // last marked note with the lines of every marked note, of two clients and annulled too.
         f.lista().escribir_casilla(1, 2, true);
         f.lista().escribir_casilla(1, 3, true);
-        guion().esperar_mensaje("varios clientes");
-        f.facturar();
-        guion().verificar();
-        f.lista().escribir_casilla(1, 3, false);
         f.lista().escribir_casilla(1, 4, true);
-        guion().esperar_mensaje("está anulada");
-        f.facturar();
-        guion().verificar();
-        f.lista().escribir_casilla(1, 4, false);
-        // the real sales form starts the invoice from the note's client and lines
         registrar_formulario(QStringLiteral("FrmVentas"), [] { return new FrmVentas; });
         QString cliente;
         QList<double> cantidades;
@@ -490,10 +508,23 @@ private slots:
             QStringLiteral("FrmVentas"));
         f.facturar();
         guion().verificar();
+        QCOMPARE(f.lista().texto(6, 4), QStringLiteral("ANULADO"));
         QCOMPARE(cliente, QStringLiteral("V-1"));
-        QCOMPARE(cantidades, QList<double>{4.0});
+        QCOMPARE(cantidades, (QList<double>{4.0, 1.0, 1.0}));
         QCOMPARE(traspaso().documento_cliente, QStringLiteral("1"));
         QCOMPARE(traspaso().documento_mov, QStringLiteral("FI"));
+        for (int r = 2; r <= 4; ++r) f.lista().escribir_casilla(1, r, false);
+        // every line of a note is handed over, one whose article row is gone too
+        conexion().ejecutar(conexion().es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        linea_dolar("NE", 2, "ZZ", 3, 1, 5, alm);
+        conexion().ejecutar(conexion().es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        renglones_documentos_marcados({f.filas()[1]}, false);
+        QStringList entregados;
+        for (size_t i = 1; i < traspaso().renglones_documento.size(); ++i)
+            entregados << a_texto(traspaso().renglones_documento[i].articulo);
+        QCOMPARE(entregados, (QStringList{"A", "ZZ"}));
+        conexion().ejecutar("DELETE FROM renventa WHERE tipo_doc = 'NE' AND numero = 2 AND codart = 'ZZ'");
+        traspaso().renglones_documento.clear();
 
         // F5 in the client box rebuilds the list, as the window's F5 does, and opens the client
         // master.
@@ -520,8 +551,8 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'NE' AND mi_nro_fv = 3"), 0);
         QCOMPARE(f.lista().texto(11, 2), QStringLiteral("OK"));
 
-        // A note changed after its registration: "Verificar", then repaired; the annulled note,
-        // even when mismatched, is never registered.
+        // A note changed after its registration: "Verificar", then repaired; a mismatched
+        // annulled note too.
         conexion().ejecutar("UPDATE renventa SET cantidad = 6 WHERE tipo_doc = 'NE' AND numero = 1");
         conexion().ejecutar("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_tipo_doc, mi_nro_fv, mi_id_tipo, "
                             "mi_cod_cliente, mi_fecha, mi_status) VALUES (9999, ?, -1, 'NE', 3, 'V', '1', ?, 'PENDIENTE')",
@@ -534,8 +565,9 @@ private slots:
         guion().verificar();
         QCOMPARE(f.lista().texto(11, 2), QStringLiteral("OK"));
         QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'NE' AND mi_nro_fv = 1 AND mi_status = 'ANULADO'"), 1);
-        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'NE' AND mi_nro_fv = 3 AND mi_status = 'ANULADO'"), 0);
-        QCOMPARE(existencia_articulo_a_fecha("A", kHoyNE.addDays(30)), -7.0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'NE' AND mi_nro_fv = 3 AND mi_status = 'ANULADO'"), 1);
+        QCOMPARE(f.lista().texto(11, 4), QStringLiteral("OK"));
+        QCOMPARE(existencia_articulo_a_fecha("A", kHoyNE.addDays(30)), -8.0);
     }
 
 private:

@@ -64,6 +64,17 @@ void nota_de_venta(const QString& numero, bool devolucion, bool modo)
     contexto_menu().modo_consulta = -1;
 }
 
+// The supplier P1 and its pending purchase document `tipo` `numero` of today, without lines.
+void compra_de_p1(const QString& tipo, const QString& numero, double subtotal, double tiva)
+{
+    Conexion& c = conexion();
+    c.ejecutar("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'SUMINISTROS C.A.')");
+    c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, numcontrol, fecha_emision, subtotal, total, tiva, status, "
+               "total_excento, piva, tipo_doca, numeroa, fecha_islr2, fecha_dec_iva, descuento, total_islr, porc_ret_islr, ret_stndo, "
+               "porc_ret_iva) VALUES (?, ?, 'P1', '1', ?, ?, ?, ?, 'PENDIENTE', 0, 16, ?, ?, ?, ?, 0, 0, 0, 0, 0)",
+               {tipo, numero, kHoy, subtotal, subtotal + tiva, tiva, tipo, numero, kHoy, kHoy});
+}
+
 }  // namespace
 
 class PruebaFrmConversion : public QObject {
@@ -187,6 +198,32 @@ private slots:
         QCOMPARE(f.DTPVence->date(), kHoy.addDays(10));
         QVERIFY(f.cmbtipodoc->findText("FV") >= 0);
         QCOMPARE(f.fpGrid->rowCount(), 2);
+    }
+
+    // A purchase order turned into a delivery note whose series cannot be read: the list stays
+    // empty with no box, and the order's lines are loaded all the same.
+    void apertura_de_compra_con_series_ilegibles()
+    {
+        Conexion& c = conexion();
+        compra_de_p1("OC", "B-4", 60, 0);
+        for (const char* art : {"A1", "S1"})
+            c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, fecha, "
+                       "dcto) VALUES ('OC', 'B-4', 'P1', ?, ?, 'A', 3, 10, 16, ?, 0)",
+                       {QString::fromLatin1(art), QString::fromLatin1(art), kHoy});
+        Traspaso& t = traspaso();
+        t.documento_tipo = "OC";
+        t.documento_numero = "B-4";
+        t.documento_proveedor = "P1";
+        contexto_menu().modo_consulta = 0;
+        contexto_menu().compra_genera_nota = true;
+        c.ejecutar("ALTER TABLE tipo_doc DROP COLUMN td_ne");
+        FrmCerrarDoc f;
+        contexto_menu().compra_genera_nota = false;
+        guion().verificar();
+        QCOMPARE(f.cmbtipodoc->count(), 0);
+        QCOMPARE(f.fpGrid->rowCount(), 2);
+        QCOMPARE(f.fpGrid->item(1, 0)->text(), QStringLiteral("S1"));
+        QCOMPARE(f.fpGrid->item(1, 3)->text(), formatear_decimales(3));
     }
 
     void aprobacion_desde_el_formulario()
@@ -771,11 +808,7 @@ private slots:
     void nota_de_compra_desde_el_formulario()
     {
         Conexion& c = conexion();
-        c.ejecutar("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'SUMINISTROS C.A.')");
-        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, numcontrol, fecha_emision, subtotal, total, tiva, status, "
-                   "total_excento, piva, tipo_doca, numeroa, fecha_islr2, fecha_dec_iva, descuento, total_islr, porc_ret_islr, ret_stndo, "
-                   "porc_ret_iva) VALUES ('FC', 'A-9', 'P1', '1', ?, 100, 116, 16, 'PENDIENTE', 0, 16, 'FC', 'A-9', ?, ?, 0, 0, 0, 0, 0)",
-                   {kHoy, kHoy, kHoy});
+        compra_de_p1("FC", "A-9", 100, 16);
         c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, fecha, dcto) "
                    "VALUES ('FC', 'A-9', 'P1', 'A1', 'Artículo A1', 'A', 1, 100, 16, ?, 0)",
                    {kHoy});

@@ -34,7 +34,9 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QPrinter>
 #include <QLineEdit>
 #include <QPushButton>
@@ -465,6 +467,16 @@ private slots:
         QCoreApplication::sendEvent(&f, &activacion);
         const MargenesImpresion& m = margenes_impresion();
         QCOMPARE((QList<int>{int(m.izquierdo), int(m.derecho), int(m.superior), int(m.inferior)}), (QList<int>{100, 0, 0, 100}));
+
+        // A stored row-1 height that is no number stops each build where it is read: the standard
+        // sheet says so and has no lines nor footer, the discount sheet stops silently.
+        guardar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepPsto"), QStringLiteral("Col1"), QStringLiteral("alto"));
+        guion().esperar_mensaje(QStringLiteral("Col1"));
+        FrmRpspto g;
+        guion().verificar();
+        QCOMPARE(fila_con(g.hoja_estandar(), 5, QStringLiteral("Sub Total")), 0);
+        QCOMPARE(g.hoja_estandar().filas(), 14);
+        QCOMPARE(g.hoja_descuento().filas(), 14);
     }
 
     // The direct print: page 1 of the standard sheet goes to the printer chosen; a cancelled
@@ -577,7 +589,8 @@ private slots:
     }
 
     // The e-mail request against a local server: members in order, qualifying lines only, notes,
-    // the reply's message; an HTTP error and a reply without its message are failures.
+    // the reply's message whatever the HTTP status; a reply that is no JSON object and one without
+    // its message are failures.
     void correo_de_cotizacion()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -620,9 +633,16 @@ private slots:
             QVERIFY(nlohmann::ordered_json::parse(s.cuerpo.toStdString()) == j);
         }
         {
+            // the status is not examined: the reply's second member is the message
             ServidorPrueba s(500, R"({"estado":"error","mensaje":"caido"})");
             guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"), s.direccion());
-            guion().esperar_mensaje(QStringLiteral("500"));
+            QCOMPARE(enviar_cotizacion(j, ok), QStringLiteral("caido"));
+            QVERIFY(ok);
+        }
+        {
+            ServidorPrueba s(502, "<html>Bad Gateway</html>");
+            guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"), s.direccion());
+            guion().esperar_mensaje(QStringLiteral("JSON"));
             QVERIFY(enviar_cotizacion(j, ok).isEmpty());
             QVERIFY(!ok);
         }
@@ -1020,6 +1040,16 @@ private slots:
         QVERIFY(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = 'PS' AND numero = ?"), {p2}) > 0);
         QCOMPARE(frm.Lista->topLevelItem(1)->text(6), QStringLiteral("ANULADO"));
 
+        // F7 exports the summary sheet as a report sheet, with its grid lines
+        {
+            QTemporaryDir dir;
+            guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado en"));
+            QTest::keyRelease(&frm, Qt::Key_F7);
+            guion().verificar();
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+            QVERIFY(frm.hoja().impresion().imprimir_cuadricula);
+        }
+
         // A double click opens the real sales form on the row's document.
         empresa().empresa_almacen = 0;
         registrar_formulario(QStringLiteral("FrmVentas"), [] { return new FrmVentas; });
@@ -1087,6 +1117,18 @@ private slots:
         QCOMPARE(tipo_busqueda, 28);
         QCOMPARE(frm.txtcodcli->text(), QStringLiteral("K8"));
         QCOMPARE(frm.txtNomcli->text(), QStringLiteral("Ana Pérez"));
+        // Enter on a text that names no client, the search left without a choice: the focus
+        // stays in the box
+        frm.show();
+        QVERIFY(QTest::qWaitForWindowActive(&frm));
+        frm.txtcodcli->setFocus();
+        frm.txtcodcli->setText(QStringLiteral("ZZZ"));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(frm.txtcodcli, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(frm.txtcodcli->text(), QStringLiteral("ZZZ"));
+        QVERIFY(frm.txtcodcli->hasFocus());
+        frm.hide();
         frm.txtcodcli->clear();
 
         // Layaway: a payment-taking series; requested, dispatched (annulled and same-series

@@ -6,6 +6,7 @@
 #include "sales/frm_rep_pne.h"
 #include "sales/reportes_consignacion.h"
 #include "tests/sales/datos_consignacion.h"
+#include "tests/support/celdas_prueba.h"
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -93,6 +96,11 @@ private slots:
         QCOMPARE(h.numero(6, f2), -1.0);
         QCOMPARE(h.numero(7, f3), 90.0);  // 2 x 50 less 10 %
         QCOMPARE(h.numero(6, f3), 0.0);
+        // the days overdue are whole numbers on the sheet and in the exported workbook; the
+        // amounts take the sheet's two decimals
+        QCOMPARE(celdas_exportadas(h, {{6, f2}, {6, f3}, {7, f3}}),
+                 (QStringList{QStringLiteral("F%1 0 -1 -1").arg(f2), QStringLiteral("F%1 0 0 0").arg(f3),
+                              QStringLiteral("G%1 #,##0.00 90 90.00").arg(f3)}));
         QCOMPARE(h.texto(4, h.filas()), QStringLiteral("Totales"));
         QCOMPARE(h.numero(10, h.filas()), 120.0);
         f.filtro = 1;  // "Vencidos": due on or before the cut-off date
@@ -163,6 +171,7 @@ private slots:
         for (int r = 8; r <= h.filas() && !fne; ++r)
             if (h.texto(1, r) == "1" && h.numero(6, r) == 48.0) fne = r;
         QVERIFY(fne > 0);
+        QCOMPARE(celdas_exportadas(h, {{1, fne}}), QStringList{QStringLiteral("A%1 0 1 1").arg(fne)});
         QCOMPARE(h.numero(5, fne), 19.0);
         QCOMPARE(h.numero(8, fne), 10.0);
         QCOMPARE(h.numero(9, fne), 38.0);
@@ -189,11 +198,20 @@ private slots:
         reporte_vendedores_consignacion(conexion(), h, ReporteVendedores::Cobranza, kHoyNE.addDays(-1), kHoyNE, 0, {});
         const int grupo = fila_con(h, 1, "7 Rosa Díaz");
         QVERIFY(grupo > 0);
-        // Both payments of 5, the discount note (3) and the return note (4); not the annulled note.
-        QCOMPARE(h.numero(9, fila_con(h, 8, "Total ", grupo)), 5 + 5 + 3 + 4.0);
+        // Both payments of 5, the discount note as stored (-3) and the return note (4); not the
+        // annulled note.
+        QList<double> notas;
+        for (int r = grupo; r <= h.filas(); ++r)
+            if (h.texto(1, r) == QLatin1String("NC")) notas << h.numero(9, r);
+        std::sort(notas.begin(), notas.end());
+        QCOMPARE(notas, (QList<double>{-3.0, 4.0}));
+        QCOMPARE(h.numero(9, fila_con(h, 8, "Total ", grupo)), 5 + 5 - 3 + 4.0);
         reporte_vendedores_consignacion(conexion(), h, ReporteVendedores::Ventas, kHoyNE.addDays(-1), kHoyNE, 7, "Rosa Díaz");
         QVERIFY(h.texto(1, 4).endsWith(QStringLiteral("Vendedor: Rosa Díaz")));
         QCOMPARE(h.numero(6, fila_con(h, 1, "NE")), 48.0);
+        const int ne = fila_con(h, 1, "NE");
+        QCOMPARE(celdas_exportadas(h, {{2, ne}}), QStringList{QStringLiteral("B%1 0 %2 %2").arg(ne).arg(h.texto(2, ne))});
+        QVERIFY(!h.texto(2, ne).contains(QLatin1Char('.')));
     }
 
     // A consignment document is listed when it has a dollar-priced line (of the warehouse asked),
@@ -288,7 +306,20 @@ private slots:
     // The window picks the report and its sub-filter, and keeps the rate for the next run.
     void ventana_de_reportes() {
         nota_con_movimientos();
+        // the cities follow the user's choice of a state, not the window's own fill of the states
+        conexion().ejecutar("INSERT INTO estado (est_des) VALUES ('Estado Prueba')");
+        const int edo = valor("SELECT MAX(est_id) FROM estado").toInt();
+        conexion().ejecutar("INSERT INTO ciudad (ciu_des, ciu_edo) VALUES ('Ciudad Prueba', ?)", {edo});
         FrmRepPNE f;
+        QCOMPARE(f.cmbciu->count(), 0);
+        const int i = f.cmbEdo->findData(edo);
+        QVERIFY(i > 0);
+        f.cmbEdo->setCurrentIndex(i - 1);
+        QCOMPARE(f.cmbciu->count(), 0);
+        QTest::keyClick(f.cmbEdo, Qt::Key_Down);
+        QCOMPARE(f.cmbEdo->currentIndex(), i);
+        QCOMPARE(f.cmbciu->count(), 2);
+        QCOMPARE(f.cmbciu->itemText(1), QStringLiteral("Ciudad Prueba"));
         QVERIFY(f.cmbFiltro->isHidden());
         f.cmbGrupo->setCurrentIndex(6);
         QCOMPARE(f.cmbFiltro->count(), 4);
@@ -335,7 +366,7 @@ private slots:
         v.DTPHasta->setDate(kHoyNE);
         QCOMPARE(v.construir(), ResultadoReporte::Hecho);
         QCOMPARE(v.hoja().texto(1, 4), QStringLiteral("Vendedores a Consignación Desde 31/03/2031"));
-        QCOMPARE(v.hoja().numero(9, fila_con(v.hoja(), 8, "Total ")), 5 + 5 + 3 + 4.0);
+        QCOMPARE(v.hoja().numero(9, fila_con(v.hoja(), 8, "Total ")), 5 + 5 - 3 + 4.0);
 
         // A failed build: the consignment documents report says so in the critical box under the
         // warning title, the other reports of the window in the warning box, the sellers' report

@@ -364,9 +364,9 @@ private slots:
                          "ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = m.mi_cod_alm AND d.mid_tipo_mov = m.mi_tipo_mov "
                          "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND (m.mi_status IS NULL OR m.mi_status <> 'ANULADO')), 0) "
                          "AS mcant, ABS((SELECT SUM(rc.cantidad) FROM ren_cir rc WHERE rc.tipo_doc = e.tipo_doc AND rc.numero = e.numero "
-                         "AND rc.id_cod_alm IS NOT NULL) - (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv m INNER JOIN det_mov_inv d "
+                         "AND rc.id_cod_alm IS NOT NULL)) - (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv m INNER JOIN det_mov_inv d "
                          "ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = m.mi_cod_alm AND d.mid_tipo_mov = m.mi_tipo_mov "
-                         "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND (m.mi_status IS NULL OR m.mi_status <> 'ANULADO'))) "
+                         "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND (m.mi_status IS NULL OR m.mi_status <> 'ANULADO')) "
                          "AS mcant2, CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv m WHERE m.mi_id_tipo = e.tipo AND m.mi_cod_cliente = "
                          "e.codcli AND m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND (m.mi_status IS NULL OR m.mi_status <> 'ANULADO')) "
                          "THEN 1 ELSE 0 END AS mr FROM encventa e INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli "
@@ -405,8 +405,9 @@ private slots:
         QCOMPARE(filas[0].razonsocial, QString());
         QCOMPARE(filas[0].inventario(), QStringLiteral("OK"));
         QVERIFY(std::abs(filas[1].mcant - 1.5875) < 1e-9);
-        QVERIFY(std::abs(filas[1].mcant2.toDouble() - 2.45) < 1e-9);
-        QCOMPARE(filas[1].inventario(), QStringLiteral("Verificar 4.0375"));
+        // the surgery lines' quantity (0.45, absolute) less every movement line (2.9)
+        QVERIFY(std::abs(filas[1].mcant2.toDouble() - -2.45) < 1e-9);
+        QCOMPARE(filas[1].inventario(), QStringLiteral("Verificar -0.8625"));
         QVERIFY(filas[1].mr);
         QCOMPARE(filas[2].inventario(), QStringLiteral("No Inventariado"));
         QVERIFY(std::abs(filas[2].mcant - (2.2 * 0.25 + 2.2 * 1.125)) < 1e-9);

@@ -38,7 +38,10 @@ inline void comparar_libro_con_xlsx(const Hoja& h, int (&cuentas)[3]) {
                 ++cuentas[0];
                 continue;
             }
-            QVERIFY2(k.formato == h.estilo(c, f).formato, qPrintable(nombre + QStringLiteral(" ") + k.formato));
+            // a number carries its own format, else the sheet's number form
+            const bool numero = h.es_formula(c, f) ? h.valor(c, f).tipo == ValorHoja::Tipo::Numero : t == TipoCelda::Numero;
+            const QString formato = numero ? h.formato_numero(h.estilo(c, f)) : h.estilo(c, f).formato;
+            QVERIFY2(k.formato == formato, qPrintable(nombre + QStringLiteral(" ") + k.formato));
             if (h.es_formula(c, f)) {
                 QVERIFY2(QLatin1Char('=') + k.formula == h.formula(c, f), qPrintable(nombre + QStringLiteral(" ") + k.formula));
                 QCOMPARE_MONTO(k.valor.toDouble(), h.numero(c, f));

@@ -32,6 +32,12 @@ using namespace morvel::prueba;
 
 namespace {
 
+// The year the user picks from the list.
+void elegir_anio(QComboBox* c, const QString& anio) {
+    c->setCurrentIndex(c->findText(anio));
+    emit c->activated(c->currentIndex());
+}
+
 QVariant valor(const QString& sql, const QVariantList& v = {}) {
     Recordset rs;
     rs.abrir(sql, v);
@@ -217,7 +223,7 @@ private slots:
         guion().verificar();
 
         f.cmbMes->setCurrentIndex(3);
-        f.cmbAnio->setCurrentText("2023");
+        elegir_anio(f.cmbAnio, "2023");
         f.txtUt->setText("9");
         f.VerReporte();
         Hoja& h = f.hoja();
@@ -249,15 +255,18 @@ private slots:
         QCOMPARE(h.filas(), 11);
         // before 2019 the rate is per thousand
         f.cmbMes->setCurrentIndex(3);
-        f.cmbAnio->setCurrentText("2018");
+        elegir_anio(f.cmbAnio, "2018");
         f.VerReporte();
         QCOMPARE(dos(h.numero(5, 8)), 1500.0);
+        f.cmbAnio->setEditText("2023");  // a year typed: the grid stays until one is chosen
+        QCOMPARE(f.filas_clase(), 3);
 
         // saving
-        f.cmbAnio->setCurrentText("2023");
+        elegir_anio(f.cmbAnio, "2023");
         QCOMPARE(h.filas(), 7);  // another period empties the grid
-        guion().esperar_mensaje("No hay información que procesar");
-        f.Guardar();
+        guion().esperar_mensaje("Proceso completado con Éxito!!!");
+        f.Guardar();  // an emptied grid writes nothing
+        QCOMPARE(valor("SELECT COUNT(*) FROM mes_lae").toInt(), 0);
         f.VerReporte();
         guion().esperar_mensaje("Proceso completado con Éxito!!!");
         f.Guardar();
@@ -279,25 +288,27 @@ private slots:
         QCOMPARE(f.filas_clase(), 2);  // a class no article type uses any more has no row
         QCOMPARE(fila_hoja(h, 9), (QList<double>{1, 1000, 10, 900, 9, 100, 900, 0, 0, 0, 2, 900, 0}));
 
-        // replacing: "No" writes nothing; a failing save keeps the former one; "Si" replaces it whole
+        // replacing: "No" writes nothing; a failing save keeps the former one; "Si" updates the
+        // rows shown, with the tax unit the box holds, and keeps the row of the class not shown
         fijar_reloj(QDateTime(QDate(2024, 6, 3), QTime(9, 0)));
+        f.txtUt->setText("7");
         guion().responder_pregunta(Respuesta::No, "¿El periodo Marzo / 2023 ya existe desea reemplazarlo?");
         f.Guardar();
-        QCOMPARE(valor("SELECT COUNT(*) FROM mes_lae").toInt(), 3);
+        QCOMPARE(valor("SELECT COUNT(*) FROM mes_lae WHERE mes_ut = 9").toInt(), 3);
         if (c.es_sqlite())
-            c.ejecutar("CREATE TRIGGER falla_lae BEFORE INSERT ON mes_lae WHEN NEW.mes_lae = 'B2' BEGIN "
+            c.ejecutar("CREATE TRIGGER falla_lae BEFORE UPDATE ON mes_lae WHEN NEW.mes_lae = 'B2' BEGIN "
                        "SELECT RAISE(ABORT, 'falla'); END");
         else
-            c.ejecutar("CREATE TRIGGER falla_lae BEFORE INSERT ON mes_lae FOR EACH ROW BEGIN IF NEW.mes_lae = 'B2' THEN "
+            c.ejecutar("CREATE TRIGGER falla_lae BEFORE UPDATE ON mes_lae FOR EACH ROW BEGIN IF NEW.mes_lae = 'B2' THEN "
                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla'; END IF; END");
         guion().responder_pregunta(Respuesta::Si).esperar_mensaje("No se guardó el periodo Marzo / 2023");
         f.Guardar();
-        QCOMPARE(valor("SELECT COUNT(*) FROM mes_lae").toInt(), 3);
+        QCOMPARE(valor("SELECT COUNT(*) FROM mes_lae WHERE mes_ut = 9").toInt(), 3);
         c.ejecutar("DROP TRIGGER falla_lae");
         guion().responder_pregunta(Respuesta::Si).esperar_mensaje("Proceso completado con Éxito!!!");
         f.Guardar();
-        QCOMPARE(filas("SELECT mes_lae FROM mes_lae ORDER BY mes_lae"), (QStringList{"A1", "B2"}));
-        QCOMPARE(a_fecha(valor("SELECT MIN(mes_reg) FROM mes_lae")), QDate(2024, 5, 20));
+        QCOMPARE(filas("SELECT mes_lae, mes_ut FROM mes_lae ORDER BY mes_lae"), (QStringList{"A1|7", "B2|7", "C3|9"}));
+        QCOMPARE(a_fecha(valor("SELECT MAX(mes_reg) FROM mes_lae")), QDate(2024, 5, 20));
 
         // "Re-Calcular" forgets the saved period and computes from the sales
         guion().responder_pregunta(Respuesta::Si, "¿Confirma re-calcular los montos generados Marzo / 2023?");
@@ -306,11 +317,13 @@ private slots:
         QVERIFY(!f.periodo());
         QCOMPARE(dos(h.numero(4, 9)), 0.0);  // B2 has no sales left
         QCOMPARE(auditorias("Re-Calculo impuesto municipales periodo Marzo / 2023"), 1);
+        QVERIFY(f.lblFecha->text().startsWith("Guardado el "));  // as it was
 
         // deleting a saved period
         guion().esperar_mensaje("Proceso completado con Éxito!!!");
         f.Guardar();
         QVERIFY(f.periodo());
+        QCOMPARE(a_fecha(valor("SELECT MIN(mes_reg) FROM mes_lae")), QDate(2024, 6, 3));  // rows new again
         guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar los montos generados del periodo Marzo / 2023?")
             .esperar_mensaje("Proceso realizado con Éxito!!!");
         f.Eliminar();

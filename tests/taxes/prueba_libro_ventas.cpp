@@ -16,6 +16,7 @@
 #include "taxes/libro_ventas.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/celdas_prueba.h"
 #include "tests/taxes/apoyo_libros.h"
 
 #include <QCheckBox>
@@ -244,12 +245,18 @@ private slots:
             QVERIFY(e.izquierda == fino && e.derecha == fino && e.arriba == fino && e.abajo == fino);
             QCOMPARE(e.ajustar, c == 4);
             const bool importe = c >= 12 && c <= 17 && h.tipo(c, f) != TipoCelda::Vacia;
-            QCOMPARE(e.formato, importe || c == 21 ? QStringLiteral("#,##0.00") : QString());
+            // the line number a whole number, whatever the sheet's number form
+            QCOMPARE(e.formato, importe || c == 21 ? QStringLiteral("#,##0.00") : c == 1 ? QStringLiteral("0") : QString());
             if (importe) QCOMPARE(e.alineacion_h, AlineacionH::Derecha);
             if (c == 1 || c == 3 || c == 10) QCOMPARE(e.alineacion_h, AlineacionH::Centro);
             QVERIFY(!e.negrita);
         }
         QCOMPARE(h.texto(12, f), QStringLiteral("332.00"));  // the book shows amounts with a decimal point
+        // and its line numbers as whole numbers, on the sheet and in the exported workbook
+        const int numero = int(h.numero(1, f));
+        QVERIFY(numero >= 1);
+        QCOMPARE(celdas_exportadas(h, {{1, f}, {12, f}}),
+                 (QStringList{QStringLiteral("A10 0 %1 %1").arg(numero), QStringLiteral("L10 #,##0.00 332 332.00")}));
         // The row is as high as its tallest text laid out in its font, plus the cell margins.
         QImage lienzo(1, 1, QImage::Format_ARGB32);
         lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
