@@ -282,7 +282,7 @@ void registrar_movimientos(const QString& tipo, const QString& numero, const QSt
 }
 
 int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov,
-                           const std::function<void(int)>& avance) {
+                           bool solo_inventario, const std::function<void(int)>& avance) {
     Traspaso& t = traspaso();
     // Each unit of work first gives the warehouse to the stock lines without one of its
     // documents, in one statement, and reads which of them are registered already.
@@ -294,8 +294,11 @@ int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almac
             compras.push_back({f.tipo_doc, f.numero, f.codprov});
         }
         if (compras.empty()) return;
-        const QString sql = QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE (%1) AND (id_cod_alm IS NULL OR id_cod_alm = 0) "
-                                           "AND codart IN (SELECT codigo FROM articulos WHERE tipoart = 'Inventario')");
+        // (an annulled document is never posted: its stock would count again)
+        // (a warehouse 0 is none: the program stores a line without one as Null)
+        const QString sql = QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE (%1) AND (id_cod_alm IS NULL OR id_cod_alm = 0)") +
+                            (solo_inventario ? QStringLiteral(" AND codart IN (SELECT codigo FROM articulos WHERE tipoart = 'Inventario')")
+                                             : QString());
         Conexion& c = conexion();
         if (c.es_sqlite()) {
             // (SQLite reads every line for the keys joined by OR; one statement each costs nothing to send)

@@ -58,12 +58,13 @@ double llenar_resumen_compras(Hoja& hoja, const FiltrosComprasDiarias& f);
 // left alone. Errors reach the caller, which rolls back.
 void registrar_movimientos(const QString& tipo, const QString& numero, const QString& proveedor, std::optional<QDate>& fecha);
 
-// "Procesar": each listed document not annulled gives `almacen` to its stock-article lines without one and is
+// "Procesar": each listed document not annulled gives `almacen` to its lines without one (with
+// `solo_inventario`, only those of "Inventario" articles; without it, whatever the article) and is
 // registered (dated `fecha_mov`, or its issue date), all of it or nothing; a failing one is named
 // in the warning box and skipped. `avance(i)` is told of each document before it is posted.
 // Returns the documents processed.
 int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov,
-                           const std::function<void(int)>& avance = {});
+                           bool solo_inventario = true, const std::function<void(int)>& avance = {});
 
 // "Re-Calcular": each listed document whose stock state reads "Verificar" has its movements
 // annulled and is registered again, whole or not at all. Returns the documents recalculated.

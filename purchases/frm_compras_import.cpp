@@ -18,6 +18,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
+#include "core/ui/pasos_carga.h"
 #include "core/ui/interfaz.h"
 #include "core/ui/orden_encabezado.h"
 #include "core/ui/teclas_formulario.h"
@@ -142,15 +143,16 @@ void FrmComprasImport::showEvent(QShowEvent* e) {
     DTPDesde->setDate(hoy());
     DTPHasta->setDate(hoy());
     vaciar_fecha_almacen(DTPFechaAlm);
-    try {
+    // each list on its own: one that fails says so and the others are still filled
+    paso_carga(FallaPaso::Avisar, [this] {
         cargar_tipos_doc_vendedor(cmbtipodoc, 0, 0, 0, 0, 0, -1, 0, 0, 0);
         cmbtipodoc->setCurrentIndex(0);
+    });
+    paso_carga(FallaPaso::Avisar, [this] {
         llenar_combo_almacenes(cmbAlmacen, QString(), 0);
         cmbAlmacen->setCurrentIndex(-1);
-        cargar_anios_islr();
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
-    }
+    });
+    paso_carga(FallaPaso::Avisar, [this] { cargar_anios_islr(); });
     txtRuta->setText(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIslr"), carpeta_datos()).toString());
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     mostrar_logo_empresa_en_imagen(pLogo, QStringLiteral("Logo"));
@@ -235,7 +237,8 @@ void FrmComprasImport::imprimir(bool vista) {
 }
 
 void FrmComprasImport::procesar() {
-    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_)) VerReporte();
+    // every line without a warehouse gets the chosen one, whatever its article
+    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_, false)) VerReporte();
 }
 
 void FrmComprasImport::recalcular() {

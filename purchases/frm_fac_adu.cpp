@@ -8,6 +8,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/interfaz.h"
 #include "purchases/importacion.h"
 
@@ -95,10 +96,11 @@ void FrmFacAdu::cargar_grid_servicios() {
         const int fila = int(i) + 1;
         Grid->setRowCount(fila);
         auto* letras = new QComboBox(Grid);
-        letras->addItems({QString(), QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-        letras->setCurrentText(g.tipo_iva);
+        letras->addItems({QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+        letras->setCurrentIndex(letras->findText(g.tipo_iva.trimmed()));  // a service without a letter shows none
         Grid->setCellWidget(fila - 1, 2, letras);
-        connect(letras, &QComboBox::currentTextChanged, this, [this, letras] {
+        // the letter's rate and the bases follow when the user leaves the cell
+        al_salir(letras, [this, letras] {
             for (int r = 0; r < Grid->rowCount(); ++r)
                 if (Grid->cellWidget(r, 2) == letras) salir_celda(3, r + 1);
         });

@@ -104,10 +104,8 @@ void FrmImportacion::construir() {
     auto entrada = [&](QMenu* m, const char* texto, const char* clave) {
         QAction* a = m->addAction(QString::fromUtf8(texto));
         a->setObjectName(QString::fromLatin1(clave));
-        connect(a, &QAction::triggered, this, [this, a] {
-            quitar_renglones_vacios();
-            accion_menu(a->text());
-        });
+        // (a menu entry acts on the document's key; the grid's rows stay as they are)
+        connect(a, &QAction::triggered, this, [this, a] { accion_menu(a->text()); });
         return a;
     };
     auto* menu_islr = new QMenu(this);
@@ -322,8 +320,9 @@ void FrmImportacion::construir() {
     monto_tecleado(txtISLRM2, txtporcISLR2, txtStndo2, txtTotalISLR2, txtTISLR3);
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmImportacion::recalcular_totales_importacion);
     modelo_->fijar_resolutor([this](const QString& texto, bool nuevo) { return resolver_articulo(texto, nuevo); });
-    connect(cmbtipodoc, &QComboBox::currentTextChanged, this, &FrmImportacion::elegir_tipo);
-    conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { buscar_proveedor(); }, Barra);
+    // The type is applied when the user leaves its list (choosing an item alone changes nothing).
+    al_salir(cmbtipodoc, [this] { elegir_tipo(); });
+    conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { buscar_proveedor(); }, Barra, kAyudaCajaProveedor, false, false);
     al_salir(txtNrofact, [this] { salir_numero(); });
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { modelo_->fijar_fecha(d); });
     for (QLineEdit* c : {txtComentarios, txtDir, txtExpediente, txtImportacion, txtnrocontrol, txtNrofact, txtNroFactA})
@@ -362,27 +361,27 @@ void FrmImportacion::showEvent(QShowEvent* e) {
     for (QDateEdit* x : {DTPFecha, DTPDeclaracion, DTPFechaISLR, DTPFechaIVA, DTPFechaISLR2, DtpFImp}) x->setDate(d);
     DTPVence->setDate(d.addDays(1));
     modelo_->fijar_fecha(d);
-    try {
-        const bool valida = leer_opcion_empresa(QStringLiteral("val_inv"));
-        t.valida_inventario = valida ? sesion().dialecto_verdadero : 0;
-        GridCompras->setColumnHidden(ModeloRenglonesCompra::Unidad - 1, !valida);
-        GridCompras->setColumnHidden(ModeloRenglonesCompra::Almacen - 1, !valida);
-        const bool centros = empresa().empresa_centro_costo;
-        GridCompras->setColumnHidden(ModeloRenglonesCompra::CentroCosto - 1, !centros);
-        const std::vector<double> anchos = anchos_columnas_importacion(valida, centros);
-        for (int c = 0; c < ModeloRenglonesCompra::kColumnas; ++c)
-            if (anchos[size_t(c)] > 0) GridCompras->setColumnWidth(c, pixeles_ancho(anchos[size_t(c)]));
-        porc_iva_general_ = porcentaje_iva_vigente(QStringLiteral("A"), d);
-        cargar_tipos_doc_vendedor(cmbtipodoc, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        cargar_tipos_doc_vendedor(cmbtipodoca, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        cargar_conceptos_retencion(cmbISLR, cmbISLRID, 1);
-        cargar_conceptos_retencion(cmbISLR2, cmbISLRID2, 1);
-        cargar_conceptos_retencion(cmbIVA, cmbIVAID, 0);
-        alternar_botones(true);
-        if (!t.documento_tipo.isEmpty()) cargar_documento_importacion(t.documento_tipo, t.documento_numero, t.documento_proveedor);
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
-    }
+    // Each step on its own: a lookup or list that fails shows its warning and the start-up goes
+    // on with what it got (no option read: no stock columns; no rate: 0; an empty list).
+    const auto paso = [](const std::function<void()>& f) { paso_carga(FallaPaso::Avisar, f); };
+    bool valida = false;
+    paso([&] { valida = leer_opcion_empresa(QStringLiteral("val_inv")); });
+    t.valida_inventario = valida ? sesion().dialecto_verdadero : 0;
+    GridCompras->setColumnHidden(ModeloRenglonesCompra::Unidad - 1, !valida);
+    GridCompras->setColumnHidden(ModeloRenglonesCompra::Almacen - 1, !valida);
+    const bool centros = empresa().empresa_centro_costo;
+    GridCompras->setColumnHidden(ModeloRenglonesCompra::CentroCosto - 1, !centros);
+    const std::vector<double> anchos = anchos_columnas_importacion(valida, centros);
+    for (int c = 0; c < ModeloRenglonesCompra::kColumnas; ++c)
+        if (anchos[size_t(c)] > 0) GridCompras->setColumnWidth(c, pixeles_ancho(anchos[size_t(c)]));
+    paso([&] { porc_iva_general_ = porcentaje_iva_vigente(QStringLiteral("A"), d); });
+    paso([&] { cargar_tipos_doc_vendedor(cmbtipodoc, 0, 0, 0, 0, 0, 0, 0, 0, 0); });
+    paso([&] { cargar_tipos_doc_vendedor(cmbtipodoca, 0, 0, 0, 0, 0, 0, 0, 0, 0); });
+    paso([&] { cargar_conceptos_retencion(cmbISLR, cmbISLRID, 1); });
+    paso([&] { cargar_conceptos_retencion(cmbISLR2, cmbISLRID2, 1); });
+    paso([&] { cargar_conceptos_retencion(cmbIVA, cmbIVAID, 0); });
+    alternar_botones(true);
+    if (!t.documento_tipo.isEmpty()) cargar_documento_importacion(t.documento_tipo, t.documento_numero, t.documento_proveedor);
 }
 
 void FrmImportacion::keyReleaseEvent(QKeyEvent* e) {
@@ -435,15 +434,12 @@ QString FrmImportacion::resolver_articulo(const QString& texto, bool nuevo) { re
 
 void FrmImportacion::elegir_tipo() {
     const QString tipo = cmbtipodoc->currentText().trimmed();
-    if (tipo.isEmpty()) return;
     try {
         const bool automatico = tipo_doc_automatico(tipo);
         if (automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->setText(QString::fromLatin1(kNumeroNuevoCompra));
         if (!automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->clear();
-        if (documento_existente_ == 0) {
-            txtNrofact->setEnabled(!automatico);
-            txtnrocontrol->setEnabled(!automatico);
-        }
+        txtNrofact->setEnabled(!automatico);
+        txtnrocontrol->setEnabled(!automatico);
         if (cmbtipodoca->currentText().trimmed().isEmpty()) cmbtipodoca->setCurrentText(tipo);
         const bool fiscal = es_tipo_doc_fiscal(tipo);
         fRetencion->setVisible(fiscal);
@@ -689,10 +685,10 @@ void FrmImportacion::preparar_importacion_nueva() {
         // The series last saved is offered again.
         const QString serie = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC")).toString().trimmed();
         if (!serie.isEmpty() && cmbtipodoc->findText(serie) >= 0) cmbtipodoc->setCurrentText(serie);
-        elegir_tipo();
+        // (the type is applied when the user leaves its list)
         txtcodprov->setFocus();
-        txtNrofact->setEnabled(txtNrofact->text() != QLatin1String(kNumeroNuevoCompra));
-        txtnrocontrol->setEnabled(txtNrofact->isEnabled());
+        txtNrofact->setEnabled(true);
+        txtnrocontrol->setEnabled(true);
         cargar_arreglo_aduana(cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed());
         recalcular_totales_importacion();
     } catch (const ErrorBD& ex) {
@@ -704,9 +700,9 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
     std::optional<DocumentoCompra> d;
     try {
         d = cargar_compra(tipo, numero, proveedor);
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
-        return false;
+    } catch (const ErrorBD&) {
+        // a header that cannot be read is taken as no document, without a message
+        d.reset();
     }
     if (!d) {
         // No document of that key: the withholdings frame follows the type, a fiscal type's
@@ -768,7 +764,10 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
         const QSignalBlocker b(modelo_);
         modelo_->fijar_renglones(d->renglones);
     }
+    // (the minimum of the concept the user chose last stays as it was)
+    const double minimo = minimo_retencion_islr_;
     recalcular_totales_importacion();
+    minimo_retencion_islr_ = minimo;
     // The stored totals, whatever the lines and today's rates add up to now: the acquisition
     // cost at the purchase's own dollar rate, the current cost at today's.
     txtSubtotal->setText(mostrado(e.subtotal)), txtIva->setText(mostrado(e.tiva));

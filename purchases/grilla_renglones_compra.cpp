@@ -90,12 +90,12 @@ void usar_delegado_renglones_compra(QTableView* grilla, ModeloRenglonesCompra* m
             }
         });
     };
-    // A row's other cells wait for its code: leaving an empty code cell along the row puts the
-    // cursor back on it.
+    // A row's other cells wait for its code: leaving an empty code cell, for any other cell,
+    // puts the cursor back on it.
     QObject::connect(grilla->selectionModel(), &QItemSelectionModel::currentChanged, grilla,
                      [grilla, modelo](const QModelIndex& actual, const QModelIndex& anterior) {
                          if (!anterior.isValid() || !actual.isValid() || anterior.column() + 1 != ModeloRenglonesCompra::Codigo ||
-                             actual.row() != anterior.row() || actual.column() == anterior.column())
+                             actual == anterior)
                              return;
                          if (anterior.row() >= modelo->rowCount() || !modelo->renglon(anterior.row()).codart.trimmed().isEmpty()) return;
                          const QPersistentModelIndex volver(anterior);

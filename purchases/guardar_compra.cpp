@@ -134,7 +134,8 @@ void columnas_encabezado(const EncabezadoCompra& e, QStringList& columnas, QVari
         poner("var_iva", e.var_iva);
         poner("factor", e.factor);
     }
-    if (e.dolar > 0) poner("dolar", e.dolar);
+    // (the import form keeps the dollar rate; the purchase form leaves a stored one as it is)
+    if (!de_compra || e.dolar > 0) poner("dolar", e.dolar);
 }
 
 QString marcas(int n) {
@@ -475,15 +476,19 @@ CodigoRechazado revisar_codigos_compra(const QString& tipo_doc, const QString& c
 bool validar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op, QString& m) {
     EncabezadoCompra& e = doc.e;
     const Sesion& s = sesion();
-    if (op.status.trimmed().compare(QLatin1String("Anulado"), Qt::CaseInsensitive) == 0)
-        return rehusar(m, QStringLiteral("Documento Anulado no se puede Guardar"));
-    if (!e.nro_comp_islr.trimmed().isEmpty()) {
-        const QString r = verificar_comprobante_retencion_repetido(e.codprov, e.nro_comp_islr, 0);
-        if (!r.isEmpty()) return rehusar(m, r);
-    }
-    if (!e.nro_comp_iva.trimmed().isEmpty()) {
-        const QString r = verificar_comprobante_retencion_repetido(e.codprov, e.nro_comp_iva, 1);
-        if (!r.isEmpty()) return rehusar(m, r);
+    // The purchase form first refuses an annulled document and a voucher number another
+    // document carries; the import form's save has neither check.
+    if (!op.importacion) {
+        if (op.status.trimmed().compare(QLatin1String("Anulado"), Qt::CaseInsensitive) == 0)
+            return rehusar(m, QStringLiteral("Documento Anulado no se puede Guardar"));
+        if (!e.nro_comp_islr.trimmed().isEmpty()) {
+            const QString r = verificar_comprobante_retencion_repetido(e.codprov, e.nro_comp_islr, 0);
+            if (!r.isEmpty()) return rehusar(m, r);
+        }
+        if (!e.nro_comp_iva.trimmed().isEmpty()) {
+            const QString r = verificar_comprobante_retencion_repetido(e.codprov, e.nro_comp_iva, 1);
+            if (!r.isEmpty()) return rehusar(m, r);
+        }
     }
     const QString sin_permiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
     if (tiene_permiso_accion(0) == s.dialecto_verdadero) return rehusar(m, sin_permiso);
@@ -604,6 +609,8 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
     EncabezadoCompra guardado;
     std::vector<RenglonCompra> renglones;
     QString articulo_actual;
+    // the purchase form's failure names the article of the line being written
+    const auto codigo_del_fallo = [&] { return op.importacion ? QString() : QString(QLatin1Char(' ') + articulo_actual); };
     // On a server the lines go many to a statement (a statement a line costs a round trip each);
     // when that save fails it runs again writing them one by one, whose outcome is reported (its
     // message names the line that failed). Inside a caller's transaction a failure cannot be run
@@ -716,7 +723,7 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
             por_renglon = true;
             continue;
         }
-        r.mensaje = ex.mensaje() + QLatin1Char(' ') + articulo_actual;
+        r.mensaje = ex.mensaje() + codigo_del_fallo();
         mostrar_advertencia(QString(), r.mensaje);
         return r;
     } catch (const std::exception& ex) {
@@ -724,7 +731,7 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
             por_renglon = true;
             continue;
         }
-        r.mensaje = QString::fromUtf8(ex.what()) + QLatin1Char(' ') + articulo_actual;
+        r.mensaje = QString::fromUtf8(ex.what()) + codigo_del_fallo();
         mostrar_advertencia(QString(), r.mensaje);
         return r;
     }

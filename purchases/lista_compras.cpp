@@ -172,7 +172,7 @@ void imprimir_resumen_lista(QWidget* form, Hoja& hoja, VistaHoja* vista_hoja, co
 }
 
 bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optional<QDate> fecha_mov,
-                            const std::vector<FilaCompraDiaria>& filas) {
+                            const std::vector<FilaCompraDiaria>& filas, bool solo_inventario) {
     const Sesion& s = sesion();
     if (almacen->currentText().trimmed().isEmpty()) {
         ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Debe Seleccionar un almacén para poder continuar"));
@@ -205,7 +205,7 @@ bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optiona
         avance.setWindowModality(Qt::WindowModal);
         avance.setMinimumDuration(500);
         QElapsedTimer reloj;
-        procesar_compras_lista(filas, almacen->currentData().toInt(), fecha_mov, [&](int i) {
+        procesar_compras_lista(filas, almacen->currentData().toInt(), fecha_mov, solo_inventario, [&](int i) {
             if (reloj.isValid() && reloj.elapsed() < 100) return;
             reloj.start();
             avance.setLabelText(filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero);

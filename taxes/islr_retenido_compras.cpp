@@ -24,7 +24,8 @@ std::vector<FilaIslrRetenido> leer_islr_retenido_compras(int anio, int mes, bool
     Recordset rs;
     rs.abrir(sql, {desde, hasta});
     for (; !rs.eof(); rs.siguiente()) {
-        // as the sums count it: 0 on an annulled document, minus its size on a credit note
+        // the amount withheld as the total counts it: 0 on an annulled document, minus its size
+        // on a credit note; the document's total and base as stored
         const QString status = rs.texto(QStringLiteral("status"));
         const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
         const auto contada = [&](double x) { return cifra_documento_reporte(x, status, nc); };
@@ -34,11 +35,11 @@ std::vector<FilaIslrRetenido> leer_islr_retenido_compras(int anio, int mes, bool
         f.rif = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"));
         f.nombre = rs.texto(QStringLiteral("nombre"));
         f.documento = rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero"));
-        f.total = contada(rs.doble(QStringLiteral("total")));
+        f.total = rs.doble(QStringLiteral("total"));
         f.porcentaje = rs.doble(QStringLiteral("porc_ret_islr"));
         f.concepto = rs.texto(QStringLiteral("ret_descripcion"));
         const double base = rs.doble(QStringLiteral("total_islr"));
-        f.base = contada(base);
+        f.base = base;
         f.retenido = contada(base * f.porcentaje / 100 - rs.doble(QStringLiteral("ret_stndo")));
         filas.push_back(std::move(f));
     }

@@ -62,6 +62,7 @@ void escribir_monto(QLineEdit* caja, const QString& texto) {
 void empezar_importacion(FrmImportacion& f) {
     f.Incluir->trigger();
     f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+    salir_de(f.cmbtipodoc);
     f.txtcodprov->setText(QStringLiteral("P001"));
     salir_de(f.txtcodprov);
 }
@@ -110,6 +111,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         f.txtcodprov->setText(QStringLiteral("P001"));
         salir_de(f.txtcodprov);
         ModeloRenglonesCompra& m = f.modelo();
@@ -137,7 +139,7 @@ private slots:
     }
 
     // The lines grid: its widths follow the unit, warehouse and cost-centre columns in use.
-    // Leaving an empty code cell along its row puts the cursor back on the code; Enter stores a
+    // Leaving an empty code cell for any other cell puts the cursor back on the code; Enter stores a
     // cell and moves on (the code to the description); on the total of the last line it opens
     // the next line at its code; Up takes an empty last row away and leaves a filled one.
     void grilla_de_renglones() {
@@ -189,6 +191,31 @@ private slots:
         QTest::keyClick(g, Qt::Key_Down);
         QCOMPARE(m.rowCount(), 2);
         QCOMPARE(g->currentIndex(), m.index(1, 0));
+        // leaving the new row's empty code for a cell of another row comes back to it too
+        g->setCurrentIndex(m.index(0, precio));
+        QCoreApplication::processEvents();
+        QCOMPARE(g->currentIndex(), m.index(1, 0));
+    }
+
+    // The type is applied when the user leaves its list: picking it alone changes nothing. A
+    // new document starts with the number boxes open, whatever type the list shows.
+    void tipo_al_salir_de_la_lista() {
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = -1 WHERE td_tipo = 'FC'"));
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        f.Incluir->trigger();
+        QVERIFY(f.txtNrofact->isEnabled());
+        QVERIFY(f.txtnrocontrol->isEnabled());
+        QVERIFY(f.txtNrofact->text().isEmpty());
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        QVERIFY(f.txtNrofact->text().isEmpty());
+        QVERIFY(f.txtNrofact->isEnabled());
+        salir_de(f.cmbtipodoc);
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QVERIFY(!f.txtNrofact->isEnabled());
+        QVERIFY(!f.txtnrocontrol->isEnabled());
+        QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("FC"));
     }
 
     // "Ver" of the browser's withholdings hands the chosen year and month to the report of ISLR
@@ -301,6 +328,7 @@ private slots:
         f.Incluir->trigger();
         QVERIFY(f.Guardar->isEnabled());
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         f.txtcodprov->setText(QStringLiteral("P001"));
         salir_de(f.txtcodprov);
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
@@ -653,6 +681,7 @@ private slots:
         f.show();
         f.Incluir->trigger();
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);
         f.txtcodprov->setText(QStringLiteral("P001"));
         salir_de(f.txtcodprov);
         ModeloRenglonesCompra& m = f.modelo();

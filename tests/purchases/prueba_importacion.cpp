@@ -274,6 +274,61 @@ private slots:
                  QStringList{"ANULADO|Descuadre al momento de registrar en el inventario"});
     }
 
+    // "Procesar" gives the chosen warehouse to the lines that have none: in the import browser
+    // whatever the article, in the purchases browser only to stock articles.
+    void procesar_da_el_almacen_a_las_lineas_sin_el() {
+        struct Caso {
+            bool solo_inventario;
+            const char* esperado;  // codart|warehouse given
+        };
+        for (const Caso& c : {Caso{false, "A1|1,S1|1"}, Caso{true, "A1|1,S1|0"}}) {
+            conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+            conexion().ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+            conexion().ejecutar(QStringLiteral("DELETE FROM enccompra"));
+            DocumentoCompra doc = importacion(QStringLiteral("I-1"), {exento("A1", 1, 10), exento("S1", 1, 5)});
+            QVERIFY(guardar(doc).guardado);
+            FiltrosComprasDiarias f;
+            f.importacion = true;
+            f.desde = f.hasta = kDiaCompra;
+            QCOMPARE(procesar_compras_lista(consultar_compras_diarias(f), d_.almacen, std::nullopt, c.solo_inventario), 1);
+            QCOMPARE(filas_compras("SELECT codart, CASE WHEN id_cod_alm = ? THEN 1 ELSE 0 END FROM rencompra ORDER BY codart",
+                                   {d_.almacen})
+                         .join(QLatin1Char(',')),
+                     QString::fromLatin1(c.esperado));
+            // only the stock article is posted
+            QCOMPARE(filas_compras("SELECT mid_cod_art FROM det_mov_inv"), QStringList{"A1"});
+        }
+    }
+
+    // The import save has none of the purchase form's first refusals (an annulled status, a
+    // voucher number that another document carries), and it writes the dollar rate it shows.
+    void guardar_sin_las_negativas_de_la_compra() {
+        DocumentoCompra otra = importacion(QStringLiteral("I-1"), {exento("A1", 1, 10)});
+        otra.e.nro_comp_islr = QStringLiteral("0000000007");
+        QVERIFY(guardar(otra).guardado);
+        DocumentoCompra doc = importacion(QStringLiteral("I-2"), {exento("A1", 1, 10)});
+        doc.e.nro_comp_islr = QStringLiteral("0000000007");
+        OpcionesGuardarCompra op;
+        op.status = QStringLiteral("ANULADO");
+        QVERIFY(guardar(doc, op).guardado);
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE nro_comp_islr = '0000000007'"), QStringList{"2"});
+        // the purchase form refuses both
+        DocumentoCompra compra_fc = compra(QStringLiteral("FC"), QStringLiteral("F-9"), {exento("A1", 1, 10)});
+        compra_fc.e.nro_comp_islr = QStringLiteral("0000000007");
+        guion().esperar_mensaje(QStringLiteral("Documento Anulado no se puede Guardar"));
+        QVERIFY(!guardar_compra(compra_fc, op).guardado);
+        // saved again with no dollar rate (none recorded either), the import writes the 0 it shows
+        conexion().ejecutar(QStringLiteral("DELETE FROM iva WHERE tipoiva = '$'"));
+        otra.e.dolar = 35;
+        OpcionesGuardarCompra cargado;
+        cargado.documento_cargado = true;
+        QVERIFY(guardar(otra, cargado).guardado);
+        QCOMPARE(filas_compras("SELECT dolar FROM enccompra WHERE numero = 'I-1'"), QStringList{"35"});
+        otra.e.dolar = 0;
+        QVERIFY(guardar(otra, cargado).guardado);
+        QCOMPARE(filas_compras("SELECT dolar FROM enccompra WHERE numero = 'I-1'"), QStringList{"0"});
+    }
+
     void catalogo_gastos_adicionales() {
         const int id = guardar_gasto_adicional(0, QStringLiteral("Almacenaje"), 2.5, true, QString());
         QVERIFY(id > 5);

@@ -232,7 +232,7 @@ private slots:
             total += x.total;
             retenido += x.retenido;
         }
-        QCOMPARE_CIFRA(total, kTotal);
+        QCOMPARE_CIFRA(total, 1102.0);  // each document's total as stored
         QCOMPARE_CIFRA(retenido, -8.0);
 
         FiltroResumenRetencion r;

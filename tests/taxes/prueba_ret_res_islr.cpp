@@ -1,7 +1,8 @@
 // "Impuesto Sobre la Renta" of the import purchases: the first ISLR withholdings of a month (or a
 // year) by withholding date, or every purchase declared in the month by declaration date; the
-// document's own supplier and declaration date, a credit note lowering, an annulled invoice at
-// zero, nothing of the second withholdings, the annulled vouchers or a withholding agent.
+// document's own supplier and declaration date, total and base as stored, the amount withheld
+// lowering on a credit note and zero on an annulled invoice, nothing of the second withholdings,
+// the annulled vouchers or a withholding agent.
 
 #include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
@@ -78,8 +79,8 @@ private slots:
             const char* total;
         };
         const QString f1 = QStringLiteral("KF F-1|25/05/2024|10/05/2024|J 301|Distribuidora Sur|Honorarios|1.000,00|30,00");
-        const QString n1 = QStringLiteral("KC N-1|15/05/2024|15/05/2024|J 301|Distribuidora Sur|Honorarios|-200,00|-6,00");
-        const QString f2 = QStringLiteral("KF F-2|16/05/2024|16/05/2024|J 301|Distribuidora Sur|Honorarios|,00|,00");
+        const QString n1 = QStringLiteral("KC N-1|15/05/2024|15/05/2024|J 301|Distribuidora Sur|Honorarios|200,00|-6,00");
+        const QString f2 = QStringLiteral("KF F-2|16/05/2024|16/05/2024|J 301|Distribuidora Sur|Honorarios|300,00|,00");
         const QString f3 = QStringLiteral("KF F-3|02/05/2024|20/05/2024|J 301|Distribuidora Sur|Honorarios|10.000,00|200,00");
         const QString f4 = QStringLiteral("KF F-4|05/05/2024|05/05/2024|J 301|Distribuidora Sur||,00|,00");
         const QString f9 = QStringLiteral("KF F-9|03/04/2024|03/04/2024|J 301|Distribuidora Sur|Honorarios|100,00|3,00");
