@@ -24,6 +24,8 @@
 #include <QDateEdit>
 #include <QLabel>
 
+#include <exception>
+
 namespace morvel {
 
 namespace {
@@ -132,10 +134,19 @@ void FrmLibroCompras::llenar(Hoja& h) {
         preparar_resumen_libro_compras_simple();
     else
         preparar_resumen_libro_compras();
-    if (chkRetIva->isChecked())
-        llenar_libro_compras_por_comprobante(h, o);
-    else
-        llenar_libro_compras(h, o);
+    // A builder that fails says so and leaves its lines without their totals row; the summaries
+    // are still written from what the sheet holds (the last row written, where the totals row
+    // would stand, left out).
+    try {
+        if (chkRetIva->isChecked())
+            llenar_libro_compras_por_comprobante(h, o);
+        else
+            llenar_libro_compras(h, o);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    } catch (const std::exception& e) {
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    }
     acumular_resumen_desde_grilla(h, chkSeniat->isChecked());
     agregar_resumen_libro_iva(h, 6, QStringLiteral("COMPRAS"));
     if (ChkPro->isChecked()) agregar_bloque_creditos_fiscales(h, o.desde, o.hasta, o.sucursal);

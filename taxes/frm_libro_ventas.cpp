@@ -90,7 +90,8 @@ FrmLibroVentas::FrmLibroVentas(QWidget* padre)
     recordar(ChkVV, "VV");
     recordar(chkLinea, "Li");
     try {
-        cargar_tipos_doc_vendedor_fiscales(cmbtipodoc, -1, -1, -1);
+        // the sales side's fiscal types, with the sales delivery-note types
+        cargar_tipos_doc_vendedor(cmbtipodoc, -1, 0, 0, 0, -1, -1, 0, 0, 0);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,12 +36,17 @@ VarianteReporte variante_rep_islr() {
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.caja_cliente = true;
     v.rif_de_proveedor = [](const MarcoReporte& m) { return static_cast<const FrmRepIslr&>(m).cmbModulo->currentIndex() == 1; };
+    // a client or supplier chosen in the search dialog (Enter or F4) hands the focus on to the
+    // module list, which runs the look-up of the code as the box is left
+    v.foco_tras_codigo = QStringLiteral("cmbModulo");
+    v.foco_tras_f4 = true;
+    v.foco_tras_f4_siempre = true;
     v.auditoria_entrada = true;
     v.auditoria_antes_del_estilo = true;
     v.margenes = MargenesImpresion{1000, 100, 100, 1000};
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto* f = static_cast<const FrmRepIslr*>(&m);
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") +
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") +
                QString::number(m.DTPHasta->date().month()) + QLatin1Char('/') + QString::number(m.DTPHasta->date().year()) +
                QLatin1Char(' ') + f->cmbModulo->currentText();
     };
@@ -98,7 +102,7 @@ FrmRepIslr::FrmRepIslr(QWidget* padre) : MarcoReporte(variante_rep_islr(), [this
         mostrar_advertencia(QString(), e.mensaje());
     }
     txtRuta->setText(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIslr"),
-                                 QCoreApplication::applicationDirPath())
+                                 carpeta_datos())
                          .toString());
     chkGrupo->setChecked(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegPer"), QStringLiteral("grupo"), QStringLiteral("0"))
                              .toString() == QLatin1String("1"));
@@ -149,18 +153,21 @@ FiltroResumenIslr FrmRepIslr::filtro_actual() const {
 void FrmRepIslr::llenar(Hoja& h) {
     const FiltroResumenIslr f = filtro_actual();
     ultimo_filtro_ = f;
-    const ResumenIslr r = leer_resumen_islr(f);
-    contexto_menu().total_reporte = 0;
+    // The rows of the last build go and the heading is written before the sources are read; each
+    // row is written as its source gives it, so a source that fails leaves those before it shown.
     h.set_filas(6);
     preparar_encabezado_reporte(h,
                                 cmbModulo->currentText().toUpper() + QStringLiteral(" RESUMEN RETENCION ISLR ") +
                                     QString::number(f.hasta.year()) + QLatin1Char('-') + QString::number(f.hasta.month()),
                                 1, false, 0, 0, 0, 0, false, 2);
     int fila = 7;
-    for (const FilaResumenIslr& x : r.filas) {
+    bool seguir = true;
+    const ResumenIslr r = leer_resumen_islr(f, [&](const FilaResumenIslr& x) {
+        if (!seguir) return;
         escribir_fila_resumen_islr(h, fila++, x);
-        if (!avanzar()) return;
-    }
+        seguir = avanzar();
+    });
+    if (!seguir) return;
     escribir_total_resumen_islr(h, fila, r.total_base, r.total_retenido);
     if (txtTipo) txtTipo->clear();
     if (txtCodigo) txtCodigo->clear();

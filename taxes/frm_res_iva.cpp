@@ -16,7 +16,6 @@
 #include "taxes/resumen_retenciones_iva.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,10 +48,15 @@ VarianteReporte variante_res_iva() {
     v.etiqueta_hasta = QString();
     v.caja_cliente = true;
     v.rif_de_proveedor = [](const MarcoReporte& m) { return static_cast<const FrmResIva&>(m).compras(); };
+    // a client or supplier chosen in the search dialog (Enter or F4) hands the focus on to the
+    // module list, which runs the look-up of the code as the box is left
+    v.foco_tras_codigo = QStringLiteral("cmbModulo");
+    v.foco_tras_f4 = true;
+    v.foco_tras_f4_siempre = true;
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{1000, 100, 100, 1000};
     v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") +
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") +
                QLocale().toString(m.DTPDesde->date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                QLocale().toString(m.DTPHasta->date(), QLocale::ShortFormat);
     };
@@ -98,7 +102,7 @@ FrmResIva::FrmResIva(QWidget* padre) : MarcoReporte(variante_res_iva(), [this](M
     agregar_filtro(QString(), cmdAnuladas);
 
     txtRuta->setText(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIVA"),
-                                 QCoreApplication::applicationDirPath())
+                                 carpeta_datos())
                          .toString());
     try {
         cargar_combo(QStringLiteral("(Todos)"), cmbIva,

@@ -35,6 +35,10 @@ namespace {
 const QString kFormatoMonto = QStringLiteral("#,##0.00");
 const QColor kLuz3d(227, 227, 227);
 
+// The pro-rata factor as the partial line's text shows it: its whole number text (up to fifteen
+// significant digits), with the decimal comma of the amounts beside it.
+QString texto_factor_prorrateo(double f) { return QString::number(f, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
 void centro(Hoja& h, int c, int f) {
     h.modificar_estilo(c, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
 }
@@ -319,8 +323,8 @@ void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLib
     h.modificar_estilo(6, f, &cambios, 4, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Izquierda; });
     if (nd) h.escribir_texto(7, f, l.num_fact);
     if (nc) h.escribir_texto(8, f, l.num_fact);
-    h.escribir_texto(9, f, tipo_transaccion_libro(es_anulado(l.status) ? QStringLiteral("ANULADO") : QStringLiteral("PENDIENTE"),
-                                                  l.td_nc, l.td_nd));
+    // the line's status is never passed: an annulled document reads as any other ("01 -Reg" ...)
+    h.escribir_texto(9, f, tipo_transaccion_libro(QStringLiteral("PENDIENTE"), l.td_nc, l.td_nd));
     centro(h, 9, f);
     h.escribir_texto(10, f, nc || nd ? l.numeroa : QString());
     monto(h, 11, f, l.total);
@@ -483,7 +487,7 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
     const QString resto =
         QStringLiteral(" FROM ((enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero "
                        "AND d.codprov = a.codprov) %1 proveedor b ON b.codprov = a.codprov) "
-                       "%1 tipo_doc c ON c.td_tipo = a.tipo_doc "
+                       "%1 tipo_doc c ON c.td_tipo = a.tipo_doc %1 ret_iva r ON r.ret_id = a.ret_iva "
                        "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0")
             .arg(conexion().es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN")) +
         entre(QStringLiteral("a.fecha_iva"), o.desde, o.hasta) + sucursal(o.sucursal, QStringLiteral("c.campus")) +
@@ -668,7 +672,7 @@ void agregar_bloque_creditos_fiscales(Hoja& h, const QDate& desde, const QDate& 
     const int f = fila(QStringLiteral("Créditos Fiscales parcialmente deducibles"), b.parciales);
     h.escribir_texto(6, f, QStringLiteral("(") + formatear_numero(b.periodo, empresa().formato_numero) + QStringLiteral(" - ") +
                                formatear_numero(b.deducibles, empresa().formato_numero) + QStringLiteral(") * ") +
-                               QString::number(b.factor));
+                               texto_factor_prorrateo(b.factor));
     agregar_fila_hoja(h);
     fila(QStringLiteral("Créditos Fiscales no deducibles"), -b.no_deducibles);
     agregar_fila_hoja(h);

@@ -38,10 +38,10 @@ QString condicion(const FiltroResumenIslr& f, const QString& n, QVariantList& v,
     if (!f.codigo.trimmed().isEmpty()) {
         if (f.compras) {
             c += QStringLiteral(" AND a.codprov = ?");
-            v << f.codigo.trimmed();
+            v << f.codigo;
         } else {
             c += QStringLiteral(" AND a.tipo = ? AND a.codcli = ?");
-            v << f.tipo.trimmed() << f.codigo.trimmed();
+            v << f.tipo << f.codigo;
         }
     }
     if (f.concepto != 0) {
@@ -57,6 +57,7 @@ void agregar(ResumenIslr& r, FilaResumenIslr fila) {
     r.total_base += numero_en_mascara(fila.base, mascara);
     r.total_retenido += numero_en_mascara(fila.retenido, mascara);
     r.filas.push_back(std::move(fila));
+    if (r.al_agregar) r.al_agregar(r.filas.back());
 }
 
 // A withholding of a purchase (`n` "" first, "2" second) or of a sale.
@@ -112,8 +113,9 @@ void leer_documentos(ResumenIslr& r, const FiltroResumenIslr& f, const QString& 
 
 }  // namespace
 
-ResumenIslr leer_resumen_islr(const FiltroResumenIslr& f) {
+ResumenIslr leer_resumen_islr(const FiltroResumenIslr& f, std::function<void(const FilaResumenIslr&)> al_agregar) {
     ResumenIslr r;
+    r.al_agregar = std::move(al_agregar);
     if (f.compras) {
         // Annulled voucher numbers sort among the first withholdings by number.
         std::vector<FilaResumenIslr> anuladas;

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace morvel {
@@ -39,9 +40,12 @@ struct FilaResumenIslr {
 struct ResumenIslr {
     std::vector<FilaResumenIslr> filas;
     double total_base = 0, total_retenido = 0;
+    // called for each row as it joins the summary, source after source (a failing source leaves
+    // the rows of those before it given)
+    std::function<void(const FilaResumenIslr&)> al_agregar;
 };
 
-ResumenIslr leer_resumen_islr(const FiltroResumenIslr& f);
+ResumenIslr leer_resumen_islr(const FiltroResumenIslr& f, std::function<void(const FilaResumenIslr&)> al_agregar = {});
 
 // The sheet of the summary: rows 5 and 6 the headings, 11 columns, column 11 hidden.
 void escribir_encabezado_resumen_islr(Hoja& hoja);

@@ -19,7 +19,7 @@ VarianteReporte variante_libro_fiscal(const char* nombre, const QString& titulo,
     v.auditoria_entrada = true;
     v.margenes = margenes;
     v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") +
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") +
                QLocale().toString(m.DTPDesde->date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                QLocale().toString(m.DTPHasta->date(), QLocale::ShortFormat);
     };

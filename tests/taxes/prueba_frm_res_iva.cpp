@@ -142,6 +142,36 @@ private slots:
         QVERIFY(!lineas[1].isValid());
     }
 
+    // "Guardar en" of the two withholding summaries starts, with nothing stored, at the program
+    // folder, and shows the stored folder otherwise.
+    void carpeta_del_archivo() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const QString guardada = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIVA")).toString();
+        const QString guardada_islr = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIslr")).toString();
+        borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIVA"));
+        borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIslr"));
+        {
+            FrmResIva iva;
+            FrmRepIslr islr;
+            QCOMPARE(iva.txtRuta->text(), carpeta_datos());
+            QCOMPARE(islr.txtRuta->text(), carpeta_datos());
+        }
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIVA"), QStringLiteral("/tmp/iva"));
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIslr"), QStringLiteral("/tmp/islr"));
+        {
+            FrmResIva iva;
+            FrmRepIslr islr;
+            QCOMPARE(iva.txtRuta->text(), QStringLiteral("/tmp/iva"));
+            QCOMPARE(islr.txtRuta->text(), QStringLiteral("/tmp/islr"));
+        }
+        for (const auto& [clave, valor] : {std::pair{"RutaIVA", guardada}, std::pair{"RutaIslr", guardada_islr}}) {
+            if (valor.isEmpty())
+                borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QLatin1String(clave));
+            else
+                guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QLatin1String(clave), valor);
+        }
+    }
+
     // The "Rif:" box of the withholding summaries names a client on the sales side and a
     // supplier on the purchase side: the search lists that kind, and leaving the box finds the
     // code by itself and shows its letter and name; a code not found leaves both as they were.
@@ -189,6 +219,17 @@ private slots:
                 QCOMPARE(f.txtCodigo->text(), QString::fromLatin1(caso.codigo));
                 QCOMPARE(f.txtTipo->text(), QString::fromLatin1(caso.tipo));
                 QCOMPARE(f.lblNombre->text(), QString::fromUtf8(caso.nombre));
+                // the two withholding summaries hand the focus on to the module list, after Enter
+                // and after F4 alike
+                if (&f != &islr2) {
+                    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(forma.modulo));
+                    f.txtCodigo->setFocus();
+                    guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "FrmBusAsi");
+                    QTest::keyClick(f.txtCodigo, Qt::Key_F4);
+                    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(forma.modulo));
+                    QVERIFY(f.txtCodigo->text().isEmpty());  // left without a choice
+                    f.txtCodigo->setText(QString::fromLatin1(caso.codigo));
+                }
                 // typed and left: the same look-up; the other side's code is not found
                 f.txtTipo->setText("X");
                 f.lblNombre->setText("antes");

@@ -47,6 +47,7 @@ struct Compra {
     double factor = 1;
     const char* numeroa = "";
     const char* codprov = "P1";
+    int ret_iva = 71;  // the withholding code of a withheld purchase (0: none of the codes)
 };
 
 void insertar_compra(const Compra& c) {
@@ -58,7 +59,7 @@ void insertar_compra(const Compra& c) {
               {"fecha_iva", c.porc_ret > 0 ? QVariant(c.declaracion) : QVariant()}, {"nro_comp_iva", c.comprobante},
               {"biva_red", c.biva_red}, {"piva_red", c.piva_red}, {"tiva_red", c.tiva_red}, {"ncre", c.ncre}, {"dpro", 0},
               {"factor", c.factor}, {"numeroa", c.numeroa}, {"status", c.status}, {"biva_adi", 0.0}, {"piva_adi", 0.0},
-              {"tiva_adi", 0.0}, {"fecha_islr2", c.emision}});
+              {"tiva_adi", 0.0}, {"fecha_islr2", c.emision}, {"ret_iva", c.porc_ret > 0 ? c.ret_iva : 0}});
 }
 
 OpcionesLibroCompras opciones(const QDate& desde = kDesde, const QDate& hasta = kHasta) {
@@ -74,6 +75,15 @@ void llenar_libro(Hoja& h, bool por_comprobante, const OpcionesLibroCompras& o) 
         llenar_libro_compras_por_comprobante(h, o);
     else
         llenar_libro_compras(h, o);
+}
+
+// The form on March, by document, full summary, with the fiscal-credit block.
+void por_documento_con_creditos(FrmLibroCompras& f) {
+    f.DTPDesde->setDate(kDesde);
+    f.DTPHasta->setDate(kHasta);
+    f.chkRetIva->setChecked(false);
+    f.chkSeniat->setChecked(false);
+    f.ChkPro->setChecked(true);
 }
 
 const RenglonResumenLibro* renglon(const QString& etiqueta) {
@@ -93,7 +103,8 @@ private slots:
         empresa_ = std::make_unique<EmpresaIniciada>();
         sin_claves_foraneas();
         vaciar({QStringLiteral("iva"), QStringLiteral("encventa"), QStringLiteral("enccompra"), QStringLiteral("rencompra"),
-                QStringLiteral("ret_anuladas")});
+                QStringLiteral("ret_anuladas"), QStringLiteral("ret_iva")});
+        insertar(QStringLiteral("ret_iva"), {{"ret_id", 71}, {"ret_descripcion", "Retención 75%"}, {"ret_porc", 75.0}});
         insertar(QStringLiteral("iva"), {{"Tipoiva", "A"}, {"fechad", QDate(2020, 1, 1)}, {"valor", 12.0}});
         insertar(QStringLiteral("iva"), {{"Tipoiva", "B"}, {"fechad", QDate(2020, 1, 1)}, {"valor", 8.0}});
         insertar_tipos_kf_kc();
@@ -146,8 +157,8 @@ private slots:
         QCOMPARE(h.texto(9, 13), QStringLiteral("03 -Ajus"));
         QCOMPARE_MONTO(h.numero(13, 13), -100);
         QCOMPARE_MONTO(h.numero(15, 13), -12);
-        // Annulled: zero.
-        QCOMPARE(h.texto(9, 14), QStringLiteral("04 -Anul"));
+        // Annulled: zero, and a transaction like any other (a book line never reads "04 -Anul").
+        QCOMPARE(h.texto(9, 14), QStringLiteral("01 -Reg"));
         QCOMPARE(h.numero(11, 14), 0.0);
         QCOMPARE(h.numero(13, 14), 0.0);
         // Not creditable, times its factor.
@@ -282,6 +293,22 @@ private slots:
                 filas << QStringLiteral("%1 %2 %3").arg(h.numero(14, f)).arg(h.numero(15, f)).arg(h.numero(20, f));
         QCOMPARE(filas, QStringList({QStringLiteral("8 0 6"), QStringLiteral("12 0 40.5")}));
         QCOMPARE_MONTO(h.numero(20, h.filas()), 46.5);
+    }
+
+    // A purchase withheld under no withholding code of the table has its document line but no
+    // withholding line in the book by voucher.
+    void retencion_sin_codigo_sin_linea_de_comprobante() {
+        const QDate dia(2025, 2, 11);
+        Compra c{"KF", "R-0", dia, dia, 100, 0, 12, 0, 0, 0, 75, "T6"};
+        c.ret_iva = 0;
+        insertar_compra(c);
+        insertar(QStringLiteral("rencompra"), {{"tipo_doc", "KF"}, {"numero", "R-0"}, {"codprov", "P1"}, {"tipo_iva", "A"},
+                                               {"cantidad", 1.0}, {"precio", 100.0}, {"porc_iva", 12.0}});
+        Hoja h;
+        QCOMPARE(llenar_libro_compras_por_comprobante(h, opciones(QDate(2025, 2, 1), QDate(2025, 2, 28))), 1);
+        QCOMPARE(h.texto(5, 10), QStringLiteral("R-0"));
+        QCOMPARE(h.texto(9, 11), QStringLiteral("TOTALES:"));
+        QCOMPARE(h.numero(20, 11), 0.0);
     }
 
     // Documents tied on issue date, control number and number (other suppliers and types),
@@ -537,7 +564,7 @@ private slots:
             QCOMPARE(h.texto(4, f.fila), QString::fromUtf8(f.etiqueta));
             QCOMPARE_MONTO(h.numero(5, f.fila), f.monto);
         }
-        QCOMPARE(h.texto(6, 14), QStringLiteral("(20,00 - 1,00) * 0.6"));
+        QCOMPARE(h.texto(6, 14), QStringLiteral("(20,00 - 1,00) * 0,6"));
         QVERIFY(h.estilo(5, 16).negrita);
     }
 
@@ -588,11 +615,7 @@ private slots:
 
     void formulario_f5_y_doble_clic() {
         FrmLibroCompras f;
-        f.DTPDesde->setDate(kDesde);
-        f.DTPHasta->setDate(kHasta);
-        f.chkRetIva->setChecked(false);
-        f.chkSeniat->setChecked(false);
-        f.ChkPro->setChecked(true);
+        por_documento_con_creditos(f);
         QTest::keyClick(&f, Qt::Key_F5);
         QCOMPARE(f.hoja().texto(9, 16), QStringLiteral("TOTALES:"));
         QCOMPARE(f.hoja().texto(8, 18), QStringLiteral("CRÉDITO FISCAL"));
@@ -611,6 +634,37 @@ private slots:
         QCOMPARE(traspaso().documento_numero, QStringLiteral("N-1"));
         QCOMPARE(traspaso().documento_tipo, QStringLiteral("KC"));
         QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P1"));
+    }
+
+    // A builder that fails shows the warning and leaves its lines without a totals row; F5 goes
+    // on with the summary of what the sheet holds (the last row written left out), the fiscal-credit
+    // block, the lock and the audit row.
+    void formulario_sigue_tras_un_fallo_del_libro() {
+        const auto seleccionados = [] {
+            return consultar_entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
+                                    {QStringLiteral("Seleccionó Libro de Compras Nacional Período %")});
+        };
+        FrmLibroCompras f;
+        por_documento_con_creditos(f);
+        const int antes = seleccionados();
+        // the book's statement reads the IGTF table; the summaries do not
+        sql(QStringLiteral("ALTER TABLE factura_igtf RENAME TO factura_igtf_fuera"), {});
+        const std::unique_ptr<void, void (*)(void*)> devolver(this, [](void*) {
+            sql(QStringLiteral("ALTER TABLE factura_igtf_fuera RENAME TO factura_igtf"), {});
+        });
+        guion().esperar_mensaje();
+        QTest::keyClick(&f, Qt::Key_F5);
+        QCOMPARE(guion().cajas().size(), qsizetype(1));
+        const Hoja& h = f.hoja();
+        int encabezado = 0;
+        for (int r = 10; r <= h.filas(); ++r) {
+            QVERIFY(h.texto(9, r) != QStringLiteral("TOTALES:"));
+            if (h.texto(8, r) == QStringLiteral("CRÉDITO FISCAL") && !encabezado) encabezado = r;
+        }
+        QCOMPARE(encabezado, 11);  // no line: the summary under the headings
+        QCOMPARE(h.texto(4, h.filas()), QStringLiteral("Total Créditos Fiscales"));
+        QVERIFY(h.bloqueada(1, 1));
+        QCOMPARE(seleccionados(), antes + 1);
     }
 
     // "Incluir Resumen de Ventas": under the purchases, the period's sales by rate. An invoice

@@ -20,6 +20,7 @@
 #include "tests/taxes/apoyo_libros.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QFontMetricsF>
@@ -415,9 +416,18 @@ private slots:
     void formulario_f5_y_doble_clic() {
         contexto_menu().fecha_desde = QDateTime(kDesde, QTime(0, 0));
         contexto_menu().fecha_hasta = QDateTime(kHasta, QTime(0, 0));
+        // "Serie": the fiscal sales types and the sales delivery-note types, fiscal or not
+        for (const auto& [codigo, ne] : {std::pair{"LN", -1}, std::pair{"LX", 0}})
+            insertar(QStringLiteral("tipo_doc"), {{"td_tipo", codigo}, {"td_desc", codigo}, {"td_venta", -1}, {"td_fiscal", 0},
+                                                  {"td_inventario", 0}, {"td_nc", 0}, {"td_nd", 0}, {"td_automatico", 0},
+                                                  {"td_pago", 0}, {"td_ne", ne}});
         FrmLibroVentas f;
         QCOMPARE(f.DTPDesde->date(), kDesde);
         QCOMPARE(f.hoja().texto(5, 7), QStringLiteral("Nro. Factura"));
+        QCOMPARE(f.cmbtipodoc->itemText(0), QString());
+        QCOMPARE(f.cmbtipodoc->currentIndex(), 0);
+        for (const char* t : {"LF", "LC", "LE", "LN"}) QVERIFY2(f.cmbtipodoc->findText(QLatin1String(t)) > 0, t);
+        QCOMPARE(f.cmbtipodoc->findText(QStringLiteral("LX")), -1);
         f.chkRetIva->setChecked(false);
         QTest::keyClick(&f, Qt::Key_F5);
         QCOMPARE(f.hoja().texto(10, 15), QStringLiteral("TOTALES:"));
@@ -442,7 +452,8 @@ private slots:
     }
 
     // A user with a branch: the house style names the branch in the caption; the row written as
-    // the books and the ISLR summary open names the form as designed, since it comes first.
+    // the books and the ISLR summary open names the form as designed, since it comes first; the
+    // row of a build names the caption with the branch.
     void entrada_con_sede_en_el_titulo() {
         struct ConSede {
             QString antes = sesion().usuario_sede_nombre;
@@ -462,6 +473,14 @@ private slots:
             QCOMPARE(f->windowTitle(), t + QStringLiteral(" / Centro"));
             QCOMPARE(entrada(t), antes + 1);
             QCOMPARE(entrada(f->windowTitle()), 0);
+            // a build's row names the caption as it then stands
+            const auto seleccion = [&f] {
+                return consultar_entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
+                                        {QStringLiteral("Seleccionó ") + f->windowTitle() + QStringLiteral(" Período %")});
+            };
+            const int construidos = seleccion();
+            QTest::keyClick(f.get(), Qt::Key_F5);
+            QCOMPARE(seleccion(), construidos + 1);
         }
     }
 };

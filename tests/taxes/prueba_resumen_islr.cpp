@@ -144,6 +144,9 @@ private slots:
         f.codigo = QStringLiteral("P2");
         f.trabajadores = false;
         QCOMPARE(leer_resumen_islr(f).filas.size(), std::size_t(2));
+        // the code as typed: with a blank before it no supplier's, only the annulled voucher
+        f.codigo = QStringLiteral(" P2");
+        QCOMPARE(filas(leer_resumen_islr(f)), QStringList({QStringLiteral("I-0|SIN RIF| |**ANULADO**|0|0")}));
 
         Hoja h;
         escribir_encabezado_resumen_islr(h);
@@ -199,6 +202,34 @@ private slots:
         QCOMPARE(m.size(), std::size_t(2));  // Honorarios of P2 in March; no payroll in April
         QCOMPARE_MONTO(m[0].value(QStringLiteral("monto")).toDouble(), 3);
         QCOMPARE(m[0].value(QStringLiteral("descripcion")).toString(), QStringLiteral("Honorarios 3/2024"));
+    }
+
+    // A source that fails stops the build after the rows of the sources before it, which stay
+    // under the new heading, with no total row; the code box keeps its text, no other report's
+    // total is touched.
+    void construccion_que_falla() {
+        FrmRepIslr f;
+        f.cmbModulo->setCurrentIndex(1);
+        f.DTPDesde->setDate(kDesde);
+        f.DTPHasta->setDate(kHasta);
+        f.chkTodos->setChecked(true);
+        contexto_menu().total_reporte = 7;
+        sql(QStringLiteral("ALTER TABLE trab_nomina RENAME TO trab_nomina_fuera"), {});
+        const std::unique_ptr<void, void (*)(void*)> devolver(this, [](void*) {
+            sql(QStringLiteral("ALTER TABLE trab_nomina_fuera RENAME TO trab_nomina"), {});
+        });
+        guion().esperar_mensaje();
+        QTest::keyClick(&f, Qt::Key_F5);
+        const Hoja& h = f.hoja();
+        QCOMPARE(h.texto(1, 4), QStringLiteral("COMPRAS RESUMEN RETENCION ISLR 2024-3"));
+        QStringList comprobantes;
+        for (int r = 7; r <= h.filas(); ++r) {
+            QVERIFY(h.texto(7, r) != QStringLiteral("TOTAL GENERAL:"));
+            comprobantes << h.texto(10, r);
+        }
+        QCOMPARE(comprobantes, QStringList({QStringLiteral("I-0"), QStringLiteral("I-1"), QStringLiteral("I-2"), QStringLiteral("I-4"),
+                                            QStringLiteral("I-5"), QStringLiteral("I-3")}));
+        QCOMPARE(contexto_menu().total_reporte, 7.0);
     }
 
     // "Liquidar" opens the real expense voucher, which takes the liquidation's lines (account,
