@@ -54,7 +54,7 @@ const LineaHoja kLineas[] = {
     {9, 1, "Ventas Internas No Gravadas:", "40", nullptr, "*", nullptr},
     {10, 2, "Ventas de Exportación:", "41", nullptr, "", nullptr},
     {11, 3, "Ventas Internas gravadas por alícuota general:", "42", "43", "*", "*"},
-    {12, 4, "Ventas Internas gravadas por alícuota general mas alícuota adicional:", "442", "452", "*", "*"},
+    {12, 4, "Ventas Internas gravadas por alícuota general mas alícuota adicional:", "442", "452", "", ""},
     {13, 5, "Ventas Internas gravadas por alícuota reducida:", "443", "453", "*", "*"},
     {14, 6, "Total ventas y débitos fiscal para efectos de determinación:", "46", "47", "=SUM(G9:G13)", "=SUM(I11:I13)"},
     {15, 7, "Ajustes a los débitos fiscales de periodos anteriores:", nullptr, "48", nullptr, ""},
@@ -70,7 +70,7 @@ const LineaHoja kLineas[] = {
     {27, 17, "Total compras y créditos fiscales del periodo:", "35", "36", "=SUM(G20:G26)", "=SUM(I20:I26)"},
     {28, 18, "Créditos Fiscales totalmente deducibles:", nullptr, "70", nullptr, "*"},
     {29, 19, "Créditos Fiscales productos de la aplicación del porcentaje de la prorrata:", nullptr, "37", nullptr, "*"},
-    {30, 20, "Total créditos fiscales deducibles:", nullptr, "71", nullptr, "=I29+I28"},
+    {30, 20, "Total créditos fiscales deducibles:", nullptr, "71", nullptr, "*"},
     {31, 21, "Excedentes créditos fiscales del mes anterior:", nullptr, "20", nullptr, "*"},
     {32, 22, "Reintegro solicitado (solo exportadores):", nullptr, "21", nullptr, ""},
     {33, 23, "Reintegro solicitado (Solo quién suministre bienes o presten servicio a entes exonerados):", nullptr, "81",
@@ -114,12 +114,11 @@ CifrasConsolidado calcular_cifras_consolidado(const QDate& desde, const QDate& h
     const QVariant desde_v = desde, hasta_v = dia_siguiente(hasta);
 
     // Sales.
-    const SumasResumenLibro v = sumas_ventas_libro(desde, hasta);
+    // (the part at the additional rate stays in line 3; line 4 is typed)
+    const SumasResumenLibro v = sumas_ventas_libro(desde, hasta, false, false);
     c.g9 = v.total_exento;
-    c.g11 = v.total_base - (v.base_reducido + v.base_reducidoD + v.base_adicional);
-    c.i11 = v.total_iva - (v.total_reducido + v.total_reducidoD + v.total_adicional);
-    c.g12 = v.base_adicional;
-    c.i12 = v.total_adicional;
+    c.g11 = v.total_base - (v.base_reducido + v.base_reducidoD);
+    c.i11 = v.total_iva - (v.total_reducido + v.total_reducidoD);
     c.g13 = v.base_reducido + v.base_reducidoD;
     c.i13 = v.total_reducido + v.total_reducidoD;
     c.factor = v.total_exento > 0 ? v.total_base / (v.total_exento + v.total_base) : 1;
@@ -263,7 +262,7 @@ void disenar_hoja_consolidado(Hoja& hoja) {
 
 void escribir_cifras_consolidado(Hoja& hoja, const CifrasConsolidado& c) {
     const std::tuple<int, int, double> celdas[] = {
-        {7, 9, c.g9},    {7, 11, c.g11},  {9, 11, c.i11}, {7, 12, c.g12}, {9, 12, c.i12}, {7, 13, c.g13}, {9, 13, c.i13}, {7, 20, c.g20},
+        {7, 9, c.g9},    {7, 11, c.g11},  {9, 11, c.i11}, {7, 13, c.g13}, {9, 13, c.i13}, {7, 20, c.g20},
         {7, 21, c.g21},  {9, 21, c.i21},  {7, 23, c.g23}, {9, 23, c.i23}, {7, 24, c.g24}, {9, 24, c.i24},
         {7, 25, c.g25},  {9, 25, c.i25},  {7, 26, c.g26}, {9, 26, c.i26}, {9, 28, c.deducible},
         {9, 31, c.i31},  {9, 34, c.i34},  {7, 45, c.g45}, {7, 46, c.g46},
@@ -271,7 +270,9 @@ void escribir_cifras_consolidado(Hoja& hoja, const CifrasConsolidado& c) {
     for (const auto& [columna, f, v] : celdas) hoja.escribir_numero(columna, f, v);
     // Line 19: the prorated credits, or what the period's credits exceed line 18, by the factor.
     const double base_prorrata = c.prorrateado != 0 ? c.prorrateado : hoja.numero(9, 27) - c.deducible;
-    hoja.escribir_numero(9, 29, c.factor * base_prorrata);
+    const double i29 = c.factor * base_prorrata;
+    hoja.escribir_numero(9, 29, i29);
+    hoja.escribir_numero(9, 30, i29 + c.deducible);
 }
 
 void recalcular_hoja_consolidado(Hoja& hoja) {

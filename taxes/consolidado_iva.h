@@ -18,7 +18,7 @@ struct RenglonAsiento;
 
 // The computed cells of the sheet (columns G and I by row).
 struct CifrasConsolidado {
-    double g9 = 0, g11 = 0, i11 = 0, g12 = 0, i12 = 0, g13 = 0, i13 = 0;  // sales
+    double g9 = 0, g11 = 0, i11 = 0, g13 = 0, i13 = 0;  // sales (line 4, G12 and I12, is typed)
     double g20 = 0, g21 = 0, i21 = 0, g23 = 0, i23 = 0;                  // not taxed, imports
     double g24 = 0, i24 = 0, g25 = 0, i25 = 0, g26 = 0, i26 = 0;         // national purchases
     double deducible = 0;   // credits of taxed purchases neither prorated nor non-deductible (line 18)
@@ -38,7 +38,8 @@ CifrasConsolidado calcular_cifras_consolidado(const QDate& desde, const QDate& h
 // Lays the declaration sheet out anew: 9 columns, 61 rows, labels, item numbers, number cells
 // at zero, formulas; rows 8 and 19 hidden.
 void disenar_hoja_consolidado(Hoja& hoja);
-// Writes the figures in their cells, then lines 19 and 20 from the sheet's line 17.
+// Writes the figures in their cells, then line 19 from the sheet's line 17 and line 20 as line 19
+// plus the fully deductible credit (a value, not a formula).
 void escribir_cifras_consolidado(Hoja& hoja, const CifrasConsolidado& c);
 // Re-Calcular: lines 21 and 35 back to zero.
 void recalcular_hoja_consolidado(Hoja& hoja);

@@ -232,20 +232,16 @@ LineaImpuestoMunicipal FrmImpMun::linea_mostrada() const {
 
 void FrmImpMun::guardar() {
     LineaImpuestoMunicipal l = linea_mostrada();
-    QString motivo = validar_impuesto_municipal(l, valor_caja(txtTotalISLR));
+    const QString motivo = validar_impuesto_municipal(l, valor_caja(txtTotalISLR));
     if (!motivo.isEmpty()) {
         mostrar_advertencia(motivo);
         return;
     }
     if (!preguntar(QStringLiteral("¿Confirma guardar la información suministrada?"))) return;
     try {
-        motivo = guardar_impuesto_municipal(doc_, l);
+        guardar_impuesto_municipal(doc_, l);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
-    if (!motivo.isEmpty()) {
-        mostrar_advertencia(motivo);
         return;
     }
     cargar_impuestos_documento();
@@ -262,15 +258,10 @@ void FrmImpMun::eliminar() {
         return;
     }
     if (!preguntar(QStringLiteral("¿Confirma eliminar el impuesto?"))) return;
-    QString motivo;
     try {
-        motivo = eliminar_impuesto_municipal(txtId->text().toInt());
+        eliminar_impuesto_municipal(txtId->text().toInt());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
-    if (!motivo.isEmpty()) {
-        mostrar_advertencia(motivo);
         return;
     }
     cargar_impuestos_documento();

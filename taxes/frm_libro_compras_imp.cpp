@@ -104,9 +104,13 @@ void FrmLibroComprasImp::llenar(Hoja& h) {
     escribir_resumen_libro_fiscal(h, QStringLiteral("COMPRAS"), QStringLiteral("Compras"), desde, ventas, 6, hasta, prorrateo,
                                   sumas_compras_nacionales(desde, hasta, chkCND->isChecked()), sumas_compras_importacion(desde, hasta));
     if (ChkPro->isChecked()) escribir_creditos_fiscales_compras(h, creditos_fiscales_compras(desde, hasta));
-    if (ventas)
-        escribir_resumen_libro_fiscal(h, QStringLiteral("VENTAS"), QStringLiteral("Ventas"), desde, ventas, 6, hasta, prorrateo,
-                                      sumas_ventas_libro(desde, hasta), SumasResumenLibro{});
+    if (ventas) {
+        // The sales' part at the additional rate stays in their general line.
+        SumasResumenLibro v = sumas_ventas_libro(desde, hasta);
+        v.base_adicional = v.total_adicional = 0;
+        escribir_resumen_libro_fiscal(h, QStringLiteral("VENTAS"), QStringLiteral("Ventas"), desde, ventas, 6, hasta, prorrateo, v,
+                                      SumasResumenLibro{});
+    }
 }
 
 void FrmLibroComprasImp::abrir_documento(int columna, int fila) {

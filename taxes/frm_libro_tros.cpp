@@ -83,20 +83,19 @@ void FrmLibroTros::llenar(Hoja& h) {
 }
 
 void FrmLibroTros::abrir_documento(int columna, int fila) {
-    // Only column 5 names a document; elsewhere the shared values could name any other one.
-    if (columna != 5 || fila < 9) return;
+    // Column 5 names the document of its row (its credit note's number from column 8); a double
+    // click elsewhere opens the form with whatever document the shared values name.
     const Hoja& h = hoja();
     Traspaso& t = traspaso();
-    const QString numero = h.texto(5, fila).isEmpty() ? h.texto(8, fila) : h.texto(5, fila);
-    const QString tipo = h.texto(20, fila);
-    if (tipo.isEmpty()) return;
     try {
-        t.documento_numero = numero;
-        t.documento_tipo = tipo;
+        if (columna == 5) {
+            t.documento_numero = h.texto(5, fila).isEmpty() ? h.texto(8, fila) : h.texto(5, fila);
+            t.documento_tipo = h.texto(20, fila);
+        }
         t.reporte_desde_grid = true;
         t.reporte_origen = false;
         t.reporte_modo = 0;
-        t.documento_mov = clase_tipo_documento(tipo);
+        t.documento_mov = clase_tipo_documento(t.documento_tipo);
     } catch (const ErrorBD&) {
         return;
     }

@@ -81,9 +81,6 @@ FrmResConsolidado::FrmResConsolidado(QWidget* padre)
     ChkNS->setChecked(leer_ajuste(kApp, kSeccion, QStringLiteral("ns"), uno_cero(ChkNS->isChecked())).toString() ==
                       QLatin1String("1"));
     terminar_carga();
-    // A month is saved only with the figures computed for its own dates.
-    for (QDateEdit* f : {DTPDesde, DTPHasta})
-        connect(f, &QDateEdit::dateChanged, this, [this] { cmdGuardar->setEnabled(false); });
     encabezado(QStringLiteral("RESUMEN CONSOLIDADO DEL IVA "));
     fpReporte->aplicar_estructura();
 }

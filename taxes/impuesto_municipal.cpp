@@ -14,14 +14,6 @@ namespace morvel {
 
 namespace {
 const QString kContabilizado = QStringLiteral("impuesto contabilizado no puede ser modificado");
-
-// The stored nro_asi of a line; Null when the line no longer exists.
-QVariant asiento_guardado(Conexion& c, int imp_id) {
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT nro_asi FROM imp_mun WHERE imp_id = ?"), {imp_id});
-    if (rs.eof()) return {};
-    return a_texto(rs.campo(0));
-}
 }  // namespace
 
 double LineaImpuestoMunicipal::total() const { return redondear(imp_base * imp_porc / 100 - imp_stndo, 2); }
@@ -62,21 +54,15 @@ QString validar_impuesto_municipal(const LineaImpuestoMunicipal& linea, double t
     return {};
 }
 
-QString guardar_impuesto_municipal(const DocumentoImpuestoMunicipal& doc, LineaImpuestoMunicipal& linea) {
+void guardar_impuesto_municipal(const DocumentoImpuestoMunicipal& doc, LineaImpuestoMunicipal& linea) {
     Conexion& c = conexion();
     const QVariant fecha = linea.imp_fecha.isValid() ? QVariant(linea.imp_fecha) : QVariant(hoy());
     const int lae = linea.imp_lae ? -1 : 0;
     if (linea.imp_id != 0) {
-        return unidad_de_trabajo(c, [&]() -> QString {
-            const QVariant asiento = asiento_guardado(c, linea.imp_id);
-            if (asiento.isNull()) return QStringLiteral("No hay información que Eliminar");
-            if (!asiento.toString().trimmed().isEmpty()) return kContabilizado;
-            c.ejecutar(QStringLiteral("UPDATE imp_mun SET imp_ret = ?, imp_porc = ?, imp_stndo = ?, imp_nro_comp = ?, imp_fecha = ?, "
-                                      "imp_base = ?, imp_lae = ? WHERE imp_id = ?"),
-                       {linea.imp_ret, linea.imp_porc, linea.imp_stndo, linea.imp_nro_comp, fecha, linea.imp_base, lae,
-                        linea.imp_id});
-            return QString();
-        });
+        c.ejecutar(QStringLiteral("UPDATE imp_mun SET imp_ret = ?, imp_porc = ?, imp_stndo = ?, imp_nro_comp = ?, imp_fecha = ?, "
+                                  "imp_base = ?, imp_lae = ? WHERE imp_id = ?"),
+                   {linea.imp_ret, linea.imp_porc, linea.imp_stndo, linea.imp_nro_comp, fecha, linea.imp_base, lae, linea.imp_id});
+        return;
     }
     if (doc.venta) {
         c.ejecutar(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro, imp_ret, imp_porc, imp_stndo, imp_nro_comp, imp_fecha, "
@@ -84,32 +70,23 @@ QString guardar_impuesto_municipal(const DocumentoImpuestoMunicipal& doc, LineaI
                    {doc.tipo, a_entero(doc.numero), linea.imp_ret, linea.imp_porc, linea.imp_stndo, linea.imp_nro_comp, fecha,
                     linea.imp_base, lae});
         linea.imp_id = int(c.ultimo_id());
-        return {};
+        return;
     }
     // The voucher numbers have no key of their own: the counters row queues two workstations
     // that number a line at once, until the first one's row is committed.
     unidad_de_trabajo(c, [&] {
         bloquear_serie_movimientos();
-        linea.imp_nro_comp = leer_siguiente_nro_comprobante_retencion(2);
+        linea.imp_nro_comp = siguiente_nro_comprobante_retencion(2);
         c.ejecutar(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro_fc, imp_codprov, imp_ret, imp_porc, imp_stndo, imp_nro_comp, "
                                   "imp_fecha, imp_base, imp_lae) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {doc.tipo, doc.numero, doc.proveedor, linea.imp_ret, linea.imp_porc, linea.imp_stndo, linea.imp_nro_comp, fecha,
                     linea.imp_base, lae});
         linea.imp_id = int(c.ultimo_id());
     });
-    return {};
 }
 
-QString eliminar_impuesto_municipal(int imp_id) {
-    if (imp_id == 0) return QStringLiteral("No hay información que Eliminar");
-    Conexion& c = conexion();
-    return unidad_de_trabajo(c, [&]() -> QString {
-        const QVariant asiento = asiento_guardado(c, imp_id);
-        if (asiento.isNull()) return QStringLiteral("No hay información que Eliminar");
-        if (!asiento.toString().trimmed().isEmpty()) return kContabilizado;
-        c.ejecutar(QStringLiteral("DELETE FROM imp_mun WHERE imp_id = ?"), {imp_id});
-        return QString();
-    });
+void eliminar_impuesto_municipal(int imp_id) {
+    conexion().ejecutar(QStringLiteral("DELETE FROM imp_mun WHERE imp_id = ?"), {imp_id});
 }
 
 }  // namespace morvel

@@ -38,17 +38,15 @@ std::vector<LineaImpuestoMunicipal> cargar_impuestos_documento(const DocumentoIm
 // which may have been typed): the message of the first refusal, or empty text.
 QString validar_impuesto_municipal(const LineaImpuestoMunicipal& linea, double total);
 
-// Writes the line: an update of imp_id's row when it is not 0 (refused when the stored row was
-// posted meanwhile), else an insert for the document. A new purchase line takes the next
-// voucher number inside its transaction, under the company's counters lock, so that two
-// workstations never share one and it is never empty; the number taken is left in
-// linea.imp_nro_comp. Returns the refusal's message, or empty text; database errors reach the
-// caller with nothing written.
-QString guardar_impuesto_municipal(const DocumentoImpuestoMunicipal& doc, LineaImpuestoMunicipal& linea);
+// Writes the line with one statement: an update of imp_id's row when it is not 0, else an
+// insert for the document. A new purchase line first takes the next voucher number (read under
+// the company's counters lock, in the insert's transaction, so that two workstations never share
+// one); when that number cannot be read the warning box shows why and the line is saved with an
+// empty number. The number taken is left in linea.imp_nro_comp. Database errors reach the caller
+// with nothing written.
+void guardar_impuesto_municipal(const DocumentoImpuestoMunicipal& doc, LineaImpuestoMunicipal& linea);
 
-// Deletes an unposted line. Returns the refusal's message ("No hay información que Eliminar",
-// "impuesto contabilizado no puede ser modificado"), or empty text. Database errors reach the
-// caller.
-QString eliminar_impuesto_municipal(int imp_id);
+// Deletes the line of imp_id. Database errors reach the caller.
+void eliminar_impuesto_municipal(int imp_id);
 
 }  // namespace morvel

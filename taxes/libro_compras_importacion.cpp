@@ -280,14 +280,15 @@ SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& 
     return s;
 }
 
-SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta, bool con_notas_entrega) {
+SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta, bool con_notas_entrega, bool reducida_al_menos_cero) {
+    const QString reducida = reducida_al_menos_cero ? base_neta("biva_red") : diferencia_libro_sql({"biva_red", "descuento"});
     // the sums with a "?" named (read by position): SQLite's reader would otherwise prepare the
     // statement again to name those columns as the SQL module does
     const QString sql = QStringLiteral("SELECT ") + suma(col("texcenta")) + QLatin1String(", ") + suma(col("subtotal")) +
                         QLatin1String(", ") + suma(col("tiva")) + QLatin1String(", ") +
-                        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red, ") +
+                        suma_si(QStringLiteral("a.piva_red = ?"), reducida) + QLatin1String(" AS b_red, ") +
                         suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red, ") +
-                        suma_si(QStringLiteral("a.piva_red = ?"), base_neta("biva_red")) + QLatin1String(" AS b_red_d, ") +
+                        suma_si(QStringLiteral("a.piva_red = ?"), reducida) + QLatin1String(" AS b_red_d, ") +
                         suma_si(QStringLiteral("a.piva_red = ?"), col("tiva_red")) + QLatin1String(" AS t_red_d, ") +
                         suma_si(QStringLiteral("a.piva_adi > 0"), col("biva_adi")) + QLatin1String(", ") +
                         suma_si(QStringLiteral("a.piva_adi > 0"), col("tiva_adi"), 2) +
@@ -331,37 +332,27 @@ CreditosFiscales creditos_fiscales_compras(const QDate& desde, const QDate& hast
     c.deducibles = t(QStringLiteral("AND COALESCE(a.ncre, 0) = 0 AND COALESCE(a.dpro, 0) = 0")) + qAbs(c.ajuste);
     c.prorrateables = t(QStringLiteral("AND COALESCE(a.dpro, 0) <> 0"));
     c.factor = factor_ventas_gravadas(desde, hasta);
-    // Only the prorated credits take the sales factor; the rest count in full.
-    c.parciales = c.prorrateables * c.factor;
-    c.total = c.deducibles + c.ajuste + c.parciales;
+    // The deductible, adjusted and prorated credits together take the sales factor; the total
+    // is that same amount.
+    c.parciales = (c.deducibles + c.ajuste + c.prorrateables) * c.factor;
+    c.total = c.parciales;
     return c;
 }
 
 std::vector<LineaResumenTerceros> lineas_resumen_ventas_terceros(const TotalesLibroTerceros& t, const QString& tipo,
                                                                  const QString& tipo_titulo, double tasa_general) {
     const bool compras = tipo == QLatin1String("COMPRAS");
-    const TotalesLibroTerceros::Parte& adi = t.adicional_propia;
-    const TotalesLibroTerceros::Parte& red = t.reducida_propia;
-    std::vector<LineaResumenTerceros> r{
+    // The own sales at every rate (reduced and additional parts included) are the general line.
+    return {
         {QStringLiteral("TOTAL ") + tipo + QStringLiteral(" INTERNAS EXENTAS, EXONERADAS Y NO SUJETAS:"), t.exento, 0, 0, false},
         {tipo + (compras ? QStringLiteral(" DE IMPORTACION") : QStringLiteral(" DE EXPORTACION")), 0, 0, 0, false},
         {tipo_titulo + QStringLiteral(" interna afectadas solo por alicuota general ") + QLocale().toString(tasa_general) +
              QStringLiteral(" %"),
-         t.base_propia - adi.base - red.base, t.iva_propio - adi.iva - red.iva, t.retenido_propio - adi.retenido - red.retenido,
-         false},
+         t.base_propia, t.iva_propio, t.retenido_propio, false},
+        {tipo_titulo + QStringLiteral(" quelvora terceros "), t.base_terceros, t.iva_terceros, t.retenido_terceros, false},
+        {QStringLiteral("TOTAL GENERAL"), t.exento + t.base_propia + t.base_terceros, t.iva_propio + t.iva_terceros,
+         t.retenido_propio + t.retenido_terceros, true},
     };
-    if (adi.hay())
-        r.push_back({tipo_titulo + QStringLiteral(" interna afectadas por alicuota general mas alicuota adicional ") +
-                         QLocale().toString(adi.tasa) + QStringLiteral(" %"),
-                     adi.base, adi.iva, adi.retenido, false});
-    if (red.hay())
-        r.push_back({tipo_titulo + QStringLiteral(" afectadas solo por alicuota reducida ") + QLocale().toString(red.tasa) +
-                         QStringLiteral(" %"),
-                     red.base, red.iva, red.retenido, false});
-    r.push_back({tipo_titulo + QStringLiteral(" quelvora terceros "), t.base_terceros, t.iva_terceros, t.retenido_terceros, false});
-    r.push_back({QStringLiteral("TOTAL GENERAL"), t.exento + t.base_propia + t.base_terceros, t.iva_propio + t.iva_terceros,
-                 t.retenido_propio + t.retenido_terceros, true});
-    return r;
 }
 
 }  // namespace morvel

@@ -67,16 +67,18 @@ SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hast
 // Fiscal purchases with a customs declaration number declared in the period: exempt, base, IVA.
 SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& hasta);
 // Fiscal sales issued in the period (delivery-note types only with `con_notas_entrega`), with
-// the parts at the reduced and the additional rate.
-SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta, bool con_notas_entrega = false);
+// the parts at the reduced and the additional rate. A document's reduced base is biva_red less
+// its discount, never below 0 with `reducida_al_menos_cero` (otherwise as it comes).
+SumasResumenLibro sumas_ventas_libro(const QDate& desde, const QDate& hasta, bool con_notas_entrega = false,
+                                     bool reducida_al_menos_cero = true);
 
 // The fiscal-credits rows under the import purchase book.
 struct CreditosFiscales {
     double periodo = 0;       // IVA of the period's fiscal purchases
     double ajuste = 0;        // credit notes of the period issued before its first day
     double deducibles = 0;    // credits of taxed purchases not prorated, plus the adjustment in full
-    double parciales = 0;     // prorated credits times the sales factor
-    double total = 0;         // deducibles + ajuste + parciales
+    double parciales = 0;     // (deducibles + ajuste + prorrateables) times the sales factor
+    double total = 0;         // the same amount as parciales
     double prorrateables = 0; // prorated credits before the factor
     double factor = 1;        // share of taxable sales in the period's fiscal sales (1 without sales)
 };
@@ -102,17 +104,9 @@ struct TotalesLibroTerceros {
     double iva_terceros = 0;
     double retenido_propio = 0;
     double retenido_terceros = 0;
-    // The parts of the own sales at the additional and at the reduced rate (inside the own
-    // totals above), each with its rate.
-    struct Parte {
-        double tasa = 0, base = 0, iva = 0, retenido = 0;
-        bool hay() const { return base != 0 || iva != 0 || retenido != 0; }
-    };
-    Parte adicional_propia, reducida_propia;
 };
-// The lines: exempt, export, own general-rate sales (with the rate's text), own sales at the
-// additional and at the reduced rate (when the book has them; the general line leaves them out),
-// sales for third parties and the general total. `tipo` is "VENTAS" or "COMPRAS", `tipo_titulo`
+// The lines: exempt, export, own sales (every rate, under the general rate's text), sales for
+// third parties and the general total. `tipo` is "VENTAS" or "COMPRAS", `tipo_titulo`
 // the same word in title case.
 std::vector<LineaResumenTerceros> lineas_resumen_ventas_terceros(const TotalesLibroTerceros& t, const QString& tipo,
                                                                  const QString& tipo_titulo, double tasa_general);

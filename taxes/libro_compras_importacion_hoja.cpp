@@ -77,7 +77,8 @@ void escribir_creditos_fiscales_compras(Hoja& hoja, const CreditosFiscales& c) {
         hoja.escribir_numero(5, f, monto);
     }
     const QLocale l;
-    hoja.escribir_texto(6, f - 1, QStringLiteral("(") + l.toString(c.prorrateables) + QStringLiteral(" * ") + l.toString(c.factor) +
+    hoja.escribir_texto(6, f - 1, QStringLiteral("(") + l.toString(c.deducibles + c.ajuste + c.prorrateables) + QStringLiteral(" * ") +
+                                      l.toString(c.factor) +
                                       QStringLiteral(")"));
     negrita(hoja, 4, f);
     negrita(hoja, 5, f);
@@ -143,7 +144,8 @@ void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras&
     hoja.modificar_estilo(6, f, &izquierda, 0, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Izquierda; });
     if (d.td_nd) hoja.escribir_texto(7, f, d.numero);
     if (d.td_nc) hoja.escribir_texto(8, f, d.numero);
-    hoja.escribir_texto(9, f, tipo_transaccion_libro(anulado ? QStringLiteral("ANULADO") : QStringLiteral("PENDIENTE"), d.td_nc, d.td_nd));
+    // (the status is never shown: an annulled document is "01 -Reg", its amounts at zero)
+    hoja.escribir_texto(9, f, tipo_transaccion_libro(QStringLiteral("PENDIENTE"), d.td_nc, d.td_nd));
     centro(9, f);
     if (nota) hoja.escribir_texto(10, f, d.numeroa);
     hoja.escribir_numero(11, f, m(d.total));

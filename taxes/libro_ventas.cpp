@@ -728,7 +728,9 @@ void escribir_resumen_libro_fiscal(Hoja& hoja, const QString& tipo, const QStrin
         agregar_fila_hoja(hoja);
         const int p = hoja.filas();
         hoja.escribir_texto(c - 2, p, QStringLiteral("PRORRATEO"));
+        // The ratio unrounded, not in the sheet's number form.
         hoja.escribir_numero(c, p, t.total_reporte2 / base_prorrateo);
+        hoja.set_formato(c, p, QStringLiteral("General"));
         hoja.unir(c, p, 2, 1);
         for (int col : {c - 2, c})
             hoja.modificar_estilo(col, p, [](EstiloCelda& e) {

@@ -264,16 +264,6 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
                 (terceros ? r.totales.retenido_terceros : r.totales.retenido_propio) += v;
                 return v;
             };
-            // the own sales' parts at the additional and the reduced rate, for their summary lines
-            const auto a_su_linea = [&](const ParteIvaVenta& p, double base, double iva, double retenido) {
-                if (terceros || p.clase == ClaseParteIva::General) return;
-                TotalesLibroTerceros::Parte& t =
-                    p.clase == ClaseParteIva::Adicional ? r.totales.adicional_propia : r.totales.reducida_propia;
-                t.tasa = p.tasa;
-                t.base += base;
-                t.iva += iva;
-                t.retenido += retenido;
-            };
             // Each part at a rate of its own (general, additional, reduced) in one group of columns,
             // the first on the document's row and the others on rows below it.
             const auto parte = [&](int fila, const ParteIvaVenta& p) {
@@ -288,7 +278,6 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
                 const double retenido = retencion(p.iva);
                 hoja.escribir_numero(19, fila, retenido);
                 hoja.escribir_texto(20, fila, texto(c_tipo_doc));
-                a_su_linea(p, base, iva, retenido);
             };
             const std::vector<ParteIvaVenta> partes =
                 partes_iva_venta({doble(c_subtotal), doble(c_tiva), doble(c_piva), doble(c_biva_adi), doble(c_piva_adi),

@@ -326,9 +326,9 @@ private slots:
         QCOMPARE(rt.totales.iva_propio, 31.5);
         QCOMPARE(rt.totales.retenido_propio, 23.63);
 
-        // The monthly IVA summary: line 3 the general part, line 4 the general plus additional.
+        // The monthly IVA summary: line 3 the general and the additional parts (line 4 is typed).
         const CifrasConsolidado k = calcular_cifras_consolidado(dia, dia, false);
-        QCOMPARE((QList<double>{k.g11, k.i11, k.g12, k.i12}), (QList<double>{100, 16, 50, 15.5}));
+        QCOMPARE((QList<double>{k.g11, k.i11}), (QList<double>{150, 31.5}));
         // The IVA withheld by rate class, and the withholding summary of the document.
         QCOMPARE(total_retenido_libro_mes(1, dia, dia, QStringLiteral("A")), 12.0);
         QCOMPARE(total_retenido_libro_mes(1, dia, dia, QStringLiteral("C")), 11.625);

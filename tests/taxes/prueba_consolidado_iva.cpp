@@ -9,6 +9,7 @@
 #include "taxes/cuentas_iva.h"
 #include "taxes/frm_cta_iva.h"
 #include "taxes/frm_res_consolidado.h"
+#include "taxes/libro_compras_importacion.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 
@@ -140,6 +141,14 @@ private slots:
         };
         for (const auto& [col, fila, esperado] : celdas)
             QVERIFY2(igual(h.numero(col, fila), esperado), qPrintable(QStringLiteral("%1,%2 = %3").arg(col).arg(fila).arg(h.numero(col, fila))));
+        // line 20 is the value the computation wrote, line 4 what the user typed
+        h.escribir_numero(9, 28, 50);
+        QCOMPARE_MONTO(h.numero(9, 30), 120);
+        h.escribir_numero(9, 28, 120);
+        h.escribir_numero(7, 12, 7);
+        escribir_cifras_consolidado(h, c);
+        QCOMPARE_MONTO(h.numero(7, 12), 7);
+        h.escribir_numero(7, 12, 0);
         // a typed amount moves the formulas
         h.escribir_numero(9, 15, 20);  // adjustment of earlier debits
         QCOMPARE_MONTO(h.numero(9, 38), 26);
@@ -148,6 +157,21 @@ private slots:
         QCOMPARE_MONTO(h.numero(7, 50), 5);
         QCOMPARE_MONTO(h.numero(9, 36), 120);
         QCOMPARE_MONTO(h.numero(9, 61), 36 - 5);
+    }
+
+    // A sale's reduced base is biva_red less its discount, below 0 too (the books floor it at 0).
+    void base_reducida_de_ventas() {
+        const QDate julio(2024, 7, 10);
+        insertar(QStringLiteral("encventa"),
+                 {{"tipo_doc", "FV"}, {"numero", 71}, {"tipo", "V"}, {"codcli", "77"}, {"contado", 0}, {"inicial", 0},
+                  {"status", ""}, {"fecha_emision", julio}, {"subtotal", 10}, {"texcenta", 0}, {"tiva", 0.8},
+                  {"biva_red", 10}, {"piva_red", 8}, {"tiva_red", 0.8}, {"descuento", 30}, {"porc_ret_iva", 0},
+                  {"fecha_iva", julio}, {"fecha_dec_iva", julio}, {"fecha_islr2", julio}});
+        const CifrasConsolidado c = calcular_cifras_consolidado(QDate(2024, 7, 1), QDate(2024, 7, 31), false);
+        QCOMPARE_MONTO(c.g13, -20);
+        QCOMPARE_MONTO(c.g11, 30);
+        QCOMPARE_MONTO(sumas_ventas_libro(QDate(2024, 7, 1), QDate(2024, 7, 31)).base_reducido, 0);
+        conexion().ejecutar(QStringLiteral("DELETE FROM encventa WHERE numero = 71"));
     }
 
     void guardar_y_arrastrar() {
@@ -292,15 +316,19 @@ private slots:
         QCOMPARE(margenes_impresion().derecho, 100);
         QCOMPARE(margenes_impresion().superior, 100);
         QCOMPARE(margenes_impresion().inferior, 500);
-        // another date after the computation: nothing to save until computed again
+        // another end date after the computation: the save stores the sheet as it stands under
+        // that date, without computing it again
+        f.hoja().escribir_numero(7, 47, 3);  // line 36, typed: the balance of line 41 follows it
+        const double reten = f.hoja().numero(7, 52), exced = f.hoja().numero(9, 39);
         f.DTPHasta->setDate(QDate(2024, 5, 30));
-        QVERIFY(!f.cmdGuardar->isEnabled());
-        QTest::keyClick(&f, Qt::Key_F5);
+        QVERIFY(f.cmdGuardar->isEnabled());
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar el resumen consolidado"));
         guion().esperar_mensaje(QStringLiteral("Proceso Completado con Éxito!!"));
         f.cmdGuardar->click();
         guion().verificar();
         QVERIFY(!f.cmdGuardar->isEnabled());
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT reten FROM consolidado WHERE fecha = ?"), {QDate(2024, 5, 30)}), reten);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT exced FROM consolidado WHERE fecha = ?"), {QDate(2024, 5, 30)}), exced);
         QVERIFY(f.existe(QDate(2024, 5, 30)));
         QVERIFY(f.nro_asiento_mes.isNull());
         QVERIFY(f.existe(kHasta));

@@ -51,8 +51,6 @@ LineaImpuestoMunicipal linea(int concepto, double base, double porc, double stnd
     return l;
 }
 
-const QString kContabilizado = QStringLiteral("impuesto contabilizado no puede ser modificado");
-
 }  // namespace
 
 class PruebaImpuestoMunicipal : public QObject {
@@ -98,10 +96,10 @@ private slots:
         LineaImpuestoMunicipal a = linea(901, 1000, 1.5, 0, QStringLiteral("C-77"));
         a.imp_lae = true;
         LineaImpuestoMunicipal b = linea(901, 200, 1.5, 1, QStringLiteral("C-78"));  // the same concept twice
-        QCOMPARE(guardar_impuesto_municipal(doc, a), QString());
-        QCOMPARE(guardar_impuesto_municipal(doc, b), QString());
+        guardar_impuesto_municipal(doc, a);
+        guardar_impuesto_municipal(doc, b);
         LineaImpuestoMunicipal otra = linea(902, 50, 1, 0, QStringLiteral("X"));
-        QCOMPARE(guardar_impuesto_municipal({true, QStringLiteral("FV"), QStringLiteral("13"), QString()}, otra), QString());
+        guardar_impuesto_municipal({true, QStringLiteral("FV"), QStringLiteral("13"), QString()}, otra);
         QCOMPARE(filas(QStringLiteral("SELECT imp_td, imp_nro, imp_nro_fc, imp_codprov, imp_ret, imp_nro_comp, imp_lae, nro_asi "
                                       "FROM imp_mun ORDER BY imp_id")),
                  (QStringList{"FV|12|~|~|901|C-77|-1|~", "FV|12|~|~|901|C-78|0|~", "FV|13|~|~|902|X|0|~"}));
@@ -116,22 +114,23 @@ private slots:
 
         // changed: the document columns stay, the typed voucher is stored
         l[1].imp_ret = 902, l[1].imp_porc = 2, l[1].imp_nro_comp = QStringLiteral("C-79");
-        QCOMPARE(guardar_impuesto_municipal(doc, l[1]), QString());
+        guardar_impuesto_municipal(doc, l[1]);
         QCOMPARE(filas(QStringLiteral("SELECT imp_td, imp_nro, imp_ret, imp_porc, imp_nro_comp FROM imp_mun WHERE imp_id = ") +
                        QString::number(l[1].imp_id)),
                  QStringList{"FV|12|902|2|C-79"});
 
-        // posted: neither changed nor deleted (even when the dialog's copy is stale); free again
-        // once the entry is undone
+        // The posted mark is the dialog's check, on the line it shows (the table above): the save
+        // and the deletion write what the dialog holds, a row posted since it was read included.
         conexion().ejecutar(QStringLiteral("UPDATE imp_mun SET nro_asi = 'AS-1' WHERE imp_id = ?"), {l[0].imp_id});
         l[0].imp_base = 1;
-        QCOMPARE(guardar_impuesto_municipal(doc, l[0]), kContabilizado);
-        QCOMPARE(eliminar_impuesto_municipal(l[0].imp_id), kContabilizado);
-        QCOMPARE(filas(QStringLiteral("SELECT imp_base FROM imp_mun WHERE nro_asi = 'AS-1'")), QStringList{"1000"});
-        conexion().ejecutar(QStringLiteral("UPDATE imp_mun SET nro_asi = NULL WHERE nro_asi = 'AS-1'"));
-        QCOMPARE(eliminar_impuesto_municipal(l[0].imp_id), QString());
-        QCOMPARE(eliminar_impuesto_municipal(0), QStringLiteral("No hay información que Eliminar"));
-        QCOMPARE(eliminar_impuesto_municipal(l[0].imp_id), QStringLiteral("No hay información que Eliminar"));
+        guardar_impuesto_municipal(doc, l[0]);
+        QCOMPARE(filas(QStringLiteral("SELECT imp_base FROM imp_mun WHERE nro_asi = 'AS-1'")), QStringList{"1"});
+        eliminar_impuesto_municipal(l[0].imp_id);
+        QCOMPARE(int(cargar_impuestos_documento(doc).size()), 1);
+        // a row already gone: nothing changes and nothing is refused
+        l[0].imp_base = 5;
+        guardar_impuesto_municipal(doc, l[0]);
+        eliminar_impuesto_municipal(l[0].imp_id);
         QCOMPARE(int(cargar_impuestos_documento(doc).size()), 1);
     }
 
@@ -140,13 +139,13 @@ private slots:
         const DocumentoImpuestoMunicipal f2{false, QStringLiteral("FC"), QStringLiteral("A-100"), QStringLiteral("P002")};
         // a sales voucher with a large number does not count among the purchase numbers
         LineaImpuestoMunicipal venta = linea(901, 10, 1, 0, QStringLiteral("99999"));
-        QCOMPARE(guardar_impuesto_municipal({true, QStringLiteral("FV"), QStringLiteral("1"), QString()}, venta), QString());
+        guardar_impuesto_municipal({true, QStringLiteral("FV"), QStringLiteral("1"), QString()}, venta);
         LineaImpuestoMunicipal a = linea(901, 1000, 1.5, 0, QStringLiteral("tecleado"));
         LineaImpuestoMunicipal b = linea(902, 400, 0.5, 0);
         LineaImpuestoMunicipal c = linea(901, 300, 1.5, 0);
-        QCOMPARE(guardar_impuesto_municipal(f1, a), QString());
-        QCOMPARE(guardar_impuesto_municipal(f1, b), QString());
-        QCOMPARE(guardar_impuesto_municipal(f2, c), QString());
+        guardar_impuesto_municipal(f1, a);
+        guardar_impuesto_municipal(f1, b);
+        guardar_impuesto_municipal(f2, c);
         QCOMPARE(a.imp_nro_comp, QStringLiteral("00001"));
         QCOMPARE(c.imp_nro_comp, QStringLiteral("00003"));
         QCOMPARE(filas(QStringLiteral("SELECT imp_td, imp_nro, imp_nro_fc, imp_codprov, imp_nro_comp FROM imp_mun "
@@ -157,7 +156,7 @@ private slots:
         QCOMPARE(int(cargar_impuestos_documento(f2).size()), 1);
         // an existing purchase line keeps the number the dialog holds
         b.imp_nro_comp = QStringLiteral("00002-B");
-        QCOMPARE(guardar_impuesto_municipal(f1, b), QString());
+        guardar_impuesto_municipal(f1, b);
         QCOMPARE(filas(QStringLiteral("SELECT imp_nro_comp FROM imp_mun WHERE imp_id = ") + QString::number(b.imp_id)),
                  QStringList{"00002-B"});
     }

@@ -164,9 +164,9 @@ private slots:
         QCOMPARE_MONTO(c.deducibles, 474);
         QCOMPARE_MONTO(c.prorrateables, 54);
         QCOMPARE_MONTO(c.factor, 0.8);
-        // the factor applies to the prorated credits only
-        QCOMPARE_MONTO(c.parciales, 43.2);
-        QCOMPARE_MONTO(c.total, 474 - 24 + 43.2);
+        // the factor applies to D + A + P, and the total is that same amount
+        QCOMPARE_MONTO(c.parciales, (474 - 24 + 54) * 0.8);
+        QCOMPARE_MONTO(c.total, (474 - 24 + 54) * 0.8);
 
         const CreditosFiscales sin = creditos_fiscales_compras(QDate(2023, 1, 1), QDate(2023, 1, 31));
         QCOMPARE(sin.factor, 1.0);
@@ -246,19 +246,19 @@ private slots:
         c.deducibles = 474;
         c.prorrateables = 54;
         c.factor = 0.8;
-        c.parciales = 43.2;
-        c.total = 493.2;
+        c.parciales = 403.2;
+        c.total = 403.2;
         escribir_creditos_fiscales_compras(h, c);
         QCOMPARE(h.filas(), 26);
         QCOMPARE(h.tipo(4, 21), TipoCelda::Vacia);
         QCOMPARE(h.texto(4, 22), QStringLiteral("Créditos Fiscales del período"));
         QCOMPARE_MONTO(h.numero(5, 23), -24);
         QCOMPARE(h.texto(4, 25), QStringLiteral("Créditos Fiscales parcialmente deducibles"));
-        QCOMPARE_MONTO(h.numero(5, 25), 43.2);
-        QCOMPARE(h.texto(6, 25), QStringLiteral("(") + QLocale().toString(54.0) + QStringLiteral(" * ") + QLocale().toString(0.8) +
+        QCOMPARE_MONTO(h.numero(5, 25), 403.2);
+        QCOMPARE(h.texto(6, 25), QStringLiteral("(") + QLocale().toString(504.0) + QStringLiteral(" * ") + QLocale().toString(0.8) +
                                      QStringLiteral(")"));
         QCOMPARE(h.texto(4, 26), QStringLiteral("Total Créditos Fiscales"));
-        QCOMPARE_MONTO(h.numero(5, 26), 493.2);
+        QCOMPARE_MONTO(h.numero(5, 26), 403.2);
         QVERIFY(h.estilo(5, 26).negrita && !h.estilo(5, 25).negrita);
         QCOMPARE(h.estilo(6, 22).derecha.estilo, EstiloBorde::Fino);
 
@@ -371,7 +371,7 @@ private slots:
             {14, "", "", "", "", "", {200, 8, 16}, {-999, -999, -999}, {-999, -999, -999}, -999},
             {15, "6", "J-123", "5", "", "01 -Reg", {200, 8, 16}, {0, 16, 0}, {-999, -999, -999}, 120},
             {16, "7", "J-123", "", "6", "03 -Ajus", {-1000, 16, -160}, {0, 16, 0}, {-999, -999, -999}, -120},
-            {17, "8", "J-123", "7", "", "04 -Anul", {0, 16, 0}, {0, 16, 0}, {-999, -999, -999}, 0},
+            {17, "8", "J-123", "7", "", "01 -Reg", {0, 16, 0}, {0, 16, 0}, {-999, -999, -999}, 0},
         };
         for (const auto& c : casos) {
             const QByteArray donde = QByteArray::number(c.fila);

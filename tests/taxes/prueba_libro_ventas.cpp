@@ -392,6 +392,7 @@ private slots:
         Hoja h;
         h.set_columnas(21);
         h.set_filas(10);
+        h.set_formato_numeros(QStringLiteral("#,##0.00"));  // as a report heading leaves it
         // The excess line is for purchases only; the pro-rata line follows the total.
         escribir_resumen_libro_fiscal(h, QStringLiteral("VENTAS"), QStringLiteral("Ventas"), kDesde, 1, 5, kHasta, 1,
                                       sumas_ventas_libro(kDesde, kHasta), {});
@@ -408,6 +409,7 @@ private slots:
         QCOMPARE_MONTO(h.numero(9, 17), totales_libro_fiscal().total_libro);
         QCOMPARE(h.texto(3, 18), QStringLiteral("PRORRATEO"));
         QCOMPARE(h.numero(5, 18), 190.0 / 240.0);
+        QVERIFY2(h.texto(5, 18).mid(2).startsWith(QStringLiteral("79166")), qPrintable(h.texto(5, 18)));  // unrounded
         QCOMPARE(h.filas(), 18);
         QCOMPARE_MONTO(totales_libro_fiscal().total_reporte2, 190);
         QCOMPARE_MONTO(totales_libro_fiscal().total_reporte4, 50);

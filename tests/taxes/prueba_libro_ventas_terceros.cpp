@@ -322,7 +322,8 @@ private slots:
         QCOMPARE(margenes_impresion().superior, 100);
         QCOMPARE(margenes_impresion().inferior, 1000);
 
-        // Only a double click in column 5 opens the document.
+        // A double click in column 5 names its row's document; one elsewhere opens the form with
+        // the document the shared values already name.
         int abiertos = 0;
         registrar_formulario(QStringLiteral("FrmVentas"), [&abiertos] {
             ++abiertos;
@@ -330,14 +331,22 @@ private slots:
         });
         empresa().empresa_impresora_fiscal = 0;
         empresa().empresa_distribuidor = 0;
-        traspaso().documento_tipo = QStringLiteral("XX");
-        f.abrir_documento(4, 10);
-        QCOMPARE(abiertos, 0);
-        QCOMPARE(traspaso().documento_tipo, QStringLiteral("XX"));
         guion().responder_modal([](QDialog&) { return 0; });
         f.abrir_documento(5, 13);  // the credit note: its number from column 8
         guion().verificar();
         QCOMPARE(abiertos, 1);
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("000005"));
+        QCOMPARE(traspaso().documento_tipo, QStringLiteral("NC"));
+        QVERIFY(traspaso().reporte_desde_grid);
+        traspaso().reporte_desde_grid = false;
+        bool mostrado = false;
+        guion().responder_modal([&mostrado](QDialog&) {
+            mostrado = true;
+            return 0;
+        });
+        f.abrir_documento(4, 10);
+        guion().verificar();
+        QVERIFY(mostrado);
         QCOMPARE(traspaso().documento_numero, QStringLiteral("000005"));
         QCOMPARE(traspaso().documento_tipo, QStringLiteral("NC"));
         QVERIFY(traspaso().reporte_desde_grid);

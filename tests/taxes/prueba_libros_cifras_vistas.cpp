@@ -223,7 +223,7 @@ private slots:
             }
     }
 
-    // The third-party book: its lines, totals and own-sales summary lines.
+    // The third-party book: its lines, totals and the own sales' summary line.
     void libro_de_terceros() {
         Hoja h;
         escribir_encabezado_libro_ventas_terceros(h);
@@ -242,8 +242,10 @@ private slots:
                 }
             QFAIL(qPrintable(etiqueta));
         };
-        linea(QStringLiteral("Ventas interna afectadas solo por alicuota general 16 %"), kIvaGeneral, kRetenidoGeneral);
-        linea(QStringLiteral("Ventas afectadas solo por alicuota reducida 8 %"), kIvaReducido, kRetenidoReducido);
+        // the reduced part stays inside the own sales' line
+        linea(QStringLiteral("Ventas interna afectadas solo por alicuota general 16 %"), kIvaGeneral + kIvaReducido,
+              kRetenidoGeneral + kRetenidoReducido);
+        QCOMPARE(l.size(), size_t(5));
         linea(QStringLiteral("TOTAL GENERAL"), kIvaGeneral + kIvaReducido, kRetenidoGeneral + kRetenidoReducido);
     }
 

@@ -11,6 +11,7 @@
 #include "taxes/archivo_retenciones_iva.h"
 #include "taxes/comprobantes_retencion.h"
 #include "taxes/consolidado_iva.h"
+#include "taxes/frm_libro_compras_imp.h"
 #include "taxes/libro_compras.h"
 #include "taxes/libro_compras_importacion.h"
 #include "taxes/libro_ventas.h"
@@ -21,6 +22,8 @@
 #include "tests/taxes/apoyo_libros.h"
 #include "tests/support/guion_ui.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -298,9 +301,10 @@ private slots:
                 }
             QFAIL(qPrintable(etiqueta));
         };
-        linea(QStringLiteral("Ventas interna afectadas solo por alicuota general 16 %"), 90, 14.4, 12);
-        linea(QStringLiteral("Ventas interna afectadas por alicuota general mas alicuota adicional 31 %"), 20, 6.2, 4.65);
-        linea(QStringLiteral("Ventas afectadas solo por alicuota reducida 8 %"), 45, 3.6, 3);
+        // every rate of the own sales in their one line, as the book's own columns add them
+        QCOMPARE(l.size(), size_t(5));
+        linea(QStringLiteral("Ventas interna afectadas solo por alicuota general 16 %"), 155, 24.2, 19.65);
+        linea(QStringLiteral("Ventas quelvora terceros "), 0, 0, 0);
         linea(QStringLiteral("TOTAL GENERAL"), 165, 24.2, 19.65);
         // the purchases' block of that book
         resumen_libro_ventas_terceros(h, l, QStringLiteral("VENTAS"), 6);
@@ -334,14 +338,28 @@ private slots:
         QCOMPARE_MONTO(iva, 24.2);
     }
 
+    // The import book's sales block: the sales' part at the additional rate stays in their
+    // general line (no line of its own); its withheld IVA is in the total.
+    void resumen_de_ventas_del_libro_de_importaciones() {
+        FrmLibroComprasImp f;
+        f.DTPDesde->setDate(kDesde);
+        f.DTPHasta->setDate(kHasta);
+        f.chkVentas->setChecked(true);
+        QTest::keyClick(&f, Qt::Key_F5);
+        const Hoja& h = f.hoja();
+        const int ventas = fila_de(h, 8, QStringLiteral("DÉBITO FISCAL"));
+        QVERIFY(ventas > 0);
+        linea_resumen(h, 6, QStringLiteral("Ventas interna afectadas solo por alicuota general 16 %"), 110, 20.6, 12, ventas);
+        QCOMPARE(fila_de(h, 4, QStringLiteral("Ventas interna afectadas por alicuota general mas alicuota adicional 31 %"), ventas), 0);
+        linea_resumen(h, 6, QStringLiteral("TOTAL GENERAL"), 165, 24.2, 19.65, ventas);
+    }
+
     // The consolidated IVA and the IVA withheld by class.
     void consolidado_y_retenciones_por_clase() {
         const CifrasConsolidado c = calcular_cifras_consolidado(kDesde, kHasta, true);
         QCOMPARE_MONTO(c.g9, 10);
-        QCOMPARE_MONTO(c.g11, 90);
-        QCOMPARE_MONTO(c.i11, 14.4);
-        QCOMPARE_MONTO(c.g12, 20);
-        QCOMPARE_MONTO(c.i12, 6.2);
+        QCOMPARE_MONTO(c.g11, 110);  // the additional part stays in line 3
+        QCOMPARE_MONTO(c.i11, 20.6);
         QCOMPARE_MONTO(c.g13, 45);
         QCOMPARE_MONTO(c.i13, 3.6);
         QCOMPARE_MONTO(c.g24, 90);
