@@ -29,8 +29,8 @@ std::vector<FormulaEncontrada> buscar_formulas(int tipo, const QString& texto, i
     QVariantList v;
     QString sql = QStringLiteral("SELECT e.enc_id, e.enc_lote, e.enc_obser, a.codigo, a.descripcion FROM enccomponente e "
                                  "INNER JOIN articulos a ON e.enc_art = a.codigo WHERE ");
-    // the text as a substring of the columns: its "%" and "_" are characters
-    const QVariant patron = patron_contiene_literal(texto);
+    // the text as a substring of the columns (a "%" or "_" typed is a wildcard)
+    const QVariant patron = patron_contiene(texto);
     double n = 0;
     if (!t.isEmpty() && leer_numero_regional(t, n)) {
         sql += condicion_like({QStringLiteral("CAST(e.enc_lote AS CHAR)"), QStringLiteral("CAST(e.enc_id AS CHAR)")}, patron, v);

@@ -68,8 +68,11 @@ void FrmListaPt::llenar_lista() {
     FiltroTerminados f;
     QString titulo = QStringLiteral("Productos Terminados ");
     bool numero = false;
-    f.trabajador = txtCodTrab->text().trimmed().toInt(&numero);
-    if (numero && f.trabajador != 0) titulo += QStringLiteral(" Operador ") + txtNombre->text();
+    const int trabajador = txtCodTrab->text().trimmed().toInt(&numero);
+    if (numero) {
+        f.trabajador = trabajador;
+        titulo += QStringLiteral(" Operador ") + txtNombre->text();
+    }
     f.articulo = txtcodart->text().trimmed();
     if (!f.articulo.isEmpty()) titulo += QStringLiteral(" Producto ") + txtdescArt->text();
     f.desde = desde();
@@ -92,7 +95,7 @@ void FrmListaPt::llenar_lista() {
         rep.escribir_texto(c, 6, titulos[c - 1]);
         rep.modificar_estilo(c, 6, [](EstiloCelda& e) { e.negrita = true; });
     }
-    // The failures reach the frame, which shows them; the rows read before stay.
+    // A failure ends the refresh here, without a message (the frame passes over it).
     const std::vector<FilaTerminados> filas = leer_productos_terminados(f);
     Hoja& h = lista();
     for (const FilaTerminados& fila : filas) {
@@ -103,7 +106,7 @@ void FrmListaPt::llenar_lista() {
     agregar_fila_hoja(rep);
     const int n = rep.filas();
     rep.escribir_texto(6, n, QStringLiteral("Totales"));
-    rep.escribir_formula(7, n, QStringLiteral("SUM(G7:G") + QString::number(n - 1) + QLatin1Char(')'));
+    rep.escribir_formula(7, n, QStringLiteral("SUM(G6:G") + QString::number(n - 1) + QLatin1Char(')'));
     rep.modificar_estilo(Rango{6, n, 7, n}, [](EstiloCelda& e) {
         e.negrita = true;
         e.formato = QStringLiteral("#,##0.00");

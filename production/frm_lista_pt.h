@@ -27,6 +27,7 @@ public slots:
 
 protected:
     void llenar_lista() override;
+    bool avisar_fallo_lista() const override { return false; }
     void llenar_impresion(Hoja& hoja) override;
     void abrir_fila(int fila) override;
     // The report sheet is previewed as the last refresh left it, as the toolbar does: no audit row.

@@ -243,7 +243,13 @@ void FrmManoObra::cargar_formulas_recurso() {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
-    cmbComponente->setCurrentIndex(posicion > 0 && posicion < cmbComponente->count() ? posicion : 0);
+    // A formula chosen before is chosen again, and its lines fill the grid.
+    if (posicion > 0 && posicion < cmbComponente->count()) {
+        cmbComponente->setCurrentIndex(posicion);
+        cargar_componentes();
+    } else {
+        cmbComponente->setCurrentIndex(0);
+    }
 }
 
 void FrmManoObra::cargar_componentes() {

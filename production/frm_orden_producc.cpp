@@ -56,6 +56,8 @@ namespace {
 
 const QString kSinPermiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
 const QString kNuevo = QStringLiteral("(Nuevo)");
+// What an action on the order shows when the number box holds no number.
+const QString kSinNumeroOrden = QStringLiteral("Tipos no coinciden");
 constexpr int kColumnas = 10;
 
 bool entero(const QString& t, int& v) {
@@ -219,8 +221,8 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     g->addWidget(txtPend, f++, 3);
     etiqueta("Observación:", f, 0);
     g->addWidget(txtObser, f++, 1, 1, 5);
-    // The produced quantities stay usable while the data are locked (an order that is no longer
-    // pending still opens its entries).
+    // The produced quantities belong to the data frame: locked with it (an order that is no longer
+    // pending is only viewed).
     Frame3 = new QGroupBox(QStringLiteral("Cantidades Producidas"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Lista = new QTreeWidget(Frame3);
@@ -348,6 +350,7 @@ FrmOrdenProducc::~FrmOrdenProducc() {
 
 void FrmOrdenProducc::habilitar_datos_orden(bool si) {
     Frame1->setEnabled(si);
+    Frame3->setEnabled(si);
     Frame2->setEnabled(si);
 }
 
@@ -514,13 +517,18 @@ void FrmOrdenProducc::eliminar_renglon(int fila) {
 
 void FrmOrdenProducc::guardar_renglones() {
     int op_id = 0;
-    // an order not saved yet is saved whole, its lines with it
-    if (!entero(txtNro->text(), op_id)) {
-        guardar_orden_produccion();
-        return;
-    }
     OrdenProduccion o;
     leer_renglones(o);
+    // The lines are written for the number on the form: with none (an order not saved yet) a
+    // named line cannot be written and nothing is; without one there is nothing to write.
+    if (!entero(txtNro->text(), op_id)) {
+        const bool alguna = std::any_of(o.renglones.begin(), o.renglones.end(), [](const RenglonOrden& l) {
+            return !l.ren_art.trimmed().isEmpty() && !l.ren_des.trimmed().isEmpty();
+        });
+        if (alguna) mostrar_advertencia(QString(), kSinNumeroOrden);
+        else mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
+        return;
+    }
     try {
         guardar_renglones_orden(op_id, o.renglones);
     } catch (const ErrorBD& e) {
@@ -662,9 +670,9 @@ void FrmOrdenProducc::guardar_orden_produccion() {
     o.op_tipo = txtTipo->text().trimmed();
     int pedido = 0;
     if (entero(txtPedido->text(), pedido)) o.op_numero = pedido;
-    entero(txtCodTrab->text(), o.op_trab);
-    entero(txtCodigo->text(), o.op_batch);
-    leer_cifra(txtCant->text(), o.op_cant);
+    o.trabajador_numerico = entero(txtCodTrab->text(), o.op_trab);
+    o.batch_numerico = entero(txtCodigo->text(), o.op_batch);
+    o.cantidad_numerica = leer_cifra(txtCant->text(), o.op_cant);
     o.op_alm = almacen_elegido(cmbAlmacen);
     o.op_obser = txtObser->text();
     o.op_art = txtCodart->text().trimmed();
@@ -780,9 +788,13 @@ void FrmOrdenProducc::accion_barra(const QString& n) {
     else if (n == QLatin1String("mn_co")) cerrar_orden();
     else if (n == QLatin1String("mn_ta")) registrar_tareas();
     else if (n == QLatin1String("Imprimir") || n == QLatin1String("mn_mo")) {
-        // The order's report or its labour details, for the order on screen.
+        // The order's report or its labour details, for the order on screen (the labour details
+        // of no order end as a failed conversion of the number does).
         int op_id = 0;
-        if (!entero(txtNro->text(), op_id)) return;
+        if (!entero(txtNro->text(), op_id)) {
+            if (n == QLatin1String("mn_mo")) mostrar_advertencia(QString(), kSinNumeroOrden);
+            return;
+        }
         traspaso_produccion().produccion_orden_numero = op_id;
         mostrar_formulario_por_nombre(n == QLatin1String("Imprimir") ? QStringLiteral("FrmRProd") : QStringLiteral("FrmDmo"));
     }
@@ -805,10 +817,13 @@ void FrmOrdenProducc::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void FrmOrdenProducc::verificar_estatus() {
-    int op_id = 0;
-    if (!entero(txtNro->text(), op_id)) return;
     try {
         if (autorizar_con_clave_supervisor().isEmpty()) return;
+        int op_id = 0;
+        if (!entero(txtNro->text(), op_id)) {
+            mostrar_advertencia(QString(), kSinNumeroOrden);
+            return;
+        }
         lblStatus->setText(verificar_estatus_orden_produccion(op_id));
         registrar_auditoria(QStringLiteral("Verificó status de la orden de producción nro ") + QString::number(op_id), this);
         buscar_datos();
@@ -818,11 +833,14 @@ void FrmOrdenProducc::verificar_estatus() {
 }
 
 void FrmOrdenProducc::cerrar_orden() {
-    int op_id = 0;
-    if (!entero(txtNro->text(), op_id)) return;
     if (!preguntar(QStringLiteral("Esto podría generar un descuadre en los inventarios,¿Está seguro de continuar?")) ||
         !preguntar(QStringLiteral("Confirma marcar la orden como PROCESADA?")))
         return;
+    int op_id = 0;
+    if (!entero(txtNro->text(), op_id)) {
+        mostrar_advertencia(QString(), kSinNumeroOrden);
+        return;
+    }
     try {
         cerrar_orden_produccion(op_id);
         registrar_auditoria(QStringLiteral("Cerró manualmente orden de producción nro ") + QString::number(op_id), this);
@@ -846,7 +864,6 @@ void FrmOrdenProducc::elegir_formula() {
     if (!entero(t.busqueda_valor2, id)) return;
     try {
         const QString descripcion = describir_formula_produccion(id);
-        if (descripcion.isEmpty()) return;
         traspaso_produccion().produccion_componente = id;
         txtCodigo->setText(QString::number(id));
         txtDescrip->setText(descripcion);

@@ -446,7 +446,10 @@ bool FrmPt::eventFilter(QObject* objeto, QEvent* evento) {
             t.busqueda_tipo = 1;
             mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
             txtCodart->setText(t.busqueda_codigo);
+            // the box, then the start date: leaving the box looks the code up
+            txtCodart->setFocus();
             producto_dejado();
+            DtpFI->setFocus();
             return true;
         }
         if (tecla == Qt::Key_F5) {
@@ -487,11 +490,13 @@ void FrmPt::producto_dejado() {
     try {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {codigo});
-        if (rs.eof()) return;
-        txtDescArt->setText(rs.texto(QStringLiteral("descripcion")));
-        mostrar_existencia();
+        if (!rs.eof()) {
+            txtDescArt->setText(rs.texto(QStringLiteral("descripcion")));
+            mostrar_existencia();
+        }
     } catch (const ErrorBD&) {
     }
+    DtpFI->setFocus();
 }
 
 void FrmPt::validar_trabajador(const QString& texto) { entrar_trabajador_produccion(texto, txtCodTrab, txtNombre, cmbDpto); }

@@ -35,11 +35,20 @@ FrmRProd::FrmRProd(QWidget* padre)
           variante_r_prod(),
           [](MarcoReporte&, Hoja& h) {
               bool encontrada = false;
-              llenar_reporte_orden_produccion(h, traspaso_produccion().produccion_orden_numero, &encontrada);
-              // (the stored height of row 1 goes with the order's block)
-              double alto = 0;
-              if (encontrada && leer_numero_regional(leer_ajuste(kAplicacion, kSeccion, kClave).toString(), alto) && alto > 0)
-                  h.set_alto_fila(1, alto);
+              // (the stored height of row 1 goes with the order's block, also when the entries
+              // fail after it)
+              const auto alto_guardado = [&] {
+                  double alto = 0;
+                  if (encontrada && leer_numero_regional(leer_ajuste(kAplicacion, kSeccion, kClave).toString(), alto) && alto > 0)
+                      h.set_alto_fila(1, alto);
+              };
+              try {
+                  llenar_reporte_orden_produccion(h, traspaso_produccion().produccion_orden_numero, &encontrada);
+              } catch (...) {
+                  alto_guardado();
+                  throw;
+              }
+              alto_guardado();
           },
           padre) {
     if (cmdImprimir) connect(cmdImprimir, &QPushButton::pressed, this, &FrmRProd::guardar_alto_fila);

@@ -144,7 +144,7 @@ void ListaProduccion::VerReporte() {
     try {
         llenar_lista();
     } catch (const std::exception& e) {
-        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        if (avisar_fallo_lista()) mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
     }
     fpLista->aplicar_estructura();
 }
@@ -222,7 +222,10 @@ void ListaProduccion::buscar_articulo_filtro() {
     t.busqueda_tipo = 1;
     mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
     codigo_->setText(t.busqueda_codigo);
+    // the box, then the description: leaving the box looks the code up
+    codigo_->setFocus();
     articulo_filtro_dejado();
+    descripcion_->setFocus();
 }
 
 void ListaProduccion::articulo_filtro_dejado() {
@@ -232,7 +235,10 @@ void ListaProduccion::articulo_filtro_dejado() {
     try {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {codigo});
-        if (!rs.eof()) descripcion_->setText(rs.texto(QStringLiteral("descripcion")));
+        if (!rs.eof()) {
+            descripcion_->setText(rs.texto(QStringLiteral("descripcion")));
+            descripcion_->setFocus();
+        }
     } catch (const ErrorBD&) {
     }
 }

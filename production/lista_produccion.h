@@ -69,6 +69,8 @@ protected:
     virtual void llenar_lista() = 0;
     // False for a list without a printout (F6 and imprimir then do nothing).
     virtual bool con_impresion() const { return true; }
+    // False for a list whose failed refresh ends where it failed without a message.
+    virtual bool avisar_fallo_lista() const { return true; }
     // The print sheet; errors are thrown.
     virtual void llenar_impresion(Hoja&) {}
     // Opening the record of a row (1: a new record).

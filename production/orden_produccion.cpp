@@ -140,10 +140,10 @@ QString validar_orden_produccion(const OrdenProduccion& o) {
             return QStringLiteral("Orden de producción ") + estado + QStringLiteral(" No puede ser modificada");
     }
     if (o.op_alm <= 0) return QStringLiteral("Debe seleccionar un almacén destino");
-    if (o.op_trab <= 0) return QStringLiteral("Debe especificar un responsable");
-    if (o.op_batch <= 0) return QStringLiteral("Debe especificar un batch");
+    if (!o.trabajador_numerico) return QStringLiteral("Debe especificar un responsable");
+    if (!o.batch_numerico) return QStringLiteral("Debe especificar un batch");
     if (o.op_art.trimmed().isEmpty()) return QStringLiteral("Debe especificar un producto");
-    if (o.op_cant <= 0) return QStringLiteral("Debe especificar una cantidad a producir");
+    if (!o.cantidad_numerica) return QStringLiteral("Debe especificar una cantidad a producir");
     return {};
 }
 

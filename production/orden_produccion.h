@@ -51,6 +51,9 @@ struct OrdenProduccion {
     double producido = 0;  // read back: what the order has produced (cantidad_producida_orden)
     int op_seg = 0;     // for a new order: the main order whose task it is, 0 for a main order
     bool op_esbatch = false;
+    // whether the responsible's, the formula's and the quantity's boxes held a number (0 and a
+    // negative one are numbers)
+    bool trabajador_numerico = true, batch_numerico = true, cantidad_numerica = true;
     std::vector<RenglonOrden> renglones;
 };
 

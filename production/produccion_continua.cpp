@@ -129,8 +129,10 @@ void llenar_impresion_continua(Hoja& h, const std::vector<FilaContinua>& filas, 
     AltoFilas altos;
     static const char duracion_formato = 0;
     for (const FilaContinua& f : filas) {
+        // a run without its start or end time has no hours: the printout stops there
         const bool con_horas = f.hora_inicio.isValid() && f.hora_fin.isValid();
-        const double duracion = con_horas ? horas_trabajadas(f.hora_inicio, f.hora_fin) : 0;
+        if (!con_horas) throw ErrorBD(QStringLiteral("Uso no válido de Null"));
+        const double duracion = horas_trabajadas(f.hora_inicio, f.hora_fin);
         producidas += f.cantidad;
         horas += duracion;
         agregar_fila_hoja(h);
@@ -142,10 +144,8 @@ void llenar_impresion_continua(Hoja& h, const std::vector<FilaContinua>& filas, 
         texto_ajustado(h, 5, r, f.descripcion);
         h.escribir_texto(6, r, f.hora_inicio.toString(QStringLiteral("HH:mm")));
         h.escribir_texto(7, r, f.hora_fin.toString(QStringLiteral("HH:mm")));
-        if (con_horas) {
-            h.escribir_numero(8, r, duracion);
-            h.modificar_estilo(8, r, &duracion_formato, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
-        }
+        h.escribir_numero(8, r, duracion);
+        h.modificar_estilo(8, r, &duracion_formato, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
         escribir_numero_mascara(h, 9, r, f.cantidad, mascara);
         escribir_numero_mascara(h, 10, r, 0, mascara);
         // (the order as stored: a run without one holds 0, which is printed; no value adds nothing)

@@ -467,7 +467,7 @@ QString validar(const ProduccionDiaria& p, const std::function<QString()>& estad
         return p.derivados ? QStringLiteral("Debe seleccionar un Almacén Descarga") : QStringLiteral("Debe seleccionar un Almacén Destino:");
     // the worker and the quantity boxes need a number, 0 included
     if (!p.trabajador_numerico) return QStringLiteral("Debe especificar un responsable");
-    if (!p.derivados && !p.producido_numerico) return QStringLiteral("Debe especificar una cantidad a producir");
+    if (!p.producido_numerico) return QStringLiteral("Debe especificar una cantidad a producir");
     if (p.dpto <= 0) return QStringLiteral("Debe especificar un departamento");
     if (p.mi_id == 0 && p.uuid.trimmed().isEmpty() && p.op_id > 0) {
         const QString estado = estado_orden();

@@ -276,7 +276,6 @@ void guardar_productos_desviados(ProductosTerminados& r, const QString& nombre_d
 }
 
 void corregir_cantidad_desviada(ProductosTerminados& r, double nueva) {
-    if (!(nueva > 0)) throw ErrorBD(QStringLiteral("Debe especificar una cantidad"));
     if (r.desviada_id <= 0 || r.almacen_desviada <= 0) throw ErrorBD(QStringLiteral("No hay información que actualizar"));
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
@@ -337,9 +336,9 @@ std::vector<FilaTerminados> leer_productos_terminados(const FiltroTerminados& f)
         "LEFT JOIN alm_art a ON a.id_alm = e.mi_cod_alm "
         "WHERE e.mi_tipo_mov = 1 AND e.mi_prod = 0 AND e.mi_id_trab IS NOT NULL");
     QVariantList v;
-    if (f.trabajador > 0) {
+    if (f.trabajador) {
         sql += QStringLiteral(" AND e.mi_id_trab = ?");
-        v << f.trabajador;
+        v << *f.trabajador;
     }
     if (!f.articulo.isEmpty()) {
         sql += QStringLiteral(" AND d.mid_cod_art = ?");

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <optional>
 #include <vector>
 
 namespace morvel {
@@ -84,7 +85,7 @@ void anular_productos_desviados(ProductosTerminados& r, const QString& nombre_de
 
 // ---- the list of registrations ("Productos Terminados")
 struct FiltroTerminados {
-    int trabajador = 0;  // 0: every worker
+    std::optional<int> trabajador;  // none: every worker
     QString articulo;    // "": every article
     QDate desde;         // invalid: no lower bound
     QDate hasta;         // invalid: no upper bound

@@ -52,7 +52,8 @@ double llenar_reporte_orden_produccion(Hoja& h, int op_id, bool* encontrada) {
     }
     rs.cerrar();
 
-    // An entry whose lines give no produced quantity counts 0 and the list goes on. Each entry's
+    // An entry whose lines give no produced quantity ends the list there, with its date and worker
+    // written (the failure reaches the report's frame, which shows it). Each entry's
     // worker and warehouse come with it (as describir_trabajador and buscar_descripcion_almacen
     // give them: empty when missing). The entries of one day and number are taken by warehouse,
     // as the index by date gave them (the balance is a running sum).
@@ -75,6 +76,7 @@ double llenar_reporte_orden_produccion(Hoja& h, int op_id, bool* encontrada) {
         const QString trabajador =
             hay_trabajador ? rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")) : QString();
         h.escribir_texto(2, fila, trabajador + QStringLiteral(" / ") + rs.texto(QStringLiteral("desc_alm")));
+        if (rs.nulo(QStringLiteral("producido"))) throw ErrorBD(QStringLiteral("Uso no válido de Null"));
         const double producido = suma_de_columna(rs.campo(QStringLiteral("producido")));
         saldo -= producido;
         h.escribir_numero(3, fila, producido);

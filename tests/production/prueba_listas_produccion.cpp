@@ -320,6 +320,9 @@ private slots:
         QVERIFY(!consultada);
         QCOMPARE(ids(buscar_formulas(21, QStringLiteral("d'oro"), 0)), QList<int>({pan}));
         QCOMPARE(ids(buscar_formulas(21, QStringLiteral("dos"), 0)), QList<int>({masa}));
+        // "%" and "_" typed are wildcards: "P_n" and "Ma%re" find the bread and the dough.
+        QCOMPARE(ids(buscar_formulas(21, QStringLiteral("P_n"), 0)), QList<int>({pan}));
+        QCOMPARE(ids(buscar_formulas(21, QStringLiteral("Ma%re"), 0)), QList<int>({masa}));
         QCOMPARE(ids(buscar_formulas(21, QString::number(masa), 0)), QList<int>({masa}));
         QCOMPARE(ids(buscar_formulas(29, QString(), op)), QList<int>({masa}));
         QCOMPARE(buscar_formulas(21, QStringLiteral("Pan"), 0).front().texto, QStringLiteral("PT - Pan d'oro / Nro Lote: 1 - uno"));

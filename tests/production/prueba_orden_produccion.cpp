@@ -327,12 +327,14 @@ private slots:
             QString mensaje;
         };
         const QList<Caso> casos{
-            {"sin almacén ni responsable", [](OrdenProduccion& o) { o.op_alm = 0; o.op_trab = 0; },
+            {"sin almacén ni responsable", [](OrdenProduccion& o) { o.op_alm = 0; o.op_trab = 0; o.trabajador_numerico = false; },
              QStringLiteral("Debe seleccionar un almacén destino")},
-            {"sin responsable", [](OrdenProduccion& o) { o.op_trab = 0; }, QStringLiteral("Debe especificar un responsable")},
-            {"sin batch", [](OrdenProduccion& o) { o.op_batch = 0; }, QStringLiteral("Debe especificar un batch")},
+            {"sin responsable", [](OrdenProduccion& o) { o.op_trab = 0; o.trabajador_numerico = false; },
+             QStringLiteral("Debe especificar un responsable")},
+            {"sin batch", [](OrdenProduccion& o) { o.op_batch = 0; o.batch_numerico = false; }, QStringLiteral("Debe especificar un batch")},
             {"sin producto", [](OrdenProduccion& o) { o.op_art = QStringLiteral(" "); }, QStringLiteral("Debe especificar un producto")},
-            {"sin cantidad", [](OrdenProduccion& o) { o.op_cant = 0; }, QStringLiteral("Debe especificar una cantidad a producir")},
+            {"sin cantidad", [](OrdenProduccion& o) { o.op_cant = 0; o.cantidad_numerica = false; },
+             QStringLiteral("Debe especificar una cantidad a producir")},
         };
         for (const Caso& c : casos) {
             OrdenProduccion o = orden(b, 10);
@@ -341,6 +343,12 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_orden_produccion(o));
         }
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod")), 0);
+        // A quantity of 0 or below, and a responsible 0, are numbers: the checks pass them.
+        for (double cantidad : {0.0, -5.0}) {
+            OrdenProduccion o = orden(b, cantidad);
+            o.op_trab = 0;
+            QCOMPARE(validar_orden_produccion(o), QString());
+        }
 
         // A line the database refuses takes the header with it, and the order stays new: the
         // next save inserts again instead of updating some other order.
@@ -488,6 +496,30 @@ private slots:
         QVERIFY(!f.Frame2->isHidden());
         QVERIFY(f.cmdGuardar->isEnabled());
         empresa().empresa_oreceta = 0;
+
+        // The lines' "Guardar" writes for the number on the form: for a new order, with a named
+        // line, the failed number is shown and nothing is written; with none, nothing to write.
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.003', 'V', '1', 0, -1, -1, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("09.003");
+        FrmOrdenProducc nueva;
+        QTest::keyClick(&nueva, Qt::Key_F8);
+        QCOMPARE(nueva.txtNro->text(), QStringLiteral("(Nuevo)"));
+        nueva.grilla().set_filas(1);
+        nueva.grilla().escribir_texto(1, 1, QStringLiteral("HAR"));
+        nueva.grilla().escribir_texto(2, 1, QStringLiteral("Harina"));
+        const int antes = contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod"));
+        const int lineas = contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_op"));
+        guion().esperar_mensaje(QStringLiteral("Tipos no coinciden"));
+        nueva.cmdGuardar->click();
+        guion().verificar();
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod")), antes);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_op")), lineas);
+        nueva.grilla().escribir_texto(2, 1, QString());
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!"));
+        nueva.cmdGuardar->click();
+        guion().verificar();
     }
 
     // The responsible's box: each key typed empties the lines, leaving the box rewrites nothing,
@@ -663,9 +695,26 @@ private slots:
         for (QAction* a : f.mnuAvanzado->actions()) entradas << a->text();
         QCOMPARE(entradas, (QStringList{QStringLiteral("Registrar Tareas"), QStringLiteral("Verificar Estatus"),
                                         QStringLiteral("Mano de Obra"), QStringLiteral("Cerrar Orden")}));
+        const auto menu = [&f](const char* nombre) { f.mnuAvanzado->findChild<QAction*>(QLatin1String(nombre))->trigger(); };
+        // With no order on the form: "Cerrar Orden" after its two questions, "Verificar Estatus"
+        // after its key and "Mano de Obra" end on the number that is not one, changing nothing.
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Esto podría generar un descuadre en los inventarios,¿Está seguro de continuar?"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Confirma marcar la orden como PROCESADA?"))
+            .esperar_mensaje(QStringLiteral("Tipos no coinciden"));
+        menu("mn_co");
+        guion().verificar();
+        guion().responder_clave(QStringLiteral("4321")).esperar_mensaje(QStringLiteral("Tipos no coinciden"));
+        menu("mn_ve");
+        guion().verificar();
+        guion().esperar_mensaje(QStringLiteral("Tipos no coinciden"));
+        f.mnuAvanzado->actions().at(2)->trigger();
+        guion().verificar();
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {op_id}).toString(), QStringLiteral("PENDIENTE"));
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Verific%' OR ta_accion LIKE 'Cerr%'")), 0);
+
         f.txtNro->setText(QString::number(op_id));
         f.buscar_datos();
-        const auto menu = [&f](const char* nombre) { f.mnuAvanzado->findChild<QAction*>(QLatin1String(nombre))->trigger(); };
 
         // closing by hand: two questions; No to the second changes nothing
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("Esto podría generar un descuadre en los inventarios,¿Está seguro de continuar?"));
@@ -680,6 +729,7 @@ private slots:
         QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {op_id}).toString(), QStringLiteral("PROCESADO"));
         QCOMPARE(auditoria(QStringLiteral("Cerró manualmente orden de producción nro ") + QString::number(op_id)), 1);
         QCOMPARE(f.lblStatus->text(), QStringLiteral("PROCESADO"));
+        QVERIFY(!f.Frame1->isEnabled() && !f.Frame3->isEnabled());  // only viewed, its entries too
 
         // the status from the quantities, behind a valid supervisor key: nothing produced, pending again
         guion().responder_clave(QStringLiteral("0000")).esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
@@ -691,6 +741,7 @@ private slots:
         guion().verificar();
         QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {op_id}).toString(), QStringLiteral("PENDIENTE"));
         QCOMPARE(auditoria(QStringLiteral("Verificó status de la orden de producción nro ") + QString::number(op_id)), 1);
+        QVERIFY(f.Frame3->isEnabled());
     }
 
     void formulario_guarda_y_carga() {

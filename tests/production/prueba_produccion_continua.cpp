@@ -112,14 +112,22 @@ private slots:
             QVERIFY2(f.filas_datos() == c.filas, c.nombre);
         }
 
-        // The printout: 4.5 hours, 8 hours through midnight and none for the run without times.
-        guion().responder_modal([](QDialog&) { return 0; });
-        QVERIFY(l.imprimir());
+        // The printout: 4.5 hours, 8 hours through midnight; the run without times has no hours
+        // and stops it there, with the failure shown and no preview.
+        guion().esperar_mensaje(QStringLiteral("Uso no válido de Null"));
+        QVERIFY(!l.imprimir());
+        guion().verificar();
         const Hoja& p = l.listado();
-        QCOMPARE(p.filas(), 6 + 3 + 1);
+        QCOMPARE(p.filas(), 6 + 2);
         QCOMPARE(p.numero(8, 7), 4.5);
         QCOMPARE(p.numero(8, 8), 8.0);
-        QCOMPARE(p.texto(8, 9), QString());
+        // With its times the run prints with its hours and the totals follow.
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_hini = '07:00', mi_hfin = '07:00' "
+                                           "WHERE mi_tipo_mov = 1 AND (mi_hini IS NULL OR mi_hfin IS NULL)"));
+        guion().responder_modal([](QDialog&) { return 0; });
+        QVERIFY(l.imprimir());
+        QCOMPARE(p.filas(), 6 + 3 + 1);
+        QCOMPARE(p.numero(8, 9), 0.0);
         QCOMPARE(p.texto(11, 7), QString::number(x.orden) + QStringLiteral("  turno"));
         QCOMPARE(p.texto(11, 9), QStringLiteral("0"));  // a run without order holds order 0
         QCOMPARE(p.texto(6, 10), QStringLiteral("Total General"));

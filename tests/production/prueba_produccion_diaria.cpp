@@ -321,6 +321,13 @@ private slots:
              QStringLiteral("Debe especificar un responsable")},
             {"cantidad no numérica", [](ProduccionDiaria& p) { p.producido = 0; p.producido_numerico = false; },
              QStringLiteral("Debe especificar una cantidad a producir")},
+            {"derivados con cantidad no numérica",
+             [](ProduccionDiaria& p) {
+                 p.derivados = true;
+                 p.producido = 0;
+                 p.producido_numerico = false;
+             },
+             QStringLiteral("Debe especificar una cantidad a producir")},
             {"sin departamento", [](ProduccionDiaria& p) { p.dpto = 0; }, QStringLiteral("Debe especificar un departamento")},
             {"sin tarea", [](ProduccionDiaria& p) { p.tarea = 0; }, QStringLiteral("Debe especificar una tarea")},
             {"material en cero", [](ProduccionDiaria& p) { p.materiales[1].cantidad = 0; },

@@ -264,7 +264,12 @@ private slots:
         QCOMPARE(linea(r.salida_id, x.origen, -1), 9.0);
         QCOMPARE(en(x.origen), 1.0);
         QCOMPARE(existencia_guardada(), 10.0);
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, corregir_cantidad_desviada(g, 0));
+        // Any number is taken, 0 included: the exit keeps only the accepted units.
+        corregir_cantidad_desviada(g, 0);
+        QCOMPARE(linea(r.desviada_id, x.defectos, 1), 0.0);
+        QCOMPARE(linea(r.salida_id, x.origen, -1), 5.0);
+        corregir_cantidad_desviada(g, 4);
+        QCOMPARE(linea(r.salida_id, x.origen, -1), 9.0);
 
         // The deviated units annulled: unlinked, the exit back to 5, the registration processed.
         const int defectuosa = g.desviada_id;
@@ -358,10 +363,23 @@ private slots:
         QCOMPARE(l.lista().ancho_columna(8), 0.0);
         QCOMPARE(l.listado().texto(6, l.listado().filas()), QStringLiteral("Totales"));
         QCOMPARE(l.listado().numero(7, l.listado().filas()), 4.0);
+        QCOMPARE(l.listado().formula(7, l.listado().filas()), QStringLiteral("=SUM(G6:G7)"));
         const int mi_id = int(l.lista().numero(1, 2));
         l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(x.origen));
         l.VerReporte();
         QCOMPARE(l.filas_datos(), 0);
+        // A worker box holding 0 is a number: it filters, and names the operator in the title.
+        l.cmbAlmacen->setCurrentIndex(0);
+        l.txtCodTrab->setText(QStringLiteral("0"));
+        l.VerReporte();
+        QCOMPARE(l.filas_datos(), 0);
+        {
+            QString titulo;
+            for (int r = 1; r <= 5; ++r)
+                for (int c = 1; c <= 8; ++c) titulo += l.listado().texto(c, r) + QLatin1Char('|');
+            QVERIFY2(titulo.contains(QStringLiteral("Productos Terminados  Operador ")), qPrintable(titulo));
+        }
+        l.txtCodTrab->clear();
         // F4 in the article box searches articles; the choice filters the list and names it.
         QStringList etiquetas;
         for (const QLabel* e : l.fraSeleccion->findChildren<QLabel*>()) etiquetas << e->text();
@@ -382,6 +400,7 @@ private slots:
         QCOMPARE(tipo, 1);
         QCOMPARE(l.txtcodart->text(), QStringLiteral("PT"));
         QCOMPARE(l.txtdescArt->text(), QStringLiteral("Pan"));
+        QCOMPARE(l.focusWidget(), l.txtdescArt);  // the box, then its description
         l.VerReporte();
         QCOMPARE(l.filas_datos(), 1);
         QString cabecera;
@@ -442,6 +461,27 @@ private slots:
         FrmPt nuevo;
         QCOMPARE(nuevo.CmbOrigen->currentIndex(), 0);
         QCOMPARE(nuevo.cmbAlmacen->currentData().toInt(), x.destino);
+
+        // The product box hands the focus on to the start date: after F4 (a search closed without
+        // a choice empties the box) and when it is left with a code, found or not.
+        const auto en_fecha = [&nuevo] {
+            QWidget* w = nuevo.focusWidget();
+            return w && (w == nuevo.DtpFI || nuevo.DtpFI->isAncestorOf(w));
+        };
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
+        nuevo.txtCodart->setText(QStringLiteral("P"));
+        nuevo.txtObser->setFocus();
+        QTest::keyRelease(nuevo.txtCodart, Qt::Key_F4);
+        guion().verificar();
+        QVERIFY(nuevo.txtCodart->text().isEmpty());
+        QVERIFY(en_fecha());
+        for (const char* codigo : {"PT", "NOEXISTE"}) {
+            nuevo.txtCodart->setText(QString::fromUtf8(codigo));
+            nuevo.txtObser->setFocus();
+            nuevo.producto_dejado();
+            QVERIFY2(en_fecha(), codigo);
+            QCOMPARE(nuevo.txtDescArt->text(), QStringLiteral("Pan"));  // an unknown code keeps what was shown
+        }
     }
 };
 

@@ -163,6 +163,11 @@ private slots:
         QCOMPARE(valor_oculto_combo(g.cmbComponente->currentText(), 10).toInt(), x.formula);
         QCOMPARE(g.componentes().filas(), 2);
         QCOMPARE(g.componentes().numero(4, 1), 8.0);
+        // The formulas refilled for the resource keep the one chosen, whose lines fill the grid again.
+        g.componentes().escribir_numero(4, 1, 99);
+        g.cargar_formulas_recurso();
+        QCOMPARE(valor_oculto_combo(g.cmbComponente->currentText(), 10).toInt(), x.formula);
+        QCOMPARE(g.componentes().numero(4, 1), 8.0);
         // "Cod Recurso:" offers another resource for the loaded record, after a confirmation.
         QVERIFY(!g.txtcodart->isEnabled());
         registrar_formulario(QStringLiteral("FrmBusAsi"), [] {

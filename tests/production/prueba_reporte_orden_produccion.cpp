@@ -77,7 +77,8 @@ private slots:
         EmpresaPrueba e(Esquema::Completa);
         const int orden = preparar();
         Hoja h;
-        QCOMPARE(llenar_reporte_orden_produccion(h, orden), 20.0);
+        // The entry without lines gives no produced quantity: the list ends on it.
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, llenar_reporte_orden_produccion(h, orden));
         QCOMPARE(h.texto(2, 7), QStringLiteral("Ana Pérez"));
         QCOMPARE(h.texto(4, 7), QStringLiteral("%1").arg(orden, 8, 10, QLatin1Char('0')));
         QVERIFY(h.texto(2, 10).endsWith(QStringLiteral(" Pan")));
@@ -86,25 +87,32 @@ private slots:
         QCOMPARE(h.texto(2, 12), QStringLiteral("Planta"));
         QCOMPARE(h.texto(1, 14), QStringLiteral("nota"));
         QCOMPARE(h.texto(4, 16), QStringLiteral("Saldo"));
-        // Entries by date: 30 (70 left), 50 (20 left), the one without lines (0, 20 left); the
-        // annulled one is not listed; two empty rows close the sheet.
-        const double cantidades[] = {30, 50, 0};
-        const double saldos[] = {70, 20, 20};
-        for (int i = 0; i < 3; ++i) {
+        // Entries by date: 30 (70 left), 50 (20 left); the annulled one is not listed; the one
+        // without lines shows its date and worker, no figures, and no empty rows follow.
+        const double cantidades[] = {30, 50};
+        const double saldos[] = {70, 20};
+        for (int i = 0; i < 2; ++i) {
             QCOMPARE(h.numero(3, 17 + i), cantidades[i]);
             QCOMPARE(h.numero(4, 17 + i), saldos[i]);
         }
         QCOMPARE(h.texto(1, 17), kDia.toString(QStringLiteral("dd/MM/yyyy")));
         QCOMPARE(h.texto(2, 17), QStringLiteral("Ana Pérez / Planta"));
-        QCOMPARE(h.filas(), 21);
-        QVERIFY(h.texto(1, 20).isEmpty());
+        QCOMPARE(h.filas(), 19);
+        QCOMPARE(h.texto(1, 19), kDia.addDays(3).toString(QStringLiteral("dd/MM/yyyy")));
         QCOMPARE(h.texto(2, 19), QStringLiteral("Ana Pérez / Planta"));
+        QVERIFY(h.texto(3, 19).isEmpty() && h.texto(4, 19).isEmpty());
         // An entry of a worker no longer on file shows the warehouse alone.
         conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 777 WHERE mi_comentario = 'sin renglones'"));
         Hoja otra;
-        llenar_reporte_orden_produccion(otra, orden);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, llenar_reporte_orden_produccion(otra, orden));
         QCOMPARE(otra.texto(2, 19), QStringLiteral(" / Planta"));
         QCOMPARE(otra.texto(2, 18), QStringLiteral("Ana Pérez / Planta"));
+        // Without that entry the list goes on to its end: two empty rows close it.
+        conexion().ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_comentario = 'sin renglones'"));
+        Hoja completa;
+        QCOMPARE(llenar_reporte_orden_produccion(completa, orden), 20.0);
+        QCOMPARE(completa.filas(), 20);
+        QVERIFY(completa.texto(1, 19).isEmpty());
 
         // An order that does not exist: empty block, no entries.
         Hoja vacia;
@@ -213,7 +221,10 @@ private slots:
         EmpresaPrueba e(Esquema::Completa);
         const int orden = preparar();
         traspaso_produccion().produccion_orden_numero = orden;
+        // (its entry without lines ends the list with the failure shown)
+        guion().esperar_mensaje(QStringLiteral("Uso no válido de Null"));
         FrmRProd f;
+        guion().verificar();
         QCOMPARE(f.windowTitle(), QStringLiteral("Reporte Producción"));
         QCOMPARE(f.hoja().numero(4, 18), 20.0);
         // The height the user gave the blank top row before printing comes back at the next opening.
@@ -222,7 +233,9 @@ private slots:
         guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); });
         f.cmdImprimir->click();
         guion().verificar();
+        guion().esperar_mensaje(QStringLiteral("Uso no válido de Null"));
         FrmRProd g;
+        guion().verificar();
         QCOMPARE(g.hoja().alto_fila(1), 31.5);
         borrar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepProd"), QStringLiteral("Col1"));
     }
