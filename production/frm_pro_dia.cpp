@@ -782,6 +782,7 @@ void FrmProDia::ver_mas() {
     c.articulo = txtcodart->text().trimmed();
     c.fecha = DtpFI->date();
     c.cantidad = cifra(txtTotal);
+    c.cantidad_texto = txtTotal->text();
     mostrar_formulario_por_nombre(QStringLiteral("FrmContinuaProd"));
     // The run on screen stays the one addressed, whatever the continuation did.
     t.movimiento_inventario_id = mov;

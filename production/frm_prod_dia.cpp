@@ -4,7 +4,6 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
-#include "core/ui/orden_encabezado.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -33,8 +32,7 @@ FrmProdDia::FrmProdDia(QWidget* padre)
     formato_columnas();
     fpLista->aplicar_estructura();
     // A click on a heading from the second column on sorts the orders; "(Nuevo)" stays first.
-    new OrdenEncabezado(
-        fpLista->horizontalHeader(), [](int i) { return i >= 1; }, [this](int i, bool) { ordenar(i + 1); }, false);
+    ordenar_por_encabezado(2);
 }
 
 void FrmProdDia::formato_columnas() {
@@ -80,38 +78,6 @@ void FrmProdDia::abrir_fila(int fila) {
     }
     traspaso_produccion().produccion_batch = lista().texto(2, fila).toInt();
     abrir_formulario_produccion(QStringLiteral("FrmOrdenProducc"), QStringLiteral("txtNro"), lista().texto(1, fila), "buscar_datos");
-}
-
-void FrmProdDia::ordenar(int columna) {
-    Hoja& h = lista();
-    const int n = h.filas();
-    if (n < 3) return;
-    struct Fila {
-        QList<QVariant> datos;
-        QList<EstiloCelda> estilos;
-    };
-    std::vector<Fila> filas;
-    for (int r = 2; r <= n; ++r) {
-        Fila f;
-        for (int c = 1; c <= 9; ++c) {
-            f.datos << h.dato(c, r);
-            f.estilos << h.estilo(c, r);
-        }
-        filas.push_back(f);
-    }
-    std::stable_sort(filas.begin(), filas.end(), [&](const Fila& a, const Fila& b) {
-        const QVariant& x = a.datos[columna - 1];
-        const QVariant& y = b.datos[columna - 1];
-        return QVariant::compare(x, y) == QPartialOrdering::Less;
-    });
-    for (int r = 2; r <= n; ++r) {
-        const Fila& f = filas[size_t(r - 2)];
-        for (int c = 1; c <= 9; ++c) {
-            h.escribir(c, r, f.datos[c - 1]);
-            h.set_estilo(c, r, f.estilos[c - 1]);
-        }
-    }
-    fpLista->aplicar_estructura();
 }
 
 }  // namespace morvel

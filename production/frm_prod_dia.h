@@ -21,7 +21,6 @@ protected:
     void abrir_fila(int fila) override;
 
 private:
-    void ordenar(int columna);
     // The list's widths, given again after every reset of the list.
     void formato_columnas();
 };

@@ -15,13 +15,18 @@
 #include "core/ui/formularios.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/orden_encabezado.h"
 #include "inventory/almacenes.h"
 #include "production/trabajador_produccion.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,7 +36,9 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace morvel {
 
@@ -253,6 +260,41 @@ bool abrir_formulario_produccion(const QString& nombre, const QString& control, 
     if (metodo) QMetaObject::invokeMethod(f, metodo);
     mostrar_formulario_modal(f);
     return true;
+}
+
+void ListaProduccion::ordenar_por_encabezado(int desde) {
+    new OrdenEncabezado(
+        fpLista->horizontalHeader(), [desde](int i) { return i + 1 >= desde; },
+        [this](int i, bool) {
+            Hoja& h = lista();
+            const int n = h.filas(), columnas = int(columnas_.size()), columna = i + 1;
+            if (n < 3) return;
+            struct Fila {
+                QList<QVariant> datos;
+                QList<EstiloCelda> estilos;
+            };
+            std::vector<Fila> filas;
+            for (int r = 2; r <= n; ++r) {
+                Fila f;
+                for (int c = 1; c <= columnas; ++c) {
+                    f.datos << h.dato(c, r);
+                    f.estilos << h.estilo(c, r);
+                }
+                filas.push_back(f);
+            }
+            std::stable_sort(filas.begin(), filas.end(), [&](const Fila& a, const Fila& b) {
+                return QVariant::compare(a.datos[columna - 1], b.datos[columna - 1]) == QPartialOrdering::Less;
+            });
+            for (int r = 2; r <= n; ++r) {
+                const Fila& f = filas[size_t(r - 2)];
+                for (int c = 1; c <= columnas; ++c) {
+                    h.escribir(c, r, f.datos[c - 1]);
+                    h.set_estilo(c, r, f.estilos[c - 1]);
+                }
+            }
+            fpLista->aplicar_estructura();
+        },
+        false);
 }
 
 }  // namespace morvel

@@ -88,6 +88,9 @@ protected:
     // The audit text of a printout ("Entró " and the caption).
     virtual void auditar_impresion();
     void limpiar_lista();
+    // A click on a heading from column `desde` on sorts the rows after "(Nuevo)" ascending by
+    // that column ("(Nuevo)" stays first); the heading shows the order.
+    void ordenar_por_encabezado(int desde);
     // Appends a row at the end of the list and returns its number.
     int agregar_fila();
     QGridLayout* capa_filtros() { return capa_; }

@@ -19,6 +19,7 @@
 #include "core/ui/clave_supervisor.h"
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
+#include "core/ui/enter_grilla.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -297,7 +298,7 @@ FrmContinuaProd::FrmContinuaProd(QWidget* padre) : QDialog(padre) {
     connect(listaMovimientos, &QTreeWidget::itemDoubleClicked, this, [this] { abrir_registro(); });
     try {
         lblProducto->setText(articulo_ + QLatin1Char(' ') + descripcion_articulo(articulo_) + QStringLiteral(" / Cantidad (") +
-                             QString::number(cantidad_) + QLatin1Char(')'));
+                             tc.cantidad_texto + QLatin1Char(')'));
     } catch (const ErrorBD&) {
     }
     cargar_movimientos();
@@ -421,10 +422,14 @@ FrmProdDiaAdic::FrmProdDiaAdic(QWidget* padre) : QDialog(padre) {
     connect(cmdCla, &QPushButton::clicked, this, [this] { editar_combo_tipos_tarea(cmbClas); });
     retener_celda_codigo(fpDetalles, CCodigo);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    // The article of a row is looked up on Enter in the code column, whether it ends the typing
+    // or not; a code typed and left otherwise is not looked up.
+    al_terminar_celda_con_enter(fpDetalles, this, [this] {
+        if (fpDetalles->currentColumn() == CCodigo && fpDetalles->currentRow() >= 0) articulo_componente(fpDetalles->currentRow());
+    });
     connect(fpDetalles, &QTableWidget::cellChanged, this, [this](int f, int c) {
         if (llenando_) return;
-        if (c == CCodigo) articulo_componente(f);
-        else if (c == CAlmacen) {
+        if (c == CAlmacen) {
             llenando_ = true;
             fpDetalles->item(f, CIdAlm)->setText(QString::number(buscar_id_almacen(fpDetalles->item(f, CAlmacen)->text())));
             llenando_ = false;
@@ -550,6 +555,11 @@ bool FrmProdDiaAdic::eventFilter(QObject* o, QEvent* e) {
             preparar(f + 1);
             llenando_ = false;
             fpDetalles->setCurrentCell(f + 1, CCodigo);
+            return true;
+        }
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && f >= 0 && fpDetalles->currentColumn() == CCodigo &&
+            !fpDetalles->indexWidget(fpDetalles->currentIndex())) {
+            articulo_componente(f);
             return true;
         }
     }

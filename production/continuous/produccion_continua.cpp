@@ -255,7 +255,7 @@ QString validar_registro_diario(const RegistroDiario& r, bool inventario) {
     if (inventario) {
         QString faltan;
         for (const ComponenteDiario& c : r.componentes)
-            if (!c.codigo.trimmed().isEmpty() && c.mid_id == 0 &&
+            if (!c.codigo.trimmed().isEmpty() &&
                 cantidad_excede_existencia(c.cantidad, existencia_articulo_a_fecha(c.codigo.trimmed(), r.fecha, c.almacen)))
                 faltan += c.descripcion + QLatin1Char('\n');
         if (!faltan.isEmpty()) return QStringLiteral("Verifique los siguientes artículos en los almacenes:\n") + faltan;

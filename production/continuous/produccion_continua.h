@@ -30,6 +30,7 @@ struct TraspasoContinua {
     QString articulo;
     QDate fecha;
     double cantidad = 0;
+    QString cantidad_texto;  // the quantity as the opener's box shows it
     int produccion_continua_id = 0;  // the production the open window serves
     int produccion_continua_almacen = 0;
 };

@@ -127,12 +127,17 @@ FrmAjusCostoProd::FrmAjusCostoProd(QWidget* padre) : QWidget(padre) {
     aplicar_estilo_formulario(this);
 }
 
+FiltroAjusteCosto FrmAjusCostoProd::filtro_controles() const {
+    FiltroAjusteCosto f;
+    f.desde = DTPDesde->date();
+    f.hasta = DTPHasta->date();
+    f.buscar = txtBuscar->text().trimmed().isEmpty() ? QString() : txtBuscar->text();
+    f.almacen = cmbAlmacen->currentIndex() > 0 ? cmbAlmacen->currentData().toInt() : 0;
+    return f;
+}
+
 void FrmAjusCostoProd::VerReporte() {
-    filtro_ = FiltroAjusteCosto{};
-    filtro_.desde = DTPDesde->date();
-    filtro_.hasta = DTPHasta->date();
-    filtro_.buscar = txtBuscar->text().trimmed().isEmpty() ? QString() : txtBuscar->text();
-    filtro_.almacen = cmbAlmacen->currentIndex() > 0 ? cmbAlmacen->currentData().toInt() : 0;
+    filtro_ = filtro_controles();
     filas_.clear();
     try {
         filas_ = cargar_ajuste_costo(filtro_, chkTodos->isChecked());
@@ -199,7 +204,8 @@ void FrmAjusCostoProd::procesar() {
     if (!preguntar(QStringLiteral("Este proceso es irreversible, ¿Confirma realizar el ajuste?"))) return;
     leer_marcas();
     try {
-        procesar_ajuste_costo(filas_, ajustes_cif_, filtro_, chkTodos->isChecked());
+        // the list is reloaded from the controls as they stand, and its marked rows re-averaged
+        procesar_ajuste_costo(filas_, ajustes_cif_, filtro_controles(), chkTodos->isChecked());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

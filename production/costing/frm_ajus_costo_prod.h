@@ -52,7 +52,9 @@ protected:
 private:
     void mostrar_filas();
     void leer_marcas();
-    FiltroAjusteCosto filtro_;
+    // The period, search text and warehouse as the controls hold them now.
+    FiltroAjusteCosto filtro_controles() const;
+    FiltroAjusteCosto filtro_;  // as the last list load built it
     std::vector<RenglonAjusteCosto> filas_;
     std::optional<std::vector<AjusteCif>> ajustes_cif_;
 };

@@ -137,8 +137,12 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
     fpDetalles->installEventFilter(this);
     usar_listas_en_celdas(fpDetalles);
     usar_delegado_celdas(fpDetalles, {Cantidad, Costo, Kg});
-    // Enter ending the typing in a cell moves on to the next one
-    al_terminar_celda_con_enter(fpDetalles, this, [this] { mover_a_siguiente_celda(fpDetalles); });
+    // Enter ending the typing in a cell moves on to the next one; in the code column it first
+    // looks the code up (a code typed and left otherwise is not)
+    al_terminar_celda_con_enter(fpDetalles, this, [this] {
+        if (fpDetalles->currentColumn() == Codigo) articulo_renglon(fpDetalles->currentRow());
+        mover_a_siguiente_celda(fpDetalles);
+    });
 
     auto* g = new QGridLayout;
     int f = 0;
@@ -184,8 +188,8 @@ FrmProdPor::FrmProdPor(QWidget* padre) : QDialog(padre) {
     });
     connect(fpDetalles, &QTableWidget::cellChanged, this, [this](int fila, int col) {
         if (llenando_) return;
-        if (col == Codigo) articulo_renglon(fila);
-        else if (col == Ubicacion) {
+        if (col == Codigo) return;
+        if (col == Ubicacion) {
             llenando_ = true;
             fpDetalles->item(fila, IdAlm)->setText(QString::number(buscar_id_almacen(texto(fpDetalles, fila, Ubicacion))));
             llenando_ = false;
@@ -325,6 +329,7 @@ bool FrmProdPor::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !fpDetalles->indexWidget(fpDetalles->currentIndex())) {
+            if (fpDetalles->currentColumn() == Codigo && fila >= 0) articulo_renglon(fila);
             mover_a_siguiente_celda(fpDetalles);
             return true;
         }
@@ -525,6 +530,7 @@ FrmProPorcDet::FrmProPorcDet(QWidget* padre)
     const double anchos[] = {7.37, 38.60, 11.50, 10.50, 12.25, 10.08};
     for (int c = 1; c <= 6; ++c) lista().set_ancho_columna(c, anchos[c - 1]);
     fpLista->aplicar_estructura();
+    ordenar_por_encabezado(2);
     // a double click on the column headings opens a new derived production, as on "(Nuevo)"
     connect(fpLista->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this] { abrir(1); });
 }
@@ -539,9 +545,9 @@ void FrmProPorcDet::llenar_lista() {
         h.escribir_fecha(4, r, f.fecha);
         h.set_formato(4, r, QStringLiteral("dd/mm/yyyy"));
         h.escribir_numero(5, r, f.cantidad);
-        h.set_formato(5, r, QStringLiteral("#,##0.00"));
+        h.set_formato(5, r, QStringLiteral("0.00"));
         h.escribir_numero(6, r, f.kg);
-        h.set_formato(6, r, QStringLiteral("#,##0.00"));
+        h.set_formato(6, r, QStringLiteral("0.00"));
         for (int c = 1; c <= 6; ++c) h.set_bloqueada(c, r, true);
     }
 }

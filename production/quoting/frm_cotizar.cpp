@@ -144,13 +144,16 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     GridVentas->installEventFilter(this);
     usar_listas_en_celdas(GridVentas);
     usar_delegado_celdas(GridVentas, {Cantidad, Costo, Dcto, SubTotal, Iva, Total});
-    // Enter that ends the typing in a cell moves on to the next one, unless it entered a code or
-    // the line's own step already placed the cursor (the stock warning's "Sub Total").
+    // Enter that ends the typing in a cell: in column 1 it enters the code typed (a code typed and
+    // left otherwise is not looked up); in any other cell it moves on to the next one, unless the
+    // line's own step already placed the cursor (the stock warning's "Sub Total").
     connect(GridVentas->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget* editor, QAbstractItemDelegate::EndEditHint pista) {
                 if (pista != QAbstractItemDelegate::SubmitModelCache || !editor) return;
                 const QModelIndex i = GridVentas->indexAt(editor->geometry().center());
-                if (i.isValid() && i.column() != Codigo && GridVentas->currentIndex() == i) mover_a_siguiente_celda(GridVentas);
+                if (!i.isValid() || GridVentas->currentIndex() != i) return;
+                if (i.column() == Codigo) cargar_articulo_renglon(i.row());
+                else mover_a_siguiente_celda(GridVentas);
             });
     auto* d = new QVBoxLayout(detalles);
     d->addWidget(GridVentas);
@@ -365,8 +368,7 @@ void FrmCotizar::preparar_renglon(int fila) {
 
 void FrmCotizar::renglon_cambiado(int fila, int columna) {
     if (llenando_) return;
-    if (columna == Codigo) cargar_articulo_renglon(fila);
-    else if (columna == Almacen) {
+    if (columna == Almacen) {
         // The warehouse chosen and its first sale location.
         try {
             Traspaso& t = traspaso();

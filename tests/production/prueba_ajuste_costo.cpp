@@ -808,6 +808,26 @@ private slots:
         f.cmdEliminar->click();
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM mov_cif")), 1);
         QCOMPARE(f.fpLista->item(0, 10)->text(), QStringLiteral("2,00"));
+        // With the period changed after the list was loaded, "Procesar" prices the listed rows and
+        // re-averages those of the list reloaded for the new period: none here.
+        {
+            const int l1 = f.fpLista->item(0, 1)->text().toInt();
+            const auto prom = [l1] {
+                return valor_prod(QStringLiteral("SELECT mid_precio_prom FROM det_mov_inv WHERE mid_id = ?"), {l1}).toDouble();
+            };
+            conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio_prom = 99 WHERE mid_id = ?"), {l1});
+            f.cmdAdd->click();
+            f.DTPDesde->setDate(kDia.addYears(-1));
+            f.DTPHasta->setDate(kDia.addYears(-1));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("irreversible"));
+            guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+            f.cmdEliminar->click();
+            QCOMPARE(prom(), 99.0);
+            QCOMPARE(f.fpLista->rowCount(), 0);
+            f.DTPDesde->setDate(kDia.addDays(-1));
+            f.DTPHasta->setDate(kDia);
+            f.VerReporte();
+        }
 
         // F7 exports the list to a spreadsheet file.
         QTemporaryDir dir;

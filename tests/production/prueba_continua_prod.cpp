@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -24,6 +25,7 @@
 #include "production/formulas.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -192,6 +194,17 @@ private slots:
         const Base x = base();
         RegistroDiario r = registro(x);
         const std::vector<int> nuevos = guardar_registro_diario(r);
+        // A stored line is compared with the stock left after it (7), its own quantity not added back.
+        {
+            RegistroDiario g;
+            QVERIFY(cargar_registro_diario(nuevos[0], x.a, g));
+            g.continua_id = x.entrada;
+            g.continua_almacen = x.a;
+            g.componentes[0].cantidad = 8;
+            QCOMPARE(validar_registro_diario(g, true), QStringLiteral("Verifique los siguientes artículos en los almacenes:\nHarina\n"));
+            g.componentes[0].cantidad = 7;
+            QVERIFY(!validar_registro_diario(g, true).startsWith(QStringLiteral("Verifique")));
+        }
         // The flour exit posted to accounting: the record is not saved again, nothing changes.
         conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '15' WHERE mi_id = ? AND mi_cod_alm = ?"), {nuevos[0], x.a});
         RegistroDiario h;
@@ -263,6 +276,16 @@ private slots:
         f->cmdCla->click();
         QCOMPARE(f->cmbClas->count(), 3);
         QVERIFY(f->cmbClas->currentText().startsWith(QStringLiteral("Mezcla")));
+        // A code is looked up on Enter in its column, not when it is typed and left otherwise.
+        f->show();
+        g->setCurrentCell(0, 8);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->rowCount(), 2);
+        g->item(1, 0)->setText(QStringLiteral("SAL"));
+        g->setCurrentCell(1, 3);
+        QCOMPARE(g->item(1, 1)->text(), QString());
+        escribir_en_celda(*g, 1, 0, QStringLiteral("SAL"));
+        QCOMPARE(g->item(1, 1)->text(), QStringLiteral("Sal"));
         delete f;
 
         // The stored record opened again saves as loaded, its line corrected in place.
@@ -283,6 +306,22 @@ private slots:
         h->cmdAdd->click();
         QCOMPARE(valor_prod(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
                             {nuevos[0], x.a}).toDouble(), 2.0);
+    }
+
+    // The production's label shows the quantity as the opener's box shows it.
+    void etiqueta_del_producto() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        traspaso().movimiento_inventario_id = x.entrada;
+        traspaso().almacen_actual = x.a;
+        TraspasoContinua& tc = traspaso_continua();
+        tc.articulo = QStringLiteral("PT");
+        tc.fecha = kDia;
+        tc.cantidad = 1000;
+        tc.cantidad_texto = QStringLiteral("1.000,00");
+        auto* f = new FrmContinuaProd;
+        QCOMPARE(f->lblProducto->text(), QStringLiteral("PT Pan / Cantidad (1.000,00)"));
+        delete f;
     }
 
     void operadores() {

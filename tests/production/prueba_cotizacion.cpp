@@ -32,6 +32,17 @@
 using namespace morvel;
 using namespace morvel::prueba;
 
+namespace {
+
+// The user types a code into column 1 of a line and presses Enter there.
+void entrar_codigo(QTableWidget* g, int fila, const QString& codigo) {
+    g->item(fila, 0)->setText(codigo);
+    g->setCurrentCell(fila, 0);
+    QTest::keyClick(g, Qt::Key_Return);
+}
+
+}  // namespace
+
 class PruebaFormulaCotizacion : public QObject {
     Q_OBJECT
 private slots:
@@ -116,11 +127,12 @@ private slots:
                  QStringLiteral("Altura*Ancho/2"));
 
         // Lines: MESA 2 x 10 and TAB 3 x 5 give 35.
-        f->GridVentas->item(0, 0)->setText(QStringLiteral("MESA"));
+        entrar_codigo(f->GridVentas, 0, QStringLiteral("MESA"));
         QCOMPARE(f->GridVentas->item(0, 1)->text(), QStringLiteral("Mesa"));
         f->GridVentas->item(0, 4)->setText(QStringLiteral("2"));
         f->GridVentas->setRowCount(2);
-        f->GridVentas->setItem(1, 0, new QTableWidgetItem(QStringLiteral("TAB")));
+        f->GridVentas->setItem(1, 0, new QTableWidgetItem);
+        entrar_codigo(f->GridVentas, 1, QStringLiteral("TAB"));
         f->GridVentas->item(1, 4)->setText(QStringLiteral("3"));
         QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("35,00"));
         // From 5 units the board's price range applies to the new line.
@@ -171,7 +183,7 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE articulos SET precio = 10 WHERE codigo = 'MESA'"));
         auto* f = new FrmCotizar;
         f->show();
-        f->GridVentas->item(0, 0)->setText(QStringLiteral("MESA"));
+        entrar_codigo(f->GridVentas, 0, QStringLiteral("MESA"));
         QCOMPARE(f->GridVentas->item(0, 1)->text(), QStringLiteral("Mesa"));
         QCOMPARE(escribir_en_celda(*f->GridVentas, 0, 4, QStringLiteral("1,5")), QStringLiteral("QLineEdit"));
         QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("15,00"));
@@ -211,7 +223,7 @@ private slots:
         g->setCurrentCell(0, 4);
         QCOMPARE(g->currentColumn(), 0);
         // The article's warehouse and its sale location come with it.
-        g->item(0, 0)->setText(QStringLiteral("MESA"));
+        entrar_codigo(g, 0, QStringLiteral("MESA"));
         QCOMPARE(g->item(0, 2)->text(), QStringLiteral("Tienda"));
         QCOMPARE(traspaso().almacen_actual, tienda);
         QVERIFY(g->item(0, 13)->text().toInt() > 0);
@@ -286,13 +298,17 @@ private slots:
         registrar_dialogo_prod(QStringLiteral("frmbArt"));
         auto* f = new FrmCotizar;
         QTableWidget* g = f->GridVentas;
+        // a code typed and left without Enter loads nothing
         g->item(0, 0)->setText(QStringLiteral("MESA"));
+        g->setCurrentCell(0, 4);
+        QCOMPARE(g->item(0, 1)->text(), QString());
+        entrar_codigo(g, 0, QStringLiteral("MESA"));
         QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Mesa redonda"));
         QCOMPARE(g->item(0, 5)->text(), QStringLiteral("9.00"));
         QCOMPARE(g->currentColumn(), 1);
         QCOMPARE(g->item(0, 9)->text(), QStringLiteral("1.44"));
         g->item(0, 4)->setText(QStringLiteral("3"));
-        g->item(0, 0)->setText(QStringLiteral("redonda"));
+        entrar_codigo(g, 0, QStringLiteral("redonda"));
         QCOMPARE(g->item(0, 0)->text(), QStringLiteral("MESA"));
         QCOMPARE(g->item(0, 4)->text(), QStringLiteral("3"));
         g->item(0, 6)->setText(QStringLiteral("E"));
@@ -311,7 +327,8 @@ private slots:
                 return int(QDialog::Accepted);
             },
             QStringLiteral("frmbArt"));
-        g->setItem(1, 0, new QTableWidgetItem(QStringLiteral("SILLA")));
+        g->setItem(1, 0, new QTableWidgetItem);
+        entrar_codigo(g, 1, QStringLiteral("SILLA"));
         QCOMPARE(buscado, QStringLiteral("SILLA"));
         QCOMPARE(g->item(1, 2)->text(), QStringLiteral("Tienda"));
         QCOMPARE(g->item(1, 18)->text(), QStringLiteral("L2"));
@@ -319,7 +336,7 @@ private slots:
         QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("37,00"));
 
         guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("frmbArt"));
-        g->item(1, 0)->setText(QStringLiteral("ZZZ"));
+        entrar_codigo(g, 1, QStringLiteral("ZZZ"));
         QCOMPARE(g->item(1, 0)->text(), QString());
         QCOMPARE(g->item(1, 1)->text(), QString());
         QCOMPARE(g->item(1, 5)->text(), QStringLiteral("0.00"));

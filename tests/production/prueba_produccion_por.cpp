@@ -245,7 +245,7 @@ private slots:
         traspaso_produccion().produccion_orden_numero = 0;
         auto* f = new FrmProdPor;
         f->show();
-        f->fpDetalles->item(0, 0)->setText(QStringLiteral("RES"));
+        escribir_en_celda(*f->fpDetalles, 0, 0, QStringLiteral("RES"));
         QCOMPARE(f->fpDetalles->item(0, 1)->text(), QStringLiteral("Res en canal"));
         QCOMPARE(escribir_en_celda(*f->fpDetalles, 0, 3, QStringLiteral("1,5")), QStringLiteral("QLineEdit"));
         QCOMPARE(escribir_en_celda(*f->fpDetalles, 0, 8, QStringLiteral("1.234,5")), QStringLiteral("QLineEdit"));
@@ -272,7 +272,8 @@ private slots:
                             {int(conexion().ultimo_id())});
         traspaso_produccion().produccion_orden_numero = 0;
         auto* f = new FrmProdPor;
-        f->fpDetalles->item(0, 0)->setText(QStringLiteral("RES"));
+        f->show();
+        escribir_en_celda(*f->fpDetalles, 0, 0, QStringLiteral("RES"));
         f->fpDetalles->item(0, 3)->setText(QStringLiteral("1"));
         f->fpDetalles->item(0, 8)->setText(QStringLiteral("50"));
         QStringList destinos;
@@ -334,6 +335,7 @@ private slots:
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
         traspaso_produccion().produccion_orden_numero = 0;
         auto* f = new FrmProdPor;
+        f->show();
         QCOMPARE(f->txtNroOrden->text(), QStringLiteral("0"));
         QCOMPARE(f->fpDetalles->rowCount(), 1);
         QVERIFY(opciones_de_celda(f->fpDetalles->item(0, 2)).contains(QStringLiteral("Cava")));
@@ -352,7 +354,11 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Verifique el Artículo, la Cantidad y los Kilogramos"));
         f->ver_derivados(0);
         f->fpDetalles->item(0, 8)->setText(QStringLiteral("50"));
+        // a code typed and left without Enter is not looked up; Enter in the code column is
         f->fpDetalles->item(0, 0)->setText(QStringLiteral("RES"));
+        f->fpDetalles->setCurrentCell(0, 3);
+        QCOMPARE(f->fpDetalles->item(0, 1)->text(), QString());
+        escribir_en_celda(*f->fpDetalles, 0, 0, QStringLiteral("RES"));
         QCOMPARE(f->fpDetalles->item(0, 1)->text(), QStringLiteral("Res en canal"));
         QCOMPARE(f->fpDetalles->item(0, 4)->text().toInt(), b.cruda);
         f->fpDetalles->item(0, 3)->setText(QStringLiteral("1"));
@@ -379,6 +385,26 @@ private slots:
         QCOMPARE(l.lista().filas(), 2);
         QCOMPARE(l.lista().texto(1, 2), QString::number(nro));
         QCOMPARE(l.lista().numero(6, 2), 50.0);
+        QCOMPARE(l.lista().texto(6, 2), QStringLiteral("50,00"));  // two decimals, no thousands mark
+        // A click on a heading from "Descripción" on sorts the orders ascending, "(Nuevo)" first;
+        // "Número" does not sort.
+        {
+            Hoja& h = l.lista();
+            h.set_filas(3);
+            h.escribir_texto(1, 3, QStringLiteral("77"));
+            h.escribir_numero(6, 3, 10.0);
+            QHeaderView* cab = l.fpLista->horizontalHeader();
+            emit cab->sectionClicked(0);
+            QCOMPARE(h.texto(1, 2), QString::number(nro));
+            emit cab->sectionClicked(5);
+            QCOMPARE(h.texto(1, 1), QStringLiteral("(Nuevo)"));
+            QCOMPARE(h.texto(1, 2), QStringLiteral("77"));
+            QCOMPARE(h.numero(6, 3), 50.0);
+            QVERIFY(cab->isSortIndicatorShown());
+            QCOMPARE(cab->sortIndicatorSection(), 5);
+            QCOMPARE(cab->sortIndicatorOrder(), Qt::AscendingOrder);
+            l.VerReporte();
+        }
         // The list has no printout: F6 opens no preview.
         QVERIFY(!l.imprimir());
         QCOMPARE(l.listado().filas(), 0);
