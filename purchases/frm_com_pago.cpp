@@ -237,7 +237,7 @@ double FrmComPago::numero_caja(QLineEdit* c, bool cero_si_no) const {
     double x = 0;
     if (leer_numero_regional(c->text(), x)) return x;
     if (cero_si_no) return 0;
-    throw std::runtime_error("Tipo no coincide");
+    throw std::runtime_error("No coinciden los tipos");
 }
 
 void FrmComPago::mostrar_cuotas(const std::vector<CuotaCompromiso>& c) {
@@ -561,7 +561,7 @@ void FrmComPago::asociar_cuota() {
     bool ok = false;
     const int id = r ? r->trimmed().toInt(&ok) : 0;
     if (!ok) {
-        mostrar_advertencia(QStringLiteral("Tipo no coincide"));
+        mostrar_advertencia(QStringLiteral("No coinciden los tipos"));
         return;
     }
     if (!preguntar(QStringLiteral("Confirma asociar el pago ") + QString::number(id) + QStringLiteral(" al movimiento de fecha ") + i->text(0)))

@@ -267,7 +267,7 @@ private slots:
         for (const char* cifra : {"mil", ""}) {
             f->txtinicial->setText(QString::fromUtf8(cifra));
             guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar"));
-            guion().esperar_mensaje(QStringLiteral("Tipo no coincide"));
+            guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
             f->aceptar();
             guion().verificar();
             QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_compromiso")), 0.0);

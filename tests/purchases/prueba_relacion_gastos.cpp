@@ -514,7 +514,7 @@ private slots:
 
         f.DTPFecha->setDate(QDate(2025, 3, 25));
         f.txtCantidad->setText(QStringLiteral("x"));
-        guion().esperar_mensaje(QStringLiteral("Tipo no coincide"));
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
         salir_de(f.txtCantidad);
         guion().verificar();
         QCOMPARE(fila(), (QStringList{"Artículo A1", "A", "x", "12,5", "12", "12,5", "14,5"}));
