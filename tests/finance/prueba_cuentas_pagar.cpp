@@ -1048,14 +1048,9 @@ private slots:
 
     void ventana_de_anticipo_paga_una_relacion()
     {
-        registrar_formularios_cxp();
         empresa().empresa_porc_igtf = 3;
         compra(QStringLiteral("R1"), 250, {{"id_rel", 8}});
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.006'"));
-        insertar(QStringLiteral("permisologia"), {{"men_id", "03.006"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
-                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
-        menu_codigo_actual() = QStringLiteral("03.006");
+        ventana_con_derechos();
         traspaso().banco_desde_asiento = 0;
         contexto_menu().permiso_relacion_gastos = 8;
         auto* f = new FrmAnticipo;
@@ -1099,14 +1094,9 @@ private slots:
     // the box.
     void cheque_de_un_anticipo_nuevo_y_su_reimpresion()
     {
-        registrar_formularios_cxp();
         const double igtf = empresa().empresa_porc_igtf;
         empresa().empresa_porc_igtf = 0;
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.006'"));
-        insertar(QStringLiteral("permisologia"), {{"men_id", "03.006"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
-                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
-        menu_codigo_actual() = QStringLiteral("03.006");
+        ventana_con_derechos();
         traspaso().banco_desde_asiento = 0;
         sql(QStringLiteral("UPDATE cuentas_bancarias SET pos_monto_ch_x = 150, pos_monto_ch_y = 10, pos_benef_ch_x = 20, "
                            "pos_benef_ch_y = 25, pos_cta_end_x = 120, pos_cta_end_y = 60, lineas = 0 WHERE codigo = 'B1'"));
@@ -1146,14 +1136,9 @@ private slots:
 
     void ventana_de_anticipo_en_cobranza_en_lotes()
     {
-        registrar_formularios_cxp();
         insertar(QStringLiteral("encventa"), {{"tipo_doc", "XV"}, {"numero", 21}, {"tipo", "V"}, {"codcli", "123"},
                                               {"total", 1500}, {"status", "PENDIENTE"}, {"sta_pago", "PENDIENTE"}});
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '03.006'"));
-        insertar(QStringLiteral("permisologia"), {{"men_id", "03.006"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
-                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
-        menu_codigo_actual() = QStringLiteral("03.006");
+        ventana_con_derechos();
         Traspaso& t = traspaso();
         t.banco_desde_asiento = -1;
         t.banco_cuenta = QStringLiteral("B1");
