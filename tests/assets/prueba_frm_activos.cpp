@@ -5,7 +5,9 @@
 #include "assets/frm_gaf.h"
 #include "assets/frm_mantenimiento.h"
 #include "assets/registro_activos.h"
+#include "core/negocio/nomina.h"
 #include "core/permisos.h"
+#include "core/rutinas/reportes.h"
 #include "core/ui/formularios.h"
 #include "core/traspaso_activos.h"
 #include "tests/accounting/apoyo_contable.h"
@@ -120,6 +122,15 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep")), 0);
         QCOMPARE(d.Lista->topLevelItemCount(), 1);
         QCOMPARE(d.txtCodigo->text(), QString());
+    }
+
+    // The groups form has no report sheet: F6 and F7 print and export nothing, its list neither.
+    void grupos_sin_hoja_que_imprimir() {
+        FrmActivosFijos g;
+        g.show();
+        QVERIFY(!lista_reporte_formulario(&g));
+        for (Qt::Key k : {Qt::Key_F6, Qt::Key_F7}) QTest::keyRelease(&g, k);
+        guion().verificar();
     }
 
     void activo_desde_compromiso() {
