@@ -12,6 +12,7 @@
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
+#include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/reportes.h"
 #include "core/ui/controles.h"
@@ -25,6 +26,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +159,7 @@ FrmCirDet::FrmCirDet(QWidget* padre) : QDialog(padre), tasas_(std::make_unique<T
     connect(cmdAdd, &QPushButton::clicked, this, &FrmCirDet::guardar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
     connect(modelo_, &ModeloRenglonesVenta::celda_editada, this, [this](int columna, int fila) {
+        paso_de_celda_ = {fila, columna};
         if (columna == col_venta::Codigo) {
             buscar_articulo_renglon(fila, modelo_->renglon(fila).codigo);
             // once the editor has closed, the row's description
@@ -165,6 +168,17 @@ FrmCirDet::FrmCirDet(QWidget* padre) : QDialog(padre), tasas_(std::make_unique<T
             GridVentas_Coltotal(columna, fila);
         }
     });
+    connect(GridVentas->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i, const QModelIndex& antes) {
+                const std::pair<int, int> tecleada = paso_de_celda_;
+                paso_de_celda_ = {-1, -1};
+                if (moviendo_celda_ > 0 || !antes.isValid() || !i.isValid() || i == antes)
+                    return;
+                const int columna = antes.column() + 1;
+                if (columna != col_venta::Codigo && tecleada == std::pair<int, int>{antes.row(), columna})
+                    return;
+                dejar_celda(columna, antes.row());
+            });
 
     // Load: the main article, the company switches, the lines of the array.
     mostrar_logo_empresa_en_imagen(pLogo, QStringLiteral("Logo"));
@@ -218,16 +232,19 @@ void FrmCirDet::buscar_articulo_renglon(int fila, const QString& texto_escrito)
         modelo_->renglon_cambiado(fila);
         return;
     }
-    if (texto == actual.cod_aux && !actual.descripcion.trimmed().isEmpty())
-        return;
     try {
         Traspaso& t = traspaso();
-        QString codigo = identificar_articulo(texto, actual.id_renglon != 0);
+        const int exacto = actual.id_renglon != 0 ? 1 : 0;
+        QString codigo = identificar_articulo(texto, exacto != 0);
         if (!codigo.isEmpty() && codigo == actual.cod_aux && !actual.descripcion.trimmed().isEmpty()) {
-            // the text names the article the row already holds: the row stays as it was
-            actual.codigo = codigo;
-            modelo_->fijar_renglon(fila, actual);
-            return;
+            // the quick match names the article the row already holds: the row stays as it was;
+            // its code alone, also contained in other articles' texts, matches nothing
+            if (buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, exacto) == codigo) {
+                actual.codigo = codigo;
+                modelo_->fijar_renglon(fila, actual);
+                return;
+            }
+            codigo.clear();
         }
         int almacen = 0;
         bool elegido = false;
@@ -303,7 +320,7 @@ void FrmCirDet::GridVentas_Coltotal(int columna, int fila)
         modelo_->renglon_cambiado(fila);
         // a quantity above the stock: the warning was shown, the row's subtotal is the active cell
         if (excedida)
-            GridVentas->setCurrentIndex(modelo_->index(fila, col_venta::Subtotal - 1));
+            ir_a_celda(fila, col_venta::Subtotal);
         totalizar_detalle();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -375,7 +392,26 @@ void FrmCirDet::ir_a_descripcion(int fila)
 {
     if (fila < 0 || fila >= modelo_->rowCount() || modelo_->renglon(fila).sin_codigo())
         return;
-    GridVentas->setCurrentIndex(modelo_->index(fila, col_venta::Descripcion - 1));
+    ir_a_celda(fila, col_venta::Descripcion);
+}
+
+void FrmCirDet::ir_a_celda(int fila, int columna)
+{
+    ++moviendo_celda_;
+    GridVentas->setCurrentIndex(modelo_->index(fila, columna - 1));
+    --moviendo_celda_;
+}
+
+void FrmCirDet::dejar_celda(int columna, int fila)
+{
+    if (fila < 0 || fila >= modelo_->rowCount())
+        return;
+    if (columna == col_venta::Codigo) {
+        if (modelo_->renglon(fila).sin_codigo())
+            ir_a_celda(fila, col_venta::Codigo);
+        return;
+    }
+    GridVentas_Coltotal(columna, fila);
 }
 
 void FrmCirDet::tecla_renglon(int tecla, int fila)
@@ -428,6 +464,15 @@ void FrmCirDet::tecla_renglon(int tecla, int fila)
 
 bool FrmCirDet::eventFilter(QObject* o, QEvent* e)
 {
+    // any key typed or released while the active row has no code empties its description
+    if (o == GridVentas && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        const int fila = GridVentas->currentIndex().row();
+        if (fila >= 0 && fila < modelo_->rowCount() && modelo_->renglon(fila).codigo.trimmed().isEmpty() &&
+            !modelo_->renglon(fila).descripcion.isEmpty()) {
+            modelo_->renglon(fila).descripcion.clear();
+            modelo_->renglon_cambiado(fila);
+        }
+    }
     if (o == GridVentas && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const int fila = GridVentas->currentIndex().row();

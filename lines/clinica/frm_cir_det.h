@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -54,12 +55,17 @@ public:
     void tecla_renglon(int tecla, int fila);
     // The active cell on the description of a row that has an article (Enter in the code cell).
     void ir_a_descripcion(int fila);
+    // The cell the user leaves (columns from 1): the code cell of a row without article is taken
+    // back to; another cell's recalculation runs unless typing into it just ran it.
+    void dejar_celda(int columna, int fila);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     ContextoLinea contexto() const;
+    // The active cell moved by the form itself, which leaves no cell as the user does.
+    void ir_a_celda(int fila, int columna);
 
     ModeloRenglonesVenta* modelo_;
     std::unique_ptr<TasasIva> tasas_;
@@ -67,6 +73,8 @@ private:
     QString letra_principal_;
     std::vector<RenglonDocumento> apartados_;
     QHash<QString, QStringList> centros_cuenta_;  // the cost centres of each sales account shown
+    std::pair<int, int> paso_de_celda_{-1, -1};   // the row and column whose typing last ran its step
+    int moviendo_celda_ = 0;
 };
 
 }  // namespace morvel

@@ -968,6 +968,39 @@ private slots:
         QCOMPARE(lineas[2].articulo.toString(), QStringLiteral("M2"));
     }
 
+    // The code of a row entered again: a new line whose code other articles' codes also contain
+    // is cleared and the article search opens, also when the row holds that article; leaving the
+    // code cell of a row without article takes the active cell back to it; a key on a row
+    // without code empties its description.
+    void codigo_de_la_fila()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_cirugia();
+        articulo(QStringLiteral("M10"), QStringLiteral("Sutura fina"), QStringLiteral("1"), 12);
+        detalle_de_a1();
+        registrar_formularios_maestros();
+        FrmCirDet d;
+        ModeloRenglonesVenta* m = d.modelo();
+        // typed, the code names its article (other articles' texts contain it too)
+        m->setData(m->index(0, 0), QStringLiteral("M1"));
+        QCoreApplication::processEvents();
+        QCOMPARE(m->renglon(0).descripcion, QStringLiteral("Sutura"));
+        // entered again, the row is cleared and the search opens
+        d.GridVentas->setCurrentIndex(m->index(0, 0));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("frmbArt"));
+        QTest::keyClick(d.GridVentas, Qt::Key_Return);
+        guion().verificar();
+        QVERIFY(m->renglon(0).sin_codigo());
+        QVERIFY(m->renglon(0).descripcion.isEmpty());
+        QCOMPARE(d.GridVentas->currentIndex().column(), 0);
+        d.GridVentas->setCurrentIndex(m->index(0, col_venta::Cantidad - 1));
+        QCOMPARE(d.GridVentas->currentIndex().column(), 0);
+        m->renglon(0).descripcion = QStringLiteral("Gasas");
+        m->renglon_cambiado(0);
+        QTest::keyClick(d.GridVentas, Qt::Key_Down);
+        QVERIFY(m->renglon(0).descripcion.isEmpty());
+    }
+
     // F1 on a line of a saved quote in the sales form opens the detail of that line with the
     // lines stored for it, and the patient and quote on its label; an unsaved quote shows
     // "POR DEFINIR" and keeps the lines entered since it was started.
