@@ -9,7 +9,6 @@
 #include "core/negocio/rutas.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
-#include "core/rutinas/correlativos.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/rutinas/tasas.h"
@@ -17,6 +16,7 @@
 #include "core/valores.h"
 
 #include <QHash>
+#include <functional>
 #include <map>
 
 namespace morvel {
@@ -36,12 +36,12 @@ int siguiente_id(const QString& columna, const QString& tabla) {
     return (rs.eof() ? 0 : a_entero(rs.campo(0))) + 1;
 }
 
-// Inserts a numbered row with the next free number: when another workstation took it meanwhile,
-// the table's key refuses it and the next one is tried.
+// Inserts a numbered row with the largest stored number plus 1: when another workstation took it
+// meanwhile, the table's key refuses the insert and the save fails with the database's message.
 int insertar_numerado(const QString& columna, const QString& tabla, const std::function<void(int)>& insertar) {
-    return insertar_con_numero_libre([&] { return QString::number(siguiente_id(columna, tabla)); },
-                                     [&](const QString& n) { insertar(n.toInt()); }, 20)
-        .toInt();
+    const int n = siguiente_id(columna, tabla);
+    insertar(n);
+    return n;
 }
 
 QString monto(double v) { return formatear_numero(v, empresa().formato_numero); }
