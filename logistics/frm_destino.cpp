@@ -39,12 +39,21 @@ namespace {
 const QString kSqlDestinos = QStringLiteral("SELECT des_id, des_des FROM destino ORDER BY des_id");
 const QString kSqlTransportes = QStringLiteral("SELECT tra_id, tra_des FROM transporte ORDER BY tra_id");
 
-// An amount typed with a decimal comma or point; a text that does not read is refused.
+// An amount as the box holds it: a text with a comma in the regional form, any other text as the
+// number it starts with, read with a decimal point (0 when it starts with none). The number read
+// goes back into the box. A text with a comma that does not read is refused: saved as 0 it would
+// be reported saved.
 bool leer_monto(QLineEdit* caja, const QString& nombre, double& v) {
-    if (leer_numero_regional(caja->text().trimmed(), v)) return true;
-    mostrar_advertencia(QStringLiteral("El valor de ") + nombre + QStringLiteral(" no es un número válido"));
-    caja->setFocus();
-    return false;
+    const QString t = caja->text().trimmed();
+    if (!t.contains(QLatin1Char(','))) {
+        v = a_numero(t);
+    } else if (!leer_numero_regional(t, v)) {
+        mostrar_advertencia(QStringLiteral("El valor de ") + nombre + QStringLiteral(" no es un número válido"));
+        caja->setFocus();
+        return false;
+    }
+    caja->setText(numero_editable(v));
+    return true;
 }
 
 }  // namespace

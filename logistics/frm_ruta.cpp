@@ -329,10 +329,10 @@ void FrmRuta::calcular_totales() {
     }
     double deducciones = 0;
     for (int f = 1; f <= hoja_->filas(); ++f) deducciones += numero_celda(*hoja_, 3, f);
+    // a failing read leaves what the reads before it found, and the figures follow from that
     try {
-        tarifa_ = buscar_tarifa_ruta(id_combo(cmbDestino), id_combo(cmbTransporte), cantidad, gastos);
+        buscar_tarifa_ruta(tarifa_, id_combo(cmbDestino), id_combo(cmbTransporte), cantidad, gastos);
     } catch (const ErrorBD& e) {
-        tarifa_ = {};
         mostrar_advertencia(QString(), e.mensaje());
     }
     // Each figure counts as its box shows it: the commission is worked out from the shown
@@ -441,11 +441,13 @@ void FrmRuta::abrir_rangos() {
     double cantidad = 0;
     leer_numero_regional(txtCantidad->text().trimmed(), cantidad);
     if (cmbDestino->currentIndex() <= 0 || cmbTransporte->currentIndex() <= 0) return;
+    TarifaRuta t;
     try {
-        registro_transporte_id() = buscar_tarifa_ruta(id_combo(cmbDestino), id_combo(cmbTransporte), cantidad, 0).id;
+        buscar_tarifa_ruta(t, id_combo(cmbDestino), id_combo(cmbTransporte), cantidad, 0);
     } catch (const ErrorBD& e) {
-        return mostrar_advertencia(QString(), e.mensaje());
+        mostrar_advertencia(QString(), e.mensaje());
     }
+    registro_transporte_id() = t.id;
     FrmRango dlg(this);
     dlg.setWindowTitle(QStringLiteral("Rango de Valores ") + valor_visible_combo(cmbDestino->currentText()).trimmed() + QStringLiteral(" / ") +
                        valor_visible_combo(cmbTransporte->currentText()).trimmed());

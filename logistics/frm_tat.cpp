@@ -78,11 +78,13 @@ void FrmTat::VerReporte() {
     } catch (const ErrorBD& e) {
         return mostrar_advertencia(QString(), e.mensaje());
     }
+    // a percentage that does not read leaves the new amount empty, and shows as typed as the new percentage
+    const QString sin_numero = opcion_ == AjusteTarifa::Porcentaje ? txtporc->text() : QString();
     for (const FilaAjusteTarifa& f : filas_) {
         // the percentage and the bounds as plain regional numbers (decimal comma, no thousands)
         auto* i = new QTreeWidgetItem(Lista, {QString::number(f.id), f.destino, f.transporte, numero_editable(f.porcentaje),
                                               numero_editable(f.desde), numero_editable(f.hasta), monto_transporte(f.tarifa),
-                                              f.nueva ? monto_transporte(*f.nueva) : QString(), QString::number(f.id_tar),
+                                              f.nueva ? monto_transporte(*f.nueva) : sin_numero, QString::number(f.id_tar),
                                               f.detalle ? QStringLiteral("detalle") : QStringLiteral("solo")});
         i->setCheckState(0, Qt::Unchecked);
         i->setIcon(0, imagen_cv(1));

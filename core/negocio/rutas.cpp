@@ -19,27 +19,32 @@ short es_tarifa_variable(int destino, int transporte) {
 
 TarifaRuta buscar_tarifa_ruta(int destino, int transporte, double cantidad, double deducciones_tarifa) {
     TarifaRuta t;
+    buscar_tarifa_ruta(t, destino, transporte, cantidad, deducciones_tarifa);
+    return t;
+}
+
+void buscar_tarifa_ruta(TarifaRuta& t, int destino, int transporte, double cantidad, double deducciones_tarifa) {
+    t = {};
+    const auto monto = [&](double unidad) { return t.variable ? cantidad * unidad - deducciones_tarifa : unidad; };
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT tar_id, tar_por, tar_mon, tar_var FROM enctarifa WHERE tar_des = ? AND tar_tra = ? "
                             "ORDER BY tar_id"),
              {destino, transporte});
-    if (rs.eof()) return t;
+    if (rs.eof()) return;
     t.id = rs.entero(QStringLiteral("tar_id"));
     t.variable = rs.entero(QStringLiteral("tar_var")) == sesion().dialecto_verdadero;
     const double por = rs.doble(QStringLiteral("tar_por"));
-    double unidad = rs.doble(QStringLiteral("tar_mon"));
     t.porcentaje = por > 0 ? por : 0;
+    t.monto = monto(rs.doble(QStringLiteral("tar_mon")));
     rs.cerrar();
     rs.abrir(QStringLiteral("SELECT ren_mon, ren_por FROM rentarifa WHERE ren_tar = ? AND ren_has >= ? AND ren_des <= ? "
                             "ORDER BY ren_id"),
              {t.id, cantidad, cantidad});
     if (!rs.eof()) {
-        unidad = rs.doble(QStringLiteral("ren_mon"));
+        t.monto = monto(rs.doble(QStringLiteral("ren_mon")));
         const double rp = rs.doble(QStringLiteral("ren_por"));
         if (rp > 0) t.porcentaje = rp;
     }
-    t.monto = t.variable ? cantidad * unidad - deducciones_tarifa : unidad;
-    return t;
 }
 
 MontosRuta calcular_montos_ruta(const TarifaRuta& t, double deducciones_ruta, double deducciones_tarifa) {

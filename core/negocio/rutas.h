@@ -21,6 +21,9 @@ struct TarifaRuta {
 // its brackets holding the quantity (both ends included) the one with the lowest ren_id.
 // Errors reach the caller.
 TarifaRuta buscar_tarifa_ruta(int destino, int transporte, double cantidad, double deducciones_tarifa);
+// The same lookup into `t`, one step after the other: `t` starts as no rate, then takes the rate,
+// then its bracket, so that a failing read leaves in it what the reads before found.
+void buscar_tarifa_ruta(TarifaRuta& t, int destino, int transporte, double cantidad, double deducciones_tarifa);
 
 // What the trip editor shows, unrounded (the form rounds only to show).
 struct MontosRuta {

@@ -148,6 +148,24 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT ren_mon FROM renruta WHERE ren_tar = 0")), 4.0);
     }
 
+    // A failing bracket read shows the database's description, and the trip keeps the rate that
+    // the read before it found.
+    void rangos_ilegibles_dejan_la_tarifa() {
+        tarifa_variable(10, 5);
+        FrmRuta f;
+        f.incluir();
+        for (QComboBox* c : {f.cmbDestino, f.cmbTransporte, f.cmbTrabajador, f.cmbVehiculo}) c->setCurrentIndex(1);
+        f.txtCantidad->setText(QStringLiteral("10"));
+        conexion().ejecutar(QStringLiteral("ALTER TABLE rentarifa RENAME TO rentarifa_x"));
+        guion().esperar_mensaje(QStringLiteral("rentarifa"));
+        f.calcular_totales();
+        guion().verificar();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE rentarifa_x RENAME TO rentarifa"));
+        QCOMPARE(f.txtPorc->text(), QStringLiteral("10,00"));
+        QCOMPARE(f.txtTarifa->text(), QStringLiteral("50,00"));
+        QCOMPARE(f.txtcomision->text(), QStringLiteral("5,00"));
+    }
+
     void deducciones_de_tarifa_y_rangos() {
         Ruta r;
         r.fecha = kDia;
@@ -197,25 +215,51 @@ private slots:
         QCOMPARE(f.txtId->text(), QStringLiteral("0"));
     }
 
-    void tarifa_con_monto_ilegible_rechazada() {
+    // The rate's amounts as the boxes hold them: a text with a comma in the regional form, any
+    // other text up to its first character that is no part of a number (0 when none), with no
+    // message; a comma text that does not read is refused, and the amount read before it stays
+    // written back in its box.
+    void tarifa_lee_montos_como_los_escribe() {
+        struct Caso {
+            const char* porcentaje;
+            double guardado;
+        };
+        int n = 0;
+        for (const Caso& c : {Caso{"abc", 0}, Caso{"12abc", 12}, Caso{"12.5", 12.5}, Caso{"1.234,50", 1234.5}, Caso{" 7 ", 7}}) {
+            FrmDestino f;
+            f.incluir();
+            f.cmbDestino->setCurrentIndex(1);
+            f.cmbTransporte->setCurrentIndex(1);
+            f.txtPorc->setText(QString::fromLatin1(c.porcentaje));
+            f.txtTarifa->setText(QStringLiteral("80"));
+            guion().esperar_mensaje(QStringLiteral("Proceso Realizado"));
+            f.guardar_tarifa();
+            guion().verificar();
+            ++n;
+            QCOMPARE(numero(QStringLiteral("SELECT tar_por FROM enctarifa WHERE tar_id = %1").arg(n)), c.guardado);
+            QCOMPARE(numero(QStringLiteral("SELECT tar_mon FROM enctarifa WHERE tar_id = %1").arg(n)), 80.0);
+        }
         FrmDestino f;
         f.incluir();
         f.cmbDestino->setCurrentIndex(1);
         f.cmbTransporte->setCurrentIndex(1);
-        f.txtPorc->setText(QStringLiteral("abc"));
-        guion().esperar_mensaje(QStringLiteral("Porcentaje"));
+        f.txtPorc->setText(QStringLiteral("12abc"));
+        f.txtTarifa->setText(QStringLiteral("1,2,3"));
+        guion().esperar_mensaje(QStringLiteral("El valor de Tarifa no es un número válido"));
         f.guardar_tarifa();
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enctarifa")), 0.0);
-        f.txtPorc->setText(QStringLiteral("12,5"));
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enctarifa")), double(n));
+        QCOMPARE(f.txtPorc->text(), QStringLiteral("12"));
+        QCOMPARE(f.txtTarifa->text(), QStringLiteral("1,2,3"));
+        // with brackets
         f.txtTarifa->setText(QStringLiteral("1.234,50"));
         f.hoja().escribir_numero(1, 1, 1);
         f.hoja().escribir_numero(2, 1, 10);
         f.hoja().escribir_numero(3, 1, 80);
         guion().esperar_mensaje(QStringLiteral("Proceso Realizado"));
         f.guardar_tarifa();
-        QCOMPARE(numero(QStringLiteral("SELECT tar_por FROM enctarifa WHERE tar_id = 1")), 12.5);
-        QCOMPARE(numero(QStringLiteral("SELECT tar_mon FROM enctarifa WHERE tar_id = 1")), 1234.5);
-        QCOMPARE(numero(QStringLiteral("SELECT ren_mon FROM rentarifa WHERE ren_tar = 1")), 80.0);
+        QCOMPARE(numero(QStringLiteral("SELECT tar_mon FROM enctarifa WHERE tar_id = %1").arg(n + 1)), 1234.5);
+        QCOMPARE(numero(QStringLiteral("SELECT ren_mon FROM rentarifa WHERE ren_tar = %1").arg(n + 1)), 80.0);
     }
 
     void lista_de_rutas_y_ajuste() {
@@ -259,6 +303,19 @@ private slots:
         a.procesar();
         QCOMPARE(numero(QStringLiteral("SELECT tar_mon FROM enctarifa")), 110.0);
         QCOMPARE(a.Lista->topLevelItem(0)->text(7), QStringLiteral("121,00"));  // listed again from the stored rates
+        // a percentage that does not read: no new amount, the text as typed as the new
+        // percentage; neither is written
+        for (const int opcion : {1, 2}) {
+            a.cmbSeleccione->setCurrentIndex(opcion);
+            a.txtporc->setText(QStringLiteral("doce"));
+            a.VerReporte();
+            QCOMPARE(a.Lista->topLevelItem(0)->text(7), opcion == 2 ? QStringLiteral("doce") : QString());
+            a.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("actualizar las tarifas")).esperar_mensaje(QStringLiteral("Éxito"));
+            a.procesar();
+            QCOMPARE(numero(QStringLiteral("SELECT tar_mon FROM enctarifa")), 110.0);
+            QCOMPARE(numero(QStringLiteral("SELECT tar_por FROM enctarifa")), 12.5);
+        }
     }
 
     void lista_de_tarifas_y_reportes() {
