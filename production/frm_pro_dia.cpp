@@ -519,6 +519,14 @@ void FrmProDia::cargar() {
         if (derivada || por_entrada) {
             entrada_ = p.mi_id;
             almacen_entrada_ = p.almacen;
+            entrada_mostrada_ = entrada_;
+            almacen_mostrado_ = almacen_entrada_;
+            if (derivada) {
+                // the derived entry the opener named, else the run's first
+                const bool nombrada = t.movimiento_inventario_id > 0 && t.almacen_actual > 0;
+                entrada_mostrada_ = nombrada ? t.movimiento_inventario_id : p.materiales.empty() ? 0 : p.materiales.front().mi_id;
+                almacen_mostrado_ = nombrada ? t.almacen_actual : p.materiales.empty() ? 0 : p.materiales.front().almacen;
+            }
             // The stored operators, so that a save keeps them (a run loaded by its entry read them
             // with it).
             produccion_operaciones() = derivada ? cargar_operadores_movimiento(entrada_, almacen_entrada_) : p.operadores_con_trabajador;
@@ -619,6 +627,8 @@ void FrmProDia::leer(ProduccionDiaria& p) const {
     p.producido = cifra(txtCant);
     double leido = 0;
     p.producido_numerico = leer_numero_regional(txtCant->text().trimmed(), leido);
+    p.producido_texto = txtCant->text();
+    p.descripcion_formula = txtDescrip->text();
     p.cantidad_real = cifra(txtTotal);
     p.lote = txtLote->text().trimmed();
     const Hoja& h = *grilla_;
@@ -709,7 +719,7 @@ void FrmProDia::guardar() {
 
 void FrmProDia::anular() {
     try {
-        if (uuid_.isEmpty() ? produccion_contabilizada(entrada_, almacen_entrada_) : produccion_derivada_contabilizada(uuid_)) {
+        if (produccion_contabilizada(entrada_mostrada_, almacen_mostrado_)) {
             mostrar_advertencia(kProduccionContabilizada);
             return;
         }
@@ -721,14 +731,11 @@ void FrmProDia::anular() {
         mostrar_advertencia(kSinPermiso);
         return;
     }
-    if (entrada_ == 0) return;
+    if (entrada_mostrada_ == 0) return;
     if (!preguntar(QStringLiteral("¿Confirma ANULAR el Movimiento?"))) return;
     const auto motivo = ui().entrada(QStringLiteral("Anulación"), QStringLiteral("Introduzca el motivo de la anulación"), {});
     try {
-        if (!uuid_.isEmpty())
-            anular_produccion_derivada(uuid_, motivo ? *motivo : QString());
-        else
-            anular_produccion_diaria(entrada_, almacen_entrada_, motivo ? *motivo : QString());
+        anular_produccion_diaria(entrada_mostrada_, almacen_mostrado_, motivo ? *motivo : QString(), windowTitle(), this);
         mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
         accept();
     } catch (const ErrorBD& e) {

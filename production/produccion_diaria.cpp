@@ -990,17 +990,17 @@ void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_d
     }
 }
 
-void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo_dado, const QString& titulo_formulario,
-                                   bool producido) {
+void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo_dado, const QString& titulo,
+                                   const QObject* formulario, bool producido) {
     const QString motivo =
         motivo_dado.trimmed().isEmpty() ? QStringLiteral("No especifico el motivo de la anulación") : motivo_dado;
     const QDate fecha = hoy();
     Conexion& c = conexion();
     const auto auditar_anulacion = [&](int id, const QString& almacen_texto) {
         traspaso().auditoria_accion = QStringLiteral("Anuló");
-        registrar_auditoria(QStringLiteral("Anuló ") + titulo_formulario + QStringLiteral(" Mov ") + sesion().dialecto_delimitador_fecha +
+        registrar_auditoria(QStringLiteral("Anuló ") + titulo + QStringLiteral(" Mov ") + sesion().dialecto_delimitador_fecha +
                                 QString::number(id) + QLatin1Char(' ') + almacen_texto,
-                            nullptr);
+                            formulario);
     };
     unidad_de_trabajo(c, [&] {
         std::set<QString> articulos, entradas;
@@ -1042,10 +1042,10 @@ void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo
     });
 }
 
-void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo) {
+void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo, const QString& titulo, const QObject* formulario) {
     if (mi_id <= 0) return;
     if (produccion_contabilizada(mi_id, almacen)) throw ErrorBD(kContabilizado);
-    anular_movimientos_produccion(mi_id, almacen, motivo, QStringLiteral("Producción Diaria"), true);
+    anular_movimientos_produccion(mi_id, almacen, motivo, titulo, formulario, true);
 }
 
 }  // namespace morvel

@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <vector>
 
+class QObject;
+
 namespace morvel {
 
 struct MaterialProduccion {
@@ -53,6 +55,8 @@ struct ProduccionDiaria {
     double cantidad_real = 0;  // mid_cantidad of the product line
     double producido = 0;      // mid_producido
     bool producido_numerico = true;  // the produced-quantity box held a number (0 is one)
+    QString producido_texto;         // that box's text, as messages quote it
+    QString descripcion_formula;     // the formula's description as the form shows it
     QString lote;
     std::vector<MaterialProduccion> materiales;
     std::vector<OperadorProduccion> operadores;
@@ -140,15 +144,14 @@ void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_d
 // Annuls a production entry (mi_id in `almacen`) and every movement linked to it: each header
 // dated, "ANULADO" and the reason (an empty one becomes "No especifico el motivo de la
 // anulación"), its lines' quantity and price 0 (and the entry's produced quantity with
-// `producido`), one audit row each ("Anuló ", `titulo_formulario`, " Mov ", the dialect's
-// delimiter, the number, a blank, the warehouse). Labour records and requests are left as they
-// are; the articles' stored stock, and the average cost of those that entered, follow the lines.
-// One unit of work.
-void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo, const QString& titulo_formulario,
-                                   bool producido);
-// The annulment of a daily production (its produced quantity zeroed too, the rows naming
-// "Producción Diaria"). A run posted to accounting is refused (ErrorBD "Movimiento contabilizado
-// no puede ser eliminado").
-void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo);
+// `producido`), one audit row each ("Anuló ", `titulo` (the annulling form's caption), " Mov ",
+// the dialect's delimiter, the number, a blank, the warehouse) with the module of `formulario`.
+// Labour records and requests are left as they are; the articles' stored stock, and the average
+// cost of those that entered, follow the lines. One unit of work.
+void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo, const QString& titulo,
+                                   const QObject* formulario, bool producido);
+// The annulment of a daily production (its produced quantity zeroed too). A run posted to
+// accounting is refused (ErrorBD "Movimiento contabilizado no puede ser eliminado").
+void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo, const QString& titulo, const QObject* formulario);
 
 }  // namespace morvel

@@ -278,15 +278,19 @@ private slots:
                                       QVariant(), QString());
         conexion().ejecutar(QStringLiteral("UPDATE mano_obra SET mo_id_mov = ?, mo_alm = ? WHERE mo_id = ?"), {r.mi_id, x.a, mo});
 
-        anular_produccion_diaria(r.mi_id, x.a, QString());
-        // One audit row per movement annulled, each naming the form, the number and its warehouse.
+        QObject formulario;
+        formulario.setProperty("Tag", QStringLiteral("Producción"));
+        anular_produccion_diaria(r.mi_id, x.a, QString(), QStringLiteral("Centro / Producción Diaria"), &formulario);
+        // One audit row per movement annulled, each naming the form's caption as shown (with the
+        // user's branch), the number and its warehouse, with the form's module.
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
-                             {QStringLiteral("Anuló Producción Diaria Mov ") + sesion().dialecto_delimitador_fecha +
+                             {QStringLiteral("Anuló Centro / Producción Diaria Mov ") + sesion().dialecto_delimitador_fecha +
                               QString::number(r.mi_id) + QStringLiteral(" Planta")}),
                  1);
-        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anuló Producción Diaria Mov %'")),
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE "
+                                            "'Anuló Centro / Producción Diaria Mov %' AND ta_modulo = 'Producción'")),
                  3);
-        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anuló Producción Diaria Mov %Depósito'")),
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anuló Centro / Producción Diaria Mov %Depósito'")),
                  1);
         QCOMPARE(valor_prod(QStringLiteral("SELECT mo_status FROM mano_obra WHERE mo_id = ?"), {mo}).toString(), QStringLiteral("PROCESADO"));
         QCOMPARE(contar_prod(QStringLiteral("SELECT mo_id_mov FROM mano_obra WHERE mo_id = ?"), {mo}), r.mi_id);
@@ -822,7 +826,7 @@ private slots:
         f.cargar();
         guion().esperar_mensaje(QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
         f.anular();
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, anular_produccion_diaria(r.mi_id, x.a, QString()));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, anular_produccion_diaria(r.mi_id, x.a, QString(), QStringLiteral("Producción Diaria"), nullptr));
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'")), 0);
         // A month closed for administration takes no run; another month still does.
         bloquear_mes(kDia, true);
