@@ -350,8 +350,8 @@ private slots:
                              {QStringLiteral("Modificó la cantidad producida orden número %1%").arg(x.orden)}),
                  1);
 
-        // A batch formula: the real quantity is its yield times the new quantity, and both are
-        // stored with their decimals.
+        // A batch formula: the real quantity is its yield times the new quantity, to 5 decimals;
+        // the produced quantity is shown, and so saved, in the amount mask.
         traspaso_produccion().formula_es_batch = -1;
         traspaso_produccion().formula_total = 2.5;
         traspaso().movimiento_inventario_id = x.entrada;
@@ -363,8 +363,9 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
         g.cambiar_cantidad_producida();
+        QCOMPARE(g.txtCant->text(), QStringLiteral("2,13"));
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 5.3125);
-        QCOMPARE(cantidad_producida_orden(x.orden), 2.125);
+        QCOMPARE(cantidad_producida_orden(x.orden), 2.13);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 17.875);
     }
 };
