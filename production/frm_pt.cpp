@@ -492,13 +492,18 @@ void FrmPt::buscar_producto() {
 void FrmPt::producto_dejado() {
     const QString codigo = txtCodart->text().trimmed();
     if (codigo.isEmpty()) return;
+    // Each step that fails is passed over and the next one runs: a failing read still shows
+    // the stock.
+    bool hallado = true;
     try {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {codigo});
-        if (!rs.eof()) {
-            txtDescArt->setText(rs.texto(QStringLiteral("descripcion")));
-            mostrar_existencia();
-        }
+        hallado = !rs.eof();
+        if (hallado) txtDescArt->setText(rs.texto(QStringLiteral("descripcion")));
+    } catch (const ErrorBD&) {
+    }
+    try {
+        if (hallado) mostrar_existencia();
     } catch (const ErrorBD&) {
     }
     DtpFI->setFocus();

@@ -503,6 +503,14 @@ private slots:
             QVERIFY2(en_fecha(), codigo);
             QCOMPARE(nuevo.txtDescArt->text(), QStringLiteral("Pan"));  // an unknown code keeps what was shown
         }
+        // A failing read of the article is passed over: the stock is still shown.
+        nuevo.txtCantidad->clear();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE articulos RENAME TO articulos_fuera"));
+        nuevo.txtCodart->setText(QStringLiteral("PT"));
+        nuevo.producto_dejado();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE articulos_fuera RENAME TO articulos"));
+        QVERIFY(!nuevo.txtCantidad->text().isEmpty());
+        QVERIFY(en_fecha());
     }
 };
 
