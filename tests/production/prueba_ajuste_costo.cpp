@@ -781,6 +781,22 @@ private slots:
         QCOMPARE(linea(QStringLiteral("mid_precio"), m.l2), 1.5);
     }
 
+    // A line that produced nothing and finds no stock before it cannot be re-averaged: the
+    // whole re-averaging is undone with the error.
+    void repromedio_sin_cantidad_ni_existencia() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Mes m = mes();
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_producido = 0 WHERE mid_id = ?"), {m.l2});
+        const QHash<int, QPair<double, double>> antes = precios_lineas();
+        try {
+            reajustar_costo_produccion(cargar_ajuste_costo(filtro(), true));
+            QFAIL("the re-averaging divided by 0");
+        } catch (const ErrorBD& err) {
+            QCOMPARE(err.mensaje(), QStringLiteral("División por cero"));
+        }
+        QCOMPARE(precios_lineas(), antes);
+    }
+
     void formulario() {
         EmpresaPrueba e(Esquema::Completa);
         mes();
