@@ -252,6 +252,15 @@ private slots:
         llenar_mano_obra_ajuste(vacia, filtro(), kDia.addDays(-1), kDia.addDays(-1), kDia);
         QCOMPARE(vacia.filas(), 7);
         QCOMPARE(vacia.numero(9, 7), 0.0);
+        // A line without its end hour stops the report with the error.
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_hfin = NULL WHERE mi_id = ? AND mi_tipo_mov = 1"), {m.e2});
+        Hoja sin_hora;
+        try {
+            llenar_mano_obra_ajuste(sin_hora, filtro(), kDia, kDia, kDia);
+            QFAIL("a line without its end hour was printed");
+        } catch (const ErrorBD& err) {
+            QCOMPARE(err.mensaje(), QStringLiteral("Uso no válido de Null"));
+        }
     }
 
     // The costs and charges the list reads for all its lines together are those each line reads
