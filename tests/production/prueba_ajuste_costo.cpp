@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
@@ -32,6 +33,7 @@
 #include "production/costing/cif.h"
 #include "production/costing/detalle_ajuste.h"
 #include "production/costing/frm_ajus_costo_prod.h"
+#include "production/costing/frm_det_ac.h"
 #include "production/costing/informe_ajuste_costo.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/lector_xlsx.h"
@@ -804,6 +806,21 @@ private slots:
             QCOMPARE(err.mensaje(), QStringLiteral("División por cero"));
         }
         QCOMPARE(precios_lineas(), antes);
+    }
+
+    // F10 and Delete on a detail with nothing listed say so.
+    void detalle_vacio() {
+        EmpresaPrueba e(Esquema::Completa);
+        traspaso().movimiento_inventario_id = 999;
+        traspaso().almacen_actual = 999;
+        traspaso_produccion().produccion_orden_id = 999;
+        FrmDetAC f;
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+        for (const Qt::Key tecla : {Qt::Key_F10, Qt::Key_Delete}) {
+            guion().esperar_mensaje(QStringLiteral("No hay ningún elemento seleccionado"));
+            QTest::keyClick(f.Lista, tecla);
+            guion().verificar();
+        }
     }
 
     void formulario() {
