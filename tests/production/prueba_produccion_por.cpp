@@ -410,6 +410,13 @@ private slots:
             QCOMPARE(cab->sortIndicatorOrder(), Qt::AscendingOrder);
             l.VerReporte();
         }
+        // A rebuild that fails shows nothing and leaves the "(Nuevo)" row.
+        conexion().ejecutar(QStringLiteral("ALTER TABLE det_mov_inv RENAME TO det_mov_inv_fuera"));
+        l.VerReporte();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE det_mov_inv_fuera RENAME TO det_mov_inv"));
+        QCOMPARE(l.lista().filas(), 1);
+        QCOMPARE(l.lista().texto(1, 1), QStringLiteral("(Nuevo)"));
+        l.VerReporte();
         // The list has no printout: F6 opens no preview.
         QVERIFY(!l.imprimir());
         QCOMPARE(l.listado().filas(), 0);
