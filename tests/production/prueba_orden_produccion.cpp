@@ -38,6 +38,8 @@
 #include "production/orden_produccion.h"
 #include "production/rutinas_produccion.h"
 #include "production/trabajador_produccion.h"
+#include "inventory/movimientos_manuales.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/traspaso_produccion.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
@@ -581,6 +583,49 @@ private slots:
         QVERIFY(otra.txtCodigo->text().isEmpty());
         QVERIFY(!otra.Frame1->isEnabled() && !otra.Frame2->isEnabled());
         QCOMPARE(otra.grilla().filas(), 2);  // the lines are loaded all the same
+        // Loaded again into the window that shows it, such an order leaves the boxes as they were
+        // (the form is cleared only for an order that comes back); its lines load from the stored ones.
+        f.buscar_datos();
+        QCOMPARE(f.txtNro->text(), QString::number(op_id));
+        QCOMPARE(f.txtCodTrab->text(), QStringLiteral("5"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
+        QCOMPARE(f.txtCodigo->text(), QString::number(b.formula));
+        QCOMPARE(f.grilla().filas(), 2);
+        QCOMPARE(f.grilla().texto(3, 2), QStringLiteral("KG"));  // the unit chosen and not saved is gone
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+    }
+
+    // A worker's text is taken as typed: a number is an id; a name is looked up by its piece before
+    // the first blank, so a text that begins with a blank, or one of blanks only, looks for the
+    // empty piece, which every worker's name contains: it names the worker only while there is one.
+    void trabajador_por_su_primer_trozo() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        struct Caso {
+            QString texto;
+            int uno, dos;  // the worker found with Ana Pérez alone, and with Luis Ana too
+        };
+        const QList<Caso> casos{{QStringLiteral("5"), 5, 5},          {QStringLiteral(" 5"), 5, 5},
+                                {QStringLiteral("ana"), 5, 0},        {QStringLiteral("pérez ana"), 5, 5},
+                                {QStringLiteral(" ana"), 5, 0},       {QStringLiteral("   "), 5, 0},
+                                {QStringLiteral("luis"), 0, 6},       {QStringLiteral("7"), 0, 0}};
+        for (int trabajadores = 1; trabajadores <= 2; ++trabajadores) {
+            if (trabajadores == 2) trabajador_prod(6, QStringLiteral("Luis"), QStringLiteral("Ana"));
+            for (const Caso& c : casos) {
+                const int esperado = trabajadores == 1 ? c.uno : c.dos;
+                QVERIFY2(buscar_trabajador_produccion(c.texto).id == esperado, qPrintable(c.texto));
+                if (!es_numerico(c.texto)) QVERIFY2(validar_trabajador(c.texto) == esperado, qPrintable(c.texto));
+            }
+            if (trabajadores == 1) {
+                // Enter on a box of blanks takes the one worker, without the search
+                FrmOrdenProducc f;
+                f.txtCodTrab->setText(QStringLiteral("  "));
+                emit f.txtCodTrab->returnPressed();
+                QCOMPARE(f.txtCodTrab->text(), QStringLiteral("5"));
+                QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
+            }
+        }
+        Q_UNUSED(b);
     }
 
     // The captions of a pending order: "Pedido:" takes the document chosen in the document search,
