@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(renglones_formula_orden(b.formula_sin_base, 120)[0].ren_cant, 240.0);
 
         OrdenProduccion o = orden(b, 120);
-        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), 0, 1.5});  // hand-made, no unit
+        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), b.unidad, 1.5});  // hand-made
         o.renglones.push_back({0, QStringLiteral("HAR"), QString(), 0, 9});                          // no description: skipped
         const int id = guardar_orden_produccion(o);
         QCOMPARE(id, 1);
@@ -186,7 +186,7 @@ private slots:
         EmpresaPrueba e(Esquema::Completa);
         const Base b = base();
         OrdenProduccion o = orden(b, 120);
-        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), 0, 1.5});
+        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), b.unidad, 1.5});
         const int op_id = guardar_orden_produccion(o);
         const QDate d1(2026, 3, 3), d2(2026, 3, 4);
         struct Entrada {
@@ -240,8 +240,10 @@ private slots:
         EmpresaPrueba e(Esquema::Completa);
         const Base b = base();
         OrdenProduccion o = orden(b, 120);
-        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), 0, 1.5});
+        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), b.unidad, 1.5});
         guardar_orden_produccion(o);
+        // a stored line without unit (another program may leave one)
+        conexion().ejecutar(QStringLiteral("UPDATE ren_op SET ren_uni = NULL WHERE ren_des = 'Harina extra'"));
         conexion().ejecutar(QStringLiteral("UPDATE enccomponente SET enc_lote = 7, enc_total = 2.125, enc_batch = -1 WHERE enc_id = ?"),
                             {b.formula});
         conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (-3, 'Menos', 'Tres')"));
@@ -288,8 +290,8 @@ private slots:
         const Base b = base();
         articulo_prod(QStringLiteral("SAL"), QStringLiteral("Sal"), b.almacen);
         OrdenProduccion o = orden(b, 100);
-        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina otra vez"), 0, 1});  // the same article twice
-        o.renglones.push_back({0, QStringLiteral("SAL"), QStringLiteral("Sal"), 0, 1});              // nothing moved
+        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina otra vez"), b.unidad, 1});  // the same article twice
+        o.renglones.push_back({0, QStringLiteral("SAL"), QStringLiteral("Sal"), b.unidad, 1});              // nothing moved
         QCOMPARE(guardar_orden_produccion(o), 1);
         const QDate hoy = QDate::currentDate();
         const auto del_orden = [&](int almacen, int signo, const QDate& fecha, const QString& art, double cantidad, int op) {
@@ -358,6 +360,12 @@ private slots:
         o.renglones.push_back({0, QStringLiteral("NOEXISTE"), QStringLiteral("Fantasma"), 0, 1});
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_orden_produccion(o));
         QCOMPARE(o.op_id, 0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod")), 0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_op")), 0);
+        o.renglones.pop_back();
+        // A line whose unit name matches no unit is written with unit 0, which the unit key refuses.
+        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), 0, 1});
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_orden_produccion(o));
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod")), 0);
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_op")), 0);
         o.renglones.pop_back();
@@ -904,6 +912,7 @@ private slots:
         QCOMPARE(g.texto(2, 3), QStringLiteral("Masa"));
         g.escribir_texto(1, 3, g.texto(1, 1));
         g.escribir_texto(2, 3, QStringLiteral("Extra"));
+        g.escribir_texto(3, 3, QStringLiteral("KG"));  // MASA has no unit of its own
         g.escribir_numero(4, 3, 2);
         guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!"));
         f.cmdGuardar->click();
