@@ -1,5 +1,6 @@
 // The count window's wiring in the movements mode: the date is required, the list loads, a typed
-// count recomputes the adjustment, and "Guardar" checks the right and posts the movements.
+// count recomputes the adjustment, and "Guardar" checks the right and posts the movements; in the
+// documents mode, the party boxes and the closing box of the posting.
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
