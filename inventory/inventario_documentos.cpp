@@ -156,6 +156,14 @@ public:
     // articles that are not stock articles use gets one too.
     void fijar_registro_en_lote(bool si) { registro_en_lote_ = si; }
     bool registro_en_lote() const { return registro_en_lote_; }
+    // A purchase's lines entered as they are stored: entries whatever the series, each at its
+    // price (not the previous average a credit note's line takes).
+    void fijar_lineas_como_guardadas() {
+        como_guardadas_ = true;
+        signo_ = 1;
+        traspaso().movimiento_signo = signo_;
+    }
+    bool lineas_como_guardadas() const { return como_guardadas_; }
     // A warehouse of the document's lines, read with them: whether it exists and its first
     // location for the document's direction (its name, and the first location of that name).
     void conocer_almacen(int alm, bool existe, const QString& por_defecto, int id_por_defecto) {
@@ -251,7 +259,7 @@ public:
         r.fecha = fecha_;
         r.mid_cod_pre = cod_pre;
         r.mid_cant_pre = cant_pre;
-        r.usar_costo_anterior = nota_credito_;
+        r.usar_costo_anterior = nota_credito_ && !como_guardadas_;
         r.mid_producido = producido;
         r.mid_porc_vta = porc_vta;
         r.mid_precio_vta = precio_vta;
@@ -438,6 +446,7 @@ private:
     bool escritos_ = false;
     bool esperar_ = false;
     bool registro_en_lote_ = false;
+    bool como_guardadas_ = false;
     std::optional<std::pair<QString, QString>> direccion_;
     ConsultasPosteo propias_;
     ConsultasPosteo* consultas_ = &propias_;
@@ -808,6 +817,13 @@ void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& 
             int id_ubicacion = 0;
             const QString ubicacion = p.ubicacion_linea(l.id_ubicacion, almacen, codigo, true, &id_ubicacion);
 
+            // A line entered as stored: its quantity at its price.
+            if (p.lineas_como_guardadas()) {
+                t.almacen_actual = almacen;
+                p.escribir(codigo, l.desc_art, l.id_cc, std::fabs(l.cantidad), l.precio, ubicacion, id_ubicacion, l.nro_lote,
+                           l.fecha_vcto, l.alerta, l.cod_pre, l.cant_pre, l.cant_prod, l.porc_vta, l.precio_vta);
+                continue;
+            }
             // Landed unit cost: price, customs per unit, and the document's freight and the
             // freight documents spread over the lines in proportion to their value.
             const double cantidad = l.cantidad;
@@ -893,7 +909,7 @@ bool ya_registrado(const QString& tipo_doc, const QString& numero, const QString
 
 bool registrar_inventario_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
                                     const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado,
-                                    bool registro_en_lote) {
+                                    bool registro_en_lote, bool lineas_como_guardadas) {
     return en_transaccion(con_transaccion, [&] {
         // Outside a run the document is a run of its own: each article's movements are read
         // once for all its lines and the lines and the articles' stock written together, instead
@@ -920,6 +936,7 @@ bool registrar_inventario_documento(const QString& tipo_doc, const QString& nume
         if (cabecera->confirmar) consultas_lote().confirmar = *cabecera->confirmar;
         Posteo p(tipo_doc, numero, tercero, es_venta, fecha, revertir, almacen_forzado);
         p.fijar_registro_en_lote(registro_en_lote);
+        if (lineas_como_guardadas) p.fijar_lineas_como_guardadas();
         if (cabecera->direccion) p.fijar_direccion(*cabecera->direccion);
         registrar_compra(p, *cabecera, tipo_doc, numero, tercero, std::move(leida));
     });
