@@ -540,6 +540,18 @@ private slots:
         QCOMPARE(b.fpLista->item(1, 8)->text(), QStringLiteral("200,00"));
         b.fpLista->horizontalHeader()->sectionClicked(1);  // "Número", as text
         QCOMPARE(numeros(), (QStringList{"(Nuevo)", "I-10", "I-2", "I-3"}));
+        QVERIFY(b.fpLista->horizontalHeader()->isSortIndicatorShown());
+        b.fpLista->horizontalHeader()->sectionClicked(0);  // "Serie" sorts without an indicator
+        QVERIFY(!b.fpLista->horizontalHeader()->isSortIndicatorShown());
+        QCOMPARE(numeros(), (QStringList{"(Nuevo)", "I-10", "I-2", "I-3"}));
+        b.fpLista->horizontalHeader()->sectionClicked(8);
+        QVERIFY(b.fpLista->horizontalHeader()->isSortIndicatorShown());
+        QCOMPARE(numeros(), (QStringList{"(Nuevo)", "I-10", "I-3", "I-2"}));
+        // "Generar" with no year chosen: the year is no number, nothing is written
+        b.cmbAnio->setCurrentIndex(-1);
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+        b.cmdXmlRet->click();
+        guion().verificar();
         QString abierto;
         guion().responder_modal(
             [&abierto](QDialog&) {
@@ -549,7 +561,7 @@ private slots:
             QStringLiteral("FrmImportacion"));
         b.abrir_fila(2);
         guion().verificar();
-        QCOMPARE(abierto, QStringLiteral("I-2"));
+        QCOMPARE(abierto, QStringLiteral("I-3"));
     }
 
     // The keys of the form act as their toolbar buttons, from any of its boxes, and only while
@@ -636,6 +648,11 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("debe especificar una descripción"));
         f->cmdAdd->click();
         f->txtDesc->setText(QStringLiteral("Almacenaje"));
+        f->txtporc->setText(QStringLiteral("dos"));
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+        f->cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM serv_aduana"), 5.0);
         f->txtporc->setText(QStringLiteral("2,50"));
         f->chkObli->setChecked(true);
         f->cmdAdd->click();
