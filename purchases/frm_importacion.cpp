@@ -756,7 +756,12 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
     txtTISLR3->setText(mostrado(valor_caja(txtTotalISLR2) - valor_caja(txtStndo2)));
     try {
         if (fiscal) cargar_arreglo_aduana(e.tipo_doc, e.numero, e.codprov);
-        else arreglo_desde_cargos(d->cargos, e.tipo_doc, e.numero, e.codprov);
+        else {
+            // (the import keeps no letter nor rate of a service)
+            std::vector<CargoAduana> cargos = d->cargos;
+            for (CargoAduana& c : cargos) c.tipo_iva.clear(), c.porc_iva = 0;
+            arreglo_desde_cargos(cargos, e.tipo_doc, e.numero, e.codprov);
+        }
     } catch (const ErrorBD&) {
     }
     modelo_->fijar_proveedor(e.codprov);

@@ -366,6 +366,8 @@ private slots:
         QCOMPARE(filas_compras("SELECT numero, dolar, cod_expor, piva_adi, tiva_adi, subtotal, total FROM enccompra"),
                  QStringList{"I-9|35|PL-77|16|0|200|200"});
         QCOMPARE(filas_compras("SELECT codart, tipo_iva, cantidad, precio FROM rencompra"), QStringList{"A1|E|2|100"});
+        // every service of the catalogue gets its row, without an amount
+        QCOMPARE(filas_compras("SELECT COUNT(*), SUM(fa_monto) FROM fac_aduana WHERE fa_numero = 'I-9'"), QStringList{"5|0"});
         QCOMPARE(filas_compras("SELECT status FROM enccompra"), QStringList{"PENDIENTE"});
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM rencompra WHERE cod_uni IS NULL AND cod_aux IS NULL"), 1.0);
         QCOMPARE(filas_compras("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE '%Compras de Importación FC%'"),
@@ -388,18 +390,30 @@ private slots:
                 a.Grid->setCurrentCell(3, 4);
                 a.Grid->setCurrentCell(0, 4);
                 visto << a.Grid->item(0, 1)->background().color().name() << a.Grid->item(3, 1)->background().color().name();
+                // the freight given the letter "E" moves to the dialog's exempt base
+                qobject_cast<QComboBox*>(a.Grid->cellWidget(0, 2))->setCurrentText(QStringLiteral("E"));
+                a.salir_celda(3, 1);
+                visto << a.txtexenta->text();
                 guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guadar la información suministrada?"));
                 a.cmdAdd->click();
                 return int(QDialog::Accepted);
             },
             QStringLiteral("FrmFacAdu"));
         f.Label6[3]->clicked();
-        QCOMPARE(visto, (QStringList{"5", "Flete", "0,10", "20,10", "#e3e3e3", "#ffffff"}));
+        QCOMPARE(visto, (QStringList{"5", "Flete", "0,10", "20,10", "#e3e3e3", "#ffffff", "20,00"}));
+        // the form taxes every charge at the rate of "A", whatever the letter of its service
         QCOMPARE(f.txtSubtotal->text(), QStringLiteral("220,10"));
+        QCOMPARE(f.txtIva->text(), QStringLiteral("3,22"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
         guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
         f.Guardar->trigger();
         QCOMPARE(filas_compras("SELECT COUNT(*), ROUND(SUM(fa_monto), 2) FROM fac_aduana WHERE fa_numero = 'I-9'"), QStringList{"5|20.1"});
+        QCOMPARE(filas_compras("SELECT tiva FROM enccompra WHERE numero = 'I-9'"), QStringList{"3.22"});
+        // the letters are neither stored nor read back: the rows keep the defaults, the array none
+        QCOMPARE(filas_compras("SELECT DISTINCT fa_iva, fa_piva FROM fac_aduana"), QStringList{"A|0"});
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-9"), QStringLiteral("P001")));
+        QCOMPARE(traspaso().gastos_importacion.size(), size_t(6));
+        for (const GastoImportacion& g : traspaso().gastos_importacion) QVERIFY(g.tipo_iva.isEmpty() && g.porc_iva == 0);
         QCOMPARE(numero_compras("SELECT ROUND(total_aduana, 2) FROM rencompra"), 20.1);
         QCOMPARE(numero_compras("SELECT ROUND(ult_costo, 2) FROM articulos WHERE codigo = 'A1'"), 110.05);
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Compras de Importación FC I-9'"), 1.0);
