@@ -44,6 +44,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QTreeWidget>
+#include <QPointer>
 #include <QTest>
 #include <QApplication>
 
@@ -56,6 +57,11 @@ namespace {
 void escribir_monto(QLineEdit* caja, const QString& texto) {
     caja->setText(texto);
     salir_de(caja);
+}
+
+// A code typed in the row's code cell and entered (Enter).
+bool entrar_codigo(ModeloRenglonesCompra& m, int fila, const QString& codigo) {
+    return m.setData(m.index(fila, ModeloRenglonesCompra::Codigo - 1), codigo) && m.entrar_articulo(fila);
 }
 
 // A new import purchase of the series FC for the supplier P001, in a form already shown.
@@ -116,9 +122,9 @@ private slots:
         salir_de(f.txtcodprov);
         ModeloRenglonesCompra& m = f.modelo();
         const auto lista = [&m](int fila, int columna) { return m.data(m.index(fila, columna - 1), kRolListaCelda).toStringList(); };
-        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         m.agregar_fila_vacia();
-        QVERIFY(m.setData(m.index(1, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("S1")));
+        QVERIFY(entrar_codigo(m, 1, QStringLiteral("S1")));
         QCOMPARE(lista(0, ModeloRenglonesCompra::TipoIVA), QStringList{QStringLiteral("E")});
         QVERIFY(!m.setData(m.index(0, ModeloRenglonesCompra::TipoIVA - 1), QStringLiteral("A")));
         QCOMPARE(m.renglon(0).tipo_iva, QStringLiteral("E"));
@@ -136,6 +142,43 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtnrocontrol));
         QTest::keyClick(f.txtnrocontrol, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtComentarios));
+    }
+
+    // A code is looked up when Enter enters it (in its editor or on the cell), not when it is
+    // stored: a code left for another cell fills nothing. The article fills the line with its own
+    // description, also when the company buys by characteristic; the amounts show "$". A text
+    // that names no article (the search given up) stays as typed, the rest of the row as it was.
+    void codigo_al_entrar() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE empresa SET ucec = -1"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET caracteristica = 'Rasgo A1' WHERE codigo = 'A1'"));
+        registrar_busquedas_sustitutas({"frmbArt"});
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        empezar_importacion(f);
+        QTableView* g = f.GridCompras;
+        ModeloRenglonesCompra& m = f.modelo();
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QCOMPARE(m.renglon(0).desc_art, QString());
+        QCOMPARE(m.renglon(0).precio, 0.0);
+        g->setCurrentIndex(m.index(0, 0));
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(m.renglon(0).desc_art, QStringLiteral("Artículo A1"));
+        QCOMPARE(m.renglon(0).precio, 100.0);
+        QCOMPARE(g->currentIndex(), m.index(0, ModeloRenglonesCompra::Descripcion - 1));
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("100,00"));
+        for (const int col : {ModeloRenglonesCompra::Precio, ModeloRenglonesCompra::Total})
+            QCOMPARE(m.data(m.index(0, col - 1)).toString(), QStringLiteral("$100,00"));
+        QCOMPARE(m.data(m.index(0, ModeloRenglonesCompra::Cantidad - 1)).toString(), QStringLiteral("1,00"));
+
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("frmbArt"));
+        QVERIFY(escribir_en_celda(*g, 0, 0, QStringLiteral("ZZ9")).endsWith(QStringLiteral("LineEdit")));
+        QCoreApplication::processEvents();
+        guion().verificar();
+        QCOMPARE(m.renglon(0).codart, QStringLiteral("ZZ9"));
+        QCOMPARE(m.renglon(0).desc_art, QStringLiteral("Artículo A1"));
+        QCOMPARE(m.renglon(0).precio, 100.0);
     }
 
     // The lines grid: its widths follow the unit, warehouse and cost-centre columns in use.
@@ -273,7 +316,7 @@ private slots:
         f.show();
         empezar_importacion(f);
         ModeloRenglonesCompra& m = f.modelo();
-        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Cantidad - 1), 40));
         QCOMPARE(f.txtSubtotal->text(), QStringLiteral("4.000,00"));
         const auto islr = [&f] {
@@ -338,7 +381,7 @@ private slots:
         f.txtNroFactA->setText(QStringLiteral("I-9"));
         f.txtImportacion->setText(QStringLiteral("PL-77"));
         ModeloRenglonesCompra& m = f.modelo();
-        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Cantidad - 1), 2));
         // an imported line enters exempt at the article's own price
         QCOMPARE(m.renglon(0).tipo_iva, QStringLiteral("E"));
@@ -611,6 +654,28 @@ private slots:
         QVERIFY(c.Incluir->isEnabled() && !c.Guardar->isEnabled());
     }
 
+    // Esc in the middle of a cell's edit closes the form too, saving nothing (the form deletes
+    // itself once closed).
+    void escape_en_una_celda() {
+        traspaso().documento_tipo.clear();
+        auto* e = new FrmImportacion;
+        QPointer<FrmImportacion> abierta(e);
+        e->show();
+        empezar_importacion(*e);
+        const QModelIndex codigo = e->modelo().index(0, 0);
+        e->GridCompras->setCurrentIndex(codigo);
+        e->GridCompras->edit(codigo);
+        QWidget* editor = e->GridCompras->indexWidget(codigo);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("A1"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(!abierta || !abierta->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!abierta);
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
+    }
+
     // F7 on a line opens the real sale-price form with the article and the line's dollar price
     // as cost; what it saves comes back into the line's sale price and percentage.
     void f7_precio_de_venta_del_renglon() {
@@ -623,7 +688,7 @@ private slots:
         f.show();
         empezar_importacion(f);
         ModeloRenglonesCompra& m = f.modelo();
-        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         QCOMPARE(m.renglon(0).precio, 100.0);
         double costo = 0, base = 0;
         guion().responder_modal(
@@ -716,7 +781,7 @@ private slots:
         f.txtcodprov->setText(QStringLiteral("P001"));
         salir_de(f.txtcodprov);
         ModeloRenglonesCompra& m = f.modelo();
-        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Cantidad - 1), 2));
         QCOMPARE(m.renglones().size(), std::size_t(1));
 
@@ -816,7 +881,7 @@ private slots:
         f.show();
         empezar_importacion(f);
         ModeloRenglonesCompra& m = f.modelo();
-        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Precio - 1), 2.008));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("2,008"));
 
@@ -871,9 +936,9 @@ private slots:
         f.txtNroFactA->setText(QStringLiteral("I-4"));
         f.txtnrocontrol->setText(QStringLiteral("00-4"));
         ModeloRenglonesCompra& m = f.modelo();
-        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         m.agregar_fila_vacia();
-        QVERIFY(m.setData(m.index(1, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 1, QStringLiteral("A1")));
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QString()));
         QCOMPARE(m.renglones().size(), std::size_t(1));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
