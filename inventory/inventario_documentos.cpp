@@ -157,7 +157,7 @@ public:
     void fijar_registro_en_lote(bool si) { registro_en_lote_ = si; }
     bool registro_en_lote() const { return registro_en_lote_; }
     // A purchase's lines entered as they are stored: entries whatever the series, each at its
-    // price (not the previous average a credit note's line takes).
+    // price, with the series' credit-note flag handed to the line writer.
     void fijar_lineas_como_guardadas() {
         como_guardadas_ = true;
         signo_ = 1;
@@ -259,7 +259,7 @@ public:
         r.fecha = fecha_;
         r.mid_cod_pre = cod_pre;
         r.mid_cant_pre = cant_pre;
-        r.usar_costo_anterior = nota_credito_ && !como_guardadas_;
+        r.usar_costo_anterior = nota_credito_;
         r.mid_producido = producido;
         r.mid_porc_vta = porc_vta;
         r.mid_precio_vta = precio_vta;
