@@ -500,15 +500,15 @@ QString almacenes_de_lineas(const QString& tabla) {
 void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) {
     const qlonglong nro = a_entero_largo(numero.trimmed());
     std::vector<RenglonPendiente> pendientes;
-    // A sale written into another company of the group moves its own stock lines only: no kit
-    // components there.
-    const bool componentes = !conexion().en_otra_base();
+    // A sale written into another company of the group moves its own stock lines only (no kit
+    // components there), at their prices as written there.
+    const bool propia = !conexion().en_otra_base();
 
     // S1. Kits sold as a service: their stock components, one movement per kit line and
     // component warehouse, in the order the lines were entered and, for a line, of the first
     // component entered in each warehouse; each movement's components in the order they were
     // entered in the kit (SQLite's plan reads them so; MariaDB may read the articles first).
-    if (componentes) {
+    if (propia) {
         Recordset kits;
         kits.abrir(QStringLiteral("SELECT c.cod_alm, r.codart, r.cantidad, r.id_renglon FROM renventa r "
                                   "INNER JOIN articulos k ON k.codigo = r.codart INNER JOIN sub_articulos s ON s.cod_art = r.codart "
@@ -578,7 +578,8 @@ void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) 
                                     "ORDER BY r.id_renglon"),
                  {tipo_doc, nro, alm}, true);
         for (; !rs.eof(); rs.siguiente()) {
-            const double factor = rs.doble(QStringLiteral("factor_documento"));
+            // (written into another company of the group, a line's price there is that company's own)
+            const double factor = propia ? rs.doble(QStringLiteral("factor_documento")) : 0;
             RenglonPendiente r = p.pendiente_de(rs, rs.doble(QStringLiteral("precio")) * (factor > 0 ? factor : 1), true);
             const bool con = rs.entero(QStringLiteral("componentes")) > 0;
             if (kit_cero && con) r.cantidad = 0;
@@ -588,7 +589,7 @@ void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) 
     }
 
     // S4 to S6.
-    if (componentes) p.expandir_componentes(pendientes, con_componentes);
+    if (propia) p.expandir_componentes(pendientes, con_componentes);
     p.escribir_pendientes(pendientes);
     p.quitar_lineas_cero();
 }
