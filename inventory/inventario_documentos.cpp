@@ -130,6 +130,17 @@ ConsultasPosteo* lote_de_esta_transaccion() {
 
 namespace {
 
+// Whether the type is a credit note in the company logged into, also while the connection works
+// inside another company of the group.
+bool nota_credito_propia(const QString& tipo) {
+    Conexion& c = conexion();
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT td_tipo FROM %1 WHERE td_tipo = ? AND td_nc = ?")
+                 .arg(c.es_mysql() ? tabla_base(c.base_datos(), QStringLiteral("tipo_doc")) : QStringLiteral("tipo_doc")),
+             {tipo, sesion().dialecto_verdadero});
+    return !rs.eof();
+}
+
 // One posting: the document, its direction and what it has written so far.
 class Posteo {
 public:
@@ -140,6 +151,9 @@ public:
         const auto nc = consultas_->notas_credito.constFind(tipo_doc);
         nota_credito_ = nc != consultas_->notas_credito.cend() ? *nc : es_tipo_doc_nota_credito(tipo_doc);
         consultas_->notas_credito.insert(tipo_doc, nota_credito_);
+        // A sale written into another company of the group moves in the direction of that company's
+        // type, while its lines take the previous cost as a credit note of the company logged into.
+        nota_credito_lineas_ = es_venta && conexion().en_otra_base() ? nota_credito_propia(tipo_doc) : nota_credito_;
         signo_ = es_venta ? -1 : 1;
         if (nota_credito_) signo_ = -signo_;
         if (revertir) signo_ = -signo_;
@@ -196,6 +210,8 @@ public:
             e.mi_cod_cliente = tercero_.mid(2);
             e.mi_nro_fv = numero_;
             e.mi_comentario = cirugia ? comentario : QStringLiteral("Proceso Registrado desde ventas");
+            // (written into another company of the group, the comment ends with a blank)
+            if (!cirugia && conexion().en_otra_base()) e.mi_comentario += QLatin1Char(' ');
             e.mi_confirmado = sesion().dialecto_verdadero;
             e.mi_clas = 1;
         } else {
@@ -259,7 +275,7 @@ public:
         r.fecha = fecha_;
         r.mid_cod_pre = cod_pre;
         r.mid_cant_pre = cant_pre;
-        r.usar_costo_anterior = nota_credito_;
+        r.usar_costo_anterior = nota_credito_lineas_;
         r.mid_producido = producido;
         r.mid_porc_vta = porc_vta;
         r.mid_precio_vta = precio_vta;
@@ -442,6 +458,7 @@ private:
     QDate fecha_;
     QVariant forzado_;
     bool nota_credito_ = false;
+    bool nota_credito_lineas_ = false;
     int signo_ = 1;
     bool escritos_ = false;
     bool esperar_ = false;
@@ -492,12 +509,15 @@ QString almacenes_de_lineas(const QString& tabla) {
 void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) {
     const qlonglong nro = a_entero_largo(numero.trimmed());
     std::vector<RenglonPendiente> pendientes;
+    // A sale written into another company of the group moves its own stock lines only (no kit
+    // components there), at their prices as written there.
+    const bool propia = !conexion().en_otra_base();
 
     // S1. Kits sold as a service: their stock components, one movement per kit line and
     // component warehouse, in the order the lines were entered and, for a line, of the first
     // component entered in each warehouse; each movement's components in the order they were
     // entered in the kit (SQLite's plan reads them so; MariaDB may read the articles first).
-    {
+    if (propia) {
         Recordset kits;
         kits.abrir(QStringLiteral("SELECT c.cod_alm, r.codart, r.cantidad, r.id_renglon FROM renventa r "
                                   "INNER JOIN articulos k ON k.codigo = r.codart INNER JOIN sub_articulos s ON s.cod_art = r.codart "
@@ -567,7 +587,8 @@ void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) 
                                     "ORDER BY r.id_renglon"),
                  {tipo_doc, nro, alm}, true);
         for (; !rs.eof(); rs.siguiente()) {
-            const double factor = rs.doble(QStringLiteral("factor_documento"));
+            // (written into another company of the group, a line's price there is that company's own)
+            const double factor = propia ? rs.doble(QStringLiteral("factor_documento")) : 0;
             RenglonPendiente r = p.pendiente_de(rs, rs.doble(QStringLiteral("precio")) * (factor > 0 ? factor : 1), true);
             const bool con = rs.entero(QStringLiteral("componentes")) > 0;
             if (kit_cero && con) r.cantidad = 0;
@@ -577,7 +598,7 @@ void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) 
     }
 
     // S4 to S6.
-    p.expandir_componentes(pendientes, con_componentes);
+    if (propia) p.expandir_componentes(pendientes, con_componentes);
     p.escribir_pendientes(pendientes);
     p.quitar_lineas_cero();
 }
@@ -953,15 +974,20 @@ bool hay_articulos_sin_almacen(const QString& tipo_doc, const QString& numero, c
             return !rs.eof();
         }
         const qlonglong nro = a_entero_largo(numero.trimmed());
-        rs.abrir(QStringLiteral(
-                     "SELECT r.id_cod_alm FROM renventa r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? "
-                     "AND r.numero = ? AND a.tipoart = 'Inventario' AND (r.id_cod_alm IS NULL OR r.id_cod_alm = 0) "
-                     "UNION ALL SELECT r.id_cod_alm FROM ren_cir r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? "
-                     "AND r.numero = ? AND a.tipoart = 'Inventario' AND (r.id_cod_alm IS NULL OR r.id_cod_alm = 0) "
-                     "UNION ALL SELECT c.cod_alm FROM renventa r INNER JOIN sub_articulos s ON s.cod_art = r.codart "
-                     "INNER JOIN articulos c ON c.codigo = s.cod_det WHERE r.tipo_doc = ? AND r.numero = ? "
-                     "AND c.tipoart = 'Inventario' AND (c.cod_alm IS NULL OR c.cod_alm = 0)"),
-                 {tipo_doc, nro, tipo_doc, nro, tipo_doc, nro});
+        QString sql = QStringLiteral(
+            "SELECT r.id_cod_alm FROM renventa r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? "
+            "AND r.numero = ? AND a.tipoart = 'Inventario' AND (r.id_cod_alm IS NULL OR r.id_cod_alm = 0) "
+            "UNION ALL SELECT r.id_cod_alm FROM ren_cir r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? "
+            "AND r.numero = ? AND a.tipoart = 'Inventario' AND (r.id_cod_alm IS NULL OR r.id_cod_alm = 0)");
+        QVariantList v{tipo_doc, nro, tipo_doc, nro};
+        // (a sale written into another company of the group moves no kit components there)
+        if (!conexion().en_otra_base()) {
+            sql += QStringLiteral(" UNION ALL SELECT c.cod_alm FROM renventa r INNER JOIN sub_articulos s ON s.cod_art = r.codart "
+                                  "INNER JOIN articulos c ON c.codigo = s.cod_det WHERE r.tipo_doc = ? AND r.numero = ? "
+                                  "AND c.tipoart = 'Inventario' AND (c.cod_alm IS NULL OR c.cod_alm = 0)");
+            v << tipo_doc << nro;
+        }
+        rs.abrir(sql, v);
         return !rs.eof();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
