@@ -761,6 +761,10 @@ void FrmProDia::abrir_ajuste_orden() {
         a.trabajador = p.trabajador;
         a.dpto = p.dpto;
         a.tarea = p.tarea;
+        // the grid's rows as they stand, in their order
+        const Hoja& h = *grilla_;
+        for (int r = 1; r <= h.filas(); ++r)
+            a.materiales.push_back({h.texto(1, r).trimmed(), h.texto(2, r), 0, int(h.numero(5, r)), h.texto(3, r)});
         FrmAjuOrd f(this);
         f.preparar(a, p.codigo + QLatin1Char(' ') + p.descripcion);
         ui().ejecutar_modal(f);
