@@ -546,7 +546,7 @@ void FrmProDia::cargar() {
             txtObser->setText(p.observacion);
             cmbAlmacen->setEnabled(false);
             txtCant->setEnabled(false);
-            txtNroOrden->setReadOnly(true);
+            txtNroOrden->setEnabled(false);
             // The run's adjustment (0 when none) and its order's formula, for the windows it opens.
             // (a run loaded by its entry read its adjustment with it)
             traspaso_produccion().produccion_orden_ajuste = derivada ? ajuste_de_produccion(entrada_, almacen_entrada_) : p.ajuste;

@@ -567,6 +567,13 @@ private slots:
         QCOMPARE(g.txtDescArt->text(), QStringLiteral("Pan integral"));
         QCOMPARE(g.DtpFF->date(), g.DtpFF->minimumDate());
         QVERIFY(!g.txtCant->isEnabled());
+        // Its order and warehouse are locked: Enter in the order box opens no order search and
+        // leaves its order as it is (a new run's box takes the key).
+        QVERIFY(f.txtNroOrden->isEnabled());
+        QVERIFY(!g.txtNroOrden->isEnabled());
+        QVERIFY(!g.cmbAlmacen->isEnabled());
+        QTest::keyClick(g.txtNroOrden, Qt::Key_Return);
+        QCOMPARE(g.txtNroOrden->text(), QString::number(x.orden));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
         g.guardar();
