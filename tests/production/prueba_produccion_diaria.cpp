@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -513,6 +514,15 @@ private slots:
         QVERIFY(!f.fpDetalles->isHidden());
         QCOMPARE(f.cmbAlmacen->currentData().toInt(), x.b);
         QCOMPARE(f.DtpFF->date(), f.DtpFF->minimumDate());
+        // "Batch/PT:", "Producto:", "Cantidad Producida:" and "Cantidad Real:" read in the link
+        // colour; the warehouse's caption does not.
+        for (const char* n : {"lblEtiqueta2", "lblEtiqueta9", "lblEtiqueta4", "lblCantidadReal"}) {
+            const QLabel* l = f.findChild<QLabel*>(QLatin1String(n));
+            QVERIFY(l);
+            QCOMPARE(l->palette().color(QPalette::WindowText), l->palette().color(QPalette::Link));
+        }
+        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("lblCantidadReal"))->text(), QStringLiteral("Cantidad Real:"));
+        QVERIFY(f.lblAlmacen->palette().color(QPalette::WindowText) != f.lblAlmacen->palette().color(QPalette::Link));
 
         // The operator's box: a worker not found opens the worker search, and closed without a
         // choice it changes nothing; a worker found brings his department.
