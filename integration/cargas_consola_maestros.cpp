@@ -201,7 +201,7 @@ Efecto enc_componente(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoC
     constexpr int maximo = std::numeric_limits<int>::max();
     if (aviso)
         aviso(l.campo(1));
-    const int id = int(l.entero(0, campo(k, 0), 1, maximo));
+    const int id = int(l.entero(0, campo(k, 0), 0, maximo));
     const int maquina = int(l.entero(2, campo(k, 2), 0, maximo));
     const double cantidad = l.numero(3, campo(k, 3), FormatoNumero::Regional);
     const int unidad = int(l.entero(4, campo(k, 4), 0, maximo));
@@ -225,7 +225,7 @@ Efecto ren_componente(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoC
     constexpr int maximo = std::numeric_limits<int>::max();
     if (aviso)
         aviso(l.campo(1));
-    const int encabezado = int(l.entero(0, campo(k, 0), 1, maximo));
+    const int encabezado = int(l.entero(0, campo(k, 0), 0, maximo));
     QString descripcion = l.texto(2, campo(k, 2), limite("rencomponente", "ren_des"));
     descripcion.replace(u'\'', QChar(0x00B4));
     const int unidad = int(l.entero(3, campo(k, 3), 0, maximo));

@@ -475,6 +475,19 @@ private slots:
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::EncComponente, enc, true, false).estado),
                  int(ResultadoCarga::Estado::Rechazada));
         QCOMPARE(numero_de("SELECT COUNT(*) FROM enccomponente"), 4.0);
+        // an ID of 0 is a bill's ID as any other, and its lines name it
+        QCOMPARE(int(cargar_archivo_consola(CargaConsola::EncComponente, archivo_carga("enc0.txt", "0;12.345;1;1;1;1;0;Cero;0\r\n"),
+                                            false, false)
+                         .estado),
+                 int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(texto_de("SELECT enc_obser FROM enccomponente WHERE enc_id = 0"), QStringLiteral("Cero"));
+        QCOMPARE(int(cargar_archivo_consola(CargaConsola::RenComponente, archivo_carga("ren0.txt", "0;12.345;Pintura;1;1\r\n"),
+                                            false, false)
+                         .estado),
+                 int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM rencomponente WHERE ren_com = 0"), 1.0);
+        c.ejecutar("DELETE FROM rencomponente WHERE ren_com = 0");
+        c.ejecutar("DELETE FROM enccomponente WHERE enc_id = 0");
 
         r = cargar_archivo_consola(CargaConsola::RenComponente,
                                    archivo_carga("ren_malo.txt", "3;BASE;Base;1;2.5\r\n3;TAPA;Tapa;1;1,5\r\n"), false, false);
