@@ -306,7 +306,7 @@ int importar_tipos_empleado(Conexion& c, const QString& ruta, bool con_titulo, b
     try {
         for (const LineaImportacion& l : archivo.lineas) {
             l.exigir_campos(2);
-            const int codigo = int(l.entero(0, QStringLiteral("Código"), 1, std::numeric_limits<int>::max()));
+            const int codigo = int(l.entero(0, QStringLiteral("Código"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
             tipos.emplace_back(codigo, l.texto(1, QStringLiteral("Descripción"), lim));
         }
     } catch (const ErrorLinea& e) {
