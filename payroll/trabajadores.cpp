@@ -255,10 +255,11 @@ void guardar_dato_adicional(Conexion& c, int id_trabajador, const QString& clave
     } else {
         columna = QStringLiteral("valor_4"), valor = fecha_o_nulo(fecha);
     }
-    // the date letter stands for every type other than 1 to 3
-    c.ejecutar(QStringLiteral("UPDATE trab_datos_adicionales SET %1 = ? WHERE Id_trabajador = ? AND id_adicional = ? AND %2")
-                   .arg(columna, tipo == 4 ? QStringLiteral("tipo NOT IN (1, 2, 3)") : QStringLiteral("tipo = %1").arg(tipo)),
-               {valor, id_trabajador, clave});
+    // the row of the letter's own type: a field of another type, which the list shows as a date,
+    // takes no value
+    c.ejecutar(QStringLiteral("UPDATE trab_datos_adicionales SET %1 = ? WHERE Id_trabajador = ? AND id_adicional = ? AND tipo = ?")
+                   .arg(columna),
+               {valor, id_trabajador, clave, tipo});
 }
 
 // ---- catalogues

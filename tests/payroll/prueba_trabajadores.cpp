@@ -167,6 +167,13 @@ private slots:
         }
         // the other worker's values are untouched
         QVERIFY(valor(QStringLiteral("SELECT valor_4 FROM trab_datos_adicionales WHERE Id_trabajador = 2 AND id_adicional = 'AVENCE'")).isNull());
+        // a field of a type the dialog does not make is listed as a date and takes no value
+        sql(QStringLiteral("UPDATE trab_datos_adicionales SET tipo = 5 WHERE Id_trabajador = 2 AND id_adicional = 'AVENCE'"));
+        for (const DatoAdicional& x : listar_datos_adicionales(c, 2))
+            if (x.clave == QLatin1String("AVENCE"))
+                QCOMPARE(x.letra, QStringLiteral("F"));
+        guardar_dato_adicional(c, 2, QStringLiteral("AVENCE"), QStringLiteral("F"), QString(), QDate(2027, 1, 31));
+        QVERIFY(valor(QStringLiteral("SELECT valor_4 FROM trab_datos_adicionales WHERE Id_trabajador = 2 AND id_adicional = 'AVENCE'")).isNull());
     }
 
     // "Eliminar" of the additional fields' dialog has no action: no box, and the field stays
