@@ -285,7 +285,15 @@ constexpr EntradaMenu kEntradas[] = {
     // the currencies' one): where their entries stand is ours to choose, and they stand in a
     // submenu of production.
     {"mn_mtto", "mn_10", "Mantenimiento", "", "", A::Submenu, X::Ninguna, 0, ""},
+    // The request list opens under each module group's code too, each opening with its own
+    // right; the entries stand here, under the menu table's captions, and not in the modules' menus.
+    {"mn_smcon", "mn_mtto", "Solicitud de Mantenimiento", "01.009", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
+    {"mn_smban", "mn_mtto", "Solicitud de Mantenimiento", "02.009", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
+    {"mn_smco", "mn_mtto", "Solicitud de Mantenimiento", "03.012", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
+    {"mn_smvta", "mn_mtto", "Solicitud Mantenimiento", "04.016", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
+    {"mn_sminv", "mn_mtto", "Solicitud de Mantenimiento", "05.008", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
     {"mn_smim", "mn_mtto", "Solicitud Interna de Mantenimiento", "08.003", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
+    {"mn_smpro", "mn_mtto", "Solicitud de Mantenimiento", "09.007", "FrmDetMtto", A::HijoContado, X::Ninguna, D, ""},
     {"mn_pmtto", "mn_mtto", "Planificar Mantenimientos", "08.004", "FrmPlanMtto", A::Modal, X::Ninguna, D, ""},
     {"mn_rmtto", "mn_mtto", "Reportes", "", "", A::Submenu, X::Ninguna, 0, ""},
     {"mn_rims", "mn_rmtto", "Insumos por Mantenimientos", "08.005.002", "FrmRInsMtto", A::HijoContado, X::Ninguna, 0, ""},

@@ -128,7 +128,7 @@ std::vector<QDate> fechas_cuotas(const QDate& inicio, int cantidad, const QStrin
 
 std::vector<QDate> fechas_meses_adicionales(int anio, int mes_inicial, int mes_final, int dia) {
     std::vector<QDate> r;
-    if (mes_inicial > mes_final || mes_inicial < 1 || anio < 1) return r;
+    if (mes_inicial > mes_final || anio < 1) return r;
     // Day 31 of April is 1 May: the days beyond the month's end run on.
     QDate d = QDate(anio, 1, 1).addMonths(mes_inicial - 1).addDays(std::max(1, dia) - 1);
     for (int m = mes_inicial; m <= mes_final; ++m) {

@@ -107,6 +107,8 @@ int grupo_actual() { return traspaso_activos().activo_fijo_modo; }
 FrmActivosFijos::FrmActivosFijos(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("FrmActivosFijos"));
     setWindowTitle(QStringLiteral("Grupo Activos Fijos"));
+    // no report sheet: F6 and F7 (and the toolbar's print and export) have nothing to act on
+    setProperty("sin_lista_reporte", true);
     auto* v = new QVBoxLayout(this);
     auto* f = new QHBoxLayout;
     txtDescrip = caja(this, QStringLiteral("txtDescrip"));

@@ -294,8 +294,9 @@ void FrmSolMtto::validar_trabajador(const QString& texto) { buscar_trabajador_po
 
 void FrmSolMtto::buscar_solicitante() {
     Traspaso& t = traspaso();
-    t.codigo_clasificacion = 0;
     resolver_trabajador(txtCodTrab, txtNombre, true);
+    // the department of the worker described last (this lookup's, or an earlier one's when the
+    // search was closed without a choice)
     if (t.codigo_clasificacion > 0)
         asignar_texto_combo(cmbDpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto WHERE dpt_id = %1").arg(t.codigo_clasificacion));
     cmbDpto->setFocus();

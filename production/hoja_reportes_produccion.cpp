@@ -44,7 +44,7 @@ QVariant valor_codigo(const QString& texto) {
 void encabezado(Hoja& h, const QString& titulo, int columnas, bool logo) {
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 5, columnas);
-    if (logo) preparar_encabezado_reporte(h, titulo, 1, true, 1, 1, 2, 4, false, 2);
+    if (logo) preparar_encabezado_reporte(h, titulo, 1, true, 1, 1, 2, 3, false, 2);
     else preparar_encabezado_reporte(h, titulo, 1, false, 0, 0, 0, 0, false, 2);
 }
 

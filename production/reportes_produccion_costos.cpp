@@ -57,7 +57,7 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
 
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 5, 9);
-    preparar_encabezado_reporte(h, QStringLiteral("Comparativo Producción vs Componentes"), 7, true, 1, 1, 2, 4, false, 2);
+    preparar_encabezado_reporte(h, QStringLiteral("Comparativo Producción vs Componentes"), 7, true, 1, 1, 2, 3, false, 2);
     const double anchos[] = {12, 32, 10, 15, 15, 15, 15, 15, 10};
     for (int i = 0; i < 9; ++i) h.set_ancho_columna(i + 1, anchos[i]);
     const QString formato = QStringLiteral("#,##0.000");

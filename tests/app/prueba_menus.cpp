@@ -37,15 +37,19 @@ private slots:
             QVERIFY2(e, sin);
             QVERIFY2(!*e->codigo, sin);
         }
-        // The maintenance forms are opened from the production menu's "Mantenimiento" only, with
-        // their group "08" codes; no module menu carries a request entry of its own.
+        // The maintenance forms are opened from the production menu's "Mantenimiento" only; no
+        // module menu carries a request entry of its own. The request list opens under the seven
+        // codes of the menu table, one entry each; the other forms under their group "08" codes.
+        QStringList solicitudes;
         for (const EntradaMenu& e : entradas_menu())
             for (const char* f : {"FrmDetMtto", "FrmPlanMtto", "FrmRInsMtto", "FrmRMttoAF", "FrmRMttoMq"})
                 if (qstrcmp(e.formulario, f) == 0) {
-                    QVERIFY2(QByteArray(e.codigo).startsWith("08."), e.objeto);
+                    if (qstrcmp(f, "FrmDetMtto") == 0) solicitudes << QString::fromUtf8(e.codigo);
+                    else QVERIFY2(QByteArray(e.codigo).startsWith("08."), e.objeto);
                     QVERIFY2(qstrcmp(e.padre, "mn_mtto") == 0 || qstrcmp(e.padre, "mn_rmtto") == 0, e.objeto);
                 }
-        QVERIFY(buscar_entrada_menu("mn_smim"));
+        QCOMPARE(solicitudes, (QStringList{"01.009", "02.009", "03.012", "04.016", "05.008", "08.003", "09.007"}));
+        QCOMPARE(QString::fromUtf8(buscar_entrada_menu("mn_smvta")->titulo), QStringLiteral("Solicitud Mantenimiento"));
         // no entry keeps a code that was taken off the menus
         QSet<QString> retirados;
         for (const char* k : codigos_retirados()) retirados.insert(QString::fromUtf8(k));

@@ -84,6 +84,8 @@ private slots:
         QCOMPARE(fechas(fechas_meses_adicionales(2024, 11, 12, 31)), QStringLiteral("2024-12-01 2025-01-01"));
         QCOMPARE(fechas(fechas_meses_adicionales(2025, 1, 3, 31)), QStringLiteral("2025-01-31 2025-02-28 2025-03-28"));
         QVERIFY(fechas_meses_adicionales(2025, 5, 4, 1).empty());
+        // a first month of 0 is December of the year before, as the date the three numbers make
+        QCOMPARE(fechas(fechas_meses_adicionales(2025, 0, 1, 31)), QStringLiteral("2024-12-31 2025-01-31"));
     }
 };
 

@@ -5,7 +5,9 @@
 #include "assets/frm_gaf.h"
 #include "assets/frm_mantenimiento.h"
 #include "assets/registro_activos.h"
+#include "core/negocio/nomina.h"
 #include "core/permisos.h"
+#include "core/rutinas/reportes.h"
 #include "core/ui/formularios.h"
 #include "core/traspaso_activos.h"
 #include "tests/accounting/apoyo_contable.h"
@@ -13,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -122,6 +125,15 @@ private slots:
         QCOMPARE(d.txtCodigo->text(), QString());
     }
 
+    // The groups form has no report sheet: F6 and F7 print and export nothing, its list neither.
+    void grupos_sin_hoja_que_imprimir() {
+        FrmActivosFijos g;
+        g.show();
+        QVERIFY(!lista_reporte_formulario(&g));
+        for (Qt::Key k : {Qt::Key_F6, Qt::Key_F7}) QTest::keyRelease(&g, k);
+        guion().verificar();
+    }
+
     void activo_desde_compromiso() {
         menu_codigo_actual() = QStringLiteral("02.007.001");
         QVERIFY(formulario_registrado(QStringLiteral("FrmGAF")));
@@ -187,6 +199,26 @@ private slots:
         l.VerReporte();
         QCOMPARE(l.Lista->topLevelItemCount(), 2);
         QCOMPARE(l.Lista->topLevelItem(1)->text(5), QStringLiteral("Predictivo"));
+    }
+
+    // The requester box with nothing typed opens the worker search at once; closed without a
+    // choice, the department is still the one of the worker described last.
+    void solicitante_sin_eleccion() {
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        sql(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des) VALUES (77, 'TALLER')"));
+        sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, dpto) VALUES (43, 'Eva', 'Sol', 77)"));
+        mantenimiento_id() = 0;
+        FrmSolMtto s;
+        QCOMPARE(s.cmbDpto->currentIndex(), 0);
+        QCOMPARE(describir_trabajador(43), QStringLiteral("Eva Sol"));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(s.txtCodTrab, Qt::Key_Return);
+        QCOMPARE(s.txtCodTrab->text(), QString());
+        QCOMPARE(s.cmbDpto->currentText().left(50).trimmed(), QStringLiteral("TALLER"));
     }
 
     // The users to notify: the stored logins come checked (letter case counts), "Aceptar" hands

@@ -203,6 +203,34 @@ private slots:
         QCOMPARE(h.numero(12, 7), 0.0);
     }
 
+    // The company logo of the reports that show it: column 1 from row 2, one column wide and
+    // three rows high, the heading texts beside it.
+    void logo_del_encabezado() {
+        EmpresaPrueba e(Esquema::Completa);
+        ejecutar(QStringLiteral("UPDATE empresa SET foto = ?"), {QByteArray("logo de la empresa")});
+        const auto logo = [](const Hoja& h) {
+            const Rango* r = h.union_en(1, 2);
+            return r ? QList<int>{r->columna1, r->fila1, r->columna2, r->fila2} : QList<int>{};
+        };
+        Hoja h;
+        for (int grupo : {0, 1}) {
+            reporte_mano_obra(h, periodo_mayo(grupo));
+            QCOMPARE(logo(h), (QList<int>{1, 2, 1, 4}));
+            QVERIFY(!h.union_en(1, 5));
+            QVERIFY(h.texto(2, 4).startsWith(QStringLiteral("Listado de ")));
+        }
+        reporte_ordenes_produccion(h, periodo_mayo(0));
+        QCOMPARE(logo(h), (QList<int>{1, 2, 1, 4}));
+        reporte_produccion_continua(h, periodo_mayo(0));
+        QCOMPARE(logo(h), (QList<int>{1, 2, 1, 4}));
+        FiltroComponentesProducido c;
+        c.desde = kDesde;
+        c.hasta = kHasta;
+        reporte_componentes_producido(h, c);
+        QCOMPARE(logo(h), (QList<int>{1, 2, 1, 4}));
+        QCOMPARE(h.texto(2, 4), QStringLiteral("Comparativo Producción vs Componentes"));
+    }
+
     // Inexact and negative amounts come out to the bit as a plain read of the stored columns
     // gives them, dates and expiries as stored, and records with the same times their hours
     // alike (one through midnight).
