@@ -194,12 +194,12 @@ int guardar_ajuste_produccion(AjusteProduccion& a) {
     }
 }
 
-void anular_ajuste_produccion(int entrada, int almacen, const QString& motivo) {
+void anular_ajuste_produccion(int entrada, int almacen, const QString& motivo, const QString& titulo, const QObject* formulario) {
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
         const int ajuste = ajuste_de_produccion(entrada, almacen);
         if (ajuste <= 0) return;
-        anular_movimientos_produccion(ajuste, almacen, motivo, QStringLiteral("Ajustar Ordenes Producidas"), false);
+        anular_movimientos_produccion(ajuste, almacen, motivo, titulo, formulario, false);
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_ra = 0 WHERE mi_id_ra = ? AND mi_cod_alm = ?"), {ajuste, almacen});
     });
 }

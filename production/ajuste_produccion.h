@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class QObject;
+
 namespace morvel {
 
 struct MaterialAjuste {
@@ -55,8 +57,8 @@ std::vector<MaterialAjuste> materiales_ajuste(int entrada, int almacen);
 // run already has an adjustment or its formula names no product; any failure leaves nothing.
 int guardar_ajuste_produccion(AjusteProduccion& a);
 // Annuls the run's adjustment (its entry and exits, as anular_movimientos_produccion does, the
-// audit rows naming "Ajustar Ordenes Producidas") and clears the run's link. An empty reason
-// becomes "No especifico el motivo de la anulación". One unit of work.
-void anular_ajuste_produccion(int entrada, int almacen, const QString& motivo);
+// audit rows naming the caption `titulo` with the module of `formulario`) and clears the run's
+// link. An empty reason becomes "No especifico el motivo de la anulación". One unit of work.
+void anular_ajuste_produccion(int entrada, int almacen, const QString& motivo, const QString& titulo, const QObject* formulario);
 
 }  // namespace morvel

@@ -141,7 +141,7 @@ void FrmAjuOrd::anular() {
     if (!preguntar(QStringLiteral("¿Confirma ANULAR el Movimiento?"))) return;
     const auto motivo = ui().entrada(QStringLiteral("Anulación"), QStringLiteral("Introduzca el motivo de la anulación"), {});
     try {
-        anular_ajuste_produccion(corrida_.entrada, corrida_.almacen, motivo ? motivo->trimmed() : QString());
+        anular_ajuste_produccion(corrida_.entrada, corrida_.almacen, motivo ? motivo->trimmed() : QString(), windowTitle(), this);
         mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
         accept();
     } catch (const ErrorBD& e) {

@@ -412,7 +412,7 @@ void FrmProDia::sumar_cantidad_real() {
     const Hoja& h = *grilla_;
     double total = 0;
     for (int r = 1; r <= h.filas(); ++r) total += h.numero(4, r);
-    txtTotal->setText(cantidad_texto(total));  // with its decimals: the save reads it back
+    txtTotal->setText(formatear_numero(total, empresa().formato_numero));
 }
 
 void FrmProDia::salir_celda(int columna, int fila, int fila_nueva) {
@@ -519,6 +519,14 @@ void FrmProDia::cargar() {
         if (derivada || por_entrada) {
             entrada_ = p.mi_id;
             almacen_entrada_ = p.almacen;
+            entrada_mostrada_ = entrada_;
+            almacen_mostrado_ = almacen_entrada_;
+            if (derivada) {
+                // the derived entry the opener named, else the run's first
+                const bool nombrada = t.movimiento_inventario_id > 0 && t.almacen_actual > 0;
+                entrada_mostrada_ = nombrada ? t.movimiento_inventario_id : p.materiales.empty() ? 0 : p.materiales.front().mi_id;
+                almacen_mostrado_ = nombrada ? t.almacen_actual : p.materiales.empty() ? 0 : p.materiales.front().almacen;
+            }
             // The stored operators, so that a save keeps them (a run loaded by its entry read them
             // with it).
             produccion_operaciones() = derivada ? cargar_operadores_movimiento(entrada_, almacen_entrada_) : p.operadores_con_trabajador;
@@ -558,14 +566,12 @@ void FrmProDia::cargar() {
             OrdenProduccion o;
             if (orden <= 0 || !cargar_orden_produccion(orden, o)) return;
             p.op_id = orden;
-            // the warehouse the opener proposes, else the order's
-            p.almacen = t.almacen_actual > 0 ? t.almacen_actual : o.op_alm;
+            p.almacen = t.almacen_actual;  // the warehouse the opener proposes
             p.batch = o.op_batch;
             p.codigo = o.op_art;
-            const double pendiente = std::max(0.0, o.op_cant - o.producido);
-            p.materiales = generar_materiales_produccion(orden, o.op_batch, pendiente, empresa().empresa_pregla != 0);
-            txtCant->setText(cantidad_texto(pendiente));
-            txtTotal->setText(cantidad_texto(pendiente));
+            // The order's pending quantity (below 0 when more was produced); the real quantity and
+            // the material lines follow once the quantity box is left.
+            txtCant->setText(cantidad_texto(o.op_cant - o.producido));
         }
         txtNroOrden->setText(p.op_id > 0 ? QString::number(p.op_id) : QString());
         txtCodTrab->setText(p.trabajador > 0 ? QString::number(p.trabajador) : QString());
@@ -619,6 +625,8 @@ void FrmProDia::leer(ProduccionDiaria& p) const {
     p.producido = cifra(txtCant);
     double leido = 0;
     p.producido_numerico = leer_numero_regional(txtCant->text().trimmed(), leido);
+    p.producido_texto = txtCant->text();
+    p.descripcion_formula = txtDescrip->text();
     p.cantidad_real = cifra(txtTotal);
     p.lote = txtLote->text().trimmed();
     const Hoja& h = *grilla_;
@@ -709,7 +717,7 @@ void FrmProDia::guardar() {
 
 void FrmProDia::anular() {
     try {
-        if (uuid_.isEmpty() ? produccion_contabilizada(entrada_, almacen_entrada_) : produccion_derivada_contabilizada(uuid_)) {
+        if (produccion_contabilizada(entrada_mostrada_, almacen_mostrado_)) {
             mostrar_advertencia(kProduccionContabilizada);
             return;
         }
@@ -721,14 +729,11 @@ void FrmProDia::anular() {
         mostrar_advertencia(kSinPermiso);
         return;
     }
-    if (entrada_ == 0) return;
+    if (entrada_mostrada_ == 0) return;
     if (!preguntar(QStringLiteral("¿Confirma ANULAR el Movimiento?"))) return;
     const auto motivo = ui().entrada(QStringLiteral("Anulación"), QStringLiteral("Introduzca el motivo de la anulación"), {});
     try {
-        if (!uuid_.isEmpty())
-            anular_produccion_derivada(uuid_, motivo ? *motivo : QString());
-        else
-            anular_produccion_diaria(entrada_, almacen_entrada_, motivo ? *motivo : QString());
+        anular_produccion_diaria(entrada_mostrada_, almacen_mostrado_, motivo ? *motivo : QString(), windowTitle(), this);
         mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
         accept();
     } catch (const ErrorBD& e) {
@@ -818,14 +823,19 @@ void FrmProDia::calcular_cantidad_real() {
     const double real = redondear(tp.formula_es_batch != 0 ? q * tp.formula_total : q, 5);
     txtTotal->setText(cantidad_texto(real));
     if (entrada_ != 0) return;
-    const int orden = txtNroOrden->text().trimmed().toInt();
-    int formula = txtCodigo->text().trimmed().toInt();
+    double numero = 0;
+    const bool por_formula = leer_numero_regional(txtCodigo->text().trimmed(), numero);
+    if (!por_formula && !leer_numero_regional(txtNroOrden->text().trimmed(), numero)) return;
+    // formula mode when the formula box holds a number (the formula chosen in the lookup), else
+    // the order's lines
+    const int orden = por_formula ? 0 : tp.produccion_orden_numero;
+    const int formula = por_formula ? tp.produccion_componente : 0;
+    ProduccionDiaria p;
     try {
-        if (orden <= 0 && formula <= 0) return;
-        ProduccionDiaria p;
         p.materiales = generar_materiales_produccion(orden, formula, q, empresa().empresa_pregla != 0);
         llenar_materiales(p);
     } catch (const ErrorBD& e) {
+        llenar_materiales(p);  // the grid was emptied for the new lines
         mostrar_advertencia(QString(), e.mensaje());
     }
 }
@@ -927,7 +937,7 @@ void FrmProDia::cambiar_cantidad_producida() {
     const TraspasoProduccion& tp = traspaso_produccion();
     const double real = redondear(tp.formula_es_batch != 0 ? nueva * tp.formula_total : nueva, 5);
     txtTotal->setText(cantidad_texto(real));
-    txtCant->setText(cantidad_texto(nueva));  // with its decimals: the save reads it back
+    txtCant->setText(formatear_numero(nueva, empresa().formato_numero));
     try {
         ProduccionDiaria p;
         leer(p);

@@ -130,6 +130,10 @@ private:
     int entrada_ = 0;
     int almacen_entrada_ = 0;
     QString uuid_;              // the derived run on screen; empty for none
+    // The entry the form was opened on (for a derived run, that derived entry; else the run's
+    // entry): what "Anular" annuls, with the movements linked to it.
+    int entrada_mostrada_ = 0;
+    int almacen_mostrado_ = 0;
     double cantidad_anterior_ = 0;  // what the saved derived run consumed
     std::vector<int> eliminados_;   // saved material lines removed from the grid
 };

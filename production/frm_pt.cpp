@@ -301,6 +301,8 @@ void FrmPt::leer(ProductosTerminados& r) const {
     double v = 0;
     r.cantidad = numero_de(txtProducido, v) ? v : 0;
     r.desviada = numero_de(txtCdes, v) ? v : 0;
+    r.cantidad_texto = txtProducido->text();
+    r.desviada_texto = txtCdes->text();
     r.observacion_desviada = txtobserD->text();
     r.estado = g.estado;
 }
@@ -323,7 +325,7 @@ void FrmPt::guardar() {
             return;
         }
         if (!preguntar(QStringLiteral("¿Confirma guardar la información suministrada?"))) return;
-        guardar_productos_terminados(r, cmbAlmacen->currentText());
+        guardar_productos_terminados(r, cmbAlmacen->currentText(), windowTitle(), this);
         *guardado_ = r;
         guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegOP"), QStringLiteral("Ao"), CmbOrigen->currentIndex());
         guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegOP"), QStringLiteral("Ad"), cmbAlmacen->currentIndex());
@@ -346,7 +348,8 @@ void FrmPt::anular() {
     if (!preguntar(QStringLiteral("¿Confirma anular la cantidad producida?"))) return;
     try {
         ProductosTerminados r = *guardado_;
-        anular_productos_terminados(r, cmbAlmacen->currentText());
+        r.cantidad_texto = txtProducido->text();
+        anular_productos_terminados(r, cmbAlmacen->currentText(), windowTitle(), this);
         mostrar_informacion(kExito);
         accept();
     } catch (const ErrorBD& e) {
@@ -372,13 +375,14 @@ void FrmPt::guardar_desviadas() {
         // The registration's stored key and warehouses, with this tab's values.
         ProductosTerminados g = *guardado_;
         g.desviada = r.desviada;
+        g.desviada_texto = r.desviada_texto;
         g.desviada_id = r.desviada_id;
         g.almacen_desviada = r.almacen_desviada;
         g.observacion_desviada = r.observacion_desviada;
         g.hora_inicio = r.hora_inicio;
         g.hora_fin = r.hora_fin;
         g.fecha_fin = r.fecha_fin;
-        guardar_productos_desviados(g, cmbAlmd->currentText());
+        guardar_productos_desviados(g, cmbAlmd->currentText(), windowTitle(), this);
         *guardado_ = g;
         mostrar_informacion(kExito);
         accept();
@@ -398,7 +402,8 @@ void FrmPt::anular_desviadas() {
     }
     if (!preguntar(QStringLiteral("¿Confirma anular la cantidad desviada?"))) return;
     try {
-        anular_productos_desviados(*guardado_, cmbAlmd->currentText());
+        guardado_->desviada_texto = txtCdes->text();
+        anular_productos_desviados(*guardado_, cmbAlmd->currentText(), windowTitle(), this);
         mostrar_informacion(kExito);
         accept();
     } catch (const ErrorBD& e) {
@@ -487,13 +492,18 @@ void FrmPt::buscar_producto() {
 void FrmPt::producto_dejado() {
     const QString codigo = txtCodart->text().trimmed();
     if (codigo.isEmpty()) return;
+    // Each step that fails is passed over and the next one runs: a failing read still shows
+    // the stock.
+    bool hallado = true;
     try {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {codigo});
-        if (!rs.eof()) {
-            txtDescArt->setText(rs.texto(QStringLiteral("descripcion")));
-            mostrar_existencia();
-        }
+        hallado = !rs.eof();
+        if (hallado) txtDescArt->setText(rs.texto(QStringLiteral("descripcion")));
+    } catch (const ErrorBD&) {
+    }
+    try {
+        if (hallado) mostrar_existencia();
     } catch (const ErrorBD&) {
     }
     DtpFI->setFocus();

@@ -145,10 +145,11 @@ QString validar_cantidades_derivados(const ProduccionDiaria& p, double anterior)
     if (total == 0) return QStringLiteral("todos los productos con cantidad cero");
     if (p.producido <= 0) return QStringLiteral("La cantidad del producto no puede ser cero");
     // The saved run's own exits are written again: what they took counts as available.
-    const double existencia = existencia_articulo_a_fecha(p.codigo, p.fecha, p.almacen) + anterior;
-    if (cantidad_excede_existencia(p.producido, existencia))
-        return QStringLiteral("La cantidad del producto (") + formatear_decimales(p.producido, 2) + QStringLiteral(") ") + p.codigo +
-               QLatin1Char(' ') + p.descripcion + QStringLiteral(" excede la existencia (") + formatear_decimales(existencia, 2) +
+    const double existencia = existencia_articulo_a_fecha(p.codigo, p.fecha, p.almacen);
+    if (cantidad_excede_existencia(p.producido, existencia + anterior))
+        return QStringLiteral("La cantidad del producto (") +
+               (p.producido_texto.isEmpty() ? numero_editable(p.producido) : p.producido_texto) + QStringLiteral(") ") + p.codigo +
+               QLatin1Char(' ') + p.descripcion_formula + QStringLiteral(" excede la existencia (") + numero_editable(existencia) +
                QLatin1Char(')');
     return {};
 }
@@ -358,34 +359,6 @@ bool cargar_produccion_derivada(const QString& uuid, ProduccionDiaria& p) {
     leida.cantidad_real = leida.producido;
     p = std::move(leida);
     return true;
-}
-
-void anular_produccion_derivada(const QString& uuid, const QString& motivo) {
-    if (uuid.trimmed().isEmpty()) return;
-    Conexion& c = conexion();
-    unidad_de_trabajo(c, [&] {
-        if (produccion_derivada_contabilizada(uuid)) throw ErrorBD(kProduccionContabilizada);
-        struct Mov {
-            int id, almacen, signo;
-        };
-        std::vector<Mov> movs;
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_uuid = ? ORDER BY mi_tipo_mov DESC, mi_id"),
-                 {uuid.trimmed()});
-        for (; !rs.eof(); rs.siguiente())
-            movs.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")), rs.entero(QStringLiteral("mi_tipo_mov"))});
-        rs.cerrar();
-        for (const Mov& m : movs) {
-            // The annulment of an entry also annuls its linked exit: each is annulled once.
-            Recordset st;
-            st.abrir(QStringLiteral("SELECT mi_status FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
-                     {m.id, m.almacen, m.signo});
-            if (st.eof() || st.texto(QStringLiteral("mi_status")) == QLatin1String("ANULADO")) continue;
-            st.cerrar();
-            anular_movimiento(m.id, m.almacen, m.signo, motivo, buscar_descripcion_almacen(m.almacen));
-        }
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_producido = 0 WHERE mid_uuid = ?"), {uuid.trimmed()});
-    });
 }
 
 }  // namespace morvel

@@ -96,7 +96,9 @@ void escribir_horas_derivadas(const DatosDerivados& d, const std::vector<std::ar
 // The quantity checks of a derived run, in order ("" when they pass): the derived quantities
 // add up to more than 0, the consumed quantity (producido) is above 0, and the main article's
 // stock in the discharge warehouse at the start date covers it. `anterior` is what a saved run
-// consumed from there already (its exits are written again), 0 for a new run.
+// consumed from there already (its exits are written again), 0 for a new run. The stock
+// message quotes the produced-quantity box (producido_texto), the main article's code, the
+// formula's description and the stock as a plain number.
 QString validar_cantidades_derivados(const ProduccionDiaria& p, double anterior);
 
 // What a saved run consumed of the main article (its exits' quantities); 0 for none.
@@ -115,9 +117,5 @@ void guardar_produccion_derivados(ProduccionDiaria& p);
 // Loads the derived run `uuid`: the main article and quantity from its exits, the derived rows
 // from its entries, the header values and operators from its first entry. False when none.
 bool cargar_produccion_derivada(const QString& uuid, ProduccionDiaria& p);
-
-// Annuls every movement of the derived run (through the stock engine's annulment, which rewrites
-// the stock and average cost of the articles touched). One unit of work.
-void anular_produccion_derivada(const QString& uuid, const QString& motivo);
 
 }  // namespace morvel

@@ -908,12 +908,14 @@ std::vector<MaterialProduccion> generar_materiales_produccion(int orden, int for
         m.codigo = rs.texto(QStringLiteral("ren_art"));
         m.descripcion = rs.texto(QStringLiteral("ren_des"));
         const double renglon = rs.doble(QStringLiteral("ren_cant"));
-        double base = rs.doble(QStringLiteral("base"));
-        if (base <= 0) base = 1;
-        const double divisor = por_orden ? base : 1;
+        const double leida = rs.doble(QStringLiteral("base"));
+        const double base = leida <= 0 ? 1 : leida;
         if (regla_de_tres) {
             m.cantidad = renglon * q / base;
         } else {
+            // an order's quantity divides as it is stored
+            const double divisor = por_orden ? leida : 1;
+            if (divisor == 0) throw ErrorBD(kDivisionPorCero);
             t.articulo_codigo = rs.texto(QStringLiteral("codigo"));
             t.conversion_unidad = rs.entero(QStringLiteral("cod_uni"));
             t.monto_seleccionado = rs.doble(QStringLiteral("monto"));
@@ -981,26 +983,27 @@ void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_d
         }
         if (!rs.eof()) {
             const double renglon = a_doble(rs.campo(0));
-            double base = a_doble(rs.campo(1));
-            if (base <= 0) base = 1;
-            const double divisor = orden ? base : 1;
+            const double leida = a_doble(rs.campo(1));
+            const double base = leida <= 0 ? 1 : leida;
+            const double divisor = orden ? leida : 1;
+            if (!regla_de_tres && divisor == 0) throw ErrorBD(kDivisionPorCero);
             m.cantidad = regla_de_tres ? renglon * q / base : q * renglon / divisor;
         }
         rs.cerrar();
     }
 }
 
-void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo_dado, const QString& titulo_formulario,
-                                   bool producido) {
+void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo_dado, const QString& titulo,
+                                   const QObject* formulario, bool producido) {
     const QString motivo =
         motivo_dado.trimmed().isEmpty() ? QStringLiteral("No especifico el motivo de la anulación") : motivo_dado;
     const QDate fecha = hoy();
     Conexion& c = conexion();
     const auto auditar_anulacion = [&](int id, const QString& almacen_texto) {
         traspaso().auditoria_accion = QStringLiteral("Anuló");
-        registrar_auditoria(QStringLiteral("Anuló ") + titulo_formulario + QStringLiteral(" Mov ") + sesion().dialecto_delimitador_fecha +
+        registrar_auditoria(QStringLiteral("Anuló ") + titulo + QStringLiteral(" Mov ") + sesion().dialecto_delimitador_fecha +
                                 QString::number(id) + QLatin1Char(' ') + almacen_texto,
-                            nullptr);
+                            formulario);
     };
     unidad_de_trabajo(c, [&] {
         std::set<QString> articulos, entradas;
@@ -1042,10 +1045,10 @@ void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo
     });
 }
 
-void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo) {
+void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo, const QString& titulo, const QObject* formulario) {
     if (mi_id <= 0) return;
     if (produccion_contabilizada(mi_id, almacen)) throw ErrorBD(kContabilizado);
-    anular_movimientos_produccion(mi_id, almacen, motivo, QStringLiteral("Producción Diaria"), true);
+    anular_movimientos_produccion(mi_id, almacen, motivo, titulo, formulario, true);
 }
 
 }  // namespace morvel

@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <vector>
 
+class QObject;
+
 namespace morvel {
 
 struct MaterialProduccion {
@@ -53,6 +55,8 @@ struct ProduccionDiaria {
     double cantidad_real = 0;  // mid_cantidad of the product line
     double producido = 0;      // mid_producido
     bool producido_numerico = true;  // the produced-quantity box held a number (0 is one)
+    QString producido_texto;         // that box's text, as messages quote it
+    QString descripcion_formula;     // the formula's description as the form shows it
     QString lote;
     std::vector<MaterialProduccion> materiales;
     std::vector<OperadorProduccion> operadores;
@@ -112,14 +116,15 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p);
 bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p);
 // The materials of a new run of q units. With an order (orden > 0): its lines (ren_op) when its
 // formula exists, each from the article's default warehouse, fixed flag off, quantity
-// ren_cant x q / op_cant (the rule of three gives the same; an order quantity not above 0 counts
-// 1). Else the lines of `formula` (rencomponente), from the formula's warehouse when it has one,
+// ren_cant x q / op_cant (with the rule of three an order quantity not above 0 counts 1; without
+// it, an order quantity of 0 fails with ErrorBD kDivisionPorCero). Else the lines of `formula` (rencomponente), from the formula's warehouse when it has one,
 // else the article's, with their fixed flag, quantity ren_cant x q / enc_cant with the rule of
 // three on and q x ren_cant with it off (a base not above 0 counts 1). Without the rule of three
 // the quantity then goes through the article's conversion of its own unit to itself, when it has
 // one ("Multiplica" / "Divide"). Lines whose article has no default warehouse are left out; the
 // base quantity is the line's own quantity.
 std::vector<MaterialProduccion> generar_materiales_produccion(int orden, int formula, double q, bool regla_de_tres);
+inline const QString kDivisionPorCero = QStringLiteral("División por cero");
 // The lines of `formula` as they are written (quantity and base both ren_cant), each with its
 // fixed flag and warehouse: the formula's own when it has one, else the article's default (0 when
 // none); lines whose article does not exist are left out. `derivados` tells whether the formula
@@ -132,7 +137,8 @@ QHash<QString, bool> fijos_formula(int formula);
 void marcar_materiales_fijos(std::vector<MaterialProduccion>& materiales, int formula);
 
 // Rescales the quantities of the run's materials for a new produced quantity q: from the order's
-// material lines when the run has an order whose formula exists (ren_cant x q / op_cant), else
+// material lines when the run has an order whose formula exists (ren_cant x q / op_cant, as for
+// generar_materiales_produccion), else
 // from the formula's lines (ren_cant x q / base with the rule of three on, q x ren_cant with it
 // off; a base not above 0 counts 1). Rows of articles in neither keep their quantity.
 void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_de_tres);
@@ -140,15 +146,14 @@ void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_d
 // Annuls a production entry (mi_id in `almacen`) and every movement linked to it: each header
 // dated, "ANULADO" and the reason (an empty one becomes "No especifico el motivo de la
 // anulación"), its lines' quantity and price 0 (and the entry's produced quantity with
-// `producido`), one audit row each ("Anuló ", `titulo_formulario`, " Mov ", the dialect's
-// delimiter, the number, a blank, the warehouse). Labour records and requests are left as they
-// are; the articles' stored stock, and the average cost of those that entered, follow the lines.
-// One unit of work.
-void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo, const QString& titulo_formulario,
-                                   bool producido);
-// The annulment of a daily production (its produced quantity zeroed too, the rows naming
-// "Producción Diaria"). A run posted to accounting is refused (ErrorBD "Movimiento contabilizado
-// no puede ser eliminado").
-void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo);
+// `producido`), one audit row each ("Anuló ", `titulo` (the annulling form's caption), " Mov ",
+// the dialect's delimiter, the number, a blank, the warehouse) with the module of `formulario`.
+// Labour records and requests are left as they are; the articles' stored stock, and the average
+// cost of those that entered, follow the lines. One unit of work.
+void anular_movimientos_produccion(int mi_id, int almacen, const QString& motivo, const QString& titulo,
+                                   const QObject* formulario, bool producido);
+// The annulment of a daily production (its produced quantity zeroed too). A run posted to
+// accounting is refused (ErrorBD "Movimiento contabilizado no puede ser eliminado").
+void anular_produccion_diaria(int mi_id, int almacen, const QString& motivo, const QString& titulo, const QObject* formulario);
 
 }  // namespace morvel

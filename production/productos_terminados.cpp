@@ -22,19 +22,19 @@ namespace morvel {
 
 namespace {
 
-QString titulo() { return QString::fromUtf8(kTituloProductosTerminados); }
-
 QVariant primer_valor(const QString& sql, const QVariantList& valores) {
     Recordset rs;
     rs.abrir(sql, valores);
     return rs.eof() ? QVariant() : rs.campo(0);
 }
 
-QString numero_texto(double v) { return QString::number(v, 'g', 12); }
-
-void auditar(const QString& accion, const QString& texto) {
+// "<accion> <caption> Mov <number> <warehouse> Cantidad <quantity>", with the form's module.
+void auditar(const QString& accion, const QString& titulo, const QObject* formulario, int movimiento, const QString& almacen,
+             const QString& cantidad) {
     traspaso().auditoria_accion = accion;
-    registrar_auditoria(texto, nullptr);
+    registrar_auditoria(accion + QLatin1Char(' ') + titulo + QStringLiteral(" Mov ") + QString::number(movimiento) + QLatin1Char(' ') +
+                            almacen + QStringLiteral(" Cantidad ") + cantidad,
+                        formulario);
 }
 
 QString comentario(const QString& observacion) {
@@ -215,7 +215,8 @@ QString validar_productos_terminados(const ProductosTerminados& r, bool hay_exis
     return {};
 }
 
-int guardar_productos_terminados(ProductosTerminados& r, const QString& nombre_destino) {
+int guardar_productos_terminados(ProductosTerminados& r, const QString& nombre_destino, const QString& titulo,
+                                 const QObject* formulario) {
     ProductosTerminados trabajo = r;
     const int salida = unidad_de_trabajo(conexion(), [&] {
         trabajo = r;  // a unit run again starts from the caller's values
@@ -225,9 +226,7 @@ int guardar_productos_terminados(ProductosTerminados& r, const QString& nombre_d
         // typed but not registered yet would leave the origin and enter nowhere.
         const double desviada = desviada_guardada(trabajo.desviada_id, trabajo.almacen_desviada);
         escribir_salida(trabajo, desviada);
-        auditar(QStringLiteral("Registró"), QStringLiteral("Registró ") + titulo() + QStringLiteral(" Mov ") +
-                                                QString::number(trabajo.salida_id) + QLatin1Char(' ') + nombre_destino +
-                                                QStringLiteral(" Cantidad ") + numero_texto(trabajo.cantidad));
+        auditar(QStringLiteral("Registró"), titulo, formulario, trabajo.salida_id, nombre_destino, trabajo.cantidad_texto);
         return trabajo.salida_id;
     });
     r = trabajo;
@@ -243,7 +242,8 @@ QString validar_productos_desviados(const ProductosTerminados& r) {
     return {};
 }
 
-void guardar_productos_desviados(ProductosTerminados& r, const QString& nombre_desviada) {
+void guardar_productos_desviados(ProductosTerminados& r, const QString& nombre_desviada, const QString& titulo,
+                                 const QObject* formulario) {
     const QString motivo = validar_productos_desviados(r);
     if (!motivo.isEmpty()) throw ErrorBD(motivo);
     ProductosTerminados trabajo = r;
@@ -266,9 +266,7 @@ void guardar_productos_desviados(ProductosTerminados& r, const QString& nombre_d
         if (trabajo.salida_almacen > 0) trabajo.almacen_origen = trabajo.salida_almacen;
         trabajo.cantidad = cantidad_guardada(trabajo.mi_id, trabajo.almacen_destino);
         escribir_salida(trabajo, trabajo.desviada);
-        auditar(QStringLiteral("Registró"), QStringLiteral("Registró ") + titulo() + QStringLiteral(" Mov ") + QString::number(anterior) +
-                                                QLatin1Char(' ') + nombre_desviada + QStringLiteral(" Cantidad ") +
-                                                numero_texto(trabajo.desviada));
+        auditar(QStringLiteral("Registró"), titulo, formulario, anterior, nombre_desviada, trabajo.desviada_texto);
     });
     r = trabajo;
     traspaso().movimiento_inventario_id = r.mi_id;
@@ -290,7 +288,8 @@ void corregir_cantidad_desviada(ProductosTerminados& r, double nueva) {
     r.desviada = nueva;
 }
 
-void anular_productos_terminados(const ProductosTerminados& r, const QString& nombre_destino) {
+void anular_productos_terminados(const ProductosTerminados& r, const QString& nombre_destino, const QString& titulo,
+                                 const QObject* formulario) {
     if (r.mi_id <= 0) throw ErrorBD(QStringLiteral("No hay información que anular"));
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
@@ -300,12 +299,12 @@ void anular_productos_terminados(const ProductosTerminados& r, const QString& no
         if (r.salida_id > 0) anular_movimiento_terminado(r.salida_id, r.salida_almacen, -1);
         if (r.desviada_id > 0 && r.almacen_desviada > 0) anular_movimiento_terminado(r.desviada_id, r.almacen_desviada, 1);
         refrescar_existencia(r.codigo);
-        auditar(QStringLiteral("Anuló"), QStringLiteral("Anuló ") + titulo() + QStringLiteral(" Mov ") + QString::number(r.mi_id) +
-                                             QLatin1Char(' ') + nombre_destino + QStringLiteral(" Cantidad ") + numero_texto(r.cantidad));
+        auditar(QStringLiteral("Anuló"), titulo, formulario, r.mi_id, nombre_destino, r.cantidad_texto);
     });
 }
 
-void anular_productos_desviados(ProductosTerminados& r, const QString& nombre_desviada) {
+void anular_productos_desviados(ProductosTerminados& r, const QString& nombre_desviada, const QString& titulo,
+                                const QObject* formulario) {
     if (r.desviada_id <= 0 || r.almacen_desviada <= 0) throw ErrorBD(QStringLiteral("No hay información que anular"));
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
@@ -318,8 +317,7 @@ void anular_productos_desviados(ProductosTerminados& r, const QString& nombre_de
                                   "WHERE mid_id = ?"),
                    {desviada, desviada, salida});
         refrescar_existencia(r.codigo);
-        auditar(QStringLiteral("Anuló"), QStringLiteral("Anuló ") + titulo() + QStringLiteral(" Mov ") + QString::number(r.desviada_id) +
-                                             QLatin1Char(' ') + nombre_desviada + QStringLiteral(" Cantidad ") + numero_texto(desviada));
+        auditar(QStringLiteral("Anuló"), titulo, formulario, r.desviada_id, nombre_desviada, r.desviada_texto);
     });
     r.desviada_id = 0;
     r.almacen_desviada = 0;

@@ -16,9 +16,11 @@
 #include <optional>
 #include <vector>
 
+class QObject;
+
 namespace morvel {
 
-// The caption of the registration form, which the audit texts carry.
+// The caption of the registration form.
 inline const char* const kTituloProductosTerminados = "Registrar Productos Terminados";
 
 struct ProductosTerminados {
@@ -40,12 +42,14 @@ struct ProductosTerminados {
     QString pedido;
     QString observacion;
     double cantidad = 0;  // accepted units
+    QString cantidad_texto;  // the accepted quantity as the form shows it (the audit rows give it)
     QString estado;       // mi_status of the entry
     // The deviated units.
     double desviada = 0;
     int desviada_id = 0;       // the defective entry (0 while there is none)
     int almacen_desviada = 0;  // its warehouse
     QString observacion_desviada;
+    QString desviada_texto;  // the deviated quantity as the form shows it
 };
 
 // The registration whose entry is (mi_id, almacen): an entry of no production with an operator.
@@ -59,29 +63,37 @@ bool cargar_productos_terminados(int mi_id, int almacen, ProductosTerminados& r)
 QString validar_productos_terminados(const ProductosTerminados& r, bool hay_existencia, double existencia,
                                      bool cantidad_numerica, const ProductosTerminados& guardado);
 
+// The audit rows of the actions below name the form's caption `titulo` and have the form's
+// module (registrar_auditoria); the quantities are the texts the form shows (cantidad_texto,
+// desviada_texto).
+
 // Writes the entry and the exit (accepted plus the deviated units of the stored defective entry)
 // with the audit row "Registró ... Mov <exit>"; sets r.mi_id, r.salida_id, r.salida_almacen and
 // returns the exit's id.
-int guardar_productos_terminados(ProductosTerminados& r, const QString& nombre_destino);
+int guardar_productos_terminados(ProductosTerminados& r, const QString& nombre_destino, const QString& titulo,
+                                 const QObject* formulario);
 
 // The checks of the second tab; the message to show, or "".
 QString validar_productos_desviados(const ProductosTerminados& r);
 // Writes (or rewrites) the defective entry, links it from the registration's entry and rewrites
 // the exit with the accepted plus the deviated units; audit row. Sets r.desviada_id.
-void guardar_productos_desviados(ProductosTerminados& r, const QString& nombre_desviada);
+void guardar_productos_desviados(ProductosTerminados& r, const QString& nombre_desviada, const QString& titulo,
+                                 const QObject* formulario);
 
 // A new deviated quantity for a saved defective entry: its line and the exit's line follow; the
-// stored stock is rewritten. Refused (ErrorBD) when not above 0.
+// stored stock is rewritten. No audit row.
 void corregir_cantidad_desviada(ProductosTerminados& r, double nueva);
 
 // Annuls the registration: the entry, its exit and its defective entry (when there is one), each
 // "ANULADO" with today's date and its lines' quantity and produced quantity 0; one audit row
 // ("Anuló ", the caption, " Mov ", the entry, the destination, " Cantidad ", the quantity); the
 // product's stored stock follows. One unit of work.
-void anular_productos_terminados(const ProductosTerminados& r, const QString& nombre_destino);
+void anular_productos_terminados(const ProductosTerminados& r, const QString& nombre_destino, const QString& titulo,
+                                 const QObject* formulario);
 // Annuls only the defective entry (as above, one audit row naming it): it is unlinked from the
 // registration and the exit loses the deviated units. r.desviada_id becomes 0.
-void anular_productos_desviados(ProductosTerminados& r, const QString& nombre_desviada);
+void anular_productos_desviados(ProductosTerminados& r, const QString& nombre_desviada, const QString& titulo,
+                                const QObject* formulario);
 
 // ---- the list of registrations ("Productos Terminados")
 struct FiltroTerminados {

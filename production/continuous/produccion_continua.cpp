@@ -306,7 +306,6 @@ std::vector<int> guardar_registro_diario(RegistroDiario& r) {
             l.mid_merma = x.merma ? -1 : 0;
             l.precio = LoteMovimientos::costo_anterior(l.mid_cod_art, q.fecha);
             l.id_ubicacion = ubicacion_de_uso(x.almacen, UsoUbicacion::CompraOProduccion);
-            if (l.id_ubicacion <= 0) l.id_ubicacion = ubicacion_de_uso(x.almacen, UsoUbicacion::Venta);
             l.exigir_ubicacion = true;
             l.fecha = q.fecha;
             l.mid_tipo_mov = -1;

@@ -1,4 +1,5 @@
 #include "production/costing/ajuste_costo.h"
+#include "production/produccion_diaria.h"
 
 #include "core/db/suma_columna.h"
 #include "core/db/busqueda_texto.h"
@@ -1081,12 +1082,10 @@ bool repromediar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, cons
         const double m = historia.promedio_anterior(articulo, r.fecha, q, p, r.mi_id);
         traspaso_produccion().produccion_orden_id = r.mid_id;
         const double ci = cargos.value(r.mid_id);
-        // A line that produced nothing leaves the average as it was, unless stock was held.
-        double n = m;
-        if (q > 0)
-            n = promedio_movil(m, s, q, (p + ci) / q);
-        else if (s + q > 0)
-            n = (s * m + p + ci) / (s + q);
+        // A line that neither produced nor finds stock before it cannot be averaged: the whole
+        // run is undone.
+        if (s + q == 0) throw ErrorBD(kDivisionPorCero);
+        const double n = q > 0 ? promedio_movil(m, s, q, (p + ci) / q) : (s * m + p + ci) / (s + q);
         historia.escribir(r.mid_id, p + ci, n);
     }
     return historia.comprobar();

@@ -76,7 +76,8 @@ void reajustar_costo_produccion(const std::vector<RenglonAjusteCosto>& filas);
 // For each marked row: the unit price (production cost + stored indirect costs) / the line's
 // mid_cantidad (kept when that is 0), and the moving average after the entry from the stock
 // and average before it (promedio_movil; a stock below zero counts as 0), both written as their
-// five-decimal columns hold them. Runs in the caller's transaction.
+// five-decimal columns hold them. A row whose quantity and stock before it add up to 0 fails
+// (ErrorBD "División por cero"). Runs in the caller's transaction.
 void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas);
 
 }  // namespace morvel

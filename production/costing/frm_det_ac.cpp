@@ -20,6 +20,11 @@
 namespace morvel {
 
 namespace {
+// a key pressed on an empty list
+const QString kSinElementoSeleccionado = QStringLiteral("No hay ningún elemento seleccionado");
+}  // namespace
+
+namespace {
 enum Col { Descripcion, Total, IdMov, CodArt, Cuenta, MidId };
 }
 
@@ -98,7 +103,10 @@ void FrmDetAC::cargar_detalle() {
 
 void FrmDetAC::cambiar_cuenta() {
     QTreeWidgetItem* it = Lista->currentItem();
-    if (!it) return;
+    if (!it) {
+        mostrar_advertencia(QString(), kSinElementoSeleccionado);
+        return;
+    }
     const int mid = it->text(MidId).toInt();
     if (mid <= 0) return;
     const QString actual = it->text(Cuenta);
@@ -118,7 +126,10 @@ void FrmDetAC::cambiar_cuenta() {
 
 void FrmDetAC::eliminar_cargo() {
     QTreeWidgetItem* it = Lista->currentItem();
-    if (!it) return;
+    if (!it) {
+        mostrar_advertencia(QString(), kSinElementoSeleccionado);
+        return;
+    }
     const RenglonDetalleAjuste r{{}, 0, it->text(IdMov).toInt(), it->text(CodArt), {}, 0};
     if (!r.es_cargo()) return;
     if (!preguntar(QStringLiteral("¿Confirma eliminar el registro seleccionado?"))) return;

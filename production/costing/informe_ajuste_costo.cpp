@@ -45,8 +45,9 @@ std::vector<FilaManoObra> leer_mano_obra_ajuste(const FiltroAjusteCosto& f, cons
         m.trabajador = rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido"));
         m.maquina = rs.texto(QStringLiteral("descripcion"));
         m.mo_cp = rs.doble(QStringLiteral("mid_cantidad"));
-        m.mo_hi = QTime::fromString(rs.texto(QStringLiteral("mi_hini")).left(5), QStringLiteral("HH:mm"));
-        m.mo_hf = QTime::fromString(rs.texto(QStringLiteral("mi_hfin")).left(5), QStringLiteral("HH:mm"));
+        // a line without its start or end hour has no hours to print: the report stops there
+        m.mo_hi = QTime::fromString(exigir_texto(rs.campo(QStringLiteral("mi_hini"))).left(5), QStringLiteral("HH:mm"));
+        m.mo_hf = QTime::fromString(exigir_texto(rs.campo(QStringLiteral("mi_hfin"))).left(5), QStringLiteral("HH:mm"));
         m.mo_lote = rs.nulo(QStringLiteral("mi_nro_op")) ? QString() : rs.texto(QStringLiteral("mi_nro_op"));
         m.mo_vcto = rs.fecha(QStringLiteral("mid_fecha_vcto"));
         m.mo_obser = rs.texto(QStringLiteral("mi_comentario"));

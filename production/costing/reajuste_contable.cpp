@@ -185,8 +185,6 @@ int contabilizar_reajuste(const Reajuste& r) {
     std::vector<RenglonAsiento> lineas;
     // amounts kept with the five decimals of the journal's columns, on both back ends
     auto linea = [&](const QString& cuenta, double debe, double haber) {
-        // an unset main account has no part to take: its zero line would only be refused by the chart
-        if (cuenta.isEmpty() && debe == 0 && haber == 0) return;
         RenglonAsiento l;
         l.cuenta = cuenta;
         l.descripcion = d;

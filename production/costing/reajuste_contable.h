@@ -46,8 +46,8 @@ Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, in
 QString descripcion_reajuste(const QDate& desde, const QDate& hasta);
 // Posts the entry in one unit of work, dated the period's last day, module "Contabilidad": for
 // each row with a part, a debit to the labour account, a debit to the overhead account and a
-// credit to the row's account (a zero line of an unset main account is not written); a row
-// without a part is passed over. Returns the entry's id.
+// credit to the row's account (an unset main account's line has an empty account, which the
+// chart refuses: nothing is posted); a row without a part is passed over. Returns the entry's id.
 int contabilizar_reajuste(const Reajuste& r);
 
 }  // namespace morvel

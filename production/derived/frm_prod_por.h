@@ -85,6 +85,7 @@ protected:
     void llenar_lista() override;
     // The list has no printout: F6 and the toolbar's "Imprimir" do nothing.
     bool con_impresion() const override { return false; }
+    bool avisar_fallo_lista() const override { return false; }  // a failing rebuild leaves what it listed
     void abrir_fila(int fila) override;
 };
 

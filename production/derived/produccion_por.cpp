@@ -55,6 +55,8 @@ bool cargar_produccion_por(int nro_op, ProduccionPor& p) {
     p.tarea = rs.entero(QStringLiteral("mi_tarea"));
     p.maquina = rs.entero(QStringLiteral("mi_maq"));
     p.lote = rs.texto(QStringLiteral("mid_nro_lote"));
+    p.mi_id_cargado = rs.entero(QStringLiteral("mi_id"));
+    p.almacen_cargado = rs.entero(QStringLiteral("mi_cod_alm"));
     for (; !rs.eof(); rs.siguiente()) {
         RenglonPor r;
         r.codigo = rs.texto(QStringLiteral("mid_cod_art"));
@@ -132,15 +134,9 @@ bool llenar_renglon_por(RenglonPor& r, const QString& codigo, const QDate& fecha
 
 namespace {
 
-// A movement of the saved production (a raw material's exit or a derived product's entry) is
-// posted to accounting.
+// The exit whose header the load read is posted to accounting.
 bool produccion_por_contabilizada(const ProduccionPor& p) {
-    if (!p.guardada) return false;
-    for (const RenglonPor& r : p.renglones)
-        if (r.mi_id > 0 && produccion_contabilizada(r.mi_id, r.almacen)) return true;
-    for (const DerivadoPor& d : p.derivados)
-        if (d.rd_mov > 0 && produccion_contabilizada(d.rd_mov, d.rd_almacen)) return true;
-    return false;
+    return p.guardada && p.mi_id_cargado > 0 && produccion_contabilizada(p.mi_id_cargado, p.almacen_cargado);
 }
 
 }  // namespace

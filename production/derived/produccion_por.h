@@ -54,6 +54,10 @@ struct ProduccionPor {
     double horas_descanso = 0;
     std::vector<RenglonPor> renglones;
     std::vector<DerivadoPor> derivados;
+    // the exit whose header the load read (0 for a new production): the one whose posting to
+    // accounting keeps the production from being saved again
+    int mi_id_cargado = 0;
+    int almacen_cargado = 0;
 };
 
 // Loads the saved production `nro_op`: the header from its first exit, the rows from its exits

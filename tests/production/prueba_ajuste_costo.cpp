@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
@@ -32,6 +33,7 @@
 #include "production/costing/cif.h"
 #include "production/costing/detalle_ajuste.h"
 #include "production/costing/frm_ajus_costo_prod.h"
+#include "production/costing/frm_det_ac.h"
 #include "production/costing/informe_ajuste_costo.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/lector_xlsx.h"
@@ -252,6 +254,15 @@ private slots:
         llenar_mano_obra_ajuste(vacia, filtro(), kDia.addDays(-1), kDia.addDays(-1), kDia);
         QCOMPARE(vacia.filas(), 7);
         QCOMPARE(vacia.numero(9, 7), 0.0);
+        // A line without its end hour stops the report with the error.
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_hfin = NULL WHERE mi_id = ? AND mi_tipo_mov = 1"), {m.e2});
+        Hoja sin_hora;
+        try {
+            llenar_mano_obra_ajuste(sin_hora, filtro(), kDia, kDia, kDia);
+            QFAIL("a line without its end hour was printed");
+        } catch (const ErrorBD& err) {
+            QCOMPARE(err.mensaje(), QStringLiteral("Uso no válido de Null"));
+        }
     }
 
     // The costs and charges the list reads for all its lines together are those each line reads
@@ -779,6 +790,37 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0 WHERE mid_id = ?"), {m.l2});
         eliminar_cargo_detalle(m.e2, m.alm, m.l2, m.l2, QStringLiteral("LUZ"));
         QCOMPARE(linea(QStringLiteral("mid_precio"), m.l2), 1.5);
+    }
+
+    // A line that produced nothing and finds no stock before it cannot be re-averaged: the
+    // whole re-averaging is undone with the error.
+    void repromedio_sin_cantidad_ni_existencia() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Mes m = mes();
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_producido = 0 WHERE mid_id = ?"), {m.l2});
+        const QHash<int, QPair<double, double>> antes = precios_lineas();
+        try {
+            reajustar_costo_produccion(cargar_ajuste_costo(filtro(), true));
+            QFAIL("the re-averaging divided by 0");
+        } catch (const ErrorBD& err) {
+            QCOMPARE(err.mensaje(), QStringLiteral("División por cero"));
+        }
+        QCOMPARE(precios_lineas(), antes);
+    }
+
+    // F10 and Delete on a detail with nothing listed say so.
+    void detalle_vacio() {
+        EmpresaPrueba e(Esquema::Completa);
+        traspaso().movimiento_inventario_id = 999;
+        traspaso().almacen_actual = 999;
+        traspaso_produccion().produccion_orden_id = 999;
+        FrmDetAC f;
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+        for (const Qt::Key tecla : {Qt::Key_F10, Qt::Key_Delete}) {
+            guion().esperar_mensaje(QStringLiteral("No hay ningún elemento seleccionado"));
+            QTest::keyClick(f.Lista, tecla);
+            guion().verificar();
+        }
     }
 
     void formulario() {

@@ -156,15 +156,19 @@ private slots:
         AjusteProduccion otra = ajuste(x);
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_ajuste_produccion(otra));
 
-        anular_ajuste_produccion(x.entrada, x.a, QString());
+        // The form's caption as the house style leaves it (with the user's branch) and its module.
+        QObject formulario;
+        formulario.setProperty("Tag", QStringLiteral("Producción"));
+        anular_ajuste_produccion(x.entrada, x.a, QString(), QStringLiteral("Centro / Ajustar Ordenes Producidas"), &formulario);
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO' "
                                             "AND mi_motivo = 'No especifico el motivo de la anulación'")),
                  3);
         // One audit row for the entry and one for each exit, each naming its warehouse.
-        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anuló Ajustar Ordenes Producidas Mov %'")),
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE "
+                                            "'Anuló Centro / Ajustar Ordenes Producidas Mov %' AND ta_modulo = 'Producción'")),
                  3);
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
-                             {QStringLiteral("Anuló Ajustar Ordenes Producidas Mov ") + sesion().dialecto_delimitador_fecha +
+                             {QStringLiteral("Anuló Centro / Ajustar Ordenes Producidas Mov ") + sesion().dialecto_delimitador_fecha +
                               QString::number(aj) + QLatin1Char(' ') + buscar_descripcion_almacen(x.a)}),
                  1);
         QCOMPARE(ajuste_de_produccion(x.entrada, x.a), 0);
@@ -346,8 +350,8 @@ private slots:
                              {QStringLiteral("Modificó la cantidad producida orden número %1%").arg(x.orden)}),
                  1);
 
-        // A batch formula: the real quantity is its yield times the new quantity, and both are
-        // stored with their decimals.
+        // A batch formula: the real quantity is its yield times the new quantity, to 5 decimals;
+        // the produced quantity is shown, and so saved, in the amount mask.
         traspaso_produccion().formula_es_batch = -1;
         traspaso_produccion().formula_total = 2.5;
         traspaso().movimiento_inventario_id = x.entrada;
@@ -359,8 +363,9 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
         g.cambiar_cantidad_producida();
+        QCOMPARE(g.txtCant->text(), QStringLiteral("2,13"));
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 5.3125);
-        QCOMPARE(cantidad_producida_orden(x.orden), 2.125);
+        QCOMPARE(cantidad_producida_orden(x.orden), 2.13);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 17.875);
     }
 };

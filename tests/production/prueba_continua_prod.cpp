@@ -180,6 +180,12 @@ private slots:
         r = registro(x);
         r.componentes[0].cantidad = 30;
         QCOMPARE(validar_registro_diario(r, true), QStringLiteral("Verifique los siguientes artículos en los almacenes:\nHarina\n"));
+        // The second warehouse's only location is for sales: no purchase or production location
+        // for the line, which is refused.
+        conexion().ejecutar(QStringLiteral("UPDATE ubicacion SET compra = 0, produccion = 0 WHERE id_almacen = ?"), {x.b});
+        r = registro(x);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_registro_diario(r));
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 10.0);
         // The second warehouse has no location: the writer refuses and the first exit goes too.
         r = registro(x);
         conexion().ejecutar(QStringLiteral("DELETE FROM ubicacion WHERE id_almacen = ?"), {x.b});

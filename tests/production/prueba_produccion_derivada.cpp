@@ -186,12 +186,41 @@ private slots:
         QCOMPARE(contar_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'RES'")), 8);
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM oper_prod")), 1);
 
-        anular_produccion_derivada(p.uuid, QStringLiteral("error de pesaje"));
-        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_uuid = ? AND mi_status = 'ANULADO'"), {p.uuid}), 5);
-        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, x.a), 20.0);
+        // The loin's entry annulled from the window opened on it: that entry and the exit of the
+        // main article linked to it (8 of the 12, its share of 6 over 9); the rest of the run
+        // stays as it is.
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("09.005");
+        traspaso_produccion().produccion_uuid = p.uuid;
+        traspaso().movimiento_inventario_id = lomo;
+        traspaso().almacen_actual = x.b;
+        {
+            FrmProDia f;
+            f.cargar();
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma ANULAR el Movimiento?"));
+            guion().responder_entrada(QStringLiteral("error de pesaje"), QStringLiteral("Introduzca el motivo de la anulación"));
+            guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+            f.anular();
+        }
+        traspaso_produccion().produccion_uuid.clear();
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_uuid = ? AND mi_status = 'ANULADO' "
+                                            "AND mi_motivo = 'error de pesaje'"),
+                             {p.uuid}),
+                 2);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_id_rel = ? AND mi_cod_alm_rel = ? "
+                                            "AND mi_status = 'ANULADO'"),
+                             {lomo, x.b}),
+                 1);
+        QCOMPARE(salida_total(p.uuid), 4.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, x.a), 16.0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("LOM"), kDia, x.b), 0.0);
-        QCOMPARE(contar_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'RES'")), 20);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("COS"), kDia, x.b), 3.0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'RES'")), 16);
         QCOMPARE(contar_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'LOM'")), 0);
+        // Only the entry's own line loses its produced quantity.
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_uuid = ? AND mid_producido = 0"), {p.uuid}), 1);
     }
 
     void rechazos_y_fallos_no_dejan_nada() {
@@ -207,7 +236,7 @@ private slots:
         const QList<Caso> casos{
             {10, {0, 0, 0}, x.a, QStringLiteral("todos los productos con cantidad cero")},
             {0, {3, 3, 4}, x.a, QStringLiteral("La cantidad del producto no puede ser cero")},
-            {25, {3, 3, 4}, x.a, QStringLiteral("La cantidad del producto (25,00) RES Res en canal excede la existencia (20,00)")},
+            {25, {3, 3, 4}, x.a, QStringLiteral("La cantidad del producto (25) RES  excede la existencia (20)")},
             {10, {3, 3, 4}, 0, QStringLiteral("Debe seleccionar un Almacén Descarga")},
         };
         for (const Caso& c : casos) {
@@ -242,9 +271,12 @@ private slots:
         p.codigo = QStringLiteral("FRA");
         p.descripcion = QStringLiteral("Recorte");
         QCOMPARE(validar_cantidades_derivados(p, 0), QString());
+        // The message quotes the quantity box as typed, the formula's description and the stock.
         p.producido = 4.95001;
+        p.producido_texto = QStringLiteral("4,95001");
+        p.descripcion_formula = QStringLiteral("Despiece / Nro Lote: 1");
         QCOMPARE(validar_cantidades_derivados(p, 0),
-                 QStringLiteral("La cantidad del producto (4,95) FRA Recorte excede la existencia (4,95)"));
+                 QStringLiteral("La cantidad del producto (4,95001) FRA Despiece / Nro Lote: 1 excede la existencia (4,95)"));
     }
 
     void una_salida_con_varias_entradas() {
@@ -304,8 +336,10 @@ private slots:
         QCOMPARE(validar_produccion_diaria(leida), QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_derivados(leida));
         QCOMPARE(salida_total(p.uuid), 10.0);
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, anular_produccion_derivada(p.uuid, QString()));
+        // The window opened on the posted entry refuses to annul it.
         traspaso_produccion().produccion_uuid = p.uuid;
+        traspaso().movimiento_inventario_id = p.materiales[1].mi_id;
+        traspaso().almacen_actual = x.b;
         FrmProDia f;
         f.cargar();
         guion().esperar_mensaje(QStringLiteral("Movimiento contabilizado no puede ser eliminado"));

@@ -278,15 +278,19 @@ private slots:
                                       QVariant(), QString());
         conexion().ejecutar(QStringLiteral("UPDATE mano_obra SET mo_id_mov = ?, mo_alm = ? WHERE mo_id = ?"), {r.mi_id, x.a, mo});
 
-        anular_produccion_diaria(r.mi_id, x.a, QString());
-        // One audit row per movement annulled, each naming the form, the number and its warehouse.
+        QObject formulario;
+        formulario.setProperty("Tag", QStringLiteral("Producción"));
+        anular_produccion_diaria(r.mi_id, x.a, QString(), QStringLiteral("Centro / Producción Diaria"), &formulario);
+        // One audit row per movement annulled, each naming the form's caption as shown (with the
+        // user's branch), the number and its warehouse, with the form's module.
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
-                             {QStringLiteral("Anuló Producción Diaria Mov ") + sesion().dialecto_delimitador_fecha +
+                             {QStringLiteral("Anuló Centro / Producción Diaria Mov ") + sesion().dialecto_delimitador_fecha +
                               QString::number(r.mi_id) + QStringLiteral(" Planta")}),
                  1);
-        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anuló Producción Diaria Mov %'")),
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE "
+                                            "'Anuló Centro / Producción Diaria Mov %' AND ta_modulo = 'Producción'")),
                  3);
-        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anuló Producción Diaria Mov %Depósito'")),
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Anuló Centro / Producción Diaria Mov %Depósito'")),
                  1);
         QCOMPARE(valor_prod(QStringLiteral("SELECT mo_status FROM mano_obra WHERE mo_id = ?"), {mo}).toString(), QStringLiteral("PROCESADO"));
         QCOMPARE(contar_prod(QStringLiteral("SELECT mo_id_mov FROM mano_obra WHERE mo_id = ?"), {mo}), r.mi_id);
@@ -388,8 +392,9 @@ private slots:
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
         menu_codigo_actual() = QStringLiteral("09.005");
 
-        // A new run for the order: its product, warehouse (none proposed), pending quantity and
-        // materials; the operator is typed (the order's responsible is not proposed) and the formula
+        // A new run for the order: its product and pending quantity; no warehouse when the
+        // opener proposes none; the real quantity and the materials once the quantity box is
+        // left. The operator is typed (the order's responsible is not proposed) and the formula
         // box stays empty (the materials are the order's).
         traspaso_produccion().produccion_orden_numero = x.orden;
         traspaso().movimiento_inventario_id = 0;
@@ -400,9 +405,16 @@ private slots:
         QVERIFY(f.txtCodTrab->text().isEmpty() && f.txtNombre->text().isEmpty());
         QVERIFY(f.txtCodigo->text().isEmpty());
         f.txtCodTrab->setText(QStringLiteral("5"));
-        QCOMPARE(f.cmbAlmacen->currentData().toInt(), x.a);
+        QCOMPARE(f.cmbAlmacen->currentData().toInt(), 0);
+        QCOMPARE(f.txtCant->text(), QStringLiteral("10,00"));
+        QVERIFY(f.txtTotal->text().isEmpty());
+        QCOMPARE(f.grilla().filas(), 1);
+        QVERIFY(f.grilla().texto(1, 1).trimmed().isEmpty());
+        f.calcular_cantidad_real();
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("10,00"));
         QCOMPARE(f.grilla().filas(), 1);
         QCOMPARE(f.grilla().numero(4, 1), 10.0);
+        f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(x.a));
         f.txtCant->setText(QStringLiteral("5"));
         f.txtTotal->setText(QStringLiteral("5"));
         f.grilla().escribir_numero(4, 1, 5);
@@ -780,6 +792,44 @@ private slots:
         QCOMPARE(generar_materiales_produccion(orden, formula, 40, false).at(0).cantidad, 2.5);
         conexion().ejecutar(QStringLiteral("DELETE FROM conversion"));
 
+        // The window's mode follows its boxes: a number in the formula box takes the formula
+        // chosen in the lookup, even with an order in its box; otherwise the order's lines.
+        {
+            traspaso().movimiento_inventario_id = 0;
+            traspaso_produccion().produccion_orden_numero = orden;
+            traspaso_produccion().produccion_componente = formula;
+            traspaso_produccion().formula_es_batch = 0;
+            FrmProDia f;
+            f.txtNroOrden->setText(QString::number(orden));
+            f.txtCodigo->setText(QString::number(formula));
+            f.txtCant->setText(QStringLiteral("10"));
+            f.calcular_cantidad_real();
+            QCOMPARE(f.grilla().filas(), 2);
+            QCOMPARE(f.grilla().texto(1, 1), QStringLiteral("HAR"));
+            f.txtCodigo->clear();
+            f.calcular_cantidad_real();
+            QCOMPARE(f.grilla().filas(), 1);
+            QCOMPARE(f.grilla().texto(1, 1), QStringLiteral("SAL"));
+            QCOMPARE(f.grilla().numero(4, 1), 2.5);
+            // An order quantity of 0 divides as it is stored: without the rule of three the lines
+            // cannot be worked out (the warning, the grid emptied); with it the base counts 1.
+            conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_cant = 0 WHERE op_id = ?"), {orden});
+            guion().esperar_mensaje(QStringLiteral("División por cero"));
+            f.calcular_cantidad_real();
+            QVERIFY(f.grilla().texto(1, 1).trimmed().isEmpty());
+            QCOMPARE(generar_materiales_produccion(orden, formula, 40, true).at(0).cantidad, 2000.0);
+            conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_cant = 200 WHERE op_id = ?"), {orden});
+            // A batch formula's real quantity is the sum of the lines, in the amount mask.
+            traspaso_produccion().formula_es_batch = -1;
+            f.txtCodigo->setText(QString::number(formula));
+            f.calcular_cantidad_real();
+            f.grilla().escribir_numero(4, 1, 1.5);
+            f.grilla().escribir_numero(4, 2, 2.125);
+            f.salir_celda(4, 1, 1);
+            QCOMPARE(f.txtTotal->text(), QStringLiteral("3,63"));
+            traspaso_produccion().formula_es_batch = 0;
+        }
+
         // A formula yield of 0 counts as 1; the formula's own warehouse takes every line.
         conexion().ejecutar(QStringLiteral("UPDATE enccomponente SET enc_cant = 0, enc_alm = ? WHERE enc_id = ?"), {x.c, formula});
         const std::vector<MaterialProduccion> m = generar_materiales_produccion(0, formula, 4, true);
@@ -822,7 +872,7 @@ private slots:
         f.cargar();
         guion().esperar_mensaje(QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
         f.anular();
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, anular_produccion_diaria(r.mi_id, x.a, QString()));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, anular_produccion_diaria(r.mi_id, x.a, QString(), QStringLiteral("Producción Diaria"), nullptr));
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'")), 0);
         // A month closed for administration takes no run; another month still does.
         bloquear_mes(kDia, true);

@@ -217,17 +217,22 @@ private slots:
         ProduccionPor p = nueva(b, 100);
         p.renglones[0].costo = 2;
         const int nro = guardar_produccion_por(p);
-        // One derived entry posted to accounting: the production is neither saved again nor
-        // has its row deleted; nothing of it changes.
+        // One derived entry posted to accounting: the row is not deleted; the save looks only at
+        // the exit whose header was loaded.
         conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '15' WHERE mi_nro_op = ? AND mi_tipo_mov = 1 "
                                            "AND mi_cod_alm = ?"),
                             {nro, b.fria});
         ProduccionPor q;
         QVERIFY(cargar_produccion_por(nro, q));
+        QCOMPARE(q.mi_id_cargado, q.renglones[0].mi_id);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, eliminar_renglon_por(q.renglones[0].mi_id, b.cruda));
+        QCOMPARE(validar_produccion_por(q, false), QString());
+        // That exit posted: the production is not saved again; nothing of it changes.
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '16' WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = -1"),
+                            {q.mi_id_cargado, q.almacen_cargado});
         q.renglones[0].kg = 80;
         QCOMPARE(validar_produccion_por(q, false), QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_por(q));
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, eliminar_renglon_por(q.renglones[0].mi_id, b.cruda));
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_op = ?"), {nro}), 3);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, b.cruda), 200.0);
     }
@@ -405,6 +410,13 @@ private slots:
             QCOMPARE(cab->sortIndicatorOrder(), Qt::AscendingOrder);
             l.VerReporte();
         }
+        // A rebuild that fails shows nothing and leaves the "(Nuevo)" row.
+        conexion().ejecutar(QStringLiteral("ALTER TABLE det_mov_inv RENAME TO det_mov_inv_fuera"));
+        l.VerReporte();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE det_mov_inv_fuera RENAME TO det_mov_inv"));
+        QCOMPARE(l.lista().filas(), 1);
+        QCOMPARE(l.lista().texto(1, 1), QStringLiteral("(Nuevo)"));
+        l.VerReporte();
         // The list has no printout: F6 opens no preview.
         QVERIFY(!l.imprimir());
         QCOMPARE(l.listado().filas(), 0);

@@ -72,6 +72,14 @@ ProductosTerminados registro(const Base& x, double cantidad) {
     return r;
 }
 
+// The registration form as its audit rows name it: its caption with the user's branch, its module.
+const QString kCaption = QStringLiteral("Centro / Registrar Productos Terminados");
+const QObject* formulario_prueba() {
+    static QObject o;
+    o.setProperty("Tag", QStringLiteral("Producción"));
+    return &o;
+}
+
 double linea(int mi_id, int almacen, int signo, const char* columna = "mid_cantidad") {
     return valor_prod(QStringLiteral("SELECT %1 FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?")
                           .arg(QLatin1String(columna)),
@@ -111,7 +119,7 @@ private slots:
         const Base x = base();
         QCOMPARE(promedio(), 4.0);
         ProductosTerminados r = registro(x, 6);
-        const int salida = guardar_productos_terminados(r, QStringLiteral("Despacho"));
+        const int salida = guardar_productos_terminados(r, QStringLiteral("Despacho"), kCaption, formulario_prueba());
         QVERIFY(r.mi_id > 0);
         QCOMPARE(r.salida_id, salida);
         // The entry and the exit point at each other; both at the product's average cost.
@@ -149,7 +157,7 @@ private slots:
         const int antes = movimientos();
         g.cantidad = 4;
         g.fecha_fin = kDia.addDays(1);
-        QCOMPARE(guardar_productos_terminados(g, QStringLiteral("Despacho")), salida);
+        QCOMPARE(guardar_productos_terminados(g, QStringLiteral("Despacho"), kCaption, formulario_prueba()), salida);
         QCOMPARE(movimientos(), antes);
         QCOMPARE(linea(salida, x.origen, -1), 4.0);
         QCOMPARE(en(x.origen), 6.0);
@@ -163,7 +171,7 @@ private slots:
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();
         ProductosTerminados guardado = registro(x, 2);
-        guardar_productos_terminados(guardado, QStringLiteral("Despacho"));
+        guardar_productos_terminados(guardado, QStringLiteral("Despacho"), kCaption, formulario_prueba());
         struct Caso {
             const char* nombre;
             std::function<void(ProductosTerminados&)> cambio;
@@ -220,7 +228,7 @@ private slots:
         // Deviated units typed before the first save: not in the exit until their entry is stored.
         ProductosTerminados r = registro(x, 5);
         r.desviada = 3;
-        guardar_productos_terminados(r, QStringLiteral("Despacho"));
+        guardar_productos_terminados(r, QStringLiteral("Despacho"), kCaption, formulario_prueba());
         QCOMPARE(linea(r.salida_id, x.origen, -1), 5.0);
         r.desviada = 0;
 
@@ -231,16 +239,22 @@ private slots:
         ProductosTerminados falla = r;
         falla.desviada = 3;
         falla.almacen_desviada = vacio;
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_productos_desviados(falla, QStringLiteral("Vacío")));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_productos_desviados(falla, QStringLiteral("Vacío"), kCaption, formulario_prueba()));
         QCOMPARE(movimientos(), antes);
         QCOMPARE(linea(r.salida_id, x.origen, -1), 5.0);
         QCOMPARE(contar_prod(QStringLiteral("SELECT mi_id_des FROM enc_mov_inv WHERE mi_id = ? AND mi_tipo_mov = 1"), {r.mi_id}), 0);
 
         // 3 deviated units: their entry, linked from the registration; the exit carries 8.
         r.desviada = 3;
+        r.desviada_texto = QStringLiteral("3,00");
         r.almacen_desviada = x.defectos;
-        guardar_productos_desviados(r, QStringLiteral("Defectos"));
+        guardar_productos_desviados(r, QStringLiteral("Defectos"), kCaption, formulario_prueba());
         QVERIFY(r.desviada_id > 0);
+        // Its audit row: the caption as shown, "Mov 0" (no defective entry before), the quantity
+        // as typed, the form's module.
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ? AND ta_modulo = 'Producción'"),
+                             {QStringLiteral("Registró Centro / Registrar Productos Terminados Mov 0 Defectos Cantidad 3,00")}),
+                 1);
         QCOMPARE(contar_prod(QStringLiteral("SELECT mi_id_des FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
                              {r.mi_id, x.destino}),
                  r.desviada_id);
@@ -254,7 +268,7 @@ private slots:
         ProductosTerminados g;
         QVERIFY(cargar_productos_terminados(r.mi_id, x.destino, g));
         QCOMPARE(g.desviada, 3.0);
-        guardar_productos_terminados(g, QStringLiteral("Despacho"));
+        guardar_productos_terminados(g, QStringLiteral("Despacho"), kCaption, formulario_prueba());
         QCOMPARE(linea(r.salida_id, x.origen, -1), 8.0);
 
         // Corrected from 3 to 4: the defective line, the exit and the stored stock follow.
@@ -273,7 +287,8 @@ private slots:
 
         // The deviated units annulled: unlinked, the exit back to 5, the registration processed.
         const int defectuosa = g.desviada_id;
-        anular_productos_desviados(g, QStringLiteral("Defectos"));
+        g.desviada_texto = QStringLiteral("4,00");
+        anular_productos_desviados(g, QStringLiteral("Defectos"), kCaption, formulario_prueba());
         QCOMPARE(g.desviada_id, 0);
         QCOMPARE(estado(defectuosa, x.defectos, 1), QStringLiteral("ANULADO"));
         QCOMPARE(linea(defectuosa, x.defectos, 1), 0.0);
@@ -296,11 +311,12 @@ private slots:
         QVERIFY(cargar_productos_terminados(r.mi_id, x.destino, g));
         g.desviada = 2;
         g.almacen_desviada = x.defectos;
-        guardar_productos_desviados(g, QStringLiteral("Defectos"));
+        guardar_productos_desviados(g, QStringLiteral("Defectos"), kCaption, formulario_prueba());
         QVERIFY(g.desviada_id > 0 && g.desviada_id != defectuosa);
         QCOMPARE(linea(r.salida_id, x.origen, -1), 7.0);
         QVERIFY(cargar_productos_terminados(r.mi_id, x.destino, g));
-        anular_productos_terminados(g, QStringLiteral("Despacho"));
+        g.cantidad_texto = QStringLiteral("5,00");
+        anular_productos_terminados(g, QStringLiteral("Despacho"), kCaption, formulario_prueba());
         QCOMPARE(estado(r.mi_id, x.destino, 1), QStringLiteral("ANULADO"));
         QCOMPARE(estado(r.salida_id, x.origen, -1), QStringLiteral("ANULADO"));
         QCOMPARE(estado(g.desviada_id, x.defectos, 1), QStringLiteral("ANULADO"));
@@ -315,7 +331,12 @@ private slots:
         QCOMPARE(promedio(), 4.0);
         QCOMPARE(anulaciones(), 2);  // one for the whole registration
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
-                             {QStringLiteral("Anuló % Mov ") + QString::number(r.mi_id) + QStringLiteral(" Despacho Cantidad 5")}),
+                             {QStringLiteral("Anuló Centro / Registrar Productos Terminados Mov ") + QString::number(r.mi_id) +
+                              QStringLiteral(" Despacho Cantidad 5,00")}),
+                 1);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                             {QStringLiteral("Anuló Centro / Registrar Productos Terminados Mov ") + QString::number(defectuosa) +
+                              QStringLiteral(" Defectos Cantidad 4,00")}),
                  1);
     }
 
@@ -482,6 +503,14 @@ private slots:
             QVERIFY2(en_fecha(), codigo);
             QCOMPARE(nuevo.txtDescArt->text(), QStringLiteral("Pan"));  // an unknown code keeps what was shown
         }
+        // A failing read of the article is passed over: the stock is still shown.
+        nuevo.txtCantidad->clear();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE articulos RENAME TO articulos_fuera"));
+        nuevo.txtCodart->setText(QStringLiteral("PT"));
+        nuevo.producto_dejado();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE articulos_fuera RENAME TO articulos"));
+        QVERIFY(!nuevo.txtCantidad->text().isEmpty());
+        QVERIFY(en_fecha());
     }
 };
 

@@ -155,6 +155,14 @@ private slots:
         }
         QCOMPARE(redondear(movido, 5), total);
 
+        if (cuenta_cf.isEmpty()) {
+            // Without an overhead account each row's overhead line has no account: the chart
+            // refuses it and nothing of the entry stays.
+            const int asientos = contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_asiento"));
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, contabilizar_reajuste(r));
+            QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), asientos);
+            return;
+        }
         const int id = contabilizar_reajuste(r);
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ?"), {id}), lineas);
         QCOMPARE(suma(QStringLiteral("das_debe"), id, QStringLiteral("5101")), ajustes_mo[0] + ajustes_mo[1] + ajustes_mo[2]);
@@ -252,7 +260,7 @@ private slots:
         QCOMPARE(evaluar_reajuste(QStringLiteral("5101"), QString(), 2026, 3).aviso, QStringLiteral("No hay información que ajustar"));
 
         asiento({{QStringLiteral("5101"), 90}, {QStringLiteral("1102"), 10}});
-        conexion().ejecutar(QStringLiteral("UPDATE empresa SET cc_mo = '5101', cc_cf = ''"));
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET cc_mo = '5101', cc_cf = '5301'"));
         conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
                                            "VALUES ('01.007', 'V', '1', 0, -1, -1, 0)"));
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
