@@ -778,7 +778,7 @@ void FrmPptoMM::enviar()
     bool numero = false;
     const int cotizacion = txtppto->text().trimmed().toInt(&numero);
     if (!numero) {
-        mostrar_advertencia(QString(), QStringLiteral("El número de presupuesto \"%1\" no es un número").arg(txtppto->text()));
+        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
         return;
     }
     if (cotizacion == 0) {

@@ -722,7 +722,7 @@ private slots:
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"), s.direccion());
         // a number box that is no number (an agenda text without it): the conversion's warning, no dialog
         f.txtppto->clear();
-        guion().esperar_mensaje(QStringLiteral("El número de presupuesto \"\" no es un número"));
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
         f.btnEnviar->trigger();
         guion().verificar();
         f.txtppto->setText(QString::number(id));
