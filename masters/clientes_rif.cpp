@@ -195,13 +195,9 @@ bool interpretar_respuesta_rif(const QString& pagina, const QString& clave, Resp
     const int k = c.isEmpty() ? -1 : u.lastIndexOf(c);
     const int s = k < 0 ? -1 : u.indexOf(QLatin1Char(';'), k);
     const int e = s < 0 ? -1 : u.indexOf(QStringLiteral("</B>"), s);
-    if (e < 0) {
-        if (u.contains(no_existe)) {
-            r.nombre = no_existe;
-            return true;
-        }
+    // the name stands after the key: an answer without the key, its ";" or its "</B>" is no answer
+    if (e < 0)
         return false;
-    }
     QString nombre = u.mid(s + 1, e - s - 1);
     if (nombre == no_existe) {
         r.nombre = nombre;

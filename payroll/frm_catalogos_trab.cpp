@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -61,11 +62,14 @@ QHBoxLayout* botonera(std::initializer_list<QPushButton*> botones)
     return b;
 }
 
-// The item of a cost centre as the combo shows it: its type, " / " and its name.
+// The item of a cost centre as the combo shows it: its type, "/" and its name; on a MySQL
+// server a blank stands on each side of the "/", on SQLite none.
 QString sql_centros_costo()
 {
-    return QStringLiteral("SELECT c.cc_id, Concat(t.descripcion, ' / ', c.descripcion) FROM centro_costo c "
-                          "INNER JOIN tipo_centro_costo t ON t.tcc_id = c.tcc_id ");
+    const QString barra = conexion().es_mysql() ? QStringLiteral(" / ") : QStringLiteral("/");
+    return QStringLiteral("SELECT c.cc_id, Concat(t.descripcion, '%1', c.descripcion) FROM centro_costo c "
+                          "INNER JOIN tipo_centro_costo t ON t.tcc_id = c.tcc_id ")
+        .arg(barra);
 }
 
 }  // namespace
@@ -277,7 +281,6 @@ void Frm_tipo_empleado::guardar()
         return;
     }
     limpiar_formulario(this);
-    cmbCosto->setCurrentIndex(0);
     txtDescripcion->setEnabled(false);
     cargar_tipos_empleado();
 }
@@ -371,7 +374,7 @@ void FrmTurno::cargar_turnos()
             it->setData(2, Qt::UserRole, t.fin);
         }
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+        ui().mensaje(TipoMensaje::Sencillo, QCoreApplication::applicationName(), e.mensaje());
     }
 }
 
@@ -536,7 +539,7 @@ void FrmHsemana::elegir_celda(int fila, int columna)
 void FrmHsemana::agregar()
 {
     if (cmbDia->currentIndex() < 0) {
-        ui().mensaje(TipoMensaje::Informacion, QString(), QStringLiteral("Debe Seleccionar un dia"));
+        ui().mensaje(TipoMensaje::Sencillo, QCoreApplication::applicationName(), QStringLiteral("Debe Seleccionar un dia"));
         return;
     }
     try {
@@ -544,7 +547,7 @@ void FrmHsemana::agregar()
                             {cmbDia->currentIndex() + 1, hEnt1->time(), hSal1->time(), hEnt2->time(), hSal2->time()},
                             QStringLiteral("Nómina"));
     } catch (const ErrorBD& e) {
-        ui().mensaje(TipoMensaje::Advertencia, QString(), QStringLiteral("Ha sucedido el siguiente error") + e.mensaje());
+        ui().mensaje(TipoMensaje::Sencillo, QCoreApplication::applicationName(), QStringLiteral("Ha sucedido el siguiente error") + e.mensaje());
     }
     preparar_grilla_horario();
     cargar_horario_semana();

@@ -153,7 +153,8 @@ FrmPagoNomina::FrmPagoNomina(QWidget* padre) : QDialog(padre)
     connect(cmbProceso, &QComboBox::currentIndexChanged, this, &FrmPagoNomina::cargar_periodos);
     connect(cmbProCan, &QComboBox::currentIndexChanged, this,
             [this] { copiar_fechas_periodo_combo(cmbProCan, DTPDesde, DTPHasta); });
-    connect(cmbFp, &QComboBox::currentIndexChanged, this,
+    // the user's choice only: clearing the box after a payment leaves "Secuencia" as it was
+    connect(cmbFp, &QComboBox::activated, this,
             [this] { cmdSec->setEnabled(cmbFp->currentText() == QLatin1String("CH")); });
     connect(ChkTodos, &QCheckBox::clicked, this, [this](bool b) {
         for (int i = 0; i < Lista->topLevelItemCount(); ++i)
@@ -227,6 +228,8 @@ void FrmPagoNomina::ver()
     try {
         if (ultima_.proceso >= 0) {
             total_ = total_nomina_pendiente(ultima_);
+            if (!ChkResumen->isChecked())
+                txtTotal->setText(formatear_numero(total_, empresa().formato_numero));
             if (ChkResumen->isChecked()) {
                 total_ = 0;
                 for (const RenglonPago& r : listar_resumen_nomina(conexion(), ultima_)) {
@@ -402,10 +405,6 @@ void FrmPagoNomina::secuencia()
         mostrar_advertencia(QStringLiteral("Debe especificar una fecha del movimiento"));
         return;
     }
-    if (ChkResumen->isChecked()) {
-        mostrar_advertencia(QStringLiteral("La secuencia de cheques paga por trabajador: visualice el proceso sin resumen"));
-        return;
-    }
     const std::vector<int> trabajadores = trabajadores_secuencia(filas);
     if (trabajadores.empty()) {
         mostrar_advertencia(QStringLiteral("Debe seleccionar al menos un trabajador"));
@@ -413,10 +412,9 @@ void FrmPagoNomina::secuencia()
     }
     const std::optional<QString> r = ui().entrada(QStringLiteral("Cheques"), QStringLiteral("Especifique el nro de cheque inicial"),
                                                   QStringLiteral("0"));
-    if (!r)
-        return;
+    // a cancelled box answers an empty text, which is no whole number either
     bool ok = false;
-    const long primero = r->trimmed().toLong(&ok);
+    const long primero = r ? r->trimmed().toLong(&ok) : 0;
     if (!ok) {
         mostrar_advertencia(QStringLiteral("El número de cheque inicial no es un número entero"));
         return;
@@ -426,9 +424,8 @@ void FrmPagoNomina::secuencia()
                    QStringLiteral(" hasta ") + QString::number(ultimo) + QStringLiteral(" del banco ") +
                    valor_visible_combo(cmbidcb->currentText(), 100) + QStringLiteral("?")))
         return;
-    SeleccionNomina s = seleccion();
-    s.modalidad = ultima_.modalidad;
-    s.banco = ultima_.banco;
+    // the run and the worker filter of the last "Ver"
+    const SeleccionNomina s = ultima_;
     try {
         pagar_secuencia_cheques(conexion(), s, filas, cuenta, fecha, primero);
     } catch (const ErrorBD& e) {

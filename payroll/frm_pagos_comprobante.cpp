@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -120,6 +121,7 @@ void FrmPagoEmp::buscar_trabajador()
     if (!t.busqueda_codigo.isEmpty()) {
         txtCodigo->setText(t.busqueda_codigo);
         buscar();
+        txtNombre->setFocus();
     }
 }
 
@@ -155,7 +157,7 @@ void FrmPagoEmp::cargar_nominas_trabajador()
             it->setData(2, Qt::UserRole, p.hasta);
         }
     } catch (const ErrorBD& e) {
-        ui().mensaje(TipoMensaje::Advertencia, QString(), QStringLiteral("Ha Sucedido el Siguiente Error") + e.mensaje());
+        ui().mensaje(TipoMensaje::Sencillo, QCoreApplication::applicationName(), QStringLiteral("Ha Sucedido el Siguiente Error") + e.mensaje());
     }
 }
 

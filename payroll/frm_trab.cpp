@@ -273,7 +273,9 @@ void FrmTrab::activar()
     if (t.trabajador_id > 0) {
         txtCedula->setText(QString::number(t.trabajador_id));
         t.trabajador_id = 0;
+        // the focus goes through the identity box to the name, whose leaving looks the worker up
         buscar();
+        txtNombre->setFocus();
     }
 }
 
@@ -328,6 +330,7 @@ void FrmTrab::accion_barra(int posicion)
             habilitar_edicion(true);
             txtCedula->setText(t.busqueda_codigo);
             buscar();
+            txtNombre->setFocus();
         }
         break;
     }
@@ -413,7 +416,7 @@ void FrmTrab::eliminar_trabajador()
         mostrar_advertencia(kSinPermisoAccion);
         return;
     }
-    if (txtCodigo->text().toInt() <= 0 || !preguntar(QStringLiteral("¿Desea eliminar al Trabajador?")))
+    if (!preguntar(QStringLiteral("¿Desea eliminar al Trabajador?")))
         return;
     try {
         morvel::eliminar_trabajador(conexion(), txtCodigo->text().toInt());

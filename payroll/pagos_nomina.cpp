@@ -137,20 +137,6 @@ ColumnasMovimiento linea(const QString& descripcion, double monto, const QDate& 
             {QStringLiteral("id_cc"), id_cc.trimmed().isEmpty() ? QVariant() : QVariant(a_entero(id_cc))}};
 }
 
-// A cheque of the account is written once: refused when a cheque movement of the account has
-// that number already; marked used in the account's cheque book.
-void tomar_cheque(Conexion& c, const QString& cuenta, const QString& numero)
-{
-    bool ok = false;
-    const qlonglong n = numero.trimmed().toLongLong(&ok);
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT nro_mov FROM enc_cxp WHERE banco = ? AND tipo_mov = 'CH' AND nro_mov = ?"), {cuenta, numero});
-    if (!rs.eof())
-        throw ErrorBD(QStringLiteral("Ya existe un cheque de número ") + (ok ? QString::number(n) : numero));
-    rs.cerrar();
-    marcar_cheque_usado(c, cuenta, numero);
-}
-
 }  // namespace
 
 QString condicion_filtro_trabajador(const QString& modalidad, int banco, QVariantList& valores)
@@ -374,18 +360,15 @@ QString validar_pago_lote(const std::vector<RenglonPago>& filas, const PagoLote&
 {
     if (filas.empty())
         return QStringLiteral("Debe visualizar un proceso.");
-    bool alguno = false, todos = true, de_resumen = true;
+    bool alguno = false, de_resumen = true;
     for (const RenglonPago& f : filas) {
         alguno = alguno || f.marcado;
-        todos = todos && f.marcado;
         de_resumen = de_resumen && f.id_row == 0;
     }
     if (!alguno)
         return QStringLiteral("Debe seleccionar al menos un trabajador");
     if (p.resumen && !de_resumen)
         return QStringLiteral("Debe visualizar un proceso.");
-    if (p.resumen && !todos)
-        return QStringLiteral("El pago en resumen paga toda la nómina: debe marcar todos los renglones");
     return {};
 }
 
@@ -410,10 +393,6 @@ int pagar_nomina_lote(Conexion& c, const SeleccionNomina& s, const std::vector<R
         MovimientoDinero m;
         m.clase = ClaseMovimiento::Egreso;
         m.multimonedas = true;
-        // a typed cheque number is the account's cheque; an empty box numbers the movement with
-        // the day, which is no cheque of the book
-        if (p.forma == QLatin1String("CH") && !p.numero.trimmed().isEmpty())
-            tomar_cheque(c, p.cuenta, numero);
         const QString comprobante = numero_comprobante_egreso(c, p.forma, p.cuenta);
         m.encabezado = {{QStringLiteral("banco"), p.cuenta},
                         {QStringLiteral("fecha"), fecha},
@@ -522,7 +501,6 @@ std::vector<int> pagar_secuencia_cheques(Conexion& c, const SeleccionNomina& s, 
                                             : rs.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("Apellido"));
             rs.cerrar();
             const QString nro = QStringLiteral("%1").arg(cheque, 8, 10, QLatin1Char('0'));
-            tomar_cheque(c, cuenta, nro);
             MovimientoDinero m;
             m.clase = ClaseMovimiento::Egreso;
             m.multimonedas = true;

@@ -255,10 +255,11 @@ void guardar_dato_adicional(Conexion& c, int id_trabajador, const QString& clave
     } else {
         columna = QStringLiteral("valor_4"), valor = fecha_o_nulo(fecha);
     }
-    // the date letter stands for every type other than 1 to 3
-    c.ejecutar(QStringLiteral("UPDATE trab_datos_adicionales SET %1 = ? WHERE Id_trabajador = ? AND id_adicional = ? AND %2")
-                   .arg(columna, tipo == 4 ? QStringLiteral("tipo NOT IN (1, 2, 3)") : QStringLiteral("tipo = %1").arg(tipo)),
-               {valor, id_trabajador, clave});
+    // the row of the letter's own type: a field of another type, which the list shows as a date,
+    // takes no value
+    c.ejecutar(QStringLiteral("UPDATE trab_datos_adicionales SET %1 = ? WHERE Id_trabajador = ? AND id_adicional = ? AND tipo = ?")
+                   .arg(columna),
+               {valor, id_trabajador, clave, tipo});
 }
 
 // ---- catalogues
@@ -306,7 +307,7 @@ int importar_tipos_empleado(Conexion& c, const QString& ruta, bool con_titulo, b
     try {
         for (const LineaImportacion& l : archivo.lineas) {
             l.exigir_campos(2);
-            const int codigo = int(l.entero(0, QStringLiteral("Código"), 1, std::numeric_limits<int>::max()));
+            const int codigo = int(l.entero(0, QStringLiteral("Código"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
             tipos.emplace_back(codigo, l.texto(1, QStringLiteral("Descripción"), lim));
         }
     } catch (const ErrorLinea& e) {

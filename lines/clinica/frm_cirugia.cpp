@@ -255,11 +255,11 @@ void FrmCirugia::llenar_sugerencias()
 
 void FrmCirugia::cargar_cirugia()
 {
+    // a load that fails leaves the form idle without a message
     std::optional<Cirugia> c;
     try {
         c = morvel::cargar_cirugia(traspaso_clinica().cirugia_id);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+    } catch (const ErrorBD&) {
     }
     if (c) {
         habilitar_datos(true);
@@ -295,7 +295,7 @@ void FrmCirugia::nueva_cirugia()
         return;
     }
     traspaso_clinica().cirugia_id = 0;
-    limpiar_formulario(this);
+    limpiar_datos();
     fijar_fecha({});
     llenar_sugerencias();
     cmbStatus->setCurrentText(QStringLiteral("PENDIENTE"));
@@ -394,9 +394,16 @@ void FrmCirugia::procesar_cirugia()
     cancelar_cirugia();
 }
 
+void FrmCirugia::limpiar_datos()
+{
+    const QString total = txtTotalBs->text();
+    limpiar_formulario(this);
+    txtTotalBs->setText(total);
+}
+
 void FrmCirugia::cancelar_cirugia()
 {
-    limpiar_formulario(this);
+    limpiar_datos();
     fijar_fecha({});
     habilitar_datos(false);
     alternar_botones_toolbar(Toolbar1, true);
@@ -424,8 +431,8 @@ void FrmCirugia::buscar_paciente()
         }
         if (codigo.isEmpty())
             return;
-        txtPac->setText(tipo.isEmpty() ? codigo : tipo + QLatin1Char(' ') + codigo);
-        completar_paciente();
+        txtPac->setText(codigo);
+        completar_paciente(tipo, codigo);
         cmbCirugia->setFocus();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -437,14 +444,21 @@ void FrmCirugia::completar_paciente()
     const QString texto = txtPac->text().trimmed();
     if (texto.isEmpty())
         return;
+    // A box already completed ("V 123") names no client code, so it keeps its value and the
+    // doctor chosen for the surgery.
+    completar_paciente(QString(), texto);
+}
+
+void FrmCirugia::completar_paciente(const QString& tipo, const QString& codigo)
+{
     try {
         Recordset rs;
-        // A patient is its type and number; a bare number is taken only when one client has it.
-        if (texto.size() > 2 && texto.at(1) == QLatin1Char(' '))
-            rs.abrir(QStringLiteral("SELECT tipo, codigo, razonsocial, cod_med FROM clientes WHERE tipo = ? AND codigo = ?"),
-                     {texto.left(1), texto.mid(2).trimmed()}, true);
+        // a bare number is taken only when one client has it
+        if (tipo.isEmpty())
+            rs.abrir(QStringLiteral("SELECT tipo, codigo, razonsocial, cod_med FROM clientes WHERE codigo = ?"), {codigo}, true);
         else
-            rs.abrir(QStringLiteral("SELECT tipo, codigo, razonsocial, cod_med FROM clientes WHERE codigo = ?"), {texto}, true);
+            rs.abrir(QStringLiteral("SELECT tipo, codigo, razonsocial, cod_med FROM clientes WHERE tipo = ? AND codigo = ?"),
+                     {tipo, codigo}, true);
         if (rs.cantidad_filas() != 1)
             return;
         txtPac->setText(rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo")));
@@ -651,8 +665,8 @@ bool FrmCirugia::eventFilter(QObject* o, QEvent* e)
         if (k == Qt::Key_F4 && o == txtPac) {
             const QString codigo = buscar_en_catalogo(24, txtPac->text());
             if (!traspaso().busqueda_valor2.isEmpty()) {
-                txtPac->setText(traspaso().busqueda_valor2 + QLatin1Char(' ') + codigo);
-                completar_paciente();
+                txtPac->setText(codigo);
+                completar_paciente(traspaso().busqueda_valor2, codigo);
             }
             return true;
         }
@@ -664,8 +678,8 @@ bool FrmCirugia::eventFilter(QObject* o, QEvent* e)
             contexto_menu().refrescar_al_volver = false;
             mostrar_formulario_por_nombre(o == txtPac ? QStringLiteral("FrmCli") : QStringLiteral("FrmPro"));
             if (o == txtPac && !t.busqueda_valor2.isEmpty()) {
-                txtPac->setText(t.busqueda_valor2 + QLatin1Char(' ') + t.busqueda_codigo);
-                completar_paciente();
+                txtPac->setText(t.busqueda_codigo);
+                completar_paciente(t.busqueda_valor2, t.busqueda_codigo);
             } else if (o == txtcodprov && !t.busqueda_codigo.isEmpty()) {
                 txtcodprov->setText(t.busqueda_codigo);
                 completar_proveedor();
@@ -709,6 +723,13 @@ bool FrmCirugia::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     } else if (e->type() == QEvent::KeyRelease) {
+        // a quote line without an article code keeps no description
+        if (o == fpReporte) {
+            const int fila = fpReporte->currentIndex().row();
+            if (fila >= 0 && fila < renglones_->filas() && renglones_->texto(1, fila + 1).isEmpty() &&
+                !renglones_->texto(2, fila + 1).isEmpty())
+                renglones_->escribir_texto(2, fila + 1, QString());
+        }
         if (auto* c = qobject_cast<QComboBox*>(o); c && (c == cmbCirugia || c == cmbLugar || c == cmbInstru))
             autocompletar_combo(c, static_cast<QKeyEvent*>(e)->key());
     }

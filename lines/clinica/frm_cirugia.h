@@ -70,7 +70,13 @@ public:
     void cancelar_cirugia();
     // Look-ups of the boxes.
     void buscar_paciente();
+    // Leaving the patient box: the client whose code is the box's text (one client only).
+    // Clears the form's controls (limpiar_formulario) but the quote total, which stays with its
+    // grid until the next fill.
+    void limpiar_datos();
     void completar_paciente();
+    // A patient chosen in a search or a form: the client of that type and code.
+    void completar_paciente(const QString& tipo, const QString& codigo);
     void buscar_medico();
     void buscar_proveedor();
     void completar_proveedor();

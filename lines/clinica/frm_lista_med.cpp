@@ -158,11 +158,11 @@ void FrmListaMed::cargar_documentos_medico()
 
 void FrmListaMed::cargar_articulos_medico()
 {
-    const int r = fpLista->currentRow();
-    if (r <= 0 || !fpLista->item(r, 0))
-        return;
+    // the active row, "(Nuevo)" (no doctor, no name) when none is chosen below it
+    const int r = qMax(0, fpLista->currentRow());
+    const auto celda = [this, r](int c) { return fpLista->item(r, c) ? fpLista->item(r, c)->text() : QString(); };
     try {
-        llenar_articulos_medico(*hoja_, fpLista->item(r, 0)->text().toInt(), fpLista->item(r, 1)->text());
+        llenar_articulos_medico(*hoja_, celda(0).toInt(), celda(1));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

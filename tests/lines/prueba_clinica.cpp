@@ -500,6 +500,11 @@ private slots:
         QCOMPARE(h.texto(2, 8), QStringLiteral("FV 2"));
         QCOMPARE(h.numero(7, 8), 116.0);
         QCOMPARE(h.numero(7, 9), 58.0);
+        // "(Nuevo)" names no doctor: the heading alone
+        f.fpLista->setCurrentCell(0, 0);
+        f.cmdArt->click();
+        QCOMPARE(h.filas(), 5);
+        QVERIFY(h.texto(1, 4).startsWith(QStringLiteral("Información General")));
     }
 
     // The taxpayer lookup against the local server: found (RIF digits and name, "&" restored),
@@ -605,9 +610,18 @@ private slots:
         f.txtPac->setText(QStringLiteral("11111111"));
         f.completar_paciente();  // two clients share the number: not taken by number alone
         QVERIFY(f.txtdesPac->text().isEmpty());
-        f.txtPac->setText(QStringLiteral("V 11111111"));
-        f.completar_paciente();
+        // chosen in the search with its type: the patient and her treating doctor
+        conexion().ejecutar(QStringLiteral("UPDATE clientes SET cod_med = 1 WHERE tipo = 'V' AND codigo = '11111111'"));
+        f.completar_paciente(QStringLiteral("V"), QStringLiteral("11111111"));
+        QCOMPARE(f.txtPac->text(), QStringLiteral("V 11111111"));
         QCOMPARE(f.txtdesPac->text(), QStringLiteral("Ana Rojas"));
+        QCOMPARE(f.txtMedId->text(), QStringLiteral("1"));
+        QCOMPARE(f.txtMedDes->text(), QStringLiteral("Dra. Rosa Pérez"));
+        // leaving the completed box again names no client code: the doctor typed since stays
+        f.txtMedId->setText(QStringLiteral("7"));
+        f.completar_paciente();
+        QCOMPARE(f.txtPac->text(), QStringLiteral("V 11111111"));
+        QCOMPARE(f.txtMedId->text(), QStringLiteral("7"));
         f.cmbCirugia->setCurrentText(QStringLiteral("Apendicectomía"));
         f.cmbLugar->setCurrentText(QStringLiteral("Quirófano 2"));
         f.txtMedId->setText(QStringLiteral("1"));
@@ -652,6 +666,14 @@ private slots:
         QCOMPARE(g.txtTotalBs->text(), formatear_numero(282, empresa().formato_numero));
         QCOMPARE(g.txtFactura->text(), QStringLiteral("N/A"));
         QVERIFY(!g.txtPresupuesto->isEnabled());
+
+        // a key released on a quote line without an article code empties its description
+        Hoja& lineas = g.fpReporte->hoja();
+        lineas.escribir_texto(1, 2, QString());
+        g.fpReporte->setCurrentIndex(g.fpReporte->model()->index(1, 0));
+        QTest::keyRelease(g.fpReporte, Qt::Key_Shift);
+        QVERIFY(lineas.texto(2, 2).isEmpty());
+        QCOMPARE(lineas.texto(2, 1), QStringLiteral("Cirugía menor"));
 
         // F2 on a quote line attaches a note to its description
         g.fpReporte->setCurrentIndex(g.fpReporte->model()->index(0, 0));
@@ -778,6 +800,10 @@ private slots:
         guion().verificar();
         QCOMPARE(valor(QStringLiteral("SELECT cir_status FROM cirugia")).toString(), QStringLiteral("REALIZADA"));
         QCOMPARE(leer_hora_cirugia(valor(QStringLiteral("SELECT cir_hora2 FROM cirugia")).toString().right(8).trimmed()), QTime(10, 30));
+        // the form is cleared; the quote's total stays with its lines
+        QVERIFY(h.txtPac->text().isEmpty());
+        QCOMPARE(h.txtTotalBs->text(), formatear_numero(282, empresa().formato_numero));
+        QCOMPARE(h.fpReporte->model()->rowCount(), 2);
     }
 
     // The detail's warehouse and cost-centre cells: lists of the branch's sales warehouses and of

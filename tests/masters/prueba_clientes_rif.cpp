@@ -125,11 +125,15 @@ private slots:
         QVERIFY(r && !r->existe);
         QCOMPARE(r->nombre, QStringLiteral("NO EXISTE EL CONTRIBUYENTE SOLICITADO"));
 
-        pagina = "<html><body>Servicio en mantenimiento</body></html>";
-        responder_captcha("x");
-        r = consultar_rif(*servicio, "J", "999", false, error);
-        QVERIFY(!r);
-        QVERIFY(!error.isEmpty());
+        // the answer is read after the key: without it the page is not understood, whatever it says
+        for (const QByteArray& sin_clave : {QByteArray("<html><body>Servicio en mantenimiento</body></html>"),
+                                            QByteArray("<html><body><b>NO EXISTE EL CONTRIBUYENTE SOLICITADO</b></body></html>")}) {
+            pagina = sin_clave;
+            responder_captcha("x");
+            r = consultar_rif(*servicio, "J", "999", false, error);
+            QVERIFY(!r);
+            QCOMPARE(error, kRespuestaRifIncompleta);
+        }
 
         // A cancelled dialog, or a code of blanks accepted: nothing is sent.
         for (const QString& codigo : {QString(), QStringLiteral("   ")}) {

@@ -501,23 +501,15 @@ private slots:
         std::vector<RenglonPago> filas = marcadas(listar_resumen_nomina(c, corrida()));
         PagoLote p = pago(QStringLiteral("DP"), QStringLiteral("B1"));
         p.resumen = true;
-        // every row must be checked: an unchecked account is not paid apart from the run
-        filas[2].marcado = false;
-        QVERIFY(!validar_pago_lote(filas, p).isEmpty());
-        bool rechazado = false;
-        try {
-            pagar_nomina_lote(c, corrida(), filas, p);
-        } catch (const ErrorBD&) {
-            rechazado = true;
-        }
-        QVERIFY(rechazado);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
         // detail rows are not paid as a summary
         QVERIFY(!validar_pago_lote(marcadas(listar_detalle_nomina(c, corrida())), p).isEmpty());
 
-        filas[2].marcado = true;
+        // the checks choose the payment lines; the run is marked whatever they are
+        filas[2].marcado = false;
+        QVERIFY(validar_pago_lote(filas, p).isEmpty());
         const int id = pagar_nomina_lote(c, corrida(), filas, p);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ? AND id_trab = 0"), {id}), 3);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ? AND id_trab = 0"), {id}), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {id}), 2);
         // every unpaid line of the three workers, contributions and quantities too; not Dan's
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_mov = ?"), {id}), 12);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_mov = 999")), 1);
@@ -579,20 +571,15 @@ private slots:
         }
         QVERIFY(ya_pagados);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 3);
-        // a cheque number is never written twice (the lines open again): the whole sequence is refused
+        // the lines open again: the numbers are the sequence's, whatever cheques the account wrote
         sql(QStringLiteral("UPDATE trab_nomina SET fecha_pago = NULL"));
-        bool rechazado = false;
-        try {
-            pagar_secuencia_cheques(c, corrida(), filas, QStringLiteral("B1"), kPago, 118);
-        } catch (const ErrorBD& e) {
-            rechazado = e.mensaje().contains(QStringLiteral("120"));
-        }
-        QVERIFY(rechazado);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 3);
+        const std::vector<int> otra = pagar_secuencia_cheques(c, corrida(), filas, QStringLiteral("B1"), kPago, 118);
+        QCOMPARE(otra.size(), std::size_t(3));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'CH' AND nro_mov = '00000120'")), 2);
 
         // a listed worker whose employee type is no longer the run's gets his cheque, and his
         // run lines stay unpaid
-        sql(QStringLiteral("UPDATE trab_nomina SET id_mov = NULL"));
+        sql(QStringLiteral("UPDATE trab_nomina SET id_mov = NULL, fecha_pago = NULL"));
         sql(QStringLiteral("UPDATE trabajador SET tipotrabajador = 2 WHERE Id_trabajador = 3"));
         const std::vector<int> otros = pagar_secuencia_cheques(c, corrida(), filas, QStringLiteral("B1"), kPago, 200);
         sql(QStringLiteral("UPDATE trabajador SET tipotrabajador = 1 WHERE Id_trabajador = 3"));
@@ -603,7 +590,7 @@ private slots:
     }
 
     // A cheque payment without a number takes the day as its number, again on the same day; a
-    // typed cheque number of the account is taken once.
+    // typed number is written as typed, also a second time.
     void cheques_del_lote_sin_numero()
     {
         Conexion& c = conexion();
@@ -621,16 +608,16 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'CH' AND nro_mov = '21032024' AND id_mov IN (?, ?)"),
                         {a, b}),
                  2);
+        sql(QStringLiteral("INSERT INTO cb_nro_cheques (id_cb, numero, usado) VALUES ('B1', 55, 0)"));
         p.numero = QStringLiteral("55");
         pagar_nomina_lote(c, corrida(), de(QStringLiteral("1")), p);
-        bool rechazado = false;
-        try {
-            pagar_nomina_lote(c, corrida(), de(QStringLiteral("1")), p);
-        } catch (const ErrorBD& e) {
-            rechazado = e.mensaje().contains(QStringLiteral("55"));
-        }
-        QVERIFY(rechazado);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'CH'")), 3);
+        // the account's cheque book is not this payment's
+        QCOMPARE(contar(QStringLiteral("SELECT usado FROM cb_nro_cheques WHERE id_cb = 'B1' AND numero = 55")), 0);
+        sql(QStringLiteral("UPDATE trab_nomina SET id_mov = NULL, fecha_pago = NULL WHERE id_trabajador = 1"));
+        pagar_nomina_lote(c, corrida(), de(QStringLiteral("1")), p);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'CH' AND nro_mov = '55'")), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'CH'")), 4);
+        sql(QStringLiteral("DELETE FROM cb_nro_cheques"));
     }
 
     void pago_individual_con_su_comprobante()
@@ -892,7 +879,17 @@ private slots:
         permitir(QStringLiteral("02.005.001"));
         guion().esperar_mensaje(QStringLiteral("Debe Seleccionar una forma de pago"));
         f->procesar();
-        f->cmbFp->setCurrentText(QStringLiteral("DP"));
+        // "Secuencia" follows the user's choice of the payment form
+        const auto elegir_forma = [f](const QString& forma) {
+            const int i = f->cmbFp->findText(forma);
+            f->cmbFp->setCurrentIndex(i);
+            emit f->cmbFp->activated(i);
+        };
+        QVERIFY(!f->cmdSec->isEnabled());
+        elegir_forma(QStringLiteral("DP"));
+        QVERIFY(!f->cmdSec->isEnabled());
+        elegir_forma(QStringLiteral("CH"));
+        QVERIFY(f->cmdSec->isEnabled());
         f->cmbidcb->setCurrentIndex(f->cmbidcb->findText(QStringLiteral("Banco Uno"), Qt::MatchStartsWith));
         QVERIFY(f->cmbidcb->currentIndex() >= 0);
         f->dtpFecha->setDate(QDate::currentDate());
@@ -903,13 +900,57 @@ private slots:
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Generar IGTF al movimiento?"))
             .esperar_mensaje(QStringLiteral("Proceso Completado"));
         f->procesar();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE beneficiario = 'NOMINA' AND tipo_mov = 'DP'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE beneficiario = 'NOMINA' AND tipo_mov = 'CH'")), 1);
+        // the program's own clearing of the payment form leaves "Secuencia" as it was
+        QCOMPARE(f->cmbFp->currentIndex(), -1);
+        QVERIFY(f->cmdSec->isEnabled());
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF'")), 1);
         QCOMPARE(sin_pagar(), 1);  // Dan, of another modality
         QCOMPARE(f->Lista->topLevelItemCount(), 0);
         QCOMPARE(f->cmbProCan->count(), 1);  // Dan's line keeps the period pending
         QCOMPARE(f->cmbProCan->currentIndex(), -1);
         QCOMPARE(f->DTPDesde->date(), kDesde);  // the paid period's dates stay
+        delete f;
+    }
+
+    // "Secuencia" pays the run of the last "Ver", whatever is chosen since; summary rows and a
+    // cancelled number box stop it with their messages.
+    void secuencia_desde_el_formulario()
+    {
+        permitir(QStringLiteral("02.005.001"));
+        auto* f = qobject_cast<FrmPagoNomina*>(formulario(QStringLiteral("FrmPagoNomina")));
+        QVERIFY(f);
+        f->cmbProceso->setCurrentIndex(f->cmbProceso->findText(QStringLiteral("Quincenal")));
+        f->cmbProCan->setCurrentIndex(0);
+        f->ChkTodos->setChecked(true);
+        f->cmbidcb->setCurrentIndex(f->cmbidcb->findText(QStringLiteral("Banco Uno"), Qt::MatchStartsWith));
+        f->dtpFecha->setDate(kPago);
+        // summary rows name no worker: no cheque to write
+        f->ChkResumen->setChecked(true);
+        f->ver();
+        QVERIFY(f->Lista->topLevelItemCount() > 0);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos un trabajador"));
+        f->secuencia();
+        f->ChkResumen->setChecked(false);
+        f->ver();
+        QCOMPARE(f->Lista->topLevelItemCount(), 8);
+        // choices changed after "Ver" do not change the run paid
+        f->DTPDesde->setDate(kDesde.addDays(1));
+        f->cmbNomina->setCurrentIndex(f->cmbNomina->count() - 1);
+        guion()
+            .responder_entrada(std::nullopt, QStringLiteral("Especifique el nro de cheque inicial"))
+            .esperar_mensaje(QStringLiteral("El número de cheque inicial no es un número entero"));
+        f->secuencia();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
+        guion()
+            .responder_entrada(QStringLiteral("300"), QStringLiteral("Especifique el nro de cheque inicial"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("desde 300 hasta 303"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f->secuencia();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'CH'")), 4);
+        QCOMPARE(sin_pagar(), 0);
+        QCOMPARE(texto(QStringLiteral("SELECT MIN(descripcion) FROM ren_cxp WHERE descripcion LIKE 'Luz Bea/SUELDO%'")),
+                 QStringLiteral("Luz Bea/SUELDO/ Desde01/03/2024 Hasta 15/03/2024"));
         delete f;
     }
 };

@@ -167,6 +167,13 @@ private slots:
         }
         // the other worker's values are untouched
         QVERIFY(valor(QStringLiteral("SELECT valor_4 FROM trab_datos_adicionales WHERE Id_trabajador = 2 AND id_adicional = 'AVENCE'")).isNull());
+        // a field of a type the dialog does not make is listed as a date and takes no value
+        sql(QStringLiteral("UPDATE trab_datos_adicionales SET tipo = 5 WHERE Id_trabajador = 2 AND id_adicional = 'AVENCE'"));
+        for (const DatoAdicional& x : listar_datos_adicionales(c, 2))
+            if (x.clave == QLatin1String("AVENCE"))
+                QCOMPARE(x.letra, QStringLiteral("F"));
+        guardar_dato_adicional(c, 2, QStringLiteral("AVENCE"), QStringLiteral("F"), QString(), QDate(2027, 1, 31));
+        QVERIFY(valor(QStringLiteral("SELECT valor_4 FROM trab_datos_adicionales WHERE Id_trabajador = 2 AND id_adicional = 'AVENCE'")).isNull());
     }
 
     // "Eliminar" of the additional fields' dialog has no action: no box, and the field stays
@@ -323,11 +330,19 @@ private slots:
         QVERIFY(f->txtCodigo->text().isEmpty());  // emptied and locked after the save
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trabajador WHERE Cedula = 'V-9' AND comision = 0")), 1);
 
-        // another form hands a worker over by its id
+        // "Eliminar" on the empty form still asks, and then deletes no worker
+        const int auditoria = contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó%'"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar al Trabajador?"));
+        f->accion_barra(4);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trabajador WHERE Cedula = 'V-9'")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó%'")), auditoria + 1);
+
+        // another form hands a worker over by its id; the focus ends in the name box
         traspaso().trabajador_id = contar(QStringLiteral("SELECT Id_trabajador FROM trabajador WHERE Cedula = 'V-9'"));
         f->activar();
         QCOMPARE(traspaso().trabajador_id, 0);
         QCOMPARE(f->txtNombre->text(), QStringLiteral("Rosa"));
+        QCOMPARE(f->focusWidget(), f->txtNombre);
         QCOMPARE(f->cmbCargo->currentText(), QStringLiteral("Vendedor"));
         QVERIFY(f->lblFechaTrab->text().startsWith(QStringLiteral("Años ")));
         // an unknown identity number leaves the form as it is
@@ -395,13 +410,16 @@ private slots:
         QTest::addColumn<QByteArray>("contenido");
         QTest::addColumn<bool>("titulo");
         QTest::addColumn<bool>("correcto");
-        QTest::newRow("buenas") << QByteArray("Codigo;Nombre\r\n2;OBREROS;x\r\n40;PASANTES\r\n") << true << true;
-        QTest::newRow("título tomado como datos") << QByteArray("Codigo;Nombre\r\n2;OBREROS\r\n") << false << false;
-        QTest::newRow("línea vacía") << QByteArray("2;OBREROS\r\n\r\n40;PASANTES\r\n") << false << false;
-        QTest::newRow("un solo campo") << QByteArray("2;OBREROS\r\n40\r\n") << false << false;
+        QTest::addColumn<int>("codigo_nuevo");  // the code the file adds
+        QTest::newRow("buenas") << QByteArray("Codigo;Nombre\r\n2;OBREROS;x\r\n40;PASANTES\r\n") << true << true << 40;
+        QTest::newRow("código cero") << QByteArray("2;OBREROS\r\n0;GENERAL\r\n") << false << true << 0;
+        QTest::newRow("código negativo") << QByteArray("2;OBREROS\r\n-5;GENERAL\r\n") << false << true << -5;
+        QTest::newRow("título tomado como datos") << QByteArray("Codigo;Nombre\r\n2;OBREROS\r\n") << false << false << 0;
+        QTest::newRow("línea vacía") << QByteArray("2;OBREROS\r\n\r\n40;PASANTES\r\n") << false << false << 0;
+        QTest::newRow("un solo campo") << QByteArray("2;OBREROS\r\n40\r\n") << false << false << 0;
     }
-    // The employee type's cost centre reads "type / centre" on both back ends, and clicking a
-    // type chooses its centre in the combo.
+    // The employee type's cost centre reads "type / centre" on MariaDB and "type/centre" on
+    // SQLite, and clicking a type chooses its centre in the combo; a save leaves no centre chosen.
     void tipo_de_empleado_con_su_centro_de_costo()
     {
         sql(QStringLiteral("INSERT INTO tipo_centro_costo (tcc_id, descripcion) VALUES (70, 'Operaciones')"));
@@ -411,7 +429,8 @@ private slots:
             Frm_tipo_empleado f;
             int elegido = -1;
             for (int i = 1; i < f.cmbCosto->count(); ++i)
-                if (valor_visible_combo(f.cmbCosto->itemText(i)).trimmed() == QLatin1String("Operaciones / Planta Norte"))
+                if (valor_visible_combo(f.cmbCosto->itemText(i)).trimmed() ==
+                    (conexion().es_mysql() ? QLatin1String("Operaciones / Planta Norte") : QLatin1String("Operaciones/Planta Norte")))
                     elegido = i;
             QVERIFY(elegido > 0);
             QCOMPARE(f.cmbCosto->currentIndex(), 0);
@@ -423,6 +442,9 @@ private slots:
             QCOMPARE(tipo->text(3), QStringLiteral("71"));
             f.elegir(tipo);
             QCOMPARE(f.cmbCosto->currentIndex(), elegido);
+            f.guardar();
+            QCOMPARE(contar(QStringLiteral("SELECT id_cc FROM trab_tipo_empleado WHERE id_tipo_e = 3")), 71);
+            QCOMPARE(f.cmbCosto->currentIndex(), -1);
         }
         sql(QStringLiteral("UPDATE trab_tipo_empleado SET id_cc = 0 WHERE id_tipo_e = 3"));
         sql(QStringLiteral("DELETE FROM centro_costo WHERE cc_id = 71"));
@@ -433,6 +455,7 @@ private slots:
         QFETCH(QByteArray, contenido);
         QFETCH(bool, titulo);
         QFETCH(bool, correcto);
+        QFETCH(int, codigo_nuevo);
         Conexion& c = conexion();
         sql(QStringLiteral("UPDATE trab_tipo_empleado SET variable = -1, id_cc = 3 WHERE id_tipo_e = 2"));
         const int antes = contar(QStringLiteral("SELECT COUNT(*) FROM trab_tipo_empleado"));
@@ -455,7 +478,8 @@ private slots:
             QCOMPARE(contar(QStringLiteral("SELECT variable + id_cc FROM trab_tipo_empleado WHERE id_tipo_e = 2")), 0);
             QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_tipo_empleado")), antes + 1);
             QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), auditoria + 2);
-            sql(QStringLiteral("DELETE FROM trab_tipo_empleado WHERE id_tipo_e = 40"));
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_tipo_empleado WHERE id_tipo_e = ?"), {codigo_nuevo}), 1);
+            sql(QStringLiteral("DELETE FROM trab_tipo_empleado WHERE id_tipo_e = ?"), {codigo_nuevo});
             sql(QStringLiteral("UPDATE trab_tipo_empleado SET descripcion = 'OPERATIVO' WHERE id_tipo_e = 2"));
         } else {
             // nothing of the file stays, not even its audit rows
