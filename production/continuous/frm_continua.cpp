@@ -567,14 +567,18 @@ bool FrmProdDiaAdic::eventFilter(QObject* o, QEvent* e) {
 }
 
 void FrmProdDiaAdic::articulo_componente(int f) {
-    const QString tecleado = fpDetalles->item(f, CCodigo)->text().trimmed();
+    const QString celda = fpDetalles->item(f, CCodigo)->text();
+    const QString tecleado = celda.trimmed();
     if (tecleado.isEmpty()) return;
+    const bool con_descripcion = fpDetalles->item(f, CDescripcion) && !fpDetalles->item(f, CDescripcion)->text().isEmpty();
     try {
         const QString codigo = articulo_tecleado_produccion(tecleado);
         if (codigo.isEmpty()) return;
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT codigo, descripcion, cod_alm FROM articulos WHERE codigo = ?"), {codigo});
         if (rs.eof()) return;
+        // A row that already holds the article it names, with its description, stays as it is.
+        if (rs.texto(QStringLiteral("codigo")) == celda && con_descripcion) return;
         llenando_ = true;
         fpDetalles->item(f, CCodigo)->setText(rs.texto(QStringLiteral("codigo")));
         fpDetalles->item(f, CDescripcion)->setText(rs.texto(QStringLiteral("descripcion")));

@@ -125,6 +125,7 @@ FrmAjusCostoProd::FrmAjusCostoProd(QWidget* padre) : QWidget(padre) {
     connect(cmdReimp, &QPushButton::clicked, this, [] { mostrar_formulario_por_nombre(QStringLiteral("FrmGiF")); });
     connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_detalle(fila); });
     aplicar_estilo_formulario(this);
+    agregar_encabezado_empresa(this);  // the company's RIF and name, kept in place as the window is resized
 }
 
 FiltroAjusteCosto FrmAjusCostoProd::filtro_controles() const {

@@ -73,8 +73,6 @@ QString texto(const QTableWidget* g, int f, int c) {
     return it ? it->text() : QString();
 }
 
-QString plano(double v) { return QString::number(v, 'f', 2); }
-
 QLineEdit* caja(QWidget* padre, const char* nombre) {
     auto* l = new QLineEdit(padre);
     l->setObjectName(QString::fromLatin1(nombre));
@@ -255,12 +253,12 @@ void FrmProdPor::mostrar() {
         fpDetalles->item(i, Codigo)->setText(r.codigo);
         fpDetalles->item(i, Descripcion)->setText(r.descripcion);
         fpDetalles->item(i, Ubicacion)->setText(buscar_descripcion_almacen(r.almacen));
-        fpDetalles->item(i, Cantidad)->setText(plano(r.cantidad));
+        fpDetalles->item(i, Cantidad)->setText(numero_editable(r.cantidad));
         fpDetalles->item(i, IdAlm)->setText(QString::number(r.almacen));
         fpDetalles->item(i, IdMov)->setText(QString::number(r.mid_id));
         fpDetalles->item(i, IdEnc)->setText(QString::number(r.mi_id));
         fpDetalles->item(i, Costo)->setText(numero_editable(r.costo));
-        fpDetalles->item(i, Kg)->setText(plano(r.kg));
+        fpDetalles->item(i, Kg)->setText(numero_editable(r.kg));
     }
     llenando_ = false;
     calcular_totales();
@@ -355,9 +353,9 @@ void FrmProdPor::articulo_renglon(int fila) {
             fpDetalles->item(fila, Ubicacion)->setText(buscar_descripcion_almacen(r.almacen));
             fpDetalles->item(fila, IdAlm)->setText(QString::number(r.almacen));
             fpDetalles->item(fila, Costo)->setText(numero_editable(r.costo));
-            fpDetalles->item(fila, Kg)->setText(plano(r.kg));
+            fpDetalles->item(fila, Kg)->setText(numero_editable(r.kg));
             // without kilograms the row takes the stock held, in both measures
-            if (sin_kg) fpDetalles->item(fila, Cantidad)->setText(plano(r.cantidad));
+            if (sin_kg) fpDetalles->item(fila, Cantidad)->setText(numero_editable(r.cantidad));
         }
         llenando_ = false;
     } catch (const ErrorBD& e) {
@@ -466,9 +464,9 @@ FrmDerivados::FrmDerivados(std::vector<DerivadoPor>& derivados, const QString& c
         const int f = fpDetalles->rowCount();
         fpDetalles->insertRow(f);
         const QString valores[10] = {d.rd_codigo, d.rd_descripcion, d.rd_almacen > 0 ? buscar_descripcion_almacen(d.rd_almacen) : QString(),
-                                     plano(d.rd_porcentaje), plano(d.rd_cantidad), QString::number(d.rd_almacen),
+                                     numero_editable(d.rd_porcentaje), numero_editable(d.rd_cantidad), QString::number(d.rd_almacen),
                                      QString::number(d.rd_renglon), QString::number(d.rd_mov), QStringLiteral("0"),
-                                     plano(d.rd_producido)};
+                                     numero_editable(d.rd_producido)};
         for (int c = 0; c < 10; ++c) fpDetalles->setItem(f, c, new QTableWidgetItem(valores[c]));
     }
     // The destination: one of the warehouses of the user's branch that have a location for sale.

@@ -176,6 +176,10 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmCotizar::guardar_formula_articulo);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(GridVentas, &QTableWidget::cellChanged, this, &FrmCotizar::renglon_cambiado);
+    // Leaving a line's quantity, whether it was changed or not, checks its stock and its price.
+    connect(GridVentas, &QTableWidget::currentCellChanged, this, [this](int, int, int fila_antes, int columna_antes) {
+        if (columna_antes == Cantidad) cantidad_dejada(fila_antes);
+    });
     // Leaving the code of a line without code brings the cursor back to it.
     retener_celda_codigo(GridVentas, Codigo);
     try {
@@ -388,23 +392,29 @@ void FrmCotizar::renglon_cambiado(int fila, int columna) {
         llenando_ = false;
         calcular_costo_total();
     } else if (columna == Cantidad || columna == Costo || columna == Dcto) {
-        // A new line takes the price of the article's quantity range, when one covers the quantity.
-        const QString codigo = texto_celda(GridVentas, fila, Codigo).trimmed();
-        if (columna == Cantidad && traspaso().valida_inventario != 0) verificar_existencia(fila);
-        if (columna == Cantidad && !codigo.isEmpty() && numero_celda(GridVentas, fila, IdRenglon) == 0) {
-            try {
-                const double precio = buscar_precio_por_cantidad(codigo, numero_celda(GridVentas, fila, Cantidad),
-                                                                 numero_celda(GridVentas, fila, Costo));
-                llenando_ = true;
-                GridVentas->item(fila, Costo)->setText(QString::number(precio, 'f', 2));
-                llenando_ = false;
-            } catch (const ErrorBD& e) {
-                llenando_ = false;
-                mostrar_advertencia(QString(), e.mensaje());
-            }
-        }
         calcular_costo_total();
     }
+}
+
+void FrmCotizar::cantidad_dejada(int fila) {
+    if (fila < 0 || fila >= GridVentas->rowCount() || !GridVentas->item(fila, Cantidad)) return;
+    // The stock of the line's article, then, on a new line, the price of the article's quantity
+    // range when one covers the quantity.
+    const QString codigo = texto_celda(GridVentas, fila, Codigo).trimmed();
+    if (traspaso().valida_inventario != 0) verificar_existencia(fila);
+    if (!codigo.isEmpty() && numero_celda(GridVentas, fila, IdRenglon) == 0) {
+        try {
+            const double precio =
+                buscar_precio_por_cantidad(codigo, numero_celda(GridVentas, fila, Cantidad), numero_celda(GridVentas, fila, Costo));
+            llenando_ = true;
+            GridVentas->item(fila, Costo)->setText(QString::number(precio, 'f', 2));
+            llenando_ = false;
+        } catch (const ErrorBD& e) {
+            llenando_ = false;
+            mostrar_advertencia(QString(), e.mensaje());
+        }
+    }
+    calcular_costo_total();
 }
 
 namespace {

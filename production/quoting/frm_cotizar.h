@@ -48,6 +48,9 @@ public slots:
     // Leaving the quantity with stock validation on: a warning when the warehouse's stock of the
     // article (not a service) is below it.
     void verificar_existencia(int fila);
+    // Leaving a line's quantity, changed or not: the stock warning (stock validation on), then a
+    // new line's price from the article's quantity range; the total follows.
+    void cantidad_dejada(int fila);
     // F1: the line's lot, expiry and alert through the article details window.
     void detalles_renglon(int fila);
     // F9: the stock of the line's article.

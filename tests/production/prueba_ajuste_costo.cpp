@@ -8,12 +8,14 @@
 #include <cmath>
 #include <cstring>
 #include <QDateEdit>
+#include <QLabel>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/db/recordset.h"
@@ -830,6 +832,10 @@ private slots:
                                            "VALUES ('01.007', 'V', '1', 0, -1, -1, 0)"));
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
         FrmAjusCostoProd f;
+        // the company's header label, as on every report window
+        const auto* cabecera = f.findChild<QLabel*>(QStringLiteral("lblDinamic"));
+        QVERIFY(cabecera);
+        QCOMPARE(cabecera->text(), empresa().empresa_rif.trimmed() + QLatin1Char(' ') + empresa().empresa_razon_social.trimmed());
         f.DTPDesde->setDate(kDia.addDays(-1));
         f.DTPHasta->setDate(kDia);
         f.chkTodos->setChecked(true);

@@ -292,6 +292,16 @@ private slots:
         QCOMPARE(g->item(1, 1)->text(), QString());
         escribir_en_celda(*g, 1, 0, QStringLiteral("SAL"));
         QCOMPARE(g->item(1, 1)->text(), QStringLiteral("Sal"));
+        QCOMPARE(g->item(1, 4)->text().toInt(), x.b);
+        // Enter again on the code the row already holds, with its description: the row stays as
+        // the user left it (its warehouse and description are not taken from the article again).
+        g->item(1, 1)->setText(QStringLiteral("Sal marina"));
+        g->item(1, 2)->setText(QStringLiteral("Planta"));
+        QCOMPARE(g->item(1, 4)->text().toInt(), x.a);
+        escribir_en_celda(*g, 1, 0, QStringLiteral("SAL"));
+        QCOMPARE(g->item(1, 1)->text(), QStringLiteral("Sal marina"));
+        QCOMPARE(g->item(1, 2)->text(), QStringLiteral("Planta"));
+        QCOMPARE(g->item(1, 4)->text().toInt(), x.a);
         delete f;
 
         // The stored record opened again saves as loaded, its line corrected in place.

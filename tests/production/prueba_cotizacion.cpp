@@ -41,6 +41,13 @@ void entrar_codigo(QTableWidget* g, int fila, const QString& codigo) {
     QTest::keyClick(g, Qt::Key_Return);
 }
 
+// The user types a quantity into column 5 of a line and leaves the cell for the price.
+void dejar_cantidad(QTableWidget* g, int fila, const QString& cantidad) {
+    g->setCurrentCell(fila, 4);
+    g->item(fila, 4)->setText(cantidad);
+    g->setCurrentCell(fila, 5);
+}
+
 }  // namespace
 
 class PruebaFormulaCotizacion : public QObject {
@@ -137,9 +144,14 @@ private slots:
         QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("35,00"));
         // From 5 units the board's price range applies to the new line.
         conexion().ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('TAB', 5, 10, 4)"));
-        f->GridVentas->item(1, 4)->setText(QStringLiteral("5"));
+        dejar_cantidad(f->GridVentas, 1, QStringLiteral("5"));
         QCOMPARE(f->GridVentas->item(1, 5)->text(), QStringLiteral("4.00"));
         QCOMPARE(f->txtSubtotalI->text(), QStringLiteral("40,00"));
+        // The quantity left again, unchanged, takes the range's price once more.
+        f->GridVentas->item(1, 5)->setText(QStringLiteral("6"));
+        f->GridVentas->setCurrentCell(1, 4);
+        f->GridVentas->setCurrentCell(1, 5);
+        QCOMPARE(f->GridVentas->item(1, 5)->text(), QStringLiteral("4.00"));
         f->GridVentas->item(1, 4)->setText(QStringLiteral("3"));
         f->GridVentas->item(1, 5)->setText(QStringLiteral("5"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
@@ -227,11 +239,18 @@ private slots:
         QCOMPARE(g->item(0, 2)->text(), QStringLiteral("Tienda"));
         QCOMPARE(traspaso().almacen_actual, tienda);
         QVERIFY(g->item(0, 13)->text().toInt() > 0);
-        // Stock check on the quantity: a warning only above the 3 in stock; the quantity stays.
-        g->item(0, 4)->setText(QStringLiteral("3"));
+        // Stock check as the quantity is left: a warning only above the 3 in stock; the quantity
+        // stays. Leaving it again, unchanged, warns again.
+        dejar_cantidad(g, 0, QStringLiteral("3"));
         guion().esperar_mensaje(QStringLiteral("la cantidad seleccionada (5,00)\n excede la que hay en el almacén existencia (3,00)"));
-        g->item(0, 4)->setText(QStringLiteral("5"));
+        dejar_cantidad(g, 0, QStringLiteral("5"));
         QCOMPARE(g->item(0, 4)->text(), QStringLiteral("5"));
+        QCOMPARE(g->currentColumn(), 8);
+        guion().verificar();
+        guion().esperar_mensaje(QStringLiteral("la cantidad seleccionada (5,00)"));
+        g->setCurrentCell(0, 4);
+        g->setCurrentCell(0, 1);
+        guion().verificar();
         QCOMPARE(g->currentColumn(), 8);
         // F1: lot, expiry and alert of the line; F9: the article's stock window.
         registrar_formularios_maestros();

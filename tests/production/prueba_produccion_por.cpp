@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "core/db/conexion.h"
+#include "core/numeros.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/traspaso_produccion.h"
@@ -235,6 +236,64 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_por(q));
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_op = ?"), {nro}), 3);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, b.cruda), 200.0);
+    }
+
+    // A saved production opened in the form and saved again keeps its stored figures whole:
+    // the raw material's quantity and kilograms, and its derived products' kilograms and units
+    // after their dialog's "Guardar"; a new row's kilograms proposed from the stock read back as
+    // the stock.
+    void guardada_conserva_sus_cifras() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, -1)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Corte')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Deshuese', 2)"));
+        ProduccionPor p = nueva(b, 12.345);
+        p.renglones[0].cantidad = 7.125;
+        p.renglones[0].costo = 2;
+        p.derivados[0].rd_producido = 6.375;
+        const int nro = guardar_produccion_por(p);
+        const auto linea = [nro](int signo, const QString& art, const QString& col) {
+            return valor_prod(QStringLiteral("SELECT d.%1 FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                             "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                             "WHERE e.mi_tipo_mov = ? AND e.mi_nro_op = ? AND d.mid_cod_art = ?")
+                                  .arg(col),
+                              {signo, nro, art})
+                .toDouble();
+        };
+        QCOMPARE(linea(-1, QStringLiteral("RES"), QStringLiteral("mid_cantidad")), 12.345);
+
+        traspaso_produccion().produccion_orden_numero = nro;
+        auto* f = new FrmProdPor;
+        f->show();
+        guion().responder_modal(
+            [](QDialog& d) {
+                static_cast<FrmDerivados&>(d).cmdAdd->click();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmDerivados"));
+        f->ver_derivados(0);
+        guion().verificar();
+        f->cmbDpto->setCurrentIndex(1);
+        f->cmbClas->setCurrentIndex(1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        f->cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(linea(-1, QStringLiteral("RES"), QStringLiteral("mid_cantidad")), 12.345);
+        QCOMPARE(linea(-1, QStringLiteral("RES"), QStringLiteral("mid_producido")), 7.125);
+        QCOMPARE(linea(1, QStringLiteral("LOMO"), QStringLiteral("mid_cantidad")), 7.407);
+        QCOMPARE(linea(1, QStringLiteral("LOMO"), QStringLiteral("mid_producido")), 6.375);
+        QCOMPARE(linea(1, QStringLiteral("HUESO"), QStringLiteral("mid_cantidad")), 4.938);
+
+        traspaso_produccion().produccion_orden_numero = 0;
+        auto* n = new FrmProdPor;
+        n->show();
+        escribir_en_celda(*n->fpDetalles, 0, 0, QStringLiteral("RES"));
+        QCOMPARE(a_numero(n->fpDetalles->item(0, 8)->text()), 287.655);
+        delete n;
     }
 
     // The production lines take the quantity and the kilograms typed into the cell editor the
