@@ -347,12 +347,14 @@ void FrmRepSerial::construir(Hoja& h) {
 
 void FrmRepSerial::abrir_registro(int fila) {
     Hoja& h = hoja();
-    if (h.filas() <= 6 || fila <= 6) return;
+    if (h.filas() <= 6 || fila < 1) return;
+    // A row whose cells are not a date and two whole numbers (a heading row) opens nothing.
     const QDate fecha = QDate::fromString(h.texto(1, fila), QStringLiteral("dd/MM/yyyy"));
-    const int mi_id = static_cast<int>(h.numero(7, fila));
-    const int almacen = static_cast<int>(h.numero(8, fila));
-    if (!fecha.isValid() || mi_id == 0) {
-        mostrar_advertencia(QStringLiteral("La fila no corresponde a un movimiento"));
+    bool mov_leido = false, alm_leido = false;
+    const int mi_id = h.dato(7, fila).toInt(&mov_leido);
+    const int almacen = h.dato(8, fila).toInt(&alm_leido);
+    if (!fecha.isValid() || !mov_leido || !alm_leido) {
+        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
         return;
     }
     try {

@@ -208,6 +208,12 @@ double ultimo_precio_venta_producto(int enc_id, const QDate& fecha) {
     return a_doble(rs.campo(1));
 }
 
+// The quantity a component needs comes from the bill's base quantity: a base of 0 is the
+// division's failure, met at the component's row (the rows written before it stay).
+void exigir_base(const ComponenteCosto& c) {
+    if (c.base == 0) throw ErrorBD(QStringLiteral("División por cero"));
+}
+
 }  // namespace
 
 std::vector<ComponenteCosto> componentes_costo(int enc_id, double a_producir) {
@@ -232,9 +238,8 @@ std::vector<ComponenteCosto> componentes_costo(int enc_id, double a_producir) {
         const QVariant uni = rs.campo(3);
         c.unidad = a_entero(uni);
         c.base = a_doble(rs.campo(4));
-        if (c.base == 0)
-            throw ErrorBD(QStringLiteral("La fórmula tiene cantidad 0: indique en el componente la cantidad que produce"));
-        c.requerida = c.cantidad * (a_producir / c.base);
+        // (a base of 0 fails when its row is written: exigir_base)
+        c.requerida = c.base == 0 ? 0 : c.cantidad * (a_producir / c.base);
         // a Null description, or a unit that is not a whole number, is left to the lookup by id
         const QVariant id = con_unidad ? rs.campo(5) : QVariant(), des = con_unidad ? rs.campo(6) : QVariant();
         if (!id.isNull() && !des.isNull() && a_entero(id) == c.unidad && a_doble(uni) == c.unidad) c.medida = des.toString();
@@ -271,6 +276,7 @@ void llenar_costo_produccion(Hoja& h, const PeticionCosto& p) {
         for (const ComponenteCosto& c : componentes) f.articulos << c.codigo;
         const ExistenciasFecha existencias = componentes.empty() ? ExistenciasFecha{} : existencias_de_articulos_a_fecha(f);
         for (const ComponenteCosto& c : componentes) {
+            exigir_base(c);
             agregar_fila_hoja(h);
             const int r = h.filas();
             const double existencia = existencias.existencia(c.codigo);
@@ -300,6 +306,7 @@ void llenar_costo_produccion(Hoja& h, const PeticionCosto& p) {
         const QString k = clave_codigo_existencia(c.codigo);
         const double promedio = costos.leidos ? costos.promedio.value(k) : costo_promedio_entradas_a_fecha(c.codigo, p.fecha);
         const double ultimo = costos.leidos ? costos.ultimo.value(k) : ultimo_costo_entrada_a_fecha(c.codigo, p.fecha);
+        exigir_base(c);
         agregar_fila_hoja(h);
         const int r = h.filas();
         const QString n = QString::number(r);

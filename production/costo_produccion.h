@@ -23,9 +23,8 @@ struct ComponenteCosto {
     std::optional<QString> medida;  // the unit's description, when the read found it
 };
 
-// The components of the bill with their required quantity for `a_producir`. A bill whose base
-// quantity is 0 is refused with ErrorBD and a message that says so (the required quantities would
-// be a division by zero).
+// The components of the bill with their required quantity for `a_producir` (0 where the bill's
+// base quantity is 0: the sheet fails with "División por cero" when it comes to such a row).
 std::vector<ComponenteCosto> componentes_costo(int enc_id, double a_producir);
 
 struct PeticionCosto {

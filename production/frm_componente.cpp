@@ -386,7 +386,7 @@ void FrmComponente::guardar_formula() {
         return;
     }
     double cantidad = 0, hora = 0, lote = 0;
-    if (txtcodart->text().trimmed().isEmpty()) {
+    if (txtcodart->text().isEmpty()) {
         mostrar_advertencia(QStringLiteral("Debe especificar un batch"));
         return;
     }
@@ -407,7 +407,7 @@ void FrmComponente::guardar_formula() {
         mostrar_advertencia(QStringLiteral("Debe especificar la ejecución"));
         return;
     }
-    if (txtObser->text().trimmed().isEmpty()) {
+    if (txtObser->text().isEmpty()) {
         mostrar_advertencia(QStringLiteral("Debe especificar una descripción"));
         return;
     }

@@ -153,6 +153,27 @@ private slots:
         f->txtMonto->setText(QStringLiteral("120"));
         f->txtCantidad->setText(QStringLiteral("12"));
         f->DTPFecha->setDate(QDate(2024, 3, 1));
+        // A month box without a number and a cancelled or unreadable entry date fail with the
+        // conversion's message, and nothing is written.
+        const struct {
+            const char* meses;
+            std::optional<QString> fecha;  // the answer to the entry date prompt, when asked
+        } fallos[] = {{"doce", {}}, {"12", std::nullopt}, {"12", QStringLiteral("31/02/2024")}};
+        const QString escritos = QStringLiteral("SELECT (SELECT COUNT(*) FROM activo_fijo) + (SELECT COUNT(*) FROM enc_asiento)");
+        const int antes = contar(escritos);
+        for (const auto& caso : fallos) {
+            f->txtCantidad->setText(QString::fromLatin1(caso.meses));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el activo"));
+            if (qstrcmp(caso.meses, "12") == 0) {
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea generar el asiento inicial?"));
+                guion().responder_entrada(caso.fecha, QStringLiteral("Introduzca la fecha"));
+            }
+            guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+            f->generar();
+            guion().verificar();
+            QCOMPARE(contar(escritos), antes);
+        }
+        f->txtCantidad->setText(QStringLiteral("12"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el activo"));
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea generar el asiento inicial?"));
         guion().esperar_mensaje(QStringLiteral("Vaya a compras => activos fijos"));

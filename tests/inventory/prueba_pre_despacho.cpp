@@ -115,6 +115,14 @@ private slots:
         QCOMPARE(q.y[0], 3.0);
         QCOMPARE(q.x[1], 1234.5);
         QCOMPARE(q.x[2], p.x[2]);
+        // A box without a number: the type-mismatch warning, nothing saved.
+        f->txtposx[0]->setText(QStringLiteral("7"));
+        f->txtposy[2]->setText(QStringLiteral("siete"));
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+        f->guardar();
+        guion().verificar();
+        QVERIFY(leer_posiciones_almacen(alm, q));
+        QCOMPARE(q.x[0], 12.34567);
     }
 
     // Each value lands at its own position; positions are kept per warehouse.

@@ -145,6 +145,7 @@ private slots:
         QVERIFY(r.hoja().texto(1, 4).startsWith(QStringLiteral("Reporte de seriales desde ")));
         QCOMPARE(r.hoja().texto(9, 6), QStringLiteral("Seriales"));
         QCOMPARE(r.hoja().filas(), 6);
+        emit r.fpReporte->doubleClicked(r.fpReporte->model()->index(3, 0));  // an empty report: nothing at all
         r.DTPDesde->setDate(QDate(2025, 3, 1));
         r.DTPHasta->setDate(QDate(2025, 3, 31));
         r.VerReporte();
@@ -175,9 +176,15 @@ private slots:
             QCOMPARE(u.vence, QDate(2025, 3, 5));  // dated with the row's date
             QCOMPARE(u.serial, QString());
         }
-        // A heading row opens nothing.
-        emit r.fpReporte->doubleClicked(r.fpReporte->model()->index(3, 0));
-        guion().verificar();
+        // A heading row (its cells no date and two whole numbers) warns and opens nothing, the
+        // column titles' row and an empty one alike.
+        for (const int fila : {6, 1}) {
+            guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+            emit r.fpReporte->doubleClicked(r.fpReporte->model()->index(fila - 1, 0));
+            QVERIFY(guion().cajas().last().tipo == TipoMensaje::Advertencia);
+            guion().verificar();
+        }
+        QCOMPARE(unidades(linea), 3);
 
         const int primera = valor(QStringLiteral("SELECT MIN(id_ser) FROM seriales WHERE id_mov = ?"), {linea}).toInt();
         conexion().ejecutar(QStringLiteral("UPDATE seriales SET serial = 'SN-7' WHERE id_ser = ?"), {primera});

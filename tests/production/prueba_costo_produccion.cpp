@@ -248,10 +248,18 @@ private slots:
         f.VerReporte();
         QCOMPARE(f.hoja().numero(4, filas(f.hoja()).value(QStringLiteral("HAR"))), 20.4);
         QCOMPARE(traspaso_produccion().produccion_componente, c.bill);
-        // A bill whose base quantity is 0: a clear message, not a division failure.
+        // A bill whose base quantity is 0: the division fails at the first component row, in
+        // both layouts; the sheet keeps its heading and the two rows above the components.
         conexion().ejecutar(QStringLiteral("UPDATE enccomponente SET enc_cant = 0 WHERE enc_id = ?"), {c.bill});
-        guion().esperar_mensaje(QStringLiteral("cantidad 0"));
-        f.VerReporte();
+        for (const int almacen : {0, 1}) {
+            f.cmbAlmacen->setCurrentIndex(almacen);
+            guion().esperar_mensaje(QStringLiteral("División por cero"));
+            f.VerReporte();
+            guion().verificar();
+            QCOMPARE(f.hoja().filas(), 7);
+            QCOMPARE(f.hoja().texto(1, 7), QStringLiteral("Código"));
+            QCOMPARE(f.hoja().columnas(), almacen ? 7 : 9);
+        }
     }
 };
 

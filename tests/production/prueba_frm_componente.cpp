@@ -67,6 +67,9 @@ private slots:
         // The checks, in their order.
         guion().esperar_mensaje(QStringLiteral("Debe especificar un batch"));
         f.guardar_formula();
+        f.txtcodart->setText(QStringLiteral("  "));  // only an empty code is refused: blanks go on to the machine
+        guion().esperar_mensaje(QStringLiteral("Debe especificar una maquinaria"));
+        f.guardar_formula();
         f.txtcodart->setText(QStringLiteral("PT"));
         guion().esperar_mensaje(QStringLiteral("Debe especificar una maquinaria"));
         f.guardar_formula();
@@ -83,6 +86,10 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Debe especificar una descripción"));
         f.guardar_formula();
         QCOMPARE(f.txtLote->text(), QStringLiteral("0"));  // a lot that is not a number becomes 0
+        f.txtObser->setText(QStringLiteral("   "));  // a description of blanks passes to the question
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma guardar los componentes?"));
+        f.guardar_formula();
+        guion().verificar();
         f.txtObser->setText(QStringLiteral("Receta"));
 
         // The grid: rows added after a row with a code, empty rows dropped, the total.
