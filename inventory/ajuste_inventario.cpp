@@ -113,6 +113,12 @@ EscritorVentaAjuste& venta_instalada() {
 }  // namespace
 
 std::vector<FilaAjuste> cargar_ajuste_movimientos(const FiltroAjuste& f, const QDate& hoy) {
+    std::vector<FilaAjuste> filas;
+    cargar_ajuste_movimientos(f, hoy, [&filas](const FilaAjuste& x) { filas.push_back(x); });
+    return filas;
+}
+
+void cargar_ajuste_movimientos(const FiltroAjuste& f, const QDate& hoy, const std::function<void(const FilaAjuste&)>& cada) {
     QVariantList v{QStringLiteral("Inventario")};
     QString sql = QStringLiteral(
         "SELECT a.codigo, a.descripcion, u.uni_des FROM articulos a LEFT JOIN unidad u ON a.cod_uni = u.uni_id "
@@ -145,7 +151,6 @@ std::vector<FilaAjuste> cargar_ajuste_movimientos(const FiltroAjuste& f, const Q
     // for both would not keep on every back end)
     const QHash<QString, Sumas> sumas = sumas_movimientos(f.fecha, f.almacen, f.articulo);
     const QHash<QString, double> costos = costos_entradas(hoy, f.articulo);
-    std::vector<FilaAjuste> filas;
     Recordset rs;
     rs.abrir(sql, v);
     const auto [i_codigo, i_descripcion, i_unidad] = rs.posiciones_campos({"codigo", "descripcion", "uni_des"});
@@ -168,12 +173,17 @@ std::vector<FilaAjuste> cargar_ajuste_movimientos(const FiltroAjuste& f, const Q
         fila.salidas = s.salidas;
         fila.existencia = fila.sistema();
         fila.precio = costos.value(k);
-        filas.push_back(std::move(fila));
+        cada(fila);
     }
-    return filas;
 }
 
 std::vector<FilaAjuste> cargar_ajuste_documentos(const FiltroAjuste& f) {
+    std::vector<FilaAjuste> filas;
+    cargar_ajuste_documentos(f, [&filas](const FilaAjuste& x) { filas.push_back(x); });
+    return filas;
+}
+
+void cargar_ajuste_documentos(const FiltroAjuste& f, const std::function<void(const FilaAjuste&)>& cada) {
     // A credit note (td_nc) takes back what its kind of document moves: -|quantity|.
     const QVariantList v0{sesion().dialecto_verdadero, sesion().dialecto_verdadero};
     QVariantList v = v0;
@@ -196,7 +206,6 @@ std::vector<FilaAjuste> cargar_ajuste_documentos(const FiltroAjuste& f) {
         sql += QStringLiteral(" AND a.codigo = ?");
         v << f.articulo;
     }
-    std::vector<FilaAjuste> filas;
     Recordset rs;
     rs.abrir(sql, v);
     for (; !rs.eof(); rs.siguiente()) {
@@ -208,9 +217,8 @@ std::vector<FilaAjuste> cargar_ajuste_documentos(const FiltroAjuste& f) {
         fila.existencia = fila.sistema();
         fila.tipo_iva = rs.texto(QStringLiteral("tipoiva"));
         fila.precio = rs.doble(QStringLiteral("precio"));
-        filas.push_back(fila);
+        cada(fila);
     }
-    return filas;
 }
 
 ImportacionConteo importar_conteo(const QString& ruta, bool con_titulo, int almacen, const QDate& fecha, const QDate& hoy) {

@@ -45,11 +45,16 @@ struct FiltroAjuste {
 // description followed by " / " and the unit's name, and the average entry cost as of `hoy`.
 // The sums are two grouped queries, not one per article. Errors reach the caller.
 std::vector<FilaAjuste> cargar_ajuste_movimientos(const FiltroAjuste& f, const QDate& hoy);
+// The same, each listed article handed to `cada` as it is read (a read that fails part way has
+// handed on the articles before the failure, which it then throws).
+void cargar_ajuste_movimientos(const FiltroAjuste& f, const QDate& hoy, const std::function<void(const FilaAjuste&)>& cada);
 
 // Documents mode: every article (narrowed by group and article only) with the quantities of the
 // stock-moving purchase and sales lines of documents not annulled, whatever their date and
 // warehouse; a credit note's lines take back what its kind of document adds.
 std::vector<FilaAjuste> cargar_ajuste_documentos(const FiltroAjuste& f);
+// The same, each article handed to `cada` as it is read (as cargar_ajuste_movimientos).
+void cargar_ajuste_documentos(const FiltroAjuste& f, const std::function<void(const FilaAjuste&)>& cada);
 
 // A count file: one line per article, "code;quantity;cost" (regional numbers, fields past the
 // third ignored). Each line gives a row, in file order, with the article's entries and exits in

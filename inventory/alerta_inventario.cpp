@@ -31,6 +31,12 @@ void recordar_alerta(bool recordar, const QDateTime& ahora) {
 }
 
 std::vector<LoteVencer> lotes_por_vencer(const QDateTime& ahora) {
+    std::vector<LoteVencer> r;
+    lotes_por_vencer(ahora, [&r](const LoteVencer& l) { r.push_back(l); });
+    return r;
+}
+
+void lotes_por_vencer(const QDateTime& ahora, const std::function<void(const LoteVencer&)>& cada) {
     Recordset rs;
     rs.abrir(QStringLiteral(
                  "SELECT d.mid_cod_alm, c.desc_alm, a.codigo, a.descripcion, u.descripcion AS ubicacion, u.id_ubicacion, "
@@ -42,7 +48,6 @@ std::vector<LoteVencer> lotes_por_vencer(const QDateTime& ahora) {
                  "GROUP BY d.mid_cod_alm, c.desc_alm, a.codigo, a.descripcion, u.descripcion, u.id_ubicacion, d.mid_nro_lote "
                  "HAVING SUM(e.mi_tipo_mov * d.mid_cantidad) <> 0"),
              {sesion().dialecto_verdadero});
-    std::vector<LoteVencer> r;
     for (; !rs.eof(); rs.siguiente()) {
         const QString codigo = rs.texto(QStringLiteral("codigo"));
         const QString lote = rs.texto(QStringLiteral("mid_nro_lote"));
@@ -60,9 +65,8 @@ std::vector<LoteVencer> lotes_por_vencer(const QDateTime& ahora) {
         l.lote = lote;
         l.vence = vence;
         l.cantidad = rs.doble(QStringLiteral("total"));
-        r.push_back(l);
+        cada(l);
     }
-    return r;
 }
 
 QString estado_stock_minimo(double stock_min, double existencia, const QString& texto_cercano) {
@@ -73,6 +77,14 @@ QString estado_stock_minimo(double stock_min, double existencia, const QString& 
 
 std::vector<GrupoMinimo> articulos_stock_minimo(const QDate& hoy) {
     std::vector<GrupoMinimo> r;
+    articulos_stock_minimo(
+        hoy, [&r](const QString& titulo) { r.push_back(GrupoMinimo{titulo, {}}); },
+        [&r](const ArticuloMinimo& a) { r.back().articulos.push_back(a); });
+    return r;
+}
+
+void articulos_stock_minimo(const QDate& hoy, const std::function<void(const QString&)>& grupo,
+                            const std::function<void(const ArticuloMinimo&)>& articulo) {
     QSet<QString> vistos;
     const struct {
         const char* titulo;
@@ -101,18 +113,15 @@ std::vector<GrupoMinimo> articulos_stock_minimo(const QDate& hoy) {
             }
         }
         if (candidatos.empty()) continue;
-        GrupoMinimo grupo;
-        grupo.titulo = QString::fromUtf8(g.titulo);
+        grupo(QString::fromUtf8(g.titulo));
         for (ArticuloMinimo& a : candidatos) {
             a.existencia = existencia_articulo_a_fecha(a.codigo, hoy);
             a.estado = estado_stock_minimo(a.stock_min, a.existencia, QString::fromUtf8(g.cercano));
             if (a.estado.isEmpty()) continue;
             vistos.insert(a.codigo.toUpper());
-            grupo.articulos.push_back(a);
+            articulo(a);
         }
-        r.push_back(grupo);
     }
-    return r;
 }
 
 }  // namespace morvel

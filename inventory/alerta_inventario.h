@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace morvel {
@@ -25,6 +26,9 @@ struct LoteVencer {
 // per warehouse, article, location and lot, whose expiry date is on or before now plus their
 // alert days. Lots without an expiry date are not listed. Errors reach the caller.
 std::vector<LoteVencer> lotes_por_vencer(const QDateTime& ahora);
+// The same, each lot handed to `cada` as it is read (a read that fails part way has handed on the
+// lots before the failure, which it then throws).
+void lotes_por_vencer(const QDateTime& ahora, const std::function<void(const LoteVencer&)>& cada);
 
 struct ArticuloMinimo {
     QString codigo;
@@ -44,5 +48,10 @@ QString estado_stock_minimo(double stock_min, double existencia, const QString& 
 // (each article judged once). A group is given whenever it has candidates, even when none is
 // listed. Stock is today's (existencia_articulo_a_fecha). Errors reach the caller.
 std::vector<GrupoMinimo> articulos_stock_minimo(const QDate& hoy);
+// The same, handed on as it is worked out: `grupo` with each group's title once its candidates
+// are read, then `articulo` with each of its listed articles once its stock is read (a failure
+// part way has handed on what came before it, and is then thrown).
+void articulos_stock_minimo(const QDate& hoy, const std::function<void(const QString&)>& grupo,
+                            const std::function<void(const ArticuloMinimo&)>& articulo);
 
 }  // namespace morvel

@@ -55,6 +55,12 @@ double ArticuloUbicaciones::subtotal() const {
 }
 
 std::vector<ArticuloUbicaciones> existencias_por_ubicacion(const FiltroUbicacion& f) {
+    std::vector<ArticuloUbicaciones> r;
+    existencias_por_ubicacion(f, [&r](const ArticuloUbicaciones& a) { r.push_back(a); });
+    return r;
+}
+
+void existencias_por_ubicacion(const FiltroUbicacion& f, const std::function<void(const ArticuloUbicaciones&)>& cada) {
     // One grouped pass over the lines up to the date: per article, warehouse and location, the
     // confirmed stock and whether any line is confirmed; the names of each warehouse and location
     // joined to the groups. A group without a confirmed line, or whose location does not exist,
@@ -71,7 +77,7 @@ std::vector<ArticuloUbicaciones> existencias_por_ubicacion(const FiltroUbicacion
                        "LEFT JOIN ubicacion u ON u.id_ubicacion = g.mid_id_ubicacion "
                        "ORDER BY g.mid_cod_art, g.mid_cod_alm, c.desc_alm, u.descripcion, u.id_ubicacion");
     QSet<QString> movidos;  // as the database compares codes
-    std::vector<std::pair<QString, ExistenciaUbicacion>> grupos;
+    QHash<QString, std::vector<ExistenciaUbicacion>> grupos;
     {
         Recordset rs;
         rs.abrir(sql, v);
@@ -88,12 +94,10 @@ std::vector<ArticuloUbicaciones> existencias_por_ubicacion(const FiltroUbicacion
             x.repisa = rs.texto(QStringLiteral("repisa"));
             x.desc_ubicacion = rs.texto(QStringLiteral("descripcion"));
             x.existencia = rs.doble(QStringLiteral("existencia"));
-            grupos.emplace_back(codigo, x);
+            grupos[clave(codigo)].push_back(std::move(x));
         }
     }
-    // The articles moved, in code order.
-    std::vector<ArticuloUbicaciones> r;
-    QHash<QString, size_t> indice;
+    // The articles moved, in code order, each handed on with its rows as it is read.
     {
         QVariantList va;
         QString articulos = QStringLiteral("SELECT a.codigo, a.descripcion FROM articulos a");
@@ -108,75 +112,83 @@ std::vector<ArticuloUbicaciones> existencias_por_ubicacion(const FiltroUbicacion
             a.codigo = rs.texto(QStringLiteral("codigo"));
             if (!movidos.contains(clave_codigo_existencia(a.codigo))) continue;
             a.descripcion = rs.texto(QStringLiteral("descripcion"));
-            indice.insert(clave(a.codigo), r.size());
-            r.push_back(a);
+            a.filas = grupos.value(clave(a.codigo));
+            cada(a);
         }
     }
-    for (auto& [codigo, x] : grupos) {
-        const auto it = indice.find(clave(codigo));
-        if (it != indice.end()) r[it.value()].filas.push_back(std::move(x));
+}
+
+namespace {
+
+void negrita(Hoja& h, int c, int f, bool fondo) {
+    h.modificar_estilo(c, f, [fondo](EstiloCelda& e) {
+        e.negrita = true;
+        if (fondo) e.color_fondo = kLuz3d;
+    });
+}
+
+}  // namespace
+
+double escribir_articulo_ubicaciones(Hoja& h, const ArticuloUbicaciones& a) {
+    double total = 0;
+    int fila = h.filas();
+    h.escribir_texto(1, fila, a.codigo + QLatin1Char(' ') + a.descripcion);
+    h.unir(1, fila, 9, 1);
+    h.modificar_estilo(1, fila, [](EstiloCelda& e) {
+        e.negrita = true;
+        e.tamano = 10;
+        e.color_fondo = kLuz3d;
+        e.alineacion_h = AlineacionH::Izquierda;
+    });
+    QString almacen_previo;
+    for (const ExistenciaUbicacion& x : a.filas) {
+        const QString texto_alm = QString::number(x.almacen) + QLatin1Char(' ') + x.desc_almacen;
+        if (texto_alm != almacen_previo) {
+            if (!almacen_previo.isEmpty()) agregar_fila_hoja(h);
+            agregar_fila_hoja(h);
+            fila = h.filas();
+            h.escribir_texto(2, fila, texto_alm);
+            h.unir(2, fila, 7, 1);
+            negrita(h, 2, fila, false);
+            h.escribir_texto(9, fila, QStringLiteral("TOTAL"));
+            h.modificar_estilo(9, fila, [](EstiloCelda& e) {
+                e.negrita = true;
+                e.alineacion_h = AlineacionH::Derecha;
+            });
+            almacen_previo = texto_alm;
+        }
+        agregar_fila_hoja(h);
+        fila = h.filas();
+        h.escribir_texto(3, fila, x.pasillo + QLatin1Char('-') + x.estante + QLatin1Char('-') + x.repisa + QLatin1Char(' ') +
+                                      x.desc_ubicacion);
+        h.unir(3, fila, 5, 1);
+        h.escribir_numero(9, fila, x.existencia);
+        total += x.existencia;
     }
-    return r;
+    // An article without location rows takes its heading row only.
+    if (!a.filas.empty()) {
+        agregar_fila_hoja(h);
+        fila = h.filas();
+        h.escribir_numero(9, fila, a.subtotal());
+        negrita(h, 9, fila, false);
+    }
+    agregar_fila_hoja(h);
+    return total;
+}
+
+void escribir_total_ubicaciones(Hoja& h, double total) {
+    const int fila = h.filas();
+    h.escribir_texto(8, fila, QStringLiteral("Total General:"));
+    negrita(h, 8, fila, true);
+    h.escribir_numero(9, fila, total);
+    negrita(h, 9, fila, true);
+    agregar_fila_hoja(h);
 }
 
 double llenar_inventario_ubicacion(Hoja& h, const std::vector<ArticuloUbicaciones>& articulos) {
-    auto negrita = [&h](int c, int f, bool fondo) {
-        h.modificar_estilo(c, f, [fondo](EstiloCelda& e) {
-            e.negrita = true;
-            if (fondo) e.color_fondo = kLuz3d;
-        });
-    };
     double total = 0;
-    for (const ArticuloUbicaciones& a : articulos) {
-        int fila = h.filas();
-        h.escribir_texto(1, fila, a.codigo + QLatin1Char(' ') + a.descripcion);
-        h.unir(1, fila, 9, 1);
-        h.modificar_estilo(1, fila, [](EstiloCelda& e) {
-            e.negrita = true;
-            e.tamano = 10;
-            e.color_fondo = kLuz3d;
-            e.alineacion_h = AlineacionH::Izquierda;
-        });
-        QString almacen_previo;
-        for (const ExistenciaUbicacion& x : a.filas) {
-            const QString texto_alm = QString::number(x.almacen) + QLatin1Char(' ') + x.desc_almacen;
-            if (texto_alm != almacen_previo) {
-                if (!almacen_previo.isEmpty()) agregar_fila_hoja(h);
-                agregar_fila_hoja(h);
-                fila = h.filas();
-                h.escribir_texto(2, fila, texto_alm);
-                h.unir(2, fila, 7, 1);
-                negrita(2, fila, false);
-                h.escribir_texto(9, fila, QStringLiteral("TOTAL"));
-                h.modificar_estilo(9, fila, [](EstiloCelda& e) {
-                    e.negrita = true;
-                    e.alineacion_h = AlineacionH::Derecha;
-                });
-                almacen_previo = texto_alm;
-            }
-            agregar_fila_hoja(h);
-            fila = h.filas();
-            h.escribir_texto(3, fila, x.pasillo + QLatin1Char('-') + x.estante + QLatin1Char('-') + x.repisa + QLatin1Char(' ') +
-                                          x.desc_ubicacion);
-            h.unir(3, fila, 5, 1);
-            h.escribir_numero(9, fila, x.existencia);
-            total += x.existencia;
-        }
-        // An article without location rows takes its heading row only.
-        if (!a.filas.empty()) {
-            agregar_fila_hoja(h);
-            fila = h.filas();
-            h.escribir_numero(9, fila, a.subtotal());
-            negrita(9, fila, false);
-        }
-        agregar_fila_hoja(h);
-    }
-    const int fila = h.filas();
-    h.escribir_texto(8, fila, QStringLiteral("Total General:"));
-    negrita(8, fila, true);
-    h.escribir_numero(9, fila, total);
-    negrita(9, fila, true);
-    agregar_fila_hoja(h);
+    for (const ArticuloUbicaciones& a : articulos) total += escribir_articulo_ubicaciones(h, a);
+    escribir_total_ubicaciones(h, total);
     return total;
 }
 

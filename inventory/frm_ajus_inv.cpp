@@ -464,7 +464,9 @@ void FrmAjusInv::VerReporte() {
             h.escribir_texto(2, 6, QStringLiteral("Descripción"));
             h.escribir_texto(3, 6, QStringLiteral("Existencia"));
             h.escribir_texto(4, 6, QStringLiteral("Cantidad Física"));
-            for (const FilaAjuste& f : cargar_ajuste_movimientos(filtro(), hoy())) {
+            // each article is listed as it is read: a failure part way keeps the rows before it
+            h.set_ancho_columna(3, 0);
+            cargar_ajuste_movimientos(filtro(), hoy(), [&](const FilaAjuste& f) {
                 agregar_fila_ajuste(f);
                 agregar_fila_hoja(h);
                 const int fila = h.filas();
@@ -473,15 +475,14 @@ void FrmAjusInv::VerReporte() {
                 h.escribir_numero(3, fila, f.sistema());
                 h.escribir_texto(4, fila, QStringLiteral("_______________"));
                 h.modificar_estilo(4, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
-            }
-            h.set_ancho_columna(3, 0);
-            fpReporte->aplicar_estructura();
+            });
         } else {
-            for (const FilaAjuste& f : cargar_ajuste_documentos(filtro())) agregar_fila_ajuste(f);
+            cargar_ajuste_documentos(filtro(), [this](const FilaAjuste& f) { agregar_fila_ajuste(f); });
         }
     } catch (const ErrorBD&) {
         cerrar_recordsets_formulario();
     }
+    if (valida_inventario_) fpReporte->aplicar_estructura();
     lblProcesar->hide();
     QApplication::restoreOverrideCursor();
 }

@@ -63,7 +63,11 @@ void FrmInvUbi::construir(Hoja& h) {
     f.articulo = txtcodart ? txtcodart->text().trimmed() : QString();
     preparar_encabezado_reporte(h, QStringLiteral("INVENTARIO AL ") + f.fecha.toString(QStringLiteral("dd/MM/yyyy")), 1, false, 0, 0, 0,
                                 0, false, 2);
-    llenar_inventario_ubicacion(h, existencias_por_ubicacion(f));
+    // each article is written as it is read: a failure part way keeps the rows before it, and
+    // the grand total is written only after the last article
+    double total = 0;
+    existencias_por_ubicacion(f, [&](const ArticuloUbicaciones& a) { total += escribir_articulo_ubicaciones(h, a); });
+    escribir_total_ubicaciones(h, total);
 }
 
 }  // namespace morvel

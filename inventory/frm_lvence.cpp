@@ -80,6 +80,9 @@ bool FrmLvence::activar() {
         fpExistencia->show();
         mostrar_stock_minimo();
     } catch (const ErrorBD& e) {
+        // the form stays open with the rows listed before the failure
+        fpReporte->aplicar_estructura();
+        fpExistencia->aplicar_estructura();
         cerrar_recordsets_formulario();
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -93,8 +96,9 @@ bool FrmLvence::mostrar_lotes_por_vencer() {
     const QStringList t = {QStringLiteral("Artículos"), QStringLiteral("Almacén"), QStringLiteral("Nro Lote"), QStringLiteral("Vence"),
                            QStringLiteral("Cantidad")};
     for (int c = 1; c <= 5; ++c) h.set_titulo_columna(c, t[c - 1]);
-    const std::vector<LoteVencer> lotes = lotes_por_vencer(ahora());
-    for (const LoteVencer& l : lotes) {
+    bool listados = false;
+    lotes_por_vencer(ahora(), [&](const LoteVencer& l) {
+        listados = true;
         agregar_fila_hoja(h);
         const int r = h.filas();
         h.escribir_texto(1, r, l.articulo);
@@ -102,10 +106,10 @@ bool FrmLvence::mostrar_lotes_por_vencer() {
         h.escribir_texto(3, r, l.lote);
         h.escribir_texto(4, r, l.vence.toString(QStringLiteral("dd/MM/yyyy")));
         h.escribir_numero(5, r, l.cantidad);
-    }
+    });
     bloquear_hoja_reporte(h);
     fpReporte->aplicar_estructura();
-    return !lotes.empty();
+    return listados;
 }
 
 void FrmLvence::mostrar_stock_minimo() {
@@ -120,31 +124,31 @@ void FrmLvence::mostrar_stock_minimo() {
     h.set_ancho_columna(1, 34);
     h.set_ancho_columna(4, 18);
     const QColor fondo = palette().color(QPalette::Button);
-    for (const GrupoMinimo& g : articulos_stock_minimo(hoy())) {
+    const auto grupo = [&](const QString& titulo) {
         agregar_fila_hoja(h);
-        int r = h.filas();
-        h.escribir_texto(1, r, g.titulo);
+        const int r = h.filas();
+        h.escribir_texto(1, r, titulo);
         h.modificar_estilo(Rango{1, r, 5, r}, [&](EstiloCelda& e) {
             e.negrita = true;
             e.tamano = 10;
             e.color_fondo = fondo;
         });
-        for (const ArticuloMinimo& a : g.articulos) {
-            agregar_fila_hoja(h);
-            r = h.filas();
-            h.escribir_texto(1, r, a.descripcion);
-            h.escribir_numero(2, r, a.stock_min);
-            h.escribir_numero(3, r, a.existencia);
-            h.escribir_texto(4, r, a.estado);
-            h.escribir_texto(5, r, a.codigo);
-            const bool comprar = a.estado == QLatin1String("Necesitas Comprar");
-            h.modificar_estilo(Rango{1, r, 5, r}, [&](EstiloCelda& e) {
-                e.tamano = 8;
-                e.negrita = !comprar;
-                if (comprar) e.color_texto = QColor(255, 0, 0);
-            });
-        }
-    }
+    };
+    articulos_stock_minimo(hoy(), grupo, [&](const ArticuloMinimo& a) {
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        h.escribir_texto(1, r, a.descripcion);
+        h.escribir_numero(2, r, a.stock_min);
+        h.escribir_numero(3, r, a.existencia);
+        h.escribir_texto(4, r, a.estado);
+        h.escribir_texto(5, r, a.codigo);
+        const bool comprar = a.estado == QLatin1String("Necesitas Comprar");
+        h.modificar_estilo(Rango{1, r, 5, r}, [&](EstiloCelda& e) {
+            e.tamano = 8;
+            e.negrita = !comprar;
+            if (comprar) e.color_texto = QColor(255, 0, 0);
+        });
+    });
     bloquear_hoja_reporte(h);
     fpExistencia->aplicar_estructura();
 }

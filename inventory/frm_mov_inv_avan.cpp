@@ -120,17 +120,25 @@ void FrmMovInvAvan::detalle_grid(int fila, const LineaAvanzada& l) {
 }
 
 void FrmMovInvAvan::buscar_datos() {
-    GridInventario->setRowCount(0);
+    // Each line is written into the last row as it is read and a new, empty row follows it; the
+    // last one is taken away at the end, so a movement without lines shows one new, empty row. A
+    // failure part way keeps the lines before it and the empty row.
+    cargadas_.clear();
+    GridInventario->setRowCount(1);
+    detalle_grid(0, LineaAvanzada{});
     try {
-        cargadas_ = leer_lineas_avanzadas(mi_id_, almacen_, fecha_);
+        leer_lineas_avanzadas(mi_id_, almacen_, fecha_, [this](const LineaAvanzada& l) {
+            const int fila = GridInventario->rowCount() - 1;
+            cargadas_.push_back(l);
+            detalle_grid(fila, l);
+            GridInventario->setRowCount(fila + 2);
+            detalle_grid(fila + 1, LineaAvanzada{});
+        });
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
+        return;
     }
-    // A movement without lines shows one new, empty row.
-    const int filas = std::max<int>(1, static_cast<int>(cargadas_.size()));
-    GridInventario->setRowCount(filas);
-    if (cargadas_.empty()) detalle_grid(0, LineaAvanzada{});
-    for (size_t i = 0; i < cargadas_.size(); ++i) detalle_grid(static_cast<int>(i), cargadas_[i]);
+    if (GridInventario->rowCount() > 1) GridInventario->setRowCount(GridInventario->rowCount() - 1);
 }
 
 std::vector<LineaAvanzada> FrmMovInvAvan::lineas() const {

@@ -122,51 +122,49 @@ void FrmRegSerial::consultarSeriales(int mi_id, int almacen) {
     h.set_filas(6);
     mi_id_ = mi_id;
     almacen_ = almacen;
-    std::vector<UnidadSerial> us;
-    try {
-        us = ::morvel::consultarSeriales(mi_id, almacen);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
     int item = 1;
     QString actual;
     bool primera = true;
-    for (const UnidadSerial& u : us) {
-        if (u.vence.isValid()) DTPFecha->setDate(u.vence);
-        txtDoc->setText(u.mi_tipo_doc + u.mi_nro_fv);
-        txtCliente->setText(u.mi_id_tipo + QLatin1Char(' ') + u.mi_cod_cliente + QLatin1Char(' ') + u.nombre);
-        h.escribir_texto(2, 3, txtDoc->text());
-        h.escribir_texto(2, 4, u.vence.toString(QStringLiteral("dd/MM/yyyy")));
-        h.escribir_texto(2, 5, txtCliente->text());
-        if (primera || u.cod_art != actual) {
-            actual = u.cod_art;
-            item = 1;
-            reporteTitulo(u.cod_art + QLatin1Char(' ') + u.mid_desc_art);
-            primera = false;
-        }
-        const QString dias = u.vence.isValid() ? QString::number(std::abs(u.vence.daysTo(hoy()))) : QString();
-        agregar_fila_hoja(h);
-        const int f = h.filas();
-        h.escribir_numero(2, f, item);
-        h.escribir_texto(3, f, u.serial);
-        h.escribir_texto(4, f, dias);
-        for (int c : {2, 4}) h.modificar_estilo(c, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
-        const int r = fpSerial->rowCount();
-        fpSerial->insertRow(r);
-        const QStringList celdas = {u.cod_art, u.mid_desc_art, u.serial, dias, u.vence.toString(QStringLiteral("dd/MM/yyyy")),
-                                    QString::number(u.id_ser)};
-        for (int c = 0; c < 6; ++c) {
-            auto* it = new QTableWidgetItem(celdas[c]);
-            if (c != 2) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
-            if (c == 3) it->setTextAlignment(Qt::AlignCenter);
-            QFont letra = it->font();
-            letra.setPointSize(9);
-            letra.setBold(false);
-            it->setFont(letra);
-            fpSerial->setItem(r, c, it);
-        }
-        ++item;
+    // each unit is shown as it is read: a failure part way keeps the rows before it in both grids
+    try {
+        ::morvel::consultarSeriales(mi_id, almacen, [&](const UnidadSerial& u) {
+            if (u.vence.isValid()) DTPFecha->setDate(u.vence);
+            txtDoc->setText(u.mi_tipo_doc + u.mi_nro_fv);
+            txtCliente->setText(u.mi_id_tipo + QLatin1Char(' ') + u.mi_cod_cliente + QLatin1Char(' ') + u.nombre);
+            h.escribir_texto(2, 3, txtDoc->text());
+            h.escribir_texto(2, 4, u.vence.toString(QStringLiteral("dd/MM/yyyy")));
+            h.escribir_texto(2, 5, txtCliente->text());
+            if (primera || u.cod_art != actual) {
+                actual = u.cod_art;
+                item = 1;
+                reporteTitulo(u.cod_art + QLatin1Char(' ') + u.mid_desc_art);
+                primera = false;
+            }
+            const QString dias = u.vence.isValid() ? QString::number(std::abs(u.vence.daysTo(hoy()))) : QString();
+            agregar_fila_hoja(h);
+            const int f = h.filas();
+            h.escribir_numero(2, f, item);
+            h.escribir_texto(3, f, u.serial);
+            h.escribir_texto(4, f, dias);
+            for (int c : {2, 4}) h.modificar_estilo(c, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+            const int r = fpSerial->rowCount();
+            fpSerial->insertRow(r);
+            const QStringList celdas = {u.cod_art, u.mid_desc_art, u.serial, dias, u.vence.toString(QStringLiteral("dd/MM/yyyy")),
+                                        QString::number(u.id_ser)};
+            for (int c = 0; c < 6; ++c) {
+                auto* it = new QTableWidgetItem(celdas[c]);
+                if (c != 2) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+                if (c == 3) it->setTextAlignment(Qt::AlignCenter);
+                QFont letra = it->font();
+                letra.setPointSize(9);
+                letra.setBold(false);
+                it->setFont(letra);
+                fpSerial->setItem(r, c, it);
+            }
+            ++item;
+        });
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
     }
 }
 

@@ -139,26 +139,27 @@ void FrmVerAlm::ver() {
     if (cmbArt->currentIndex() > 0) f.articulo = valor_oculto_combo(cmbArt->currentText());
     f.negativos = ChkNeg->isChecked();
     f.decimales = decimales_mascara(empresa().formato_numero);
+    const QString m = empresa().formato_numero;
+    // each line is listed as it is worked out: a failure part way keeps the items before it
     try {
-        lineas_ = verificar_almacenes(f);
+        verificar_almacenes(f, [&](const LineaVerificacion& l) {
+            lineas_.push_back(l);
+            auto* it = new QTreeWidgetItem(Lista);
+            it->setText(0, QString::number(l.mid_id));
+            it->setText(1, l.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+            it->setText(2, l.codigo);
+            it->setText(3, l.descripcion);
+            const double cifras[] = {l.cantidad, l.existencia, l.precio, l.costo, l.entrada};
+            for (int i = 0; i < 5; ++i) {
+                it->setText(4 + i, formatear_numero(cifras[i], m));
+                it->setTextAlignment(4 + i, Qt::AlignRight | Qt::AlignVCenter);
+            }
+            it->setText(9, l.documento);
+        });
     } catch (const ErrorBD& e) {
         lblVer->hide();
         mostrar_advertencia(QString(), e.mensaje());
         return;
-    }
-    const QString m = empresa().formato_numero;
-    for (const LineaVerificacion& l : lineas_) {
-        auto* it = new QTreeWidgetItem(Lista);
-        it->setText(0, QString::number(l.mid_id));
-        it->setText(1, l.fecha.toString(QStringLiteral("dd/MM/yyyy")));
-        it->setText(2, l.codigo);
-        it->setText(3, l.descripcion);
-        const double cifras[] = {l.cantidad, l.existencia, l.precio, l.costo, l.entrada};
-        for (int i = 0; i < 5; ++i) {
-            it->setText(4 + i, formatear_numero(cifras[i], m));
-            it->setTextAlignment(4 + i, Qt::AlignRight | Qt::AlignVCenter);
-        }
-        it->setText(9, l.documento);
     }
     lblVer->hide();
 }

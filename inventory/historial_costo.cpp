@@ -182,7 +182,10 @@ struct LineaCruda {
 // the article index of det_mov_inv and the primary key of enc_mov_inv.
 // The date and figures come as the server's text on MariaDB (the same dates and numbers, without
 // the driver's conversion of every value).
-QHash<QString, std::vector<LineaCruda>> lineas_articulos(const QString& condicion, const QVariantList& valores) {
+// With `falla`, a read that fails part way is held there and gives the articles whose lines were
+// all read before it (the one being read is left out); without it, the failure is thrown.
+QHash<QString, std::vector<LineaCruda>> lineas_articulos(const QString& condicion, const QVariantList& valores,
+                                                         std::exception_ptr* falla = nullptr) {
     QHash<QString, std::vector<LineaCruda>> r;
     const bool texto = !conexion().es_sqlite();
     Recordset rs;
@@ -201,22 +204,29 @@ QHash<QString, std::vector<LineaCruda>> lineas_articulos(const QString& condicio
               i_precio = rs.posicion_campo(QStringLiteral("mid_precio")), i_prod = rs.posicion_campo(QStringLiteral("mi_prod"));
     std::vector<LineaCruda>* de_articulo = nullptr;
     QString articulo;
-    for (; !rs.eof(); rs.siguiente()) {
-        LineaCruda l;
-        l.fecha = a_fecha(rs.campo(i_fecha));
-        l.tipo_doc = a_texto(rs.campo(i_tipo));
-        l.nro_fc = a_texto(rs.campo(i_fc)).trimmed();
-        l.mid_id = a_entero(rs.campo(i_id));
-        l.cantidad = a_doble(rs.campo(i_cantidad));
-        l.precio = a_doble(rs.campo(i_precio));
-        l.produccion = a_entero(rs.campo(i_prod)) != 0;
-        // (the rows of one stored code come together: its key is worked out once for them)
-        const QString codigo = a_texto(rs.campo(i_art));
-        if (!de_articulo || codigo != articulo) {
-            articulo = codigo;
-            de_articulo = &r[codigo.toUpper().trimmed()];
+    const std::exception_ptr fallo = leer_hasta_falla([&] {
+        for (; !rs.eof(); rs.siguiente()) {
+            LineaCruda l;
+            l.fecha = a_fecha(rs.campo(i_fecha));
+            l.tipo_doc = a_texto(rs.campo(i_tipo));
+            l.nro_fc = a_texto(rs.campo(i_fc)).trimmed();
+            l.mid_id = a_entero(rs.campo(i_id));
+            l.cantidad = a_doble(rs.campo(i_cantidad));
+            l.precio = a_doble(rs.campo(i_precio));
+            l.produccion = a_entero(rs.campo(i_prod)) != 0;
+            // (the rows of one stored code come together: its key is worked out once for them)
+            const QString codigo = a_texto(rs.campo(i_art));
+            if (!de_articulo || codigo != articulo) {
+                articulo = codigo;
+                de_articulo = &r[codigo.toUpper().trimmed()];
+            }
+            de_articulo->push_back(l);
         }
-        de_articulo->push_back(l);
+    });
+    if (fallo) {
+        if (!falla) std::rethrow_exception(fallo);
+        *falla = fallo;
+        if (de_articulo) r.remove(articulo.toUpper().trimmed());
     }
     return r;
 }
@@ -269,7 +279,7 @@ std::vector<LineaVerificacion> verificar_articulo(const QString& codigo, const Q
     return pasar_articulo(codigo, descripcion, lineas.value(codigo.toUpper().trimmed()), f);
 }
 
-std::vector<LineaVerificacion> verificar_almacenes(const FiltroVerificacion& f) {
+void verificar_almacenes(const FiltroVerificacion& f, const std::function<void(const LineaVerificacion&)>& cada) {
     QString filtro;
     QVariantList vf;
     if (!f.grupo.isEmpty()) {
@@ -292,20 +302,32 @@ std::vector<LineaVerificacion> verificar_almacenes(const FiltroVerificacion& f) 
         v << f.almacen;
     }
     sql += QLatin1Char(')') + filtro + QStringLiteral(" ORDER BY a.codigo");
+    // A read that fails part way (the articles or their lines) hands on the articles whose lines
+    // were all read before the failure, in their order, and then throws it.
     std::vector<std::pair<QString, QString>> articulos;
-    {
+    std::exception_ptr falla = leer_hasta_falla([&] {
         Recordset rs;
         rs.abrir(sql, v + vf);
         for (; !rs.eof(); rs.siguiente())
             articulos.emplace_back(rs.texto(QStringLiteral("codigo")), rs.texto(QStringLiteral("descripcion")));
+    });
+    if (!articulos.empty()) {
+        std::exception_ptr falla_lineas;
+        const auto lineas = lineas_articulos(filtro, vf, &falla_lineas);
+        for (const auto& [codigo, descripcion] : articulos) {
+            const auto de_articulo = lineas.constFind(codigo.toUpper().trimmed());
+            // (the lines come in article order: the first article without its lines is where they failed)
+            if (falla_lineas && de_articulo == lineas.constEnd()) break;
+            for (const LineaVerificacion& l : pasar_articulo(codigo, descripcion, lineas.value(codigo.toUpper().trimmed()), f)) cada(l);
+        }
+        if (falla_lineas) falla = falla_lineas;
     }
-    if (articulos.empty()) return {};
-    const auto lineas = lineas_articulos(filtro, vf);
+    if (falla) std::rethrow_exception(falla);
+}
+
+std::vector<LineaVerificacion> verificar_almacenes(const FiltroVerificacion& f) {
     std::vector<LineaVerificacion> r;
-    for (const auto& [codigo, descripcion] : articulos) {
-        std::vector<LineaVerificacion> ls = pasar_articulo(codigo, descripcion, lineas.value(codigo.toUpper().trimmed()), f);
-        r.insert(r.end(), ls.begin(), ls.end());
-    }
+    verificar_almacenes(f, [&r](const LineaVerificacion& l) { r.push_back(l); });
     return r;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace morvel {
@@ -74,6 +75,9 @@ double primer_costo(const QString& articulo);
 std::vector<LineaVerificacion> verificar_articulo(const QString& codigo, const QString& descripcion, const FiltroVerificacion& f);
 // The articles with confirmed lines under the filter, each verified. Errors reach the caller.
 std::vector<LineaVerificacion> verificar_almacenes(const FiltroVerificacion& f);
+// The same, each line handed to `cada`, article by article: a read that fails part way hands on
+// the articles whose lines were all read before the failure, and then throws it.
+void verificar_almacenes(const FiltroVerificacion& f, const std::function<void(const LineaVerificacion&)>& cada);
 // "Procesar": writes each line's price and cost back and each article's pro_costo (its last
 // line's cost), all in one transaction.
 void procesar_verificacion(const std::vector<LineaVerificacion>& lineas);

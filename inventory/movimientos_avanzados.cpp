@@ -19,6 +19,11 @@ namespace morvel {
 
 std::vector<LineaAvanzada> leer_lineas_avanzadas(int mi_id, int almacen, const QDate& fecha) {
     std::vector<LineaAvanzada> r;
+    leer_lineas_avanzadas(mi_id, almacen, fecha, [&r](const LineaAvanzada& l) { r.push_back(l); });
+    return r;
+}
+
+void leer_lineas_avanzadas(int mi_id, int almacen, const QDate& fecha, const std::function<void(const LineaAvanzada&)>& cada) {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT d.*, a.cc_compra FROM det_mov_inv d INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
                             "WHERE d.mid_id_mov = ? AND d.mid_cod_alm = ? ORDER BY d.mid_id"),
@@ -48,11 +53,9 @@ std::vector<LineaAvanzada> leer_lineas_avanzadas(int mi_id, int almacen, const Q
         l.existencia_guardada = rs.doble(QStringLiteral("mid_existencia"));
         l.merma = static_cast<short>(rs.entero(QStringLiteral("mid_merma")));
         l.porc = rs.doble(QStringLiteral("mid_porc"));
-        r.push_back(l);
+        l.existencia = existencia_articulo_a_fecha(l.codigo, fecha, almacen);
+        cada(l);
     }
-    rs.cerrar();
-    for (LineaAvanzada& l : r) l.existencia = existencia_articulo_a_fecha(l.codigo, fecha, almacen);
-    return r;
 }
 
 void guardar_lineas_avanzadas(int mi_id, int almacen, int signo_nuevo, const QDate& fecha, const std::vector<LineaAvanzada>& lineas) {

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 #include "inventory/movimientos_manuales.h"
@@ -21,6 +22,9 @@ struct LineaAvanzada : LineaMovimiento {
 // The lines of movement `mi_id` of the warehouse whose article exists, each with the article's
 // stock in the warehouse at the date (lines with a location). Errors reach the caller.
 std::vector<LineaAvanzada> leer_lineas_avanzadas(int mi_id, int almacen, const QDate& fecha);
+// The same, each line handed to `cada` with its stock as it is read (a read that fails part way
+// has handed on the lines before the failure, which it then throws).
+void leer_lineas_avanzadas(int mi_id, int almacen, const QDate& fecha, const std::function<void(const LineaAvanzada&)>& cada);
 
 // Rewrites every line through the stock engine (a line with id 0 is added with direction
 // `signo_nuevo`) in one transaction, with one audit row; a row without article code is skipped

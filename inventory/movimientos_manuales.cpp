@@ -603,8 +603,9 @@ int validar_trabajador(const QString& texto) {
         rs.abrir(QStringLiteral("SELECT id_trabajador FROM trabajador WHERE id_trabajador = ?"), {a_entero(texto)});
         return rs.eof() ? 0 : rs.entero(QStringLiteral("id_trabajador"));
     }
-    const QString palabra = texto.trimmed().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-    if (palabra.isEmpty()) return 0;
+    // the text before its first blank: empty for a text that begins with a blank, which every
+    // worker's name contains
+    const QString palabra = texto.section(QLatin1Char(' '), 0, 0);
     QVariantList v;
     const QString donde = condicion_like({QStringLiteral("nombre"), QStringLiteral("apellido")}, patron_contiene(palabra), v);
     rs.abrir(QStringLiteral("SELECT id_trabajador FROM trabajador WHERE ") + donde, v);

@@ -171,8 +171,9 @@ void actualizar_existencia_articulo(const QString& codigo);
 void restablecer_costo_promedio(const QString& codigo);
 
 // ---- requester lookups
-// The one worker that the text names: a number is an id; another text matches by its first
-// word the name or surname of exactly one worker. 0 when none.
+// The one worker that the text names: a number is an id; another text matches by its piece
+// before the first blank (as typed: empty when it begins with a blank) the name or surname of
+// exactly one worker. 0 when none, or when several match.
 int validar_trabajador(const QString& texto);
 // The requester's name for the kind (0 worker, 1 client "type code", 2 supplier).
 QString nombre_solicitante(int clasificacion, const QString& codigo);

@@ -21,6 +21,11 @@ int unidades_de(double cantidad) { return static_cast<int>(std::nearbyint(cantid
 
 std::vector<UnidadSerial> consultarSeriales(int mi_id, int almacen) {
     std::vector<UnidadSerial> r;
+    consultarSeriales(mi_id, almacen, [&r](const UnidadSerial& u) { r.push_back(u); });
+    return r;
+}
+
+void consultarSeriales(int mi_id, int almacen, const std::function<void(const UnidadSerial&)>& cada) {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT s.vence, e.mi_tipo_doc, e.mi_nro_fv, e.mi_id_tipo, e.mi_cod_cliente, c.RazonSocial AS nombre, "
                             "s.cod_art, d.mid_desc_art, s.serial, s.id_ser FROM seriales s INNER JOIN det_mov_inv d ON d.mid_id = s.id_mov "
@@ -40,9 +45,8 @@ std::vector<UnidadSerial> consultarSeriales(int mi_id, int almacen) {
         u.mid_desc_art = rs.texto(QStringLiteral("mid_desc_art"));
         u.serial = rs.texto(QStringLiteral("serial"));
         u.id_ser = rs.entero(QStringLiteral("id_ser"));
-        r.push_back(u);
+        cada(u);
     }
-    return r;
 }
 
 void registrarSeriales(const QString& serial, const QString& usuario, const QDate& fecha, int id_mov, int id_ser) {

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 namespace morvel {
@@ -20,6 +21,9 @@ struct UnidadSerial {
 };
 // The units of the lines of movement `mi_id` in the warehouse, article by article.
 std::vector<UnidadSerial> consultarSeriales(int mi_id, int almacen);
+// The same, each unit handed to `cada` as it is read (a read that fails part way has handed on
+// the units before the failure, which it then throws).
+void consultarSeriales(int mi_id, int almacen, const std::function<void(const UnidadSerial&)>& cada);
 
 // With id_ser > 0: stores the serial and the date in that unit. With id_ser 0: adds a blank unit
 // to line `id_mov` (its article and presentation), created by `usuario`, dated `fecha`.

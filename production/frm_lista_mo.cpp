@@ -74,7 +74,8 @@ void FrmListaMO::formato_columnas() {
 void FrmListaMO::llenar_lista() {
     Hoja& h = lista();
     formato_columnas();
-    for (const FilaManoObra& f : leer_mano_obra(desde(), hasta())) {
+    // each record is shown as it is read: a failure part way keeps the rows before it
+    leer_mano_obra(desde(), hasta(), {}, [&](const FilaManoObra& f) {
         const int r = agregar_fila();
         h.escribir_casilla(1, r, false);
         h.escribir_texto(2, r, QString::number(f.mo_id));
@@ -93,7 +94,7 @@ void FrmListaMO::llenar_lista() {
         h.escribir_texto(12, r, f.mo_lote);
         if (f.mo_vcto.isValid()) h.escribir_fecha(13, r, f.mo_vcto);
         for (int c = 2; c <= 13; ++c) h.set_bloqueada(c, r, true);
-    }
+    });
 }
 
 void FrmListaMO::llenar_impresion(Hoja& hoja) {

@@ -596,12 +596,13 @@ void FrmOrdenProducc::buscar_datos() {
     if (!entero(txtNro->text(), op_id)) return;
     try {
         OrdenProduccion o;
-        // (the grid is laid out once, with the lines shown below; the emptied grid is laid out by
-        // the model's own update should the load fail first)
-        limpiar(false);
-        txtNro->setText(QString::number(op_id));
+        // The form is cleared only when the order comes back: an order whose worker, formula or
+        // product is gone leaves the boxes as they were, and its lines and entries still load.
         const bool cargada = cargar_orden_produccion(op_id, o);
         if (cargada) {
+            // (the grid is laid out once, with the lines shown below)
+            limpiar(false);
+            txtNro->setText(QString::number(op_id));
             habilitar_datos_orden(true);
             DtpFI->setDate(o.op_fecha);
             DTPFin->setDate(o.op_fin);

@@ -45,7 +45,8 @@ FiltroOrdenes FrmProdDia::filtro() const { return FiltroOrdenes{desde(), hasta()
 void FrmProdDia::llenar_lista() {
     Hoja& h = lista();
     formato_columnas();
-    for (const FilaOrden& o : leer_ordenes_produccion(filtro())) {
+    // each order is shown as it is handed on: a failure part way keeps the rows before it
+    leer_ordenes_produccion(filtro(), [&](const FilaOrden& o) {
         traspaso_produccion().produccion_batch = o.op_batch;
         const int r = agregar_fila();
         h.escribir_texto(1, r, QString::number(o.op_id));
@@ -62,7 +63,7 @@ void FrmProdDia::llenar_lista() {
         }
         // Every listed order heads its chain: its row is bold.
         h.modificar_estilo(Rango{1, r, 9, r}, [&](EstiloCelda& e) { e.negrita = o.op_seg == o.op_id; });
-    }
+    });
 }
 
 void FrmProdDia::llenar_impresion(Hoja& hoja) {

@@ -47,6 +47,12 @@ void texto_ajustado(Hoja& h, int columna, int fila, const QString& texto) {
 }  // namespace
 
 std::vector<FilaManoObra> leer_mano_obra(const QDate& desde, const QDate& hasta, const QString& estado) {
+    std::vector<FilaManoObra> r;
+    leer_mano_obra(desde, hasta, estado, [&r](const FilaManoObra& f) { r.push_back(f); });
+    return r;
+}
+
+void leer_mano_obra(const QDate& desde, const QDate& hasta, const QString& estado, const std::function<void(const FilaManoObra&)>& cada) {
     QVariantList v;
     QString sql = QStringLiteral(
         "SELECT m.mo_id, m.mo_status, m.mo_fecha, m.mo_trab, m.mo_cp, m.mo_cd, m.mo_lote, m.mo_vcto, m.mo_maq, m.mo_hi, m.mo_hf, "
@@ -58,7 +64,6 @@ std::vector<FilaManoObra> leer_mano_obra(const QDate& desde, const QDate& hasta,
         sql += QStringLiteral(" AND m.mo_status = ?");
         v << estado;
     }
-    std::vector<FilaManoObra> r;
     Recordset rs;
     rs.abrir(sql, v);
     for (; !rs.eof(); rs.siguiente()) {
@@ -77,9 +82,8 @@ std::vector<FilaManoObra> leer_mano_obra(const QDate& desde, const QDate& hasta,
         f.mo_hi = hora(rs.campo(QStringLiteral("mo_hi")));
         f.mo_hf = hora(rs.campo(QStringLiteral("mo_hf")));
         f.mo_obser = rs.texto(QStringLiteral("mo_obser"));
-        r.push_back(f);
+        cada(f);
     }
-    return r;
 }
 
 void llenar_impresion_mano_obra(Hoja& h, const std::vector<FilaManoObra>& filas, const QDate& hoy) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 namespace morvel {
@@ -32,6 +33,9 @@ struct FilaManoObra {
 // The records dated from `desde` to `hasta` (both included) whose worker exists, with the status
 // `estado` when it is not empty, in the order the database returns them.
 std::vector<FilaManoObra> leer_mano_obra(const QDate& desde, const QDate& hasta, const QString& estado = {});
+// The same, each record handed to `cada` as it is read (a read that fails part way has handed
+// on the records before the failure, which it then throws).
+void leer_mano_obra(const QDate& desde, const QDate& hasta, const QString& estado, const std::function<void(const FilaManoObra&)>& cada);
 
 // The printout "Reporte de Mano de Obra": heading rows 1 to 4, the column headings in row 6 and
 // one row per record, then the totals row (hours, produced, deviated and net). The hours of a

@@ -20,12 +20,12 @@ QVariant valor(const QString& sql, const QVariantList& v) {
     return rs.eof() ? QVariant() : rs.campo(0);
 }
 
-QVariant unidad_o_nulo(int uni) { return uni > 0 ? QVariant(uni) : QVariant(); }
-
+// A line's unit is written as its id, 0 when its name matches no unit: the unit key refuses it,
+// and with it the whole save.
 void escribir_renglones(Conexion& c, int op_id, std::vector<RenglonOrden>& renglones) {
     for (RenglonOrden& r : renglones) {
         if (r.ren_art.trimmed().isEmpty() || r.ren_des.trimmed().isEmpty()) continue;
-        QVariantList v{op_id, r.ren_art, texto_sql(r.ren_des), unidad_o_nulo(r.ren_uni), r.enc_cant, r.ren_cant, r.ren_cant_com};
+        QVariantList v{op_id, r.ren_art, texto_sql(r.ren_des), r.ren_uni, r.enc_cant, r.ren_cant, r.ren_cant_com};
         if (r.ren_id != 0) {
             v << r.ren_id;
             c.ejecutar(QStringLiteral("UPDATE ren_op SET ren_op = ?, ren_art = ?, ren_des = ?, ren_uni = ?, enc_cant = ?, ren_cant = ?, "

@@ -16,7 +16,7 @@ struct RenglonOrden {
     int ren_id = 0;  // 0: a line not saved yet
     QString ren_art;
     QString ren_des;
-    int ren_uni = 0;          // 0: no unit (stored as Null)
+    int ren_uni = 0;          // 0: no unit (written as 0, which the unit key refuses)
     double ren_cant = 0;      // required by the order
     double ren_cant_com = 0;  // the component's quantity in the formula; 0 for a hand-made line
     double enc_cant = 0;      // the formula's base quantity

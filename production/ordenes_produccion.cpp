@@ -10,6 +10,12 @@
 namespace morvel {
 
 std::vector<FilaOrden> leer_ordenes_produccion(const FiltroOrdenes& f) {
+    std::vector<FilaOrden> r;
+    leer_ordenes_produccion(f, [&r](const FilaOrden& o) { r.push_back(o); });
+    return r;
+}
+
+void leer_ordenes_produccion(const FiltroOrdenes& f, const std::function<void(const FilaOrden&)>& cada) {
     const QString columna = f.estado == QLatin1String("PROCESADO") ? QStringLiteral("o.op_rfin") : QStringLiteral("o.op_fecha");
     QVariantList v;
     // One call at a time: each appends its value in the order of the statement.
@@ -33,30 +39,34 @@ std::vector<FilaOrden> leer_ordenes_produccion(const FiltroOrdenes& f) {
                         condicion + QStringLiteral(" ORDER BY o.op_id");
     std::vector<FilaOrden> r;
     QList<int> ids;
-    Recordset rs;
-    rs.abrir(sql, v);
-    for (; !rs.eof(); rs.siguiente()) {
-        FilaOrden o;
-        o.op_id = rs.entero(QStringLiteral("op_id"));
-        o.op_seg = rs.entero(QStringLiteral("op_seg"));
-        o.op_batch = rs.entero(QStringLiteral("op_batch"));
-        o.op_cant = rs.doble(QStringLiteral("op_cant"));
-        o.op_fecha = rs.fecha(QStringLiteral("op_fecha"));
-        o.op_status = rs.texto(QStringLiteral("op_status"));
-        o.op_art = rs.texto(QStringLiteral("op_art"));
-        o.op_obser = rs.texto(QStringLiteral("op_obser"));
-        o.descripcion = rs.texto(QStringLiteral("op_desc"));
-        o.trabajador = rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido"));
-        r.push_back(o);
-        ids << o.op_id;
-    }
-    rs.cerrar();
+    // (a read that fails part way keeps the orders before the failure: their produced quantities
+    // are read and they are handed on before it is thrown)
+    const std::exception_ptr falla = leer_hasta_falla([&] {
+        Recordset rs;
+        rs.abrir(sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            FilaOrden o;
+            o.op_id = rs.entero(QStringLiteral("op_id"));
+            o.op_seg = rs.entero(QStringLiteral("op_seg"));
+            o.op_batch = rs.entero(QStringLiteral("op_batch"));
+            o.op_cant = rs.doble(QStringLiteral("op_cant"));
+            o.op_fecha = rs.fecha(QStringLiteral("op_fecha"));
+            o.op_status = rs.texto(QStringLiteral("op_status"));
+            o.op_art = rs.texto(QStringLiteral("op_art"));
+            o.op_obser = rs.texto(QStringLiteral("op_obser"));
+            o.descripcion = rs.texto(QStringLiteral("op_desc"));
+            o.trabajador = rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido"));
+            r.push_back(o);
+            ids << o.op_id;
+        }
+    });
     const QHash<int, double> producidas = cantidades_producidas_ordenes(ids);
     for (FilaOrden& o : r) {
-                o.producido = producidas.value(o.op_id);
+        o.producido = producidas.value(o.op_id);
         o.saldo = o.op_cant - o.producido;
+        cada(o);
     }
-    return r;
+    if (falla) std::rethrow_exception(falla);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <vector>
 
 namespace morvel {
@@ -37,6 +38,9 @@ struct FilaOrden {
 // The orders of the filter that are not batch orders and head their own chain, whose bill,
 // product and worker exist, by op_id. The produced quantities come from one grouped query.
 std::vector<FilaOrden> leer_ordenes_produccion(const FiltroOrdenes& f);
+// The same, each order handed to `cada` with its produced quantity; a read of the orders that
+// fails part way hands on the orders before the failure, which it then throws.
+void leer_ordenes_produccion(const FiltroOrdenes& f, const std::function<void(const FilaOrden&)>& cada);
 
 // The printout "Reporte de Producción": heading rows 2 to 4, the column titles in row 6, one row
 // per order from row 7 and the totals row whose sums are sheet formulas.

@@ -18,8 +18,8 @@ namespace morvel {
 
 TrabajadorProduccion buscar_trabajador_produccion(const QString& texto) {
     TrabajadorProduccion t;
+    if (texto.isEmpty()) return t;
     const QString s = texto.trimmed();
-    if (s.isEmpty()) return t;
     Recordset rs;
     int id = 0;
     if (es_numerico(s)) {
@@ -30,7 +30,7 @@ TrabajadorProduccion buscar_trabajador_produccion(const QString& texto) {
         id = rs.entero(QStringLiteral("id_trabajador"));
         if (id <= 0) return t;
     } else {
-        id = validar_trabajador(s);
+        id = validar_trabajador(texto);  // a name as typed, blanks included
         if (id <= 0) return t;
         rs.abrir(QStringLiteral("SELECT nombre, apellido FROM trabajador WHERE id_trabajador = ?"), {id});
         if (rs.eof()) return t;
@@ -47,7 +47,7 @@ bool entrar_trabajador_produccion(const QString& texto, QLineEdit* caja, QLineEd
     t.busqueda_tipo = 10;
     try {
         TrabajadorProduccion w;
-        if (!texto.trimmed().isEmpty()) w = buscar_trabajador_produccion(texto);
+        if (!texto.isEmpty()) w = buscar_trabajador_produccion(texto);
         if (w.id <= 0) {
             mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
             if (!t.busqueda_codigo.isEmpty()) w = buscar_trabajador_produccion(t.busqueda_codigo);

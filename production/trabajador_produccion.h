@@ -1,5 +1,6 @@
-// The worker box of the production forms: a typed id, or the first word of one worker's name or
-// surname, gives that worker's id and "Nombre Apellido".
+// The worker box of the production forms: a typed id, or the piece before the first blank of one
+// worker's name or surname (a text of blanks, or one that begins with a blank, looks for the empty
+// piece, which every worker's name contains), gives that worker's id and "Nombre Apellido".
 #pragma once
 
 #include <QString>

@@ -244,6 +244,16 @@ double Recordset::doble(const QString& nombre) const { return a_doble(campo(nomb
 QDate Recordset::fecha(const QString& nombre) const { return a_fecha(campo(nombre)); }
 QDateTime Recordset::fecha_hora(const QString& nombre) const { return a_fecha_hora(campo(nombre)); }
 
+std::exception_ptr leer_hasta_falla(const std::function<void()>& leer)
+{
+    try {
+        leer();
+    } catch (const ErrorBD&) {
+        return std::current_exception();
+    }
+    return {};
+}
+
 void cerrar_recordset(Recordset& rs)
 {
     if (rs.abierto())

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVariantList>
 #include <array>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -97,6 +99,11 @@ private:
     bool valido_ = false;
     int fila_ = -1;
 };
+
+// Runs `leer`, a read that keeps its rows as it goes. A database failure part way (ErrorBD) is
+// not thrown but given back, so that the rows read before it can still be completed and handed
+// on; the caller then throws it (std::rethrow_exception). Null when the read ended well.
+std::exception_ptr leer_hasta_falla(const std::function<void()>& leer);
 
 // Closes rs when it is open; otherwise does nothing.
 void cerrar_recordset(Recordset& rs);

@@ -1200,6 +1200,40 @@ private slots:
         }
     }
 
+    // A read through leer_hasta_falla keeps the rows read before a failure part way, which it
+    // gives back instead of throwing: thrown again, it is the database's failure with the program's
+    // message. A read that ends well gives nothing back; an error of the program is thrown at once.
+    // (crear_lectura_fallida: a table read through a view that fails at the rows of a condition.)
+    void lectura_hasta_la_falla()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        c.ejecutar(QStringLiteral("CREATE TABLE numeros (k INTEGER NOT NULL PRIMARY KEY)"));
+        c.ejecutar(QStringLiteral("INSERT INTO numeros VALUES (1), (2), (3), (4)"));
+        crear_lectura_fallida(c, QStringLiteral("numeros"), QStringLiteral("k = 3"));
+        const auto leer = [&](const QString& sql, QList<int>& leidas) {
+            return leer_hasta_falla([&] {
+                Recordset rs;
+                rs.abrir(c, sql);
+                for (; !rs.eof(); rs.siguiente()) leidas << rs.entero(QStringLiteral("k"));
+            });
+        };
+        QList<int> leidas;
+        const std::exception_ptr falla = leer(QStringLiteral("SELECT k FROM numeros ORDER BY k"), leidas);
+        QVERIFY(falla);
+        QCOMPARE(leidas, c.es_sqlite() ? QList<int>({1, 2}) : QList<int>());
+        try {
+            std::rethrow_exception(falla);
+        } catch (const ErrorBD& error) {
+            QVERIFY2(error.texto_original().contains(texto_lectura_fallida(c)), qPrintable(error.texto_original()));
+            QVERIFY(error.mensaje().startsWith(QStringLiteral("La base de datos no pudo completar la operación")));
+        }
+        leidas.clear();
+        QVERIFY(!leer(QStringLiteral("SELECT k FROM numeros WHERE k IN (1, 2, 4) ORDER BY k"), leidas));
+        QCOMPARE(leidas, QList<int>({1, 2, 4}));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, leer_hasta_falla([] { throw std::runtime_error("otra"); }));
+    }
+
     // A connection text opens the native connection of the company it names.
     void cadena_de_conexion()
     {

@@ -5,8 +5,11 @@
 #include "core/hoja/hoja.h"
 #include "core/traspaso.h"
 #include "inventory/existencia_ubicacion.h"
+#include "inventory/frm_inv_ubi.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
+
+#include <QDateEdit>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -94,6 +97,35 @@ private slots:
         QCOMPARE(r[1].codigo, QStringLiteral("N"));
         QCOMPARE(r[0].subtotal(), 16.0);
         Q_UNUSED(u1);
+    }
+
+    // The report writes each article as it is read: a read of the articles that fails part way
+    // keeps the articles before it, writes no grand total, leaves the sheet open to editing and
+    // shows the failure. SQLite fails at the third article; MariaDB before the first.
+    void reporte_fallido_a_mitad() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int a1 = almacen(QStringLiteral("Principal"));
+        for (const char* c : {"A", "B", "C", "D"}) {
+            articulo(QString::fromLatin1(c));
+            movimiento(a1, 1, QDate(2025, 3, 1), QString::fromLatin1(c), 2, 1);
+        }
+        crear_lectura_fallida(emp.conexion(), QStringLiteral("articulos"), QStringLiteral("codigo = 'C'"));
+        FrmInvUbi f;
+        f.DTPDesde->setDate(QDate(2025, 3, 31));
+        guion().esperar_mensaje(QStringLiteral("La base de datos no pudo completar la operación"));
+        f.VerReporte();
+        guion().verificar();
+        const Hoja& h = f.hoja();
+        QStringList textos;
+        for (int fila = 6; fila <= h.filas(); ++fila) textos << h.texto(1, fila) + h.texto(8, fila);
+        // (an article takes its heading, its warehouse, its location and its subtotal; the row after
+        // B's is the one the next article would take)
+        const QStringList esperados = emp.conexion().es_sqlite()
+                                          ? QStringList{QStringLiteral("A Artículo A"), {}, {}, {}, QStringLiteral("B Artículo B"), {}, {}, {}, {}}
+                                          : QStringList{QString()};
+        QCOMPARE(textos, esperados);
+        if (emp.conexion().es_sqlite()) QCOMPARE(h.numero(9, 13), 2.0);
+        QVERIFY(!h.bloqueada(9, 6));
     }
 };
 

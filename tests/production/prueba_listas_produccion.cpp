@@ -156,6 +156,54 @@ private slots:
         f.abrir(0);  // the heading: nothing
     }
 
+    // A read that fails part way through the list keeps the rows read before it, each complete (the
+    // orders' produced quantities read for them), and the warning says what failed. SQLite reads
+    // the third row when it fails; MariaDB reads every row before the first, so there only
+    // "(Nuevo)" stays.
+    void lista_fallida_a_mitad() {
+        EmpresaPrueba e(Esquema::Completa);
+        const bool sqlite = conexion().es_sqlite();
+        const int alm = almacen_prod(QStringLiteral("Planta"));
+        articulo_prod(QStringLiteral("PT"), QStringLiteral("Pan"), alm);
+        trabajador_prod(5, QStringLiteral("Ana"), QStringLiteral("Paz"));
+        const int b = bill(QStringLiteral("PT"), alm, QStringLiteral("A"));
+        QList<int> ordenes, registros;
+        for (int i = 1; i <= 4; ++i) {
+            ordenes << orden_prod(b, QStringLiteral("PT"), 10 * i, QDate(2026, 5, i), QStringLiteral("PENDIENTE"), 5);
+            registros << mano_obra_prod(QDate(2026, 5, i), 5, {}, QTime(8, 0), QTime(9, 0), i, 0);
+        }
+        entrada_produccion(alm, QDate(2026, 5, 6), QStringLiteral("PT"), 7, ordenes[1]);
+        crear_lectura_fallida(conexion(), QStringLiteral("orden_prod"), QStringLiteral("op_id = %1").arg(ordenes[2]));
+        crear_lectura_fallida(conexion(), QStringLiteral("mano_obra"), QStringLiteral("mo_id = %1").arg(registros[2]));
+
+        FrmProdDia ordenes_f;
+        FrmListaMO mano_obra_f;
+        struct Caso {
+            ListaProduccion* lista;
+            int columna_id;
+            QList<int> leidas;
+        };
+        const Caso casos[] = {{&ordenes_f, 1, ordenes.mid(0, 2)}, {&mano_obra_f, 2, registros.mid(0, 2)}};
+        for (const Caso& c : casos) {
+            c.lista->DTPDesde->setDate(kDesde);
+            c.lista->DTPHasta->setDate(kHasta);
+            guion().esperar_mensaje(QStringLiteral("La base de datos no pudo completar la operación"));
+            c.lista->VerReporte();
+            guion().verificar();
+            QStringList esperadas;
+            if (sqlite)
+                for (int id : c.leidas) esperadas << QString::number(id);
+            QCOMPARE(columna(c.lista->lista(), c.columna_id), esperadas);
+        }
+        QCOMPARE(ordenes_f.lista().texto(1, 1), QStringLiteral("(Nuevo)"));
+        if (sqlite) {
+            // the second order with what was produced of it, read after the failed read of the orders
+            QCOMPARE(ordenes_f.lista().numero(8, 3), 7.0);
+            QCOMPARE(ordenes_f.lista().numero(9, 3), 13.0);
+            QCOMPARE(mano_obra_f.lista().numero(9, 3), 2.0);
+        }
+    }
+
     // "Procesar": refused with nothing marked or without a warehouse (nothing written), then the
     // marked pending record enters its good and deviated units, consumes its materials and
     // carries its entry.

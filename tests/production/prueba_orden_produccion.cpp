@@ -38,6 +38,8 @@
 #include "production/orden_produccion.h"
 #include "production/rutinas_produccion.h"
 #include "production/trabajador_produccion.h"
+#include "inventory/movimientos_manuales.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/traspaso_produccion.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
@@ -118,7 +120,7 @@ private slots:
         QCOMPARE(renglones_formula_orden(b.formula_sin_base, 120)[0].ren_cant, 240.0);
 
         OrdenProduccion o = orden(b, 120);
-        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), 0, 1.5});  // hand-made, no unit
+        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), b.unidad, 1.5});  // hand-made
         o.renglones.push_back({0, QStringLiteral("HAR"), QString(), 0, 9});                          // no description: skipped
         const int id = guardar_orden_produccion(o);
         QCOMPARE(id, 1);
@@ -184,7 +186,7 @@ private slots:
         EmpresaPrueba e(Esquema::Completa);
         const Base b = base();
         OrdenProduccion o = orden(b, 120);
-        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), 0, 1.5});
+        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), b.unidad, 1.5});
         const int op_id = guardar_orden_produccion(o);
         const QDate d1(2026, 3, 3), d2(2026, 3, 4);
         struct Entrada {
@@ -238,8 +240,10 @@ private slots:
         EmpresaPrueba e(Esquema::Completa);
         const Base b = base();
         OrdenProduccion o = orden(b, 120);
-        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), 0, 1.5});
+        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), b.unidad, 1.5});
         guardar_orden_produccion(o);
+        // a stored line without unit (another program may leave one)
+        conexion().ejecutar(QStringLiteral("UPDATE ren_op SET ren_uni = NULL WHERE ren_des = 'Harina extra'"));
         conexion().ejecutar(QStringLiteral("UPDATE enccomponente SET enc_lote = 7, enc_total = 2.125, enc_batch = -1 WHERE enc_id = ?"),
                             {b.formula});
         conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (-3, 'Menos', 'Tres')"));
@@ -286,8 +290,8 @@ private slots:
         const Base b = base();
         articulo_prod(QStringLiteral("SAL"), QStringLiteral("Sal"), b.almacen);
         OrdenProduccion o = orden(b, 100);
-        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina otra vez"), 0, 1});  // the same article twice
-        o.renglones.push_back({0, QStringLiteral("SAL"), QStringLiteral("Sal"), 0, 1});              // nothing moved
+        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina otra vez"), b.unidad, 1});  // the same article twice
+        o.renglones.push_back({0, QStringLiteral("SAL"), QStringLiteral("Sal"), b.unidad, 1});              // nothing moved
         QCOMPARE(guardar_orden_produccion(o), 1);
         const QDate hoy = QDate::currentDate();
         const auto del_orden = [&](int almacen, int signo, const QDate& fecha, const QString& art, double cantidad, int op) {
@@ -356,6 +360,12 @@ private slots:
         o.renglones.push_back({0, QStringLiteral("NOEXISTE"), QStringLiteral("Fantasma"), 0, 1});
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_orden_produccion(o));
         QCOMPARE(o.op_id, 0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod")), 0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_op")), 0);
+        o.renglones.pop_back();
+        // A line whose unit name matches no unit is written with unit 0, which the unit key refuses.
+        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), 0, 1});
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_orden_produccion(o));
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM orden_prod")), 0);
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_op")), 0);
         o.renglones.pop_back();
@@ -581,6 +591,49 @@ private slots:
         QVERIFY(otra.txtCodigo->text().isEmpty());
         QVERIFY(!otra.Frame1->isEnabled() && !otra.Frame2->isEnabled());
         QCOMPARE(otra.grilla().filas(), 2);  // the lines are loaded all the same
+        // Loaded again into the window that shows it, such an order leaves the boxes as they were
+        // (the form is cleared only for an order that comes back); its lines load from the stored ones.
+        f.buscar_datos();
+        QCOMPARE(f.txtNro->text(), QString::number(op_id));
+        QCOMPARE(f.txtCodTrab->text(), QStringLiteral("5"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
+        QCOMPARE(f.txtCodigo->text(), QString::number(b.formula));
+        QCOMPARE(f.grilla().filas(), 2);
+        QCOMPARE(f.grilla().texto(3, 2), QStringLiteral("KG"));  // the unit chosen and not saved is gone
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+    }
+
+    // A worker's text is taken as typed: a number is an id; a name is looked up by its piece before
+    // the first blank, so a text that begins with a blank, or one of blanks only, looks for the
+    // empty piece, which every worker's name contains: it names the worker only while there is one.
+    void trabajador_por_su_primer_trozo() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        struct Caso {
+            QString texto;
+            int uno, dos;  // the worker found with Ana Pérez alone, and with Luis Ana too
+        };
+        const QList<Caso> casos{{QStringLiteral("5"), 5, 5},          {QStringLiteral(" 5"), 5, 5},
+                                {QStringLiteral("ana"), 5, 0},        {QStringLiteral("pérez ana"), 5, 5},
+                                {QStringLiteral(" ana"), 5, 0},       {QStringLiteral("   "), 5, 0},
+                                {QStringLiteral("luis"), 0, 6},       {QStringLiteral("7"), 0, 0}};
+        for (int trabajadores = 1; trabajadores <= 2; ++trabajadores) {
+            if (trabajadores == 2) trabajador_prod(6, QStringLiteral("Luis"), QStringLiteral("Ana"));
+            for (const Caso& c : casos) {
+                const int esperado = trabajadores == 1 ? c.uno : c.dos;
+                QVERIFY2(buscar_trabajador_produccion(c.texto).id == esperado, qPrintable(c.texto));
+                if (!es_numerico(c.texto)) QVERIFY2(validar_trabajador(c.texto) == esperado, qPrintable(c.texto));
+            }
+            if (trabajadores == 1) {
+                // Enter on a box of blanks takes the one worker, without the search
+                FrmOrdenProducc f;
+                f.txtCodTrab->setText(QStringLiteral("  "));
+                emit f.txtCodTrab->returnPressed();
+                QCOMPARE(f.txtCodTrab->text(), QStringLiteral("5"));
+                QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
+            }
+        }
+        Q_UNUSED(b);
     }
 
     // The captions of a pending order: "Pedido:" takes the document chosen in the document search,
@@ -859,6 +912,7 @@ private slots:
         QCOMPARE(g.texto(2, 3), QStringLiteral("Masa"));
         g.escribir_texto(1, 3, g.texto(1, 1));
         g.escribir_texto(2, 3, QStringLiteral("Extra"));
+        g.escribir_texto(3, 3, QStringLiteral("KG"));  // MASA has no unit of its own
         g.escribir_numero(4, 3, 2);
         guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!"));
         f.cmdGuardar->click();

@@ -302,6 +302,28 @@ void crear_disparador_falla(Conexion& c, const QString& nombre, const QString& e
                                                           QStringLiteral("; END IF; END")));
 }
 
+void crear_lectura_fallida(Conexion& c, const QString& tabla, const QString& condicion)
+{
+    const QString filas = tabla + QStringLiteral("_filas");
+    if (c.es_sqlite()) {
+        c.ejecutar(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(tabla, filas));
+        // the smallest integer's absolute value overflows, at the row where the condition holds
+        c.ejecutar(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE abs(-9223372036854775807 - CASE WHEN %3 THEN 1 ELSE 0 END) > 0")
+                       .arg(tabla, filas, condicion));
+        return;
+    }
+    c.ejecutar(QStringLiteral("RENAME TABLE %1 TO %2").arg(tabla, filas));
+    // a subquery of two rows, at the rows where the condition holds (it reads them: evaluated there)
+    c.ejecutar(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE COALESCE((SELECT 1 FROM DUAL WHERE %3 UNION ALL "
+                              "SELECT 2 FROM DUAL WHERE %3), 0) >= 0")
+                   .arg(tabla, filas, condicion));
+}
+
+QString texto_lectura_fallida(const Conexion& c)
+{
+    return c.es_sqlite() ? QStringLiteral("integer overflow") : QStringLiteral("more than 1 row");
+}
+
 namespace {
 
 QString bits_de(const QVariant& v) { return QString::number(std::bit_cast<quint64>(v.toDouble()), 16); }

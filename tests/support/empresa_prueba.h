@@ -56,6 +56,14 @@ ParametrosMysql servidor_prueba();
 void crear_disparador_falla(Conexion& c, const QString& nombre, const QString& evento, const QString& tabla,
                             const QString& condicion = {});
 
+// A read that fails part way: the table `tabla` is renamed `<tabla>_filas` and a view of its name
+// gives its rows, failing at each row for which `condicion` (SQL over the table's columns) holds.
+// SQLite steps a read as its rows are read, so the rows before that row are read first; MariaDB
+// reads the whole result as the statement runs, so there the read fails before its first row.
+// Only reads are left to the table; texto_lectura_fallida gives the driver's text of the failure.
+void crear_lectura_fallida(Conexion& c, const QString& tabla, const QString& condicion);
+QString texto_lectura_fallida(const Conexion& c);
+
 // The movement lines of the headers not annulled, in their order, each as
 // "document|place|article|quantity|price|average": the document from the header's column
 // `documento` (mi_nro_fc, mi_nro_fv), the place counted from the first such line's id, and the
