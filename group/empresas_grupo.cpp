@@ -95,6 +95,7 @@ EnEmpresaGrupo::EnEmpresaGrupo(const QString& base)
     // figures the stock engine keeps belong to the database they were read from
     LoteMovimientos::olvidar();
     c.ejecutar(QStringLiteral("USE ") + identificador(base.trimmed(), Backend::MySQL));
+    c.fijar_base_en_uso(base.trimmed());
     activo_ = true;
 }
 
@@ -103,7 +104,9 @@ EnEmpresaGrupo::~EnEmpresaGrupo()
     if (!activo_)
         return;
     LoteMovimientos::olvidar();
-    conexion().intentar(QStringLiteral("USE ") + identificador(anterior_, Backend::MySQL));
+    Conexion& c = conexion();
+    if (c.intentar(QStringLiteral("USE ") + identificador(anterior_, Backend::MySQL)))
+        c.fijar_base_en_uso(anterior_);
 }
 
 QString& empresa_destino()

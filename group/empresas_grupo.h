@@ -43,6 +43,9 @@ void asegurar_tabla_enlaces_grupo();
 // tables of the current company are then named through base_empresa_actual(). It works inside
 // the caller's transaction. `base` must be a name the program listed (empresas_grupo). Throws
 // ErrorBD when the database cannot be entered. Nothing happens on SQLite or for an empty `base`.
+// While the connection works inside another company than its own (Conexion::en_otra_base), the
+// stock posting of a sale written there numbers its movements per warehouse and moves no kit
+// components (inventory/inventario_documentos.h).
 class EnEmpresaGrupo {
 public:
     explicit EnEmpresaGrupo(const QString& base);

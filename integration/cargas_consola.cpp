@@ -15,7 +15,6 @@
 #include "sales/guardar_venta.h"
 #include "inventory/saldos_inventario.h"
 
-#include <QFileInfo>
 #include <QMap>
 
 namespace morvel {
@@ -45,7 +44,7 @@ const DefinicionCarga kCargas[] = {
      {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) codigo cliente"),
       QStringLiteral("(3) nombre del cliente"), QStringLiteral("(4) fecha"), QStringLiteral("(5) monto"),
       QStringLiteral("(6) código banco"), QStringLiteral("(7) cuenta contable")},
-     QStringLiteral("¿Desea cargar los anticipos del cliente?"), QString(), 8, true},
+     QStringLiteral("¿Desea cargar los anticipos del cliente?"), QString(), 8},
     {CargaConsola::ActivoFijo, QStringLiteral("Activo Fijo"),
      {QStringLiteral("(0) GRUPO ACTIVO (ID)"), QStringLiteral("(1) CÓDIGO ACTIVO"), QStringLiteral("(2) DESCRIPCION"),
       QStringLiteral("(3) MONTO"), QStringLiteral("(4) DEPRECIACION (m-Mensual w-semanal y-anual ww-quincenal"),
@@ -70,14 +69,14 @@ const DefinicionCarga kCargas[] = {
      {QStringLiteral("(1) ID_ENCABEZADO"), QStringLiteral("(2) COD ARTÍCULO"), QStringLiteral("(3) DESCRIPCION"),
       QStringLiteral("(4) UNIDAD"), QStringLiteral("(5) CANTIDAD")},
      QStringLiteral("¿Desea cargar los renglones de los componentes?"),
-     QStringLiteral("¿Confirma eliminar los renglones componentes?"), 5, true},
+     QStringLiteral("¿Confirma eliminar los renglones componentes?"), 5},
     {CargaConsola::EncCompra, QStringLiteral("enc_compra"),
      {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) RIF (V,E,J,G)"), QStringLiteral("(3) RIF NRO"), QStringLiteral("(4) Nro Control"), QStringLiteral("(5) Fecha Emision"), QStringLiteral("(6) Porc IVA"), QStringLiteral("(7) Exento"), QStringLiteral("(8) Sub total"), QStringLiteral("(9) IVA"), QStringLiteral("(10) Total"), QStringLiteral("(11) Status"), QStringLiteral("(12) Fecha Vence"), QStringLiteral("(13) Comentarios"), QStringLiteral("(14) Nro Comprobante"), QStringLiteral("(15) Tipo Doc Aplicado"), QStringLiteral("(16) Nro Doc Aplicado"), QStringLiteral("(17) Cod Ret IVA"), QStringLiteral("(18) Porcentaje Retencion IVA"), QStringLiteral("(19) Total IVA Retenido"), QStringLiteral("(20) Fecha IVA Retenido"), QStringLiteral("(21) Cod Ret ISLR"), QStringLiteral("(22) Porcentaje Retencion ISLR"), QStringLiteral("(23) Sustraendo"), QStringLiteral("(24) Fecha ISLR Retenido"), QStringLiteral("(25) Direccion Fiscal"), QStringLiteral("(26) Expediente"), QStringLiteral("(27) Total ISLR"), QStringLiteral("(28) Nro Comprobante ISLR"), QStringLiteral("(29) Nro Comprobante IVA"), QStringLiteral("(30) Fecha Declaración"), QStringLiteral("(31) Base Iva Reducido"), QStringLiteral("(32) Porcentaje Iva Reducido"), QStringLiteral("(33) Total IVA reducido"), QStringLiteral("(34) Código Exportación"), QStringLiteral("(35) Porcentaje IVA Adicional"), QStringLiteral("(36) Total IVA Adicional"), QStringLiteral("(37) Código Proveedor")},
      QStringLiteral("¿Desea cargar el encabezado de la compra?"), QStringLiteral("¿Confirma eliminar las Compras?"), 38},
     {CargaConsola::RenCompra, QStringLiteral("ren_compra"),
      {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) Código Artículo"), QStringLiteral("(3) Descripcion"), QStringLiteral("(4) Tipo de IVA (E,A,B,C)"), QStringLiteral("(5) Cantidad"), QStringLiteral("(6) Precio"), QStringLiteral("(7) Porcentaje IVA"), QStringLiteral("(8) Fecha"), QStringLiteral("(9) Codigo Proveedor ")},
      QStringLiteral("¿Desea cargar los detalles de la compra?"), QStringLiteral("¿Confirma eliminar los renglones de Compras?"),
-     10, true},
+     10},
     {CargaConsola::EncVenta, QStringLiteral("enc_venta"),
      {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) RIF (V,E,J,G)"),
       QStringLiteral("(3) RIF NRO"), QStringLiteral("(4) Nro Control"), QStringLiteral("(5) Fecha Emision"),
@@ -97,12 +96,12 @@ const DefinicionCarga kCargas[] = {
       QStringLiteral("(6) Precio"), QStringLiteral("(7) Porcentaje IVA"), QStringLiteral("(8) Porcentaje DCTO"),
       QStringLiteral("(9) Fecha")},
      QStringLiteral("¿Desea cargar los detalles de la venta?"), QStringLiteral("¿Confirma eliminar los renglones de Ventas?"),
-     10, true},
+     10},
     {CargaConsola::PagosLotes, QStringLiteral("Pagos en Lotes"),
      {QStringLiteral("(0) Tipo Doc"), QStringLiteral("(1) Numero"), QStringLiteral("(2) codigo cliente"),
       QStringLiteral("(3) nombre del cliente"), QStringLiteral("(4) fecha"), QStringLiteral("(5) monto"),
       QStringLiteral("(6) código banco"), QStringLiteral("(7) cuenta contable")},
-     QStringLiteral("¿Desea cargar los detalles del pago?"), QString(), 8, true},
+     QStringLiteral("¿Desea cargar los detalles del pago?"), QString(), 8},
 };
 
 }  // namespace
@@ -115,17 +114,6 @@ const QString& campo(CargaConsola tipo, int i)
 }
 
 }  // namespace carga_interna
-
-namespace {
-
-// The user's name for a NOT NULL column (an empty text rather than Null).
-QString usuario_no_nulo()
-{
-    const QString u = sesion().usuario_nombre.left(50);
-    return u.isNull() ? QStringLiteral("") : u;
-}
-
-}  // namespace
 
 const DefinicionCarga& definicion_carga(CargaConsola tipo)
 {
@@ -181,25 +169,7 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
     r.lineas_pasadas = archivo.lineas_titulo;
     if (!archivo.aviso_codificacion().isEmpty())
         r.avisos << archivo.aviso_codificacion();
-    const QString huella = huella_contenido(archivo.contenido);
-    // A file without data lines adds no row: it is neither refused as loaded before nor recorded.
-    const bool con_datos = !archivo.lineas.isEmpty();
     try {
-        // (the record of loads, cargas_archivo, is made with the company and by every upgrade)
-        Recordset previa;
-        previa.abrir(c, QStringLiteral("SELECT archivo, usuario, fecha FROM cargas_archivo WHERE carga = ? AND huella = ?"),
-                     {def.nombre, huella});
-        // A file loaded before is refused where its rows would be added twice; a load that
-        // first empties its table may take the same file again.
-        if (!previa.eof() && !borrar_antes && con_datos && def.repeticion_duplica) {
-            r.estado = ResultadoCarga::Estado::YaCargada;
-            r.archivo_cargado = previa.texto(QStringLiteral("archivo"));
-            r.cargado_por = previa.texto(QStringLiteral("usuario"));
-            r.cargado_el = previa.fecha_hora(QStringLiteral("fecha"));
-            return r;
-        }
-        previa.cerrar();
-
         // A load that ends refused leaves nothing: its transaction is undone.
         struct SinConfirmar {};
         const ResultadoCarga inicial = r;
@@ -320,26 +290,6 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                     recalcular_totales_ventas_guardadas(f.value(), f.key(), [&](const QPair<QString, qlonglong>& d) {
                         return lineas_venta.escritas_de(d);
                     });
-                if (!con_datos)
-                    return;
-                // the record names the file's latest load
-                if (borrar_antes || !def.repeticion_duplica)
-                    c.ejecutar(QStringLiteral("DELETE FROM cargas_archivo WHERE carga = ? AND huella = ?"), {def.nombre, huella});
-                try {
-                    c.ejecutar(QStringLiteral("INSERT INTO cargas_archivo (carga, huella, archivo, lineas, usuario, fecha) "
-                                              "VALUES (?, ?, ?, ?, ?, ?)"),
-                               {def.nombre, huella, QFileInfo(ruta).fileName().left(255), r.lineas_aplicadas,
-                                usuario_no_nulo(), ahora()});
-                } catch (const ErrorBD& e) {
-                    if (!es_clave_duplicada(e))
-                        throw;
-                    // Another workstation applied the same file meanwhile: where that adds its
-                    // rows twice, this load is undone.
-                    if (def.repeticion_duplica) {
-                        r.estado = ResultadoCarga::Estado::YaCargada;
-                        throw SinConfirmar{};
-                    }
-                }
             });
         } catch (const SinConfirmar&) {
             return r;
@@ -405,16 +355,6 @@ QString texto_resultado_carga(const DefinicionCarga& d, const ResultadoCarga& r)
             t += QStringLiteral("\r\n... y %1 más").arg(r.rechazadas.size() - mostrar);
         break;
     }
-    case ResultadoCarga::Estado::YaCargada:
-        t = QStringLiteral("Este archivo ya fue cargado");
-        if (r.cargado_el.isValid())
-            t += QStringLiteral(" el ") + r.cargado_el.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-        if (!r.cargado_por.isEmpty())
-            t += QStringLiteral(" por ") + r.cargado_por;
-        if (!r.archivo_cargado.isEmpty())
-            t += QStringLiteral(" (") + r.archivo_cargado + u')';
-        t += QStringLiteral(": no se carga de nuevo.");
-        break;
     case ResultadoCarga::Estado::Fallida:
         t = QStringLiteral("No se cargó nada: ") + r.mensaje;
         break;

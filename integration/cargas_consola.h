@@ -32,10 +32,6 @@ struct DefinicionCarga {
     QString pregunta;          // asked before the file is chosen
     QString pregunta_borrado;  // asked before the rows there are deleted; empty: not asked
     int campos_minimos = 0;    // fields a line must have
-    // A second load of the same file would add its rows again (lines, movements): it is refused
-    // unless the load empties its table first. The other loads meet their own rows again (a key,
-    // an update) and run as a first load does.
-    bool repeticion_duplica = false;
 };
 
 const DefinicionCarga& definicion_carga(CargaConsola tipo);
@@ -52,7 +48,6 @@ struct ResultadoCarga {
     enum class Estado {
         Aplicada,   // every line applied, committed
         Rechazada,  // some line was rejected: nothing applied
-        YaCargada,  // this file was applied by this load before: nothing applied
         Fallida,    // the file could not be read, or the database failed: nothing applied
     };
     Estado estado = Estado::Fallida;
@@ -62,10 +57,6 @@ struct ResultadoCarga {
     int filas_borradas = 0;            // rows deleted before the load (when asked)
     QList<LineaRechazada> rechazadas;
     QStringList avisos;                // lines applied that changed nothing (a code matching no row)
-    // YaCargada: when and by whom the file was applied, and under which name.
-    QDateTime cargado_el;
-    QString cargado_por;
-    QString archivo_cargado;
 };
 
 // Told of each line processed (the console shows it in its caption).

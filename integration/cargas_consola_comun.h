@@ -137,7 +137,6 @@ using DocumentosVenta = QMap<QPair<QString, int>, QDate>;
 struct CargaLineasVenta {
     DocumentosVenta documentos;
     QSet<QString> articulos;
-    QHash<QPair<QString, QDate>, double> tasas;
     QSet<QPair<QString, int>> existentes;
     QHash<QString, QDate> fechas;
     std::vector<FilaRenventa> pendientes;

@@ -120,8 +120,8 @@ Efecto activo_fijo(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarg
     return Efecto::Aplicada;
 }
 
-// A withholding concept of ret_iva or ret_islr. A concept whose id exists is left as it is and said.
-Efecto retencion(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso, CargaConsola k)
+// A withholding concept of ret_iva or ret_islr. A concept whose id exists is left as it is, in silence.
+Efecto retencion(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso, CargaConsola k)
 {
     const char* tabla = k == CargaConsola::RetencionIva ? "ret_iva" : "ret_islr";
     const QString t = QString::fromLatin1(tabla);
@@ -146,10 +146,8 @@ Efecto retencion(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarg
     const double sustraendo = l.numero(7, campo(k, 7), FormatoNumero::Punto);
     Recordset existe;
     existe.abrir(c, QStringLiteral("SELECT ret_id FROM ") + t + QStringLiteral(" WHERE ret_id = ?"), {id});
-    if (!existe.eof()) {
-        r.avisos << QStringLiteral("Línea %1: la retención %2 ya existe, se deja como está").arg(l.numero()).arg(id);
+    if (!existe.eof())
         return Efecto::Pasada;
-    }
     existe.cerrar();
     c.ejecutar(QStringLiteral("INSERT INTO ") + t +
                    QStringLiteral(" (ret_id, ret_descripcion, ret_porc, ret_cc_vta, ret_cc_cpra, ret_cod_fiscal, ret_min_monto, "
@@ -203,7 +201,7 @@ Efecto enc_componente(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoC
     constexpr int maximo = std::numeric_limits<int>::max();
     if (aviso)
         aviso(l.campo(1));
-    const int id = int(l.entero(0, campo(k, 0), 1, maximo));
+    const int id = int(l.entero(0, campo(k, 0), 0, maximo));
     const int maquina = int(l.entero(2, campo(k, 2), 0, maximo));
     const double cantidad = l.numero(3, campo(k, 3), FormatoNumero::Regional);
     const int unidad = int(l.entero(4, campo(k, 4), 0, maximo));
@@ -227,7 +225,7 @@ Efecto ren_componente(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoC
     constexpr int maximo = std::numeric_limits<int>::max();
     if (aviso)
         aviso(l.campo(1));
-    const int encabezado = int(l.entero(0, campo(k, 0), 1, maximo));
+    const int encabezado = int(l.entero(0, campo(k, 0), 0, maximo));
     QString descripcion = l.texto(2, campo(k, 2), limite("rencomponente", "ren_des"));
     descripcion.replace(u'\'', QChar(0x00B4));
     const int unidad = int(l.entero(3, campo(k, 3), 0, maximo));

@@ -8,7 +8,6 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/valores.h"
 #include "core/negocio/cobros.h"
-#include "core/rutinas/tasa_iva_fecha.h"
 #include "core/rutinas/tipos_documento.h"
 #include "sales/guardar_venta.h"
 
@@ -188,7 +187,7 @@ void CargaLineasVenta::leer(Conexion& c, const QList<LineaImportacion>& lineas_a
 }
 
 // A sales line inserted as the sales form inserts one, into a loaded header; the article is created
-// when the company lacks it. A "NULL" VAT percentage is the rate of the line's letter at its date.
+// when the company lacks it. A "NULL" VAT percentage is 12.
 Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso, CargaLineasVenta& carga)
 {
     const QStringList& nombres = definicion_carga(CargaConsola::RenVenta).campos;
@@ -206,15 +205,7 @@ Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarg
     f.precio = l.numero(6, nombres.at(6), FormatoNumero::Regional);
     f.dcto = l.numero(8, nombres.at(8), FormatoNumero::Regional);
     f.fecha = fecha_campo(l, 9, nombres.at(9), carga.fechas);
-    if (l.campo(7) == QLatin1String("NULL")) {
-        const QPair<QString, QDate> tasa(f.tipo_iva, f.fecha);
-        auto t = carga.tasas.constFind(tasa);
-        if (t == carga.tasas.constEnd())
-            t = carga.tasas.insert(tasa, leer_porcentaje_iva(f.tipo_iva, f.fecha));
-        f.porc_iva = *t;
-    } else {
-        f.porc_iva = l.numero(7, nombres.at(7), FormatoNumero::Regional);
-    }
+    f.porc_iva = l.campo(7) == QLatin1String("NULL") ? 12.0 : l.numero(7, nombres.at(7), FormatoNumero::Regional);
     // a document already written by this load exists, and so does an article it named
     const QPair<QString, int> documento(f.tipo_doc, f.numero);
     if (!carga.existe(documento)) {

@@ -342,7 +342,7 @@ void FrmVentAyuda::copiar_componentes()
         fallo(QStringLiteral("Componentes"), e.mensaje());
         return;
     }
-    ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("Proceso Completado"));
+    ui().mensaje(TipoMensaje::Sencillo, titulo_programa(), QStringLiteral("Proceso Completado"));
 }
 
 void FrmVentAyuda::indices()
@@ -380,7 +380,7 @@ void FrmVentAyuda::total_aduana()
         fallo(comando, e.mensaje());
         return;
     }
-    ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("Total Registrados Afectados (%1)\r\n").arg(n));
+    ui().mensaje(TipoMensaje::Sencillo, titulo_programa(), QStringLiteral("Total Registrados Afectados (%1)\r\n").arg(n));
 }
 
 void FrmVentAyuda::normalizar_rif(bool de_clientes)
@@ -394,7 +394,7 @@ void FrmVentAyuda::normalizar_rif(bool de_clientes)
         return;
     }
     if (cambios.isEmpty()) {
-        ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("proceso completado"));
+        ui().mensaje(TipoMensaje::Sencillo, titulo_programa(), QStringLiteral("proceso completado"));
         return;
     }
     try {
@@ -404,7 +404,7 @@ void FrmVentAyuda::normalizar_rif(bool de_clientes)
         fallo(comando, e.mensaje());
         return;
     }
-    ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("proceso completado"));
+    ui().mensaje(TipoMensaje::Sencillo, titulo_programa(), QStringLiteral("proceso completado"));
 }
 
 void FrmVentAyuda::codigos_clientes()

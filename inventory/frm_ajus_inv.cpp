@@ -613,14 +613,15 @@ void FrmAjusInv::procesar_ajuste_documentos_formulario() {
     d.cliente = txtcodcli->text().trimmed();
     d.cliente_direccion = cli_direccion_;
     d.fecha = hoy();
-    // Each side ends on its own; the reload and the closing message come whatever their outcome.
+    // Each side ends on its own and the list is reloaded whatever their outcome; the success box
+    // only when no side failed (a failed side has said so in its warning).
     const DocumentosPosteados r = procesar_ajuste_documentos(fs, d);
     if (!r.fallo_compra.isEmpty()) mostrar_advertencia(QString(), r.fallo_compra);
     if (!r.compra.isEmpty()) registrar_auditoria(QStringLiteral("Actualizó ") + kTitulo + QLatin1Char(' ') + d.tipo_compra, this);
     if (!r.fallo_venta.isEmpty()) mostrar_advertencia(QString(), r.fallo_venta);
     if (!r.venta.isEmpty()) registrar_auditoria(QStringLiteral("Actualizó ") + kTitulo + QLatin1Char(' ') + d.tipo_venta, this);
     VerReporte();
-    mostrar_informacion(QStringLiteral("Proceso Completado con Éxito"));
+    if (r.fallo_compra.isEmpty() && r.fallo_venta.isEmpty()) mostrar_informacion(QStringLiteral("Proceso Completado con Éxito"));
 }
 
 }  // namespace morvel

@@ -130,6 +130,17 @@ ConsultasPosteo* lote_de_esta_transaccion() {
 
 namespace {
 
+// Whether the type is a credit note in the company logged into, also while the connection works
+// inside another company of the group.
+bool nota_credito_propia(const QString& tipo) {
+    Conexion& c = conexion();
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT td_tipo FROM %1 WHERE td_tipo = ? AND td_nc = ?")
+                 .arg(c.es_mysql() ? tabla_base(c.base_datos(), QStringLiteral("tipo_doc")) : QStringLiteral("tipo_doc")),
+             {tipo, sesion().dialecto_verdadero});
+    return !rs.eof();
+}
+
 // One posting: the document, its direction and what it has written so far.
 class Posteo {
 public:
@@ -140,6 +151,9 @@ public:
         const auto nc = consultas_->notas_credito.constFind(tipo_doc);
         nota_credito_ = nc != consultas_->notas_credito.cend() ? *nc : es_tipo_doc_nota_credito(tipo_doc);
         consultas_->notas_credito.insert(tipo_doc, nota_credito_);
+        // A sale written into another company of the group moves in the direction of that company's
+        // type, while its lines take the previous cost as a credit note of the company logged into.
+        nota_credito_lineas_ = es_venta && conexion().en_otra_base() ? nota_credito_propia(tipo_doc) : nota_credito_;
         signo_ = es_venta ? -1 : 1;
         if (nota_credito_) signo_ = -signo_;
         if (revertir) signo_ = -signo_;
@@ -156,6 +170,14 @@ public:
     // articles that are not stock articles use gets one too.
     void fijar_registro_en_lote(bool si) { registro_en_lote_ = si; }
     bool registro_en_lote() const { return registro_en_lote_; }
+    // A purchase's lines entered as they are stored: entries whatever the series, each at its
+    // price, with the series' credit-note flag handed to the line writer.
+    void fijar_lineas_como_guardadas() {
+        como_guardadas_ = true;
+        signo_ = 1;
+        traspaso().movimiento_signo = signo_;
+    }
+    bool lineas_como_guardadas() const { return como_guardadas_; }
     // A warehouse of the document's lines, read with them: whether it exists and its first
     // location for the document's direction (its name, and the first location of that name).
     void conocer_almacen(int alm, bool existe, const QString& por_defecto, int id_por_defecto) {
@@ -188,6 +210,8 @@ public:
             e.mi_cod_cliente = tercero_.mid(2);
             e.mi_nro_fv = numero_;
             e.mi_comentario = cirugia ? comentario : QStringLiteral("Proceso Registrado desde ventas");
+            // (written into another company of the group, the comment ends with a blank)
+            if (!cirugia && conexion().en_otra_base()) e.mi_comentario += QLatin1Char(' ');
             e.mi_confirmado = sesion().dialecto_verdadero;
             e.mi_clas = 1;
         } else {
@@ -251,7 +275,7 @@ public:
         r.fecha = fecha_;
         r.mid_cod_pre = cod_pre;
         r.mid_cant_pre = cant_pre;
-        r.usar_costo_anterior = nota_credito_;
+        r.usar_costo_anterior = nota_credito_lineas_;
         r.mid_producido = producido;
         r.mid_porc_vta = porc_vta;
         r.mid_precio_vta = precio_vta;
@@ -434,10 +458,12 @@ private:
     QDate fecha_;
     QVariant forzado_;
     bool nota_credito_ = false;
+    bool nota_credito_lineas_ = false;
     int signo_ = 1;
     bool escritos_ = false;
     bool esperar_ = false;
     bool registro_en_lote_ = false;
+    bool como_guardadas_ = false;
     std::optional<std::pair<QString, QString>> direccion_;
     ConsultasPosteo propias_;
     ConsultasPosteo* consultas_ = &propias_;
@@ -483,12 +509,15 @@ QString almacenes_de_lineas(const QString& tabla) {
 void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) {
     const qlonglong nro = a_entero_largo(numero.trimmed());
     std::vector<RenglonPendiente> pendientes;
+    // A sale written into another company of the group moves its own stock lines only (no kit
+    // components there), at their prices as written there.
+    const bool propia = !conexion().en_otra_base();
 
     // S1. Kits sold as a service: their stock components, one movement per kit line and
     // component warehouse, in the order the lines were entered and, for a line, of the first
     // component entered in each warehouse; each movement's components in the order they were
     // entered in the kit (SQLite's plan reads them so; MariaDB may read the articles first).
-    {
+    if (propia) {
         Recordset kits;
         kits.abrir(QStringLiteral("SELECT c.cod_alm, r.codart, r.cantidad, r.id_renglon FROM renventa r "
                                   "INNER JOIN articulos k ON k.codigo = r.codart INNER JOIN sub_articulos s ON s.cod_art = r.codart "
@@ -558,7 +587,8 @@ void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) 
                                     "ORDER BY r.id_renglon"),
                  {tipo_doc, nro, alm}, true);
         for (; !rs.eof(); rs.siguiente()) {
-            const double factor = rs.doble(QStringLiteral("factor_documento"));
+            // (written into another company of the group, a line's price there is that company's own)
+            const double factor = propia ? rs.doble(QStringLiteral("factor_documento")) : 0;
             RenglonPendiente r = p.pendiente_de(rs, rs.doble(QStringLiteral("precio")) * (factor > 0 ? factor : 1), true);
             const bool con = rs.entero(QStringLiteral("componentes")) > 0;
             if (kit_cero && con) r.cantidad = 0;
@@ -568,7 +598,7 @@ void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) 
     }
 
     // S4 to S6.
-    p.expandir_componentes(pendientes, con_componentes);
+    if (propia) p.expandir_componentes(pendientes, con_componentes);
     p.escribir_pendientes(pendientes);
     p.quitar_lineas_cero();
 }
@@ -808,6 +838,13 @@ void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& 
             int id_ubicacion = 0;
             const QString ubicacion = p.ubicacion_linea(l.id_ubicacion, almacen, codigo, true, &id_ubicacion);
 
+            // A line entered as stored: its quantity at its price.
+            if (p.lineas_como_guardadas()) {
+                t.almacen_actual = almacen;
+                p.escribir(codigo, l.desc_art, l.id_cc, std::fabs(l.cantidad), l.precio, ubicacion, id_ubicacion, l.nro_lote,
+                           l.fecha_vcto, l.alerta, l.cod_pre, l.cant_pre, l.cant_prod, l.porc_vta, l.precio_vta);
+                continue;
+            }
             // Landed unit cost: price, customs per unit, and the document's freight and the
             // freight documents spread over the lines in proportion to their value.
             const double cantidad = l.cantidad;
@@ -893,7 +930,7 @@ bool ya_registrado(const QString& tipo_doc, const QString& numero, const QString
 
 bool registrar_inventario_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
                                     const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado,
-                                    bool registro_en_lote) {
+                                    bool registro_en_lote, bool lineas_como_guardadas) {
     return en_transaccion(con_transaccion, [&] {
         // Outside a run the document is a run of its own: each article's movements are read
         // once for all its lines and the lines and the articles' stock written together, instead
@@ -920,6 +957,7 @@ bool registrar_inventario_documento(const QString& tipo_doc, const QString& nume
         if (cabecera->confirmar) consultas_lote().confirmar = *cabecera->confirmar;
         Posteo p(tipo_doc, numero, tercero, es_venta, fecha, revertir, almacen_forzado);
         p.fijar_registro_en_lote(registro_en_lote);
+        if (lineas_como_guardadas) p.fijar_lineas_como_guardadas();
         if (cabecera->direccion) p.fijar_direccion(*cabecera->direccion);
         registrar_compra(p, *cabecera, tipo_doc, numero, tercero, std::move(leida));
     });
@@ -936,15 +974,20 @@ bool hay_articulos_sin_almacen(const QString& tipo_doc, const QString& numero, c
             return !rs.eof();
         }
         const qlonglong nro = a_entero_largo(numero.trimmed());
-        rs.abrir(QStringLiteral(
-                     "SELECT r.id_cod_alm FROM renventa r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? "
-                     "AND r.numero = ? AND a.tipoart = 'Inventario' AND (r.id_cod_alm IS NULL OR r.id_cod_alm = 0) "
-                     "UNION ALL SELECT r.id_cod_alm FROM ren_cir r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? "
-                     "AND r.numero = ? AND a.tipoart = 'Inventario' AND (r.id_cod_alm IS NULL OR r.id_cod_alm = 0) "
-                     "UNION ALL SELECT c.cod_alm FROM renventa r INNER JOIN sub_articulos s ON s.cod_art = r.codart "
-                     "INNER JOIN articulos c ON c.codigo = s.cod_det WHERE r.tipo_doc = ? AND r.numero = ? "
-                     "AND c.tipoart = 'Inventario' AND (c.cod_alm IS NULL OR c.cod_alm = 0)"),
-                 {tipo_doc, nro, tipo_doc, nro, tipo_doc, nro});
+        QString sql = QStringLiteral(
+            "SELECT r.id_cod_alm FROM renventa r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? "
+            "AND r.numero = ? AND a.tipoart = 'Inventario' AND (r.id_cod_alm IS NULL OR r.id_cod_alm = 0) "
+            "UNION ALL SELECT r.id_cod_alm FROM ren_cir r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? "
+            "AND r.numero = ? AND a.tipoart = 'Inventario' AND (r.id_cod_alm IS NULL OR r.id_cod_alm = 0)");
+        QVariantList v{tipo_doc, nro, tipo_doc, nro};
+        // (a sale written into another company of the group moves no kit components there)
+        if (!conexion().en_otra_base()) {
+            sql += QStringLiteral(" UNION ALL SELECT c.cod_alm FROM renventa r INNER JOIN sub_articulos s ON s.cod_art = r.codart "
+                                  "INNER JOIN articulos c ON c.codigo = s.cod_det WHERE r.tipo_doc = ? AND r.numero = ? "
+                                  "AND c.tipoart = 'Inventario' AND (c.cod_alm IS NULL OR c.cod_alm = 0)");
+            v << tipo_doc << nro;
+        }
+        rs.abrir(sql, v);
         return !rs.eof();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

@@ -26,9 +26,11 @@ namespace morvel {
 // With `registro_en_lote` (a purchase registered by the purchases browser's batch) every header is
 // confirmed whatever the company's confirmation switch, and a warehouse that only lines of
 // articles that are not stock articles use gets a header without lines.
+// With `lineas_como_guardadas` (a purchase) each stock line enters as it is stored: its quantity
+// at its price, as an entry whatever the series (no customs, freight, unit conversion or factor).
 bool registrar_inventario_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
                                     const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado = {},
-                                    bool registro_en_lote = false);
+                                    bool registro_en_lote = false, bool lineas_como_guardadas = false);
 
 // True when the document has a line of a stock article without warehouse (a sale: its lines,
 // its surgery lines and the default warehouse of its kits' components; a purchase of supplier

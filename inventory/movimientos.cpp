@@ -528,7 +528,7 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
     const QVariant nro_fc = opcional(e.mi_nro_fc);
 
     if (tr.movimiento_inventario_id == 0) {
-        const int n = reservar_numero_movimiento();
+        const int n = reservar_numero_movimiento(alm);
         tr.movimiento_inventario_id = n;
         if (tr.movimiento_signo == 1)
             tr.id_ultimo_movimiento_entrada = n;

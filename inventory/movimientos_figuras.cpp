@@ -2,6 +2,7 @@
 #include "inventory/movimientos_internos.h"
 
 #include "core/db/columnas.h"
+#include "core/db/conexion.h"
 #include "core/db/cotejo.h"
 #include "core/db/recordset.h"
 #include "core/db/tabla_valores.h"
@@ -218,9 +219,17 @@ void soltar_figuras(const QString& codigo) {
 // workstation waits for the first to commit (on SQLite the transaction holds the write lock).
 // While a batch runs, the transaction that wrote a movement still holds that lock, and only the
 // header writer adds movements: the next one is counted from the last it wrote.
-int reservar_numero_movimiento() {
+int reservar_numero_movimiento(int almacen) {
     const FigurasLote& f = figuras_lote();
-    const Conexion& c = conexion();
+    Conexion& c = conexion();
+    if (c.en_otra_base()) {
+        // Inside another company of the group a movement is numbered within its warehouse.
+        escribir_cabeceras_juntas();
+        bloquear_serie_movimientos();
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv WHERE mi_cod_alm = ?"), {almacen});
+        return (rs.eof() ? 0 : a_entero(rs.campo(0))) + 1;
+    }
     if (f.activo && f.ultimo_numero && c.en_transaccion() && f.ultimo_numero->conexion == &c &&
         f.ultimo_numero->transaccion == c.numero_transaccion())
         return f.ultimo_numero->numero + 1;

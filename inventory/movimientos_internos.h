@@ -264,7 +264,9 @@ void bloquear_articulos_antes_de_leer(const QStringList& codigos);
 bool articulo_bloqueado(const QString& codigo);
 QString clave_figuras(const QString& codigo);
 void soltar_figuras(const QString& codigo);
-int reservar_numero_movimiento();
+// The number of a new movement header of warehouse `almacen`: the highest of the table plus one
+// (per warehouse while the connection works inside another company of the group).
+int reservar_numero_movimiento(int almacen);
 qint64 version_datos(Conexion& c);
 void figuras_de_esta_transaccion();
 bool entradas_de_otra_grafia(const FigurasArticulo& a, const QString& codigo);

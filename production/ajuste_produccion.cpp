@@ -64,20 +64,6 @@ double cantidad_material_ajuste(int ajuste, int almacen, const QString& codigo, 
     return a_doble(rs.campo(1));
 }
 
-std::vector<MaterialAjuste> materiales_ajuste(int entrada, int almacen) {
-    std::vector<MaterialAjuste> filas;
-    ProduccionDiaria p;
-    if (!cargar_produccion_diaria(entrada, almacen, p)) return filas;
-    const int ajuste = ajuste_de_produccion(entrada, almacen);
-    for (const MaterialProduccion& m : p.materiales) {
-        bool visto = false;
-        for (const MaterialAjuste& f : filas) visto = visto || (f.codigo == m.codigo && f.almacen == m.almacen);
-        if (visto) continue;
-        filas.push_back({m.codigo, m.descripcion, cantidad_material_ajuste(ajuste, almacen, m.codigo), m.almacen});
-    }
-    return filas;
-}
-
 int guardar_ajuste_produccion(AjusteProduccion& a) {
     if (a.observacion.isEmpty()) throw ErrorBD(QStringLiteral("Debe especificar un motivo del ajuste"));
     Conexion& c = conexion();

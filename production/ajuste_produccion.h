@@ -18,6 +18,7 @@ struct MaterialAjuste {
     QString descripcion;
     double cantidad = 0;  // what the adjustment consumes
     int almacen = 0;
+    QString nombre_almacen;  // as the run's grid shows it
 };
 
 struct AjusteProduccion {
@@ -45,9 +46,6 @@ double cantidad_material_orden(int op_id, const QString& codigo);
 // The quantity of the article in the consumption of the adjustment `ajuste` (entry in
 // `almacen`), and in `mid_id` its line; 0 and 0 when none.
 double cantidad_material_ajuste(int ajuste, int almacen, const QString& codigo, int* mid_id = nullptr);
-// The run's materials with what its adjustment consumed of each (0 for a run without one): the
-// rows of the adjustment window.
-std::vector<MaterialAjuste> materiales_ajuste(int entrada, int almacen);
 
 // Saves the adjustment in one unit of work and returns its entry: the product line of the
 // total quantity (at the run's sale location, else its purchase or production location), one

@@ -9,7 +9,6 @@
 #include "core/traspaso_produccion.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
-#include "inventory/almacenes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,19 +72,19 @@ void FrmAjuOrd::preparar(const AjusteProduccion& corrida, const QString& product
     Hoja& h = *grilla_;
     h.set_filas(0);
     try {
-        const std::vector<MaterialAjuste> filas = materiales_ajuste(corrida.entrada, corrida.almacen);
-        h.set_filas(int(filas.size()));
+        // One row per row of the run's grid, in its order: what the adjustment consumed of the
+        // article (0 without one) and the order's quantity of it.
+        h.set_filas(int(corrida.materiales.size()));
         const int ajuste = ajuste_de_produccion(corrida.entrada, corrida.almacen);
         int r = 1;
-        for (const MaterialAjuste& m : filas) {
+        for (const MaterialAjuste& m : corrida.materiales) {
             h.escribir_texto(1, r, m.codigo);
             h.escribir_texto(2, r, m.descripcion);
-            h.escribir_texto(3, r, buscar_descripcion_almacen(m.almacen));
-            h.escribir_numero(4, r, m.cantidad);
+            h.escribir_texto(3, r, m.nombre_almacen);
+            int linea = 0;
+            h.escribir_numero(4, r, cantidad_material_ajuste(ajuste, corrida.almacen, m.codigo, &linea));
             h.set_formato(4, r, QStringLiteral("#,##0.00000"));  // what the adjustment consumes, to five decimals
             h.escribir_numero(5, r, cantidad_material_orden(corrida.op_id, m.codigo));
-            int linea = 0;
-            cantidad_material_ajuste(ajuste, corrida.almacen, m.codigo, &linea);
             h.escribir_numero(6, r, linea);
             h.escribir_numero(7, r, m.almacen);
             ++r;
@@ -116,6 +115,7 @@ void FrmAjuOrd::guardar() {
     if (!preguntar(QStringLiteral("¿Confirma realizar el ajuste de la producción?"))) return;
     AjusteProduccion a = corrida_;
     a.observacion = txtObser->text();
+    a.materiales.clear();  // the rows as this grid holds them now
     const Hoja& h = *grilla_;
     for (int r = 1; r <= h.filas(); ++r)
         a.materiales.push_back({h.texto(1, r).trimmed(), h.texto(2, r), h.numero(4, r), int(h.numero(7, r))});

@@ -31,9 +31,10 @@ public:
     QPushButton* cmdSalir;
     Hoja& grilla() { return *grilla_; }
 
-    // The run to adjust (its entry, order, formula, dates, operator, department and task) and
-    // the caption of its product; fills the grid with its materials and what its adjustment
-    // consumed, and offers "Guardar" (no adjustment yet) or "Eliminar".
+    // The run to adjust (its entry, order, formula, dates, operator, department and task, and
+    // the rows of its grid as `materiales`) and the caption of its product; fills the grid with
+    // those rows and what its adjustment consumed of each, and offers "Guardar" (no adjustment
+    // yet) or "Eliminar".
     void preparar(const AjusteProduccion& corrida, const QString& producto);
 
 public slots:

@@ -596,13 +596,14 @@ void FrmOrdenProducc::buscar_datos() {
     if (!entero(txtNro->text(), op_id)) return;
     try {
         OrdenProduccion o;
-        // The form is cleared only when the order comes back: an order whose worker, formula or
-        // product is gone leaves the boxes as they were, and its lines and entries still load.
+        // The form is cleared before the read: an order whose worker, formula or product is gone
+        // does not come back, and the boxes of the order shown before must not stay under its
+        // number, where a save would write them over it. Its lines and entries still load.
+        // (the grid is laid out once, with the lines shown below)
+        limpiar(false);
+        txtNro->setText(QString::number(op_id));
         const bool cargada = cargar_orden_produccion(op_id, o);
         if (cargada) {
-            // (the grid is laid out once, with the lines shown below)
-            limpiar(false);
-            txtNro->setText(QString::number(op_id));
             habilitar_datos_orden(true);
             DtpFI->setDate(o.op_fecha);
             DTPFin->setDate(o.op_fin);

@@ -45,6 +45,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -155,11 +156,18 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     chkDerivados->setObjectName(QStringLiteral("chkDerivados"));
     int f = 0;
     auto etiqueta = [&](const char* t, int fila, int col) { g->addWidget(new QLabel(QString::fromUtf8(t), this), fila, col); };
+    // "Batch/PT:", "Producto:", "Cantidad Producida:" and "Cantidad Real:" read in the link colour.
+    auto en_color_enlace = [](QLabel* l) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, p.color(QPalette::Link));
+        l->setPalette(p);
+    };
     etiqueta("Nro:", f, 0);
     g->addWidget(txtNro, f, 1);
     etiqueta("Orden Producción:", f, 2);
     g->addWidget(txtNroOrden, f, 3);
     auto* lblBatch = new EtiquetaAccion(QStringLiteral("lblEtiqueta2"), QStringLiteral("Batch/PT:"), this);
+    en_color_enlace(lblBatch);
     g->addWidget(lblBatch, f, 4);
     connect(lblBatch, &EtiquetaAccion::clicked, this, [this] {
         if (!tiene_permiso_accion(2)) {
@@ -171,6 +179,7 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     g->addWidget(txtCodigo, f, 5);
     g->addWidget(txtDescrip, f++, 6);
     auto* lblProducto = new EtiquetaAccion(QStringLiteral("lblEtiqueta9"), QStringLiteral("Producto:"), this);
+    en_color_enlace(lblProducto);
     g->addWidget(lblProducto, f, 0);
     connect(lblProducto, &EtiquetaAccion::clicked, this, &FrmProDia::elegir_producto);
     g->addWidget(txtcodart, f, 1);
@@ -203,9 +212,13 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     g->addWidget(lblAlmacen, f, 3);
     g->addWidget(cmbAlmacen, f++, 4, 1, 2);
     lblCantidad = new EtiquetaAccion(QStringLiteral("lblEtiqueta4"), QStringLiteral("Cantidad Producida:"), this);
+    en_color_enlace(lblCantidad);
     g->addWidget(lblCantidad, f, 0);
     g->addWidget(txtCant, f, 1);
-    etiqueta("Cantidad Real:", f, 2);
+    auto* lblReal = new QLabel(QStringLiteral("Cantidad Real:"), this);
+    lblReal->setObjectName(QStringLiteral("lblCantidadReal"));
+    en_color_enlace(lblReal);
+    g->addWidget(lblReal, f, 2);
     g->addWidget(txtTotal, f, 3);
     etiqueta("Número Lote:", f, 4);
     g->addWidget(txtLote, f++, 5);
@@ -554,7 +567,7 @@ void FrmProDia::cargar() {
             txtObser->setText(p.observacion);
             cmbAlmacen->setEnabled(false);
             txtCant->setEnabled(false);
-            txtNroOrden->setReadOnly(true);
+            txtNroOrden->setEnabled(false);
             // The run's adjustment (0 when none) and its order's formula, for the windows it opens.
             // (a run loaded by its entry read its adjustment with it)
             traspaso_produccion().produccion_orden_ajuste = derivada ? ajuste_de_produccion(entrada_, almacen_entrada_) : p.ajuste;
@@ -766,6 +779,10 @@ void FrmProDia::abrir_ajuste_orden() {
         a.trabajador = p.trabajador;
         a.dpto = p.dpto;
         a.tarea = p.tarea;
+        // the grid's rows as they stand, in their order
+        const Hoja& h = *grilla_;
+        for (int r = 1; r <= h.filas(); ++r)
+            a.materiales.push_back({h.texto(1, r).trimmed(), h.texto(2, r), 0, int(h.numero(5, r)), h.texto(3, r)});
         FrmAjuOrd f(this);
         f.preparar(a, p.codigo + QLatin1Char(' ') + p.descripcion);
         ui().ejecutar_modal(f);

@@ -9,6 +9,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/listas.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/ajustes_empresa.h"
 #include "core/traspaso.h"
@@ -293,6 +294,7 @@ void FrmPt::leer(ProductosTerminados& r) const {
     r.hora_inicio = DtpHora1->time();
     r.hora_fin = DtpHora2->time();
     r.trabajador = txtCodTrab->text().trimmed().toInt();
+    r.trabajador_numerico = es_numerico(txtCodTrab->text());
     r.dpto = id_combo(cmbDpto);
     r.tarea = id_combo(cmbClas);
     r.tipo_doc = txtTipo->text();

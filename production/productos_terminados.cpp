@@ -206,7 +206,7 @@ QString validar_productos_terminados(const ProductosTerminados& r, bool hay_exis
     if (r.codigo.trimmed().isEmpty()) return QStringLiteral("Debe especificar un producto");
     if (consultar_entero(QStringLiteral("SELECT COUNT(*) FROM articulos WHERE codigo = ?"), {r.codigo.trimmed()}) == 0)
         return QStringLiteral("El producto especificado no existe");
-    if (r.trabajador <= 0) return QStringLiteral("Debe especificar un operador");
+    if (!r.trabajador_numerico) return QStringLiteral("Debe especificar un operador");
     if (r.dpto <= 0) return QStringLiteral("Debe especificar un Departamento");
     if (r.tarea <= 0) return QStringLiteral("Debe especificar una Tarea");
     if (!hay_existencia || !cantidad_numerica) return QStringLiteral("Debe especificar una cantidad");

@@ -36,6 +36,7 @@ struct ProductosTerminados {
     QTime hora_inicio;
     QTime hora_fin;
     int trabajador = 0;
+    bool trabajador_numerico = true;  // whether the operator's box holds a number
     int dpto = 0;
     int tarea = 0;  // a classification of kind 2
     QString tipo_doc;

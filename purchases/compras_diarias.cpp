@@ -271,18 +271,19 @@ double llenar_resumen_compras(Hoja& h, const FiltrosComprasDiarias& f) {
 const QString kPrimeraFechaCompra =
     QStringLiteral("MIN(fecha) FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? AND id_cod_alm IS NOT NULL");
 
-void registrar_movimientos(const QString& tipo, const QString& numero, const QString& proveedor, std::optional<QDate>& fecha) {
+void registrar_movimientos(const QString& tipo, const QString& numero, const QString& proveedor, std::optional<QDate>& fecha,
+                           bool lineas_como_guardadas) {
     if (!fecha) {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT ") + kPrimeraFechaCompra, {tipo, numero, proveedor});
         if (rs.eof() || rs.campo(0).isNull()) return;
         fecha = a_fecha(rs.campo(0));
     }
-    registrar_inventario_documento(tipo, numero, proveedor, false, *fecha, false, false, {}, true);
+    registrar_inventario_documento(tipo, numero, proveedor, false, *fecha, false, false, {}, true, lineas_como_guardadas);
 }
 
 int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov,
-                           bool solo_inventario, const std::function<void(int)>& avance) {
+                           bool solo_inventario, const std::function<void(int)>& avance, bool lineas_como_guardadas) {
     Traspaso& t = traspaso();
     // Each unit of work first gives the warehouse to the stock lines without one of its
     // documents, in one statement, and reads which of them are registered already.
@@ -318,13 +319,13 @@ int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almac
             if (f.status == QLatin1String("ANULADO")) return false;
             t.documento_tipo = f.tipo_doc, t.documento_numero = f.numero, t.documento_proveedor = f.codprov;
             std::optional<QDate> fecha = fecha_mov ? fecha_mov : std::optional<QDate>(f.emision);
-            registrar_movimientos(f.tipo_doc, f.numero, f.codprov, fecha);
+            registrar_movimientos(f.tipo_doc, f.numero, f.codprov, fecha, lineas_como_guardadas);
             return true;
         },
         [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; }, true, avance, preparar);
 }
 
-int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista) {
+int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista, bool lineas_como_guardadas) {
     Traspaso& t = traspaso();
     // Only the unbalanced documents are posted again: the blocks of a unit of work each are
     // made of them alone, so a run commits once per block of them.
@@ -421,7 +422,7 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista) {
                 if (!l.fecha) return true;
                 fecha = l.fecha;
             }
-            registrar_movimientos(f.tipo_doc, f.numero, f.codprov, fecha);
+            registrar_movimientos(f.tipo_doc, f.numero, f.codprov, fecha, lineas_como_guardadas);
             return true;
         },
         [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; }, true, {}, preparar);

@@ -55,19 +55,24 @@ double llenar_resumen_compras(Hoja& hoja, const FiltrosComprasDiarias& f);
 
 // Registers one purchase document into stock (entries; exits for a credit note), dated `fecha`
 // or, when absent, by its first line's date (left in `fecha`). A document already registered is
-// left alone. Errors reach the caller, which rolls back.
-void registrar_movimientos(const QString& tipo, const QString& numero, const QString& proveedor, std::optional<QDate>& fecha);
+// left alone. Errors reach the caller, which rolls back. With `lineas_como_guardadas` its lines
+// enter as stored: their quantity at their price, entries whatever the series (see
+// registrar_inventario_documento); otherwise at their landed cost in the article's unit.
+void registrar_movimientos(const QString& tipo, const QString& numero, const QString& proveedor, std::optional<QDate>& fecha,
+                           bool lineas_como_guardadas = false);
 
 // "Procesar": each listed document not annulled gives `almacen` to its lines without one (with
 // `solo_inventario`, only those of "Inventario" articles; without it, whatever the article) and is
 // registered (dated `fecha_mov`, or its issue date), all of it or nothing; a failing one is named
 // in the warning box and skipped. `avance(i)` is told of each document before it is posted.
-// Returns the documents processed.
+// Returns the documents processed. `lineas_como_guardadas`: see registrar_movimientos.
 int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov,
-                           bool solo_inventario = true, const std::function<void(int)>& avance = {});
+                           bool solo_inventario = true, const std::function<void(int)>& avance = {},
+                           bool lineas_como_guardadas = false);
 
 // "Re-Calcular": each listed document whose stock state reads "Verificar" has its movements
 // annulled and is registered again, whole or not at all. Returns the documents recalculated.
-int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& filas);
+// `lineas_como_guardadas`: see registrar_movimientos.
+int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& filas, bool lineas_como_guardadas = false);
 
 }  // namespace morvel

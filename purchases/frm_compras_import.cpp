@@ -110,9 +110,12 @@ FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(
     fpLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preparar_lista_compras(fpLista);
     fpLista->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // a click on a title sorts the documents by that column, ascending; "(Nuevo)" stays first
-    fpLista->horizontalHeader()->setSectionsClickable(true);
-    new OrdenEncabezado(fpLista->horizontalHeader(), {}, [this](int columna, bool) { ordenar(columna); }, false);
+    // a click on a title sorts the documents by that column, ascending; "(Nuevo)" stays first;
+    // "Serie" sorts too but shows no indicator
+    QHeaderView* titulos = fpLista->horizontalHeader();
+    titulos->setSectionsClickable(true);
+    new OrdenEncabezado(titulos, {}, [this](int columna, bool) { ordenar(columna); }, false);
+    connect(titulos, &QHeaderView::sectionClicked, this, [titulos](int columna) { titulos->setSortIndicatorShown(columna != 0); });
     v->addWidget(fpLista, 1);
     fpReporte = new VistaHoja(*reporte_, this);
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
@@ -274,7 +277,8 @@ void FrmComprasImport::generar_xml() {
     bool ok = false;
     const int anio = cmbAnio->currentText().trimmed().toInt(&ok);
     if (!ok) {
-        mostrar_advertencia(QStringLiteral("Debe seleccionar el año de la declaración"));
+        // (no year chosen: the year is no number)
+        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
         return;
     }
     generar_xml_retenciones_islr(cmbMes->currentIndex(), anio, txtRuta->text());

@@ -23,6 +23,7 @@
 #include "core/ui/caja_fecha.h"
 #include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/eventos_usuario.h"
@@ -236,6 +237,8 @@ void FrmImportacion::construir() {
     GridCompras = control<QTableView>(Frame2, QStringLiteral("GridCompras"));
     GridCompras->setModel(modelo_);
     usar_delegado_renglones_compra(GridCompras, modelo_);
+    // Esc closes the form from a cell being edited too, without saving.
+    cerrar_ventana_con_escape(GridCompras, this);
     for (int c = ModeloRenglonesCompra::TipoIVA; c <= ModeloRenglonesCompra::CantidadReal; ++c)
         GridCompras->setColumnHidden(c - 1, c != ModeloRenglonesCompra::Total);
     preparar_grilla_renglones(GridCompras);
@@ -756,7 +759,12 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
     txtTISLR3->setText(mostrado(valor_caja(txtTotalISLR2) - valor_caja(txtStndo2)));
     try {
         if (fiscal) cargar_arreglo_aduana(e.tipo_doc, e.numero, e.codprov);
-        else arreglo_desde_cargos(d->cargos, e.tipo_doc, e.numero, e.codprov);
+        else {
+            // (the import keeps no letter nor rate of a service)
+            std::vector<CargoAduana> cargos = d->cargos;
+            for (CargoAduana& c : cargos) c.tipo_iva.clear(), c.porc_iva = 0;
+            arreglo_desde_cargos(cargos, e.tipo_doc, e.numero, e.codprov);
+        }
     } catch (const ErrorBD&) {
     }
     modelo_->fijar_proveedor(e.codprov);
@@ -1037,9 +1045,16 @@ bool FrmImportacion::eventFilter(QObject* objeto, QEvent* evento) {
         return QDialog::eventFilter(objeto, evento);
     }
     const int fila = GridCompras->currentIndex().isValid() ? GridCompras->currentIndex().row() : -1;
-    if (evento->type() == QEvent::KeyPress)
-        return tecla_renglones_compra(GridCompras, *modelo_, static_cast<QKeyEvent*>(evento)->key(),
-                                      [this](int f) { eliminar_renglon(f); });
+    if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        // Enter on a code (not being edited) enters its article and goes on to the description.
+        if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && fila >= 0 &&
+            GridCompras->currentIndex().column() + 1 == ModeloRenglonesCompra::Codigo) {
+            if (modelo_->entrar_articulo(fila)) GridCompras->setCurrentIndex(modelo_->index(fila, ModeloRenglonesCompra::Descripcion - 1));
+            return true;
+        }
+        return tecla_renglones_compra(GridCompras, *modelo_, tecla, [this](int f) { eliminar_renglon(f); });
+    }
     if (evento->type() == QEvent::KeyRelease && fila >= 0) {
         Traspaso& t = traspaso();
         switch (static_cast<QKeyEvent*>(evento)->key()) {

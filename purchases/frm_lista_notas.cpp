@@ -314,12 +314,13 @@ std::vector<FilaCompraDiaria> FrmListaNotas::marcadas() const {
     return filas_marcadas(fpLista, filas_);
 }
 
+// These lists post their documents' lines as stored: each line's quantity at its price, as an entry.
 void FrmListaNotas::procesar() {
-    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_)) VerReporte();
+    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_, true, true)) VerReporte();
 }
 
 void FrmListaNotas::recalcular() {
-    if (recalcular_lista_compras(filas_)) VerReporte();
+    if (recalcular_lista_compras(filas_, true)) VerReporte();
 }
 
 void FrmListaNotas::facturar() {

@@ -74,10 +74,12 @@ void usar_delegado_renglones_compra(QTableView* grilla, ModeloRenglonesCompra* m
         delegado->fijar_rango_columna(c - 1, -1e12, 1e12);
     grilla->setItemDelegate(delegado);
     delegado->tras_enter = [grilla, modelo](const QModelIndex& i) {
-        // once the editor has gone: the total of the last line opens the next line at its code,
-        // any other cell hands the cursor to the next cell of the row
+        // once the editor has gone: a code is entered (its article looked up), the total of the
+        // last line opens the next line at its code, any other cell hands the cursor to the next
+        // cell of the row
         const int fila = i.row(), columna = i.column();
         QTimer::singleShot(0, grilla, [grilla, modelo, fila, columna] {
+            if (columna + 1 == ModeloRenglonesCompra::Codigo) modelo->entrar_articulo(fila);
             if (columna + 1 == ModeloRenglonesCompra::Total && es_fin_de_renglones(*modelo, fila)) {
                 abrir_renglon_siguiente(grilla, *modelo, fila);
                 return;

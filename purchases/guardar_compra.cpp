@@ -439,10 +439,23 @@ void tomar_comprobantes(EncabezadoCompra& e, const OpcionesGuardarCompra& op) {
 }  // namespace
 
 void guardar_cargos_aduana(const QString& tipo, const QString& numero, const QString& proveedor,
-                           const std::vector<CargoAduana>& cargos) {
+                           const std::vector<CargoAduana>& cargos, bool importacion) {
     Conexion& c = conexion();
     for (const CargoAduana& g : cargos) {
-        if (g.servicio <= 0 || !g.del_documento) continue;
+        if (g.servicio <= 0) continue;
+        if (importacion) {
+            // Every service of the catalogue, its percentage and amount (0 for one this document
+            // has none of); the letter and rate keep what the row holds, or their defaults.
+            if (c.ejecutar(QStringLiteral("UPDATE fac_aduana SET fa_monto = ?, fa_porc = ? "
+                                          "WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ? AND fa_sa = ?"),
+                           {g.monto, g.porcentaje, tipo, numero, proveedor, g.servicio}) > 0)
+                continue;
+            c.ejecutar(QStringLiteral("INSERT INTO fac_aduana (fa_monto, fa_porc, fa_td, fa_numero, fa_codprov, fa_sa) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       {g.monto, g.porcentaje, tipo, numero, proveedor, g.servicio});
+            continue;
+        }
+        if (!g.del_documento) continue;
         if (c.ejecutar(QStringLiteral("UPDATE fac_aduana SET fa_monto = ?, fa_porc = ?, fa_iva = ?, fa_piva = ? "
                                       "WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ? AND fa_sa = ?"),
                        {g.monto, g.porcentaje, g.tipo_iva, g.porc_iva, tipo, numero, proveedor, g.servicio}) > 0)
@@ -647,7 +660,7 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
                 registrar_multimonedas_documento(QStringLiteral("Compras"), e.tipo_doc, e.numero, e.codprov, 0, 0,
                                                  e.fecha_emision);
             }
-            guardar_cargos_aduana(e.tipo_doc, e.numero, e.codprov, doc.cargos);
+            guardar_cargos_aduana(e.tipo_doc, e.numero, e.codprov, doc.cargos, op.importacion);
             double gravados = 0, exentos = 0;
             for (const CargoAduana& g : doc.cargos)
                 if (g.del_documento) (g.exento() ? exentos : gravados) += g.monto;

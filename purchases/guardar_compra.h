@@ -78,9 +78,11 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
 // (ejecutar_tras_guardado); the steps after it go on.
 bool ofrecer_inventario_compra(const QString& tipo, const QString& numero, const QString& proveedor, const QDate& fecha);
 
-// fac_aduana rows of the document (update, else insert). Errors reach the caller.
+// fac_aduana rows of the document (update, else insert): the charges it has, with their letter
+// and rate; with `importacion`, every service of the array with its percentage and amount only
+// (an inserted row takes the letter and rate defaults). Errors reach the caller.
 void guardar_cargos_aduana(const QString& tipo, const QString& numero, const QString& proveedor,
-                           const std::vector<CargoAduana>& cargos);
+                           const std::vector<CargoAduana>& cargos, bool importacion = false);
 // articulos.ult_costo of the article; a failure is ignored.
 void actualizar_ultimo_costo(const QString& articulo, double costo);
 

@@ -30,8 +30,11 @@ TotalesImportacion calcular_totales_importacion(const std::vector<RenglonCompra>
     e.porc_ret_iva = en.porc_ret_iva;
     e.decimales = en.decimales;
     e.cargos_exentos_en_exento = false;
+    // Every charge carries the one rate, whatever the letter its service was given in the dialog.
+    std::vector<CargoAduana> gravados = cargos;
+    for (CargoAduana& c : gravados) c.tipo_iva = QStringLiteral("A");
     TotalesImportacion t;
-    t.t = calcular_totales_compra(renglones, cargos, e);
+    t.t = calcular_totales_compra(renglones, gravados, e);
     t.costo_adquisicion = t.t.subtotal * en.dolar_declaracion;
     t.costo_actual = t.t.subtotal * en.dolar_hoy;
     return t;
@@ -84,11 +87,8 @@ void cargar_arreglo_aduana(const QString& tipo, const QString& numero, const QSt
         g.descripcion = c.descripcion;
         g.porcentaje = c.porcentaje;
         g.monto = c.monto;
-        if (c.del_documento) {
-            g.tipo_doc = tipo, g.numero = numero, g.proveedor = proveedor;
-            g.tipo_iva = c.tipo_iva;
-            g.porc_iva = c.porc_iva;
-        }
+        // (the import keeps no letter nor rate of a service: they are empty again)
+        if (c.del_documento) g.tipo_doc = tipo, g.numero = numero, g.proveedor = proveedor;
         a.emplace_back();
     }
 }

@@ -19,7 +19,7 @@ struct GastoImportacion;
 inline constexpr const char* kTituloImportacion = "Compras de Importación";
 
 struct EntradaTotalesImportacion {
-    double tasa_cargos = 0;          // IVA rate the taxed customs charges carry (letter "A" at the declaration date)
+    double tasa_cargos = 0;          // IVA rate every customs charge carries (letter "A" at the declaration date)
     double porc_iva_adicional = 0;   // txtpaIva
     double porc_ret_iva = 0;         // txtporcIVA
     double dolar_declaracion = 0;    // dollar rate at the declaration date
@@ -29,8 +29,8 @@ struct EntradaTotalesImportacion {
 
 struct TotalesImportacion {
     // subtotal (dollars, every charge included), exempt (the exempt lines alone), IVA (the lines',
-    // and the taxed charges' at the declaration rate), IVA withheld, additional IVA (on the
-    // subtotal less the exempt lines), total
+    // and every charge's at the declaration rate, whatever its letter), IVA withheld, additional
+    // IVA (on the subtotal less the exempt lines), total
     TotalesCompra t;
     double costo_adquisicion = 0;    // subtotal × dollar rate at the declaration date
     double costo_actual = 0;         // subtotal × dollar rate today
@@ -59,7 +59,8 @@ double costo_unitario_importacion(double precio, double cantidad, double cuota);
 
 // Rebuilds the array from the catalogue (serv_aduana, by sa_id) and the document's stored
 // charges: a service the document has a row of carries the document key, its percentage and
-// amount; the others the catalogue percentage, amount 0 and no key. One spare element at the end.
+// amount; the others the catalogue percentage, amount 0 and no key. No element carries an IVA
+// letter or rate (the import stores none). One spare element at the end.
 void cargar_arreglo_aduana(const QString& tipo, const QString& numero, const QString& proveedor);
 // The array from the document's charges (each stamped with the key) and back: the charges of the
 // array that carry the key (the form saves these).

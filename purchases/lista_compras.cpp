@@ -172,7 +172,7 @@ void imprimir_resumen_lista(QWidget* form, Hoja& hoja, VistaHoja* vista_hoja, co
 }
 
 bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optional<QDate> fecha_mov,
-                            const std::vector<FilaCompraDiaria>& filas, bool solo_inventario) {
+                            const std::vector<FilaCompraDiaria>& filas, bool solo_inventario, bool lineas_como_guardadas) {
     const Sesion& s = sesion();
     if (almacen->currentText().trimmed().isEmpty()) {
         ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Debe Seleccionar un almacén para poder continuar"));
@@ -211,19 +211,19 @@ bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optiona
             avance.setLabelText(filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero);
             avance.setValue(i);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+        }, lineas_como_guardadas);
     }
     ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Proceso Completado"));
     return true;
 }
 
-bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas) {
+bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas, bool lineas_como_guardadas) {
     if (filas.empty()) {
         mostrar_advertencia(QStringLiteral("No hay información que procesar"));
         return false;
     }
     if (!preguntar(QStringLiteral("Este proceso Recalcula los movimientos descuadrados,¿desea continuar?"))) return false;
-    recalcular_compras_lista(filas);
+    recalcular_compras_lista(filas, lineas_como_guardadas);
     return true;
 }
 

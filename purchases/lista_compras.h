@@ -57,10 +57,11 @@ void imprimir_resumen_lista(QWidget* form, Hoja& hoja, VistaHoja* vista_hoja, co
                             const std::function<void(Hoja&)>& ajustar = {});
 // "Procesar": a warehouse chosen, a period not before the first stock movement and rows to
 // process; asks, then registers the documents into stock (at `fecha_mov`, or each document's
-// own date) and says "Proceso Completado". True when the run was made. `solo_inventario`: see
-// procesar_compras_lista.
+// own date) and says "Proceso Completado". True when the run was made. `solo_inventario` and
+// `lineas_como_guardadas`: see procesar_compras_lista.
 bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optional<QDate> fecha_mov,
-                            const std::vector<FilaCompraDiaria>& filas, bool solo_inventario = true);
+                            const std::vector<FilaCompraDiaria>& filas, bool solo_inventario = true,
+                            bool lineas_como_guardadas = false);
 // "Facturar": with a supplier typed in the list, hands the lines of the ticked documents of that
 // supplier (one line per article and description) and the documents themselves to the purchase
 // form, which opens on a new fiscal document; the sources are marked as converted when it is
@@ -69,6 +70,7 @@ bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optiona
 // failure then leaves the family handed over before).
 void facturar_lista_compras(const QString& codprov, const std::vector<FilaCompraDiaria>& marcadas, bool familia_al_abrir = false);
 // "Re-Calcular": asks, then repairs the unbalanced documents. True when the run was made.
-bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas);
+// `lineas_como_guardadas`: see recalcular_compras_lista.
+bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas, bool lineas_como_guardadas = false);
 
 }  // namespace morvel

@@ -37,7 +37,8 @@ std::optional<ArticuloCompra> buscar_articulo_compra(const QString& codigo, cons
     auto campo = [&rs](const char* c) { return rs.tiene_campo(QString::fromLatin1(c)) ? rs.campo(QString::fromLatin1(c)) : QVariant(); };
     ArticuloCompra a;
     a.codigo = rs.texto(QStringLiteral("codigo"));
-    a.descripcion = a_texto(leer_opcion_empresa(QStringLiteral("ucec")) ? campo("caracteristica") : campo("descripcion"));
+    a.descripcion_propia = a_texto(campo("descripcion"));
+    a.descripcion = leer_opcion_empresa(QStringLiteral("ucec")) ? a_texto(campo("caracteristica")) : a.descripcion_propia;
     a.tipo_iva = a_texto(campo("tipoiva")).trimmed();
     const QString tipo = tipo_doc.trimmed();
     if (!tipo.isEmpty() && permite_pago_tipo_doc(tipo) != 0 && !es_tipo_doc_fiscal(tipo)) a.tipo_iva = QStringLiteral("E");
@@ -171,10 +172,13 @@ QVariant ModeloRenglonesCompra::data(const QModelIndex& i, int role) const {
         // the number cells show their value the regional way (thousands dot, decimal comma);
         // the narrow IVA rate column its decimals only when it has them ("16", "12,5")
         // a blank line shows the texts a new line is prepared with
-        if (vacia) return c == CantidadReal ? QStringLiteral("0") : QStringLiteral("0,000");
+        // (an import's amounts are dollars: its price, sub total and total cells show "$" first)
+        const QString moneda = importacion_ && (c == Precio || c == SubTotal || c == Total) ? QStringLiteral("$") : QString();
+        if (vacia) return c == CantidadReal ? QStringLiteral("0") : moneda + QStringLiteral("0,000");
         const QVariant v = data(i, Qt::EditRole);
         if (v.isNull() || !v.isValid()) return QVariant();
-        return c == IVA ? formatear_numero(v.toDouble(), QStringLiteral("##0.##")) : formatear_decimales(v.toDouble(), decimales_columna(c));
+        return c == IVA ? formatear_numero(v.toDouble(), QStringLiteral("##0.##"))
+                        : moneda + formatear_decimales(v.toDouble(), decimales_columna(c));
     }
     switch (c) {
     case Codigo: return r.codart;
@@ -222,36 +226,15 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
     switch (i.column() + 1) {
     case Codigo: {
         r.codart = texto;
+        // (an import's code waits for Enter)
+        if (importacion_) break;
         // A code typed anew fills the line from its article; refilling the code the row was
         // filled from keeps what the user changed while it has a description.
         if (texto.isEmpty() || (texto == marcas_[f].codreal && !r.desc_art.isEmpty())) break;
-        const QString codigo =
-            resolutor_ ? resolutor_(texto, r.id_renglon == 0)
-                       : buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, r.id_renglon == 0 ? 0 : 1);
-        const auto a = codigo.isEmpty() ? std::nullopt : buscar_articulo_compra(codigo, tipo_, fecha_);
-        if (!a) {
+        if (!llenar_desde_articulo(f, texto)) {
             r.codart = marcas_[f].codreal;  // nothing found: the row stays as it was
             if (r.codart.isEmpty()) r.codart = texto;
-            break;
         }
-        r.codart = a->codigo;
-        if (a->codigo == marcas_[f].codreal && !r.desc_art.isEmpty()) break;
-        r.desc_art = a->descripcion;
-        r.tipo_iva = importacion_ ? QStringLiteral("E") : a->tipo_iva;
-        r.porc_iva = porcentaje_iva_vigente(r.tipo_iva, hoy());
-        r.precio = importacion_ ? a->precio : a->costo;
-        r.cantidad = 1;
-        r.cant_alm = 1;
-        r.id_cod_alm = a->almacen;
-        r.id_ubicacion = a->ubicacion;
-        r.cod_uni = a->unidad;
-        r.cod_aux = a->unidad;
-        r.cod_pre = a->presentacion;
-        r.cant_pre = 0, r.mid_porc_vta = 0, r.mid_precio_vta = 0;
-        r.codprov = proveedor_;
-        marcas_[f].codreal = a->codigo;
-        marcas_[f].sin_unidad = false;
-        cuentas_articulo_[a->codigo] = a->cuenta_compra;
         break;
     }
     case Descripcion: r.desc_art = v.toString(); break;
@@ -310,6 +293,50 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
         return false;
     }
     emit dataChanged(index(i.row(), 0), index(i.row(), kColumnas - 1));
+    emit totales_cambiados();
+    return true;
+}
+
+bool ModeloRenglonesCompra::llenar_desde_articulo(size_t f, const QString& texto) {
+    RenglonCompra& r = filas_[f];
+    const QString codigo =
+        resolutor_ ? resolutor_(texto, r.id_renglon == 0)
+                   : buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0, r.id_renglon == 0 ? 0 : 1);
+    const auto a = codigo.isEmpty() ? std::nullopt : buscar_articulo_compra(codigo, tipo_, fecha_);
+    if (!a) return false;
+    r.codart = a->codigo;
+    if (a->codigo == marcas_[f].codreal && !r.desc_art.isEmpty()) return true;
+    r.desc_art = importacion_ ? a->descripcion_propia : a->descripcion;
+    r.tipo_iva = importacion_ ? QStringLiteral("E") : a->tipo_iva;
+    r.porc_iva = porcentaje_iva_vigente(r.tipo_iva, hoy());
+    r.precio = importacion_ ? a->precio : a->costo;
+    r.cantidad = 1;
+    r.cant_alm = 1;
+    r.id_cod_alm = a->almacen;
+    r.id_ubicacion = a->ubicacion;
+    r.cod_uni = a->unidad;
+    r.cod_aux = a->unidad;
+    r.cod_pre = a->presentacion;
+    r.cant_pre = 0, r.mid_porc_vta = 0, r.mid_precio_vta = 0;
+    r.codprov = proveedor_;
+    marcas_[f].codreal = a->codigo;
+    marcas_[f].sin_unidad = false;
+    cuentas_articulo_[a->codigo] = a->cuenta_compra;
+    return true;
+}
+
+bool ModeloRenglonesCompra::entrar_articulo(int fila) {
+    if (fila < 0 || size_t(fila) >= filas_.size()) return false;
+    const QString texto = filas_[size_t(fila)].codart.trimmed();
+    if (texto.isEmpty()) return false;
+    if (!importacion_) return true;
+    try {
+        // a text that names no article stays in the code cell as typed
+        llenar_desde_articulo(size_t(fila), texto);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    emit dataChanged(index(fila, 0), index(fila, kColumnas - 1));
     emit totales_cambiados();
     return true;
 }

@@ -844,8 +844,9 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
             // the lines in their order, many to a statement
             agregar_renglones_venta(filas);
             // the totals at the rates the lines carry: the general rate of the reduced-rate test
-            // and the reduced rate itself are this company's too
-            recalcular_totales_venta_guardada(e.tipo_doc, QString::number(e.numero), d.fecha, var_iva, tasa_origen);
+            // and the reduced rate itself are this company's too; the header's discount stays as
+            // the header writer set it
+            recalcular_totales_venta_guardada(e.tipo_doc, QString::number(e.numero), d.fecha, var_iva, tasa_origen, false);
             c.ejecutar(QStringLiteral("UPDATE %1 SET tipo_doca = ?, numeroa = ?, status = 'PROCESADO' WHERE tipo_doc = ? AND numero = ?")
                            .arg(tabla_empresa(origen, QStringLiteral("encventa"))),
                        {e.tipo_doc, e.numero, d.origen_tipo, f.pedido_numero});

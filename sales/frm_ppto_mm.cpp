@@ -775,7 +775,13 @@ void FrmPptoMM::guardar(bool clonar)
 
 void FrmPptoMM::enviar()
 {
-    if (txtppto->text().toInt() == 0) {
+    bool numero = false;
+    const int cotizacion = txtppto->text().trimmed().toInt(&numero);
+    if (!numero) {
+        mostrar_advertencia(QString(), QStringLiteral("El número de presupuesto \"%1\" no es un número").arg(txtppto->text()));
+        return;
+    }
+    if (cotizacion == 0) {
         mostrar_advertencia(QStringLiteral("No hay información que visualizar"));
         return;
     }

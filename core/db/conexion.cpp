@@ -295,6 +295,7 @@ void EnvioServidor::terminar()
 void Conexion::cerrar()
 {
     marcar_escritura();
+    base_en_uso_.clear();
     if (nombre_.isEmpty())
         return;
     optimizar_sqlite(*this, false);
@@ -432,6 +433,11 @@ bool Conexion::abierta() const
 QString Conexion::base_datos() const
 {
     return backend_ == Backend::SQLite ? archivo_sqlite_ : mysql_.base_datos;
+}
+
+bool Conexion::en_otra_base() const
+{
+    return !base_en_uso_.isEmpty() && base_en_uso_.compare(base_datos(), Qt::CaseInsensitive) != 0;
 }
 
 }  // namespace morvel

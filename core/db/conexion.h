@@ -141,6 +141,12 @@ public:
     [[nodiscard]] EnvioServidor enviar();
     // The SQLite file, or the MariaDB database name.
     QString base_datos() const;
+    // MariaDB: the database the connection works in while it is switched into another company of
+    // the group (group/empresas_grupo.h), empty while it works in its own.
+    void fijar_base_en_uso(const QString& base) { base_en_uso_ = base; }
+    // True while the connection works inside a company database other than the one it was
+    // opened on.
+    bool en_otra_base() const;
     const ParametrosMysql& parametros_mysql() const { return mysql_; }
 
     // Runs a statement that returns no rows; values are bound in order to the "?" of sql.
@@ -254,6 +260,7 @@ private:
     bool sin_respuesta_ = false;
     QElapsedTimer pausa_sin_respuesta_;
     int modo_listas_ = 0;
+    QString base_en_uso_;
 };
 
 // A statement run many times with different values (the lines of a batch). On SQLite it is

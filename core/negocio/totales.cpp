@@ -149,11 +149,14 @@ QString lineas_totales(const Conexion& c) {
 }
 const QString kActualizarTotales = QStringLiteral("UPDATE encventa SET total = ?, subtotal = ?, texcenta = ?, descuento = ?, tiva = ?, "
                                                   "piva_red = ?, tiva_red = ?, biva_red = ? WHERE tipo_doc = ? AND numero = ?");
+const QString kActualizarTotalesSinDescuento = QStringLiteral("UPDATE encventa SET total = ?, subtotal = ?, texcenta = ?, tiva = ?, "
+                                                              "piva_red = ?, tiva_red = ?, biva_red = ? WHERE tipo_doc = ? AND numero = ?");
 
 }  // namespace
 
 void recalcular_totales_venta_guardada(const QString& tipo, const QString& numero, const QDate& fecha,
-                                       short marcador_iva_variable, const std::function<double(const QString&)>& tasa_dada) {
+                                       short marcador_iva_variable, const std::function<double(const QString&)>& tasa_dada,
+                                       bool descuento_general) {
     const QVariant nro = numero_como_valor(numero);
     const auto tasa = [&](const QString& letra) { return tasa_dada ? tasa_dada(letra) : porcentaje_iva_vigente(letra, fecha); };
     double general = tasa(QStringLiteral("A"));
@@ -167,9 +170,17 @@ void recalcular_totales_venta_guardada(const QString& tipo, const QString& numer
     {
         Recordset rs;
         rs.abrir(lineas_totales(conexion()) + QStringLiteral("WHERE r.tipo_doc = ? AND r.numero = ?"), {tipo, nro});
-        for (; !rs.eof(); rs.siguiente()) lineas.push_back(linea_totales(rs));
+        for (; !rs.eof(); rs.siguiente()) {
+            lineas.push_back(linea_totales(rs));
+            if (!descuento_general) lineas.back().porc_dcto = 0;
+        }
     }
     QVariantList v = totales_de_venta(lineas, general, tasa);
+    if (!descuento_general) {
+        v.removeAt(3);  // descuento
+        conexion().ejecutar(kActualizarTotalesSinDescuento, v << tipo << nro);
+        return;
+    }
     conexion().ejecutar(kActualizarTotales, v << tipo << nro);
 }
 

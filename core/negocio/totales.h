@@ -17,10 +17,13 @@ namespace morvel {
 // marker of 1 lowers the general rate by 3 (taxable lines up to 2,000,000) or 5 for the
 // reduced-rate test. Errors reach the caller; nothing is written before the final update.
 // `tasa(letra)`, when given, is the rate of a letter at `fecha` (the general one too), in place of
-// the company's own rates.
+// the company's own rates. Without `descuento_general` the header's porc_dcto is not applied and
+// descuento is left as it stands: only total, subtotal, texcenta, tiva and the reduced-rate fields
+// are written.
 void recalcular_totales_venta_guardada(const QString& tipo, const QString& numero, const QDate& fecha,
                                        short marcador_iva_variable,
-                                       const std::function<double(const QString&)>& tasa = {});
+                                       const std::function<double(const QString&)>& tasa = {},
+                                       bool descuento_general = true);
 // A stored sales line as the header totals take it, with its header's porc_dcto.
 struct LineaTotalesVenta {
     double precio = 0, cantidad = 0, dcto = 0, porc_iva = 0, porc_dcto = 0;

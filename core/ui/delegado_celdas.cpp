@@ -56,6 +56,9 @@ bool editor_de_celda(QWidget* w, QAbstractItemView*& grilla, QWidget*& editor) {
     return false;
 }
 
+// The grid property of cerrar_ventana_con_escape.
+constexpr const char* kEscapeCierra = "morvel_escape_cierra_ventana";
+
 class EscapeEnCeldas : public QObject {
 public:
     using QObject::QObject;
@@ -105,6 +108,15 @@ protected:
         }
         if (grilla->isAncestorOf(QApplication::focusWidget()) || !QApplication::focusWidget()) grilla->setFocus();
         soltar_ = true;
+        if (auto* formulario = qobject_cast<QWidget*>(grilla->property(kEscapeCierra).value<QObject*>())) {
+            // once the editor has gone
+            const QPointer<QWidget> cerrar(formulario);
+            QMetaObject::invokeMethod(
+                grilla, [cerrar] {
+                    if (cerrar) cerrar->close();
+                },
+                Qt::QueuedConnection);
+        }
         return true;
     }
 
@@ -228,6 +240,10 @@ DelegadoCeldas* usar_delegado_celdas(QAbstractItemView* grilla, std::initializer
     }
     for (int c : columnas_numero) d->fijar_columna_numero(c, decimales);
     return d;
+}
+
+void cerrar_ventana_con_escape(QAbstractItemView* grilla, QWidget* formulario) {
+    if (grilla) grilla->setProperty(kEscapeCierra, QVariant::fromValue<QObject*>(formulario));
 }
 
 void instalar_editores_celdas() {

@@ -74,4 +74,8 @@ DelegadoCeldas* usar_delegado_celdas(QAbstractItemView* grilla, std::initializer
 //   behind a dialog that closed on Escape (or on Enter) does not take the release as its own key.
 void instalar_editores_celdas();
 
+// Escape in a cell's editor of this grid leaves the editor as above and then closes `formulario`
+// (the grid's form, which Escape closes even in the middle of a cell's edit).
+void cerrar_ventana_con_escape(QAbstractItemView* grilla, QWidget* formulario);
+
 }  // namespace morvel

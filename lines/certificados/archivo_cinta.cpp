@@ -386,7 +386,7 @@ QList<DatosRegistroCinta> datos_registros_cinta(const QStringList& ids)
     return lista;
 }
 
-ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& ids, const QDateTime& momento, bool asignar)
+ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& ids, const QDateTime& momento)
 {
     ResultadoCinta r;
     r.ruta = ruta;
@@ -401,32 +401,27 @@ ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& 
         // escribir_archivo_texto ends every line, the last one included, with CR LF.
         if (!escribir_archivo_texto(ruta, lineas, CodigoPagina::Windows1252, &r.error))
             return r;
-        if (asignar) {
-            Conexion& c = conexion();
-            try {
-                unidad_de_trabajo(c, [&] {
-                    for (qsizetype desde = 0; desde < ids.size(); desde += kGrupoIds) {
-                        const QStringList grupo = ids.mid(desde, kGrupoIds);
-                        QVariantList valores{cinta};
-                        for (const QString& id : grupo)
-                            valores << id;
-                        c.ejecutar(QStringLiteral("UPDATE certificado SET nro_cinta = ? WHERE id IN (") + marcas(grupo.size()) +
-                                       QLatin1Char(')'),
-                                   valores);
-                    }
-                });
-            } catch (const ErrorBD&) {
-                // No tape was given: the file of that tape is not handed over either.
-                QFile::remove(ruta);
-                throw;
-            }
-        }
         r.registros = n;
         r.correcto = true;
     } catch (const ErrorBD& e) {
         r.error = e.mensaje();
     }
     return r;
+}
+
+void asignar_cinta(int cinta, const QStringList& ids)
+{
+    Conexion& c = conexion();
+    unidad_de_trabajo(c, [&] {
+        for (qsizetype desde = 0; desde < ids.size(); desde += kGrupoIds) {
+            const QStringList grupo = ids.mid(desde, kGrupoIds);
+            QVariantList valores{cinta};
+            for (const QString& id : grupo)
+                valores << id;
+            c.ejecutar(QStringLiteral("UPDATE certificado SET nro_cinta = ? WHERE id IN (") + marcas(grupo.size()) + QLatin1Char(')'),
+                       valores);
+        }
+    });
 }
 
 QList<DatosRegistroCinta> seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta)

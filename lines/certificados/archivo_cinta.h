@@ -61,11 +61,12 @@ struct ResultadoCinta {
     int registros = 0;
 };
 
-// Writes the tape file of the certificates ids (in that order) into the file at ruta and, when
-// `asignar`, only then gives them the tape number cinta, all in one transaction. A failure writes
-// no file and gives no certificate a tape.
-ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& ids, const QDateTime& momento,
-                             bool asignar = true);
+// Writes the tape file of the certificates ids (in that order) into the file at ruta, headed by
+// the tape number cinta. A failure leaves its description in `error`.
+ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& ids, const QDateTime& momento);
+
+// Gives the certificates ids the tape number cinta, in one transaction. Throws ErrorBD.
+void asignar_cinta(int cinta, const QStringList& ids);
 
 // The records' data of the certificates of a batch view: those with a container whose date (fecha_planilla) lies in
 // the period, of a stored sale or made from scratch ("CC"), on no tape unless con_cinta; in the

@@ -200,8 +200,15 @@ QString crear_certificado_cc()
 QList<FilaCertificado> consultarCertificados(const QDate& desde, const QDate& hasta, const QString& texto)
 {
     QList<FilaCertificado> filas;
+    consultarCertificados(desde, hasta, texto, [&filas](const FilaCertificado& f) { filas.append(f); });
+    return filas;
+}
+
+void consultarCertificados(const QDate& desde, const QDate& hasta, const QString& texto,
+                           const std::function<void(const FilaCertificado&)>& cada)
+{
     if (!cabe_en_columnas(texto))  // a text no column can hold finds nothing
-        return filas;
+        return;
     Recordset rs;
     abrir_procedimiento_certificados(rs, conexion(), "consultarCertificados", {desde, hasta, escapar_like(texto)});
     for (; !rs.eof(); rs.siguiente()) {
@@ -217,9 +224,8 @@ QList<FilaCertificado> consultarCertificados(const QDate& desde, const QDate& ha
         f.nombre = nom.isEmpty() ? rs.texto(QStringLiteral("asig_conc")).trimmed() : nom;
         f.serial_niv = rs.texto(QStringLiteral("serial_niv"));
         f.nro_cinta = rs.entero(QStringLiteral("nro_cinta"));
-        filas.append(f);
+        cada(f);
     }
-    return filas;
 }
 
 }  // namespace morvel

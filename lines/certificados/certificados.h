@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 namespace morvel {
@@ -85,5 +86,8 @@ struct FilaCertificado {
 // those whose buyer's or dealer's name or RIF contains it; the rif and name shown are the buyer's,
 // or the dealer's when the buyer has none. Throws ErrorBD.
 QList<FilaCertificado> consultarCertificados(const QDate& desde, const QDate& hasta, const QString& texto);
+// The same, each row handed to `cada` as it is read (a failure leaves those handed before).
+void consultarCertificados(const QDate& desde, const QDate& hasta, const QString& texto,
+                           const std::function<void(const FilaCertificado&)>& cada);
 
 }  // namespace morvel

@@ -113,7 +113,7 @@ FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre), reporte_(std::make_uniq
     });
     connect(cmdVer, &QPushButton::clicked, this, [this] { ver(); });
     connect(chkSel, &QCheckBox::clicked, this, [this] { marcar_todos(); });
-    connect(cmdGenerar, &QPushButton::clicked, this, [this] { generar(false); });
+    connect(cmdGenerar, &QPushButton::clicked, this, [this] { generar(); });
     connect(cmdConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
     connect(cmdImprimir, &QPushButton::clicked, this, [this] { exportar_reporte_excel(this); });
 }
@@ -170,7 +170,7 @@ QStringList FrmCertTxt::marcados() const
     return ids;
 }
 
-bool FrmCertTxt::generar(bool asignar)
+bool FrmCertTxt::generar()
 {
     if (lwTxt->topLevelItemCount() == 0) {
         ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Visualize y luego genere el archivo"));
@@ -178,7 +178,7 @@ bool FrmCertTxt::generar(bool asignar)
     }
     const QDateTime momento = ahora();
     const QString ruta = nombre_archivo_cinta(txtRuta->text(), momento);
-    const ResultadoCinta r = generar_cinta(ruta, txtCinta->text().trimmed().toInt(), marcados(), momento, asignar);
+    const ResultadoCinta r = generar_cinta(ruta, txtCinta->text().trimmed().toInt(), marcados(), momento);
     if (!r.correcto) {
         mostrar_advertencia(r.error);
         return false;
@@ -207,9 +207,14 @@ void FrmCertTxt::confirmar()
     if (!preguntar(QStringLiteral("Este proceso asignará el número de cinta ") + cinta +
                    QStringLiteral(" a los certificados seleccionados,\r\n¿Desea continuar?")))
         return;
-    // The file is written first and the tapes given only with it: a failure gives no tape.
-    if (!generar(true))
+    try {
+        asignar_cinta(cinta.toInt(), marcados());
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(e.mensaje());
         return;
+    }
+    // The tapes stay given: a file that fails shows its warning and the assignment goes on.
+    generar();
     ver();
     ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso completado!!!"));
 }

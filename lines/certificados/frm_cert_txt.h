@@ -42,9 +42,9 @@ public:
 
     bool ver();
     void marcar_todos();
-    // Writes the file of the marked certificates and, when asignar, gives them the tape number;
-    // false (after the warning) when nothing could be written.
-    bool generar(bool asignar);
+    // Writes the file of the marked certificates and offers to open it; false when there is
+    // nothing to write or the file failed (its warning shown).
+    bool generar();
     void confirmar();
 
 private:

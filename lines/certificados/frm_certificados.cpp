@@ -86,14 +86,15 @@ void FrmCertificados::buscar_certificados()
 {
     Lista->clear();
     try {
-        for (const FilaCertificado& f : consultarCertificados(DTPDesde->date(), DtpHasta->date(), txtBuscar->text())) {
+        // (each row listed as it is read: a failure leaves the rows listed before it)
+        consultarCertificados(DTPDesde->date(), DtpHasta->date(), txtBuscar->text(), [this](const FilaCertificado& f) {
             auto* item = new QTreeWidgetItem(
                 Lista, {f.tipo_doc + QLatin1Char(' ') + QString::number(f.nro_doc), f.nro_cert,
                         f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.rif, f.nombre, f.serial_niv,
                         QString::number(f.nro_cinta), f.id});
             item->setData(0, Qt::UserRole, f.tipo_doc);
             item->setData(1, Qt::UserRole, f.nro_doc);
-        }
+        });
     } catch (const ErrorBD& e) {
         mostrar_advertencia(e.mensaje());
     }

@@ -96,8 +96,11 @@ void imprimir(QPainter& p, const Certificado& c, const QList<FilaImpresionCert>&
     for (const FilaImpresionCert& f : filas) {
         if (!c.valores.contains(f.descripcion))
             throw ErrorBD(QStringLiteral("El certificado no tiene la variable %1").arg(f.descripcion));
+        // (a size of no points is one the printer cannot take: the print stops at that row)
+        if (f.tamano <= 0)
+            throw ErrorBD(QStringLiteral("Tamaño de fuente no válido: %1").arg(f.tamano));
         QFont fuente(f.fuente);
-        fuente.setPointSizeF(f.tamano > 0 ? f.tamano : 9);
+        fuente.setPointSizeF(f.tamano);
         if (negrita)
             fuente.setBold(true);
         p.setFont(fuente);

@@ -40,8 +40,8 @@ QStringList consultarVarConfiguracion();
 // of the painter's device (the printable area of a printer), in the painter's font.
 void doctext(QPainter& p, const QVariant& valor, double x, double y);
 // Places every layout row's value of the certificate at its position in its font and size, bold
-// when `negrita`. Throws ErrorBD at a row whose variable the certificate lacks; the rows before it
-// stay placed.
+// when `negrita`. Throws ErrorBD at a row whose variable the certificate lacks or whose size is not
+// above 0; the rows before it stay placed.
 void imprimir(QPainter& p, const Certificado& c, const QList<FilaImpresionCert>& filas, bool negrita);
 // Places the stored certificate `id` on the painter's page with the stored layout. A failure stops
 // at that row, the rows before it stay placed and the failure's description is returned. No

@@ -1,5 +1,6 @@
 #include "lines/plantillas/variables_plantilla.h"
 
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/fechas.h"
@@ -17,6 +18,18 @@ namespace morvel {
 
 namespace {
 
+// The failures that end a computation: what was filled stays, the rest keeps its defaults.
+[[noreturn]] void fallar(const QString& descripcion) { throw ErrorBD(descripcion); }
+
+// A text column copied as it is stored: a null one is a failure (only the columns read as text
+// turn a null into an empty text).
+QString copiado(const Recordset& rs, const QString& columna)
+{
+    if (rs.nulo(columna))
+        fallar(QStringLiteral("Uso no válido de Null (%1)").arg(columna));
+    return rs.texto(columna);
+}
+
 void valores_cliente(const QString& tipo, const QString& codigo)
 {
     std::vector<VariablePlantilla>& v = plantilla_variables();
@@ -27,8 +40,8 @@ void valores_cliente(const QString& tipo, const QString& codigo)
     if (rs.eof())
         return;
     v[0].valor = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo"));
-    v[1].valor = rs.texto(QStringLiteral("razonsocial"));
-    v[2].valor = rs.texto(QStringLiteral("nombre"));
+    v[1].valor = copiado(rs, QStringLiteral("razonsocial"));
+    v[2].valor = copiado(rs, QStringLiteral("nombre"));
     const QDate f = rs.nulo(QStringLiteral("fec_ncto")) ? hoy() : rs.fecha(QStringLiteral("fec_ncto"));
     const QDate fecha = f.isValid() ? f : hoy();
     v[6].valor = nombre_mes(fecha.month()) + QLatin1Char(' ') + QString::number(fecha.year());
@@ -120,19 +133,21 @@ void valores_contrato(const ClavePlantilla& k)
                  "INNER JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli WHERE e.tipo_doc = ? AND e.Numero = ?"),
              clave);
     if (!rs.eof()) {
-        v[0].valor = rs.texto(QStringLiteral("nomcli"));
-        v[1].valor = rs.texto(QStringLiteral("codcli"));
-        v[2].valor = rs.texto(QStringLiteral("numero"));
-        v[3].valor = rs.texto(QStringLiteral("codplan"));
-        v[4].valor = rs.texto(QStringLiteral("plan"));
+        v[0].valor = copiado(rs, QStringLiteral("nomcli"));
+        v[1].valor = copiado(rs, QStringLiteral("codcli"));
+        v[2].valor = copiado(rs, QStringLiteral("numero"));
+        v[3].valor = copiado(rs, QStringLiteral("codplan"));
+        v[4].valor = copiado(rs, QStringLiteral("plan"));
         v[5].valor = dmy(rs, QStringLiteral("fecha_ctto"));
         v[6].valor = rs.texto(QStringLiteral("dir_cobro"));
         v[7].valor = rs.texto(QStringLiteral("tel1"));
         v[8].valor = rs.texto(QStringLiteral("tel2"));
         const QDate nacimiento = rs.fecha(QStringLiteral("fec_ncto"));
         v[56].valor = dmy(nacimiento);
-        if (nacimiento.isValid())
-            v[57].valor = calcular_anios_cumplidos(nacimiento, hoy());
+        // the holder's age needs the birth date: without it the computation ends here
+        if (!nacimiento.isValid())
+            fallar(QStringLiteral("Uso no válido de Null (fec_ncto)"));
+        v[57].valor = calcular_anios_cumplidos(nacimiento, hoy());
         if (!rs.nulo(QStringLiteral("cod_ase"))) {
             const int vendedor = rs.entero(QStringLiteral("cod_ase"));
             v[9].valor = QString::number(vendedor);
@@ -168,13 +183,16 @@ void valores_contrato(const ClavePlantilla& k)
                             "a.codcli AS codcli, p.despar AS despar FROM autcontrato a INNER JOIN parentesco p ON p.codpar = a.codpar "
                             "WHERE a.tipo_doc = ? AND a.numero = ? ORDER BY a.idAut"),
              clave);
-    for (int slot = 0; slot < 9 && !rs.eof(); ++slot, rs.siguiente()) {
+    for (int slot = 0; !rs.eof(); ++slot, rs.siguiente()) {
+        // nine slots: a tenth person ends the computation, the nine filled
+        if (slot == 9)
+            fallar(QStringLiteral("Subíndice fuera del intervalo: el contrato cubre más de nueve personas"));
         const int f = 58 + 5 * slot;
         v[f].valor = dos(rs.texto(QStringLiteral("nomcli")), rs.texto(QStringLiteral("apecli")));
         v[f + 1].valor = dmy(rs, QStringLiteral("fechanac"));
-        v[f + 2].valor = rs.texto(QStringLiteral("edad"));
+        v[f + 2].valor = copiado(rs, QStringLiteral("edad"));
         v[f + 3].valor = dos(rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")));
-        v[f + 4].valor = rs.texto(QStringLiteral("despar"));
+        v[f + 4].valor = copiado(rs, QStringLiteral("despar"));
     }
     rs.cerrar();
     // 3. The previous collector.
@@ -205,40 +223,45 @@ void valores_contrato(const ClavePlantilla& k)
     if (rs.eof())
         return;
     auto t = [&rs](const char* c) { return rs.texto(QLatin1String(c)); };
-    auto descripcion = [&rs](const char* c, const char* tabla) {
-        return rs.nulo(QLatin1String(c)) ? QString() : buscar_descripcion_por_id(rs.entero(QLatin1String(c)), QLatin1String(tabla));
+    // a code of the record: a null one ends the computation
+    auto codigo = [&rs](const char* c) {
+        const QString columna = QLatin1String(c);
+        if (rs.nulo(columna))
+            fallar(QStringLiteral("Uso no válido de Null (%1)").arg(columna));
+        return rs.entero(columna);
     };
+    auto descripcion = [&](const char* c, const char* tabla) { return buscar_descripcion_por_id(codigo(c), QLatin1String(tabla)); };
     v[29].valor = QString::number(k.servicio);
     v[30].valor = dos(t("tipo_dif"), t("cod_dif"));
-    v[31].valor = t("nom_dif");
+    v[31].valor = copiado(rs, QStringLiteral("nom_dif"));
+    if (rs.nulo(QStringLiteral("fec_ser")))
+        fallar(QStringLiteral("Uso no válido de Null (fec_ser)"));
     const std::optional<int> edad = calcular_edad_autorizado(t("tipo_dif"), t("cod_dif"), t("tipo_ctto"), t("cod_ctto"), t("tipo_tit"),
                                                              t("cod_tit"), rs.fecha(QStringLiteral("fec_ser")));
-    if (edad)
-        v[32].valor = QString::number(*edad);
+    if (!edad)
+        fallar(QStringLiteral("No se encontró la fecha de nacimiento del difunto"));
+    v[32].valor = QString::number(*edad);
     v[33].valor = buscar_titular_contrato(t("tipo_ctto"), t("cod_ctto"), 0);
     v[34].valor = buscar_titular_contrato(t("tipo_ctto"), t("cod_ctto"), 1);
     v[35].valor = dos(t("tipo_sol"), t("cod_sol"));
-    v[36].valor = t("nom_sol");
+    v[36].valor = copiado(rs, QStringLiteral("nom_sol"));
     v[37].valor = t("cau_def");
     v[38].valor = dos(t("tipo_ctto"), t("cod_ctto"));
     v[39].valor = descripcion("cod_nac", "nacionalidad");
     v[40].valor = descripcion("cod_rel", "religion");
     v[41].valor = descripcion("cod_pro", "profesion");
+    // a status that is none of the four, or none at all, is "Concubino"
     static const char* const kCivil[] = {"Soltero", "Casado", "Viudo", "Divorciado"};
-    if (!rs.nulo(QStringLiteral("cod_eci"))) {
-        const int eci = rs.entero(QStringLiteral("cod_eci"));
-        v[42].valor = QString::fromUtf8(eci >= 0 && eci < 4 ? kCivil[eci] : "Concubino");
-    }
-    v[43].valor = t("lug_def");
+    const int eci = rs.nulo(QStringLiteral("cod_eci")) ? -1 : rs.entero(QStringLiteral("cod_eci"));
+    v[42].valor = QString::fromUtf8(eci >= 0 && eci < 4 ? kCivil[eci] : "Concubino");
+    v[43].valor = copiado(rs, QStringLiteral("lug_def"));
     v[44].valor = descripcion("cod_edo", "estado");
     v[45].valor = descripcion("cod_ciu", "ciudad");
     v[46].valor = descripcion("cod_ser", "servicio");
     v[47].valor = descripcion("cod_cem", "cementerio");
-    if (!rs.nulo(QStringLiteral("cod_res"))) {
-        const int responsable = rs.entero(QStringLiteral("cod_res"));
-        v[48].valor = QString::number(responsable);
-        v[49].valor = describir_trabajador(responsable, 0).trimmed();
-    }
+    const int responsable = codigo("cod_res");
+    v[48].valor = QString::number(responsable);
+    v[49].valor = describir_trabajador(responsable, 0).trimmed();
     v[50].valor = dmy(rs, QStringLiteral("fec_def"));
     v[51].valor = dmy(rs, QStringLiteral("fec_ser"));
 }

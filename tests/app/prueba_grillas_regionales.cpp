@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTest>
@@ -107,7 +108,10 @@ private slots:
         // (the request forms read their request when shown: without one they keep no line)
         if (formulario == QLatin1String("FrmDesSol") || formulario == QLatin1String("FrmTransAlm")) return;
         // the cell opens the number editor; Escape in the editor, pressed and released where the window system sends them (the
-        // focused widget): the editor closes, the cell keeps its value, the form stays open
+        // focused widget): the editor closes, the cell keeps its value, the form stays open (the import purchase form closes, as
+        // its Escape does from any of its controls, and deletes itself)
+        const bool cierra = formulario == QLatin1String("FrmImportacion");
+        const QPointer<QWidget> abierto(f.get());
         f->show();
         f->activateWindow();
         QApplication::setActiveWindow(f.get());
@@ -128,6 +132,13 @@ private slots:
         QTest::keyPress(editor, Qt::Key_Escape);
         QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : g, Qt::Key_Escape);
         QCoreApplication::processEvents();
+        if (cierra) {
+            QVERIFY(!abierto || !abierto->isVisible());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!abierto);
+            f.release();
+            return;
+        }
         QVERIFY(f->isVisible());
         QVERIFY(!g->indexWidget(i));
         QCOMPARE(i.data(Qt::EditRole), antes);

@@ -571,6 +571,24 @@ private slots:
         QVERIFY(!esta_conciliado_movimiento_banco(999, 4));
     }
 
+    // The header's general discount scales the recomputed totals and is written as descuento;
+    // without it the lines' own totals are written and descuento stays as stored.
+    void descuento_general_de_la_cabecera() {
+        venta(QStringLiteral("FV"), 91, kMarzo1);
+        renglon_venta(QStringLiteral("FV"), 91, QStringLiteral("A1"), 1, 100, QStringLiteral("A"), 16);
+        sql(QStringLiteral("UPDATE encventa SET porc_dcto = 10, descuento = 7 WHERE tipo_doc = 'FV' AND numero = 91"));
+        const auto cifras = [] {
+            QList<double> r;
+            for (const char* c : {"total", "subtotal", "tiva", "descuento"})
+                r << numero(QStringLiteral("SELECT %1 FROM encventa WHERE tipo_doc = 'FV' AND numero = 91").arg(QLatin1String(c)));
+            return r;
+        };
+        recalcular_totales_venta_guardada(QStringLiteral("FV"), QStringLiteral("91"), kMarzo1, 0, {}, false);
+        QCOMPARE(cifras(), (QList<double>{116, 100, 16, 7}));
+        recalcular_totales_venta_guardada(QStringLiteral("FV"), QStringLiteral("91"), kMarzo1, 0);
+        QCOMPARE(cifras(), (QList<double>{104.4, 90, 14.4, 10}));
+    }
+
     // The variable-IVA marker lowers the general rate of the reduced-rate test by 3 up to
     // 2,000,000 of taxable lines and by 5 above; the purchase recomputation by rates stores the
     // general rate and clears the additional rate.

@@ -174,7 +174,7 @@ private slots:
     }
 
     // Both withholding tables: a file is inserted with its codes trimmed; a concept whose id exists
-    // is left as it is; the deletion empties the table first; a bad number names its line.
+    // is left as it is, without a notice; the deletion empties the table first; a bad number names its line.
     void retenciones_data()
     {
         QTest::addColumn<int>("carga");
@@ -208,7 +208,7 @@ private slots:
         r = cargar_archivo_consola(tipo, ruta, true, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(r.lineas_aplicadas, 1);
-        QVERIFY(r.avisos.join(' ').contains("Línea 3"));
+        QVERIFY(r.avisos.isEmpty());  // the concept that exists is passed over without a word
         QCOMPARE(texto_de("SELECT ret_descripcion FROM " + tabla + " WHERE ret_id = 7"), QStringLiteral("VIEJA"));
         Recordset rs;
         rs.abrir(c, "SELECT ret_porc, ret_cc_vta, ret_cc_cpra, ret_cod_fiscal, ret_min_monto, ret_stndo FROM " + tabla +
@@ -284,9 +284,12 @@ private slots:
         rs.siguiente();
         QVERIFY(rs.eof());
         rs.cerrar();
+        // The same file again writes every movement again, under new ids.
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::PagosLotes, ruta, false, false).estado),
-                 int(ResultadoCarga::Estado::YaCargada));
-        QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxc"), 2.0);
+                 int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxc"), 4.0);
+        QCOMPARE(numero_de("SELECT MAX(id_mov) FROM enc_cxc"), double(primero + 3));
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = 'FA' AND numero = 10"), 2.0);
 
         // a stored invoice is paid at most down to zero: the line that goes beyond refuses the file
         c.ejecutar(c.es_sqlite() ? "PRAGMA foreign_keys = OFF" : "SET FOREIGN_KEY_CHECKS = 0");  // the invoice alone
@@ -301,7 +304,7 @@ private slots:
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
         QVERIFY2(r.rechazadas.value(0).motivo.contains(QStringLiteral("saldo del documento FA 20, que es 400,00")),
                  qPrintable(r.rechazadas.value(0).motivo));
-        QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxc"), 2.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxc"), 4.0);
     }
 
     // Each invoice's balance as the payment dialog reads it bounds the file's payments: an earlier
@@ -472,6 +475,19 @@ private slots:
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::EncComponente, enc, true, false).estado),
                  int(ResultadoCarga::Estado::Rechazada));
         QCOMPARE(numero_de("SELECT COUNT(*) FROM enccomponente"), 4.0);
+        // an ID of 0 is a bill's ID as any other, and its lines name it
+        QCOMPARE(int(cargar_archivo_consola(CargaConsola::EncComponente, archivo_carga("enc0.txt", "0;12.345;1;1;1;1;0;Cero;0\r\n"),
+                                            false, false)
+                         .estado),
+                 int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(texto_de("SELECT enc_obser FROM enccomponente WHERE enc_id = 0"), QStringLiteral("Cero"));
+        QCOMPARE(int(cargar_archivo_consola(CargaConsola::RenComponente, archivo_carga("ren0.txt", "0;12.345;Pintura;1;1\r\n"),
+                                            false, false)
+                         .estado),
+                 int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM rencomponente WHERE ren_com = 0"), 1.0);
+        c.ejecutar("DELETE FROM rencomponente WHERE ren_com = 0");
+        c.ejecutar("DELETE FROM enccomponente WHERE enc_id = 0");
 
         r = cargar_archivo_consola(CargaConsola::RenComponente,
                                    archivo_carga("ren_malo.txt", "3;BASE;Base;1;2.5\r\n3;TAPA;Tapa;1;1,5\r\n"), false, false);
@@ -563,8 +579,10 @@ private slots:
         QCOMPARE(numero_de("SELECT cantidad * precio FROM rencompra WHERE numero = '1' AND codprov = 'P1'"), 21.0);
         QCOMPARE(numero_de("SELECT dcto FROM rencompra"), 0.0);
         QCOMPARE(numero_de("SELECT subtotal FROM enccompra WHERE numero = '1'"), 150.0);
+        // Loaded again without deleting, its lines are added to those there.
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::RenCompra, ren, false, false).estado),
-                 int(ResultadoCarga::Estado::YaCargada));
+                 int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM rencompra WHERE numero = '1' AND codprov = 'P1'"), 2.0);
     }
 
     void activo_fijo()
@@ -725,15 +743,15 @@ private slots:
         QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = 'B2'"), QStringLiteral("Nuevo art´s"));
         QCOMPARE(texto_de("SELECT tipoart FROM articulos WHERE codigo = 'B2'"), QStringLiteral("INVENTARIO"));
         QVERIFY(ofrecido_en_ventas("B2"));
-        // "NULL": the rate of the line's letter at its date, not a fixed 12.
-        QCOMPARE(numero_de("SELECT porc_iva FROM renventa WHERE codart = 'B2' AND tipo_iva = 'A'"), 16.0);
+        // "NULL": 12, whatever the rate of the line's letter at its date.
+        QCOMPARE(numero_de("SELECT porc_iva FROM renventa WHERE codart = 'B2' AND tipo_iva = 'A'"), 12.0);
         QCOMPARE(numero_de("SELECT cant_alm FROM renventa WHERE codart = 'A1' AND numero = 1"), 2.0);
-        // The totals come from the lines: 20 + 90 taxed at 16 %, 5 exempt.
+        // The totals come from the lines: 20 taxed at 16 %, 90 at 12 %, 5 exempt.
         rs.abrir(c, "SELECT subtotal, texcenta, tiva, total FROM encventa WHERE tipo_doc = 'FV' AND numero = 1");
         QCOMPARE(rs.doble("subtotal"), 110.0);
         QCOMPARE(rs.doble("texcenta"), 5.0);
-        QCOMPARE(rs.doble("tiva"), 17.6);
-        QCOMPARE(rs.doble("total"), 132.6);
+        QCOMPARE(rs.doble("tiva"), 14.0);
+        QCOMPARE(rs.doble("total"), 129.0);
         rs.cerrar();
         QCOMPARE(numero_de("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), 58.0);
         // The header file loaded again under another content rewrites the header, adding none.
@@ -749,7 +767,7 @@ private slots:
 
     // The totals each document gets from a load of its lines are those a later recomputation from
     // the stored lines gives, to the last bit: inexact amounts, a header discount, exempt and
-    // reduced-rate lines, a rate read for "NULL", a document with a line stored before the load
+    // reduced-rate lines, the 12 of a "NULL" rate, a document with a line stored before the load
     // and two that the file names in two spellings (one of them in the other's run of lines).
     void totales_de_lineas_cargadas()
     {
@@ -864,8 +882,8 @@ private slots:
     }
 
     // A file with no data line (only its title, or nothing) loads nothing and ends well, after the
-    // deletion asked for; it is not recorded, so the same file given again is no file loaded
-    // before. A Windows-1252 file is loaded and said to be one.
+    // deletion asked for, the second time as the first. A Windows-1252 file is loaded and said to
+    // be one. No load keeps a record of the files it took.
     void archivo_vacio_y_codificacion()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -889,7 +907,7 @@ private slots:
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QVERIFY(r.avisos.contains("El archivo se leyó como Windows-1252 (su texto no es UTF-8)"));
         QCOMPARE(numero_de("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 2.5);
-        QCOMPARE(columna_de("SELECT archivo FROM cargas_archivo"), QStringList{"ansi.txt"});
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM cargas_archivo"), 0.0);
     }
 
     void periodos_de_depreciacion()

@@ -8,6 +8,7 @@
 #include "integration/reparaciones_consola.h"
 #include "tests/integration/apoyo_consola.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -314,6 +315,7 @@ private slots:
             .responder_entrada(QString("01/01/2017"), "Introduzca la fecha a partir de")
             .esperar_mensaje("Total Registrados Afectados (2)");
         f.total_aduana();
+        QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);  // a plain box, no icon
         guion().verificar();
         QCOMPARE(columna_de("SELECT total_aduana FROM rencompra ORDER BY numero"), (QStringList{"50", "0", "-5", "0"}));
         QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
@@ -349,6 +351,7 @@ private slots:
             .responder_pregunta(Respuesta::No, "migrar los clientes")
             .esperar_mensaje("proceso completado");
         f.clientes();
+        QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
         guion().verificar();
         QCOMPARE(columna_de("SELECT tipo FROM clientes ORDER BY tipo, codigo"), (QStringList{"J", "V", "V"}));
         QCOMPARE(columna_de("SELECT codigo FROM clientes ORDER BY tipo, codigo"),
@@ -390,6 +393,27 @@ private slots:
         QCOMPARE(columna_de("SELECT codcli FROM clientes ORDER BY tipo, codigo"),
                  (QStringList{"00000001", "00000002", "00000003"}));
         QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
+    }
+
+    // "Componentes": the copy ends with "Proceso Completado" in a plain box, titled with the program.
+    void copia_de_componentes()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        usuario(c);
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, id) VALUES ('P-12345', 'P', 1), ('12.345', 'Q', 2), ('T1', 'T', 3)");
+        c.ejecutar("INSERT INTO maquinaria (maq_id, maq_cod, maq_des) VALUES (1, 'M1', 'MEZCLADORA')");
+        c.ejecutar("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'KG')");
+        c.ejecutar("INSERT INTO enccomponente (enc_id, enc_art, enc_maq, enc_uni, enc_lote) VALUES (1, 'P-12345', 1, 1, 0), "
+                   "(2, '12.345', 1, 1, 0)");
+        c.ejecutar("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (1, 'T1', 'TORNILLO', 1, 2)");
+        FrmVentAyuda f;
+        guion().esperar_mensaje("Proceso Completado");
+        f.copiar_componentes();
+        QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
+        QCOMPARE(guion().cajas().last().titulo, QGuiApplication::applicationDisplayName());
+        guion().verificar();
+        QCOMPARE(columna_de("SELECT ren_art FROM rencomponente WHERE ren_com = 2"), QStringList{"T1"});
     }
 
     // "Índice": on SQLite nothing is run; on MariaDB a key dropped is added again and a second run

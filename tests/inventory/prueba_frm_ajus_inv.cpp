@@ -1,5 +1,6 @@
 // The count window's wiring in the movements mode: the date is required, the list loads, a typed
-// count recomputes the adjustment, and "Guardar" checks the right and posts the movements.
+// count recomputes the adjustment, and "Guardar" checks the right and posts the movements; in the
+// documents mode, the party boxes and the closing box of the posting.
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -7,6 +8,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "inventory/ajuste_inventario.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/frm_ajus_inv.h"
 #include "tests/inventory/datos_inventario.h"
@@ -133,6 +135,59 @@ private slots:
         guion().verificar();
         QCOMPARE(f.txtcodprov->text(), QString());
         QVERIFY(f.cmbTipoCpra->hasFocus());
+    }
+
+    // The count posted as documents: the success box only when both sides stand. A failing side
+    // says why in its warning and the list is reloaded; a failing sales side leaves the purchase
+    // document stored, a failing purchase side does not stop the sales side.
+    void documentos_exito_solo_con_ambos_lados() {
+        struct Caso {
+            const char* proveedor;
+            bool venta_falla;
+            const char* aviso;  // the warning expected (nullptr: the success box)
+            int compras, ventas;
+        };
+        const Caso casos[] = {
+            {"P1", false, nullptr, 1, 1},
+            {"P1", true, "La venta del ajuste no se escribió", 1, 0},
+            {"NADIE", false, "", 0, 1},
+        };
+        for (const Caso& k : casos) {
+            EmpresaPrueba emp(Esquema::Completa);
+            Conexion& c = conexion();
+            c.ejecutar(QStringLiteral("UPDATE empresa SET val_inv = 0"));
+            c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', 'J1', 'Prov Uno')"));
+            articulo(QStringLiteral("A"));
+            articulo(QStringLiteral("B"));
+            int ventas = 0;
+            instalar_venta_ajuste([&ventas, &k](const std::vector<FilaAjuste>&, const DocumentosAjuste&) -> QString {
+                if (k.venta_falla) throw ErrorBD(QStringLiteral("La venta del ajuste no se escribió"));
+                return QString::number(++ventas);
+            });
+            FrmAjusInv f;
+            QVERIFY(!f.modo_movimientos());
+            f.VerReporte();
+            QCOMPARE(f.fpAjustes->rowCount(), 2);
+            f.fpAjustes->item(0, 4)->setText(QStringLiteral("3"));   // A: 3 more than the documents give
+            f.fpAjustes->item(1, 4)->setText(QStringLiteral("-1"));  // B: 1 less
+            QVERIFY(f.cmbTipoCpra->count() > 0 && f.cmbTipoVta->count() > 0);
+            f.cmbTipoCpra->setCurrentIndex(0);
+            f.cmbTipoVta->setCurrentIndex(0);
+            f.txtcodprov->setText(QString::fromLatin1(k.proveedor));
+            f.txtTipo->setText(QStringLiteral("V"));
+            f.txtcodcli->setText(QStringLiteral("C1"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma realizar el ajuste a los productos seleccionados"));
+            if (k.aviso)
+                guion().esperar_mensaje(QString::fromUtf8(k.aviso));
+            else
+                guion().esperar_mensaje(QStringLiteral("Proceso Completado con Éxito"));
+            f.Guardar();
+            guion().verificar();
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enccompra")), k.compras);
+            QCOMPARE(ventas, k.ventas);
+            QCOMPARE(f.fpAjustes->rowCount(), 2);  // reloaded
+            instalar_venta_ajuste({});
+        }
     }
 };
 

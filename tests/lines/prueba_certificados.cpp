@@ -491,6 +491,8 @@ private slots:
         const QByteArray leido = f.readAll();
         QCOMPARE(leido, esperado);
         QVERIFY(leido.contains("IMPORTADORA \xD1" "AND\xDA"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta <> 0")), 0);  // the file gives no tape
+        asignar_cinta(12, {a, c});
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta = 12")), 2);
         QCOMPARE(valor(QStringLiteral("SELECT nro_cinta FROM certificado WHERE id = ?"), {b}).toInt(), 0);
 
@@ -713,8 +715,9 @@ private slots:
     }
 
     // The batch view numbers the certificates of stored sales after "Correlativo:"; "Confirmar"
-    // writes the file of the marked ones numbered from 1 and gives them the tape; a tape already
-    // used is refused; a file that cannot be written gives no tape and no "Proceso completado!!!".
+    // gives the marked ones the tape and writes their file numbered from 1; a tape already used is
+    // refused; a file that cannot be written shows its warning while the tapes stay given and the
+    // assignment ends with "Proceso completado!!!".
     void lote_de_cinta()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -821,10 +824,14 @@ private slots:
 
         f.txtCinta->setText(QStringLiteral("8"));
         f.txtRuta->setText(carpeta + QStringLiteral("/no/existe"));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Este proceso asignará el número de cinta 8")).esperar_mensaje();
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Este proceso asignará el número de cinta 8"))
+            .esperar_mensaje()
+            .esperar_mensaje(QStringLiteral("Proceso completado!!!"));
         f.cmdConfirmar->click();
         guion().verificar();
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta = 8")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta = 8")), 1);
+        QCOMPARE(f.lwTxt->topLevelItemCount(), 2);  // the view again, without the certificate just taped
     }
 
     // The colour editor lists the colours, refuses an entry without a model and a second colour
@@ -1005,6 +1012,12 @@ private slots:
         QPdfWriter vacio(carpeta_temporal() + QStringLiteral("/vacio.pdf"));
         QPainter p(&vacio);
         QCOMPARE(imprimir_documento(p, QStringLiteral("no-guardado"), false), QString());
+
+        // a row of size 0 stops the print there as a size the printer cannot take
+        for (const FilaImpresionCert& f : consultarImpCertificados())
+            eliminarImpCertificado(f.id);
+        actualizarImpCertificado(0, QStringLiteral("serial_car"), -1, 1, 1, 0, 0, QStringLiteral("Arial"));
+        QCOMPARE(imprimir_documento(p, id, false), QStringLiteral("Tamaño de fuente no válido: 0"));
     }
 
     // The editor: nothing to save or delete before a line is picked; "(Nuevo)" adds a row with

@@ -63,8 +63,8 @@ void contrato(Conexion& c)
                "(3, 'CT', '00000042', '2024-01-15', NULL, NULL, 41)");
     c.ejecutar("INSERT INTO nacionalidad (nac_id, nac_des) VALUES (1, 'Venezolana')");
     c.ejecutar("INSERT INTO serv_diarios (ser_id, tipo_dif, cod_dif, nom_dif, tipo_sol, cod_sol, nom_sol, tipo_ctto, cod_ctto, cod_nac, "
-               "cod_eci, cod_ser, cod_res, lug_def, fec_def, fec_ser) VALUES (7, 'V', '30111222', 'Juana Pérez', 'V', '12000111', "
-               "'Pedro Pérez', 'CT', '00000042', 1, 1, 99, 42, 'Caracas', ?, ?)",
+               "cod_rel, cod_pro, cod_eci, cod_edo, cod_ciu, cod_ser, cod_cem, cod_res, lug_def, fec_def, fec_ser) VALUES (7, 'V', '30111222', "
+               "'Juana Pérez', 'V', '12000111', 'Pedro Pérez', 'CT', '00000042', 1, 99, 99, 1, 99, 99, 99, 99, 42, 'Caracas', ?, ?)",
                {QDate(2024, 5, 1), QDate(2024, 5, 2)});
 }
 
@@ -82,7 +82,8 @@ private slots:
         Conexion& c = e.conexion();
         c.ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, fec_ncto) VALUES ('J', '301234567', 'Tornasol & Hijos', 'Ana Rojas', ?)",
                    {QDate(2019, 3, 14)});
-        c.ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('V', '12345678', 'Luis Mora')");
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre) VALUES ('V', '12345678', 'Luis Mora', 'Luis')");
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('V', '7654321', 'Eva Sol')");
         plantilla_variables() = {{"OTRA", "x", "y"}};
         cargar_variables_plantilla_cliente();
         cargar_variables_plantilla_cliente();
@@ -92,18 +93,81 @@ private slots:
         QCOMPARE(valores(), (QStringList{"MORVEL_RIF=J 301234567", "MORVEL_NOMBRE=Tornasol & Hijos", "MORVEL_CONTACTO=Ana Rojas",
                                          "MORVEL_VAR01_TRA=", "MORVEL_VAR02_TRA=", "MORVEL_FECHA_PER=", "MORVEL_FECHA_ING=Marzo 2019"}));
 
-        // no contact, no registration date: empty contact, this month
+        // no registration date: this month
         fijar_reloj(QDateTime(QDate(2026, 11, 2), QTime(9, 0)));
         cargar_variables_plantilla_cliente();
         calcular_valores_plantilla(kPlantillaCliente, "V", "12345678");
-        QCOMPARE(plantilla_variables()[2].valor, QString());
+        QCOMPARE(plantilla_variables()[2].valor, QString("Luis"));
         QCOMPARE(plantilla_variables()[6].valor, QString("Noviembre 2026"));
+
+        // no contact (null): the computation ends there, with its reason; the rows after it keep
+        // their defaults
+        cargar_variables_plantilla_cliente();
+        try {
+            calcular_valores_plantilla(kPlantillaCliente, "V", "7654321");
+            QFAIL("un contacto nulo no detuvo el cálculo");
+        } catch (const ErrorBD& x) {
+            QVERIFY2(x.mensaje().contains("nombre"), qPrintable(x.mensaje()));
+        }
+        QCOMPARE(valores(), (QStringList{"MORVEL_RIF=V 7654321", "MORVEL_NOMBRE=Eva Sol", "MORVEL_CONTACTO=", "MORVEL_VAR01_TRA=",
+                                         "MORVEL_VAR02_TRA=", "MORVEL_FECHA_PER=", "MORVEL_FECHA_ING="}));
 
         // an unknown client or a contract kind leaves the values as they are
         cargar_variables_plantilla_cliente();
         calcular_valores_plantilla(kPlantillaCliente, "V", "999");
         calcular_valores_plantilla(kPlantillaContrato, "J", "301234567");
         QCOMPARE(plantilla_variables()[0].valor, QString());
+    }
+
+    // What ends the contract computation: the warning's reason comes back, the rows filled stay
+    // and every later row and step keeps its default.
+    void fallas_del_contrato()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        contrato(c);
+        fijar_reloj(QDateTime(QDate(2024, 6, 14), QTime(9, 0)));
+        // a holder without birth date; a contract of ten covered persons; a service without religion
+        c.ejecutar("INSERT INTO enccontrato (tipo_doc, Numero, tipo, codcli, nomcli, codplan, fecha_ctto, fecha_emision, meses, precio, "
+                   "cod_cob, Anulado) VALUES ('CT', '00000044', 'V', '9000', 'Rosa Díaz', 'P2', ?, ?, 0, 800, 41, 0)",
+                   {QDate(2024, 3, 1), QDate(2024, 3, 1)});
+        for (int i = 0; i < 10; ++i)
+            c.ejecutar("INSERT INTO autcontrato (tipo, codcli, tipo_doc, numero, nomcli, apecli, fechanac, edad, codpar, adicional) "
+                       "VALUES ('V', ?, 'CT', '00000043', ?, 'Paz', ?, 20, 1, 0)",
+                       {QString("3000%1").arg(i), QString("P%1").arg(i + 1), QDate(2004, 1, 1)});
+        c.ejecutar("INSERT INTO serv_diarios (ser_id, tipo_dif, cod_dif, nom_dif, tipo_sol, cod_sol, nom_sol, tipo_ctto, cod_ctto, cod_nac, "
+                   "cod_res, lug_def, fec_ser) VALUES (8, 'V', '30111222', 'Juana Pérez', 'V', '12000111', 'Pedro Pérez', 'CT', "
+                   "'00000042', 1, 42, 'Caracas', ?)",
+                   {QDate(2024, 5, 2)});
+        const struct {
+            const char* numero;
+            int servicio;
+            const char* razon;
+            QStringList llenas, por_defecto;
+        } casos[] = {
+            {"00000044", 0, "fec_ncto", {"MORVEL_NOMBRE_TIT=Rosa Díaz", "MORVEL_DEPLAN_TIT=Plan Básico", "MORVEL_FECHAN_TIT="},
+             {"MORVEL_EDADT_TIT=", "MORVEL_CODCOB_TIT=", "MORVEL_CPRECI_CTT=", "MORVEL_LAP45D_TIT=", "MORVEL_FECHAD_HOY="}},
+            {"00000043", 0, "nueve", {"MORVEL_BENE01_TIT=P1 Paz", "MORVEL_BENE09_TIT=P9 Paz", "PARE09_BEF=PADRE"},
+             {"MORVEL_LAP45D_TIT=", "MORVEL_FECHAD_HOY="}},
+            {"00000042", 8, "cod_rel", {"MORVEL_LAP45D_TIT=45", "MORVEL_SVEDAD_DIF=74", "MORVEL_SRNACI_DIF=Venezolana"},
+             {"MORVEL_SRRELI_DIF=", "MORVEL_SRLUGD_DIF=", "MORVEL_SRCEDR_DIF=", "MORVEL_SRFECS_DIF="}},
+        };
+        for (const auto& caso : casos) {
+            ClavePlantilla k;
+            k.tipo_contrato = "CT";
+            k.numero_contrato = caso.numero;
+            k.servicio = caso.servicio;
+            cargar_variables_plantilla_contrato();
+            try {
+                calcular_valores_plantilla(kPlantillaContrato, k);
+                QFAIL(caso.razon);
+            } catch (const ErrorBD& x) {
+                QVERIFY2(x.mensaje().contains(caso.razon), qPrintable(x.mensaje()));
+            }
+            const QStringList v = valores();
+            for (const QString& f : caso.llenas + caso.por_defecto)
+                QVERIFY2(v.contains(f), qPrintable(QString("%1 %2").arg(caso.numero, f)));
+        }
     }
 
     void contrato_y_servicio()

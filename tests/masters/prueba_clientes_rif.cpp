@@ -143,7 +143,8 @@ private slots:
     }
 
     // An image that does not arrive: the warning with its reason, then the dialog without a
-    // picture, whose code is still sent; or, for a form that reports the failure itself, the end.
+    // picture, whose code is still sent; also for a form that says the page's failures in its
+    // own words (the warning is the dialog's own).
     void imagen_que_no_llega()
     {
         ServicioSinImagen servicio;
@@ -153,12 +154,16 @@ private slots:
         const auto r = consultar_rif(servicio, "J", "999", false, error);
         QVERIFY(r && !r->existe);
         QCOMPARE(servicio.codigo_enviado, QStringLiteral("k9"));
+        guion().verificar();
 
-        // a form that says every failure of the page in its own words: no box, no dialog, no search
         ServicioSinImagen otro;
-        QVERIFY(!consultar_rif(otro, "J", "999", true, error, false));
-        QCOMPARE(error, QStringLiteral("La imagen de validación no llegó"));
-        QVERIFY(otro.codigo_enviado.isEmpty());
+        guion().esperar_mensaje("La imagen de validación no llegó");
+        responder_captcha("z1");
+        const auto r2 = consultar_rif(otro, "J", "999", true, error, false);
+        guion().verificar();
+        QVERIFY(r2 && !r2->existe);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(otro.codigo_enviado, QStringLiteral("z1"));
     }
 
     // Without a reachable server, or with one that never answers, the lookup says so.

@@ -99,6 +99,17 @@ AjusteProduccion ajuste(const Base& x) {
     return a;
 }
 
+// The user with the rights of the continuous production, and a supervisor of key "4321".
+void derechos_y_supervisor() {
+    conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                       "VALUES ('09.005', 'V', '1', 0, -1, -1, 0)"));
+    conexion().ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
+                                       "VALUES ('V', '000000009', 'SUPERVISOR', 'SUP', ?, -1)"),
+                        {cifrar_secreto(QStringLiteral("4321"))});
+    sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+    menu_codigo_actual() = QStringLiteral("09.005");
+}
+
 int enlazadas(int entrada) {
     return contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_mov = -1 AND mi_id_rel = ?"), {entrada});
 }
@@ -148,9 +159,9 @@ private slots:
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 8.0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 13.0);
         QCOMPARE(cantidad_material_ajuste(aj, x.a, QStringLiteral("SAL")), 1.0);
-        const std::vector<MaterialAjuste> filas = materiales_ajuste(x.entrada, x.a);
-        QCOMPARE(int(filas.size()), 2);
-        QCOMPARE(filas[0].cantidad, 1.0);  // the first flour line of the adjustment
+        int linea = 0;
+        QCOMPARE(cantidad_material_ajuste(aj, x.a, QStringLiteral("HAR"), &linea), 1.0);  // the first flour line of the adjustment
+        QVERIFY(linea > 0);
 
         // A second adjustment is refused while the first stands.
         AjusteProduccion otra = ajuste(x);
@@ -214,13 +225,7 @@ private slots:
         const Base x = base();
         conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Panadería')"));
         conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Horneado', 2)"));
-        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
-                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, 0)"));
-        conexion().ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
-                                           "VALUES ('V', '000000009', 'SUPERVISOR', 'SUP', ?, -1)"),
-                            {cifrar_secreto(QStringLiteral("4321"))});
-        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
-        menu_codigo_actual() = QStringLiteral("09.005");
+        derechos_y_supervisor();
 
         // A new run has nothing to adjust.
         FrmProDia nueva;
@@ -317,6 +322,46 @@ private slots:
         f.cmdAjuste->click();
         QCOMPARE(ajuste_de_produccion(x.entrada, x.a), 0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 4.0);
+    }
+
+    void ventana_con_las_filas_de_la_corrida() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        derechos_y_supervisor();
+        traspaso().movimiento_inventario_id = x.entrada;
+        traspaso().almacen_actual = x.a;
+        FrmProDia f;
+        f.cargar();
+        // A second flour row in the run's warehouse, not saved: the window lists the grid's rows
+        // as they stand, in their order, each with its own warehouse.
+        Hoja& g = f.grilla();
+        const int n = g.filas() + 1;
+        g.set_filas(n);
+        g.escribir_texto(1, n, QStringLiteral("HAR"));
+        g.escribir_texto(2, n, QStringLiteral("Harina de reserva"));
+        g.escribir_texto(3, n, g.texto(3, 1));
+        g.escribir_numero(5, n, x.a);
+        guion().responder_clave(QStringLiteral("4321"));
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& a = static_cast<FrmAjuOrd&>(d);
+                [&] {
+                    QCOMPARE(a.grilla().filas(), n);
+                    for (int r = 1; r <= n; ++r) {
+                        QCOMPARE(a.grilla().texto(1, r), g.texto(1, r).trimmed());
+                        QCOMPARE(a.grilla().texto(2, r), g.texto(2, r));
+                        QCOMPARE(a.grilla().texto(3, r), g.texto(3, r));
+                        QCOMPARE(a.grilla().numero(7, r), g.numero(5, r));
+                        QCOMPARE(a.grilla().numero(4, r), 0.0);  // no adjustment yet
+                    }
+                    QCOMPARE(a.grilla().texto(2, n), QStringLiteral("Harina de reserva"));
+                    QCOMPARE(a.grilla().numero(5, n), 10.0);  // the order's flour, as for the first row
+                }();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmAjuOrd"));
+        f.cmdAjuste->click();
+        QCOMPARE(ajuste_de_produccion(x.entrada, x.a), 0);
     }
 
     void cambio_de_cantidad_producida() {

@@ -591,13 +591,14 @@ private slots:
         QVERIFY(otra.txtCodigo->text().isEmpty());
         QVERIFY(!otra.Frame1->isEnabled() && !otra.Frame2->isEnabled());
         QCOMPARE(otra.grilla().filas(), 2);  // the lines are loaded all the same
-        // Loaded again into the window that shows it, such an order leaves the boxes as they were
-        // (the form is cleared only for an order that comes back); its lines load from the stored ones.
+        // Loaded again into a window that showed another order's boxes, such an order keeps none
+        // of them under its number (a save would write them over it); its lines load from the
+        // stored ones.
         f.buscar_datos();
         QCOMPARE(f.txtNro->text(), QString::number(op_id));
-        QCOMPARE(f.txtCodTrab->text(), QStringLiteral("5"));
-        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
-        QCOMPARE(f.txtCodigo->text(), QString::number(b.formula));
+        QVERIFY(f.txtCodTrab->text().isEmpty());
+        QVERIFY(f.txtNombre->text().isEmpty());
+        QVERIFY(f.txtCodigo->text().isEmpty());
         QCOMPARE(f.grilla().filas(), 2);
         QCOMPARE(f.grilla().texto(3, 2), QStringLiteral("KG"));  // the unit chosen and not saved is gone
         QCOMPARE(f.Lista->topLevelItemCount(), 1);

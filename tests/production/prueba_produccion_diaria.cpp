@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -525,6 +526,15 @@ private slots:
         QVERIFY(!f.fpDetalles->isHidden());
         QCOMPARE(f.cmbAlmacen->currentData().toInt(), x.b);
         QCOMPARE(f.DtpFF->date(), f.DtpFF->minimumDate());
+        // "Batch/PT:", "Producto:", "Cantidad Producida:" and "Cantidad Real:" read in the link
+        // colour; the warehouse's caption does not.
+        for (const char* n : {"lblEtiqueta2", "lblEtiqueta9", "lblEtiqueta4", "lblCantidadReal"}) {
+            const QLabel* l = f.findChild<QLabel*>(QLatin1String(n));
+            QVERIFY(l);
+            QCOMPARE(l->palette().color(QPalette::WindowText), l->palette().color(QPalette::Link));
+        }
+        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("lblCantidadReal"))->text(), QStringLiteral("Cantidad Real:"));
+        QVERIFY(f.lblAlmacen->palette().color(QPalette::WindowText) != f.lblAlmacen->palette().color(QPalette::Link));
 
         // The operator's box: a worker not found opens the worker search, and closed without a
         // choice it changes nothing; a worker found brings his department.
@@ -579,6 +589,13 @@ private slots:
         QCOMPARE(g.txtDescArt->text(), QStringLiteral("Pan integral"));
         QCOMPARE(g.DtpFF->date(), g.DtpFF->minimumDate());
         QVERIFY(!g.txtCant->isEnabled());
+        // Its order and warehouse are locked: Enter in the order box opens no order search and
+        // leaves its order as it is (a new run's box takes the key).
+        QVERIFY(f.txtNroOrden->isEnabled());
+        QVERIFY(!g.txtNroOrden->isEnabled());
+        QVERIFY(!g.cmbAlmacen->isEnabled());
+        QTest::keyClick(g.txtNroOrden, Qt::Key_Return);
+        QCOMPARE(g.txtNroOrden->text(), QString::number(x.orden));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
         g.guardar();

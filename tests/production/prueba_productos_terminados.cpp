@@ -188,7 +188,9 @@ private slots:
             {"sin producto", [](ProductosTerminados& r) { r.codigo = QStringLiteral(" "); }, 8, QStringLiteral("Debe especificar un producto")},
             {"producto inexistente", [](ProductosTerminados& r) { r.codigo = QStringLiteral("XX"); }, 8,
              QStringLiteral("El producto especificado no existe")},
-            {"sin operador", [](ProductosTerminados& r) { r.trabajador = 0; }, 8, QStringLiteral("Debe especificar un operador")},
+            {"sin operador", [](ProductosTerminados& r) { r.trabajador_numerico = false; }, 8, QStringLiteral("Debe especificar un operador")},
+            // (a number is all the check asks of the operator's box)
+            {"operador 0", [](ProductosTerminados& r) { r.trabajador = 0; }, 8, QString()},
             {"sin departamento", [](ProductosTerminados& r) { r.dpto = 0; }, 8, QStringLiteral("Debe especificar un Departamento")},
             {"sin tarea", [](ProductosTerminados& r) { r.tarea = 0; }, 8, QStringLiteral("Debe especificar una Tarea")},
             {"cantidad cero", [](ProductosTerminados& r) { r.cantidad = 0; }, 8, QStringLiteral("La cantidad debe ser mayor a 0")},

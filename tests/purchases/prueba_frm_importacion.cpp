@@ -44,6 +44,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QTreeWidget>
+#include <QPointer>
 #include <QTest>
 #include <QApplication>
 
@@ -56,6 +57,11 @@ namespace {
 void escribir_monto(QLineEdit* caja, const QString& texto) {
     caja->setText(texto);
     salir_de(caja);
+}
+
+// A code typed in the row's code cell and entered (Enter).
+bool entrar_codigo(ModeloRenglonesCompra& m, int fila, const QString& codigo) {
+    return m.setData(m.index(fila, ModeloRenglonesCompra::Codigo - 1), codigo) && m.entrar_articulo(fila);
 }
 
 // A new import purchase of the series FC for the supplier P001, in a form already shown.
@@ -116,9 +122,9 @@ private slots:
         salir_de(f.txtcodprov);
         ModeloRenglonesCompra& m = f.modelo();
         const auto lista = [&m](int fila, int columna) { return m.data(m.index(fila, columna - 1), kRolListaCelda).toStringList(); };
-        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         m.agregar_fila_vacia();
-        QVERIFY(m.setData(m.index(1, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("S1")));
+        QVERIFY(entrar_codigo(m, 1, QStringLiteral("S1")));
         QCOMPARE(lista(0, ModeloRenglonesCompra::TipoIVA), QStringList{QStringLiteral("E")});
         QVERIFY(!m.setData(m.index(0, ModeloRenglonesCompra::TipoIVA - 1), QStringLiteral("A")));
         QCOMPARE(m.renglon(0).tipo_iva, QStringLiteral("E"));
@@ -136,6 +142,43 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtnrocontrol));
         QTest::keyClick(f.txtnrocontrol, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtComentarios));
+    }
+
+    // A code is looked up when Enter enters it (in its editor or on the cell), not when it is
+    // stored: a code left for another cell fills nothing. The article fills the line with its own
+    // description, also when the company buys by characteristic; the amounts show "$". A text
+    // that names no article (the search given up) stays as typed, the rest of the row as it was.
+    void codigo_al_entrar() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE empresa SET ucec = -1"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET caracteristica = 'Rasgo A1' WHERE codigo = 'A1'"));
+        registrar_busquedas_sustitutas({"frmbArt"});
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        empezar_importacion(f);
+        QTableView* g = f.GridCompras;
+        ModeloRenglonesCompra& m = f.modelo();
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QCOMPARE(m.renglon(0).desc_art, QString());
+        QCOMPARE(m.renglon(0).precio, 0.0);
+        g->setCurrentIndex(m.index(0, 0));
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(m.renglon(0).desc_art, QStringLiteral("Artículo A1"));
+        QCOMPARE(m.renglon(0).precio, 100.0);
+        QCOMPARE(g->currentIndex(), m.index(0, ModeloRenglonesCompra::Descripcion - 1));
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("100,00"));
+        for (const int col : {ModeloRenglonesCompra::Precio, ModeloRenglonesCompra::Total})
+            QCOMPARE(m.data(m.index(0, col - 1)).toString(), QStringLiteral("$100,00"));
+        QCOMPARE(m.data(m.index(0, ModeloRenglonesCompra::Cantidad - 1)).toString(), QStringLiteral("1,00"));
+
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("frmbArt"));
+        QVERIFY(escribir_en_celda(*g, 0, 0, QStringLiteral("ZZ9")).endsWith(QStringLiteral("LineEdit")));
+        QCoreApplication::processEvents();
+        guion().verificar();
+        QCOMPARE(m.renglon(0).codart, QStringLiteral("ZZ9"));
+        QCOMPARE(m.renglon(0).desc_art, QStringLiteral("Artículo A1"));
+        QCOMPARE(m.renglon(0).precio, 100.0);
     }
 
     // The lines grid: its widths follow the unit, warehouse and cost-centre columns in use.
@@ -273,7 +316,7 @@ private slots:
         f.show();
         empezar_importacion(f);
         ModeloRenglonesCompra& m = f.modelo();
-        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Cantidad - 1), 40));
         QCOMPARE(f.txtSubtotal->text(), QStringLiteral("4.000,00"));
         const auto islr = [&f] {
@@ -338,7 +381,7 @@ private slots:
         f.txtNroFactA->setText(QStringLiteral("I-9"));
         f.txtImportacion->setText(QStringLiteral("PL-77"));
         ModeloRenglonesCompra& m = f.modelo();
-        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Cantidad - 1), 2));
         // an imported line enters exempt at the article's own price
         QCOMPARE(m.renglon(0).tipo_iva, QStringLiteral("E"));
@@ -366,6 +409,8 @@ private slots:
         QCOMPARE(filas_compras("SELECT numero, dolar, cod_expor, piva_adi, tiva_adi, subtotal, total FROM enccompra"),
                  QStringList{"I-9|35|PL-77|16|0|200|200"});
         QCOMPARE(filas_compras("SELECT codart, tipo_iva, cantidad, precio FROM rencompra"), QStringList{"A1|E|2|100"});
+        // every service of the catalogue gets its row, without an amount
+        QCOMPARE(filas_compras("SELECT COUNT(*), SUM(fa_monto) FROM fac_aduana WHERE fa_numero = 'I-9'"), QStringList{"5|0"});
         QCOMPARE(filas_compras("SELECT status FROM enccompra"), QStringList{"PENDIENTE"});
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM rencompra WHERE cod_uni IS NULL AND cod_aux IS NULL"), 1.0);
         QCOMPARE(filas_compras("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE '%Compras de Importación FC%'"),
@@ -388,18 +433,30 @@ private slots:
                 a.Grid->setCurrentCell(3, 4);
                 a.Grid->setCurrentCell(0, 4);
                 visto << a.Grid->item(0, 1)->background().color().name() << a.Grid->item(3, 1)->background().color().name();
+                // the freight given the letter "E" moves to the dialog's exempt base
+                qobject_cast<QComboBox*>(a.Grid->cellWidget(0, 2))->setCurrentText(QStringLiteral("E"));
+                a.salir_celda(3, 1);
+                visto << a.txtexenta->text();
                 guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guadar la información suministrada?"));
                 a.cmdAdd->click();
                 return int(QDialog::Accepted);
             },
             QStringLiteral("FrmFacAdu"));
         f.Label6[3]->clicked();
-        QCOMPARE(visto, (QStringList{"5", "Flete", "0,10", "20,10", "#e3e3e3", "#ffffff"}));
+        QCOMPARE(visto, (QStringList{"5", "Flete", "0,10", "20,10", "#e3e3e3", "#ffffff", "20,00"}));
+        // the form taxes every charge at the rate of "A", whatever the letter of its service
         QCOMPARE(f.txtSubtotal->text(), QStringLiteral("220,10"));
+        QCOMPARE(f.txtIva->text(), QStringLiteral("3,22"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
         guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
         f.Guardar->trigger();
         QCOMPARE(filas_compras("SELECT COUNT(*), ROUND(SUM(fa_monto), 2) FROM fac_aduana WHERE fa_numero = 'I-9'"), QStringList{"5|20.1"});
+        QCOMPARE(filas_compras("SELECT tiva FROM enccompra WHERE numero = 'I-9'"), QStringList{"3.22"});
+        // the letters are neither stored nor read back: the rows keep the defaults, the array none
+        QCOMPARE(filas_compras("SELECT DISTINCT fa_iva, fa_piva FROM fac_aduana"), QStringList{"A|0"});
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-9"), QStringLiteral("P001")));
+        QCOMPARE(traspaso().gastos_importacion.size(), size_t(6));
+        for (const GastoImportacion& g : traspaso().gastos_importacion) QVERIFY(g.tipo_iva.isEmpty() && g.porc_iva == 0);
         QCOMPARE(numero_compras("SELECT ROUND(total_aduana, 2) FROM rencompra"), 20.1);
         QCOMPARE(numero_compras("SELECT ROUND(ult_costo, 2) FROM articulos WHERE codigo = 'A1'"), 110.05);
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Compras de Importación FC I-9'"), 1.0);
@@ -540,6 +597,18 @@ private slots:
         QCOMPARE(b.fpLista->item(1, 8)->text(), QStringLiteral("200,00"));
         b.fpLista->horizontalHeader()->sectionClicked(1);  // "Número", as text
         QCOMPARE(numeros(), (QStringList{"(Nuevo)", "I-10", "I-2", "I-3"}));
+        QVERIFY(b.fpLista->horizontalHeader()->isSortIndicatorShown());
+        b.fpLista->horizontalHeader()->sectionClicked(0);  // "Serie" sorts without an indicator
+        QVERIFY(!b.fpLista->horizontalHeader()->isSortIndicatorShown());
+        QCOMPARE(numeros(), (QStringList{"(Nuevo)", "I-10", "I-2", "I-3"}));
+        b.fpLista->horizontalHeader()->sectionClicked(8);
+        QVERIFY(b.fpLista->horizontalHeader()->isSortIndicatorShown());
+        QCOMPARE(numeros(), (QStringList{"(Nuevo)", "I-10", "I-3", "I-2"}));
+        // "Generar" with no year chosen: the year is no number, nothing is written
+        b.cmbAnio->setCurrentIndex(-1);
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+        b.cmdXmlRet->click();
+        guion().verificar();
         QString abierto;
         guion().responder_modal(
             [&abierto](QDialog&) {
@@ -549,7 +618,7 @@ private slots:
             QStringLiteral("FrmImportacion"));
         b.abrir_fila(2);
         guion().verificar();
-        QCOMPARE(abierto, QStringLiteral("I-2"));
+        QCOMPARE(abierto, QStringLiteral("I-3"));
     }
 
     // The keys of the form act as their toolbar buttons, from any of its boxes, and only while
@@ -585,6 +654,28 @@ private slots:
         QVERIFY(c.Incluir->isEnabled() && !c.Guardar->isEnabled());
     }
 
+    // Esc in the middle of a cell's edit closes the form too, saving nothing (the form deletes
+    // itself once closed).
+    void escape_en_una_celda() {
+        traspaso().documento_tipo.clear();
+        auto* e = new FrmImportacion;
+        QPointer<FrmImportacion> abierta(e);
+        e->show();
+        empezar_importacion(*e);
+        const QModelIndex codigo = e->modelo().index(0, 0);
+        e->GridCompras->setCurrentIndex(codigo);
+        e->GridCompras->edit(codigo);
+        QWidget* editor = e->GridCompras->indexWidget(codigo);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("A1"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(!abierta || !abierta->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!abierta);
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
+    }
+
     // F7 on a line opens the real sale-price form with the article and the line's dollar price
     // as cost; what it saves comes back into the line's sale price and percentage.
     void f7_precio_de_venta_del_renglon() {
@@ -597,7 +688,7 @@ private slots:
         f.show();
         empezar_importacion(f);
         ModeloRenglonesCompra& m = f.modelo();
-        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         QCOMPARE(m.renglon(0).precio, 100.0);
         double costo = 0, base = 0;
         guion().responder_modal(
@@ -636,6 +727,11 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("debe especificar una descripción"));
         f->cmdAdd->click();
         f->txtDesc->setText(QStringLiteral("Almacenaje"));
+        f->txtporc->setText(QStringLiteral("dos"));
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+        f->cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM serv_aduana"), 5.0);
         f->txtporc->setText(QStringLiteral("2,50"));
         f->chkObli->setChecked(true);
         f->cmdAdd->click();
@@ -685,7 +781,7 @@ private slots:
         f.txtcodprov->setText(QStringLiteral("P001"));
         salir_de(f.txtcodprov);
         ModeloRenglonesCompra& m = f.modelo();
-        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Cantidad - 1), 2));
         QCOMPARE(m.renglones().size(), std::size_t(1));
 
@@ -785,7 +881,7 @@ private slots:
         f.show();
         empezar_importacion(f);
         ModeloRenglonesCompra& m = f.modelo();
-        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Precio - 1), 2.008));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("2,008"));
 
@@ -840,9 +936,9 @@ private slots:
         f.txtNroFactA->setText(QStringLiteral("I-4"));
         f.txtnrocontrol->setText(QStringLiteral("00-4"));
         ModeloRenglonesCompra& m = f.modelo();
-        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         m.agregar_fila_vacia();
-        QVERIFY(m.setData(m.index(1, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(entrar_codigo(m, 1, QStringLiteral("A1")));
         QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QString()));
         QCOMPARE(m.renglones().size(), std::size_t(1));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));

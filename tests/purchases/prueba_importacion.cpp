@@ -60,9 +60,10 @@ private slots:
     }
 
     void totales_con_iva_adicional() {
-        // exempt lines 300 + 100; freight 100 taxed at the declaration rate, an exempt fee of 20:
-        // every charge is in the subtotal and in the base of the additional IVA (the lines are
-        // exempt, so the additional IVA falls on the charges alone), none in the exempt amount
+        // exempt lines 300 + 100; freight 100 and a fee of 20 its dialog gave the letter "E": every
+        // charge carries the declaration rate whatever its letter, and is in the subtotal and in
+        // the base of the additional IVA (the lines are exempt, so the additional IVA falls on the
+        // charges alone), none in the exempt amount
         EntradaTotalesImportacion en;
         en.tasa_cargos = 16;
         en.porc_iva_adicional = 10;
@@ -73,10 +74,10 @@ private slots:
         const TotalesImportacion t = calcular_totales_importacion(r, {cargo(1, 100, "A"), cargo(4, 20, "E")}, en);
         QCOMPARE(t.t.subtotal, 520.0);
         QCOMPARE(t.t.exento, 400.0);
-        QCOMPARE(t.t.iva, 16.0);
-        QCOMPARE(t.t.iva_retenido, 12.0);
+        QCOMPARE(t.t.iva, 19.2);
+        QCOMPARE(t.t.iva_retenido, 14.4);
         QCOMPARE(t.t.iva_adicional, 12.0);
-        QCOMPARE(t.t.total, 548.0);
+        QCOMPARE(t.t.total, 551.2);
         QCOMPARE(t.costo_adquisicion, 18200.0);
         QCOMPARE(t.costo_actual, 20800.0);
         // the charges' IVA does not depend on which line is last
@@ -181,7 +182,9 @@ private slots:
         QCOMPARE(filas_compras("SELECT codart, total_aduana FROM rencompra ORDER BY id_renglon"), (QStringList{"A1|90", "S1|30"}));
         QCOMPARE(filas_compras("SELECT codigo, ult_costo FROM articulos WHERE codigo IN ('A1', 'S1') ORDER BY codigo"),
                  (QStringList{"A1|130", "S1|130"}));
-        QCOMPARE(filas_compras("SELECT fa_sa, fa_monto FROM fac_aduana ORDER BY fa_sa"), (QStringList{"1|100", "4|20"}));
+        // (the charges' letters are not stored: their rows keep the defaults)
+        QCOMPARE(filas_compras("SELECT fa_sa, fa_monto, fa_iva, fa_piva FROM fac_aduana ORDER BY fa_sa"),
+                 (QStringList{"1|100|A|0", "4|20|A|0"}));
         QCOMPARE(filas_compras("SELECT cornroc FROM cy_correlativos"), QStringList{"1"});
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Registró Compras de Importación FC I-3%'"), 1.0);
     }

@@ -610,6 +610,62 @@ private slots:
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = ?", {n}), QStringList{"1"});
     }
 
+    // "Procesar" and "Re-Calcular" of the notes list enter each stock line as it is stored: its
+    // quantity at its price, whatever the document's freight or the line's unit, and as an entry
+    // in a credit-note series too. The daily purchases' batch keeps the landed cost in the
+    // article's unit.
+    void list_posts_lines_as_stored() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral(
+            "INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, td_cc_iva_v, "
+            "td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) VALUES "
+            "('NP', 'Entrega', '', 0, 0, 0, -1, '', '', 0, 0, 0, 0, 0, 0), ('DV', 'Devolución', '', 0, 0, 0, -1, '', '', -1, 0, 0, 0, 0, 0)"));
+        c.ejecutar(QStringLiteral("INSERT INTO conversion (cod_art, cod_uni, cod_adi, monto, operacion) VALUES ('A1', 1, 2, 12, 'Multiplica')"));
+        const auto entrega = [&](const QString& numero) {
+            RenglonCompra r = renglon_compra(QStringLiteral("A1"), 2, 30, QStringLiteral("A"), d_.almacen);
+            r.cod_uni = 1, r.cod_aux = 2, r.cant_alm = 24;  // 2 boxes of 12
+            DocumentoCompra d = compra(QStringLiteral("NP"), numero, {r});
+            d.e.fletes = 60;
+            QCOMPARE(guardada(d), numero);
+        };
+        entrega(QStringLiteral("P-1"));
+        entrega(QStringLiteral("P-2"));
+        guardada(compra(QStringLiteral("DV"), QStringLiteral("D-1"), {renglon_compra(QStringLiteral("B1"), 3, 8, QStringLiteral("B"), d_.almacen)}));
+        const QString movimientos = QStringLiteral(
+            "SELECT e.mi_nro_fc, e.mi_tipo_mov, d.mid_tipo_mov, d.mid_cod_art, d.mid_cantidad, d.mid_precio FROM enc_mov_inv e "
+            "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm WHERE e.mi_status <> 'ANULADO' "
+            "ORDER BY e.mi_nro_fc");
+        // P-2 through the daily purchases' batch: (30 + 60 of freight / 2) a box, 12 units a box
+        FiltrosComprasDiarias f;
+        f.desde = f.hasta = kDiaCompra;
+        std::vector<FilaCompraDiaria> p2;
+        for (const FilaCompraDiaria& x : consultar_compras_diarias(f))
+            if (x.numero == QLatin1String("P-2")) p2.push_back(x);
+        QCOMPARE(procesar_compras_lista(p2, d_.almacen, std::nullopt), 1);
+        QCOMPARE(filas_compras(movimientos), QStringList{"P-2|1|1|A1|24|5"});
+
+        FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
+        l.show();
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(d_.almacen));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Tomando como almacén principal")).esperar_mensaje(QStringLiteral("Proceso Completado"));
+        l.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(filas_compras(movimientos), (QStringList{"D-1|1|1|B1|3|8", "P-1|1|1|A1|2|30", "P-2|1|1|A1|24|5"}));
+        // D-1 made unbalanced, and P-2 (24 units for its 2 boxes) reads so in this list: both
+        // posted again as stored
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 1 WHERE mid_cod_art = 'B1'"));
+        l.VerReporte();
+        QCOMPARE(l.fpLista->item(3, 11)->text(), QStringLiteral("Verificar -22"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Recalcula los movimientos descuadrados"));
+        l.cmdRecalcular->click();
+        guion().verificar();
+        QCOMPARE(filas_compras(movimientos), (QStringList{"D-1|1|1|B1|3|8", "P-1|1|1|A1|2|30", "P-2|1|1|A1|2|30"}));
+        QCOMPARE(filas_compras(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'")), QStringList{"2"});
+    }
+
     // "Procesar" gives the chosen warehouse to the stock lines that have none, a line stored with
     // warehouse 0 among them (the stock engine takes 0 for none), and posts both notes.
     void process_fills_lines_without_warehouse() {

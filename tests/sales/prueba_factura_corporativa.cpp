@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>
@@ -226,6 +227,53 @@ private slots:
                                              "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
                                              "WHERE e.mi_tipo_doc = 'FV' AND e.mi_nro_fv = '1' ORDER BY d.mid_cod_art")
                                   .arg(tabla_empresa(destino, "det_mov_inv"), tabla_empresa(destino, "enc_mov_inv"))),
+                 (QStringList{"A1|4", "B1|3"}));
+    }
+
+    // The invoice keeps the discount its header writer copied from the order (the totals are the
+    // lines' own, no general discount applied); its stock moves in the target numbered within each
+    // warehouse, with the comment ending in a blank, and a kit sold as a service moves no
+    // components there.
+    void descuento_numeracion_por_almacen_y_kits()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        Conexion& c = conexion();
+        const QString enc_mov = tabla_empresa(destino, "enc_mov_inv");
+        c.ejecutar(QStringLiteral("INSERT INTO %1 (cod_art, cod_det, cantidad) VALUES ('S1', 'B1', 1)")
+                       .arg(tabla_empresa(destino, "sub_articulos")));
+        // a high number in the first warehouse: the second one keeps its own numbering
+        c.ejecutar(QStringLiteral("INSERT INTO %1 (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (50, ?, 1, ?, 0)")
+                       .arg(enc_mov),
+                   {d_.almacen, kHoy});
+        QHash<int, int> antes;
+        for (const QString& f : filas_ventas(QStringLiteral("SELECT mi_cod_alm, MAX(mi_id) FROM %1 GROUP BY mi_cod_alm").arg(enc_mov)))
+            antes.insert(f.section('|', 0, 0).toInt(), f.section('|', 1, 1).toInt());
+        QCOMPARE(antes.value(d_.almacen), 50);
+        QVERIFY(antes.value(d_.almacen2) < 49);
+        const int con_kit = guardar_venta_prueba("PS", {linea("A1", 4, 100, "A", 16, d_.almacen), linea("B1", 3, 50, "B", 8, d_.almacen2),
+                                                        linea("S1", 1, 30, "E", 0)});
+        c.ejecutar("UPDATE encventa SET porc_dcto = 10, descuento = 66 WHERE tipo_doc = 'PS' AND numero = ?", {con_kit});
+        const ResultadoConversion r = generar_factura_corporativa(datos(destino, con_kit));
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT subtotal, texcenta, tiva, total, descuento FROM %1 WHERE tipo_doc = 'FV' AND numero = 1")
+                                  .arg(tabla_empresa(destino, "encventa"))),
+                 QStringList{"630|30|100.8|760.8|66"});
+        const QStringList cabeceras =
+            filas_ventas(QStringLiteral("SELECT mi_cod_alm, mi_id, mi_comentario FROM %1 WHERE mi_tipo_doc = 'FV' AND mi_nro_fv = 1 "
+                                        "ORDER BY mi_cod_alm")
+                             .arg(enc_mov));
+        QStringList esperadas;
+        for (int alm : {d_.almacen, d_.almacen2})
+            esperadas << QStringLiteral("%1|%2|Proceso Registrado desde ventas ").arg(alm).arg(antes.value(alm) + 1);
+        esperadas.sort();
+        QStringList vistas = cabeceras;
+        vistas.sort();
+        QCOMPARE(vistas, esperadas);
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT d.mid_cod_art, d.mid_cantidad FROM %1 d INNER JOIN %2 e "
+                                             "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                             "WHERE e.mi_tipo_doc = 'FV' AND e.mi_nro_fv = 1 ORDER BY d.mid_cod_art")
+                                  .arg(tabla_empresa(destino, "det_mov_inv"), enc_mov)),
                  (QStringList{"A1|4", "B1|3"}));
     }
 

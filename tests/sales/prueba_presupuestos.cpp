@@ -720,6 +720,12 @@ private slots:
 
         ServidorPrueba s(200, R"({"ok":1,"mensaje":"Cotización enviada"})");
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"), s.direccion());
+        // a number box that is no number (an agenda text without it): the conversion's warning, no dialog
+        f.txtppto->clear();
+        guion().esperar_mensaje(QStringLiteral("El número de presupuesto \"\" no es un número"));
+        f.btnEnviar->trigger();
+        guion().verificar();
+        f.txtppto->setText(QString::number(id));
         guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmEnvio"));
         f.btnEnviar->trigger();
         QCOMPARE(s.peticiones, 0);
