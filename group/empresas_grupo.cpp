@@ -1,8 +1,10 @@
 #include "group/empresas_grupo.h"
 
 #include "core/db/conexion.h"
+#include "core/db/empresas.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
+#include "core/ui/interfaz.h"
 #include "inventory/movimientos.h"
 
 namespace morvel {
@@ -32,6 +34,23 @@ QStringList empresas_grupo()
             lista << nombre;
     }
     return lista;
+}
+
+void empresas_grupo_login(QStringList& lista)
+{
+    if (!conexion().es_mysql())
+        return;
+    const std::optional<LineaLogin> linea = leer_login_txt();
+    if (!linea)
+        return;
+    const QString actual = base_empresa_actual().toUpper();
+    try {
+        for (const QString& nombre : bases_servidor_login(*linea))
+            if (nombre.startsWith(QLatin1String("PVN")) && nombre != actual)
+                lista << nombre;
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
 }
 
 bool es_empresa_grupo(const QString& base)

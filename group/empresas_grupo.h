@@ -23,6 +23,13 @@ QString base_empresa_actual();
 // Errors reach the caller (ErrorBD). Empty on SQLite.
 QStringList empresas_grupo();
 
+// The list of the group-invoicing form: the company databases ("PVN..." in any letter case, in
+// upper case, without the current company's) of the server that the last line of login.txt
+// names, read over a connection of its own. A missing login.txt warns "No se ha encontrado el
+// archivo " and its path; any other failure warns with its description; `lista` keeps what was
+// read before. Nothing on SQLite.
+void empresas_grupo_login(QStringList& lista);
+
 // True when `base` is a company of the group other than the current one (letter case ignored).
 bool es_empresa_grupo(const QString& base);
 

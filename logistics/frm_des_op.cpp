@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace morvel {
@@ -15,10 +16,18 @@ FrmDesOP::FrmDesOP(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmDesOP"));
     setWindowTitle(QStringLiteral("Seleccione la Opción"));
     auto* marco = new QGroupBox(this);
-    Image1 = new QPushButton(QStringLiteral("Descarga Automática"), marco);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Imgvta = new QPushButton(QStringLiteral("Descarga Manual"), marco);
-    Imgvta->setObjectName(QStringLiteral("Imgvta"));
+    // two pictures that take a click, each with its description beside it
+    auto imagen = [this, marco](const char* nombre, QStyle::StandardPixmap dibujo, const QString& opcion) {
+        auto* b = new QPushButton(marco);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setFlat(true);
+        b->setIcon(style()->standardIcon(dibujo));
+        b->setIconSize(QSize(48, 48));
+        b->setAccessibleName(opcion);
+        return b;
+    };
+    Image1 = imagen("Image1", QStyle::SP_ArrowDown, QStringLiteral("Descarga Automática"));
+    Imgvta = imagen("Imgvta", QStyle::SP_FileDialogDetailedView, QStringLiteral("Descarga Manual"));
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
     auto texto = [marco](const QString& t) {

@@ -233,6 +233,7 @@ void FrmNP::cargar_datos() {
     Hoja& l = *larga_;
     Hoja& r = *reducida_;
     double total = 0;
+    bool fallo = false;
     Recordset rs;
     try {
         rs.abrir(QStringLiteral("SELECT * FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ?"),
@@ -321,11 +322,13 @@ void FrmNP::cargar_datos() {
         cerrar_recordset(rs);
         if (lineas_encabezado_.empty()) encabezado_ticket();
         mostrar_advertencia(QString(), e.mensaje());
+        fallo = true;
     }
-    pie_reporte(total);
+    // a failed load stops there: what it wrote stays, without totals, signatures or lock
+    if (!fallo) pie_reporte(total);
     fuente_base(l, QStringLiteral("Arial"), 8.4);
     fuente_base(r, kSans, 7.8);
-    bloquear_hoja_reporte(l);
+    if (!fallo) bloquear_hoja_reporte(l);
     fpReporte->aplicar_estructura();
     fpImprimir->aplicar_estructura();
 }

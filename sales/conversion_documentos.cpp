@@ -623,18 +623,18 @@ ResultadoConversion convertir_compra(const DatosConversion& d)
             const int filas = c.ejecutar(
                 QStringLiteral(
                     "INSERT INTO enccompra (tipo_doc, numero, codprov, numcontrol, fecha_emision, fecha_vence, fecha_declaracion, "
-                    "tipo_doca, numeroa, td_oc, numero_oc, hr, fecha_islr2, fecha_dec_iva, tipo, codcli, codven, direccion, status, "
+                    "tipo_doca, numeroa, td_oc, numero_oc, hr, tipo, codcli, codven, direccion, status, "
                     "comentarios, piva, nro_asi, ret_islr, ret_iva, porc_ret_islr, porc_ret_iva, fecha_islr, fecha_iva, nro_comp_islr, "
-                    "nro_comp_iva, total_islr, id_rel, nro_fact_z, nro_maquina, ret_stndo, descuento, dpro, ncre, var_iva, factor, "
+                    "nro_comp_iva, total_islr, id_rel, nro_fact_z, nro_maquina, ret_stndo, descuento, dpro, ncre, var_iva, %1"
                     "subtotal, total, tiva, total_excento, piva_red, biva_red, tiva_red) "
-                    "SELECT ?, ?, codprov, ?, ?, ?, ?, tipo_doc, numero, tipo_doc, numero, ?, ?, ?, tipo, codcli, codven, direccion, "
+                    "SELECT ?, ?, codprov, ?, ?, ?, ?, tipo_doc, numero, tipo_doc, numero, ?, tipo, codcli, codven, direccion, "
                     "status, comentarios, piva, nro_asi, ret_islr, ret_iva, porc_ret_islr, porc_ret_iva, fecha_islr, fecha_iva, "
                     "nro_comp_islr, nro_comp_iva, total_islr, id_rel, nro_fact_z, nro_maquina, ret_stndo, descuento, dpro, ncre, var_iva, "
-                    "factor, subtotal, total, tiva, total_excento, piva_red, biva_red, tiva_red "
-                    "FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                    "%1subtotal, total, tiva, total_excento, piva_red, biva_red, tiva_red "
+                    "FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?")
+                    .arg(d.factor_y_ubicacion ? QStringLiteral("factor, ") : QString()),
                 {d.tipo_doc, numero, d.nro_control_texto.trimmed(), d.fecha, d.vence, declaracion,
-                 ahora().time().toString(QStringLiteral("HH:mm:ss")), d.fecha, declaracion, d.origen_tipo, d.origen_numero,
-                 d.origen_proveedor});
+                 ahora().time().toString(QStringLiteral("HH:mm:ss")), d.origen_tipo, d.origen_numero, d.origen_proveedor});
             if (filas == 0)
                 throw RechazoConversion(no_encontrado(d.origen_tipo, d.origen_numero));
             registrar_multimonedas_documento(QStringLiteral("Compras"), d.tipo_doc, numero, d.origen_proveedor, 0, 0, d.fecha);
@@ -654,11 +654,13 @@ ResultadoConversion convertir_compra(const DatosConversion& d)
                                           "AND codprov = ? AND codart = ? AND desc_art = ?)");
                     v << d.origen_tipo << d.origen_numero << d.origen_proveedor << fila.codigo << fila.descripcion;
                 }
+                const QString ubicacion = d.factor_y_ubicacion ? QStringLiteral("id_ubicacion, ") : QString();
                 c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, cantidad, codart, desc_art, tipo_iva, precio, "
-                                          "porc_iva, fecha, id_cc, id_cod_alm, id_ubicacion, maq_id, cod_pre, cant_pre) "
+                                          "porc_iva, fecha, id_cc, id_cod_alm, %1maq_id, cod_pre, cant_pre) "
                                           "SELECT ?, ?, codprov, ?, codart, desc_art, tipo_iva, precio, porc_iva, fecha, id_cc, id_cod_alm, "
-                                          "id_ubicacion, maq_id, cod_pre, cant_pre FROM rencompra "
-                                          "WHERE tipo_doc = ? AND numero = ? AND codprov = ? AND ") +
+                                          "%1maq_id, cod_pre, cant_pre FROM rencompra "
+                                          "WHERE tipo_doc = ? AND numero = ? AND codprov = ? AND ")
+                                   .arg(ubicacion) +
                                cual,
                            v);
             }
@@ -743,6 +745,8 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
     d.vence = f.vence;
     d.modo = f.modo;
     d.direnvio = f.direnvio;
+    // the number an automatic series gave, shown again when the registration fails
+    int numero = 0;
     try {
         if (!es_empresa_grupo(destino))
             throw RechazoConversion(QStringLiteral("Seleccione otra empresa del grupo para generar la factura"));
@@ -777,7 +781,8 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
                      {d.origen_tipo, f.pedido_numero});
             if (rs.eof())
                 throw RechazoConversion(no_encontrado(d.origen_tipo, d.origen_numero));
-            int numero = 0, numcontrol = 0;
+            int numcontrol = 0;
+            numero = 0;
             NumeracionLeida leida;
             numerar(d, numero, numcontrol, leida);
             EncabezadoVenta e = encabezado_desde_origen(rs, d, numero, numcontrol);
@@ -787,7 +792,10 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
             e.descuento = rs.doble(QStringLiteral("descuento"));
             e.sin_hora_usuario = true;  // the user and the time are this company's, not the target's
             copiar_cliente_faltante(origen, e.tipo, e.codcli);
-            guardar_encabezado_venta(e, true);
+            {
+                EnEmpresaGrupo en_origen(origen);
+                guardar_encabezado_venta_corporativo(destino, e);
+            }
             const short var_iva = short(rs.entero(QStringLiteral("var_iva")));
             c.ejecutar(QStringLiteral("UPDATE encventa SET var_iva = ?, cho_id = ?, direnvio = ? WHERE tipo_doc = ? AND numero = ?"),
                        {var_iva, rs.entero(QStringLiteral("cho_id")), d.direnvio.isNull() ? QStringLiteral("") : d.direnvio,
@@ -868,7 +876,10 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
             res.estado_origen = QStringLiteral("PROCESADO");
         });
     } catch (const ErrorBD& err) {
-        return fallo(err);
+        ResultadoConversion f = fallo(err);
+        if (d.automatica && numero != 0)
+            f.numero = QString::number(numero);
+        return f;
     }
     res.hecha = true;
     return res;

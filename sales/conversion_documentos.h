@@ -55,6 +55,9 @@ struct DatosConversion {
     bool avanzado = false;           // purchase side: the typed quantities, else the pending ones
     std::vector<RenglonConversion> renglones;
     bool descargar_inventario = false;  // the user accepted the stock posting
+    // purchase side: the new header takes the source's exchange factor and each new line its
+    // source line's location (the conversion form); the group-invoicing form's closing takes neither
+    bool factor_y_ubicacion = true;
 };
 
 struct ResultadoConversion {

@@ -16,6 +16,8 @@ class QPainter;
 
 namespace morvel {
 
+struct EncabezadoVenta;
+
 struct DatosFacturaCorporativa {
     QString empresa_destino;      // a company of the group (empresas_grupo), not the current one
     QString pedido_tipo;          // the order of the current company
@@ -39,6 +41,14 @@ struct DatosFacturaCorporativa {
 // Any failure leaves nothing in any of the three databases and its reason in `mensaje`; the two
 // stock refusals that do not stop the invoice are returned in `avisos`. Refused on SQLite.
 ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& d);
+
+// Registers a new sales header in the company of the group `base_datos`, called with the current
+// company as the connection's database: the row and its control number go into that company
+// (its own series, note flags and applied type decide which pool row and counter take the number),
+// while the status ("CANCELADO" for a credit or debit note), the approval of a production order,
+// the printed number's mask and the currency record follow the type as the current company has
+// it. Leaves auditoria_accion at "Registró".
+void guardar_encabezado_venta_corporativo(const QString& base_datos, EncabezadoVenta& e);
 
 // Prints the sales documents of the type numbered from `desde` to `hasta` of the company of the
 // group `base` on that company's own layout of the type (the current company when empty).

@@ -46,14 +46,14 @@ QString num(double v) { return formatear_numero(v, empresa().formato_numero); }
 
 // The sales series of the company the invoice goes to (the connection inside it), by the kind of
 // closing the form was opened for: 1 non-fiscal series that move stock, 2 fiscal series without
-// delivery notes, any other fiscal series. The user's branch belongs to the current company and
-// does not narrow them.
-void cargar_series_grupo(QComboBox* combo)
+// delivery notes, any other fiscal series. The user's branch belongs to the current company: it
+// narrows the current company's series (`por_sede`), not those of another company of the group.
+void cargar_series_grupo(QComboBox* combo, bool por_sede)
 {
     switch (traspaso().cierre_documento_tipo) {
-    case 1: cargar_tipos_doc_vendedor(combo, -1, 0, 0, 0, 0, 0, -1, -1, 0, false); break;
-    case 2: cargar_tipos_doc_vendedor(combo, -1, 0, 0, 0, -1, 0, 0, 0, -1, false); break;
-    default: cargar_tipos_doc_vendedor(combo, -1, 0, 0, 0, -1, 0, 0, 0, 0, false); break;
+    case 1: cargar_tipos_doc_vendedor(combo, -1, 0, 0, 0, 0, 0, -1, -1, 0, por_sede); break;
+    case 2: cargar_tipos_doc_vendedor(combo, -1, 0, 0, 0, -1, 0, 0, 0, -1, por_sede); break;
+    default: cargar_tipos_doc_vendedor(combo, -1, 0, 0, 0, -1, 0, 0, 0, 0, por_sede); break;
     }
 }
 
@@ -178,7 +178,7 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
             DTPDeclaracion->hide();
             declaracion->hide();
             DTPVence->setDate(DTPFecha->date().addDays(dias_vencimiento_cierre(t.documento_proveedor, t.fecha_reporte, t.fecha_reporte_hasta)));
-            cargar_series_grupo(cmbtipodoc);
+            cargar_series_grupo(cmbtipodoc, true);
             if (!ultima.isEmpty())
                 cmbtipodoc->setCurrentText(ultima);
         } else if (contexto_menu().compra_genera_nota) {
@@ -197,24 +197,20 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
         FHeader->setEnabled(true);
     cargar_renglones();
     connect(listDNS, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { empresa_elegida(i->text()); });
-    connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this] { serie_elegida(); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(); });
     connect(fpGrid, &QTableWidget::currentCellChanged, this, [this] { totalizar_cantidad_procesar(); });
     fpGrid->installEventFilter(this);
     cmbtipodoc->installEventFilter(this);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
-    serie_elegida();
 }
 
 void FrmCerrarDocME::ShowDBMySql()
 {
     listDNS->clear();
-    try {
-        listDNS->addItems(empresas_grupo());
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+    QStringList empresas;
+    empresas_grupo_login(empresas);
+    listDNS->addItems(empresas);
 }
 
 bool FrmCerrarDocME::eventFilter(QObject* objeto, QEvent* evento)
@@ -263,19 +259,15 @@ void FrmCerrarDocME::empresa_elegida(const QString& empresa)
     empresa_destino() = empresa;
     try {
         EnEmpresaGrupo en_empresa(empresa_destino_);
-        cmbtipodoc->blockSignals(true);
-        cargar_series_grupo(cmbtipodoc);
-        cmbtipodoc->blockSignals(false);
+        cargar_series_grupo(cmbtipodoc, false);
         if (cmbtipodoc->count() > 0)
             cmbtipodoc->setCurrentIndex(0);
     } catch (const ErrorBD&) {
-        cmbtipodoc->blockSignals(false);
     }
     cmdAdd->setEnabled(true);
     cargar_renglones();
     cargar_vendedores();
     FHeader->setEnabled(true);
-    serie_elegida();
 }
 
 void FrmCerrarDocME::serie_elegida()
@@ -415,6 +407,9 @@ void FrmCerrarDocME::registrar_factura()
     d.direnvio = t.info_adicional5;
     const ResultadoConversion r = generar_factura_corporativa(d);
     if (!r.hecha) {
+        // an automatic series keeps the number it was given
+        if (!r.numero.isEmpty())
+            txtNrofact->setText(r.numero);
         mostrar_advertencia(QString(), r.mensaje);
         return;
     }
@@ -453,6 +448,7 @@ void FrmCerrarDocME::cerrar_documento_compra()
     d.declaracion = DTPDeclaracion->date();
     d.modo = t.cierre_documento_modo;
     d.renglones = filas_;
+    d.factor_y_ubicacion = false;
     d.descargar_inventario =
         ofrecer_inventario_conversion(false, d, false) && preguntar(QStringLiteral("¿Desea descargar los movimientos al almacén?"));
     const ResultadoConversion r = convertir_compra(d);

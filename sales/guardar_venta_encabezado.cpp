@@ -231,13 +231,17 @@ void completar_registro(const EncabezadoVenta& e, bool orden_produccion)
     // A sales document is found by its type and integer number (nro_fv), as every reader looks for it.
     registrar_multimonedas_documento(QStringLiteral("Ventas"), e.tipo_doc, QString(), QString(), e.numero, 0,
                                      e.fecha_emision);
-    if (orden_produccion) {
-        conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'APROBADO' WHERE tipo_doc = ? AND numero = ?"),
-                            {e.tipo_doc, e.numero});
-        if (e.fecha_aprobado.isNull())
-            conexion().ejecutar(QStringLiteral("UPDATE encventa SET fecha_aprobado = ? WHERE tipo_doc = ? AND numero = ?"),
-                                {e.fecha_emision, e.tipo_doc, e.numero});
-    }
+    if (orden_produccion)
+        aprobar_orden_produccion(e);
+}
+
+void aprobar_orden_produccion(const EncabezadoVenta& e)
+{
+    conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'APROBADO' WHERE tipo_doc = ? AND numero = ?"),
+                        {e.tipo_doc, e.numero});
+    if (e.fecha_aprobado.isNull())
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET fecha_aprobado = ? WHERE tipo_doc = ? AND numero = ?"),
+                            {e.fecha_emision, e.tipo_doc, e.numero});
 }
 
 }  // namespace venta_interna

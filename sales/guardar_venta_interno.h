@@ -26,6 +26,8 @@ void columnas_complemento(const EncabezadoVenta& e, QStringList& columnas, QVari
 void insertar_encabezado(EncabezadoVenta& e, const HechosTipoVenta& h, bool complemento = false, const QStringList& columnas_extra = {},
                          const QVariantList& valores_extra = {});
 void completar_registro(const EncabezadoVenta& e, bool orden_produccion);
+// A new production order's header: "APROBADO", approved on its issue date when it has no date.
+void aprobar_orden_produccion(const EncabezadoVenta& e);
 void marcar_nro_control(const EncabezadoVenta& e, const HechosTipoVenta& h, const QString& serie_sin_pool = QString(),
                         const QString& contador = QString());
 bool guardar_encabezado(EncabezadoVenta& e, bool solo_insertar, bool marcar_control, const HechosTipoVenta* conocidos);

@@ -89,26 +89,30 @@ QStringList ShowDBMySql(LineaLogin* linea_usada)
         filtro = *linea->filtro();
     sesion().ruta_aplicacion =
         linea->carpeta_datos().isEmpty() ? carpeta_datos() : linea->carpeta_datos().toUpper();
-    Conexion propia;
     try {
-        ParametrosMysql p;
-        p.servidor = linea->servidor();
-        p.usuario = linea->usuario();
-        p.clave = linea->clave();
-        propia.abrir_mysql(p);
-        Recordset rs;
-        rs.abrir(propia, QStringLiteral("SHOW DATABASES"));
-        while (!rs.eof()) {
-            const QString d = a_texto(rs.campo(0)).toUpper();
+        for (const QString& d : bases_servidor_login(*linea))
             if (con_filtro ? filtro.contains(d) : d.left(3) == QLatin1String("PVN"))
                 r << d;
-            rs.siguiente();
-        }
-        rs.cerrar();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
     return r;
+}
+
+QStringList bases_servidor_login(const LineaLogin& linea)
+{
+    QStringList bases;
+    Conexion propia;
+    ParametrosMysql p;
+    p.servidor = linea.servidor();
+    p.usuario = linea.usuario();
+    p.clave = linea.clave();
+    propia.abrir_mysql(p);
+    Recordset rs;
+    rs.abrir(propia, QStringLiteral("SHOW DATABASES"));
+    for (; !rs.eof(); rs.siguiente())
+        bases << a_texto(rs.campo(0)).toUpper();
+    return bases;
 }
 
 bool palabra_valida(const QString& palabra)

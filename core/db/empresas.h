@@ -38,6 +38,10 @@ std::optional<LineaLogin> leer_login_txt(const QString& ruta = ruta_login_txt())
 // Writes login.txt (one line) readable by its owner only.
 bool guardar_login_txt(const QStringList& campos, const QString& ruta = ruta_login_txt());
 
+// The databases of the server that login.txt's line names, in upper case and in the server's
+// order, read over a connection of its own (not the session's). Errors reach the caller.
+QStringList bases_servidor_login(const LineaLogin& linea);
+
 // The three lists; each begins with "(Ninguno)".
 QStringList GetDSNsAndDrivers();
 QStringList ShowFolderList(const QString& carpeta);

@@ -23,6 +23,7 @@
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -330,6 +331,31 @@ private slots:
                                           QStringLiteral("=")}));
         QCOMPARE(int(f.lineas_detalle().size()), 5);  // heading, three products, the empty last pair
         QCOMPARE(f.lineas_detalle()[1].etiqueta, QStringLiteral("A1 | Artículo A1"));
+    }
+
+    // A load that fails (the product list cannot be read) keeps what it wrote and stops there:
+    // no totals, no signatures; the next sound load writes them again.
+    void carga_fallida_se_detiene() {
+        EmpresaPrueba e(Esquema::Completa);
+        fixture();
+        FrmNP f;
+        QCOMPARE(f.hoja_larga().texto(7, 20), QStringLiteral("Totales"));
+        const auto renombrar = [](const char* de, const char* a) {
+            conexion().ejecutar(conexion().es_mysql() ? QStringLiteral("RENAME TABLE %1 TO %2").arg(de, a)
+                                                      : QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(de, a));
+        };
+        renombrar("sub_articulos", "sub_articulos_x");
+        guion().esperar_mensaje();
+        f.chkPrincipal->click();
+        guion().verificar();
+        renombrar("sub_articulos_x", "sub_articulos");
+        Hoja& l = f.hoja_larga();
+        QCOMPARE(l.texto(2, 8), QStringLiteral("Ferretería Dos"));
+        QCOMPARE(l.texto(1, 15), QString());
+        QCOMPARE(l.texto(7, 17), QString());
+        QCOMPARE(f.hoja_reducida().texto(4, 13), QString());
+        f.chkPrincipal->click();
+        QCOMPARE(f.hoja_larga().texto(7, 20), QStringLiteral("Totales"));
     }
 
     // "Avanzado" stores only an accepted pre-dispatch, starting from the order's own transport;

@@ -539,6 +539,9 @@ private slots:
             traspaso().cierre_documento_tipo = 9;
             traspaso().cierre_documento_modo = 9;
             FrmDesOP f;
+            // the two options are pictures, their descriptions beside them
+            QVERIFY(f.Image1->text().isEmpty() && !f.Image1->icon().isNull());
+            QVERIFY(f.Imgvta->text().isEmpty() && !f.Imgvta->icon().isNull());
             guion().esperar_mensaje(QStringLiteral("no está disponible"));  // the closing window is not registered here
             (c.opcion == 1 ? f.Image1 : f.Imgvta)->click();
             guion().verificar();

@@ -5,6 +5,7 @@
 // and undone by annulling when another company shares the numbers; the invoice printed on the
 // target's layout; the form's wiring; and the refusal on SQLite.
 #include "app/consulta_impresion.h"
+#include "core/db/empresas.h"
 #include "core/db/recordset.h"
 #include "group/empresas_grupo.h"
 #include "group/pedidos_corporativos.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QDateEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +48,12 @@ void entrar_en(const QString& base)
     p.base_datos = base;
     conexion().cerrar();
     conexion().abrir_mysql(p);
+}
+
+// The station's login.txt naming the test server, as the group-invoicing form reads it.
+void escribir_login_prueba()
+{
+    QVERIFY(guardar_login_txt({servidor_prueba().servidor, QStringLiteral("root"), QString()}));
 }
 
 DatosFacturaCorporativa datos(const QString& destino, int pedido)
@@ -113,6 +121,8 @@ private slots:
         origen_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
         d_ = preparar_ventas();
         origen = origen_->nombre();
+        if (conexion().es_mysql())
+            escribir_login_prueba();
         pedido = guardar_venta_prueba("PS", {linea("A1", 4, 100, "A", 16, d_.almacen), linea("B1", 3, 50, "B", 8, d_.almacen2)});
     }
     void cleanup()
@@ -282,7 +292,6 @@ private slots:
         Conexion& c = conexion();
         c.ejecutar("DELETE FROM td_vend");
         c.ejecutar("DELETE FROM tipo_doc WHERE td_tipo IN ('F1', 'N1', 'N2', 'E1', 'C1')");
-        // the fiscal series belongs to another branch than the user's: the group knows no branch
         for (const auto& [td, venta, fiscal, inventario, ne, campus] :
              {std::tuple{"F1", -1, -1, 0, 0, 5}, std::tuple{"N1", -1, 0, -1, 0, 0}, std::tuple{"N2", -1, 0, 0, 0, 0},
               std::tuple{"E1", -1, 0, -1, -1, 0}, std::tuple{"C1", 0, 0, -1, -1, 0}})
@@ -291,20 +300,26 @@ private slots:
                        {QString::fromLatin1(td), QString::fromLatin1(td), venta, fiscal, inventario, ne, campus});
         c.ejecutar("UPDATE tipo_doc SET td_fiscal = 0, td_ne = 0 WHERE td_tipo NOT IN ('F1', 'N1', 'N2', 'E1', 'C1')");
         c.ejecutar("UPDATE tipo_doc SET td_inventario = 0 WHERE td_tipo NOT IN ('F1', 'N1', 'N2', 'E1', 'C1')");
-        sesion().usuario_sede = 3;
         Traspaso& t = traspaso();
         t.documento_tipo = "PS";
         t.documento_numero = QString::number(pedido);
         t.documento_proveedor = "J 301234567";
         t.cierre_documento_tipo = clase;
         contexto_menu().modo_consulta = -1;
-        FrmCerrarDocME f;
-        QStringList vistas;
-        for (int i = 0; i < f.cmbtipodoc->count(); ++i)
-            vistas << f.cmbtipodoc->itemText(i);
-        vistas.sort();
+        const auto vistas = [] {
+            FrmCerrarDocME f;
+            QStringList v;
+            for (int i = 0; i < f.cmbtipodoc->count(); ++i)
+                v << f.cmbtipodoc->itemText(i);
+            v.sort();
+            return v;
+        };
+        QCOMPARE(vistas(), series);
+        // the current company's series of a user with a branch: those of the branch (F1's)
+        sesion().usuario_sede = 5;
+        const QStringList de_la_sede = vistas();
         sesion().usuario_sede = 0;
-        QCOMPARE(vistas, series);
+        QCOMPARE(de_la_sede, series.contains("F1") ? QStringList{"F1"} : QStringList{});
     }
 
     void vista_sin_tabla_de_enlaces_avisa()
@@ -400,6 +415,59 @@ private slots:
         QVERIFY(!r.hecha);
         QVERIFY2(r.mensaje.startsWith(mensaje), qPrintable(r.mensaje));
         QCOMPARE(huella(origen, destino), antes);
+        // an automatic series hands back the number it gave, for the form's number box
+        QCOMPARE(r.numero, caso >= 2 ? QStringLiteral("1") : QString());
+    }
+
+    // The form's list of companies: the server of login.txt's last line, without the current
+    // company; no login.txt says so and lists nothing.
+    void empresas_del_login()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        QStringList lista;
+        QVERIFY(guardar_login_txt({QStringLiteral("servidor-que-no-se-usa"), QStringLiteral("nadie"), QStringLiteral("x")}));
+        QFile f(ruta_login_txt());
+        QVERIFY(f.open(QIODevice::Append));
+        f.write((servidor_prueba().servidor + QStringLiteral(";root;\r\n")).toLocal8Bit());
+        f.close();
+        empresas_grupo_login(lista);
+        QVERIFY(lista.contains(destino));
+        QVERIFY(!lista.contains(origen.toUpper()));
+        QVERIFY(QFile::remove(ruta_login_txt()));
+        lista.clear();
+        guion().esperar_mensaje(QStringLiteral("No se ha encontrado el archivo ") + ruta_login_txt());
+        empresas_grupo_login(lista);
+        guion().verificar();
+        QVERIFY(lista.isEmpty());
+    }
+
+    // The invoice's status, approval and printed number follow the series as the current company
+    // has it; its control number the target's series.
+    void estado_y_mascara_de_la_empresa_actual()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        Conexion& c = conexion();
+        c.ejecutar("UPDATE tipo_doc SET td_nc = -1, td_op = 0, mask_factura = '0000' WHERE td_tipo = 'FV'");
+        c.ejecutar(QStringLiteral("UPDATE %1 SET td_nc = 0, td_nd = 0, td_op = -1, mask_factura = '' WHERE td_tipo = 'FV'")
+                       .arg(tabla_empresa(destino, "tipo_doc")));
+        ResultadoConversion r = generar_factura_corporativa(datos(destino, pedido));
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT status, num_fact, fecha_aprobado IS NULL FROM %1 WHERE tipo_doc = 'FV' AND numero = 1")
+                                  .arg(tabla_empresa(destino, "encventa"))),
+                 QStringList{"CANCELADO|0001|1"});
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT td_nro_control FROM %1 WHERE td_tipo = 'FV'").arg(tabla_empresa(destino, "tipo_doc"))),
+                 QStringList{"1"});
+        // a production-order series here: approved on its issue date
+        c.ejecutar("UPDATE tipo_doc SET td_nc = 0, td_op = -1 WHERE td_tipo = 'FV'");
+        c.ejecutar(QStringLiteral("UPDATE %1 SET td_op = 0 WHERE td_tipo = 'FV'").arg(tabla_empresa(destino, "tipo_doc")));
+        const int otro = guardar_venta_prueba("PS", {linea("S1", 1, 30, "E", 0)});
+        r = generar_factura_corporativa(datos(destino, otro));
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT status, fecha_aprobado FROM %1 WHERE tipo_doc = 'FV' AND numero = 2")
+                                  .arg(tabla_empresa(destino, "encventa"))),
+                 QStringList{"APROBADO|2025-03-10"});
     }
 
     void enlace_visto_y_deshecho_al_anular()
@@ -530,8 +598,17 @@ private slots:
         QVERIFY(!esperadas.contains("RC"));
         QCOMPARE(series, esperadas);
         QVERIFY(f.cmdAdd->isEnabled());
+        // the program's own fill of the series leaves the number box alone; leaving the series
+        // box tells an automatic series
         f.cmbtipodoc->setCurrentText("FV");
+        QVERIFY(f.txtNrofact->text().isEmpty());
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.cmbtipodoc->setFocus();
+        f.DTPFecha->setFocus();
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QVERIFY(!f.txtNrofact->isEnabled() && !f.txtnrocontrol->isEnabled());
         guion().responder_pregunta(Respuesta::Si);
         guion().responder_modal(
             [&](QDialog& w) {
@@ -595,6 +672,8 @@ private slots:
     {
         empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
         preparar_ventas();
+        if (conexion().es_mysql())
+            escribir_login_prueba();
         conexion().ejecutar("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'SUMINISTROS C.A.')");
     }
     void cleanup()
@@ -614,6 +693,9 @@ private slots:
         c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, fecha) "
                    "VALUES ('NR', '1', 'P1', 'A1', 'Artículo A1', 'A', 3, 100, 16, ?)",
                    {kHoy});
+        // the order's exchange factor and its lines' location stay with it
+        c.ejecutar("UPDATE enccompra SET factor = 1.25 WHERE tipo_doc = 'OC' AND numero = 'OC-1'");
+        c.ejecutar("UPDATE rencompra SET id_ubicacion = (SELECT MIN(id_ubicacion) FROM ubicacion) WHERE tipo_doc = 'OC' AND numero = 'OC-1'");
         preparar_formulario("OC-1");
         FrmCerrarDocME f;
         QVERIFY(f.FHeader->isEnabled());
@@ -633,8 +715,11 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento FC F-9").esperar_mensaje("Proceso Completado");
         f.cmdAdd->click();
         guion().verificar();
-        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM rencompra WHERE tipo_doc = 'FC' AND numero = 'F-9' ORDER BY codart"),
-                 (QStringList{"A1|7", "B1|4"}));
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, id_ubicacion IS NULL FROM rencompra WHERE tipo_doc = 'FC' AND numero = 'F-9' "
+                              "ORDER BY codart"),
+                 (QStringList{"A1|7|1", "B1|4|1"}));
+        QCOMPARE(filas_ventas("SELECT factor, DATE(fecha_vence) FROM enccompra WHERE tipo_doc = 'FC' AND numero = 'F-9'"),
+                 QStringList{"0|" + f.DTPFecha->date().toString("yyyy-MM-dd")});
         QCOMPARE(filas_ventas("SELECT status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC' AND numero = 'OC-1'"),
                  QStringList{"CANCELADO|FC|F-9"});
     }
