@@ -51,13 +51,13 @@ void preparar(Conexion& c, int cantidad)
     c.ejecutar(QStringLiteral("INSERT INTO cert_color (idmoto, nombre, nombre2, codigo) VALUES (1, 'ROJO', '', 'RJ')"));
     banco::Lote lote(c, QStringLiteral("INSERT INTO certificado (id, tipo_doc, nro_doc, plantilla, idmoto, fecha_planilla, "
                                        "serial_car, serial_mot, placa, color_pri, ano_mod, ano_fab, fecha_emision, nro_cert, "
-                                       "fact_comp, fecha_comp, nro_cinta) VALUES "),
-                     17);
+                                       "fact_comp, fecha_comp, nro_cinta, tcombustible) VALUES "),
+                     18);
     for (int i = 0; i < cantidad; ++i)
         lote.agregar({QUuid::createUuidV5(QUuid(), QString::number(i)).toString(QUuid::WithoutBraces), QStringLiteral("CC"), i + 1, 1, 1,
                       kDia.addDays(i % 28), QStringLiteral("CAR%1").arg(i), QStringLiteral("MOT%1").arg(i),
                       QStringLiteral("P%1").arg(i), QStringLiteral("ROJO"), 2025, 2024, kDia, QStringLiteral("C%1").arg(i),
-                      QString::number(1000 + i), kDia.addDays(i % 28), 0});
+                      QString::number(1000 + i), kDia.addDays(i % 28), 0, QStringLiteral("GASOLINA")});
     lote.vaciar();
     t.confirmar();
 }

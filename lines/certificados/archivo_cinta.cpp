@@ -10,6 +10,8 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 
+#include <QSet>
+
 #include <QDir>
 #include <QHash>
 #include <QFile>
@@ -424,7 +426,23 @@ void asignar_cinta(int cinta, const QStringList& ids)
     });
 }
 
-QList<DatosRegistroCinta> seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta)
+namespace {
+
+// The view needs every value a certificate's record or sheet reads, except the dealer's RIF and
+// name, the colour code and the four the record takes as empty: the brand code, the fuel code,
+// REFECIV and the agreement date (positions of consulta_registros).
+bool falta_valor_de_la_vista(const Recordset& rs)
+{
+    static const QSet<int> opcionales{12, 13, 16, 21, 32, 35, 36};
+    for (int i = 0; i <= 36; ++i)
+        if (!opcionales.contains(i) && rs.campo(i).isNull()) return true;
+    return false;
+}
+
+}  // namespace
+
+void seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta,
+                     const std::function<void(const DatosRegistroCinta&)>& fila)
 {
     const QString cinta = con_cinta ? QString() : QStringLiteral(" AND c.nro_cinta = 0");
     Recordset rs;
@@ -433,9 +451,16 @@ QList<DatosRegistroCinta> seleccion_cinta(const QDate& desde, const QDate& hasta
                  QStringLiteral(" AND (c.tipo_doc = 'CC' OR EXISTS (SELECT 1 FROM encventa v WHERE v.tipo_doc = c.tipo_doc "
                                 "AND v.numero = c.nro_doc)) ORDER BY c.id"),
              {desde, hasta});
+    for (; !rs.eof(); rs.siguiente()) {
+        if (falta_valor_de_la_vista(rs)) throw ErrorBD(QStringLiteral("Uso no válido de Null"));
+        fila(leer_registro(rs));
+    }
+}
+
+QList<DatosRegistroCinta> seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta)
+{
     QList<DatosRegistroCinta> lista;
-    for (; !rs.eof(); rs.siguiente())
-        lista.append(leer_registro(rs));
+    seleccion_cinta(desde, hasta, con_cinta, [&](const DatosRegistroCinta& d) { lista.append(d); });
     return lista;
 }
 

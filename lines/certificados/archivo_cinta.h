@@ -3,6 +3,8 @@
 // the count. Windows-1252 text, every record ending with CR LF.
 #pragma once
 
+#include <functional>
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -72,6 +74,10 @@ void asignar_cinta(int cinta, const QStringList& ids);
 // the period, of a stored sale or made from scratch ("CC"), on no tape unless con_cinta; in the
 // text order of their ids. Throws ErrorBD.
 QList<DatosRegistroCinta> seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta);
+// The same, each certificate handed on as it is read; a certificate without a value its record or
+// sheet needs ends the read with the failure, the certificates before it handed on.
+void seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta,
+                     const std::function<void(const DatosRegistroCinta&)>& fila);
 // How many certificates are on the tape. Throws ErrorBD.
 int certificados_en_cinta(int cinta);
 

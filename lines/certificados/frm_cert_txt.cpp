@@ -135,17 +135,18 @@ bool FrmCertTxt::ver()
         const EmpresaCertificado empresa = empresa_certificado();
         (new QTreeWidgetItem(lwTxt, {registro_cabecera_cinta(QString::number(cinta), ahora(), empresa)}));
         preparar_hoja_cinta(*reporte_, empresa);
-        const QList<DatosRegistroCinta> datos = seleccion_cinta(DTPDesde->date(), DTPHasta->date(), chkTodos->isChecked());
+        // each certificate is listed as it is read: a failure keeps those before it
         int n = correlativo;
-        for (const auto& d : datos) {
+        seleccion_cinta(DTPDesde->date(), DTPHasta->date(), chkTodos->isChecked(), [&](const DatosRegistroCinta& d) {
             auto* item = new QTreeWidgetItem(lwTxt, {registro_certificado_cinta(d, ++n), d.id});
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(0, Qt::Unchecked);
             agregar_fila_certificado(*reporte_, d, n);
-        }
-        cmdConfirmar->setEnabled(!datos.isEmpty());
-        cmdImprimir->setEnabled(!datos.isEmpty());
-        new QTreeWidgetItem(lwTxt, {registro_cierre_cinta(int(datos.size()))});
+        });
+        const int listados = n - correlativo;
+        cmdConfirmar->setEnabled(listados > 0);
+        cmdImprimir->setEnabled(listados > 0);
+        new QTreeWidgetItem(lwTxt, {registro_cierre_cinta(listados)});
     } catch (const ErrorBD& e) {
         fpReporte->aplicar_estructura();
         mostrar_advertencia(e.mensaje());

@@ -68,8 +68,8 @@ QString certificado_completo(int numero, const QString& serial, const QString& c
         c.ejecutar(QStringLiteral("INSERT INTO cert_motos (id, marca, cod_marca, modelo, modelo_txt, clase_txt, tipo_txt, uso_txt, "
                                   "combustible_txt, peso, carga, diametro, ejes, puestos) VALUES "
                                   "(3, 'Zanella', 'XY', 'RX 150', 'MODELO DE VEINTE CAR', 'MOT', 'PAS', ' PAR ', '1', 95, 150, 7, 2, 2)"));
-        c.ejecutar(QStringLiteral("INSERT INTO cert_contenedor (id, nombre, rif, puerto_entrada_txt, dua, factura1, refeciv, "
-                                  "f_dua, fecha_emision, f_convenio) VALUES (4, 'Contenedor 1', 'J-12345678-9', 'PC', 'D1', "
+        c.ejecutar(QStringLiteral("INSERT INTO cert_contenedor (id, nombre, rif, puerto_entrada, puerto_entrada_txt, dua, factura1, refeciv, "
+                                  "f_dua, fecha_emision, f_convenio) VALUES (4, 'Contenedor 1', 'J-12345678-9', 'Puerto Cabello', 'PC', 'D1', "
                                   "'F9', 'R-9', ?, ?, ?)"),
                    {QDate(2026, 2, 1), QDate(2026, 1, 15), QDate(2027, 12, 31)});
         c.ejecutar(QStringLiteral("INSERT INTO cert_color (idmoto, nombre, nombre2, codigo) VALUES (3, 'ROJO', '', 'RJ')"));
@@ -77,7 +77,7 @@ QString certificado_completo(int numero, const QString& serial, const QString& c
     const QString id = crear_certificado(QStringLiteral("FV"), numero, comprador());
     c.ejecutar(QStringLiteral("UPDATE certificado SET plantilla = 4, idmoto = 3, ano_mod = 2025, ano_fab = 2024, serial_car = ?, "
                               "serial_mot = 'MOT9', placa = 'AB1C', color_pri = ?, fecha_emision = ?, nro_cert = 'C77', "
-                              "fact_comp = '1234', fecha_comp = ? WHERE id = ?"),
+                              "fact_comp = '1234', fecha_comp = ?, tcombustible = 'GASOLINA' WHERE id = ?"),
                {serial, color, QDate(2026, 3, 1), QDate(2026, 3, 5), id});
     return id;
 }
@@ -832,6 +832,24 @@ private slots:
         guion().verificar();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta = 8")), 1);
         QCOMPARE(f.lwTxt->topLevelItemCount(), 2);  // the view again, without the certificate just taped
+
+        // A certificate without a value its record needs stops the view there: the certificates
+        // before it stay listed and no closing record follows. The values the record takes as
+        // empty (the brand code, the fuel code, REFECIV, the agreement date) and the dealer's stop
+        // nothing.
+        f.chkTodos->setChecked(true);
+        conexion().ejecutar(QStringLiteral("UPDATE certificado SET rif_conc = NULL, asig_conc = NULL"));
+        conexion().ejecutar(QStringLiteral("UPDATE cert_motos SET cod_marca = NULL, combustible_txt = NULL"));
+        conexion().ejecutar(QStringLiteral("UPDATE cert_contenedor SET refeciv = NULL, f_convenio = NULL"));
+        f.cmdVer->click();
+        QCOMPARE(f.lwTxt->topLevelItemCount(), 4);
+        conexion().ejecutar(QStringLiteral("UPDATE certificado SET serial_mot = NULL WHERE id = 'f0-1'"));
+        guion().esperar_mensaje(QStringLiteral("Uso no válido de Null"));
+        f.cmdVer->click();
+        guion().verificar();
+        QCOMPARE(f.lwTxt->topLevelItemCount(), 2);
+        QCOMPARE(f.lwTxt->topLevelItem(1)->text(1), QStringLiteral("0f-3"));
+        QVERIFY(!f.lwTxt->topLevelItem(1)->text(0).startsWith(QStringLiteral("RC")));
     }
 
     // The colour editor lists the colours, refuses an entry without a model and a second colour
