@@ -243,7 +243,7 @@ int agregar_meses_adicionales(Conexion& c, int grupo, const QString& codigo, int
 
 ActivoGenerado generar_activo_fijo(Conexion& c, const GeneracionActivo& g) {
     if (g.meses <= 0) throw ErrorActivo(QStringLiteral("La cantidad debe ser mayor que cero"));
-    if (g.asiento_inicial && !g.fecha_asiento.isValid()) throw ErrorActivo(QStringLiteral("No coinciden los tipos"));
+    if (g.asiento_inicial && !g.fecha_asiento.isValid()) throw ErrorActivo(texto_tipos_no_coinciden());
     const double cuota = g.total / g.meses;
     const std::vector<QDate> fechas = fechas_cuotas(g.fecha, g.meses, QStringLiteral("Mensual"), ReglaCuotas::Mensual);
     const QString periodo = QString::number(g.fecha.month()) + QStringLiteral(" / ") + QString::number(g.fecha.year());

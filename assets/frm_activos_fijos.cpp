@@ -484,7 +484,7 @@ void FrmDetActFijo::guardar() {
     bool ok = false;
     a.cantidad = txtCantidad->text().trimmed().toInt(&ok);
     // a quantity that is no whole number fails its conversion, before anything is written
-    if (!ok) return mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+    if (!ok) return mostrar_advertencia(QString(), texto_tipos_no_coinciden());
     a.fecha = DTPFecha->date();
     a.periodo = cmbModo->currentText();
     a.debe = txtDebe->text();

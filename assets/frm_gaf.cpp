@@ -159,13 +159,13 @@ void FrmGAF::generar_activo_fijo() {
     g.meses = txtCantidad->text().trimmed().toInt(&ok);
     // A box without a whole number fails as the conversion does; a count of 0 or below is refused
     // before anything is written.
-    if (!ok) return mostrar_advertencia(QStringLiteral("No coinciden los tipos"));
+    if (!ok) return mostrar_advertencia(texto_tipos_no_coinciden());
     if (g.meses <= 0) return mostrar_advertencia(QStringLiteral("La cantidad debe ser mayor que cero"));
     if (preguntar(QStringLiteral("¿Desea generar el asiento inicial?"))) {
         const std::optional<QString> r = ui().entrada(sesion().titulo_informacion, QStringLiteral("Introduzca la fecha"), fecha_dma(DTPFecha->date()));
         const QDate d = r ? QDate::fromString(r->trimmed(), QStringLiteral("dd/MM/yyyy")) : QDate();
         // a cancelled prompt or an answer that is no date fails before anything is written
-        if (!d.isValid()) return mostrar_advertencia(QStringLiteral("No coinciden los tipos"));
+        if (!d.isValid()) return mostrar_advertencia(texto_tipos_no_coinciden());
         g.asiento_inicial = true;
         g.fecha_asiento = d;
     }

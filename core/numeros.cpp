@@ -171,7 +171,7 @@ double a_numero(const QVariant& valor)
         bool ok = false;
         const double d = t.toDouble(&ok);
         if (!ok) {
-            mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+            mostrar_advertencia(QString(), texto_tipos_no_coinciden());
             return 0;
         }
         return d;
@@ -631,6 +631,11 @@ bool leer_numero_punto(const QString& texto, double& valor)
 bool leer_numero_regional_archivo(const QString& texto, double& valor)
 {
     return leer_numero_escrito(texto, true, false, valor);
+}
+
+QString texto_tipos_no_coinciden()
+{
+    return QStringLiteral("No coinciden los tipos");
 }
 
 }  // namespace morvel

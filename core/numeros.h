@@ -12,6 +12,10 @@ namespace morvel {
 // gives 0. Without a comma, the number at the start of the text is read with a dot as
 // decimal separator (blanks skipped); a text that does not start with a number gives 0.
 double a_numero(const QVariant& valor);
+
+// The program's one message for a value that is not of the type a step needs (a box without a
+// number, a cancelled or unreadable date).
+QString texto_tipos_no_coinciden();
 // True for a value held as a number type (an integer or floating-point type; not a text, not a
 // boolean).
 bool es_tipo_numero(const QVariant& valor);

@@ -1,4 +1,5 @@
 #include "finance/frm_nro_cheques.h"
+#include "core/numeros.h"
 
 #include "core/db/conexion.h"
 #include "core/permisos.h"
@@ -84,7 +85,7 @@ void FrmNroCheques::generar()
         const int hasta = txtHasta->text().trimmed().toInt(&ok_hasta);
         const int desde = txtdesde->text().trimmed().toInt(&ok_desde);
         if (!ok_desde || !ok_hasta) {
-            mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+            mostrar_advertencia(QString(), texto_tipos_no_coinciden());
             return;
         }
         try {

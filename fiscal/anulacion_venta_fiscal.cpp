@@ -1,4 +1,5 @@
 #include "fiscal/anulacion_venta_fiscal.h"
+#include "core/numeros.h"
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
@@ -64,7 +65,7 @@ QString revisar_anulacion_venta_fiscal(const AnulacionVentaFiscal& a, bool solo_
     if (!esta_abierto_mes_administrativo(a.fecha))
         return QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
     if (!a.numero_valido)
-        throw ErrorBD(QStringLiteral("No coinciden los tipos"));
+        throw ErrorBD(texto_tipos_no_coinciden());
     if (total_cobrado_documento(a.tipo, a.numero) > 0)
         return QStringLiteral("El documento tiene pago(s) asociado(s) por favor eliminar(los) para poder continuar");
     QString numero = QString::number(a.numero);

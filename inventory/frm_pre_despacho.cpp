@@ -166,7 +166,7 @@ void FrmAlmPer::guardar() {
     PosicionesAlmacen p;
     for (int i = 0; i < 4; ++i) {
         if (!leer_numero_regional(txtposx[i]->text().trimmed(), p.x[i]) || !leer_numero_regional(txtposy[i]->text().trimmed(), p.y[i])) {
-            mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+            mostrar_advertencia(QString(), texto_tipos_no_coinciden());
             return;
         }
     }

@@ -1,4 +1,5 @@
 #include "inventory/frm_seriales.h"
+#include "core/numeros.h"
 
 #include "core/db/conexion.h"
 #include "core/entorno.h"
@@ -352,7 +353,7 @@ void FrmRepSerial::abrir_registro(int fila) {
     const int mi_id = h.dato(7, fila).toInt(&mov_leido);
     const int almacen = h.dato(8, fila).toInt(&alm_leido);
     if (!fecha.isValid() || !mov_leido || !alm_leido) {
-        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     try {

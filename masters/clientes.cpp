@@ -1,4 +1,5 @@
 #include "masters/clientes.h"
+#include "core/numeros.h"
 
 
 #include "core/ui/clave_supervisor.h"
@@ -316,7 +317,7 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool /*nuevo*/
         bool ok = false;
         nro_casa = d.nro_casa.trimmed().toInt(&ok);
         if (!ok) {
-            mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+            mostrar_advertencia(QString(), texto_tipos_no_coinciden());
             return false;
         }
     }

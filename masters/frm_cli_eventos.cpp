@@ -409,7 +409,7 @@ void FrmCli::ver_productos()
                 const std::vector<RenglonFacturar> primero = renglones_mas_comprados(tipo, codigo, 1);
                 agregar(primero);
                 if (!primero.empty())
-                    mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+                    mostrar_advertencia(QString(), texto_tipos_no_coinciden());
             }
         }
     } catch (const std::exception& e) {

@@ -298,7 +298,7 @@ bool frmImprimir::PrintSpread(int copias) {
         r.desde = Text1[0]->text().trimmed().toInt(&ok1);
         r.hasta = Text1[1]->text().trimmed().toInt(&ok2);
         if (!ok1 || !ok2) {
-            mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+            mostrar_advertencia(QString(), texto_tipos_no_coinciden());
             return false;
         }
     }

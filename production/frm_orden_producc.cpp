@@ -57,7 +57,7 @@ namespace {
 const QString kSinPermiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
 const QString kNuevo = QStringLiteral("(Nuevo)");
 // What an action on the order shows when the number box holds no number.
-const QString kSinNumeroOrden = QStringLiteral("No coinciden los tipos");
+const QString kSinNumeroOrden = texto_tipos_no_coinciden();
 constexpr int kColumnas = 10;
 
 bool entero(const QString& t, int& v) {

@@ -425,7 +425,7 @@ void FrmPt::etiqueta_pulsada(QLabel* etiqueta) {
     const auto respuesta = ui().entrada(QStringLiteral("Producción"), QStringLiteral("Introduzca la nueva cantidad desviada"), txtCdes->text());
     double nueva = 0;
     if (!respuesta || !leer_numero_regional(respuesta->trimmed(), nueva)) {
-        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     try {

@@ -561,7 +561,7 @@ void FrmComPago::asociar_cuota() {
     bool ok = false;
     const int id = r ? r->trimmed().toInt(&ok) : 0;
     if (!ok) {
-        mostrar_advertencia(QStringLiteral("No coinciden los tipos"));
+        mostrar_advertencia(texto_tipos_no_coinciden());
         return;
     }
     if (!preguntar(QStringLiteral("Confirma asociar el pago ") + QString::number(id) + QStringLiteral(" al movimiento de fecha ") + i->text(0)))

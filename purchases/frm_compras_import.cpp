@@ -278,7 +278,7 @@ void FrmComprasImport::generar_xml() {
     const int anio = cmbAnio->currentText().trimmed().toInt(&ok);
     if (!ok) {
         // (no year chosen: the year is no number)
-        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     generar_xml_retenciones_islr(cmbMes->currentIndex(), anio, txtRuta->text());

@@ -174,7 +174,7 @@ void FrmDetAnt::cambiar_porcentaje() {
         ui().entrada(QStringLiteral("Anticipo a proveedores"), QStringLiteral("Introduzca el nuevo porcentaje del anticipo"), actual);
     double nuevo = 0;
     if (!r || !leer_numero_regional(*r, nuevo)) {
-        mostrar_advertencia(QStringLiteral("No coinciden los tipos"));
+        mostrar_advertencia(texto_tipos_no_coinciden());
         return;
     }
     if (nuevo < 1 || nuevo > 100) {

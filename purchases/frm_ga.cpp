@@ -135,7 +135,7 @@ void FrmGA::guardar() {
     }
     double porcentaje = 0;
     if (!leer_numero_regional(txtporc->text().trimmed(), porcentaje)) {
-        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     try {

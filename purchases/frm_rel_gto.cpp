@@ -51,7 +51,7 @@ const QDate kSinFecha(1900, 1, 1);
 const QString kNuevo = QStringLiteral("(Nuevo)");
 const QString kSinPermiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
 const QString kCaption = QStringLiteral("Relación de Gastos");
-const QString kTipoNoCoincide = QStringLiteral("No coinciden los tipos");
+const QString kTipoNoCoincide = texto_tipos_no_coinciden();
 
 const QString kSqlCentros = QStringLiteral("SELECT c.cc_id, t.descripcion AS des1, c.descripcion AS des2 FROM centro_costo c INNER JOIN "
                                            "tipo_centro_costo t ON t.tcc_id = c.tcc_id");

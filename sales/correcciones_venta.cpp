@@ -1,4 +1,5 @@
 #include "sales/correcciones_venta.h"
+#include "core/numeros.h"
 
 #include "core/db/conexion.h"
 #include "core/permisos.h"
@@ -208,7 +209,7 @@ bool corregir_retencion_venta(const DocumentoMostrado& d, Retencion r, const Dat
     if (!decidir(QStringLiteral("¿Confirma actualizar la Retención de ") + nombre + QStringLiteral("?"))) return false;
     // a number that is no whole number ("(Nuevo)") names no stored row: the update fails
     if (!d.guardado()) {
-        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return false;
     }
     QString sql = QStringLiteral("UPDATE encventa SET %1 = ?, %2 = ?").arg(QLatin1String(c.concepto), QLatin1String(c.porcentaje));

@@ -778,7 +778,7 @@ void FrmPptoMM::enviar()
     bool numero = false;
     const int cotizacion = txtppto->text().trimmed().toInt(&numero);
     if (!numero) {
-        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     if (cotizacion == 0) {

@@ -292,7 +292,7 @@ void FrmIslrM::confirmar() {
         return (vacio_es_cero && caja->text().isEmpty()) || leer_numero_regional(caja->text(), valor);
     };
     if (!leer(txtporcISLR, false, a.porcentaje) || !leer(txtStndo, true, a.sustraendo) || !leer(txtISLRM, true, a.base)) {
-        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     a.fecha = fecha;

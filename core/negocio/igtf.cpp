@@ -1,4 +1,5 @@
 #include "core/db/suma_columna.h"
+#include "core/numeros.h"
 #include "core/negocio/igtf.h"
 
 #include "core/ajustes_empresa.h"
@@ -20,12 +21,10 @@ namespace morvel {
 
 namespace {
 
-const QString kTiposNoCoinciden = QStringLiteral("No coinciden los tipos");
-
 int entero_estricto(const QString& texto) {
     bool ok = false;
     const int n = texto.trimmed().toInt(&ok);
-    if (!ok) throw ErrorBD(kTiposNoCoinciden);
+    if (!ok) throw ErrorBD(texto_tipos_no_coinciden());
     return n;
 }
 

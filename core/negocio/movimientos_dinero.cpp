@@ -1,4 +1,5 @@
 #include "core/negocio/movimientos_dinero.h"
+#include "core/numeros.h"
 
 #include "core/rutinas/codigos_requeridos.h"
 
@@ -15,7 +16,6 @@ namespace morvel {
 
 namespace {
 
-const QString kTiposNoCoinciden = QStringLiteral("No coinciden los tipos");
 
 // A plain lower-case column name: a letter or "_", then letters, digits or "_" (checked for
 // every column of every line, so by its characters rather than through a pattern).
@@ -51,7 +51,7 @@ int entero_estricto(const QString& texto)
     bool ok = false;
     const int n = texto.trimmed().toInt(&ok);
     if (!ok)
-        throw ErrorBD(kTiposNoCoinciden);
+        throw ErrorBD(texto_tipos_no_coinciden());
     return n;
 }
 

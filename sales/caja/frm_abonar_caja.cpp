@@ -423,7 +423,7 @@ void FrmAbonarCaja::registrar()
     a.anticipo = chkAnticipo->isChecked();
     for (int i = 0; i < Lista->topLevelItemCount(); ++i)
         if (!tasa_legible(i)) {
-            mostrar_advertencia(QStringLiteral("No coinciden los tipos"));
+            mostrar_advertencia(texto_tipos_no_coinciden());
             return;
         }
     a.lineas = lineas();

@@ -118,7 +118,7 @@ void FrmTipoPago::guardar()
     bool ok = false;
     t.id = txtId->text().trimmed().toInt(&ok);
     if (!ok || !leer_numero_regional(txtAumento->text(), t.aumento) || !leer_numero_regional(txtDescuento->text(), t.descuento)) {
-        mostrar_advertencia(QStringLiteral("No coinciden los tipos"));
+        mostrar_advertencia(texto_tipos_no_coinciden());
         return;
     }
     t.descripcion = txtDesc->text();
