@@ -38,12 +38,14 @@ FrmRepTrabajador::FrmRepTrabajador(RolTrabajador rol, QWidget* padre)
     : MarcoReporte(variante_trabajador(rol), [this](MarcoReporte&, Hoja& h) {
           const FiltrosTrabajador f = filtros();
           numero_trabajador(f);  // a worker box that holds no number stops the build as it stands
-          // the article and worker boxes serve one build
-          txtcodart->clear();
-          txtdescArt->clear();
-          txtCodVen->clear();
-          txtNomVen->clear();
-          totales_ = generar_ingresos_trabajador(conexion(), h, f, [this] { return avanzar(); });
+          // the article and worker boxes serve one build: emptied once its lines are read, so a
+          // query that fails leaves them as they were
+          totales_ = generar_ingresos_trabajador(conexion(), h, f, [this] { return avanzar(); }, [this] {
+              txtcodart->clear();
+              txtdescArt->clear();
+              txtCodVen->clear();
+              txtNomVen->clear();
+          });
       }, padre),
       rol_(rol) {
     ChkResumido = new QCheckBox(QStringLiteral("Resumido"), this);

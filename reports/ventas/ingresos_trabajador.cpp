@@ -49,7 +49,8 @@ qlonglong numero_trabajador(const FiltrosTrabajador& f) {
     return n;
 }
 
-TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const FiltrosTrabajador& f, const std::function<bool()>& avanzar) {
+TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const FiltrosTrabajador& f, const std::function<bool()>& avanzar,
+                                              const std::function<void()>& leida) {
     const MiembroRolTrabajador& m = miembro_rol(f.rol);
     const qlonglong trabajador = numero_trabajador(f);
     dimensionar_hoja_reporte(h, 5, 8);
@@ -154,6 +155,7 @@ TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const Filtro
         }
     }
     const std::vector<int> orden = orden_de_filas(claves);
+    if (leida) leida();
 
     const QStringList detalle = {QStringLiteral("Fecha"), QStringLiteral("Documento"), QStringLiteral("Código"), QStringLiteral("Nombre"),
                                  QStringLiteral("Cantidad"), QStringLiteral("Precio"), QStringLiteral("Subtotal"), QStringLiteral("Total")};

@@ -53,7 +53,9 @@ qlonglong numero_trabajador(const FiltrosTrabajador& f);
 
 // Fills the sheet (rows 1-5 the heading). A worker number that is not a number is refused
 // (std::invalid_argument) before anything is written.
+// `leida` runs once the lines have been read, before anything is written below the heading
 TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const FiltrosTrabajador& f,
-                                              const std::function<bool()>& avanzar = {});
+                                              const std::function<bool()>& avanzar = {},
+                                              const std::function<void()>& leida = {});
 
 }  // namespace morvel

@@ -20,6 +20,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <stdexcept>
 
@@ -266,6 +267,17 @@ private slots:
                         {QStringLiteral("Seleccionó Cobrador Total por Cobrador Desde: 01/03/2025 Hasta: 31/03/2025")}),
                  2.0);  // written before the build failed
         QCOMPARE(w->hoja().texto(1, 2), empresa);
+        // a query the database refuses: said, and the boxes keep what was typed
+        w->txtCodVen->setText(QStringLiteral("13"));
+        sql(QStringLiteral("ALTER TABLE trabajador RENAME TO trabajador_aparte"));
+        {
+            const auto volver = qScopeGuard([] { sql(QStringLiteral("ALTER TABLE trabajador_aparte RENAME TO trabajador")); });
+            guion().esperar_mensaje();
+            QCOMPARE(w->construir(), ResultadoReporte::Fallido);
+            guion().verificar();
+        }
+        QCOMPARE(w->txtCodVen->text(), QStringLiteral("13"));
+        QCOMPARE(w->txtcodart->text(), QStringLiteral("A1"));
         delete w;
         auto* v = new FrmRepTrabajador(RolTrabajador::Vendedor);
         QVERIFY(!v->ChkResumido->isChecked());
