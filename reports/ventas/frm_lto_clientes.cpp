@@ -159,7 +159,7 @@ void FrmLtoClientes::abrir_celda(int, int fila) {
     t.reporte_desde_grid = sesion().dialecto_verdadero;
     t.reporte_origen = 0;
     t.reporte_modo = 0;
-    mostrar_formulario_por_nombre(formulario_documento_venta());
+    mostrar_formulario_por_nombre(QStringLiteral("FrmVentas"));
 }
 
 }  // namespace morvel

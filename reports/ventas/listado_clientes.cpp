@@ -146,13 +146,14 @@ public:
     ResultadoListadoClientes generar() {
         dimensionar_hoja_reporte(h_, 0, 0);
         dimensionar_hoja_reporte(h_, 6, 11);
-        h_.set_filas_fijas(5);
         if (f_.grupo == GrupoClientes::Ninguno) {
             encabezado(f_.vendedor > 0 ? f_.etiqueta_vendedor : QString());
             filas({}, {});
             h_.set_filas(h_.filas() + 1);
             return r_;
         }
+        // the grouped listing keeps its heading in view
+        h_.set_filas_fijas(5);
         // the groups: the sellers, or the zones (state and city groupings label a zone by its place)
         const bool por_vendedor = f_.grupo == GrupoClientes::Vendedor;
         const QString clave = por_vendedor ? (f_.ficha ? QStringLiteral("c.id_trab") : QStringLiteral("e.vendedor")) : QStringLiteral("c.cod_zona");

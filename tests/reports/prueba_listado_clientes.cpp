@@ -1,6 +1,7 @@
 // The client listing: from the client records or from the sales documents (one row per client
 // and seller), the last sale and its document, the active-only filter, the groupings by seller
 // and by zone, and the double click that opens the last document.
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/listas.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QScopeGuard>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -75,6 +77,7 @@ private slots:
         Hoja h;
         ResultadoListadoClientes r = generar_listado_clientes(conexion(), h, filtros());
         QCOMPARE(r.registros, 2);
+        QCOMPARE(h.filas_fijas(), 0);  // only the grouped listing keeps its heading in view
         QCOMPARE(h.texto(1, 4), QStringLiteral("Listado de Clientes al 01/04/2025"));
         QCOMPARE(h.texto(1, 6), QStringLiteral("Rif"));
         QVERIFY(h.estilo(11, 6).negrita);
@@ -106,6 +109,7 @@ private slots:
         Hoja h;
         ResultadoListadoClientes r = generar_listado_clientes(conexion(), h, filtros(GrupoClientes::Vendedor));
         QCOMPARE(r.registros, 2);
+        QCOMPARE(h.filas_fijas(), 5);
         QCOMPARE(h.texto(1, 6), QStringLiteral("**SIN VENDEDOR**"));  // the group without a seller comes first
         QCOMPARE(h.texto(1, 8), QStringLiteral("V C2"));
         QVERIFY(fila(h, 1, QStringLiteral("Ana Rojas")) > 8);
@@ -145,9 +149,12 @@ private slots:
             int fila;
             const char *tipo, *numero;
         } casos[] = {{7, "X1", "3"}, {8, "", ""}, {9, "", ""}, {6, "Do", "cumento"}};
+        // the sales document form whatever the installation (a distributor's too)
+        empresa().empresa_distribuidor = 1;
+        const auto volver = qScopeGuard([] { empresa().empresa_distribuidor = 0; });
         for (const auto& c : casos) {
             traspaso().documento_tipo = traspaso().documento_numero = QStringLiteral("?");
-            guion().esperar_mensaje(formulario_documento_venta());
+            guion().esperar_mensaje(QStringLiteral("FrmVentas"));
             w->abrir_celda(3, c.fila);
             guion().verificar();
             QCOMPARE(traspaso().documento_tipo, QString::fromLatin1(c.tipo));
