@@ -120,9 +120,9 @@ void FrmLibroSeniat::abrir_celda(int, int fila) {
     // the heading rows open nothing; any other row (the totals row too) hands its column 21 over
     if (fila < 7) return;
     t.articulo_codigo = const_cast<FrmLibroSeniat*>(this)->hoja().texto(21, fila);
-    t.fecha_reporte_hasta = resultado_.hasta;
-    // the cost history stops at the last day of the book's month
-    t.fecha_hasta_reporte = resultado_.hasta;
+    // the cost history stops at the last day of the month the last build set out to list (a
+    // build that failed after setting it included)
+    t.fecha_hasta_reporte = t.fecha_reporte_hasta;
     mostrar_formulario_por_nombre(QStringLiteral("FrmCostoProm"));
 }
 

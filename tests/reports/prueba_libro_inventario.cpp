@@ -159,6 +159,13 @@ private slots:
         QCOMPARE(traspaso().articulo_codigo, QStringLiteral("B2"));
         QCOMPARE(lineas, 1);
         QCOMPARE(traspaso().movimiento_inventario_id, 902);  // the first movement of March
+        // the end date is the one a build last set out (as a build of April that failed would
+        // have left it), read at the click
+        traspaso().fecha_reporte_hasta = QDate(2025, 4, 30);
+        QVERIFY(leer_formulario_abierto(QStringLiteral("FrmCostoProm"), [&] { w->abrir_celda(2, 8); },
+                                        [&](QWidget& f) { lineas = int(static_cast<FrmCostoProm&>(f).filas().size()); }));
+        QCOMPARE(lineas, 2);
+        QCOMPARE(traspaso().fecha_reporte_hasta, QDate(2025, 4, 30));
         // the totals row opens the history too, with that row's column 21
         const int totales = w->resultado().fila_totales;
         QVERIFY(leer_formulario_abierto(QStringLiteral("FrmCostoProm"), [&] { w->abrir_celda(2, totales); }, [](QWidget&) {}));
