@@ -69,7 +69,7 @@ FiltrosTop FrmRepArtMV::filtros() const {
     f.ventas = chkVenta->isChecked();
     f.por_cantidad = chkTotal->isChecked();
     f.con_iva = ChkIva->isChecked();
-    f.top = std::max(1, txtTop->text().trimmed().toInt());
+    f.top = txtTop->text().trimmed().toInt();  // as typed: 0 lists no article
     f.desde = desde();
     f.hasta = hasta();
     return f;
