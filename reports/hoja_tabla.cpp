@@ -46,6 +46,16 @@ void escribir_monto(Hoja::EscritorFila& w, int col, double v, bool negrita) {
     w.modificar_estilo(col, &etiqueta_monto, negrita ? 1 : 0, estilo_monto(negrita));
 }
 
+void escribir_suma_monto(Hoja& h, int col, int fila, int desde, int hasta, bool negrita) {
+    if (hasta < desde) {
+        escribir_monto(h, col, fila, 0, negrita);
+        return;
+    }
+    const QString l = letras_columna(col);
+    h.escribir_formula(col, fila, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(desde).arg(hasta));
+    h.modificar_estilo(col, fila, &etiqueta_monto, negrita ? 1 : 0, estilo_monto(negrita));
+}
+
 void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita) {
     h.escribir_texto(col, fila, formatear_numero(v, empresa().formato_numero));
     static const char etiqueta = 0;

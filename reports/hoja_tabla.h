@@ -20,6 +20,9 @@ void escribir_monto(Hoja::EscritorFila& w, int col, double v, bool negrita = fal
 // A right-aligned figure written as text in the company's amount mask (`formato_numero`), as the
 // sheets that show amounts, quantities and shares as static text have them.
 void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita = false);
+// An amount cell holding the sum of its column from row `desde` to row `hasta` as the formula
+// "SUM(X<desde>:X<hasta>)" (0 when `hasta` is above no row), in the style of escribir_monto.
+void escribir_suma_monto(Hoja& h, int col, int fila, int desde, int hasta, bool negrita = true);
 // The column titles on grey at `fila` (the sheet's fixed rows end there), with their widths; on
 // the system's 3-D light colour with `luz_3d`.
 void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<const char*, double>> columnas, bool luz_3d = false);

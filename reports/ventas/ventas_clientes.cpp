@@ -138,8 +138,8 @@ void resumido(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVenta
     ++fila;
     h.set_filas(fila);
     escribir_etiqueta(h, 5, fila, QStringLiteral("Totales"));
-    escribir_monto(h, 6, fila, t.cantidad, true);
-    escribir_monto(h, 7, fila, t.subtotal, true);
+    escribir_suma_monto(h, 6, fila, 7, fila - 1);
+    escribir_suma_monto(h, 7, fila, 7, fila - 1);
 }
 
 void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVentasClientes& t, const std::function<bool()>& avanzar) {
@@ -157,7 +157,7 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         rs.abrir(c,
                  QStringLiteral("SELECT DISTINCT e.tipo, e.codcli, c.razonsocial, c.codcli AS cc, c.codigo FROM encventa e "
                                 "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli WHERE 1 = 1") +
+                                "INNER JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli WHERE 1 = 1") +
                      q.sql + orden_lista(f.orden),
                  q.valores);
         for (; !rs.eof(); rs.siguiente())
@@ -334,6 +334,7 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         titulos_a_la_derecha(h, fila, 11, 14);
         h.set_filas_fijas(5);
         ++fila;
+        const int primera = fila;
         TotalesVentasClientes s;
         const QString clave = clave_cliente(cl.tipo, cl.codcli);
         const auto suyas = de_clave.constFind(clave);
@@ -377,12 +378,9 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
             ++fila;
             if (avanzar && !avanzar()) return;
         }
-        // the client's subtotal line
+        // the client's subtotal line: each column's sum over the client's rows, as a formula
         h.set_filas(fila);
-        escribir_monto(h, 11, fila, s.cantidad, true);
-        escribir_monto(h, 12, fila, s.subtotal, true);
-        escribir_monto(h, 13, fila, s.iva, true);
-        escribir_monto(h, 14, fila, s.total, true);
+        for (int col = 11; col <= 14; ++col) escribir_suma_monto(h, col, fila, primera, fila - 1);
         subrayar_totales(h, fila, 6, 14);
         t.cantidad += s.cantidad;
         t.subtotal += s.subtotal;

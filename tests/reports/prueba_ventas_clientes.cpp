@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -124,6 +125,10 @@ private slots:
         QCOMPARE(h.numero(14, 11), -116.0);  // the credit note subtracts
         QCOMPARE(h.numero(14, 12), 366.0);   // the client's subtotal: 232 + 50 + 200 - 116
         QCOMPARE(h.numero(11, 12), 3.0);
+        // each a formula over the client's rows, as the exported workbook keeps it
+        for (const auto& [col, letra] : {std::pair{11, 'K'}, std::pair{14, 'N'}})
+            QCOMPARE(h.formula(col, 12), QStringLiteral("=SUM(%1:%2)").arg(QLatin1Char(letra) + QStringLiteral("8"), QLatin1Char(letra) + QStringLiteral("11")));
+        QVERIFY(h.estilo(14, 12).negrita);
         QCOMPARE(h.texto(1, 14), QStringLiteral("V C2 Beta"));  // after one empty row
         QCOMPARE(fila(h, 1, QStringLiteral("X3 5")), 0);       // a delivery note without "Todos los Documentos"
         QCOMPARE(fila(h, 1, QStringLiteral("X1 6")), 0);       // annulled
@@ -132,6 +137,14 @@ private slots:
         QCOMPARE(h.numero(14, g), 396.0);
         QCOMPARE(t.total, 396.0);
         QCOMPARE(t.clientes, 2);
+        // a document whose client has no row lists no client
+        sql(QStringLiteral("UPDATE encventa SET codcli = 'ZZ' WHERE tipo_doc = 'X1' AND numero = 4"));
+        const auto volver = qScopeGuard([] { sql(QStringLiteral("UPDATE encventa SET codcli = 'C2' WHERE tipo_doc = 'X1' AND numero = 4")); });
+        Hoja sin;
+        const TotalesVentasClientes u = generar_ventas_clientes(conexion(), sin, filtros(true));
+        QCOMPARE(u.clientes, 1);
+        QCOMPARE(fila(sin, 1, QStringLiteral("X1 4")), 0);
+        QCOMPARE(u.total, 366.0);
     }
 
     // A client's lines come by date, number and line, as the database orders them: written out of
@@ -265,6 +278,7 @@ private slots:
         QCOMPARE(h.estilo(7, 6).alineacion_h, AlineacionH::Derecha);
         QCOMPARE(h.numero(6, h.filas()), cantidad);
         QCOMPARE(h.numero(7, h.filas()), subtotal);
+        if (documentos > 0) QCOMPARE(h.formula(7, h.filas()), QStringLiteral("=SUM(G7:G%1)").arg(h.filas() - 1));
         if (cliente.isEmpty()) QCOMPARE(h.texto(2, 7), QStringLiteral("J C1Cliente Uno"));
     }
 
