@@ -221,6 +221,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         texto_si(l, "w.nombre", "wnom");
         texto_si(l, "w.apellido", "wape");
         texto_si(l, "s.est_des", "est_des");
+        if (!f.lineas_sin_tercero) leida("CASE WHEN c.codigo IS NULL THEN 0 ELSE 1 END", "tercero");
         texto_si(l, "e.direccion", "direccion");
         q.y(seleccion() +
             QStringLiteral(
@@ -239,6 +240,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         texto_si(id, "v.codigo", "ccod");
         texto_si(l, "a.cc_compra", "cc");
         texto_si(l, "p.descripcion", "cc_des");
+        if (!f.lineas_sin_tercero) leida("CASE WHEN v.codprov IS NULL THEN 0 ELSE 1 END", "tercero");
         q.y(seleccion() +
             QStringLiteral(
             " FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
@@ -287,11 +289,11 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     // the position of each column, looked up once instead of by name on every row
     enum Col { Codart, Descripcion, DescArt, TipoDoc, Numero, Visible, Fecha, Status, Precio, Cantidad, PorcIva, DolarRef, Factor,
                TdInventario, TdNc, TdNe, TdFiscal, Razonsocial, Cc, CcDes, Vendedor, Wnom, Wape, EstDes, Direccion, Ta, Ctipo, Ccod,
-               Alm, Acod, NumCols };
+               Alm, Acod, Tercero, NumCols };
     static const char* const nombres[NumCols] = {"codart", "descripcion", "desc_art", "tipo_doc", "numero", "visible", "fecha_emision",
                                                  "status", "precio", "cantidad", "porc_iva", "dolar_ref", "factor", "td_inventario",
                                                  "td_nc", "td_ne", "td_fiscal", "razonsocial", "cc", "cc_des", "vendedor", "wnom",
-                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm", "acod"};
+                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm", "acod", "tercero"};
     // -1: a column the query leaves out (an empty text, or 0; a purchase's factor is 1 on a sale);
     // from `columnas_leidas` on, a text of "cifras"; from kTextos on, one of "textos"
     FilaCifras fila(rs, nombres_cifras);
@@ -436,6 +438,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         articulo->ultima = anterior = &l;
         l.almacen = entero(Alm);
         l.nota_credito = entero(TdNc) != 0;
+        l.con_tercero = col[Tercero] < 0 || entero(Tercero) != 0;
         l.cuenta = !anulado() &&
                    (f.todos || ((f.fiscal_con_entregas || entero(TdNe) == 0) && entero(TdFiscal) != 0));
         // a credit note's line counts by its size against the sums, any other line as stored
@@ -658,7 +661,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
                         doc.iva = doc.subtotal * p->porc_iva / 100.0;
                         doc.total = doc.subtotal + doc.iva;
                     }
-                    if (p->cuenta) {
+                    if (p->cuenta && p->con_tercero) {
                         fila(h, r, p->tipo_doc + QLatin1Char(' ') + p->numero_visible,
                              fecha_hoja(p->fecha) + QStringLiteral(" - ") + p->razonsocial, doc, false, f.decimales_precio);
                         ++r;
@@ -725,7 +728,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             valores.try_emplace(clave, l.grupo);
             anterior = &l.grupo;
         }
-        if (l.cuenta) g->push_back(&l);
+        if (l.cuenta && (l.con_tercero || !detalle)) g->push_back(&l);
     }
     TotalesArticulos general;
     std::vector<double> precios_grupos;  // the price of each group's summary row
@@ -795,7 +798,8 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                 const QString articulo = QString(p.codart % QLatin1Char(' ') % p.desc_art).left(1000);
                 auto fecha = fechas.constFind(p.fecha.toJulianDay());
                 if (fecha == fechas.cend()) fecha = fechas.insert(p.fecha.toJulianDay(), fecha_hoja(p.fecha));
-                const QString documento = p.tipo_doc % QLatin1Char(' ') % p.numero_visible;
+                const QString documento =
+                    p.tipo_doc % QLatin1Char(' ') % (f.ventas && !f.agrupado_numero_impreso ? p.numero : p.numero_visible);
                 const auto alto = estilos_detalle.empty() ? altos.cend() : altos.constFind(articulo);
                 if (alto == altos.cend()) {
                     reservar_fila(h, r, cols);
@@ -869,9 +873,16 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
     return general;
 }
 
-TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls, double tasa,
+TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
                          const std::function<bool()>& avanzar) {
     const bool ref = f.ventas && f.referencial;
+    // the rate is read from its box by the first row that needs it: a text that is no number
+    // stops the listing there, the heading and the rows before it kept
+    std::optional<double> tasa_leida;
+    const auto tasa = [&] {
+        if (!tasa_leida) tasa_leida = tasa_referencial(f.valor);
+        return *tasa_leida;
+    };
     const bool precio_referencia = f.ventas && f.listado_precio_referencia;
     const bool corto = f.listado_sin_impuesto && !ref;
     const int cols = ref ? 19 : corto ? 11 : 13;
@@ -907,11 +918,15 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     TotalesArticulos t;
     int r = 7;
     for (const LineaArticulo& l : ls) {
-        dimensionar_hoja_reporte(h, r, cols);
-        reservar_fila(h, r, cols);
-        const QString textos[8] = {l.tipo_doc + QLatin1Char(' ') + l.numero_visible, fecha_hoja(l.fecha), l.razonsocial, l.codart,
-                                   l.descripcion, l.desc_art, l.cc, l.cc_descripcion};
-        for (int i = 0; i < 8; ++i) h.escribir_texto(i + 1, r, textos[i]);
+        // a line whose client (supplier) has no row gets no row of its own; it counts in the total
+        const bool listada = l.con_tercero;
+        if (listada) {
+            dimensionar_hoja_reporte(h, r, cols);
+            reservar_fila(h, r, cols);
+            const QString textos[8] = {l.tipo_doc + QLatin1Char(' ') + l.numero_visible, fecha_hoja(l.fecha), l.razonsocial, l.codart,
+                                       l.descripcion, l.desc_art, l.cc, l.cc_descripcion};
+            for (int i = 0; i < 8; ++i) h.escribir_texto(i + 1, r, textos[i]);
+        }
         TotalesArticulos m;
         m.cantidad = l.cantidad_inv;
         m.precio = signo_documento(l.nota_credito) * l.precio;
@@ -927,10 +942,14 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
         }
         m.dolar = l.dolar_ref;
         m.total_ref = l.cantidad * l.dolar_ref;
+        if (!listada) {
+            sumar(t, m);
+            continue;
+        }
         cifras_fila(r, m, false);
         if (ref) {
             escribir_monto(h, 14, r, m.dolar);
-            escribir_monto(h, 15, r, m.total_ref * tasa);
+            escribir_monto(h, 15, r, m.total_ref * tasa());
             h.escribir_texto(16, r, l.vendedor);
             h.escribir_texto(17, r, l.nombre_vendedor);
             h.escribir_texto(18, r, l.zona);
@@ -951,7 +970,7 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     cifras_fila(r, t, true);
     if (ref) {
         escribir_monto(h, 14, r, t.dolar, true);
-        escribir_monto(h, 15, r, t.total_ref * tasa, true);
+        escribir_monto(h, 15, r, t.total_ref * tasa(), true);
     }
     bloquear_hoja_reporte(h);
     return t;
@@ -961,10 +980,8 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
 
 TotalesArticulos generar_reporte_articulos(Conexion& c, Hoja& h, const FiltrosArticulosPeriodo& f, const std::function<bool()>& avanzar) {
     if (f.grupo == GrupoArticulos::ListadoGeneral) {
-        // the rate is checked before the listing starts
-        const double tasa = f.ventas && f.referencial ? tasa_referencial(f.valor) : 1.0;
         // (the listing writes neither the client's type nor its code)
-        return listado(h, f, leer_lineas(c, f, false, {true, true, true, true, false}), tasa, avanzar);
+        return listado(h, f, leer_lineas(c, f, false, {true, true, true, true, false}), avanzar);
     }
     // the summaries write no document text; neither presentation writes the listing's texts;
     // the groups show neither the article's description nor, unless asked, the client

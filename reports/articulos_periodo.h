@@ -58,6 +58,12 @@ struct FiltrosArticulosPeriodo {
     bool decimales_en_montos = false;  // listing: the quantities and amounts take the price's decimals too
     // sales listing: a line's price is its reference price when it has one above 0, else its price
     bool listado_precio_referencia = true;
+    // The document rows, grouped rows and listing rows also list a line whose client (supplier)
+    // has no row; else such a line is left out of them, and still counts in the article's sums
+    // and in the listing's total.
+    bool lineas_sin_tercero = false;
+    // grouped detail: a sale's document shown by its printed number (`num_fact`), else by `numero`
+    bool agrupado_numero_impreso = false;
 };
 
 // One counted line with the figures it adds (signed: a credit note subtracts).
@@ -70,6 +76,7 @@ struct LineaArticulo {
     QVariant grupo;  // the article attribute of the grouping
     bool nota_credito = false;
     bool cuenta = true;  // false: annulled or left out by the fiscal rule (groups list only)
+    bool con_tercero = true;  // false: its client (supplier) has no row
     double cantidad = 0;      // signed stored quantity
     double cantidad_inv = 0;  // sales: weighted by |td_inventario|; purchases: as cantidad
     double cantidad_documento = 0;  // the stored quantity, signed, whatever the quantity option
@@ -85,7 +92,7 @@ struct TotalesArticulos {
 };
 
 // The reference rate of the listing: the number typed when above 0, else 1. A text that is not
-// a number is refused (std::invalid_argument) before anything is written.
+// a number is refused (std::invalid_argument).
 double tasa_referencial(const QString& texto);
 
 // Fills the sheet with the presentation the filters ask for; gives the grand totals. `avanzar`

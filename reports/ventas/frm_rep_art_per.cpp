@@ -27,6 +27,7 @@ VarianteReporte variante_articulos() {
     v.modulo = QStringLiteral("Reportes");
     // the per-article report and the listing lock their sheets; the grouped report leaves it open
     v.bloquear = false;
+    v.auditoria_al_empezar = true;  // before the main query: a build that fails leaves it too
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto* f = static_cast<const FrmRepArtPer*>(&m);
         const int g = f->cmbGrupo->currentIndex();

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include <stdexcept>
 
@@ -425,7 +426,7 @@ private slots:
         // detail rows carry the article and the document
         Hoja d;
         generar_reporte_articulos(conexion(), d, filtros(true, GrupoArticulos::SoloInventarios, false));
-        const int r = fila(d, 3, QStringLiteral("X2 F-3"));
+        const int r = fila(d, 3, QStringLiteral("X2 3"));  // a sale by its number
         QVERIFY(r > 0);
         QCOMPARE(d.texto(1, r), QStringLiteral("A1 A1 vendido"));
         QCOMPARE(cifra(d, 6, r), -100.0);
@@ -508,6 +509,35 @@ private slots:
         }
     }
 
+    // A sale whose client has no row: the document rows, grouped rows and listing rows leave it
+    // out, the article's sums and the listing's total keep it, the grouped rows' totals are theirs;
+    // the grouped rows name a sale by its number. Listing it all is the other windows' option.
+    void venta_sin_cliente() {
+        sql(QStringLiteral("UPDATE encventa SET codcli = 'ZZ' WHERE tipo_doc = 'X1' AND numero = 2"));
+        const auto volver = qScopeGuard([] { sql(QStringLiteral("UPDATE encventa SET codcli = 'C1' WHERE tipo_doc = 'X1' AND numero = 2")); });
+        const struct {
+            GrupoArticulos grupo;
+            int columna;
+            const char *listado, *sin_cliente;
+            double menos;  // what the line leaves out of the sums
+        } casos[] = {{GrupoArticulos::Ninguno, 1, "X1 F-1", "X1 F-2", 0},
+                     {GrupoArticulos::GrupoArticulo, 3, "X1 1", "X1 2", 120},
+                     {GrupoArticulos::ListadoGeneral, 1, "X1 F-1", "X1 F-2", 0}};
+        for (const auto& c : casos) {
+            FiltrosArticulosPeriodo f = filtros(true, c.grupo, false);
+            f.lineas_sin_tercero = true;
+            Hoja todas;
+            const double con = generar_reporte_articulos(conexion(), todas, f).subtotal;
+            QVERIFY(fila(todas, c.columna, QString::fromLatin1(c.sin_cliente)) > 0);
+            f.lineas_sin_tercero = false;
+            Hoja h;
+            QCOMPARE_MONTO(generar_reporte_articulos(conexion(), h, f).subtotal, con - c.menos);
+            QVERIFY(fila(h, c.columna, QString::fromLatin1(c.listado)) > 0);
+            QCOMPARE(fila(h, c.columna, QString::fromLatin1(c.sin_cliente)), 0);
+            QCOMPARE(h.filas(), todas.filas() - 1);
+        }
+    }
+
     void listado_general_con_referencia() {
         FiltrosArticulosPeriodo f = filtros(true, GrupoArticulos::ListadoGeneral);
         f.referencial = true;
@@ -550,11 +580,17 @@ private slots:
         f.vendedor = QStringLiteral("8");
         QCOMPARE(generar_reporte_articulos(conexion(), a, f).subtotal, 120.0);
 
-        // a rate that is not a number is refused before anything is written
-        f.valor = QStringLiteral("4x");
-        Hoja m;
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, generar_reporte_articulos(conexion(), m, f));
-        QCOMPARE(m.filas(), 0);
+        // a rate that is not a number (an empty box too) stops the listing at its first row: the
+        // heading and the column titles stay, the row has no figure
+        for (const QString& valor : {QStringLiteral("4x"), QString()}) {
+            f.valor = valor;
+            Hoja m;
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, generar_reporte_articulos(conexion(), m, f));
+            QCOMPARE(m.texto(15, 6), QStringLiteral("Total BS."));
+            QVERIFY(!m.texto(1, 7).isEmpty());
+            QCOMPARE(m.texto(15, 7), QString());
+            QCOMPARE(m.filas(), 7);
+        }
         QCOMPARE(tasa_referencial(QStringLiteral("0")), 1.0);
         QCOMPARE(tasa_referencial(QStringLiteral("36,5")), 36.5);  // the regional form
         QCOMPARE(tasa_referencial(QStringLiteral("1.234,5")), 1234.5);
@@ -607,6 +643,13 @@ private slots:
         QCOMPARE(w->hoja().texto(1, 2), empresa);
         QVERIFY(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Seleccionó Productos%'"))
                     .endsWith(QStringLiteral("PRODUCTOS MÁS VENDIDOS Desde: 01/03/2025 Hasta: 31/03/2025")));
+        // built while the box still reads 0 (it has not been left): no article, a total of 0
+        w->txtTop->setText(QStringLiteral("0"));
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(w->total(), 0.0);
+        QCOMPARE(w->hoja().texto(1, 7), QStringLiteral("TOTAL GENERAL "));
+        w->txtTop->setText(QStringLiteral("5"));
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         traspaso().articulo_codigo.clear();
         w->abrir_celda(1, 6);  // a heading row opens nothing
         QVERIFY(traspaso().articulo_codigo.isEmpty());
