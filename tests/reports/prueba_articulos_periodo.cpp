@@ -710,6 +710,10 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("número"));
         QCOMPARE(w->construir(), ResultadoReporte::Fallido);
         guion().verificar();
+        // the listing's audit row was written before it failed; the heading and titles stay
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Reporte Articulos ")}),
+                 2.0);
+        QCOMPARE(w->hoja().texto(1, 6), QStringLiteral("Documento"));
         delete w;
     }
 };
