@@ -543,8 +543,12 @@ void MarcoReporte::terminar_carga() {
             mostrar_advertencia(QString(), e.mensaje());
         }
     };
-    if (variante_.auditoria_antes_del_estilo) entrada();
+    if (variante_.auditoria_antes_del_estilo && !carga_detenida_) entrada();
     if (variante_.estilo) aplicar_estilo_formulario(this);
+    if (carga_detenida_) {
+        fpReporte->aplicar_estructura();
+        return;
+    }
     if (!variante_.auditoria_antes_del_estilo) entrada();
     if (DTPDesde) DTPDesde->setDate(fecha_inicial(variante_.desde_inicial, variante_.fechas_vacias));
     if (DTPHasta) DTPHasta->setDate(fecha_inicial(variante_.hasta_inicial, variante_.fechas_vacias));

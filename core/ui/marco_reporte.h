@@ -152,6 +152,9 @@ public:
     MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina, QWidget* padre = nullptr);
     ~MarcoReporte() override;
 
+    // A load step failed: the rest of the load (entry audit row, dates, lists, heading) is
+    // skipped when terminar_carga runs; the house style is still applied.
+    void detener_carga() { carga_detenida_ = true; }
     // The last steps of loading, once the form has added its own filters: house style, entry
     // audit row, default dates, lists, the sheet at load, and the build of a printout. A form
     // calls it at the end of its constructor; showing the form calls it when it was not.
@@ -253,6 +256,7 @@ private:
     MonedaReporte moneda_;
     QElapsedTimer reloj_;
     bool cargado_ = false;
+    bool carga_detenida_ = false;
     bool construyendo_ = false;
     bool cancelar_ = false;
     bool rechazado_ = false;

@@ -3,9 +3,11 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/pasos_carga.h"
 #include "reports/hoja_tabla.h"
 
 #include <QCheckBox>
@@ -56,12 +58,18 @@ FrmRIngCte::FrmRIngCte(QWidget* padre)
           lblNombre->clear();
           totales_ = generar_ventas_clientes(conexion(), h, f, [this] { return avanzar(); });
       }, padre) {
+    // the saved order comes right after the style: a value that is no item of the list stops
+    // the load there, with the warning, and the lists stay empty
+    bool numero = false;
+    const int orden = leer_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepCxC"), QStringLiteral("Ordenar"), 2).toString().trimmed().toInt(&numero);
+    const QString falla = !numero ? texto_tipos_no_coinciden() : orden < 0 || orden > 3 ? kValorNoValido : QString();
     cmbUsuario = new QComboBox(this);
     cmbUsuario->setObjectName(QStringLiteral("cmbUsuario"));
-    cargar_combo(QStringLiteral("(Todos)"), cmbUsuario,
-                 QStringLiteral("SELECT id_login, nombre FROM vendedores WHERE activo = ") + QString::number(sesion().dialecto_verdadero));
+    if (falla.isEmpty())
+        cargar_combo(QStringLiteral("(Todos)"), cmbUsuario,
+                     QStringLiteral("SELECT id_login, nombre FROM vendedores WHERE activo = ") + QString::number(sesion().dialecto_verdadero));
     const Sesion& s = sesion();
-    if (s.usuario_cajero == s.dialecto_verdadero && s.usuario_cajero != 0) {
+    if (falla.isEmpty() && s.usuario_cajero == s.dialecto_verdadero && s.usuario_cajero != 0) {
         // a cashier reports only the cashier's own documents
         cmbUsuario->addItem(item_combo_relleno(s.usuario_nombre, s.usuario_login));
         cmbUsuario->setCurrentIndex(cmbUsuario->count() - 1);
@@ -77,8 +85,7 @@ FrmRIngCte::FrmRIngCte(QWidget* padre)
     cmbOrdenar = new QComboBox(this);
     cmbOrdenar->setObjectName(QStringLiteral("cmbOrdenar"));
     cmbOrdenar->addItems({QStringLiteral("Ordenar Por"), QStringLiteral("Código"), QStringLiteral("Rif"), QStringLiteral("Nombre")});
-    const int orden = leer_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepCxC"), QStringLiteral("Ordenar"), 2).toInt();
-    cmbOrdenar->setCurrentIndex(orden >= 0 && orden <= 3 ? orden : 2);
+    if (falla.isEmpty()) cmbOrdenar->setCurrentIndex(orden);
     agregar_filtro(QString(), cmbOrdenar);
     chkDetalle = new QCheckBox(QStringLiteral("Detallado"), this);
     chkDetalle->setObjectName(QStringLiteral("chkDetalle"));
@@ -86,18 +93,24 @@ FrmRIngCte::FrmRIngCte(QWidget* padre)
     agregar_filtro(QString(), chkDetalle);
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
-    cmbtipodoc->addItem(QStringLiteral(" "));
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_venta <> 0"));
-        for (; !rs.eof(); rs.siguiente()) cmbtipodoc->addItem(rs.texto(QStringLiteral("td_tipo")).trimmed());
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+    if (falla.isEmpty()) {
+        cmbtipodoc->addItem(QStringLiteral(" "));
+        try {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_venta <> 0"));
+            for (; !rs.eof(); rs.siguiente()) cmbtipodoc->addItem(rs.texto(QStringLiteral("td_tipo")).trimmed());
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        }
     }
     agregar_filtro(QStringLiteral("Serie"), cmbtipodoc);
     chkDoc = new QCheckBox(QStringLiteral("Todos los Documentos"), this);
     chkDoc->setObjectName(QStringLiteral("chkDoc"));
     agregar_filtro(QString(), chkDoc);
+    if (!falla.isEmpty()) {
+        mostrar_advertencia(QString(), falla);
+        detener_carga();
+    }
     terminar_carga();
 }
 

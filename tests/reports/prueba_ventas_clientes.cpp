@@ -3,6 +3,7 @@
 // the document and quantity options, and the window.
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "reports/ventas/frm_ring_cte.h"
 #include "reports/registro_reportes.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -335,6 +337,27 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->totales().clientes, 2);
         delete w;
+        // the saved order: an item of the list is chosen; any other value stops the load with
+        // the warning, before the entry audit row, the lists and the heading
+        guardar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepCxC"), QStringLiteral("Ordenar"), QStringLiteral("1"));
+        auto* codigo = new FrmRIngCte;
+        QCOMPARE(codigo->cmbOrdenar->currentIndex(), 1);
+        QVERIFY(codigo->cmbtipodoc->count() > 0);
+        delete codigo;
+        const auto volver = qScopeGuard(
+            [] { guardar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepCxC"), QStringLiteral("Ordenar"), QStringLiteral("2")); });
+        for (const char* guardado : {"4", "x"}) {
+            guardar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepCxC"), QStringLiteral("Ordenar"), QString::fromLatin1(guardado));
+            const double entradas = numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Entró%'"));
+            guion().esperar_mensaje(QString::fromLatin1(guardado) == QLatin1String("x") ? QStringLiteral("No coinciden los tipos")
+                                                                                         : QStringLiteral("Valor de propiedad no válido"));
+            auto* d = new FrmRIngCte;
+            guion().verificar();
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Entró%'")), entradas);
+            QCOMPARE(d->cmbtipodoc->count(), 0);
+            QCOMPARE(d->hoja().texto(1, 4), QString());
+            delete d;
+        }
     }
 };
 
