@@ -491,8 +491,13 @@ QString titulo_reporte(const FiltrosArticulosPeriodo& f) {
     return t;
 }
 
-void cabecera(Hoja& h, const QString& titulo, int columnas) {
+void cabecera(Hoja& h, const QString& titulo, int columnas, bool conservar_anchos) {
+    // (the widest presentation has 19 columns)
+    std::vector<double> anchos;
+    if (conservar_anchos)
+        for (int c = 1; c <= std::max(19, h.columnas()); ++c) anchos.push_back(h.ancho_columna(c));
     dimensionar_hoja_reporte(h, 0, 0);
+    for (size_t c = 0; c < anchos.size(); ++c) h.set_ancho_columna(int(c) + 1, anchos[c]);
     preparar_encabezado_reporte(h, titulo, 1, false, 0, 0, 0, 0, false, 2);
     dimensionar_hoja_reporte(h, 5, columnas);
     h.set_filas_fijas(5);
@@ -606,7 +611,7 @@ void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const Totales
 
 TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
                            const std::function<bool()>& avanzar) {
-    cabecera(h, titulo_reporte(f), 7);
+    cabecera(h, titulo_reporte(f), 7, f.conservar_anchos);
     // the quantity and price columns take the width the total column has; the amount columns
     // keep theirs
     auto titulos = [&](int en, const char* a, double ancho_a, const char* b, double ancho_b) {
@@ -705,9 +710,9 @@ struct ClaveFila {
     }
 };
 
-// The grouped purchases' date and document, and the two first amounts of a summary, keep the
-// sheet's default width.
-constexpr double kAnchoComun = Hoja::ancho_predeterminado;
+// The grouped date and document, the two first amounts of a summary and the listing's amounts
+// keep the width an earlier build gave them, or take the sheet's default width.
+double ancho_comun(const FiltrosArticulosPeriodo& f) { return f.conservar_anchos ? -1.0 : Hoja::ancho_predeterminado; }
 
 TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
                               const std::function<bool()>& avanzar) {
@@ -715,7 +720,8 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
     const bool clientes = detalle && f.columnas_cliente;
     const int cols = detalle ? (clientes ? 10 : 8) : 5;
     const int col_montos = clientes ? 6 : 4;
-    cabecera(h, titulo_reporte(f), cols);
+    const double comun = ancho_comun(f);
+    cabecera(h, titulo_reporte(f), cols, f.conservar_anchos);
     // the groups, in the order of their values, with the lines that count in each
     std::map<QString, std::vector<const LineaArticulo*>> grupos;
     std::map<QString, QVariant> valores;
@@ -759,10 +765,14 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                                           {"Documento", 10}, {"Cantidad", 10}, {"Precio Prom.", 10}, {"Subtotal", 10}, {"IVA", 10},
                                           {"Total", 10}}, true);
         else if (detalle)
-            escribir_titulos_tabla(h, r, {{"Artículo / Servicio", 25}, {"Fecha", kAnchoComun}, {"Documento", kAnchoComun}, {"Cantidad", 10},
+            escribir_titulos_tabla(h, r, {{"Artículo / Servicio", 25}, {"Fecha", comun}, {"Documento", comun}, {"Cantidad", 10},
                                           {"Precio Prom.", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}}, true);
-        else
-            escribir_titulos_tabla(h, r, {{"Cantidad", kAnchoComun}, {"Precio Prom.", kAnchoComun}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}}, true);
+        else {
+            escribir_titulos_tabla(h, r, {{"Cantidad", comun}, {"Precio Prom.", comun}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}}, true);
+            // the two columns after the summary's last take the amounts' width too, for a later build
+            if (f.conservar_anchos)
+                for (const int col : {6, 7}) h.set_ancho_columna(col, 10);
+        }
         titulos_a_la_derecha(h, r, detalle ? 4 : 3, cols);
         h.set_filas_fijas(5);
         if (detalle) {
@@ -886,6 +896,7 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     const bool precio_referencia = f.ventas && f.listado_precio_referencia;
     const bool corto = f.listado_sin_impuesto && !ref;
     const int cols = ref ? 19 : corto ? 11 : 13;
+    const double comun = ancho_comun(f);
     // the amounts of a row: up to "Total", or up to "Subtotal" in the short listing
     auto cifras_fila = [&](int r, const TotalesArticulos& m, bool negrita) {
         montos(h, 9, r, m, negrita, f.decimales_precio, true, f.decimales_en_montos, corto ? 3 : 5);
@@ -893,25 +904,26 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     QString titulo = titulo_reporte(f);
     if (f.ventas && f.almacen > 0) titulo += QStringLiteral(" / ") + f.almacen_texto;
     if (f.ventas && !f.vendedor.isEmpty()) titulo += QStringLiteral(" / ") + f.vendedor_texto;
-    cabecera(h, titulo, cols);
+    cabecera(h, titulo, cols, f.conservar_anchos);
     dimensionar_hoja_reporte(h, 6, cols);
     if (corto)
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
-                                      {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16}, {"Cantidad", kAnchoComun},
-                                      {"Precio", kAnchoComun}, {"Subtotal", kAnchoComun}}, true);
+                                      {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16}, {"Cantidad", comun},
+                                      {"Precio", comun}, {"Subtotal", comun}}, true);
     else
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
                                       {"Descripcion Documento", 30}, {"Cta Contable", ref ? 16.0 : 12.0}, {"Descripcion", 16},
-                                      {"Cantidad", kAnchoComun}, {"Precio", kAnchoComun}, {"Subtotal", kAnchoComun}, {"IVA", kAnchoComun},
-                                      {"Total", kAnchoComun}}, true);
+                                      {"Cantidad", comun}, {"Precio", comun}, {"Subtotal", comun}, {"IVA", comun},
+                                      {"Total", comun}}, true);
     titulos_a_la_derecha(h, 6, 9, corto ? 11 : 13);
     if (ref) {
         int col = 14;
         for (const auto& [t, a] : std::initializer_list<std::pair<const char*, double>>{
-                 {"Dólar", kAnchoComun}, {"Total BS.", kAnchoComun}, {"Cod/Vend", kAnchoComun}, {"Vendedor", 24}, {"Zona", kAnchoComun},
+                 {"Dólar", comun}, {"Total BS.", comun}, {"Cod/Vend", comun}, {"Vendedor", 24}, {"Zona", comun},
                  {"Dirección", 24}}) {
             escribir_celda_texto(h, col, 6, QString::fromUtf8(t), true, 9, true, false, true, true);
-            h.set_ancho_columna(col++, a);
+            if (a >= 0) h.set_ancho_columna(col, a);
+            ++col;
         }
         titulos_a_la_derecha(h, 6, 14, 15);
     }

@@ -64,6 +64,9 @@ struct FiltrosArticulosPeriodo {
     bool lineas_sin_tercero = false;
     // grouped detail: a sale's document shown by its printed number (`num_fact`), else by `numero`
     bool agrupado_numero_impreso = false;
+    // The column widths of an earlier build stay where this build sets none (the listing's
+    // amounts, the grouped titles' first columns); else every build starts from the default width.
+    bool conservar_anchos = true;
 };
 
 // One counted line with the figures it adds (signed: a credit note subtracts).

@@ -72,7 +72,7 @@ void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<c
         ++col;
         escribir_celda_texto(h, col, fila, QString::fromUtf8(titulo), true, 9, true, false, true, luz_3d);
         if (!luz_3d) h.modificar_estilo(col, fila, &gris, 0, [](EstiloCelda& e) { e.color_fondo = QColor(192, 192, 192); });
-        h.set_ancho_columna(col, ancho);
+        if (ancho >= 0) h.set_ancho_columna(col, ancho);
     }
     h.set_filas_fijas(fila);
 }

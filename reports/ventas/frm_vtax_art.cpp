@@ -58,6 +58,7 @@ FiltrosArticulosPeriodo filtros_ventas_por_articulo(int presentacion, bool resum
     f.solo_tipo_elegido = true;  // a series chosen counts alone
     f.lineas_sin_tercero = true;  // the rows list a line whatever its client
     f.agrupado_numero_impreso = true;
+    f.conservar_anchos = false;  // every build from the default widths
     return f;
 }
 

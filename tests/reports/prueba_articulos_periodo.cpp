@@ -538,6 +538,29 @@ private slots:
         }
     }
 
+    // A build keeps the widths an earlier one gave the columns it sets none of: after the grouped
+    // summary (columns 3 to 7 at 10) the per-article detail's quantity and price take column 7's
+    // width, and the listing's amounts keep theirs. The other windows start from the default.
+    void anchos_de_la_construccion_anterior() {
+        for (const bool conservar : {true, false}) {
+            Hoja h;
+            FiltrosArticulosPeriodo f = filtros(true, GrupoArticulos::GrupoArticulo);
+            f.conservar_anchos = conservar;
+            generar_reporte_articulos(conexion(), h, f);
+            QCOMPARE(h.ancho_columna(3), 10.0);
+            f.grupo = GrupoArticulos::Ninguno;
+            f.resumido = false;
+            generar_reporte_articulos(conexion(), h, f);
+            const double esperado = conservar ? 10.0 : Hoja::ancho_predeterminado;
+            for (const int col : {3, 4, 7}) QCOMPARE(h.ancho_columna(col), esperado);
+            h.set_ancho_columna(11, 14);
+            f.grupo = GrupoArticulos::ListadoGeneral;
+            generar_reporte_articulos(conexion(), h, f);
+            QCOMPARE(h.ancho_columna(11), conservar ? 14.0 : Hoja::ancho_predeterminado);
+            QCOMPARE(h.ancho_columna(3), 30.0);  // a width the listing sets
+        }
+    }
+
     void listado_general_con_referencia() {
         FiltrosArticulosPeriodo f = filtros(true, GrupoArticulos::ListadoGeneral);
         f.referencial = true;
