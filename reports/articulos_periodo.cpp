@@ -421,6 +421,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         numero_anterior = numero;
         l.numero_visible = v || !d ? texto_como(Visible, de_anterior(&LineaArticulo::numero_visible)) : l.numero;
         l.fecha = col[Fecha] < columnas_leidas ? a_fecha(fecha) : fila.fecha(col[Fecha]);
+        if (d) l.status = texto_como(Status, de_anterior(&LineaArticulo::status));
         l.razonsocial = texto_como(Razonsocial, de_anterior(&LineaArticulo::razonsocial));
         l.cc = texto_como(Cc, del_articulo(&LineaArticulo::cc));
         l.cc_descripcion = texto_como(CcDes, del_articulo(&LineaArticulo::cc_descripcion));
@@ -642,37 +643,41 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
             titulos(r, "Documento", 10, "Razón Social", 25);
             h.set_filas_fijas(5);
             ++r;
-            // sales: one row per document and IVA rate, in the order of the rates' first lines,
-            // with the average price of its lines times their quantity; purchases (and the
-            // per-line detail): one row per line with its own amounts
-            std::vector<const LineaArticulo*> grupo;
-            for (auto d = i; d != fin;) {
-                auto dfin = std::next(d);
-                const bool junta = f.ventas && !f.detalle_por_renglon;
-                if (junta)
-                    while (dfin != fin && dfin->tipo_doc == d->tipo_doc && dfin->numero == d->numero) ++dfin;
-                std::vector<bool> escrita(size_t(dfin - d), false);
-                for (auto p = d; p != dfin; ++p) {
-                    if (escrita[size_t(p - d)]) continue;
-                    grupo.clear();
-                    for (auto q = p; q != dfin; ++q)
-                        if (!escrita[size_t(q - d)] && (!junta || q->porc_iva == p->porc_iva)) {
-                            grupo.push_back(&*q);
-                            escrita[size_t(q - d)] = true;
-                        }
-                    TotalesArticulos doc = cifras(grupo.begin(), grupo.end(), false);
-                    if (junta) {
-                        doc.subtotal = doc.precio * doc.cantidad;
-                        doc.iva = doc.subtotal * p->porc_iva / 100.0;
-                        doc.total = doc.subtotal + doc.iva;
-                    }
-                    if (p->cuenta && p->con_tercero) {
-                        fila(h, r, p->tipo_doc + QLatin1Char(' ') + p->numero_visible,
-                             fecha_hoja(p->fecha) + QStringLiteral(" - ") + p->razonsocial, doc, false, f.decimales_precio);
-                        ++r;
-                    }
+            // sales: one row per client, IVA rate, date, status, type and printed number (two
+            // documents alike in all of them are one row), in the order of their first lines, with
+            // the average price of its lines times their quantity; purchases (and the per-line
+            // detail): one row per line with its own amounts
+            const bool junta = f.ventas && !f.detalle_por_renglon;
+            std::vector<std::vector<const LineaArticulo*>> filas_detalle;
+            QHash<QString, size_t> de_clave;
+            const QChar sep(0x1f);
+            for (auto d = i; d != fin; ++d) {
+                if (!d->cuenta || !d->con_tercero) continue;
+                if (!junta) {
+                    filas_detalle.push_back({&*d});
+                    continue;
                 }
-                d = dfin;
+                const QString clave = d->cliente % sep % QString::number(d->porc_iva, 'g', 17) % sep %
+                                      QString::number(d->fecha.toJulianDay()) % sep % d->status % sep % d->tipo_doc % sep %
+                                      d->numero_visible;
+                auto it = de_clave.constFind(clave);
+                if (it == de_clave.cend()) {
+                    it = de_clave.insert(clave, filas_detalle.size());
+                    filas_detalle.emplace_back();
+                }
+                filas_detalle[*it].push_back(&*d);
+            }
+            for (const std::vector<const LineaArticulo*>& grupo : filas_detalle) {
+                const LineaArticulo* p = grupo.front();
+                TotalesArticulos doc = cifras(grupo.begin(), grupo.end(), false);
+                if (junta) {
+                    doc.subtotal = doc.precio * doc.cantidad;
+                    doc.iva = doc.subtotal * p->porc_iva / 100.0;
+                    doc.total = doc.subtotal + doc.iva;
+                }
+                fila(h, r, p->tipo_doc + QLatin1Char(' ') + p->numero_visible,
+                     fecha_hoja(p->fecha) + QStringLiteral(" - ") + p->razonsocial, doc, false, f.decimales_precio);
+                ++r;
             }
             TotalesArticulos total = art;
             if (f.promedio_en_totales) total.precio = cifras(i, fin, true).precio;  // the mean of its lines' prices

@@ -75,6 +75,7 @@ struct LineaArticulo {
     QDate fecha;
     QString razonsocial, cc, cc_descripcion, vendedor, nombre_vendedor, zona, direccion;
     QString cliente;  // client's type and code
+    QString status;   // the document's status (read with the document's texts)
     int almacen = 0;  // warehouse of the line
     QVariant grupo;  // the article attribute of the grouping
     bool nota_credito = false;

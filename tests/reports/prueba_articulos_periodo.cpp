@@ -538,6 +538,34 @@ private slots:
         }
     }
 
+    // Two sales of one type with the same printed number, date, client and status make one
+    // document row of the detail, their lines' average price times their quantity; another
+    // status keeps its own row.
+    void documentos_del_mismo_numero_impreso() {
+        const QDate dia(2025, 3, 20);
+        venta(QStringLiteral("X1"), 40, dia, QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X1"), 40, QStringLiteral("A2"), 1, 10, 0);
+        venta(QStringLiteral("X1"), 41, dia, QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X1"), 41, QStringLiteral("A2"), 2, 40, 0);
+        venta(QStringLiteral("X1"), 42, dia, QStringLiteral("CANCELADO"));
+        renglon(QStringLiteral("X1"), 42, QStringLiteral("A2"), 1, 70, 0);
+        sql(QStringLiteral("UPDATE encventa SET num_fact = 'F-40' WHERE tipo_doc = 'X1' AND numero IN (41, 42)"));
+        const auto volver = qScopeGuard([] {
+            for (const char* t : {"renventa", "encventa"})
+                sql(QStringLiteral("DELETE FROM %1 WHERE tipo_doc = 'X1' AND numero IN (40, 41, 42)").arg(QLatin1String(t)));
+        });
+        Hoja h;
+        generar_reporte_articulos(conexion(), h, filtros(true, GrupoArticulos::Ninguno, false));
+        std::vector<int> filas;
+        for (int r = 1; r <= h.filas(); ++r)
+            if (h.texto(1, r) == QLatin1String("X1 F-40")) filas.push_back(r);
+        QCOMPARE(int(filas.size()), 2);
+        QCOMPARE(cifra(h, 3, filas[0]), 3.0);
+        QCOMPARE(cifra(h, 4, filas[0]), 25.0);
+        QCOMPARE(cifra(h, 5, filas[0]), 75.0);
+        QCOMPARE(cifra(h, 3, filas[1]), 1.0);
+    }
+
     // A build keeps the widths an earlier one gave the columns it sets none of: after the grouped
     // summary (columns 3 to 7 at 10) the per-article detail's quantity and price take column 7's
     // width, and the listing's amounts keep theirs. The other windows start from the default.
