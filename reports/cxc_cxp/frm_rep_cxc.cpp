@@ -36,6 +36,7 @@ VarianteReporte variante_cxc() {
     v.desde_inicial = FechaInicial::Vacia;
     v.caja_cliente = true;
     v.cliente_por_codigo = true;
+    v.tipo_vacio_al_salir = true;
     v.moneda = true;
     v.etiqueta_moneda.clear();
     v.moneda_tasa = false;
