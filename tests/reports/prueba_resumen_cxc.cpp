@@ -636,6 +636,24 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
                         {QStringLiteral("Seleccionó Resumen CxC / Centro Período 31/03/2025")}),
                  1.0);
+        // a listing that fails says why and ends unfinished, and the general summary still follows
+        f->txtCodigo->clear();
+        f->txtTipo->clear();
+        f->DTPDesde->setDate(QDate(2025, 3, 1));
+        f->chkRet->setChecked(true);
+        f->chkPagos->setChecked(false);
+        const double auditadas = auditados();
+        sql(QStringLiteral("ALTER TABLE factura_igtf RENAME TO factura_igtf_fuera"));
+        guion().esperar_mensaje();
+        const ResultadoReporte fallido = f->construir();
+        sql(QStringLiteral("ALTER TABLE factura_igtf_fuera RENAME TO factura_igtf"));
+        guion().verificar();
+        QCOMPARE(fallido, ResultadoReporte::Rechazado);
+        QCOMPARE(auditados(), auditadas);
+        bool general = false;
+        for (int r = 1; r <= f->hoja().filas(); ++r) general = general || f->hoja().texto(1, r) == QLatin1String("RESUMEN GENERAL");
+        QVERIFY(general);
+        f->chkRet->setChecked(false);
         // leaving the client box empty empties the type letter
         f->txtCodigo->clear();
         QFocusEvent fuera(QEvent::FocusOut);
