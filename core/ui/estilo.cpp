@@ -162,12 +162,29 @@ namespace {
 // The company header at 70 % of the form's width, or further left when its text would not fit.
 void colocar_encabezado(QWidget* f, QLabel* l) { l->move(qMax(0, qMin(f->width() * 70 / 100, f->width() - l->width() - 8)), 3); }
 
+// Keeps the header in its place whenever the form changes size.
+class SeguirEncabezado : public QObject {
+public:
+    explicit SeguirEncabezado(QLabel* l) : QObject(l), etiqueta_(l) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize) colocar_encabezado(static_cast<QWidget*>(o), etiqueta_);
+        return false;
+    }
+
+private:
+    QLabel* etiqueta_;
+};
+
 }  // namespace
 
 void agregar_encabezado_empresa(QWidget* f) {
     if (!f) return;
-    // a header added before stays as it is, where the form's width placed it then
-    if (f->findChild<QLabel*>(QStringLiteral("lblDinamic"), Qt::FindDirectChildrenOnly)) return;
+    if (auto* l = f->findChild<QLabel*>(QStringLiteral("lblDinamic"), Qt::FindDirectChildrenOnly)) {
+        colocar_encabezado(f, l);
+        return;
+    }
     auto* l = new QLabel(f);
     l->setObjectName(QStringLiteral("lblDinamic"));
     l->setText(empresa().empresa_rif.trimmed() + QLatin1Char(' ') + empresa().empresa_razon_social.trimmed());
@@ -179,6 +196,7 @@ void agregar_encabezado_empresa(QWidget* f) {
     cambiar_color(l, QPalette::WindowText, QApplication::palette().color(QPalette::Dark));
     l->adjustSize();
     colocar_encabezado(f, l);
+    f->installEventFilter(new SeguirEncabezado(l));
     l->show();
     // The form's controls start below the label, which would otherwise cover those at its top.
     if (QLayout* capa = f->layout()) {

@@ -29,7 +29,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -106,7 +105,7 @@ private slots:
     }
 
     // The company header at the top right of a report form covers none of its controls, at the
-    // size the form opens and when it is made wider, and keeps the place it got first.
+    // size the form opens and when it is made wider.
     void encabezado_sin_tapar_controles_data() {
         QTest::addColumn<QString>("nombre");
         for (const char* n : {"FrmIslrProv", "FrmLibroComprasImp", "FrmLibroTros", "FrmCtaIva", "FrmResConsolidado", "FrmPagoNomina",
@@ -117,15 +116,12 @@ private slots:
         QFETCH(QString, nombre);
         const std::unique_ptr<QWidget> f = abierto_como_el_programa(nombre);
         QVERIFY(f);
-        std::optional<QPoint> lugar;
         for (const int ancho : {f->width(), f->width() + 400}) {
             f->resize(ancho, f->height());
             QCoreApplication::processEvents();
             const auto* l = f->findChild<QLabel*>(QStringLiteral("lblDinamic"), Qt::FindDirectChildrenOnly);
             QVERIFY(l);
             QVERIFY(l->isVisible());
-            if (lugar) QCOMPARE(l->pos(), *lugar);
-            lugar = l->pos();
             for (const QWidget* w : f->findChildren<QWidget*>()) {
                 if (w == l || !w->isVisible() || w->isWindow() || w->isAncestorOf(l)) continue;
                 const QRect r(w->mapTo(f.get(), QPoint(0, 0)), w->size());
