@@ -221,7 +221,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         texto_si(l, "w.nombre", "wnom");
         texto_si(l, "w.apellido", "wape");
         texto_si(l, "s.est_des", "est_des");
-        if (!f.lineas_sin_tercero) leida("CASE WHEN c.codigo IS NULL THEN 0 ELSE 1 END", "tercero");
+        if (f.filas_solo_con_cliente) leida("CASE WHEN c.codigo IS NULL THEN 0 ELSE 1 END", "con_cliente");
         texto_si(l, "e.direccion", "direccion");
         q.y(seleccion() +
             QStringLiteral(
@@ -240,7 +240,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         texto_si(id, "v.codigo", "ccod");
         texto_si(l, "a.cc_compra", "cc");
         texto_si(l, "p.descripcion", "cc_des");
-        if (!f.lineas_sin_tercero) leida("CASE WHEN v.codprov IS NULL THEN 0 ELSE 1 END", "tercero");
+        if (f.filas_solo_con_cliente) leida("CASE WHEN v.codprov IS NULL THEN 0 ELSE 1 END", "con_cliente");
         q.y(seleccion() +
             QStringLiteral(
             " FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
@@ -289,11 +289,11 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     // the position of each column, looked up once instead of by name on every row
     enum Col { Codart, Descripcion, DescArt, TipoDoc, Numero, Visible, Fecha, Status, Precio, Cantidad, PorcIva, DolarRef, Factor,
                TdInventario, TdNc, TdNe, TdFiscal, Razonsocial, Cc, CcDes, Vendedor, Wnom, Wape, EstDes, Direccion, Ta, Ctipo, Ccod,
-               Alm, Acod, Tercero, NumCols };
+               Alm, Acod, ConCliente, NumCols };
     static const char* const nombres[NumCols] = {"codart", "descripcion", "desc_art", "tipo_doc", "numero", "visible", "fecha_emision",
                                                  "status", "precio", "cantidad", "porc_iva", "dolar_ref", "factor", "td_inventario",
                                                  "td_nc", "td_ne", "td_fiscal", "razonsocial", "cc", "cc_des", "vendedor", "wnom",
-                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm", "acod", "tercero"};
+                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm", "acod", "con_cliente"};
     // -1: a column the query leaves out (an empty text, or 0; a purchase's factor is 1 on a sale);
     // from `columnas_leidas` on, a text of "cifras"; from kTextos on, one of "textos"
     FilaCifras fila(rs, nombres_cifras);
@@ -439,7 +439,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         articulo->ultima = anterior = &l;
         l.almacen = entero(Alm);
         l.nota_credito = entero(TdNc) != 0;
-        l.con_tercero = col[Tercero] < 0 || entero(Tercero) != 0;
+        l.con_cliente = col[ConCliente] < 0 || entero(ConCliente) != 0;
         l.cuenta = !anulado() &&
                    (f.todos || ((f.fiscal_con_entregas || entero(TdNe) == 0) && entero(TdFiscal) != 0));
         // a credit note's line counts by its size against the sums, any other line as stored
@@ -652,7 +652,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
             QHash<QString, size_t> de_clave;
             const QChar sep(0x1f);
             for (auto d = i; d != fin; ++d) {
-                if (!d->cuenta || !d->con_tercero) continue;
+                if (!d->cuenta || !d->con_cliente) continue;
                 if (!junta) {
                     filas_detalle.push_back({&*d});
                     continue;
@@ -739,7 +739,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             valores.try_emplace(clave, l.grupo);
             anterior = &l.grupo;
         }
-        if (l.cuenta && (l.con_tercero || !detalle)) g->push_back(&l);
+        if (l.cuenta && (l.con_cliente || !detalle)) g->push_back(&l);
     }
     TotalesArticulos general;
     std::vector<double> precios_grupos;  // the price of each group's summary row
@@ -814,7 +814,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                 auto fecha = fechas.constFind(p.fecha.toJulianDay());
                 if (fecha == fechas.cend()) fecha = fechas.insert(p.fecha.toJulianDay(), fecha_hoja(p.fecha));
                 const QString documento =
-                    p.tipo_doc % QLatin1Char(' ') % (f.ventas && !f.agrupado_numero_impreso ? p.numero : p.numero_visible);
+                    p.tipo_doc % QLatin1Char(' ') % (f.ventas && f.agrupado_numero_interno ? p.numero : p.numero_visible);
                 const auto alto = estilos_detalle.empty() ? altos.cend() : altos.constFind(articulo);
                 if (alto == altos.cend()) {
                     reservar_fila(h, r, cols);
@@ -936,7 +936,7 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     int r = 7;
     for (const LineaArticulo& l : ls) {
         // a line whose client (supplier) has no row gets no row of its own; it counts in the total
-        const bool listada = l.con_tercero;
+        const bool listada = l.con_cliente;
         if (listada) {
             dimensionar_hoja_reporte(h, r, cols);
             reservar_fila(h, r, cols);

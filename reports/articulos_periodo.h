@@ -58,15 +58,15 @@ struct FiltrosArticulosPeriodo {
     bool decimales_en_montos = false;  // listing: the quantities and amounts take the price's decimals too
     // sales listing: a line's price is its reference price when it has one above 0, else its price
     bool listado_precio_referencia = true;
-    // The document rows, grouped rows and listing rows also list a line whose client (supplier)
-    // has no row; else such a line is left out of them, and still counts in the article's sums
-    // and in the listing's total.
-    bool lineas_sin_tercero = false;
-    // grouped detail: a sale's document shown by its printed number (`num_fact`), else by `numero`
-    bool agrupado_numero_impreso = false;
+    // A line whose document's client (a purchase's supplier) has no row is written in no detail,
+    // listing or grouped detail row; the article's sums and the listing's total still count it
+    // (the grouped detail's total adds the rows it writes).
+    bool filas_solo_con_cliente = false;
+    // grouped detail: a sale's document shown by its internal `numero`, else by `num_fact`
+    bool agrupado_numero_interno = false;
     // The column widths of an earlier build stay where this build sets none (the listing's
     // amounts, the grouped titles' first columns); else every build starts from the default width.
-    bool conservar_anchos = true;
+    bool conservar_anchos = false;
 };
 
 // One counted line with the figures it adds (signed: a credit note subtracts).
@@ -80,7 +80,7 @@ struct LineaArticulo {
     QVariant grupo;  // the article attribute of the grouping
     bool nota_credito = false;
     bool cuenta = true;  // false: annulled or left out by the fiscal rule (groups list only)
-    bool con_tercero = true;  // false: its client (supplier) has no row
+    bool con_cliente = true;  // false: its client (supplier) has no row (read only with filas_solo_con_cliente)
     double cantidad = 0;      // signed stored quantity
     double cantidad_inv = 0;  // sales: weighted by |td_inventario|; purchases: as cantidad
     double cantidad_documento = 0;  // the stored quantity, signed, whatever the quantity option

@@ -107,8 +107,6 @@ FiltrosArticulosPeriodo FrmComxArt::filtros() const {
     // article rows: the sum of their lines' prices; every total row: the mean of the prices it closes
     f.precio_sumado = true;
     f.promedio_en_totales = true;
-    f.lineas_sin_tercero = true;  // the rows list a line whatever its supplier
-    f.conservar_anchos = false;  // every build from the default widths
     // the grouped reports take the fiscal types, delivery notes included
     f.fiscal_con_entregas = f.grupo == GrupoArticulos::GrupoArticulo || f.grupo == GrupoArticulos::Presentacion;
     f.codart = f.grupo == GrupoArticulos::Ninguno || f.grupo == GrupoArticulos::ListadoGeneral ? txtcodart->text() : QString();

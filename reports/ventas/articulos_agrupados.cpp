@@ -88,7 +88,6 @@ TotalesArticulosAgrupados generar_articulos_agrupados(Conexion& c, Hoja& h, cons
     p.tipo_doc = f.tipo_doc.trimmed();
     p.todos = !p.tipo_doc.isEmpty();  // a chosen type counts whatever its flags
     p.solo_tipo_elegido = true;       // and alone
-    p.lineas_sin_tercero = true;      // every line, whatever its client
     const std::vector<LineaArticulo> lineas = lineas_articulos(c, p);
 
     // The grouping value of each article sold, and the types of the branch. Codes and values are

@@ -142,6 +142,11 @@ FiltrosArticulosPeriodo FrmRepArtPer::filtros() const {
     }
     f.referencial = chkRef->isChecked();
     f.valor = txtValorRef->text();
+    // the rows leave out a line whose client or supplier has no row; the grouped rows name a sale
+    // by its number; widths of an earlier build stay
+    f.filas_solo_con_cliente = true;
+    f.agrupado_numero_interno = true;
+    f.conservar_anchos = true;
     return f;
 }
 

@@ -56,9 +56,6 @@ FiltrosArticulosPeriodo filtros_ventas_por_articulo(int presentacion, bool resum
     f.columnas_cliente = true;
     f.nombre_cliente = true;  // the detail, the listing and the grouped detail name the client by its `nombre`
     f.solo_tipo_elegido = true;  // a series chosen counts alone
-    f.lineas_sin_tercero = true;  // the rows list a line whatever its client
-    f.agrupado_numero_impreso = true;
-    f.conservar_anchos = false;  // every build from the default widths
     return f;
 }
 

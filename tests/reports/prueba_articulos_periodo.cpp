@@ -68,6 +68,10 @@ FiltrosArticulosPeriodo filtros(bool ventas, GrupoArticulos g = GrupoArticulos::
     f.hasta = QDate(2025, 3, 31);
     f.grupo = g;
     f.resumido = resumido;
+    // the window's own options
+    f.filas_solo_con_cliente = true;
+    f.agrupado_numero_interno = true;
+    f.conservar_anchos = true;
     return f;
 }
 
@@ -511,7 +515,7 @@ private slots:
 
     // A sale whose client has no row: the document rows, grouped rows and listing rows leave it
     // out, the article's sums and the listing's total keep it, the grouped rows' totals are theirs;
-    // the grouped rows name a sale by its number. Listing it all is the other windows' option.
+    // the grouped rows name a sale by its number. Listing it all is the other windows' way.
     void venta_sin_cliente() {
         sql(QStringLiteral("UPDATE encventa SET codcli = 'ZZ' WHERE tipo_doc = 'X1' AND numero = 2"));
         const auto volver = qScopeGuard([] { sql(QStringLiteral("UPDATE encventa SET codcli = 'C1' WHERE tipo_doc = 'X1' AND numero = 2")); });
@@ -525,11 +529,11 @@ private slots:
                      {GrupoArticulos::ListadoGeneral, 1, "X1 F-1", "X1 F-2", 0}};
         for (const auto& c : casos) {
             FiltrosArticulosPeriodo f = filtros(true, c.grupo, false);
-            f.lineas_sin_tercero = true;
+            f.filas_solo_con_cliente = false;
             Hoja todas;
             const double con = generar_reporte_articulos(conexion(), todas, f).subtotal;
             QVERIFY(fila(todas, c.columna, QString::fromLatin1(c.sin_cliente)) > 0);
-            f.lineas_sin_tercero = false;
+            f.filas_solo_con_cliente = true;
             Hoja h;
             QCOMPARE_MONTO(generar_reporte_articulos(conexion(), h, f).subtotal, con - c.menos);
             QVERIFY(fila(h, c.columna, QString::fromLatin1(c.listado)) > 0);
