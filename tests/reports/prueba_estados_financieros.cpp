@@ -17,6 +17,7 @@
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/guion_ui.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -71,6 +72,7 @@ QStringList filas_texto(const Hoja& h, int desde, int columnas) {
 struct Pasos {
     QStringList pasos;
     QString espera;
+    bool reloj_de_arena = false;  // the hourglass pointer was seen while it built
 };
 Pasos pasos_de(MarcoReporte* f, const QString& etiqueta) {
     Pasos r;
@@ -79,6 +81,7 @@ Pasos pasos_de(MarcoReporte* f, const QString& etiqueta) {
     reloj.setInterval(0);
     QObject::connect(&reloj, &QTimer::timeout, [&] {
         if (f->lblProcesar->isVisibleTo(f)) r.espera = f->lblProcesar->text();
+        if (QApplication::overrideCursor()) r.reloj_de_arena = true;
         if (paso && !paso->text().isEmpty() && (r.pasos.isEmpty() || r.pasos.last() != paso->text())) r.pasos << paso->text();
     });
     reloj.start();
@@ -277,6 +280,7 @@ private slots:
         p = pasos_de(ef, QStringLiteral("lblproceso"));
         QCOMPARE(p.espera, QStringLiteral("Espere... Procesando Información"));
         QCOMPARE(p.pasos.mid(0, 3), (QStringList{"Realizando Consulta..", "Actualizando Datos..", "Actualizando Datos.. 1 ACTIVO"}));
+        QVERIFY(p.reloj_de_arena);
         ef->cmbEF->setCurrentIndex(2);
         p = pasos_de(ef, QStringLiteral("lblproceso"));
         QCOMPARE(p.pasos, (QStringList{"Calculando Saldo Inicial...", "Calculando Saldo Final...", "Procesando Información..."}));
@@ -304,6 +308,7 @@ private slots:
         mayor->txtNivel->setCurrentIndex(2);
         p = pasos_de(mayor, QStringLiteral("lblStatus"));
         QCOMPARE(p.espera, QString());  // no waiting label: the steps alone
+        QVERIFY(!p.reloj_de_arena);        // nor the hourglass pointer
         QCOMPARE(p.pasos.mid(0, 2), (QStringList{"Realizando consulta..", "Verificando cuenta 1"}));
         QCOMPARE(mayor->hoja().texto(1, 6), QStringLiteral("Codigo"));
         QVERIFY(!mayor->hoja().bloqueada(1, 8));  // the summary stays open to editing
@@ -311,6 +316,7 @@ private slots:
         mayor->txtCodDesde->setText(QStringLiteral("1101"));
         p = pasos_de(mayor, QStringLiteral("lblStatus"));
         QCOMPARE(p.pasos, QStringList{"Realizando Consulta....."});
+        QVERIFY(!p.reloj_de_arena);
         delete mayor;
 
         auto* fde = abrir("FrmFde");
