@@ -181,10 +181,18 @@ private slots:
         QVERIFY(h.fila_oculta(7));
         QCOMPARE(h.numero(6, 10), -1.0);  // the hidden movement flag
         QCOMPARE(cifras.total_no_activo, 20.0);
+
+        // The summary accounts alone at level 1: one deeper than the level keeps an empty row.
+        OpcionesEstado principales = o;
+        principales.resumen = true;
+        QVERIFY(generar_estado_terceros(conexion(), h, principales, 1, {1, 2, 4, 6}, cifras));
+        QCOMPARE(filas_texto(h, 8, 3),
+                 (QStringList{"1 ACTIVO|250.00|", "||", "2 PASIVO|-30.00|", "||", "UTILIDAD DEL PERIODO:||-70.00", "PASIVO + CAPITAL Bs:||-100.00"}));
     }
 
-    // The cash-flow statement: a posted code counts once, under its deepest linked account;
-    // an inverted line changes sign; the bank and cash balances close it.
+    // The cash-flow statement: each linked account takes its codes, a summary account those
+    // below it even where one of them is linked too; an inverted line changes sign; the bank
+    // and cash balances close it.
     void flujo_de_efectivo() {
         sql(QStringLiteral("UPDATE plan_cuentas SET banco_caja = ? WHERE codigo = '1101'"), {sesion().dialecto_verdadero});
         sql(QStringLiteral("INSERT INTO flujo_efectivo (fe_id, fe_descripcion, fe_monto_inverso, fe_transf) VALUES (1, 'Operaciones', 0, 0), "
@@ -193,13 +201,13 @@ private slots:
         sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = 2 WHERE codigo = '3101'"));
         Hoja h;
         OpcionesEstado o = estado(EstadoFinanciero::Flujo);
-        QCOMPARE(generar_flujo_efectivo(conexion(), h, o), -180.0);
+        QCOMPARE(generar_flujo_efectivo(conexion(), h, o), -210.0);
         QCOMPARE(filas_texto(h, 6, 6),
-                 (QStringList{"|Operaciones||||", "|2 - PASIVO||0.00||", "|2101 - Proveedores||-30.00||", "|4101 - Ventas||-100.00||",
-                              "|Operaciones||||-130.00", "|Cierre||||", "|3101 - Utilidad del ejercicio||-50.00||", "|Cierre||||-50.00",
-                              "|||||", "||SALDO INICIAL (BANCOS Y CAJAS):|||200.00", "||AUMENTO O DISMINUCIÓN DEL EFECTIVO:|||-180.00",
-                              "||TOTAL SALDO INICIAL MAS VARIACIONES:|||380.00", "||SALDO FINAL (BANCOS Y CAJAS):|||250.00",
-                              "||DIFERENCIA:|||130.00", "|||||"}));
+                 (QStringList{"|Operaciones||||", "|2 - PASIVO||-30.00||", "|2101 - Proveedores||-30.00||", "|4101 - Ventas||-100.00||",
+                              "|Operaciones||||-160.00", "|Cierre||||", "|3101 - Utilidad del ejercicio||-50.00||", "|Cierre||||-50.00",
+                              "|||||", "||SALDO INICIAL (BANCOS Y CAJAS):|||200.00", "||AUMENTO O DISMINUCIÓN DEL EFECTIVO:|||-210.00",
+                              "||TOTAL SALDO INICIAL MAS VARIACIONES:|||410.00", "||SALDO FINAL (BANCOS Y CAJAS):|||250.00",
+                              "||DIFERENCIA:|||160.00", "|||||"}));
         sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = NULL"));
         sql(QStringLiteral("DELETE FROM flujo_efectivo"));
     }
@@ -251,6 +259,9 @@ private slots:
         guion().verificar();
         QCOMPARE(pedidos(), 2.0);
         QCOMPARE(f->hoja().filas(), 5);
+        QCOMPARE(f->hoja().ancho_columna(2), 50.0);
+        QCOMPARE(f->hoja().ancho_columna(6), 0.0);
+        QCOMPARE(f->hoja().ancho_columna(7), 0.0);
         delete f;
     }
 
