@@ -1,7 +1,7 @@
 // Grouped article sales: the groups by kind, presentation, article group and unit with their
 // titles ("No Definido" for none), one row per line, the total row with the sum of the prices;
-// credit notes subtracting, annulled documents and delivery notes left out unless the type is
-// chosen, the value filter, and the window.
+// credit notes subtracting, annulled documents listed at 0, delivery notes left out unless the
+// type is chosen, a Null attribute's group without lines, the value filter, and the window.
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
@@ -72,14 +72,18 @@ private slots:
         QCOMPARE(h.texto(3, 9), QStringLiteral("X2 2"));
         QCOMPARE(h.texto(4, 9), QStringLiteral("-1,00"));
         QCOMPARE(h.texto(6, 9), QStringLiteral("-10,00"));
-        QCOMPARE(h.texto(3, 10), QStringLiteral("TOTAL:"));
+        // the annulled document's line, with nothing
+        QCOMPARE(h.texto(3, 10), QStringLiteral("X1 3"));
+        QCOMPARE(h.texto(4, 10), QStringLiteral("0,00"));
+        QCOMPARE(h.texto(8, 10), QStringLiteral("0,00"));
+        QCOMPARE(h.texto(3, 11), QStringLiteral("TOTAL:"));
         // the price column adds the listed prices like every other column
         const char* total[] = {"1,00", "20,00", "10,00", "1,60", "11,60"};
-        for (int i = 0; i < 5; ++i) QCOMPARE(h.texto(4 + i, 10), QString::fromLatin1(total[i]));
-        QCOMPARE(h.texto(1, 11), QStringLiteral("Servicio"));
+        for (int i = 0; i < 5; ++i) QCOMPARE(h.texto(4 + i, 11), QString::fromLatin1(total[i]));
+        QCOMPARE(h.texto(1, 12), QStringLiteral("Servicio"));
         QCOMPARE(h.texto(8, 14), QStringLiteral("5,00"));
-        QCOMPARE(h.filas(), 14);
-        QCOMPARE(t.lineas, 3);
+        QCOMPARE(h.filas(), 15);
+        QCOMPARE(t.lineas, 4);
         // a company that works with three decimals sees them
         const QString mascara = empresa().formato_numero;
         empresa().formato_numero = QStringLiteral("###,###.000");
@@ -95,7 +99,8 @@ private slots:
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QStringList>("titulos");
         QTest::addColumn<double>("total");
-        QTest::newRow("presentacion") << 1 << QString() << QString() << QStringList{"No Definido", "Caja"} << 16.6;
+        // the flete has no presentation: its group lists no line
+        QTest::newRow("presentacion") << 1 << QString() << QString() << QStringList{"No Definido", "Caja", "Bulto"} << 11.6;
         QTest::newRow("grupo") << 2 << QString() << QString() << QStringList{"Granos"} << 16.6;
         QTest::newRow("unidad") << 3 << QString() << QString() << QStringList{"KG", "UND"} << 16.6;
         QTest::newRow("un valor") << 0 << QStringLiteral("Servicio") << QString() << QStringList{"Servicio"} << 5.0;
