@@ -5,6 +5,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "reports/ventas/articulos_agrupados.h"
 #include "reports/ventas/frm_art_x_gru.h"
 #include "reports/registro_reportes.h"
@@ -74,8 +75,8 @@ private slots:
         QCOMPARE(h.texto(6, 9), QStringLiteral("-10,00"));
         // the annulled document's line, with nothing
         QCOMPARE(h.texto(3, 10), QStringLiteral("X1 3"));
-        QCOMPARE(h.texto(4, 10), QStringLiteral("0,00"));
-        QCOMPARE(h.texto(8, 10), QStringLiteral("0,00"));
+        QCOMPARE(h.texto(4, 10), formatear_numero(0, empresa().formato_numero));
+        QCOMPARE(h.texto(8, 10), formatear_numero(0, empresa().formato_numero));
         QCOMPARE(h.texto(3, 11), QStringLiteral("TOTAL:"));
         // the price column adds the listed prices like every other column
         const char* total[] = {"1,00", "20,00", "10,00", "1,60", "11,60"};
@@ -149,7 +150,7 @@ private slots:
         sql(QStringLiteral("DELETE FROM encventa WHERE numero = 5"));
         sql(QStringLiteral("DELETE FROM articulos WHERE codigo = 'A4'"));
         QCOMPARE_MONTO(totales[0].total, 16.6 + 7);
-        QCOMPARE(totales[2].lineas, 3);  // A1 twice and A4
+        QCOMPARE(totales[2].lineas, 4);  // A1 twice, the annulled A3 and A4
     }
 
     void serie_elegida_sola() {
