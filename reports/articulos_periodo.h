@@ -47,7 +47,8 @@ struct FiltrosArticulosPeriodo {
     bool por_descripcion = false;      // articles ordered by description, else by code
     bool precio_sumado = false;        // article rows: the sum of the unit prices, else their average
     bool detalle_por_renglon = false;  // detail: one row per line, else per document and IVA rate
-    bool articulo_de_grupo = false;    // grouped: the article chooses its group, whose lines all count
+    bool articulo_de_grupo = false;    // grouped: the article chooses its group, whose lines all count (none
+                                       // when the article itself has no line in the selection)
     bool columnas_cliente = false;     // grouped detail: the client's code and name
     bool nombre_cliente = false;       // sales: the client shown by its `nombre`, else by its `razonsocial`
     bool solo_tipo_elegido = false;    // a type chosen takes its own documents alone, "NE" too
@@ -80,7 +81,9 @@ struct LineaArticulo {
     QVariant grupo;  // the article attribute of the grouping
     bool nota_credito = false;
     bool cuenta = true;  // false: annulled or left out by the fiscal rule (groups list only)
-    bool con_cliente = true;  // false: its client (supplier) has no row (read only with filas_solo_con_cliente)
+    bool anulado = false;     // the document is annulled
+    bool fuera_de_tipo = false;  // left out by the fiscal rule
+    bool con_cliente = true;  // false: the document's client (a purchase's supplier) has no row (read only with filas_solo_con_cliente)
     double cantidad = 0;      // signed stored quantity
     double cantidad_inv = 0;  // sales: weighted by |td_inventario|; purchases: as cantidad
     double cantidad_documento = 0;  // the stored quantity, signed, whatever the quantity option
