@@ -22,7 +22,7 @@ VarianteReporte variante_artx_com() {
     VarianteReporte v = variante_reporte_articulos(QStringLiteral("FrmArtxCom"), QStringLiteral("Artículos en un período"));
     v.filas_iniciales = 0;
     v.columnas_iniciales = 15;
-    v.auditoria_reporte = [](const MarcoReporte& m) { return QStringLiteral("Seleccionó ") + m.variante().titulo; };
+    v.auditoria_reporte = [](const MarcoReporte& m) { return QStringLiteral("Seleccionó ") + m.windowTitle(); };
     v.auditoria_al_empezar = true;  // before the first query: a build that fails leaves it too
     return v;
 }

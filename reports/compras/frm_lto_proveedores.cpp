@@ -22,7 +22,7 @@ VarianteReporte variante_proveedores() {
     v.margenes = MargenesImpresion{};
     v.auditoria_entrada = true;
     v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") +
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") +
                ahora().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     };
     // The title keeps the day the window was opened.
