@@ -437,6 +437,7 @@ void MarcoReporte::buscar_codigo(QLineEdit* c, bool enter) {
     }
     if (!elegido) mostrar_formulario_modal(formulario(QStringLiteral("FrmBusAsi")));
     if (c == txtcodart && variante_.articulo_sin_eleccion_conserva && t.busqueda_codigo.isEmpty()) return;
+    if (c == txtCodigo && !enter && variante_.f4_sin_eleccion_conserva && t.busqueda_codigo.isEmpty()) return;
     if (por_codigo) {
         // Enter keeps the typed text when nothing was chosen and, with a client, moves on to the
         // cut-off date; F4 leaves the box as the dialog answered. The type and the name follow
