@@ -165,6 +165,7 @@ private slots:
         QCOMPARE(h.texto(10, 6), QStringLiteral("Comentarios"));
         QCOMPARE(h.texto(9, 8), QStringLiteral("Art A1, Art A1, Art ZZ"));
         QCOMPARE(h.texto(10, 8), QStringLiteral("Nota de F-1"));
+        QCOMPARE(h.alto_fila(8), h.alto_necesario_fila(8) + 2);  // the comments' row: the height they need and 2
         f.productos = false;
         llenar_compras_documento(conexion(), h, f);
         QCOMPARE(h.texto(9, 6), QStringLiteral("Comentarios"));
