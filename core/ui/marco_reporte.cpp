@@ -540,8 +540,8 @@ void MarcoReporte::terminar_carga() {
         if (!variante_.auditoria_entrada) return;
         try {
             registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
+        } catch (const ErrorBD&) {
+            // an audit row that cannot be written is left out, and nothing is shown
         }
     };
     if (variante_.auditoria_antes_del_estilo) entrada();
@@ -711,8 +711,8 @@ ResultadoReporte MarcoReporte::construir() {
             // an empty text: this report writes no audit row
             const QString accion = variante_.auditoria_reporte(*this);
             if (!accion.isEmpty()) registrar_auditoria(accion, this);
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
+        } catch (const ErrorBD&) {
+            // (as at the entry: no row, no box)
         }
     };
     if (variante_.auditoria_al_empezar && variante_.auditoria_reporte) auditar();
@@ -759,7 +759,7 @@ ResultadoReporte MarcoReporte::construir() {
 
 void MarcoReporte::VerReporte() {
     if (construyendo_) return;  // one build at a time
-    if (fpReporte->isVisible()) fpReporte->setFocus();
+    if (variante_.foco_en_hoja && fpReporte->isVisible()) fpReporte->setFocus();
     construir();
 }
 

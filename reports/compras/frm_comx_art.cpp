@@ -41,6 +41,7 @@ GrupoArticulos modo(int indice) {
 
 VarianteReporte variante_comx_art() {
     VarianteReporte v = variante_resumen_articulos(QStringLiteral("FrmComxArt"), QStringLiteral("Compras por Artículos"));
+    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.columnas_direccion = 7;
     v.bloquear = false;  // the per-article report and the listing lock their sheets; the grouped one stays open
     v.auditoria_reporte = [](const MarcoReporte& m) {

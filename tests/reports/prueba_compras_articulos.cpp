@@ -313,6 +313,11 @@ private slots:
             QCOMPARE(f->focusWidget(), c.al_documento ? static_cast<QWidget*>(f->chkDoc) : static_cast<QWidget*>(f->txtCodigo));
         }
         QCOMPARE(f->lblNombre->text(), QStringLiteral("Proveedor Uno"));
+        // F5 rebuilds the report and leaves the focus where it was
+        f->chkDetalle->setFocus();
+        QTest::keyRelease(f->chkDetalle, Qt::Key_F5);
+        QCOMPARE(f->totales().grupos, 2);
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->chkDetalle));
         delete w;
         // with a branch, the audit rows name the caption the house style gave the window
         const QString sede = sesion().usuario_sede_nombre;
