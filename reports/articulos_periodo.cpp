@@ -215,6 +215,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         texto_si(k, f.nombre_cliente ? "c.nombre" : "c.razonsocial", "razonsocial");
         texto_si(id, "c.tipo", "ctipo");
         texto_si(id, "c.codigo", "ccod");
+        if (f.filas_solo_con_cliente) leida("CASE WHEN c.codigo IS NULL THEN 0 ELSE 1 END", "con_cli");
         texto_si(l, "a.cc_venta", "cc");
         texto_si(l, "p.descripcion", "cc_des");
         texto_si(l, "e.vendedor", "vendedor");
@@ -240,7 +241,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         texto_si(l, "a.cc_compra", "cc");
         texto_si(l, "p.descripcion", "cc_des");
         if (f.compras_como_filas) {
-            leida("CASE WHEN v.codprov IS NULL THEN 1 ELSE 0 END", "sin_prov");
+            leida("CASE WHEN v.codprov IS NULL THEN 0 ELSE 1 END", "con_cli");
             leida("(CASE WHEN r.precio IS NULL OR r.cantidad IS NULL THEN 1 ELSE 0 END) + (CASE WHEN r.porc_iva IS NULL THEN 2 ELSE 0 END)",
                   "nulas");
         }
@@ -292,11 +293,11 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     // the position of each column, looked up once instead of by name on every row
     enum Col { Codart, Descripcion, DescArt, TipoDoc, Numero, Visible, Fecha, Status, Precio, Cantidad, PorcIva, DolarRef, Factor,
                TdInventario, TdNc, TdNe, TdFiscal, Razonsocial, Cc, CcDes, Vendedor, Wnom, Wape, EstDes, Direccion, Ta, Ctipo, Ccod,
-               Alm, Acod, SinProv, Nulas, NumCols };
+               Alm, Acod, ConCli, Nulas, NumCols };
     static const char* const nombres[NumCols] = {"codart", "descripcion", "desc_art", "tipo_doc", "numero", "visible", "fecha_emision",
                                                  "status", "precio", "cantidad", "porc_iva", "dolar_ref", "factor", "td_inventario",
                                                  "td_nc", "td_ne", "td_fiscal", "razonsocial", "cc", "cc_des", "vendedor", "wnom",
-                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm", "acod", "sin_prov",
+                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm", "acod", "con_cli",
                                                  "nulas"};
     // -1: a column the query leaves out (an empty text, or 0; a purchase's factor is 1 on a sale);
     // from `columnas_leidas` on, a text of "cifras"; from kTextos on, one of "textos"
@@ -442,12 +443,13 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         articulo->ultima = anterior = &l;
         l.almacen = entero(Alm);
         l.nota_credito = entero(TdNc) != 0;
-        l.con_proveedor = entero(SinProv) == 0;
+        l.con_cliente = col[ConCli] < 0 || entero(ConCli) != 0;
         const int nulas = entero(Nulas);
         l.sin_cantidad_o_precio = (nulas & 1) != 0;
         l.sin_porc_iva = (nulas & 2) != 0;
-        l.cuenta = !anulado() &&
-                   (f.todos || ((f.fiscal_con_entregas || entero(TdNe) == 0) && entero(TdFiscal) != 0));
+        l.anulado = anulado();
+        l.fuera_de_tipo = !f.todos && !((f.fiscal_con_entregas || entero(TdNe) == 0) && entero(TdFiscal) != 0);
+        l.cuenta = !l.anulado && !l.fuera_de_tipo;
         // a credit note's line counts by its size against the sums, any other line as stored
         const double cant = doble(Cantidad);
         const double contada = cifra_con_signo(cant, l.nota_credito);
@@ -676,7 +678,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
                         doc.iva = doc.subtotal * p->porc_iva / 100.0;
                         doc.total = doc.subtotal + doc.iva;
                     }
-                    if (p->cuenta && p->con_proveedor) {
+                    if (p->cuenta && p->con_cliente) {
                         if (f.compras_como_filas) exigir_cifras(*p, true);
                         ++listadas;
                         fila(h, r, p->tipo_doc + QLatin1Char(' ') + p->numero_visible,
@@ -747,10 +749,14 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             valores.try_emplace(clave, l.grupo);
             anterior = &l.grupo;
         }
-        if (!l.cuenta) continue;
+        if (!l.cuenta || (detalle && !l.con_cliente)) continue;
         if (f.compras_como_filas) exigir_cifras(l, true);
         g->push_back(&l);
     }
+    // the article typed chooses its group only when it has lines of its own there
+    if (f.articulo_de_grupo && !f.codart.isEmpty() &&
+        std::none_of(ls.begin(), ls.end(), [&](const LineaArticulo& l) { return l.codart.compare(f.codart, Qt::CaseInsensitive) == 0; }))
+        grupos.clear();
     TotalesArticulos general;
     std::vector<double> precios_grupos;  // the price of each group's summary row
     // the detail rows are alike but for their texts and figures: the height each article text
@@ -935,25 +941,18 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     TotalesArticulos t;
     int r = 7;
     int listadas = 0;
-    TotalesArticulos sin_fila;  // the lines without a supplier's record: in the sums, not listed
     for (const LineaArticulo& l : ls) {
-        if (!l.con_proveedor) {
-            TotalesArticulos m;
-            m.cantidad = l.cantidad_inv;
-            m.precio = signo_documento(l.nota_credito) * l.precio;
-            m.subtotal = l.subtotal;
-            m.iva = l.iva;
-            m.total = l.total;
-            sumar(sin_fila, m);
-            continue;
+        const bool escrita = l.con_cliente;
+        if (escrita) {
+            if (f.compras_como_filas) exigir_cifras(l, !corto);
+            ++listadas;
+            dimensionar_hoja_reporte(h, r, cols);
+            reservar_fila(h, r, cols);
         }
-        if (f.compras_como_filas) exigir_cifras(l, !corto);
-        ++listadas;
-        dimensionar_hoja_reporte(h, r, cols);
-        reservar_fila(h, r, cols);
         const QString textos[8] = {l.tipo_doc + QLatin1Char(' ') + l.numero_visible, fecha_hoja(l.fecha), l.razonsocial, l.codart,
                                    l.descripcion, l.desc_art, l.cc, l.cc_descripcion};
-        for (int i = 0; i < 8; ++i) h.escribir_texto(i + 1, r, textos[i]);
+        if (escrita)
+            for (int i = 0; i < 8; ++i) h.escribir_texto(i + 1, r, textos[i]);
         TotalesArticulos m;
         m.cantidad = l.cantidad_inv;
         m.precio = signo_documento(l.nota_credito) * l.precio;
@@ -969,6 +968,8 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
         }
         m.dolar = l.dolar_ref;
         m.total_ref = l.cantidad * l.dolar_ref;
+        sumar(t, m);
+        if (!escrita) continue;
         cifras_fila(r, m, false);
         if (ref) {
             escribir_monto(h, 14, r, m.dolar);
@@ -978,11 +979,9 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
             h.escribir_texto(18, r, l.zona);
             h.escribir_texto(19, r, l.direccion);
         }
-        sumar(t, m);
         ++r;
         if (!seguir(avanzar)) return t;
     }
-    sumar(t, sin_fila);
     dimensionar_hoja_reporte(h, r, cols);
     escribir_etiqueta(h, 8, r, QStringLiteral("Total General:"));
     if (corto && !ls.empty()) {
