@@ -240,7 +240,10 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         texto_si(id, "v.codigo", "ccod");
         texto_si(l, "a.cc_compra", "cc");
         texto_si(l, "p.descripcion", "cc_des");
-        if (f.filas_solo_con_cliente) leida("CASE WHEN v.codprov IS NULL THEN 0 ELSE 1 END", "con_cli");
+        if (f.compras_como_filas || f.filas_solo_con_cliente) leida("CASE WHEN v.codprov IS NULL THEN 0 ELSE 1 END", "con_cli");
+        if (f.compras_como_filas)
+            leida("(CASE WHEN r.precio IS NULL OR r.cantidad IS NULL THEN 1 ELSE 0 END) + (CASE WHEN r.porc_iva IS NULL THEN 2 ELSE 0 END)",
+                  "nulas");
         q.y(seleccion() +
             QStringLiteral(
             " FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
@@ -289,11 +292,12 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     // the position of each column, looked up once instead of by name on every row
     enum Col { Codart, Descripcion, DescArt, TipoDoc, Numero, Visible, Fecha, Status, Precio, Cantidad, PorcIva, DolarRef, Factor,
                TdInventario, TdNc, TdNe, TdFiscal, Razonsocial, Cc, CcDes, Vendedor, Wnom, Wape, EstDes, Direccion, Ta, Ctipo, Ccod,
-               Alm, Acod, ConCli, NumCols };
+               Alm, Acod, ConCli, Nulas, NumCols };
     static const char* const nombres[NumCols] = {"codart", "descripcion", "desc_art", "tipo_doc", "numero", "visible", "fecha_emision",
                                                  "status", "precio", "cantidad", "porc_iva", "dolar_ref", "factor", "td_inventario",
                                                  "td_nc", "td_ne", "td_fiscal", "razonsocial", "cc", "cc_des", "vendedor", "wnom",
-                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm", "acod", "con_cli"};
+                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm", "acod", "con_cli",
+                                                 "nulas"};
     // -1: a column the query leaves out (an empty text, or 0; a purchase's factor is 1 on a sale);
     // from `columnas_leidas` on, a text of "cifras"; from kTextos on, one of "textos"
     FilaCifras fila(rs, nombres_cifras);
@@ -440,6 +444,9 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         l.almacen = entero(Alm);
         l.nota_credito = entero(TdNc) != 0;
         l.con_cliente = col[ConCli] < 0 || entero(ConCli) != 0;
+        const int nulas = entero(Nulas);
+        l.sin_cantidad_o_precio = (nulas & 1) != 0;
+        l.sin_porc_iva = (nulas & 2) != 0;
         l.anulado = anulado();
         l.fuera_de_tipo = !f.todos && !((f.fiscal_con_entregas || entero(TdNe) == 0) && entero(TdFiscal) != 0);
         l.cuenta = !l.anulado && !l.fuera_de_tipo;
@@ -493,13 +500,17 @@ QString titulo_reporte(const FiltrosArticulosPeriodo& f) {
     return t;
 }
 
-void cabecera(Hoja& h, const QString& titulo, int columnas, bool conservar_anchos) {
-    // (the widest presentation has 19 columns)
-    std::vector<double> anchos;
-    if (conservar_anchos)
-        for (int c = 1; c <= std::max(19, h.columnas()); ++c) anchos.push_back(h.ancho_columna(c));
-    dimensionar_hoja_reporte(h, 0, 0);
-    for (size_t c = 0; c < anchos.size(); ++c) h.set_ancho_columna(int(c) + 1, anchos[c]);
+// The heading and the sheet sized to its first rows; `vaciar`: emptied first (no width, span or
+// height of an earlier run left, but with `conservar_anchos` the column widths).
+void cabecera(Hoja& h, const QString& titulo, int columnas, bool vaciar = true, bool conservar_anchos = false) {
+    if (vaciar) {
+        // (the widest presentation has 19 columns)
+        std::vector<double> anchos;
+        if (conservar_anchos)
+            for (int c = 1; c <= std::max(19, h.columnas()); ++c) anchos.push_back(h.ancho_columna(c));
+        dimensionar_hoja_reporte(h, 0, 0);
+        for (size_t c = 0; c < anchos.size(); ++c) h.set_ancho_columna(int(c) + 1, anchos[c]);
+    }
     preparar_encabezado_reporte(h, titulo, 1, false, 0, 0, 0, 0, false, 2);
     dimensionar_hoja_reporte(h, 5, columnas);
     h.set_filas_fijas(5);
@@ -611,9 +622,14 @@ void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const Totales
     montos(h, 3, fila, m, total, decimales);
 }
 
+// A listed line without one of the figures its row shows ends the build.
+void exigir_cifras(const LineaArticulo& l, bool porc_iva) {
+    if (l.sin_cantidad_o_precio || (porc_iva && l.sin_porc_iva)) throw ErrorBD(QStringLiteral("Uso no válido de Null"));
+}
+
 TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
                            const std::function<bool()>& avanzar) {
-    cabecera(h, titulo_reporte(f), 7, f.conservar_anchos);
+    cabecera(h, titulo_reporte(f), 7, !f.compras_como_filas, f.conservar_anchos);
     // the quantity and price columns take the width the total column has; the amount columns
     // keep theirs
     auto titulos = [&](int en, const char* a, double ancho_a, const char* b, double ancho_b) {
@@ -649,6 +665,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
             // the average price of its lines times their quantity; purchases (and the per-line
             // detail): one row per line with its own amounts
             const bool junta = f.ventas && !f.detalle_por_renglon;
+            int listadas = 0;
             std::vector<std::vector<const LineaArticulo*>> filas_detalle;
             QHash<QString, size_t> de_clave;
             const QChar sep(0x1f);
@@ -670,6 +687,8 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
             }
             for (const std::vector<const LineaArticulo*>& grupo : filas_detalle) {
                 const LineaArticulo* p = grupo.front();
+                if (f.compras_como_filas) exigir_cifras(*p, true);
+                ++listadas;
                 TotalesArticulos doc = cifras(grupo.begin(), grupo.end(), false);
                 if (junta) {
                     doc.subtotal = doc.precio * doc.cantidad;
@@ -681,7 +700,9 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
                 ++r;
             }
             TotalesArticulos total = art;
-            if (f.promedio_en_totales) total.precio = cifras(i, fin, true).precio;  // the mean of its lines' prices
+            // the mean of its lines' prices (purchases: their sum over the lines listed)
+            if (f.promedio_en_totales)
+                total.precio = f.compras_como_filas ? art.precio / std::max(1, listadas) : cifras(i, fin, true).precio;
             fila(h, r, QString(), i->descripcion, total, true, f.decimales_precio);
             precios.push_back(total.precio);
             ++r;
@@ -727,7 +748,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
     const int cols = detalle ? (clientes ? 10 : 8) : 5;
     const int col_montos = clientes ? 6 : 4;
     const double comun = ancho_comun(f);
-    cabecera(h, titulo_reporte(f), cols, f.conservar_anchos);
+    cabecera(h, titulo_reporte(f), cols, true, f.conservar_anchos);
     // the groups, in the order of their values, with the lines that count in each
     std::map<QString, std::vector<const LineaArticulo*>> grupos;
     std::map<QString, QVariant> valores;
@@ -740,7 +761,9 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             valores.try_emplace(clave, l.grupo);
             anterior = &l.grupo;
         }
-        if (l.cuenta && (!detalle || l.con_cliente)) g->push_back(&l);
+        if (!l.cuenta || (detalle && !l.con_cliente)) continue;
+        if (f.compras_como_filas) exigir_cifras(l, true);
+        g->push_back(&l);
     }
     // the article typed chooses its group only when it has lines of its own there
     if (f.articulo_de_grupo && !f.codart.isEmpty() &&
@@ -914,12 +937,16 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     QString titulo = titulo_reporte(f);
     if (f.ventas && f.almacen > 0) titulo += QStringLiteral(" / ") + f.almacen_texto;
     if (f.ventas && !f.vendedor.isEmpty()) titulo += QStringLiteral(" / ") + f.vendedor_texto;
-    cabecera(h, titulo, cols, f.conservar_anchos);
+    cabecera(h, titulo, cols, !f.compras_como_filas, f.conservar_anchos);
     dimensionar_hoja_reporte(h, 6, cols);
+    // the purchases' amount columns keep the width the sheet has for them
+    const bool propios = f.compras_como_filas;
     if (corto)
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
-                                      {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16}, {"Cantidad", comun},
-                                      {"Precio", comun}, {"Subtotal", comun}}, true);
+                                      {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16},
+                                      {"Cantidad", propios ? h.ancho_columna(9) : comun},
+                                      {"Precio", propios ? h.ancho_columna(10) : comun},
+                                      {"Subtotal", propios ? h.ancho_columna(11) : comun}}, true);
     else
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
                                       {"Descripcion Documento", 30}, {"Cta Contable", ref ? 16.0 : 12.0}, {"Descripcion", 16},
@@ -939,9 +966,12 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     }
     TotalesArticulos t;
     int r = 7;
+    int listadas = 0;
     for (const LineaArticulo& l : ls) {
         const bool escrita = l.con_cliente;
         if (escrita) {
+            if (f.compras_como_filas) exigir_cifras(l, !corto);
+            ++listadas;
             dimensionar_hoja_reporte(h, r, cols);
             reservar_fila(h, r, cols);
         }
@@ -981,10 +1011,10 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     dimensionar_hoja_reporte(h, r, cols);
     escribir_etiqueta(h, 8, r, QStringLiteral("Total General:"));
     if (corto && !ls.empty()) {
-        // the plain mean of the lines' unit prices
+        // the plain mean of the lines' unit prices: every line's price over the lines listed
         t.precio = 0;
         for (const LineaArticulo& l : ls) t.precio += l.precio;
-        t.precio /= double(ls.size());
+        t.precio /= double(std::max(1, listadas));
     }
     cifras_fila(r, t, true);
     if (ref) {
