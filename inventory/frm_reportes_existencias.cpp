@@ -150,6 +150,7 @@ VarianteReporte variante_inv_alm() {
     v.botones_mes = true;
     v.grupos_articulo = true;
     v.moneda = true;
+    v.tasa_al_construir = true;
     v.margenes = MargenesImpresion{1000, 100, MargenesImpresion::sin_cambio, 1000};
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;

@@ -4,6 +4,8 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "core/ui/marco_reporte.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -846,6 +848,51 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
                         {QStringLiteral("Seleccionó Reporte de Artículos Período%")}),
                  1);
+    }
+
+    // The general inventory's rate box shows the shared report rate as a build starts: not as
+    // the currency list changes, and with no currency chosen the rate the last form left.
+    void inventario_general_tasa_al_construir() {
+        EmpresaPrueba emp(Esquema::Completa);
+        ServiciosMarcoReporte& s = servicios_marco_reporte();
+        const ServiciosMarcoReporte antes = s;
+        MonedaReporte compartida;
+        double tasa_compartida = 40;
+        s.moneda = [](int) {
+            MonedaReporte m;
+            m.id = 3;
+            m.simbolo = QStringLiteral("$");
+            m.tasa = 2;
+            m.operacion = QStringLiteral("Divide");
+            return m;
+        };
+        s.moneda_compartida = [&](const MonedaReporte& m) {
+            compartida = m;
+            if (m.id > 0) tasa_compartida = m.tasa;
+            return tasa_compartida;
+        };
+        {
+            FrmInvAlm f;
+            f.cmbMoneda->clear();
+            f.cmbMoneda->addItems({QStringLiteral("(Selecccione Moneda)"), QStringLiteral("Dólar($)")});
+            QCOMPARE(f.txtValor->text(), QStringLiteral("0"));
+            f.DTPHasta->setDate(QDate(2025, 2, 28));
+            const QString& mascara = empresa().formato_numero;
+            struct Caso {
+                int indice;
+                double tasa;
+                int id;
+            };
+            for (const Caso& c : {Caso{0, 40, 0}, Caso{1, 2, 3}, Caso{0, 2, 0}}) {
+                f.cmbMoneda->setCurrentIndex(c.indice);
+                const QString mostrada = f.txtValor->text();
+                QCOMPARE(f.construir(), ResultadoReporte::Hecho);
+                QVERIFY(c.indice == 0 || mostrada != formatear_numero(c.tasa, mascara));  // the change alone shows nothing new
+                QCOMPARE(f.txtValor->text(), formatear_numero(c.tasa, mascara));
+                QCOMPARE(compartida.id, c.id);
+            }
+        }
+        s = antes;
     }
 
     // The period reports and the reports at one date open their own filters: the caption, one
