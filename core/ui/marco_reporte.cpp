@@ -623,7 +623,8 @@ bool MarcoReporte::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     } else if (e->type() == QEvent::FocusOut) {
-        if (c != txtcodart || variante_.articulo_al_salir) describir_codigo(c);
+        if (c == txtCodigo && txtTipo && variante_.tipo_vacio_al_salir && c->text().isEmpty()) txtTipo->clear();
+        else if (c != txtcodart || variante_.articulo_al_salir) describir_codigo(c);
     }
     return false;
 }

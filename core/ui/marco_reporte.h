@@ -93,6 +93,8 @@ struct VarianteReporte {
     // (`clientes.codigo`), filling txtTipo and lblNombre when found and leaving both as they were
     // when not.
     bool cliente_por_codigo = false;
+    // With caja_cliente: leaving the code box empty empties txtTipo too (the name stays).
+    bool tipo_vacio_al_salir = false;
     bool grupos_articulo = false;  // cmbTipoArt ("Grupo:") and the hidden codes cmbTipoArtID
     QString orden_grupos = QStringLiteral("descripcion");  // column of tipoart the groups are listed by
     bool moneda = false;           // cmbMoneda ("Moneda:") and the rate it shows, txtValor ("Valor")

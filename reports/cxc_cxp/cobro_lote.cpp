@@ -58,8 +58,11 @@ std::vector<DocumentoCobroLote> documentos_cobro_lote(Conexion& c, const Filtros
         const double cobrado = cifras.cobrado(d.tipo_doc, d.numero);
         const double credito = cifras.notas_credito(d.tipo_doc, d.numero);
         const double debito = cifras.notas_debito(d.tipo_doc, d.numero);
-        d.saldo = (netos[i] + debito) - (cobrado - credito);
-        if (std::nearbyint(d.saldo * 100) / 100 > 0) abiertos.push_back(d);
+        const double debe = netos[i] + debito;
+        const double pagado = cobrado - credito;
+        d.saldo = debe - pagado;
+        // owed and settled each rounded to cents (halves to even) before they are compared
+        if (redondear(debe, 2) > redondear(pagado, 2)) abiertos.push_back(d);
     }
     return abiertos;
 }

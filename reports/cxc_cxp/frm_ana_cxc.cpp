@@ -48,6 +48,7 @@ VarianteReporte variante_detalle() {
     v.bloquear = false;
     v.construir_al_cargar = true;
     v.etiqueta_empresa = false;
+    v.teclas = false;  // only its two buttons act
     return v;
 }
 

@@ -170,8 +170,9 @@ void FrmCobLot::cargar_documentos_cobro() {
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
     }
     const QDate dia = hoy();
-    // every row carries the document's small icon
-    const QIcon icono = ListDoc->style()->standardIcon(QStyle::SP_FileIcon);
+    // every row carries the first of the shared pictures as its small icon
+    const QIcon icono = imagen_cv(1);
+    const QString mascara = empresa().formato_numero;
     for (const DocumentoCobroLote& d : documentos_) {
         auto* item = new QTreeWidgetItem(ListDoc);
         item->setIcon(0, icono);
@@ -181,7 +182,7 @@ void FrmCobLot::cargar_documentos_cobro() {
         item->setText(3, fecha_hoja(d.fecha_vence));
         item->setText(4, QString::number(d.fecha_vence.isValid() ? d.fecha_vence.daysTo(dia) : 0));
         item->setText(5, d.cliente);
-        item->setText(6, formatear_decimales(d.saldo));
+        item->setText(6, formatear_numero(d.saldo, mascara));
         item->setTextAlignment(2, Qt::AlignHCenter | Qt::AlignVCenter);
         item->setTextAlignment(3, Qt::AlignHCenter | Qt::AlignVCenter);
         item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
@@ -202,14 +203,17 @@ void FrmCobLot::totalizar_seleccion() {
     double total = 0;
     std::vector<CobroLote>& lote = cobros_lote_seleccionados();
     lote.clear();
-    // the balances as the list shows them (two decimals), as numbers
-    for (const DocumentoCobroLote& d : seleccionados()) {
-        const double saldo = redondear(d.saldo, 2);
+    // each ticked balance is the number its text in the list reads as
+    for (int i = 0; i < ListDoc->topLevelItemCount() && i < int(documentos_.size()); ++i) {
+        const QTreeWidgetItem* item = ListDoc->topLevelItem(i);
+        if (item->checkState(0) != Qt::Checked) continue;
+        const DocumentoCobroLote& d = documentos_[size_t(i)];
+        const double saldo = a_numero(item->text(6));
         total += saldo;
         lote.push_back({d.tipo_doc, QString::number(d.numero), saldo});
     }
     for (QPushButton* b : {cmdEF, CmdDP, cmdOt}) b->setEnabled(total > 0);
-    txtTotal->setText(formatear_decimales(total));
+    txtTotal->setText(formatear_numero(total, empresa().formato_numero));
 }
 
 void FrmCobLot::cobrar(int forma) {

@@ -1,6 +1,7 @@
 #include "reports/cxc_cxp/frm_rep_cxc.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -36,6 +37,7 @@ VarianteReporte variante_cxc() {
     v.desde_inicial = FechaInicial::Vacia;
     v.caja_cliente = true;
     v.cliente_por_codigo = true;
+    v.tipo_vacio_al_salir = true;
     v.moneda = true;
     v.etiqueta_moneda.clear();
     v.moneda_tasa = false;
@@ -162,15 +164,32 @@ void FrmRepCxc::llenar(Hoja& h) {
         case ModoResumenCxc::Proyeccion:
             totales_ = proyeccion_cxc(conexion(), h, f, [this] { return avanzar(); });
             return;
-        case ModoResumenCxc::Documentos:
-            totales_ = resumen_cxc_documentos(conexion(), h, f, [this] { return avanzar(); });
+        case ModoResumenCxc::Documentos: {
+            // a failing listing says why and ends unfinished (its rows kept, the sheet open, no
+            // audit row, the totals of the last finished run); the general summary still follows
+            bool fallo = false;
+            try {
+                totales_ = resumen_cxc_documentos(conexion(), h, f, [this] { return avanzar(); });
+            } catch (const ErrorSinCorte&) {
+                throw;
+            } catch (const ErrorBD& e) {
+                fallo = true;
+                mostrar_advertencia(QString(), e.mensaje());
+            } catch (const std::exception& e) {
+                fallo = true;
+                mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+            }
+            if (fallo) rechazar();
             // the general summary of the period follows with both dates and the notes section
             if (f.excluir_retenciones && !f.incluir_pagos && f.desde && f.hasta) {
                 general_ = resumen_general_cxc(conexion(), h, f, totales_);
             }
             return;
         }
+        }
     } catch (const ErrorSinCorte& e) {
+        // refused: nothing built, so the sheet stays open and no audit row is written
+        rechazar();
         mostrar_advertencia(QString::fromUtf8(e.what()));
     }
 }

@@ -332,11 +332,17 @@ std::vector<DocumentoCxc> leer_documentos(Conexion& c, const QString& sql, const
     return docs;
 }
 
+// The day after the cut-off date; without one (only the grouped layout runs so), the day after
+// the date its title shows, today.
+QDate dia_tras_corte(const FiltrosCxc& f) {
+    return (f.hasta ? *f.hasta : (f.hoy.isValid() ? f.hoy : QDate::currentDate())).addDays(1);
+}
+
 // Of a document of the period (on the chosen date column): open at the cut-off date, that is
 // pending, or cancelled and settled after the cut-off by a collection, a withholding or municipal
 // tax (with `agrupado` and a start date: every cancelled document of the period).
 Condicion abierto_en_periodo(const FiltrosCxc& f, bool agrupado) {
-    const QDate despues = f.hasta->addDays(1);
+    const QDate despues = dia_tras_corte(f);
     Condicion q;
     q.y(QStringLiteral("((a.status = 'PENDIENTE' OR (a.status = 'CANCELADO'"));
     if (!agrupado || !f.desde) {
@@ -356,7 +362,7 @@ Condicion abierto_en_periodo(const FiltrosCxc& f, bool agrupado) {
 // Of a cancelled document issued by the cut-off date: a credit note issued after it falls on it
 // (`del_cliente` without a chosen client: a note of the document's own client).
 Condicion nota_posterior(const FiltrosCxc& f, bool del_cliente) {
-    const QDate despues = f.hasta->addDays(1);
+    const QDate despues = dia_tras_corte(f);
     Condicion q;
     q.y(QStringLiteral("(a.status = 'CANCELADO' AND a.fecha_emision < ? AND EXISTS (SELECT 1 FROM encventa n INNER JOIN tipo_doc nt "
                        "ON n.tipo_doc = nt.td_tipo WHERE nt.td_nc <> 0 AND (n.status IS NULL OR n.status <> 'ANULADO') AND n.fecha_emision >= ? "
@@ -525,7 +531,7 @@ ResumenGeneralCxc resumen_general_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f,
         Condicion q;
         q.y(QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, %1 AS fecha, k.razonsocial, x.ret_descripcion AS descripcion, "
                            "%2 AS monto FROM encventa a INNER JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli "
-                           "LEFT JOIN %3 x ON x.ret_id = %4 WHERE %1 >= ? AND %1 < ? AND %2 <> 0")
+                           "INNER JOIN %3 x ON x.ret_id = %4 WHERE %1 >= ? AND %1 < ? AND %2 <> 0")
                 .arg(fecha, monto, clase, columna),
             {desde, despues});
         fuera(q);
@@ -641,7 +647,8 @@ int escribir_totales_anticipos_cxc(Hoja& h, int fila, double total_documentos, d
         h.escribir_texto(10, fila, etiqueta);
         h.unir(10, fila, 2, 1);
         h.modificar_estilo(10, fila, [](EstiloCelda& e) { e.negrita = true; });
-        escribir_monto(h, 12, fila, monto, true);
+        // the amount as text in the company's number form
+        escribir_monto_texto(h, 12, fila, monto, true);
         subrayar_totales(h, fila, 12, 12);
         ++fila;
     };
@@ -655,8 +662,8 @@ int escribir_totales_anticipos_cxc(Hoja& h, int fila, double total_documentos, d
 }
 
 TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc& f, const std::function<bool()>& avanzar) {
-    if (!f.hasta) throw ErrorSinCorte();
-    const QDate corte = *f.hasta;
+    // without a cut-off date the title shows today's and no withholding is deducted
+    const QDate corte = f.hasta ? *f.hasta : (f.hoy.isValid() ? f.hoy : QDate::currentDate());
     TotalesResumenCxc t;
     h.set_filas(0);
     dimensionar_hoja_reporte(h, 5, 12);
@@ -710,7 +717,7 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
                                                  : saldo_anticipos_cliente(tipo + QLatin1Char(' ') + codigo);
         return convertir_cifra_reporte(saldo, f.moneda);
     };
-    const CifrasVentasCxc cifras(c, corte);
+    const CifrasVentasCxc cifras(c, f.hasta);
     const std::vector<DocumentoCxc> ninguno;
     QStringList listados;
     if (clientes.empty()) {
@@ -756,9 +763,9 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
         } else {
             if (anticipo > 0) anticipos -= anticipo;
             // a client owing nothing at the cut-off: its advance is listed with the clients not
-            // processed; without a start date its rows go too
+            // processed; without both dates its rows go too
             listados.removeLast();
-            if (!f.desde) h.set_filas(h.filas() - 2);
+            if (!f.desde || !f.hasta) h.set_filas(h.filas() - 2);
             fila = h.filas() + 1;
         }
     }
@@ -839,7 +846,7 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
                  QStringLiteral("SELECT a.tipo_doc, a.numero, SUM(r.cantidad * r.dolar_ref) AS dolares, MAX(a.tipo) AS tipo, "
                                 "MAX(a.codcli) AS codcli, MAX(k.razonsocial) AS razonsocial FROM encventa a INNER JOIN renventa r "
                                 "ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero INNER JOIN tipo_doc t ON a.tipo_doca = t.td_tipo "
-                                "LEFT JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli WHERE (a.status IS NULL OR a.status <> 'ANULADO') "
+                                "INNER JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli WHERE (a.status IS NULL OR a.status <> 'ANULADO') "
                                 "AND r.dolar_ref > 0 AND t.td_fiscal = 0 GROUP BY a.tipo_doc, a.numero"));
         double suma = 0;
         for (; !rs.eof(); rs.siguiente()) {

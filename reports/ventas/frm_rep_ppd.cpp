@@ -22,6 +22,7 @@ VarianteReporte variante_ppd() {
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.caja_cliente = true;
     v.cliente_por_codigo = true;
+    v.tipo_vacio_al_salir = true;
     v.caja_articulo = true;
     v.etiqueta_articulo = QStringLiteral("Artículos:");
     v.articulo_conserva = true;  // a code not on file leaves the description as it was

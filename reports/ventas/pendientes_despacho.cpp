@@ -64,7 +64,7 @@ TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosD
 
     QString sql = QStringLiteral(
         "SELECT DISTINCT a.tipo_doc, a.numero, a.fecha_emision, a.tipo, a.codcli, a.vendedor AS cod_ven, a.direccion, w.nombre, "
-        "w.apellido, k.razonsocial, r.cantidad, r.dolar_ref, r.codart, r.desc_art, COALESCE(ci.ciu_des, '') AS ciudad, b.td_nc "
+        "w.apellido, k.razonsocial, r.cantidad, r.dolar_ref, r.codart, r.desc_art, COALESCE(ci.ciu_des, '') AS ciudad, b.td_nc, a.status "
         "FROM encventa a INNER JOIN renventa r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero INNER JOIN clientes k "
         "ON a.tipo = k.tipo AND a.codcli = k.codigo INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo LEFT JOIN trabajador w "
         "ON a.vendedor = w.id_trabajador LEFT JOIN ciudad ci ON k.cod_ciu = ci.ciu_id "
@@ -72,9 +72,8 @@ TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosD
     QVariantList v{f.desde, f.hasta.addDays(1)};
     filtrar_vendedor_cliente_articulo(f, sql, v);
     if (f.tipo_doc == QLatin1String("NE")) {
-        // the returns of delivery notes come along whatever their status, an annulled one aside
-        sql += QStringLiteral(" AND ((a.tipo_doc = 'NE' AND a.status = ?) OR (b.td_nc <> 0 AND b.td_fiscal = 0 AND b.td_inventario = 0 "
-                              "AND (a.status IS NULL OR a.status <> 'ANULADO')))");
+        // the returns of delivery notes come along whatever their status
+        sql += QStringLiteral(" AND ((a.tipo_doc = 'NE' AND a.status = ?) OR (b.td_nc <> 0 AND b.td_fiscal = 0 AND b.td_inventario = 0))");
         v << f.status;
     } else {
         sql += QStringLiteral(" AND a.status = ? AND a.tipo_doc = ?");
@@ -94,10 +93,13 @@ TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosD
         const double solicitado = rs.doble(QStringLiteral("cantidad"));
         // a line of the chosen type is listed while something of it is pending
         if (tipo_doc == f.tipo_doc && !(solicitado > despachado)) continue;
-        // a credit note's figures reduce the totals, whatever the sign they were stored with
+        // a credit note's figures reduce the totals, whatever the sign they were stored with; an
+        // annulled one is listed with its figures at 0
         const bool nota = rs.entero(QStringLiteral("td_nc")) != 0;
-        const double pendiente = cifra_con_signo(solicitado - despachado, nota);
-        const double por_facturar = cifra_con_signo(pendiente * rs.doble(QStringLiteral("dolar_ref")), nota);
+        const bool anulado = rs.texto(QStringLiteral("status")) == QLatin1String("ANULADO");
+        const auto cifra = [&](double valor) { return cifra_contada(valor, anulado, nota); };
+        const double pendiente = cifra(solicitado - despachado);
+        const double por_facturar = cifra(pendiente * rs.doble(QStringLiteral("dolar_ref")));
         agregar_fila_hoja(h);
         const int r = h.filas();
         h.escribir_texto(1, r, tipo_doc);
@@ -112,12 +114,12 @@ TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosD
         h.escribir_texto(9, r, rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
         h.escribir_texto(10, r, rs.texto(QStringLiteral("ciudad")));
         h.escribir_texto(11, r, rs.texto(QStringLiteral("direccion")));
-        escribir_monto(h, 12, r, cifra_con_signo(solicitado, nota));
-        escribir_monto(h, 13, r, cifra_con_signo(despachado, nota));
+        escribir_monto(h, 12, r, cifra(solicitado));
+        escribir_monto(h, 13, r, cifra(despachado));
         escribir_monto(h, 14, r, pendiente);
         escribir_monto(h, 15, r, por_facturar);
-        t.solicitado += cifra_con_signo(solicitado, nota);
-        t.despachado += cifra_con_signo(despachado, nota);
+        t.solicitado += cifra(solicitado);
+        t.despachado += cifra(despachado);
         t.pendiente += pendiente;
         t.por_facturar += por_facturar;
         ++t.renglones;

@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -217,6 +218,14 @@ private slots:
             fijar_acciones_reporte({}, {});
             error_impresion = guion().cajas().isEmpty() ? TipoMensaje::Advertencia : guion().cajas().constLast().tipo;
             guion().verificar();
+            // F5, F6 and F7 do nothing here: only the two buttons act
+            int acciones = 0;
+            fijar_acciones_reporte([&](QWidget*) { ++acciones; }, [&](QWidget*) { ++acciones; });
+            auto* hoja = w.findChild<QWidget*>(QStringLiteral("fpReporte"));
+            for (Qt::Key k : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7}) QTest::keyClick(hoja ? hoja : &w, k);
+            fijar_acciones_reporte({}, {});
+            QCOMPARE(acciones, 0);
+            QCOMPARE(static_cast<FrmDetDeuda&>(w).hoja().texto(1, 5), primero);
         }));
         QCOMPARE(error_impresion, TipoMensaje::Sencillo);
         QCOMPARE(botones.trimmed(), QStringLiteral("cmdImprimir=Imprimir cmdExcel=Excel"));

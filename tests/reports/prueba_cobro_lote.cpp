@@ -12,6 +12,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "finance/payables/cuentas_pagar.h"
 #include "finance/payables/frm_anticipo.h"
@@ -26,6 +27,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,7 +120,7 @@ private slots:
         QVERIFY(!f->cmdEF->isEnabled());
         f->ListDoc->topLevelItem(0)->setCheckState(0, Qt::Checked);
         QVERIFY(f->cmdEF->isEnabled());
-        QCOMPARE(f->txtTotal->text(), formatear_decimales(640));
+        QCOMPARE(f->txtTotal->text(), QStringLiteral("640,00"));
         // handed over as numbers
         QCOMPARE(int(cobros_lote_seleccionados().size()), 1);
         QCOMPARE(cobros_lote_seleccionados().front().monto, 640.0);
@@ -359,6 +363,53 @@ private slots:
         QCOMPARE(cifras.ultimo_cobro(QStringLiteral("FV"), 23), QStringLiteral("15/03/2025"));
         QCOMPARE(cifras.ultimo_cobro(QStringLiteral("FV"), 25), QStringLiteral("-"));
         empresa().empresa_cc_td = comision;
+    }
+
+    // A document is listed when what it owes, rounded to cents, exceeds what settled it, rounded
+    // alike; its balance shows in the company's number form and the total and the collection take
+    // the number the shown text reads as; each row's icon is the first of the shared pictures.
+    void saldos_en_centimos_y_en_la_mascara() {
+        sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor, cobrador) VALUES (17, 'Eva', 'Ruiz', -1, 0)"));
+        // FV 40 owes 0,125; FV 41 owes 10,006 with 10,004 collected; FV 42 owes 10,004 with 9,996 collected
+        venta(QStringLiteral("FV"), 40, 17, 0.125);
+        venta(QStringLiteral("FV"), 41, 17, 10.006);
+        venta(QStringLiteral("FV"), 42, 17, 10.004);
+        sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, status) VALUES (40, 'J', '111', '2025-03-10', "
+                           "0, 'EF', 'ACTIVO')"));
+        sql(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, fecha, monto, descripcion) VALUES (40, 'FV', 41, '2025-03-10', "
+                           "10.004, 'Cobro'), (40, 'FV', 42, '2025-03-10', 9.996, 'Cobro')"));
+        const QString mascara = empresa().formato_numero;
+        const auto limpiar = qScopeGuard([&] {
+            empresa().formato_numero = mascara;
+            sql(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov = 40"));
+            sql(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov = 40"));
+            sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (40, 41, 42)"));
+            sql(QStringLiteral("DELETE FROM trabajador WHERE id_trabajador = 17"));
+        });
+        QList<int> n;
+        for (const DocumentoCobroLote& d : documentos_cobro_lote(conexion(), {QString(), 0, 17})) n << d.numero;
+        QCOMPARE(n, (QList<int>{40, 41}));
+
+        auto* f = new FrmCobLot;
+        f->cmbVendedor->setCurrentIndex(f->cmbVendedor->findText(QStringLiteral("Eva Ruiz"), Qt::MatchStartsWith));
+        struct Caso {
+            QString mascara, saldo;
+            double monto;
+        };
+        for (const Caso& c : {Caso{QStringLiteral("#,##0.00"), QStringLiteral("0,13"), 0.13},
+                              Caso{QStringLiteral("#,##0.000"), QStringLiteral("0,125"), 0.125}}) {
+            empresa().formato_numero = c.mascara;
+            f->cmdVer->click();
+            QCOMPARE(f->ListDoc->topLevelItemCount(), 2);
+            QTreeWidgetItem* fila = f->ListDoc->topLevelItem(0);
+            QCOMPARE(fila->text(6), c.saldo);
+            QCOMPARE(fila->icon(0).pixmap(16).toImage(), imagen_cv(1).pixmap(16).toImage());
+            fila->setCheckState(0, Qt::Checked);
+            QCOMPARE(f->txtTotal->text(), c.saldo);
+            QCOMPARE(int(cobros_lote_seleccionados().size()), 1);
+            QCOMPARE(cobros_lote_seleccionados().front().monto, c.monto);
+        }
+        delete f;
     }
 
     void impresion() {

@@ -1,6 +1,6 @@
 // The pending-dispatch report: ordered, processed (by documents made from the order), pending
 // and amount to invoice per line, non-fiscal credit notes that move no stock listed with the
-// delivery notes (reducing the totals; annulled ones never), and the window's refusals.
+// delivery notes (reducing the totals; an annulled one counting 0), and the window's refusals.
 #include "core/hoja/hoja.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -79,7 +79,7 @@ private slots:
         // a non-fiscal credit note that moves no stock, whatever its status
         documento(QStringLiteral("XN"), 7, QStringLiteral("CANCELADO"));
         renglon(QStringLiteral("XN"), 7, QStringLiteral("D"), 2, 3);
-        // an annulled one never
+        // an annulled one is listed too, and counts nothing
         documento(QStringLiteral("XN"), 8, QStringLiteral("ANULADO"));
         renglon(QStringLiteral("XN"), 8, QStringLiteral("D"), 9, 3);
     }
@@ -89,7 +89,7 @@ private slots:
         Hoja h;
         const TotalesDespacho t = listado_pendientes_despacho(conexion(), h, filtros());
         QCOMPARE(h.texto(1, 4), QStringLiteral("Movimientos pendientes por despachar 01/03/2025"));
-        QCOMPARE(t.renglones, 2);
+        QCOMPARE(t.renglones, 3);
         QCOMPARE(h.texto(1, 8), QStringLiteral("NE"));
         QCOMPARE(h.texto(6, 8), QStringLiteral("A"));
         QCOMPARE(h.numero(12, 8), 10.0);
@@ -99,10 +99,12 @@ private slots:
         QCOMPARE(h.texto(1, 9), QStringLiteral("XN"));  // the return reduces what is left to invoice
         QCOMPARE(h.numero(12, 9), -2.0);
         QCOMPARE(h.numero(15, 9), -6.0);
-        QCOMPARE(h.texto(11, 10), QStringLiteral("TOTAL"));
-        QCOMPARE(h.numero(12, 10), 8.0);
-        QCOMPARE(h.numero(14, 10), 4.0);
-        QCOMPARE(h.numero(15, 10), 9.0);
+        QCOMPARE(h.texto(2, 10), QStringLiteral("8"));
+        for (int col = 12; col <= 15; ++col) QCOMPARE(h.numero(col, 10), 0.0);
+        QCOMPARE(h.texto(11, 11), QStringLiteral("TOTAL"));
+        QCOMPARE(h.numero(12, 11), 8.0);
+        QCOMPARE(h.numero(14, 11), 4.0);
+        QCOMPARE(h.numero(15, 11), 9.0);
         // one article only; nothing in another month
         FiltrosDespacho f = filtros();
         f.codart = QStringLiteral("B");
@@ -281,6 +283,11 @@ private slots:
         f->DTPHasta->setDate(QDate(2025, 3, 31));
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);
         QCOMPARE(f->hoja().texto(4, 8), QStringLiteral("J 111"));
+        // leaving the box empty empties the type, the name stays
+        f->txtCodigo->clear();
+        QCoreApplication::sendEvent(f->txtCodigo, &fuera);
+        QVERIFY(f->txtTipo->text().isEmpty());
+        QCOMPARE(f->lblNombre->text(), QStringLiteral("Cliente Uno"));
         delete f;
     }
 

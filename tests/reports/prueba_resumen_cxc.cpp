@@ -15,6 +15,8 @@
 #include "tests/support/guion_ui.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -214,6 +216,11 @@ private slots:
         venta({QStringLiteral("FV"), 12, QStringLiteral("222"), QStringLiteral("CANCELADO"), {2025, 2, 1}, {2025, 2, 10}, 116, 16, 75,
                {2025, 3, 8}});
         cobro(12, {2025, 3, 12}, QStringLiteral("222"), 12, 104);
+        // FV 13 alike, its withholding naming no class: not listed among the withholdings
+        sql(QStringLiteral("INSERT INTO ret_iva (ret_id, ret_descripcion, ret_porc) VALUES (775, 'Retención 75%', 75)"));
+        venta({QStringLiteral("FV"), 13, QStringLiteral("222"), QStringLiteral("CANCELADO"), {2025, 2, 1}, {2025, 2, 10}, 116, 16, 75,
+               {2025, 3, 8}});
+        sql(QStringLiteral("UPDATE encventa SET ret_iva = CASE numero WHEN 12 THEN 775 ELSE 776 END WHERE numero IN (12, 13)"));
         // an advance of the period; a line naming a document is no advance
         sql(QStringLiteral("INSERT INTO enc_cxp (id_mov, tipo, codcli, banco, fecha, tipo_mov, status, anticipo, mig, concepto) VALUES "
                            "(903, 'J', '222', 'B1', '2025-03-20', 'EF', 'ACTIVO', -1, 0, 'Anticipo')"));
@@ -231,7 +238,8 @@ private slots:
         Hoja h;
         const TotalesResumenCxc t = resumen_cxc_documentos(conexion(), h, f);
         const ResumenGeneralCxc g = resumen_general_cxc(conexion(), h, f, t);
-        sql(QStringLiteral("DELETE FROM encventa WHERE numero = 12"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (12, 13)"));
+        sql(QStringLiteral("DELETE FROM ret_iva WHERE ret_id = 775"));
         sql(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov = 12"));
         sql(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov = 12"));
         sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = 903"));
@@ -284,18 +292,20 @@ private slots:
         QCOMPARE(h.numero(12, 8), 400.0);
         QCOMPARE(h.texto(1, 9), QStringLiteral("FV 8"));
         QCOMPARE(h.texto(10, 10), QStringLiteral("TOTAL GENERAL Bs.:"));  // no advance: one row
-        QCOMPARE(h.numero(12, 10), 600.0);
+        QCOMPARE(h.texto(12, 10), QStringLiteral("600,00"));
         // Cliente Uno: three documents, its advance and the net
         QCOMPARE(h.texto(1, 11), QStringLiteral("J 111 Cliente Uno ( C1 )"));
         QCOMPARE(h.texto(10, 16), QStringLiteral("TOTAL DOCUMENTOS:"));
-        QCOMPARE(h.numero(12, 16), 1120.0);
+        QCOMPARE(h.texto(12, 16), QStringLiteral("1.120,00"));
         QCOMPARE(h.texto(10, 17), QStringLiteral("ANTICIPOS Bs.:"));
-        QCOMPARE(h.numero(12, 17), 150.0);
-        QCOMPARE(h.numero(12, 18), 970.0);
-        // the report's block
-        QCOMPARE(h.numero(12, 19), 1720.0);
-        QCOMPARE(h.numero(12, 20), 150.0);
-        QCOMPARE(h.numero(12, 21), 1570.0);
+        QCOMPARE(h.texto(12, 17), QStringLiteral("150,00"));
+        QCOMPARE(h.texto(12, 18), QStringLiteral("970,00"));
+        // the report's block; its amounts are texts in the company's number form, right-aligned
+        QCOMPARE(h.estilo(12, 19).alineacion_h, AlineacionH::Derecha);
+        QVERIFY(h.estilo(12, 19).negrita);
+        QCOMPARE(h.texto(12, 19), QStringLiteral("1.720,00"));
+        QCOMPARE(h.texto(12, 20), QStringLiteral("150,00"));
+        QCOMPARE(h.texto(12, 21), QStringLiteral("1.570,00"));
         QCOMPARE(t.saldo, 1720.0);
         // the advance of the client not listed
         QCOMPARE(h.texto(1, 22), QStringLiteral("Anticipos Pendientes por Procesar Bs."));
@@ -327,8 +337,24 @@ private slots:
         QVERIFY(h2.estilo(1, 8).negrita);
         QCOMPARE(h2.estilo(1, 8).tamano, h2.estilo(10, 8).tamano);
         QCOMPARE(h2.texto(10, 8), QStringLiteral("TOTAL GENERAL Bs.:"));
-        QCOMPARE(h2.numero(12, 8), 0.0);
+        QCOMPARE(h2.texto(12, 8), QStringLiteral("0,000"));
         QCOMPARE(h2.filas(), 8);
+
+        // without a cut-off date: today's date in the title, no withholding deducted, every
+        // collection counted, and what was settled after today still open
+        FiltrosCxc sin_corte = f;
+        sin_corte.hasta.reset();
+        sin_corte.tipo = QStringLiteral("J");
+        sin_corte.codigo = QStringLiteral("111");
+        sin_corte.pendientes_ne = false;
+        Hoja h3;
+        const TotalesResumenCxc s = resumen_cxc_por_cliente(conexion(), h3, sin_corte);
+        QCOMPARE(h3.texto(1, 4), QStringLiteral("RESUMEN CXC AL01/04/2025"));
+        QStringList docs;
+        for (int r = 8; r <= h3.filas(); ++r)
+            if (h3.texto(1, r).startsWith(QLatin1String("FV "))) docs << h3.texto(1, r) + QLatin1Char('=') + QString::number(h3.numero(12, r));
+        QCOMPARE(docs, (QStringList{QStringLiteral("FV 1=700"), QStringLiteral("FV 3=120"), QStringLiteral("FV 9=70")}));
+        QCOMPARE(s.saldo, 890.0);
         sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov IN (901, 902)"));
         sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov IN (901, 902)"));
     }
@@ -563,13 +589,15 @@ private slots:
         f->chkProyeccion->setChecked(true);
         QVERIFY(!f->chkProv->isChecked());
         f->chkProyeccion->setChecked(false);
-        // the listing refuses to run without a cut-off date
+        // the listing refuses to run without a cut-off date: no finished build, no audit row
         f->DTPHasta->setDate(f->DTPHasta->minimumDate());
         QVERIFY(!f->hasta());
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar una fecha para continuar"));
-        f->construir();
+        QCOMPARE(f->construir(), ResultadoReporte::Rechazado);
         guion().verificar();
         QCOMPARE(f->totales().filas_documento, 0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"), {QStringLiteral("Seleccionó Resumen CxC%")}),
+                 0.0);
         f->DTPHasta->setDate(kCorte);
         f->txtCodigo->setText(QStringLiteral("111"));
         f->txtTipo->setText(QStringLiteral("J"));
@@ -608,6 +636,29 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
                         {QStringLiteral("Seleccionó Resumen CxC / Centro Período 31/03/2025")}),
                  1.0);
+        // a listing that fails says why and ends unfinished, and the general summary still follows
+        f->txtCodigo->clear();
+        f->txtTipo->clear();
+        f->DTPDesde->setDate(QDate(2025, 3, 1));
+        f->chkRet->setChecked(true);
+        f->chkPagos->setChecked(false);
+        const double auditadas = auditados();
+        sql(QStringLiteral("ALTER TABLE factura_igtf RENAME TO factura_igtf_fuera"));
+        guion().esperar_mensaje();
+        const ResultadoReporte fallido = f->construir();
+        sql(QStringLiteral("ALTER TABLE factura_igtf_fuera RENAME TO factura_igtf"));
+        guion().verificar();
+        QCOMPARE(fallido, ResultadoReporte::Rechazado);
+        QCOMPARE(auditados(), auditadas);
+        bool general = false;
+        for (int r = 1; r <= f->hoja().filas(); ++r) general = general || f->hoja().texto(1, r) == QLatin1String("RESUMEN GENERAL");
+        QVERIFY(general);
+        f->chkRet->setChecked(false);
+        // leaving the client box empty empties the type letter
+        f->txtCodigo->clear();
+        QFocusEvent fuera(QEvent::FocusOut);
+        QCoreApplication::sendEvent(f->txtCodigo, &fuera);
+        QVERIFY(f->txtTipo->text().isEmpty());
         delete f;
     }
 };
