@@ -706,7 +706,7 @@ ResultadoReporte MarcoReporte::construir() {
                                            empresa().formato_numero));
     lblProcesar->setText(variante_.texto_procesando.isEmpty() ? QStringLiteral("Espere Procesando...") : variante_.texto_procesando);
     lblProcesar->setVisible(!lblproceso || !variante_.texto_procesando.isEmpty());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (variante_.puntero_espera) QApplication::setOverrideCursor(Qt::WaitCursor);
     reloj_.start();
     ResultadoReporte r = ResultadoReporte::Hecho;
     QString error;
@@ -737,7 +737,7 @@ ResultadoReporte MarcoReporte::construir() {
         r = ResultadoReporte::Fallido;
     }
     fpReporte->modelo()->suspender(false);
-    QApplication::restoreOverrideCursor();
+    if (variante_.puntero_espera) QApplication::restoreOverrideCursor();
     lblProcesar->hide();
     if (lblproceso) lblproceso->clear();
     if (r == ResultadoReporte::Hecho && variante_.bloquear) bloquear_hoja_reporte(*hoja_);

@@ -130,6 +130,7 @@ struct VarianteReporte {
     // label and no waiting text shows its progress in the step label alone.
     QString texto_procesando;
     QString etiqueta_paso;
+    bool puntero_espera = true;  // the hourglass pointer while the report is built
 };
 
 // A report over a period: both pickers labelled "Desde" and "Hasta", the month buttons and "H".

@@ -13,7 +13,6 @@
 #include <QPalette>
 
 #include <cmath>
-#include <map>
 
 #include <algorithm>
 
@@ -218,10 +217,14 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
         if (o.resumen ? k.movimiento : k.codigo.size() > largo) continue;
         if (!tiene_lineas(k.codigo)) continue;
         const int nivel = longitudes.indexOf(k.codigo.size()) + 1;
-        // An account deeper than the chosen level has no column: it gets no row.
-        if (nivel <= 0 || nivel > L) continue;
         const SumaCuenta todo = sumas.prefijo(k.codigo);
         SumaCuenta mov = sumas.exacta(k.codigo);
+        // An account deeper than the chosen level (or of no level) has no column: its row stays
+        // empty, and goes when its own balance is 0.
+        if (nivel <= 0 || nivel > L) {
+            if (std::abs(todo.anterior + mov.debe - mov.haber) >= 1e-9) agregar_fila_hoja(h);
+            continue;
+        }
         if (!k.movimiento && k.codigo.size() == largo) mov = sumas_cierre.prefijo(k.codigo);
         const bool con_saldo = k.codigo.size() == largo || k.movimiento;
         const double saldo = todo.anterior + mov.debe - mov.haber;
@@ -290,16 +293,9 @@ double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o, con
     }
     FiltroSumas f = filtro_periodo(o.desde, o.hasta, true, o.reajuste, o.conversion);
     const SumasContables sumas(c, f);
-    // Each posted code goes to the deepest linked account that covers it (the longest code).
-    std::map<QString, double> monto;
-    for (const auto& [codigo, s] : sumas.cuentas()) {
-        const Enlazada* mejor = nullptr;
-        for (const Enlazada& e : enlazadas) {
-            const bool cubre = e.movimiento ? codigo == e.codigo : codigo.startsWith(e.codigo);
-            if (cubre && (!mejor || e.codigo.size() > mejor->codigo.size())) mejor = &e;
-        }
-        if (mejor) monto[mejor->codigo] += s.periodo();
-    }
+    // Each linked account takes its own code (a movement account) or every code that begins
+    // with it, whatever other linked accounts cover the same codes.
+    auto monto = [&](const Enlazada& e) { return (e.movimiento ? sumas.exacta(e.codigo) : sumas.prefijo(e.codigo)).periodo(); };
 
     int fila = 6;
     double total = 0;
@@ -320,7 +316,7 @@ double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o, con
         double linea = 0;
         for (const Enlazada& e : enlazadas) {
             if (e.linea != id) continue;
-            const double m = cero_si_redondea(monto[e.codigo]) * signo;
+            const double m = cero_si_redondea(monto(e)) * signo;
             linea += m;
             h.set_filas(fila);
             h.escribir_texto(2, fila, e.codigo + QStringLiteral(" - ") + e.descripcion);

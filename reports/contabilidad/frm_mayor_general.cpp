@@ -34,6 +34,7 @@ VarianteReporte variante_mayor_general() {
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.titulo_inicial = QStringLiteral("Mayor General");
     v.etiqueta_paso = QStringLiteral("lblStatus");  // progress as step texts alone
+    v.puntero_espera = false;
     return v;
 }
 

@@ -131,6 +131,9 @@ void FrmRepEF::llenar(Hoja& h) {
             encabezado_estado(h, o);
             h.set_filas(5);
             h.set_filas_fijas(5);
+            h.set_ancho_columna(6, 0);
+            h.set_ancho_columna(7, 0);
+            h.set_ancho_columna(2, 50);
             mostrar_advertencia(QStringLiteral("Debe seleccionar un Nivel"));
         } else {
             generar_estado_terceros(conexion(), h, o, txtNivel->currentIndex(), longitudes_, cifras_, [this] { return avanzar(); });

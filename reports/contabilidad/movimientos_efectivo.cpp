@@ -89,18 +89,13 @@ public:
         }
         if (!anunciar_paso(paso_, QStringLiteral("Procesando Información..."))) return totales_;
         leer_configuracion();
-        bool ingresos_listados = false, egresos_listados = false;
         for (const LineaFlujo& l : lineas_) {
             titulo(l.descripcion, false);
             total_linea_ = 0;
             if (o_.administrativo && (l.transf == 1 || l.transf == 2)) {
-                // The movements no ordinary line covers go under the first line of each direction.
-                bool& listados = l.transf == 1 ? ingresos_listados : egresos_listados;
-                if (!listados) {
-                    listados = true;
-                    if (o_.resumido) grupos_resumidos(l.transf == 1);
-                    else grupos_detallados(l.transf == 1);
-                }
+                // Every line of a direction lists the movements no ordinary line covers.
+                if (o_.resumido) grupos_resumidos(l.transf == 1);
+                else grupos_detallados(l.transf == 1);
             } else {
                 cuentas_linea(l);
                 if (!o_.administrativo && (l.transf == 1 || l.transf == 2)) transferencias(l.transf);
@@ -129,7 +124,6 @@ private:
             const CuentaLinea k{ct.texto(QStringLiteral("codigo")).trimmed(), ct.texto(QStringLiteral("descripcion")),
                                 ct.entero(QStringLiteral("movimiento")) != 0};
             enlazadas_[ct.entero(QStringLiteral("id_fe"))].push_back(k);
-            todas_enlazadas_.push_back(k.codigo);
         }
         if (!o_.resumido) plan_ = leer_plan_cuentas(c_);
         if (!o_.administrativo) {
@@ -149,17 +143,12 @@ private:
         }
     }
 
-    // The movement accounts under a linked account that count under it: those whose
-    // narrowest linked account (the longest linked code they begin with) is this one.
+    // The movement accounts whose code begins with the linked account's, the account itself
+    // when it takes movements; each linked account lists its own, whatever else is linked.
     std::vector<const CuentaPlan*> cuentas_bajo(const QString& enlazada) const {
         std::vector<const CuentaPlan*> r;
-        for (const CuentaPlan& p : plan_) {
-            if (!p.movimiento || !p.codigo.startsWith(enlazada)) continue;
-            QString mas_larga;
-            for (const QString& e : todas_enlazadas_)
-                if (p.codigo.startsWith(e) && e.size() > mas_larga.size()) mas_larga = e;
-            if (mas_larga == enlazada) r.push_back(&p);
-        }
+        for (const CuentaPlan& p : plan_)
+            if (p.movimiento && p.codigo.startsWith(enlazada)) r.push_back(&p);
         return r;
     }
 
@@ -392,7 +381,6 @@ private:
     QList<TotalLineaEfectivo> totales_;
     std::vector<LineaFlujo> lineas_;
     std::map<int, std::vector<CuentaLinea>> enlazadas_;
-    QStringList todas_enlazadas_;
     std::vector<CuentaPlan> plan_;
     SumasContables diario_;
 };

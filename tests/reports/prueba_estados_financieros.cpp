@@ -17,6 +17,7 @@
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/guion_ui.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -71,6 +72,7 @@ QStringList filas_texto(const Hoja& h, int desde, int columnas) {
 struct Pasos {
     QStringList pasos;
     QString espera;
+    bool reloj_de_arena = false;  // the hourglass pointer was seen while it built
 };
 Pasos pasos_de(MarcoReporte* f, const QString& etiqueta) {
     Pasos r;
@@ -79,6 +81,7 @@ Pasos pasos_de(MarcoReporte* f, const QString& etiqueta) {
     reloj.setInterval(0);
     QObject::connect(&reloj, &QTimer::timeout, [&] {
         if (f->lblProcesar->isVisibleTo(f)) r.espera = f->lblProcesar->text();
+        if (QApplication::overrideCursor()) r.reloj_de_arena = true;
         if (paso && !paso->text().isEmpty() && (r.pasos.isEmpty() || r.pasos.last() != paso->text())) r.pasos << paso->text();
     });
     reloj.start();
@@ -178,10 +181,18 @@ private slots:
         QVERIFY(h.fila_oculta(7));
         QCOMPARE(h.numero(6, 10), -1.0);  // the hidden movement flag
         QCOMPARE(cifras.total_no_activo, 20.0);
+
+        // The summary accounts alone at level 1: one deeper than the level keeps an empty row.
+        OpcionesEstado principales = o;
+        principales.resumen = true;
+        QVERIFY(generar_estado_terceros(conexion(), h, principales, 1, {1, 2, 4, 6}, cifras));
+        QCOMPARE(filas_texto(h, 8, 3),
+                 (QStringList{"1 ACTIVO|250.00|", "||", "2 PASIVO|-30.00|", "||", "UTILIDAD DEL PERIODO:||-70.00", "PASIVO + CAPITAL Bs:||-100.00"}));
     }
 
-    // The cash-flow statement: a posted code counts once, under its deepest linked account;
-    // an inverted line changes sign; the bank and cash balances close it.
+    // The cash-flow statement: each linked account takes its codes, a summary account those
+    // below it even where one of them is linked too; an inverted line changes sign; the bank
+    // and cash balances close it.
     void flujo_de_efectivo() {
         sql(QStringLiteral("UPDATE plan_cuentas SET banco_caja = ? WHERE codigo = '1101'"), {sesion().dialecto_verdadero});
         sql(QStringLiteral("INSERT INTO flujo_efectivo (fe_id, fe_descripcion, fe_monto_inverso, fe_transf) VALUES (1, 'Operaciones', 0, 0), "
@@ -190,13 +201,13 @@ private slots:
         sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = 2 WHERE codigo = '3101'"));
         Hoja h;
         OpcionesEstado o = estado(EstadoFinanciero::Flujo);
-        QCOMPARE(generar_flujo_efectivo(conexion(), h, o), -180.0);
+        QCOMPARE(generar_flujo_efectivo(conexion(), h, o), -210.0);
         QCOMPARE(filas_texto(h, 6, 6),
-                 (QStringList{"|Operaciones||||", "|2 - PASIVO||0.00||", "|2101 - Proveedores||-30.00||", "|4101 - Ventas||-100.00||",
-                              "|Operaciones||||-130.00", "|Cierre||||", "|3101 - Utilidad del ejercicio||-50.00||", "|Cierre||||-50.00",
-                              "|||||", "||SALDO INICIAL (BANCOS Y CAJAS):|||200.00", "||AUMENTO O DISMINUCIÓN DEL EFECTIVO:|||-180.00",
-                              "||TOTAL SALDO INICIAL MAS VARIACIONES:|||380.00", "||SALDO FINAL (BANCOS Y CAJAS):|||250.00",
-                              "||DIFERENCIA:|||130.00", "|||||"}));
+                 (QStringList{"|Operaciones||||", "|2 - PASIVO||-30.00||", "|2101 - Proveedores||-30.00||", "|4101 - Ventas||-100.00||",
+                              "|Operaciones||||-160.00", "|Cierre||||", "|3101 - Utilidad del ejercicio||-50.00||", "|Cierre||||-50.00",
+                              "|||||", "||SALDO INICIAL (BANCOS Y CAJAS):|||200.00", "||AUMENTO O DISMINUCIÓN DEL EFECTIVO:|||-210.00",
+                              "||TOTAL SALDO INICIAL MAS VARIACIONES:|||410.00", "||SALDO FINAL (BANCOS Y CAJAS):|||250.00",
+                              "||DIFERENCIA:|||160.00", "|||||"}));
         sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = NULL"));
         sql(QStringLiteral("DELETE FROM flujo_efectivo"));
     }
@@ -248,6 +259,9 @@ private slots:
         guion().verificar();
         QCOMPARE(pedidos(), 2.0);
         QCOMPARE(f->hoja().filas(), 5);
+        QCOMPARE(f->hoja().ancho_columna(2), 50.0);
+        QCOMPARE(f->hoja().ancho_columna(6), 0.0);
+        QCOMPARE(f->hoja().ancho_columna(7), 0.0);
         delete f;
     }
 
@@ -277,6 +291,7 @@ private slots:
         p = pasos_de(ef, QStringLiteral("lblproceso"));
         QCOMPARE(p.espera, QStringLiteral("Espere... Procesando Información"));
         QCOMPARE(p.pasos.mid(0, 3), (QStringList{"Realizando Consulta..", "Actualizando Datos..", "Actualizando Datos.. 1 ACTIVO"}));
+        QVERIFY(p.reloj_de_arena);
         ef->cmbEF->setCurrentIndex(2);
         p = pasos_de(ef, QStringLiteral("lblproceso"));
         QCOMPARE(p.pasos, (QStringList{"Calculando Saldo Inicial...", "Calculando Saldo Final...", "Procesando Información..."}));
@@ -304,6 +319,7 @@ private slots:
         mayor->txtNivel->setCurrentIndex(2);
         p = pasos_de(mayor, QStringLiteral("lblStatus"));
         QCOMPARE(p.espera, QString());  // no waiting label: the steps alone
+        QVERIFY(!p.reloj_de_arena);        // nor the hourglass pointer
         QCOMPARE(p.pasos.mid(0, 2), (QStringList{"Realizando consulta..", "Verificando cuenta 1"}));
         QCOMPARE(mayor->hoja().texto(1, 6), QStringLiteral("Codigo"));
         QVERIFY(!mayor->hoja().bloqueada(1, 8));  // the summary stays open to editing
@@ -311,6 +327,7 @@ private slots:
         mayor->txtCodDesde->setText(QStringLiteral("1101"));
         p = pasos_de(mayor, QStringLiteral("lblStatus"));
         QCOMPARE(p.pasos, QStringList{"Realizando Consulta....."});
+        QVERIFY(!p.reloj_de_arena);
         delete mayor;
 
         auto* fde = abrir("FrmFde");

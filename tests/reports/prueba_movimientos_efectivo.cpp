@@ -115,35 +115,37 @@ private slots:
             Q_ASSERT(s == saldo);
             return lineas;
         };
-        // From the movements: a summary account and the account below it both count; the
-        // uncovered receipts go under the first line of transfers in only; the cash box and
-        // covered accounts are left out of them.
+        // From the movements: a summary account and the account below it both count; each
+        // line of transfers in lists the uncovered receipts (so they count twice); the cash box
+        // and covered accounts are left out of them.
         QTest::newRow("administrativo resumido")
             << true << true << false
             << con_bloque({"[Ventas]", "4101 - Ventas=100", "51 - GASTOS=40", "5101 - Mano de obra=40", "Ventas=180", "[Transferencias]",
-                           "1101 - Caja=70", "Transferencias=70", "[Otras Transferencias]", "Otras Transferencias=0", "[Egresos]",
-                           "110101 - Caja Chica=-70", "5201 - Costo uno=-25", "Egresos=-95"},
-                          655, {180, 70, 0, -95});
+                           "1101 - Caja=70", "Transferencias=70", "[Otras Transferencias]", "1101 - Caja=70", "Otras Transferencias=70",
+                           "[Egresos]", "110101 - Caja Chica=-70", "5201 - Costo uno=-25", "Egresos=-95"},
+                          725, {180, 70, 70, -95});
         QTest::newRow("administrativo por conceptos")
             << true << true << true
             << con_bloque({"[Ventas]", "4101 - Ventas=100", "51 - GASTOS=40", "5101 - Mano de obra=40", "Ventas=180", "[Transferencias]",
-                           " - SIN CONCEPTOS=70", "Transferencias=70", "[Otras Transferencias]", "Otras Transferencias=0", "[Egresos]",
-                           " - SIN CONCEPTOS=-70", " - Servicios=-25", "Egresos=-95"},
-                          655, {180, 70, 0, -95});
-        // Detailed: each movement account once, under its deepest linked account.
+                           " - SIN CONCEPTOS=70", "Transferencias=70", "[Otras Transferencias]", " - SIN CONCEPTOS=70",
+                           "Otras Transferencias=70", "[Egresos]", " - SIN CONCEPTOS=-70", " - Servicios=-25", "Egresos=-95"},
+                          725, {180, 70, 70, -95});
+        // Detailed: the movement accounts under each linked account, so one under a linked
+        // summary account and linked itself is listed under both.
         QTest::newRow("administrativo detallado")
             << true << false << false
-            << con_bloque({"[Ventas]", "4101 - Ventas=100", "5101 - Mano de obra=40", "Ventas=140", "[Transferencias]", "1101 - Caja=70",
-                           "Transferencias=70", "[Otras Transferencias]", "Otras Transferencias=0", "[Egresos]", "110101 - Caja Chica=-70",
-                           "5201 - Costo uno=-25", "Egresos=-95"},
-                          615, {140, 70, 0, -95});
+            << con_bloque({"[Ventas]", "4101 - Ventas=100", "5101 - Mano de obra=40", "5101 - Mano de obra=40", "Ventas=180",
+                           "[Transferencias]", "1101 - Caja=70", "Transferencias=70", "[Otras Transferencias]", "1101 - Caja=70",
+                           "Otras Transferencias=70", "[Egresos]", "110101 - Caja Chica=-70", "5201 - Costo uno=-25", "Egresos=-95"},
+                          725, {180, 70, 70, -95});
         QTest::newRow("detallado por conceptos")
             << true << false << true
-            << con_bloque({"[Ventas]", "4101 - Ventas=100", "5101 - Mano de obra=40", "Ventas=140", "[Transferencias]", "[SIN CONCEPTOS]",
-                           "1101 - Caja=70", "SIN CONCEPTOS=70", "Transferencias=70", "[Otras Transferencias]", "Otras Transferencias=0",
+            << con_bloque({"[Ventas]", "4101 - Ventas=100", "5101 - Mano de obra=40", "5101 - Mano de obra=40", "Ventas=180",
+                           "[Transferencias]", "[SIN CONCEPTOS]", "1101 - Caja=70", "SIN CONCEPTOS=70", "Transferencias=70",
+                           "[Otras Transferencias]", "[SIN CONCEPTOS]", "1101 - Caja=70", "SIN CONCEPTOS=70", "Otras Transferencias=70",
                            "[Egresos]", "[SIN CONCEPTOS]", "110101 - Caja Chica=-70", "SIN CONCEPTOS=-70", "[Servicios]",
                            "5201 - Costo uno=-25", "Servicios=-25", "Egresos=-95"},
-                          615, {140, 70, 0, -95});
+                          725, {180, 70, 70, -95});
         // From the journal: the transfers of every line read from the bank movements.
         QTest::newRow("diario resumido")
             << false << true << false
@@ -153,10 +155,11 @@ private slots:
                           750, {180, 70, 70, -70});
         QTest::newRow("diario detallado")
             << false << false << false
-            << con_bloque({"[Ventas]", "4101 - Ventas=100", "5101 - Mano de obra=40", "Ventas=140", "[Transferencias]",
-                           "1101 - Transferencia - Caja=70", "Transferencias=70", "[Otras Transferencias]", "1101 - Transferencia - Caja=70",
-                           "Otras Transferencias=70", "[Egresos]", "110101 - Transferencia - Caja Chica=-70", "Egresos=-70"},
-                          710, {140, 70, 70, -70});
+            << con_bloque({"[Ventas]", "4101 - Ventas=100", "5101 - Mano de obra=40", "5101 - Mano de obra=40", "Ventas=180",
+                           "[Transferencias]", "1101 - Transferencia - Caja=70", "Transferencias=70", "[Otras Transferencias]",
+                           "1101 - Transferencia - Caja=70", "Otras Transferencias=70", "[Egresos]", "110101 - Transferencia - Caja Chica=-70",
+                           "Egresos=-70"},
+                          750, {180, 70, 70, -70});
     }
     void variantes() {
         QFETCH(bool, administrativo);
