@@ -114,7 +114,8 @@ void instalar_caja_cliente_codcli(QLineEdit* caja, std::function<void()> elegido
     caja->installEventFilter(new TeclasCliente(caja, elegido));
     QObject::connect(caja, &QLineEdit::returnPressed, caja, [caja, elegido] {
         elegir_cliente_codcli(caja);
-        if (elegido) elegido();
+        // nothing more when neither the text nor the dialog chose a client
+        if (elegido && !traspaso().busqueda_codigo.isEmpty()) elegido();
     });
 }
 

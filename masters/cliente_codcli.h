@@ -21,7 +21,8 @@ void elegir_cliente_codcli(QLineEdit* caja);
 std::optional<QString> nombre_cliente_codcli(QLineEdit* caja);
 
 // Gives the box its Enter, F4 and F5; after a client was taken `tipo` (when given) receives the
-// client's identification type the search answered, and `elegido` runs.
+// client's identification type the search answered, and `elegido` runs (not when no client was
+// taken).
 void instalar_caja_cliente_codcli(QLineEdit* caja, std::function<void()> elegido, QLineEdit* tipo = nullptr);
 
 }  // namespace morvel

@@ -215,6 +215,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         texto_si(k, f.nombre_cliente ? "c.nombre" : "c.razonsocial", "razonsocial");
         texto_si(id, "c.tipo", "ctipo");
         texto_si(id, "c.codigo", "ccod");
+        if (f.filas_solo_con_cliente) leida("CASE WHEN c.codigo IS NULL THEN 0 ELSE 1 END", "con_cli");
         texto_si(l, "a.cc_venta", "cc");
         texto_si(l, "p.descripcion", "cc_des");
         texto_si(l, "e.vendedor", "vendedor");
@@ -287,11 +288,11 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     // the position of each column, looked up once instead of by name on every row
     enum Col { Codart, Descripcion, DescArt, TipoDoc, Numero, Visible, Fecha, Status, Precio, Cantidad, PorcIva, DolarRef, Factor,
                TdInventario, TdNc, TdNe, TdFiscal, Razonsocial, Cc, CcDes, Vendedor, Wnom, Wape, EstDes, Direccion, Ta, Ctipo, Ccod,
-               Alm, Acod, NumCols };
+               Alm, Acod, ConCli, NumCols };
     static const char* const nombres[NumCols] = {"codart", "descripcion", "desc_art", "tipo_doc", "numero", "visible", "fecha_emision",
                                                  "status", "precio", "cantidad", "porc_iva", "dolar_ref", "factor", "td_inventario",
                                                  "td_nc", "td_ne", "td_fiscal", "razonsocial", "cc", "cc_des", "vendedor", "wnom",
-                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm", "acod"};
+                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm", "acod", "con_cli"};
     // -1: a column the query leaves out (an empty text, or 0; a purchase's factor is 1 on a sale);
     // from `columnas_leidas` on, a text of "cifras"; from kTextos on, one of "textos"
     FilaCifras fila(rs, nombres_cifras);
@@ -436,8 +437,10 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         articulo->ultima = anterior = &l;
         l.almacen = entero(Alm);
         l.nota_credito = entero(TdNc) != 0;
-        l.cuenta = !anulado() &&
-                   (f.todos || ((f.fiscal_con_entregas || entero(TdNe) == 0) && entero(TdFiscal) != 0));
+        l.con_cliente = col[ConCli] < 0 || entero(ConCli) != 0;
+        l.anulado = anulado();
+        l.fuera_de_tipo = !f.todos && !((f.fiscal_con_entregas || entero(TdNe) == 0) && entero(TdFiscal) != 0);
+        l.cuenta = !l.anulado && !l.fuera_de_tipo;
         // a credit note's line counts by its size against the sums, any other line as stored
         const double cant = doble(Cantidad);
         const double contada = cifra_con_signo(cant, l.nota_credito);
@@ -658,7 +661,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
                         doc.iva = doc.subtotal * p->porc_iva / 100.0;
                         doc.total = doc.subtotal + doc.iva;
                     }
-                    if (p->cuenta) {
+                    if (p->cuenta && p->con_cliente) {
                         fila(h, r, p->tipo_doc + QLatin1Char(' ') + p->numero_visible,
                              fecha_hoja(p->fecha) + QStringLiteral(" - ") + p->razonsocial, doc, false, f.decimales_precio);
                         ++r;
@@ -725,8 +728,12 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             valores.try_emplace(clave, l.grupo);
             anterior = &l.grupo;
         }
-        if (l.cuenta) g->push_back(&l);
+        if (l.cuenta && (!detalle || l.con_cliente)) g->push_back(&l);
     }
+    // the article typed chooses its group only when it has lines of its own there
+    if (f.articulo_de_grupo && !f.codart.isEmpty() &&
+        std::none_of(ls.begin(), ls.end(), [&](const LineaArticulo& l) { return l.codart.compare(f.codart, Qt::CaseInsensitive) == 0; }))
+        grupos.clear();
     TotalesArticulos general;
     std::vector<double> precios_grupos;  // the price of each group's summary row
     // the detail rows are alike but for their texts and figures: the height each article text
@@ -907,11 +914,15 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     TotalesArticulos t;
     int r = 7;
     for (const LineaArticulo& l : ls) {
-        dimensionar_hoja_reporte(h, r, cols);
-        reservar_fila(h, r, cols);
+        const bool escrita = l.con_cliente;
+        if (escrita) {
+            dimensionar_hoja_reporte(h, r, cols);
+            reservar_fila(h, r, cols);
+        }
         const QString textos[8] = {l.tipo_doc + QLatin1Char(' ') + l.numero_visible, fecha_hoja(l.fecha), l.razonsocial, l.codart,
                                    l.descripcion, l.desc_art, l.cc, l.cc_descripcion};
-        for (int i = 0; i < 8; ++i) h.escribir_texto(i + 1, r, textos[i]);
+        if (escrita)
+            for (int i = 0; i < 8; ++i) h.escribir_texto(i + 1, r, textos[i]);
         TotalesArticulos m;
         m.cantidad = l.cantidad_inv;
         m.precio = signo_documento(l.nota_credito) * l.precio;
@@ -927,6 +938,8 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
         }
         m.dolar = l.dolar_ref;
         m.total_ref = l.cantidad * l.dolar_ref;
+        sumar(t, m);
+        if (!escrita) continue;
         cifras_fila(r, m, false);
         if (ref) {
             escribir_monto(h, 14, r, m.dolar);
@@ -936,7 +949,6 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
             h.escribir_texto(18, r, l.zona);
             h.escribir_texto(19, r, l.direccion);
         }
-        sumar(t, m);
         ++r;
         if (!seguir(avanzar)) return t;
     }

@@ -47,7 +47,8 @@ struct FiltrosArticulosPeriodo {
     bool por_descripcion = false;      // articles ordered by description, else by code
     bool precio_sumado = false;        // article rows: the sum of the unit prices, else their average
     bool detalle_por_renglon = false;  // detail: one row per line, else per document and IVA rate
-    bool articulo_de_grupo = false;    // grouped: the article chooses its group, whose lines all count
+    bool articulo_de_grupo = false;    // grouped: the article chooses its group, whose lines all count (none
+                                       // when the article itself has no line in the selection)
     bool columnas_cliente = false;     // grouped detail: the client's code and name
     bool nombre_cliente = false;       // sales: the client shown by its `nombre`, else by its `razonsocial`
     bool solo_tipo_elegido = false;    // a type chosen takes its own documents alone, "NE" too
@@ -58,6 +59,10 @@ struct FiltrosArticulosPeriodo {
     bool decimales_en_montos = false;  // listing: the quantities and amounts take the price's decimals too
     // sales listing: a line's price is its reference price when it has one above 0, else its price
     bool listado_precio_referencia = true;
+    // sales: a line whose document's client has no row is written in no detail, listing or grouped
+    // detail row; the article's and the report's sums still count it (the grouped detail's total
+    // adds the rows it writes)
+    bool filas_solo_con_cliente = false;
 };
 
 // One counted line with the figures it adds (signed: a credit note subtracts).
@@ -70,6 +75,9 @@ struct LineaArticulo {
     QVariant grupo;  // the article attribute of the grouping
     bool nota_credito = false;
     bool cuenta = true;  // false: annulled or left out by the fiscal rule (groups list only)
+    bool anulado = false;     // the document is annulled
+    bool fuera_de_tipo = false;  // left out by the fiscal rule
+    bool con_cliente = true;  // false: the document's client has no row (read only with filas_solo_con_cliente)
     double cantidad = 0;      // signed stored quantity
     double cantidad_inv = 0;  // sales: weighted by |td_inventario|; purchases: as cantidad
     double cantidad_documento = 0;  // the stored quantity, signed, whatever the quantity option

@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace morvel {
@@ -88,18 +90,23 @@ TotalesArticulosAgrupados generar_articulos_agrupados(Conexion& c, Hoja& h, cons
     p.tipo_doc = f.tipo_doc.trimmed();
     p.todos = !p.tipo_doc.isEmpty();  // a chosen type counts whatever its flags
     p.solo_tipo_elegido = true;       // and alone
-    const std::vector<LineaArticulo> lineas = lineas_articulos(c, p);
+    // annulled documents too: their lines are listed with nothing
+    const std::vector<LineaArticulo> lineas = lineas_articulos(c, p, true);
 
     // The grouping value of each article sold, and the types of the branch. Codes and values are
     // compared as the database compares them, without regard to case: two spellings of one value
     // are one group.
+    // (a Null value is kept apart from the empty text: its group lists no line, as no value
+    // equals it)
     QHash<QString, QString> valor;
     {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT codigo, %1 AS valor FROM articulos WHERE codigo IN "
                                    "(SELECT DISTINCT codart FROM renventa)").arg(columna(f.agrupacion)));
-        for (; !rs.eof(); rs.siguiente())
-            valor.insert(clave_como_bd(rs.texto(QStringLiteral("codigo"))), rs.texto(QStringLiteral("valor")).trimmed());
+        for (; !rs.eof(); rs.siguiente()) {
+            const QVariant v = rs.campo(QStringLiteral("valor"));
+            valor.insert(clave_como_bd(rs.texto(QStringLiteral("codigo"))), v.isNull() ? QString() : rs.texto(QStringLiteral("valor")).trimmed());
+        }
     }
     std::optional<QSet<QString>> tipos_sucursal;
     if (f.sucursal > 0) {
@@ -115,13 +122,15 @@ TotalesArticulosAgrupados generar_articulos_agrupados(Conexion& c, Hoja& h, cons
     std::map<QString, Grupo> grupos;
     const QString filtro = clave_como_bd(f.filtro);
     for (const LineaArticulo& l : lineas) {
+        if (l.fuera_de_tipo) continue;
         const QString v = valor.value(clave_como_bd(l.codart));
         const QString k = clave_como_bd(v);
         if (!filtro.isEmpty() && k != filtro) continue;
         if (tipos_sucursal && !tipos_sucursal->contains(clave_como_bd(l.tipo_doc))) continue;
-        Grupo& g = grupos[k];
+        // the Null group first, then the values
+        Grupo& g = grupos[v.isNull() ? QString() : QLatin1Char('1') + k];
         if (g.lineas.empty()) g.valor = v;
-        g.lineas.push_back(&l);
+        if (!v.isNull()) g.lineas.push_back(&l);
     }
 
     TotalesArticulosAgrupados t;
@@ -137,7 +146,8 @@ TotalesArticulosAgrupados generar_articulos_agrupados(Conexion& c, Hoja& h, cons
             h.escribir_texto(2, fila, fecha_hoja(l->fecha));
             h.escribir_texto(3, fila, l->tipo_doc + QLatin1Char(' ') + l->numero);
             h.modificar_estilo(Rango{2, fila, 3, fila}, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
-            const double m[5] = {l->cantidad, l->precio, l->subtotal, l->iva, l->total};
+            double m[5] = {l->cantidad, l->precio, l->subtotal, l->iva, l->total};
+            if (l->anulado) std::fill(std::begin(m), std::end(m), 0.0);  // an annulled document counts 0
             fila_montos(h, fila, m, false);
             for (int i = 0; i < 5; ++i) suma[i] += m[i];
             ++t.lineas;

@@ -1,7 +1,8 @@
 // "Artículos Agrupados": the sales lines of a period grouped by an attribute of the sold article
 // (kind, presentation, article group or unit of measure): per group a title, the column titles,
-// one row per line and a total row. The lines are those of the article report engine (annulled
-// documents left out, a credit note subtracting).
+// one row per line and a total row. The lines are those of the article report engine (an annulled
+// document's listed at 0, a credit note subtracting); an article whose attribute is Null adds no
+// line to its group.
 #pragma once
 
 #include <QDate>

@@ -17,23 +17,26 @@ struct Condicion {
     QVariantList valores;
 };
 
-// Documents `a` of type `b` not annulled, of the type chosen; `con_desde` adds the start of the period.
-Condicion condicion(const FiltrosArticulosClientes& f, bool con_desde) {
+// Documents `a` of type `b` of the type chosen, up to the end of the period; `lista` (the clients
+// and their articles) leaves out the annulled ones and takes the period's start and its last day,
+// else (the prices) every status and the days before the last one.
+Condicion condicion(const FiltrosArticulosClientes& f, bool lista) {
     Condicion q;
-    q.sql = QStringLiteral(" WHERE 1 = 1") + condicion_sin_anulados(QStringLiteral("a.status"));
+    q.sql = QStringLiteral(" WHERE 1 = 1");
+    if (lista) q.sql += condicion_sin_anulados(QStringLiteral("a.status"));
     if (!f.tipo_doc.trimmed().isEmpty()) {
         q.sql += QStringLiteral(" AND b.td_tipo = ?");
         q.valores << f.tipo_doc.trimmed();
     } else {
         q.sql += QStringLiteral(" AND COALESCE(b.td_op, 0) = 0 AND COALESCE(b.td_ne, 0) = 0 AND b.td_fiscal <> 0");
     }
-    if (con_desde && f.desde) {
+    if (lista && f.desde) {
         q.sql += QStringLiteral(" AND a.fecha_emision >= ?");
         q.valores << *f.desde;
     }
     if (f.hasta) {
         q.sql += QStringLiteral(" AND a.fecha_emision < ?");
-        q.valores << f.hasta->addDays(1);
+        q.valores << (lista ? f.hasta->addDays(1) : *f.hasta);
     }
     return q;
 }
@@ -46,15 +49,14 @@ const QString kUniones = QStringLiteral(
 
 UltimosPrecios buscar_ultimos_precios(Conexion& cn, const FiltrosArticulosClientes& f, const QString& codart, const QString& tipo,
                                       const QString& codigo) {
-    // The prices the client bought at, up to the end of the period (its last day included), the
-    // line entered last first: an annulled document and a return (a credit-note type) sold
-    // nothing, so neither gives a price.
+    // The prices the client bought at before the last day of the period, whatever the status, the
+    // line entered last first; the date is the line's own.
     Condicion q = condicion(f, false);
     q.valores << codart << tipo << codigo;
     Recordset rs;
     rs.abrir(cn,
-             QStringLiteral("SELECT a.fecha_emision AS fecha, d.precio AS precio") + kUniones + q.sql +
-                 QStringLiteral(" AND COALESCE(b.td_nc, 0) = 0 AND e.codigo = ? AND c.tipo = ? AND c.codigo = ? ORDER BY d.id_renglon DESC"),
+             QStringLiteral("SELECT d.fecha AS fecha, d.precio AS precio") + kUniones + q.sql +
+                 QStringLiteral(" AND e.codigo = ? AND c.tipo = ? AND c.codigo = ? ORDER BY d.id_renglon DESC"),
              q.valores);
     UltimosPrecios p;
     if (rs.eof()) return p;
@@ -70,7 +72,7 @@ int generar_articulos_clientes(Conexion& cn, Hoja& h, const FiltrosArticulosClie
     dimensionar_hoja_reporte(h, 0, 6);
     dimensionar_hoja_reporte(h, 5, 6);
     h.set_filas_fijas(5);
-    preparar_encabezado_reporte(h, QStringLiteral("Resumen de productos por clientes"), 1, true, 1, 1, 1, 4, false, 2);
+    preparar_encabezado_reporte(h, QStringLiteral("Resumen de productos por clientes"), 1, true, 1, 1, 2, 3, false, 2);
     h.set_ancho_columna(2, 40);
     for (int col = 3; col <= 6; ++col) h.set_ancho_columna(col, 13);
 

@@ -26,8 +26,9 @@ struct UltimosPrecios {
     double actual = 0, anterior = 0;  // the two latest prices; the same when sold once
 };
 
-// The latest sale of the article to the client (by its identification type and code) up to the
-// end of the period, in the documents the filters choose, whatever the start of the period.
+// The latest sale of the article to the client (by its identification type and code) before the
+// last day of the period, in the documents the filters choose, whatever their status and the
+// start of the period; the date is the line's own.
 UltimosPrecios buscar_ultimos_precios(Conexion& c, const FiltrosArticulosClientes& f, const QString& codart, const QString& tipo,
                                       const QString& codigo);
 

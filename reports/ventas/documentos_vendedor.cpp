@@ -17,7 +17,8 @@ namespace morvel {
 namespace {
 
 QString condicion(const FiltrosDocumentosVendedor& f, bool sin_notas_entrega) {
-    QString s = QStringLiteral(" e.fecha_emision >= ? AND e.fecha_emision < ?") + condicion_sin_anulados(QStringLiteral("e.status"));
+    // whatever the status: an annulled document is listed at 0
+    QString s = QStringLiteral(" e.fecha_emision >= ? AND e.fecha_emision < ?");
     if (f.todos)
         s += QStringLiteral(" AND (t.td_fiscal <> 0 OR (COALESCE(t.td_fiscal, 0) = 0 AND e.tipo_doc = e.tipo_doca))");
     else
@@ -78,7 +79,8 @@ TotalesDocumentosVendedor generar_documentos_vendedor(Conexion& c, Hoja& h, cons
         Recordset docs;
         docs.abrir(c,
                    QStringLiteral("SELECT e.tipo_doc AS tipo_doc, e.numero AS numero, e.tipo_doca AS tipo_doca, e.numeroa AS numeroa, "
-                                  "e.fecha_emision AS fecha_emision, e.total AS total, t.td_nc AS td_nc, k.razonsocial AS razonsocial, "
+                                  "e.fecha_emision AS fecha_emision, e.total AS total, e.status AS status, t.td_nc AS td_nc, "
+                                  "k.razonsocial AS razonsocial, "
                                   "(SELECT m.med_des FROM medico m WHERE m.med_id = e.medico) AS medico FROM encventa e "
                                   "JOIN clientes k ON k.codigo = e.codcli AND k.tipo = e.tipo JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE") +
                        condicion(f, true) + QStringLiteral(" AND e.vendedor = ? ORDER BY e.fecha_emision, e.tipo_doc, e.numero"),
@@ -91,11 +93,10 @@ TotalesDocumentosVendedor generar_documentos_vendedor(Conexion& c, Hoja& h, cons
             const QString medico = docs.texto(QStringLiteral("medico")).trimmed();
             if (!medico.isEmpty()) cliente += QStringLiteral(" / ") + medico;
             const bool nota_credito = docs.entero(QStringLiteral("td_nc")) != 0;
-            const double total = cifra_con_signo(docs.doble(QStringLiteral("total")), nota_credito);
-            // A credit note already counts as collected on the document it is applied to: its own
-            // row subtracts from the sales and leaves nothing owed.
-            const double cobrado =
-                nota_credito ? total : total_cobrado_documento(tipo, numero) + std::abs(sumar_notas_credito_venta(tipo, numero));
+            const bool anulado = docs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+            const double total = cifra_contada(docs.doble(QStringLiteral("total")), anulado, nota_credito);
+            // what was collected on the document and the credit notes applied to it, whatever its type
+            const double cobrado = total_cobrado_documento(tipo, numero) + std::abs(sumar_notas_credito_venta(tipo, numero));
             h.set_filas(fila);
             h.escribir_texto(1, fila, tipo + QLatin1Char(' ') + QString::number(numero));
             h.escribir_fecha(2, fila, docs.fecha(QStringLiteral("fecha_emision")));

@@ -1,7 +1,7 @@
 // "Quelvora por Vendedor" (heading "INGRESOS POR CLIENTES"): the sales documents of a period
 // seller by seller, each with its total, what was collected on it (receipts plus the credit
 // notes applied), its balance and its last collection date; a total row per seller and a grand
-// total. Annulled documents are left out; a credit note counts negative and owes nothing.
+// total. An annulled document is listed at 0; a credit note counts negative.
 #pragma once
 
 #include <QDate>

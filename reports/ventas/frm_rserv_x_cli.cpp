@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
@@ -30,7 +31,9 @@ VarianteReporte variante_servicios() {
 }  // namespace
 
 FrmRServXCli::FrmRServXCli(QWidget* padre)
-    : MarcoReporte(variante_servicios(), [this](MarcoReporte&, Hoja& h) { resultado_ = generar_servicios_clientes(conexion(), h, filtros()); },
+    : MarcoReporte(variante_servicios(), [this](MarcoReporte&, Hoja& h) {
+          resultado_ = generar_servicios_clientes(conexion(), h, filtros(), [](const QString& error) { mostrar_advertencia(QString(), error); });
+      },
                    padre) {
     if (fraSeleccion) fraSeleccion->setTitle(QStringLiteral("Seleccione"));
     cmbVer = new QComboBox(this);
@@ -84,11 +87,13 @@ FiltrosServiciosClientes FrmRServXCli::filtros() const {
 }
 
 void FrmRServXCli::abrir_fila(int fila) {
-    const auto it = resultado_.filas.constFind(fila);
-    if (it == resultado_.filas.cend()) return;
+    // any row between the titles and the last row: its third cell names the document by a
+    // two-letter type, a blank and the number
+    if (fila <= 6 || fila >= hoja().filas()) return;
+    const QString documento = hoja().texto(3, fila);
     Traspaso& t = traspaso();
-    t.documento_tipo = it->first;
-    t.documento_numero = it->second;
+    t.documento_tipo = documento.left(2);
+    t.documento_numero = documento.mid(3);
     t.documento_mov = clase_tipo_documento(t.documento_tipo);
     t.reporte_desde_grid = sesion().dialecto_verdadero;
     t.reporte_origen = 0;

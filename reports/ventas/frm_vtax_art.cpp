@@ -56,6 +56,7 @@ FiltrosArticulosPeriodo filtros_ventas_por_articulo(int presentacion, bool resum
     f.columnas_cliente = true;
     f.nombre_cliente = true;  // the detail, the listing and the grouped detail name the client by its `nombre`
     f.solo_tipo_elegido = true;  // a series chosen counts alone
+    f.filas_solo_con_cliente = true;
     return f;
 }
 

@@ -1,6 +1,7 @@
 #include "reports/ventas/frm_vtax_zona.h"
 
 #include "core/rutinas/listas.h"
+#include "core/ui/interfaz.h"
 #include "core/sesion.h"
 #include "reports/series_venta.h"
 
@@ -55,7 +56,8 @@ QString codigo(const QComboBox* c) { return c->currentIndex() > 0 ? valor_oculto
 
 FrmVtaxZona::FrmVtaxZona(QWidget* padre)
     : MarcoReporte(variante_zonas(), [this](MarcoReporte&, Hoja& h) {
-          totales_ = generar_reporte_zonas(conexion(), h, filtros(), cmbAgrupar->currentText(), [this] { return avanzar(); });
+          totales_ = generar_reporte_zonas(conexion(), h, filtros(), cmbAgrupar->currentText(), [this] { return avanzar(); },
+                                          [](const QString& error) { mostrar_advertencia(QString(), error); });
       }, padre) {
     cmbtipodoc = lista(this, "cmbtipodoc", QStringLiteral("Serie"));
     chkResumido = new QCheckBox(QStringLiteral("Resumido"), this);

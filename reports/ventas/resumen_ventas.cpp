@@ -8,6 +8,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
+#include "core/rutinas/sql_comun.h"
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
@@ -40,11 +41,12 @@ void usuario_serie(Condicion& q, const FiltrosResumenVentas& f, const QString& t
     }
 }
 
-// Documents of the period (by `fecha`) whose type takes payments or is fiscal, not annulled.
+// Documents of the period (by `fecha`) whose type takes payments or is fiscal, whatever their
+// status (an annulled one counts 0 in the sums, see cifra_contada_sql).
 Condicion universo(const FiltrosResumenVentas& f, const QString& fecha, const QString& tipo) {
     Condicion q;
     q.sql = QStringLiteral(" FROM encventa e JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE (t.td_pago <> 0 OR t.td_fiscal <> 0)") +
-            condicion_sin_anulados(QStringLiteral("e.status")) + QStringLiteral(" AND e.%1 >= ? AND e.%1 < ?").arg(fecha);
+            QStringLiteral(" AND e.%1 >= ? AND e.%1 < ?").arg(fecha);
     q.valores << f.desde << f.hasta.addDays(1);
     usuario_serie(q, f, tipo);
     return q;
@@ -60,8 +62,7 @@ Condicion emitidos(Conexion& c, const FiltrosResumenVentas& f) {
     if (!c.es_sqlite() || f.desde.daysTo(f.hasta) > 92) return universo(f, QStringLiteral("fecha_emision"), f.tipo_doc);
     Condicion q;
     q.sql = QStringLiteral(" FROM (SELECT e.tipo_doc, e.status, e.subtotal, e.texcenta, e.tiva, e.total, e.fecha_emision, e.fecha_vence "
-                           "FROM encventa e WHERE e.fecha_emision >= ? AND e.fecha_emision < ?") +
-            condicion_sin_anulados(QStringLiteral("e.status"));
+                           "FROM encventa e WHERE e.fecha_emision >= ? AND e.fecha_emision < ?");
     q.valores << f.desde << f.hasta.addDays(1);
     usuario_serie(q, f, f.tipo_doc);
     q.sql += QStringLiteral(" ORDER BY e.rowid) e CROSS JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE (t.td_pago <> 0 OR t.td_fiscal <> 0)");
@@ -76,6 +77,9 @@ QString condicion_modo(ModoRetencion m) {
     }
 }
 
+// A document's figure as the sums count it: 0 when annulled, a credit note's negative.
+QString cifra_contada(const QString& cifra) { return cifra_contada_sql(cifra, QStringLiteral("e.status"), QStringLiteral("t.td_nc")); }
+
 // A withholding's amount per document and the decimals the server hands its sum at.
 struct MontoRetencion {
     QString sql;
@@ -86,7 +90,7 @@ double retencion(Conexion& c, const FiltrosResumenVentas& f, const QString& tipo
                  const QString& fecha) {
     const Condicion q = universo(f, fecha, tipo);
     Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT SUM(%1) AS r").arg(cifra_con_signo_sql(monto.sql, QStringLiteral("t.td_nc"))) + q.sql + condicion_modo(modo),
+    rs.abrir(c, QStringLiteral("SELECT SUM(%1) AS r").arg(cifra_contada(monto.sql)) + q.sql + condicion_modo(modo),
              q.valores);
     return rs.eof() ? 0 : suma_de_columna(c, rs.campo(QStringLiteral("r")), monto.decimales);
 }
@@ -105,7 +109,7 @@ class Retenciones {
 public:
     Retenciones(Conexion& c, const FiltrosResumenVentas& f, const MontoRetencion& monto, const QString& fecha) : sqlite_(c.es_sqlite()) {
         const Condicion q = universo(f, fecha, f.tipo_doc);
-        const QString x = cifra_con_signo_sql(monto.sql, QStringLiteral("t.td_nc"));
+        const QString x = cifra_contada(monto.sql);
         const auto por_modo = [&](ModoRetencion m) {
             return QStringLiteral("SUM(CASE WHEN 1 = 1%1 THEN %2 END)").arg(condicion_modo(m), x);
         };
@@ -141,9 +145,8 @@ const MontoRetencion kMontoRetIslr{QStringLiteral("(COALESCE(e.total_islr, 0) + 
 // The signed subtotal, IVA and total summed (as stotal, siva and gtotal); with `si`, of the
 // documents that meet that condition only, each sum named with `sufijo` after it.
 QString sumas(const QString& si = {}, const QString& sufijo = {}) {
-    const QString nc = QStringLiteral("t.td_nc");
     const auto suma = [&](const QString& cifra, const char* nombre) {
-        const QString x = cifra_con_signo_sql(cifra, nc);
+        const QString x = cifra_contada(cifra);
         return (si.isEmpty() ? QStringLiteral("SUM(%1)").arg(x) : QStringLiteral("SUM(CASE WHEN %1 THEN %2 END)").arg(si, x)) +
                QStringLiteral(" AS ") + QLatin1String(nombre) + sufijo;
     };

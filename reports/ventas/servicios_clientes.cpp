@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/rutinas/signo_documento.h"
 #include "reports/hoja_tabla.h"
 
@@ -25,7 +26,6 @@ const QString kTablas = QStringLiteral(
 
 Condicion condicion(const FiltrosServiciosClientes& f) {
     Condicion q;
-    q.sql = condicion_sin_anulados(QStringLiteral("a.status"));
     if (!f.tipo_doc.trimmed().isEmpty()) {
         q.sql += QStringLiteral(" AND a.tipo_doc = ?");
         q.valores << f.tipo_doc.trimmed();
@@ -68,7 +68,8 @@ void documentos(Conexion& c, Hoja& h, const FiltrosServiciosClientes& f, Condici
     } else if (f.vista == VistaServicios::Inventarios) {
         q.sql += QStringLiteral(" AND c.tipoart = 'Inventario'");
     }
-    const QString neto = cifra_con_signo_sql(QStringLiteral("b.precio * b.cantidad"), QStringLiteral("e.td_nc"));
+    // an annulled document is listed and counts 0
+    const QString neto = cifra_contada_sql(QStringLiteral("b.precio * b.cantidad"), QStringLiteral("a.status"), QStringLiteral("e.td_nc"));
     Recordset rs;
     rs.abrir(c,
              QStringLiteral("SELECT d.codcli AS codcli, d.razonsocial AS razonsocial, a.fecha_emision AS fecha_emision, a.tipo_doc AS tipo_doc, "
@@ -110,7 +111,8 @@ void documentos(Conexion& c, Hoja& h, const FiltrosServiciosClientes& f, Condici
 
 }  // namespace
 
-ResultadoServicios generar_servicios_clientes(Conexion& c, Hoja& h, const FiltrosServiciosClientes& f) {
+ResultadoServicios generar_servicios_clientes(Conexion& c, Hoja& h, const FiltrosServiciosClientes& f,
+                                              const std::function<void(const QString&)>& falla_clasificacion) {
     const bool agrupado = f.vista == VistaServicios::Clasificacion;
     dimensionar_hoja_reporte(h, 0, 6);
     dimensionar_hoja_reporte(h, agrupado ? 5 : 6, 6);
@@ -139,7 +141,13 @@ ResultadoServicios generar_servicios_clientes(Conexion& c, Hoja& h, const Filtro
                                  10, false, false, false, false);
             agregar_fila_hoja(h);
             titulos(h, h.filas());
-            documentos(c, h, f, q, rs.entero(QStringLiteral("cla_id")), r);
+            // a classification whose list fails is reported and the next one follows
+            try {
+                documentos(c, h, f, q, rs.entero(QStringLiteral("cla_id")), r);
+            } catch (const ErrorBD& e) {
+                if (!falla_clasificacion) throw;
+                falla_clasificacion(e.mensaje());
+            }
             ++r.clasificaciones;
         }
     }

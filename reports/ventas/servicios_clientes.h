@@ -1,13 +1,14 @@
 // "Reporte de Servicios": the sales documents of a period with what their service lines,
 // inventory lines or all lines make, one row per document and client with subtotal, IVA and
 // total and a totals row; or that list once per article classification. Fiscal types that are
-// not delivery notes; annulled documents left out and a credit note subtracting.
+// not delivery notes; an annulled document listed at 0 and a credit note subtracting.
 #pragma once
 
 #include <QDate>
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -31,6 +32,9 @@ struct ResultadoServicios {
     QHash<int, std::pair<QString, QString>> filas;  // sheet row -> document type and number
 };
 
-ResultadoServicios generar_servicios_clientes(Conexion& c, Hoja& h, const FiltrosServiciosClientes& f);
+// A database error in one classification's list goes to `falla_clasificacion` (when given) and the
+// view goes on with the next classification.
+ResultadoServicios generar_servicios_clientes(Conexion& c, Hoja& h, const FiltrosServiciosClientes& f,
+                                              const std::function<void(const QString&)>& falla_clasificacion = {});
 
 }  // namespace morvel

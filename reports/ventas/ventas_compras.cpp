@@ -29,8 +29,8 @@ QString periodo(const QString& columna, const std::optional<QDate>& desde, const
     return q;
 }
 
-void con_signo(DocumentoVentasCompras& d, bool nc) {
-    for (double* v : {&d.exento, &d.base, &d.iva, &d.islr, &d.ret_iva, &d.municipal}) *v = cifra_con_signo(*v, nc);
+void contadas(DocumentoVentasCompras& d, bool anulado, bool nc) {
+    for (double* v : {&d.exento, &d.base, &d.iva, &d.islr, &d.ret_iva, &d.municipal}) *v = cifra_contada(*v, anulado, nc);
 }
 
 void sumar(DocumentoVentasCompras& t, const DocumentoVentasCompras& d) {
@@ -44,7 +44,7 @@ void sumar(DocumentoVentasCompras& t, const DocumentoVentasCompras& d) {
 
 // The documents of query `q`: its type and number, issue date and IVA withheld (by
 // "porc_ret_iva") read alike; `importes` reads what each side keeps in its own columns. A credit
-// note's figures come out negative.
+// note's figures come out negative, an annulled document's 0.
 std::vector<DocumentoVentasCompras> leer_documentos(
     Conexion& c, const QString& q, const QVariantList& valores,
     const std::function<void(Recordset&, const QString&, const QString&, DocumentoVentasCompras&)>& importes) {
@@ -58,7 +58,8 @@ std::vector<DocumentoVentasCompras> leer_documentos(
         d.documento = tipo + QLatin1Char(' ') + numero;
         importes(rs, tipo, numero, d);
         d.ret_iva = rs.doble(QStringLiteral("porc_ret_iva")) / 100.0 * d.iva;
-        con_signo(d, rs.entero(QStringLiteral("td_nc")) != 0);
+        const bool anulado = rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+        contadas(d, anulado, rs.entero(QStringLiteral("td_nc")) != 0);
         r.push_back(d);
     }
     return r;
@@ -70,10 +71,10 @@ std::vector<DocumentoVentasCompras> documentos_ventas_vc(Conexion& c, const std:
     QVariantList valores;
     const QString q =
         QStringLiteral("SELECT v.tipo_doc, v.numero, v.fecha_emision, v.fecha_vence, k.razonsocial, v.texcenta, v.subtotal, v.tiva, "
-                       "v.total_islr, v.total_islr2, v.porc_ret_iva, t.td_nc FROM encventa v "
+                       "v.total_islr, v.total_islr2, v.porc_ret_iva, v.status, t.td_nc FROM encventa v "
                        "INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo INNER JOIN clientes k ON k.tipo = v.tipo AND k.codigo = v.codcli "
                        "WHERE t.td_fiscal <> 0 AND t.td_ne = 0") +
-        periodo(QStringLiteral("v.fecha_emision"), desde, hasta, valores) + condicion_sin_anulados(QStringLiteral("v.status")) +
+        periodo(QStringLiteral("v.fecha_emision"), desde, hasta, valores) +
         QStringLiteral(" ORDER BY v.fecha_emision, v.tipo_doc, v.numero");
     return leer_documentos(c, q, valores, [](Recordset& rs, const QString& tipo, const QString& numero, DocumentoVentasCompras& d) {
         d.segunda_fecha = rs.fecha(QStringLiteral("fecha_vence"));
@@ -90,10 +91,10 @@ std::vector<DocumentoVentasCompras> documentos_compras_vc(Conexion& c, const std
     QVariantList valores;
     const QString q =
         QStringLiteral("SELECT e.tipo_doc, e.numero, e.codprov, e.fecha_emision, e.fecha_declaracion, p.nombre, e.total_excento, e.subtotal, "
-                       "e.tiva, e.total_islr, e.porc_ret_islr, e.total_islr2, e.porc_ret_islr2, e.porc_ret_iva, t.td_nc FROM enccompra e "
+                       "e.tiva, e.total_islr, e.porc_ret_islr, e.total_islr2, e.porc_ret_islr2, e.porc_ret_iva, e.status, t.td_nc FROM enccompra e "
                        "INNER JOIN tipo_doc t ON e.tipo_doc = t.td_tipo INNER JOIN proveedor p ON p.codprov = e.codprov "
                        "WHERE (t.td_fiscal <> 0 OR t.td_pago <> 0)") +
-        periodo(QStringLiteral("e.fecha_declaracion"), desde, hasta, valores) + condicion_sin_anulados(QStringLiteral("e.status")) +
+        periodo(QStringLiteral("e.fecha_declaracion"), desde, hasta, valores) +
         QStringLiteral(" ORDER BY e.fecha_emision, e.fecha_declaracion, e.tipo_doc, e.numero");
     return leer_documentos(c, q, valores, [](Recordset& rs, const QString& tipo, const QString& numero, DocumentoVentasCompras& d) {
         d.segunda_fecha = rs.fecha(QStringLiteral("fecha_declaracion"));

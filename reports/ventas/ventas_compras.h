@@ -1,8 +1,8 @@
 // "Reporte Ventas vs Compras": the fiscal sales of a period (by issue date) set against its
 // purchases (by declaration date), each document with its exempt amount, taxable base, IVA,
 // the ISLR and IVA withheld and the municipal tax, and the net that remains; summarised in
-// two rows with the difference of their nets, or detailed document by document. Annulled
-// documents count nowhere and a credit note subtracts.
+// two rows with the difference of their nets, or detailed document by document. An annulled
+// document is listed with nothing and a credit note subtracts.
 #pragma once
 
 #include <QDate>

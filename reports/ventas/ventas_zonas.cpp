@@ -243,7 +243,7 @@ void escribir_linea_zona(Hoja& h, int fila, const QString& t1, const QString& t2
 }  // namespace
 
 TotalesVentasZona generar_reporte_zonas(Conexion& c, Hoja& h, const FiltrosVentasZona& f, const QString& vista_texto,
-                                        const std::function<bool()>& avanzar) {
+                                        const std::function<bool()>& avanzar, const std::function<void(const QString&)>& falla_lista) {
     const bool resumido = f.resumido;
     const int cols = resumido ? 11 : 9;
     int fila = 6;
@@ -281,7 +281,8 @@ TotalesVentasZona generar_reporte_zonas(Conexion& c, Hoja& h, const FiltrosVenta
     auto titulos_resumen = [&](int en) {
         dimensionar_hoja_reporte(h, en, cols);
         escribir_titulos_tabla(h, en, {{"Estado", 15}, {"Ciudad", 15}, {"Clasificacion", 17}, {"División", 10}, {"Cantidad", 10},
-                                       {"Precio", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}, {"% Cant.", 7}, {"%", 7}});
+                                       {"Precio", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}, {"% Cant.", 7}, {"%", 7}}, true);
+        titulos_a_la_derecha(h, en, 5, 11);
         h.set_filas_fijas(5);
     };
 
@@ -328,8 +329,12 @@ TotalesVentasZona generar_reporte_zonas(Conexion& c, Hoja& h, const FiltrosVenta
             h.unir(1, fila, 6, 1);
             ++fila;
             dimensionar_hoja_reporte(h, fila, cols);
+            // the quantity and price take the width the subtotal column has; the amount columns keep theirs
+            const double ancho_subtotal = h.ancho_columna(7);
             escribir_titulos_tabla(h, fila, {{"Documento", 10}, {"Razón Social", 25}, {"Clasificación", 15}, {"División", 15},
-                                             {"Cantidad", 10}, {"Precio", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}});
+                                             {"Cantidad", ancho_subtotal}, {"Precio", ancho_subtotal}, {"Subtotal", ancho_subtotal},
+                                             {"IVA", h.ancho_columna(8)}, {"Total", h.ancho_columna(9)}}, true);
+            titulos_a_la_derecha(h, fila, 5, 9);
             h.set_filas_fijas(5);
             ++fila;
             for (const LineaVentasZona* l : por_fila[r.clave]) {
@@ -362,7 +367,13 @@ TotalesVentasZona generar_reporte_zonas(Conexion& c, Hoja& h, const FiltrosVenta
     g.pct_monto = 100 * general.subtotal / s1;
     escribir_linea_zona(h, fila, {}, {}, g, true, resumido);
 
-    const std::vector<ClienteIncompleto> incompletos = listar_clientes_incompletos(c, f.desde, f.hasta);
+    std::vector<ClienteIncompleto> incompletos;
+    try {
+        incompletos = listar_clientes_incompletos(c, f.desde, f.hasta);
+    } catch (const ErrorBD& e) {
+        if (!falla_lista) throw;
+        falla_lista(e.mensaje());
+    }
     if (!incompletos.empty()) {
         for (int i = 0; i < 3; ++i) agregar_fila_hoja(h);
         escribir_celda_texto(h, 1, h.filas(),

@@ -63,8 +63,11 @@ struct TotalesVentasZona {
 };
 
 // Fills the sheet with the layout the filters ask for; gives the grand totals. `vista_texto` is
-// the view's name in the title. `avanzar` is called once per summary row; false stops.
+// the view's name in the title. `avanzar` is called once per summary row; false stops. A database
+// error of the closing list of clients goes to `falla_lista` (when given), and the sheet is then
+// locked as built so far.
 TotalesVentasZona generar_reporte_zonas(Conexion& c, Hoja& h, const FiltrosVentasZona& f, const QString& vista_texto,
-                                        const std::function<bool()>& avanzar = {});
+                                        const std::function<bool()>& avanzar = {},
+                                        const std::function<void(const QString&)>& falla_lista = {});
 
 }  // namespace morvel

@@ -1,10 +1,11 @@
 // Grouped article sales: the groups by kind, presentation, article group and unit with their
 // titles ("No Definido" for none), one row per line, the total row with the sum of the prices;
-// credit notes subtracting, annulled documents and delivery notes left out unless the type is
-// chosen, the value filter, and the window.
+// credit notes subtracting, annulled documents listed at 0, delivery notes left out unless the
+// type is chosen, a Null attribute's group without lines, the value filter, and the window.
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "reports/ventas/articulos_agrupados.h"
 #include "reports/ventas/frm_art_x_gru.h"
 #include "reports/registro_reportes.h"
@@ -72,14 +73,18 @@ private slots:
         QCOMPARE(h.texto(3, 9), QStringLiteral("X2 2"));
         QCOMPARE(h.texto(4, 9), QStringLiteral("-1,00"));
         QCOMPARE(h.texto(6, 9), QStringLiteral("-10,00"));
-        QCOMPARE(h.texto(3, 10), QStringLiteral("TOTAL:"));
+        // the annulled document's line, with nothing
+        QCOMPARE(h.texto(3, 10), QStringLiteral("X1 3"));
+        QCOMPARE(h.texto(4, 10), formatear_numero(0, empresa().formato_numero));
+        QCOMPARE(h.texto(8, 10), formatear_numero(0, empresa().formato_numero));
+        QCOMPARE(h.texto(3, 11), QStringLiteral("TOTAL:"));
         // the price column adds the listed prices like every other column
         const char* total[] = {"1,00", "20,00", "10,00", "1,60", "11,60"};
-        for (int i = 0; i < 5; ++i) QCOMPARE(h.texto(4 + i, 10), QString::fromLatin1(total[i]));
-        QCOMPARE(h.texto(1, 11), QStringLiteral("Servicio"));
+        for (int i = 0; i < 5; ++i) QCOMPARE(h.texto(4 + i, 11), QString::fromLatin1(total[i]));
+        QCOMPARE(h.texto(1, 12), QStringLiteral("Servicio"));
         QCOMPARE(h.texto(8, 14), QStringLiteral("5,00"));
-        QCOMPARE(h.filas(), 14);
-        QCOMPARE(t.lineas, 3);
+        QCOMPARE(h.filas(), 15);
+        QCOMPARE(t.lineas, 4);
         // a company that works with three decimals sees them
         const QString mascara = empresa().formato_numero;
         empresa().formato_numero = QStringLiteral("###,###.000");
@@ -95,7 +100,8 @@ private slots:
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QStringList>("titulos");
         QTest::addColumn<double>("total");
-        QTest::newRow("presentacion") << 1 << QString() << QString() << QStringList{"No Definido", "Caja"} << 16.6;
+        // the flete has no presentation: its group lists no line
+        QTest::newRow("presentacion") << 1 << QString() << QString() << QStringList{"No Definido", "Caja", "Bulto"} << 11.6;
         QTest::newRow("grupo") << 2 << QString() << QString() << QStringList{"Granos"} << 16.6;
         QTest::newRow("unidad") << 3 << QString() << QString() << QStringList{"KG", "UND"} << 16.6;
         QTest::newRow("un valor") << 0 << QStringLiteral("Servicio") << QString() << QStringList{"Servicio"} << 5.0;
@@ -144,7 +150,7 @@ private slots:
         sql(QStringLiteral("DELETE FROM encventa WHERE numero = 5"));
         sql(QStringLiteral("DELETE FROM articulos WHERE codigo = 'A4'"));
         QCOMPARE_MONTO(totales[0].total, 16.6 + 7);
-        QCOMPARE(totales[2].lineas, 3);  // A1 twice and A4
+        QCOMPARE(totales[2].lineas, 4);  // A1 twice, the annulled A3 and A4
     }
 
     void serie_elegida_sola() {

@@ -1,7 +1,7 @@
 // Articles by client: one block per client, newest buyer first, the quantity of each article in
-// the period (a credit note reduces it) and its two latest sale prices up to the end of the period
-// (a sale before the start counts for the prices; annulled documents, credit notes and other types
-// never), and the window.
+// the period (a credit note reduces it, an annulled document adds nothing) and its two latest sale
+// lines before the period's last day, with the line's own date (a sale before the start, an
+// annulled document and a credit note count for the prices; other types never), and the window.
 #include "core/db/conexion.h"
 #include "reports/ventas/articulos_clientes.h"
 #include "reports/ventas/frm_rep_cte_art.h"
@@ -32,6 +32,12 @@ void doc(const char* tipo, int numero, const QDate& dia, const char* cliente, co
 }
 
 // The row of an article in the block of a client ("K1 Cliente Uno"); 0 when absent.
+// Each line dated with its document's issue date.
+void fechas_de_renglones() {
+    sql(QStringLiteral("UPDATE renventa SET fecha = (SELECT e.fecha_emision FROM encventa e WHERE e.tipo_doc = renventa.tipo_doc "
+                       "AND e.numero = renventa.numero)"));
+}
+
 int fila_articulo(const Hoja& h, const QString& cliente, const QString& art) {
     const int f = buscar_fila(h, 1, cliente);
     if (f == 0) return 0;
@@ -72,6 +78,7 @@ private slots:
         renglon(QStringLiteral("X2"), 8, QStringLiteral("A1"), 1, 14);
         doc("X1", 7, QDate(2025, 3, 25), "C2");
         renglon(QStringLiteral("X1"), 7, QStringLiteral("A2"), 1, 4);
+        fechas_de_renglones();
     }
     void cleanupTestCase() { empresa_.reset(); }
 
@@ -85,10 +92,10 @@ private slots:
         QCOMPARE(h.texto(1, 8), QStringLiteral("A2"));
         QCOMPARE(h.texto(1, 10), QStringLiteral("K1 Cliente Uno"));
         QCOMPARE(h.texto(1, 12), QStringLiteral("A1"));  // its newest article first
-        QCOMPARE(h.texto(3, 12), QStringLiteral("20/03/2025"));
+        QCOMPARE(h.texto(3, 12), QStringLiteral("21/03/2025"));  // the return is its latest line
         QCOMPARE(h.numero(4, 12), 4.0);
         QCOMPARE(h.numero(5, 12), 14.0);
-        QCOMPARE(h.numero(6, 12), 12.0);
+        QCOMPARE(h.numero(6, 12), 14.0);
         QCOMPARE(h.texto(1, 13), QStringLiteral("A2"));
         QCOMPARE(h.numero(5, 13), 3.0);  // sold once: the same price twice
         QCOMPARE(h.numero(6, 13), 3.0);
@@ -103,9 +110,10 @@ private slots:
         QTest::addColumn<double>("cantidad");
         QTest::addColumn<double>("actual");
         QTest::addColumn<double>("anterior");
-        QTest::newRow("hasta el dia de la venta") << QDate(2025, 3, 1) << QDate(2025, 3, 20) << QString() << "A1" << 4.0 << 14.0 << 12.0;
-        QTest::newRow("con la devolucion") << QDate(2025, 3, 1) << QDate(2025, 3, 21) << QString() << "A1" << 3.0 << 14.0 << 12.0;
-        QTest::newRow("precio anterior al periodo") << QDate(2025, 3, 6) << QDate(2025, 3, 19) << QString() << "A1" << 1.0 << 12.0 << 10.0;
+        // the quantities take the last day, the prices come from the days before it (the annulled sale's too)
+        QTest::newRow("hasta el dia de la venta") << QDate(2025, 3, 1) << QDate(2025, 3, 20) << QString() << "A1" << 4.0 << 99.0 << 12.0;
+        QTest::newRow("con la devolucion") << QDate(2025, 3, 1) << QDate(2025, 3, 21) << QString() << "A1" << 3.0 << 14.0 << 99.0;
+        QTest::newRow("precio anterior al periodo") << QDate(2025, 3, 6) << QDate(2025, 3, 14) << QString() << "A1" << 1.0 << 12.0 << 10.0;
         QTest::newRow("un tipo") << QDate() << QDate() << QStringLiteral("X3") << "A2" << 1.0 << 50.0 << 50.0;
     }
     void filtros() {
@@ -137,6 +145,7 @@ private slots:
         renglon(QStringLiteral("X1"), 20, QStringLiteral("A1"), 1, 20);
         doc("X1", 21, QDate(2025, 3, 26), "C3");
         renglon(QStringLiteral("X1"), 21, QStringLiteral("A1"), 1, 21);
+        fechas_de_renglones();
         FiltrosArticulosClientes f;
         f.codcli = QStringLiteral("K3");
         Hoja h;
@@ -156,9 +165,25 @@ private slots:
         QVERIFY(w->cmbtipodoc->findText(QStringLiteral("X1")) > 0);
         QVERIFY(!w->desde() && !w->hasta());  // both pickers empty: every date
         w->txtcodcli->setText(QStringLiteral("Bet"));  // Enter takes the one client whose name holds it
+        w->activateWindow();
+        w->txtcodcli->setFocus();
         emit w->txtcodcli->returnPressed();
         QCOMPARE(w->txtcodcli->text(), QStringLiteral("K2"));
         QCOMPARE(w->txtNomcli->text(), QStringLiteral("Beta"));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->cmbtipodoc));
+        // a text that names no client and a search left without a choice: the focus stays
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
+        w->txtcodcli->setText(QStringLiteral("Nadie"));
+        w->txtcodcli->setFocus();
+        emit w->txtcodcli->returnPressed();
+        guion().verificar();
+        QCOMPARE(w->txtcodcli->text(), QStringLiteral("Nadie"));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->txtcodcli));
         w->txtcodcli->setText(QStringLiteral("K9"));  // no such client: the name stays
         w->describir_cliente();
         QCOMPARE(w->txtNomcli->text(), QStringLiteral("Beta"));

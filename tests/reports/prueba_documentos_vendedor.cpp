@@ -78,14 +78,21 @@ private slots:
         QCOMPARE(h.texto(1, 9), QStringLiteral("X2 3"));
         QCOMPARE(h.texto(3, 9), QStringLiteral("X1 1"));
         QCOMPARE_MONTO(h.numero(7, 9), -16);
-        QCOMPARE_MONTO(h.numero(10, 9), 0);
+        // a credit note: what was collected on it and the notes applied to it, the rest its balance
+        QCOMPARE_MONTO(h.numero(9, 9), 0);
+        QCOMPARE_MONTO(h.numero(10, 9), -16);
         QCOMPARE(h.formula(7, 10), QStringLiteral("=SUM(G8:G9)"));
-        QCOMPARE_MONTO(h.numero(10, 10), 50);
+        QCOMPARE_MONTO(h.numero(10, 10), 34);
         QCOMPARE(h.texto(1, 12), QStringLiteral("2 Luis Gil"));
         QCOMPARE(h.texto(1, 14), QStringLiteral("X1 2"));
         QCOMPARE(h.texto(8, 14), QStringLiteral("-"));
-        QCOMPARE(h.texto(4, 18), QStringLiteral("TOTAL GENERAL:"));  // the annulled and the clientless are left out
-        QCOMPARE(h.filas(), 18);
+        // the annulled document is listed and counts 0; the clientless one is left out
+        QCOMPARE(h.texto(1, 15), QStringLiteral("X1 4"));
+        QCOMPARE_MONTO(h.numero(7, 15), 0);
+        QCOMPARE_MONTO(h.numero(10, 15), 0);
+        QCOMPARE(h.formula(7, 16), QStringLiteral("=SUM(G14:G15)"));
+        QCOMPARE(h.texto(4, 19), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(h.filas(), 19);
     }
 
     void filtros_data() {
@@ -95,9 +102,9 @@ private slots:
         QTest::addColumn<int>("documentos");
         QTest::addColumn<double>("total");
         QTest::addColumn<double>("saldo");
-        QTest::newRow("fiscales") << kMarzo << 0 << false << 3 << 332.0 << 282.0;
-        QTest::newRow("todos") << kMarzo << 0 << true << 4 << 372.0 << 322.0;
-        QTest::newRow("un vendedor") << kMarzo << 2 << false << 1 << 232.0 << 232.0;
+        QTest::newRow("fiscales") << kMarzo << 0 << false << 4 << 332.0 << 266.0;
+        QTest::newRow("todos") << kMarzo << 0 << true << 5 << 372.0 << 306.0;
+        QTest::newRow("un vendedor") << kMarzo << 2 << false << 2 << 232.0 << 232.0;
         QTest::newRow("sin documentos") << QDate(2025, 3, 31) << 0 << false << 0 << 0.0 << 0.0;
     }
     void filtros() {

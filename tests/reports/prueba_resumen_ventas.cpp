@@ -90,7 +90,7 @@ private slots:
         cobro(1, kMarzo.addDays(4), QStringLiteral("X1"), 1, 116);
         cobro(2, QDate(2025, 4, 20), QStringLiteral("X1"), 2, 100, QStringLiteral("TR"), 5);  // paid after the period: counts
         cobro(3, kMarzo.addDays(2), QStringLiteral("X1"), 5, 50);                             // issued before: does not
-        cobro(4, kMarzo.addDays(5), QStringLiteral("X1"), 4, 1000);                           // annulled: does not
+        cobro(4, kMarzo.addDays(5), QStringLiteral("X1"), 4, 1000);                           // annulled: counts too
         sql(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, activo, alerta_inv) VALUES ('V', '9', 'luis', 'LU', -1, 0)"));
     }
     void cleanupTestCase() { empresa_.reset(); }
@@ -113,24 +113,24 @@ private slots:
         QCOMPARE_MONTO(h.numero(12, 11), 228);
         QCOMPARE(h.texto(1, 13), QStringLiteral("Resumen de Cobros X1 Factura"));
         QCOMPARE(h.texto(2, 14), QStringLiteral("Total de Cobros EF Desde 01/03/2025 Al 31/03/2025"));
-        QCOMPARE_MONTO(h.numero(12, 14), 116);
+        QCOMPARE_MONTO(h.numero(12, 14), 1116);  // the annulled document's collection among them
         QCOMPARE_MONTO(h.numero(12, 15), 100);
         QVERIFY(h.texto(7, 15).startsWith(QStringLiteral("Total TR 5")));  // the positive preferential amounts
         QCOMPARE(h.texto(2, 16), QStringLiteral("Total Cobrado en el Período"));
-        QCOMPARE_MONTO(h.numero(12, 16), 216);
+        QCOMPARE_MONTO(h.numero(12, 16), 1216);
         // the credit note: negative, a cash row only, and the running collected total
         QCOMPARE(h.texto(1, 17), QStringLiteral("X2 Nota de Crédito"));
         QCOMPARE_MONTO(h.numero(9, 18), -58);
         QVERIFY(h.texto(2, 21).startsWith(QStringLiteral("Total de Ventas a Contado")));
         QCOMPARE(h.texto(1, 23), QStringLiteral("Resumen de Cobros X2 Nota de Crédito"));
         QCOMPARE(h.texto(2, 24), QStringLiteral("Total Cobrado en el Período"));
-        QCOMPARE_MONTO(h.numero(12, 24), 216);
+        QCOMPARE_MONTO(h.numero(12, 24), 1216);
         QCOMPARE(h.texto(2, 25), QStringLiteral("Total Facturado en el Período "));
         QCOMPARE_MONTO(h.numero(12, 25), 284);
         QCOMPARE(h.texto(2, 26), QStringLiteral("Diferencia entre lo Facturado y lo Cobrado"));
-        QCOMPARE_MONTO(h.numero(12, 26), 68);
+        QCOMPARE_MONTO(h.numero(12, 26), -932);
         QCOMPARE(h.filas(), 28);
-        QCOMPARE_MONTO(t.cobrado, 216);
+        QCOMPARE_MONTO(t.cobrado, 1216);
     }
 
     // June's documents of every kind at once: a type in small letters, an annulled one, one
@@ -160,10 +160,10 @@ private slots:
         sql(QStringLiteral("UPDATE encventa SET fecha_vence = NULL WHERE numero = 104"));
         cobro(101, junio.addDays(3), QStringLiteral("x1"), 101, 4, QStringLiteral("TR"));
         cobro(102, junio.addDays(3), QStringLiteral("x1"), 101, 6);
-        cobro(103, junio.addDays(4), QStringLiteral("X1"), 103, 100);  // annulled: does not count
+        cobro(103, junio.addDays(4), QStringLiteral("X1"), 103, 100);  // annulled: its amounts count 0, its collections count
         cobro(104, junio.addDays(5), QStringLiteral("X2"), 105, 1, QStringLiteral("CH"));
         cobro(105, junio.addDays(5), QStringLiteral("X4"), 107, 50);   // a type outside the summary
-        cobro(106, junio.addDays(6), QStringLiteral("X1"), 108, 70);   // annulled in small letters: neither
+        cobro(106, junio.addDays(6), QStringLiteral("X1"), 108, 70);   // annulled in small letters: the same
         FiltrosResumenVentas f;
         f.desde = junio;
         f.hasta = QDate(2025, 6, 30);
@@ -178,32 +178,33 @@ private slots:
                 "Total de Ventas a Contado·10.00\n"
                 "Total de Ventas a Crédito·20.00\n"
                 "Resumen de Cobros X1 Factura\n"
-                "Total de Cobros EF·6.00\n"
+                "Total de Cobros EF·176.00\n"
                 "Total de Cobros TR·4.00\n"
-                "Total Cobrado en el Período = 10.00\n"
+                "Total Cobrado en el Período = 180.00\n"
                 "X2 Nota de Crédito\n"
                 "Resumen de Ventas·-5.00\n"
                 "Total de Ventas a Crédito·-5.00\n"
                 "Resumen de Cobros X2 Nota de Crédito\n"
                 "Total de Cobros CH·1.00\n"
-                "Total Cobrado en el Período = 11.00\n"
+                "Total Cobrado en el Período = 181.00\n"
                 "X3 Nota de Entrega\n"
                 "Resumen de Ventas·3.00\n"
                 "Total de Ventas a Contado·3.00\n"
                 "Resumen de Cobros X3 Nota de Entrega\n"
-                "Total Cobrado en el Período = 11.00\n"
+                "Total Cobrado en el Período = 181.00\n"
                 "Total Facturado en el Período  = 35.00\n"
-                "Diferencia entre lo Facturado y lo Cobrado = 24.00")
+                "Diferencia entre lo Facturado y lo Cobrado = -146.00")
                 .replace(QStringLiteral("·"), QStringLiteral(" Desde 01/06/2025 Al 30/06/2025 = "))
                 .split(QLatin1Char('\n'));
         QCOMPARE(filas, esperadas);
         QCOMPARE_MONTO(t.facturado, 35);
-        QCOMPARE_MONTO(t.cobrado, 11);
+        QCOMPARE_MONTO(t.cobrado, 181);
     }
 
     // A day's collections are those of the documents issued that day, each receipt line joined to
     // its own document: an invoice and a credit note of one number, a receipt line in small
-    // letters, a receipt that also pays the next day's invoice, an annulled invoice's receipt, an
+    // letters, a receipt that also pays the next day's invoice, an annulled invoice's receipt (it
+// counts), an
     // invoice issued in the day's last minute.
     void cobros_de_un_dia() {
         const QDate dia(2025, 10, 7);
@@ -243,22 +244,22 @@ private slots:
                                                      "Resumen de Ventas·120.00\n"
                                                      "Total de Ventas a Contado·120.00\n"
                                                      "Resumen de Cobros X1 Factura\n"
-                                                     "Total de Cobros EF·40.25\n"
+                                                     "Total de Cobros EF·110.25\n"
                                                      "Total de Cobros TR·10.50\n"
-                                                     "Total Cobrado en el Período = 50.75\n"
+                                                     "Total Cobrado en el Período = 120.75\n"
                                                      "X2 Nota de Crédito\n"
                                                      "Resumen de Ventas·-10.00\n"
                                                      "Total de Ventas a Contado·-10.00\n"
                                                      "Resumen de Cobros X2 Nota de Crédito\n"
                                                      "Total de Cobros CH·5.00\n"
-                                                     "Total Cobrado en el Período = 55.75\n"
+                                                     "Total Cobrado en el Período = 125.75\n"
                                                      "Total Facturado en el Período  = 110.00\n"
-                                                     "Diferencia entre lo Facturado y lo Cobrado = 54.25")
+                                                     "Diferencia entre lo Facturado y lo Cobrado = -15.75")
                                           .replace(QStringLiteral("·"), QStringLiteral(" Al 07/10/2025 = "))
                                           .split(QLatin1Char('\n'));
         QCOMPARE(filas_resumen(h), esperadas);
         QVERIFY(h.texto(7, buscar_fila(h, 2, QStringLiteral("Total de Cobros TR Al 07/10/2025"))).startsWith(QStringLiteral("Total TR 3")));
-        QCOMPARE_MONTO(t.cobrado, 55.75);
+        QCOMPARE_MONTO(t.cobrado, 125.75);
     }
 
     // August's withholdings are those dated in it, whatever the document's issue date: one of a

@@ -1,7 +1,7 @@
 // Services per client: one row per document with the amounts of its service, inventory or all
 // lines, the totals row, the view per classification with its own totals; credit notes
-// subtracting, annulled documents and delivery notes left out; and the document opened from a
-// document row only.
+// subtracting, annulled documents listed at 0, delivery notes left out; and the document named in
+// the third cell of any row between the titles and the last one opened.
 #include "core/db/conexion.h"
 #include "core/traspaso.h"
 #include "reports/ventas/frm_rserv_x_cli.h"
@@ -75,10 +75,10 @@ private slots:
         QTest::addColumn<QString>("cliente");
         QTest::addColumn<QStringList>("documentos");
         QTest::addColumn<double>("total");
-        QTest::newRow("todos") << 0 << QString() << QStringList{"X1 1", "X2 2", "X1 5"} << 53.2;
-        QTest::newRow("servicios") << 1 << QString() << QStringList{"X1 1", "X2 2", "X1 5"} << 30.0;
+        QTest::newRow("todos") << 0 << QString() << QStringList{"X1 1", "X2 2", "X1 3", "X1 5"} << 53.2;
+        QTest::newRow("servicios") << 1 << QString() << QStringList{"X1 1", "X2 2", "X1 3", "X1 5"} << 30.0;
         QTest::newRow("inventarios") << 2 << QString() << QStringList{"X1 1"} << 23.2;
-        QTest::newRow("un cliente") << 0 << QStringLiteral("K2") << QStringList{"X1 5"} << 30.0;
+        QTest::newRow("un cliente") << 0 << QStringLiteral("K2") << QStringList{"X1 3", "X1 5"} << 30.0;
     }
     void vistas() {
         QFETCH(int, vista);
@@ -101,6 +101,9 @@ private slots:
         if (vista == 0 && cliente.isEmpty()) {
             QCOMPARE(h.texto(1, 7), QStringLiteral("K1 Cliente Uno"));
             QCOMPARE_MONTO(h.numero(4, 8), -50);
+            // the annulled document, listed with nothing
+            QCOMPARE(h.texto(1, 9), QStringLiteral("K2 Beta"));
+            QCOMPARE_MONTO(h.numero(6, 9), 0);
         }
     }
 
@@ -115,9 +118,10 @@ private slots:
         QCOMPARE(h.formula(6, 9), QStringLiteral("=SUM(F8:F8)"));
         QCOMPARE(h.texto(1, 10), QStringLiteral("2 Patentes"));
         QCOMPARE(h.texto(3, 13), QStringLiteral("X2 2"));
-        QCOMPARE(h.formula(6, 14), QStringLiteral("=SUM(F12:F13)"));
-        QCOMPARE_MONTO(h.numero(6, 14), 0);
-        QCOMPARE(h.filas(), 14);
+        QCOMPARE(h.texto(3, 14), QStringLiteral("X1 3"));
+        QCOMPARE(h.formula(6, 15), QStringLiteral("=SUM(F12:F14)"));
+        QCOMPARE_MONTO(h.numero(6, 15), 0);
+        QCOMPARE(h.filas(), 15);
     }
 
     void ventana() {
@@ -133,7 +137,8 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->resultado().documentos, 2);
         traspaso().documento_tipo.clear();
-        w->abrir_fila(9);  // the totals row opens nothing
+        w->abrir_fila(9);  // the last row (the totals) and the rows up to the titles open nothing
+        w->abrir_fila(6);
         QVERIFY(traspaso().documento_tipo.isEmpty());
         guion().esperar_mensaje(QStringLiteral("FrmVentas"));
         w->abrir_fila(8);

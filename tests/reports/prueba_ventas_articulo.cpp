@@ -1,7 +1,8 @@
 // Sales by article: the per-article summary and detail (fiscal types only, credit notes
 // subtract, annulled documents left out, unit prices summed, "Validar Cantidad"), the general
-// listing over every sales type, the grouped presentation narrowed by an article, the grouped
-// detail's rows of one article laid out alike, and the window.
+// listing over every sales type, the grouped presentation narrowed by an article that has lines,
+// a document whose client has no row, the grouped detail's rows of one article laid out alike, and
+// the window.
 #include "core/ajustes_empresa.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -71,7 +72,7 @@ private slots:
                            "('X2', 'Nota de Crédito', -1, -1, 1, -1, 0, 0, -1, 0), ('X3', 'Nota de Entrega', -1, 0, -1, 0, 0, 0, -1, -1)"));
         sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart, gruart, cod_pre, cc_venta) VALUES "
                            "(901, 'A1', 'Zanahoria', 'Inventario', 'G1', 1, '4.1.01'), (902, 'A2', 'Arroz', 'Inventario', 'G1', 1, ''), "
-                           "(903, 'A3', 'Flete', 'Servicio', 'G2', NULL, '')"));
+                           "(903, 'A3', 'Flete', 'Servicio', 'G2', NULL, ''), (905, 'A5', 'Avena', 'Inventario', 'G1', 1, '')"));
         sql(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('G1', 'Viveres'), ('G2', 'Servicios')"));
         sql(QStringLiteral("INSERT INTO presentacion (pre_id, pre_des) VALUES (1, 'Saco')"));
         sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli) "
@@ -180,6 +181,7 @@ private slots:
             {1, true, QStringLiteral("A3"), {}, {"Servicios"}, 30},
             {1, false, QStringLiteral("A2"), {}, {"Viveres"}, 210},  // the whole group of the article
             {3, true, {}, QStringLiteral("1"), {"Saco"}, 210},
+            {1, true, QStringLiteral("A5"), {}, {}, 0},  // an article of the group without lines of its own
         };
         for (const Caso& c : casos) {
             FiltrosArticulosPeriodo f = filtros(c.presentacion, c.resumido);
@@ -206,6 +208,43 @@ private slots:
         QCOMPARE(h.texto(5, 8), QStringLiteral("X1 1"));
         QCOMPARE(cifra(h, 8, 8), 30.0);
         QCOMPARE(h.texto(3, 9), QStringLiteral("Total :"));
+    }
+
+    // A document whose client has no row: no row of its own in the detail, the listing or the
+    // grouped detail, while the article's and the report's sums (and the grouped summary) count it.
+    void documento_sin_cliente() {
+        sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, num_fact, tipo, codcli, fecha_emision, fecha_vence, subtotal, texcenta, "
+                           "tiva, total, dolar, status) VALUES ('X1', 40, '40', 'J', 'ZZ', ?, ?, 0, 0, 0, 0, 0, 'PENDIENTE')"),
+            {QDate(2025, 3, 3), QDate(2025, 3, 3)});
+        renglon(QStringLiteral("X1"), 40, QStringLiteral("A3"), 1, 70, 0, 1);
+        struct Caso {
+            int presentacion;
+            bool resumido;
+            QString articulo, filtro;
+            double subtotal;
+        };
+        Hoja hojas[4];
+        int i = 0;
+        for (const Caso& c : {Caso{0, false, QStringLiteral("A3"), {}, 100}, Caso{2, true, {}, {}, 310}, Caso{1, false, {}, QStringLiteral("G2"), 30},
+                              Caso{1, true, {}, QStringLiteral("G2"), 100}}) {
+            FiltrosArticulosPeriodo f = filtros(c.presentacion, c.resumido);
+            f.codart = c.articulo;
+            f.filtro = c.filtro;
+            QCOMPARE_MONTO(generar_reporte_articulos(conexion(), hojas[i++], f).subtotal, c.subtotal);
+        }
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero = 40"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero = 40"));
+        const Hoja& detalle = hojas[0];
+        QCOMPARE(fila(detalle, 1, QStringLiteral("X1 40")), 0);
+        QCOMPARE(detalle.texto(1, 9), QStringLiteral("X1 1"));
+        QCOMPARE(detalle.texto(1, 10), QStringLiteral("TOTAL GENERAL FLETE"));
+        QCOMPARE(cifra(detalle, 5, 10), 100.0);
+        const Hoja& listado = hojas[1];
+        QCOMPARE(fila(listado, 1, QStringLiteral("X1 40")), 0);
+        QCOMPARE_MONTO(listado.numero(11, listado.filas()), 310.0);
+        const Hoja& grupo = hojas[2];
+        QCOMPARE(fila(grupo, 5, QStringLiteral("X1 40")), 0);
+        QCOMPARE(grupo.texto(3, 9), QStringLiteral("Total :"));
     }
 
     void serie_elegida_sola() {

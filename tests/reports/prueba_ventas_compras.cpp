@@ -1,6 +1,7 @@
 // Sales against purchases: the summary rows and their difference, the detailed sections with
 // their sum formulas, sales by issue date and purchases by declaration date, withholdings and
-// municipal tax, annulled documents and delivery notes out, a credit note subtracting.
+// municipal tax, annulled documents listed with nothing, delivery notes out, a credit note
+// subtracting.
 #include "core/hoja/hoja.h"
 #include "reports/ventas/frm_rep_vc.h"
 #include "reports/registro_reportes.h"
@@ -95,18 +96,23 @@ private slots:
         QCOMPARE_MONTO(h.numero(11, 8), 110.0);
         QCOMPARE(h.texto(3, 9), QStringLiteral("X2 2"));
         QCOMPARE_MONTO(h.numero(11, 9), -58.0);
-        QCOMPARE(h.texto(4, 10), QStringLiteral("TOTAL GENERAL:"));
-        QCOMPARE(h.formula(5, 10), QStringLiteral("=SUM(E8:E9)"));
-        QCOMPARE_MONTO(h.numero(11, 10), 52.0);
-        QCOMPARE(h.texto(1, 11), QStringLiteral("Compras"));
-        QCOMPARE(h.texto(2, 12), QStringLiteral("Declaración"));
-        QCOMPARE(h.texto(3, 13), QStringLiteral("Y1 1"));  // by issue date, though declared later
-        QCOMPARE(h.texto(3, 14), QStringLiteral("Y2 2"));
-        QCOMPARE_MONTO(h.numero(6, 13), 200.0);  // subtotal less exempt
-        QCOMPARE_MONTO(h.numero(8, 13), -4.0);
-        QCOMPARE(h.texto(4, 15), QStringLiteral("TOTAL GENERAL:"));
-        QCOMPARE_MONTO(h.numero(11, 15), 254.0);
-        QCOMPARE(h.filas(), 15);
+        // the annulled sale, listed with nothing
+        QCOMPARE(h.texto(3, 10), QStringLiteral("X1 3"));
+        for (int col = 5; col <= 11; ++col) QCOMPARE(h.numero(col, 10), 0.0);
+        QCOMPARE(h.texto(4, 11), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(h.formula(5, 11), QStringLiteral("=SUM(E8:E10)"));
+        QCOMPARE_MONTO(h.numero(11, 11), 52.0);
+        QCOMPARE(h.texto(1, 12), QStringLiteral("Compras"));
+        QCOMPARE(h.texto(2, 13), QStringLiteral("Declaración"));
+        QCOMPARE(h.texto(3, 14), QStringLiteral("Y1 1"));  // by issue date, though declared later
+        QCOMPARE(h.texto(3, 15), QStringLiteral("Y2 2"));
+        QCOMPARE_MONTO(h.numero(6, 14), 200.0);  // subtotal less exempt
+        QCOMPARE_MONTO(h.numero(8, 14), -4.0);
+        QCOMPARE(h.texto(3, 16), QStringLiteral("Y1 5"));
+        QCOMPARE(h.numero(11, 16), 0.0);
+        QCOMPARE(h.texto(4, 17), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE_MONTO(h.numero(11, 17), 254.0);
+        QCOMPARE(h.filas(), 17);
     }
 
     void sin_documentos() {

@@ -11,6 +11,7 @@
 #include "tests/core/apoyo_negocio.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 
@@ -101,6 +102,11 @@ private slots:
         QCOMPARE(h.texto(1, 7), QStringLiteral("1"));
         QCOMPARE(h.texto(2, 7), QStringLiteral("Norte"));
         QCOMPARE(h.texto(10, 8), QStringLiteral("% Cant."));
+        // the titles on the light background, the figures' right-aligned
+        for (int col = 1; col <= 11; ++col) {
+            QCOMPARE(h.estilo(col, 8).color_fondo, QColor(227, 227, 227));
+            QCOMPARE(h.estilo(col, 8).alineacion_h == AlineacionH::Derecha, col >= 5);
+        }
         // C1: 200 + 50 - 100 (credit note); the delivery note and the annulled invoice are out
         QCOMPARE(h.texto(1, 9), QStringLiteral("Llano Alto"));
         QCOMPARE(h.texto(2, 9), QStringLiteral("Puerto Uno"));
@@ -182,6 +188,14 @@ private slots:
         QCOMPARE(h.columnas(), 9);
         QCOMPARE(h.texto(1, 7), QStringLiteral("1 Norte"));
         QCOMPARE(h.texto(3, 8), QStringLiteral("Clasificación"));
+        for (int col = 1; col <= 9; ++col) {
+            QCOMPARE(h.estilo(col, 8).color_fondo, QColor(227, 227, 227));
+            QCOMPARE(h.estilo(col, 8).alineacion_h == AlineacionH::Derecha, col >= 5);
+        }
+        // the quantity and the price as wide as the subtotal, whose width and the amounts' the
+        // titles leave as they were
+        QCOMPARE(h.ancho_columna(2), 25.0);
+        for (int col = 5; col <= 9; ++col) QCOMPARE(h.ancho_columna(col), Hoja::ancho_predeterminado);
         QCOMPARE(h.texto(1, 9), QStringLiteral("X1 1"));
         QCOMPARE(h.texto(2, 9), QStringLiteral("05/03/2025 - Cliente C1"));
         QCOMPARE(h.texto(1, 10), QStringLiteral("X1 1"));
