@@ -21,6 +21,7 @@ VarianteReporte variante_pprov() {
     v.nombre = QStringLiteral("FrmRepPProv");
     v.titulo = QStringLiteral("Reporte de pagos a proveedores");
     v.modulo = QStringLiteral("Reportes");
+    v.auditoria_entrada = true;
     v.fechas = true;
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::PrimeroDelMes;

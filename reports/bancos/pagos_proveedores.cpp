@@ -133,6 +133,7 @@ std::vector<TotalPagosProveedor> generar_pagos_proveedores(Conexion& c, Hoja& h,
             const int f = h.filas();
             h.escribir_fecha(1, f, dia);
             escribir_celda_texto(h, 2, f, concepto.left(2000), false, 9, true, true, false, false);
+            h.set_alto_fila_necesario(f, 4);  // the concept's lines and some air
             h.escribir_texto(3, f, rs.texto(QStringLiteral("tipo_mov")) + QLatin1Char(' ') + rs.texto(QStringLiteral("nro_mov")));
             escribir_monto(h, 4, f, total);
             escribir_monto(h, 5, f, total / valor);

@@ -25,11 +25,11 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, const CifrasC
     formato.columna_codigo = true;
     ProyeccionVencimientos p(h, QStringLiteral("RESUMEN CXP AL ") + fecha_hoja(o.hasta.value_or(o.hoy)), titulos_vencimiento(),
                              QStringLiteral("Total "), formato);
-    // Credit-note types are marked as paid but owe nothing: they come off their document (the
-    // notes applied, below), and are not listed as debts of their own.
+    // Credit-note types are marked as paid but owe nothing: they are not listed as debts of
+    // their own.
     QString sql = QStringLiteral(
         "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, c.nombre AS razonsocial, a.fecha_vence, c.codprov, "
-        "a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS total, (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS factor, "
+        "a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS total, "
         "((a.porc_ret_islr / 100 * a.subtotal * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)) + (a.porc_ret_islr2 / 100 * a.subtotal * "
         "(CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)) + (a.porc_ret_iva / 100 * %1) - (a.ret_stndo + a.ret_stndo2)) "
         "AS ret FROM proveedor c INNER JOIN enccompra a ON a.codprov = c.codprov INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
@@ -44,11 +44,9 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, const CifrasC
         sql += QStringLiteral(" AND a.fecha_vence < ?");
         v << r;
     } else {
-        // with the overdue section and no start date, what it listed is not listed again
-        const std::optional<QDate> desde = o.desde ? o.desde : (o.vencidas ? std::optional<QDate>(r) : std::nullopt);
-        if (desde) {
+        if (o.desde) {
             sql += QStringLiteral(" AND a.fecha_vence >= ?");
-            v << *desde;
+            v << *o.desde;
         }
         if (o.hasta) {
             sql += QStringLiteral(" AND a.fecha_vence < ?");
@@ -62,20 +60,25 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, const CifrasC
            (c.es_sqlite() ? QStringLiteral("a.rowid") : QStringLiteral("a.tipo_doc, a.numero"));
     Recordset rs;
     rs.abrir(c, sql, v);
+    QString anterior;
     for (; !rs.eof(); rs.siguiente()) {
-        p.cambiar(rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli")),
-                  rs.texto(QStringLiteral("razonsocial")), rs.texto(QStringLiteral("codprov")));
+        const QString clave = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"));
+        // the first document of a supplier's row after another's rounds what it takes off as one
+        // sum; every other document, the section's first too, rounds each part
+        const bool primera_tras_cambio = !anterior.isNull() && clave != anterior;
+        anterior = clave;
+        p.cambiar(clave, rs.texto(QStringLiteral("razonsocial")), rs.texto(QStringLiteral("codprov")));
         const double total = rs.doble(QStringLiteral("total")), ret = rs.doble(QStringLiteral("ret"));
         DocumentoResumenCxp d;
         d.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
         d.numero = rs.texto(QStringLiteral("numero"));
         d.codprov = rs.texto(QStringLiteral("codprov"));
-        // what is still owed: the payments and the credit notes applied taken off, as the payables
-        // summary and the payables window take them
-        const CifrasCxp cx = cifras.cifras(d, false);
-        const double notas = cx.notas * rs.doble(QStringLiteral("factor"));  // at the document's rate, as its total
-        const double saldo = total - (ret + cx.pagado) + notas;
-        if (redondear(redondear(total) - (redondear(ret) + redondear(cx.pagado)) + redondear(notas)) <= 0) continue;
+        // what is still owed: the document less its withholdings and every payment made on it
+        const double pagado = cifras.cifras(d, false).pagado;
+        const double saldo = total - (ret + pagado);
+        const double pendiente = primera_tras_cambio ? redondear(redondear(total) - redondear(ret + pagado))
+                                                     : redondear(redondear(total) - (redondear(ret) + redondear(pagado)));
+        if (pendiente <= 0) continue;
         const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
         const int dias = vence.isValid() ? int(std::llabs(vence.daysTo(r))) : 0;
         p.sumar(dias, saldo);
@@ -89,7 +92,7 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, const CifrasC
 
 double generar_agenda_pagos(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o) {
     double total = 0;
-    // what is paid and credited on every document, read once for both sections
+    // what is paid on every document, read once for both sections
     const CifrasComprasCxp cifras(c, o.codprov, std::nullopt, std::nullopt, false);
     if (o.vencidas) {
         // a failure in the overdue section is shown and leaves its rows as far as they got; the

@@ -21,6 +21,7 @@ VarianteReporte variante_agenda() {
     v.nombre = QStringLiteral("FrmAgPagos");
     v.titulo = QStringLiteral("Agenda de Pagos");
     v.modulo = QStringLiteral("Reportes");
+    v.auditoria_entrada = true;
     v.fechas = true;
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Hoy;

@@ -120,7 +120,6 @@ void FrmDocOP::refrescar_lista_documentos() {
             item->setText(1, d.etiqueta.section(QLatin1Char(' '), 1));
             item->setText(2, d.fecha.toString(QStringLiteral("dd/MM/yyyy")));
             item->setText(3, formatear_numero(d.total, empresa().formato_numero));
-            item->setData(3, Qt::UserRole, d.total);
             item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
             item->setCheckState(0, Qt::Unchecked);
         }
@@ -137,7 +136,7 @@ void FrmDocOP::agregar() {
         RenglonDocumento r;
         r.descripcion = item->text(0) + QLatin1Char(' ') + item->text(1);
         r.vencimiento = QDate::fromString(item->text(2), QStringLiteral("dd/MM/yyyy"));
-        r.monto = item->data(3, Qt::UserRole).toDouble();
+        r.monto = a_numero(item->text(3));  // the amount as the list shows it
         elegidos.push_back(r);
     }
     if (elegidos.empty()) {

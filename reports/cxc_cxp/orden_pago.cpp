@@ -88,10 +88,10 @@ ResultadoOrdenPago generar_orden_pago(Conexion& c, Hoja& h, const FiltrosCxp& f,
     if (rs.eof()) return res;
     // The number is taken and the counter advanced in one step: two workstations never draw one.
     const QString tomado = unidad_de_trabajo(c, [] { return reservar_correlativo(QStringLiteral("compegr")); });
-    // ten digits; a counter that gives no number leaves the order without one
+    // ten digits; a counter that is no number is shown as it is
     bool ok = false;
     const qlonglong n = tomado.toLongLong(&ok);
-    res.numero = ok ? QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')) : QString();
+    res.numero = ok ? QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')) : tomado;
     int r = h.filas();
     auto fila = [&](const QString& etiqueta, const QString& valor) {
         agregar_fila_hoja(h);
@@ -129,7 +129,7 @@ ResultadoOrdenPago generar_orden_pago(Conexion& c, Hoja& h, const FiltrosCxp& f,
         if (saldo < 0) continue;
         double total = base + k.pendientes - d.ret - k.municipal;
         if (f.moneda.convierte())
-            total = convertir_cifra_reporte(total, monedas.de(d.tipo_doc, d.numero, d.codprov));
+            total = convertir_cifra_reporte(total, monedas.de_o_fecha(c, d.tipo_doc, d.numero, d.codprov, d.fecha_emision));
         documento(h, d.tipo_doc + QLatin1Char(' ') + d.numero, d.fecha_emision, d.fecha_vence, total);
         res.saldo += base - k.pagado - d.ret - k.municipal + k.notas + (f.moneda.convierte() ? 0 : k.pendientes);
         ++res.documentos;

@@ -1,5 +1,7 @@
 #include "reports/cxc_cxp/resumen_cxp.h"
 
+#include "config/esquema_monedas.h"
+#include "config/servicio_monedas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/ajustes_empresa.h"
@@ -401,7 +403,7 @@ CifrasCxp CifrasDocumentosCxp::cifras(size_t i, bool con_pendientes) const {
 
 MonedaReporte moneda_documento_compra(Conexion& c, const MonedaReporte& m, const QString& tipo_doc, const QString& numero,
                                       const QString& codprov) {
-    if (!m.convierte()) return m;
+    if (!m.convierte() || !multimoneda_activa()) return m;
     Recordset rs;
     rs.abrir(c,
              QStringLiteral("SELECT mm_fac, mm_valor FROM multimonedas WHERE modulo = 'Compras' AND tipo_doc = ? AND nro_fc = ? "
@@ -431,7 +433,8 @@ QString llave_moneda(const QString& tipo, const QString& numero, const QString& 
 }  // namespace
 
 MonedasComprasCxp::MonedasComprasCxp(Conexion& c, const MonedaReporte& m, const QString& codprov) : m_(m), mysql_(!c.es_sqlite()) {
-    if (!m.convierte()) return;
+    // with the company's multi-currency switch off no stored value counts
+    if (!m.convierte() || !multimoneda_activa()) return;
     QString q = QStringLiteral("SELECT tipo_doc, nro_fc, codprov, COUNT(*) AS n, MAX(mm_fac) AS fac, MAX(mm_valor) AS valor FROM multimonedas "
                                "WHERE modulo = 'Compras' AND mm_con = ?");
     QVariantList v{m.id};
@@ -459,6 +462,18 @@ MonedaReporte MonedasComprasCxp::de(const QString& tipo_doc, const QString& nume
     MonedaReporte r = m_;
     r.operacion = x->operacion;
     r.tasa = x->tasa;
+    return r;
+}
+
+MonedaReporte MonedasComprasCxp::de_o_fecha(Conexion& c, const QString& tipo_doc, const QString& numero, const QString& codprov,
+                                            const QDate& fecha) const {
+    if (!m_.convierte() || !multimoneda_activa() || valores_.contains(llave_moneda(tipo_doc, numero, codprov, mysql_)))
+        return de(tipo_doc, numero, codprov);
+    // nothing stored: the currency's value in force at the document's date, else today's
+    const QVariant valor = fecha.isValid() ? monedas::fValorMoneda(c, m_.id, fecha) : QVariant();
+    if (valor.isNull()) return m_;
+    MonedaReporte r = m_;
+    r.tasa = a_doble(valor);
     return r;
 }
 
@@ -524,7 +539,8 @@ struct PosicionesCxp : PosicionesDocumento {
           ret_islr2(rs.posicion_campo("ret_islr2")) {}
 };
 
-DocumentoResumenCxp leer_documento(const Recordset& rs, const PosicionesCxp& p, bool fechas = true) {
+// With `exigir` an amount that is Null stops the reading with the error of its use.
+DocumentoResumenCxp leer_documento(const Recordset& rs, const PosicionesCxp& p, bool fechas = true, bool exigir = false) {
     DocumentoResumenCxp d;
     d.tipo_doc = a_texto(rs.campo(p.tipo_doc));
     d.numero = a_texto(rs.campo(p.numero));
@@ -539,8 +555,10 @@ DocumentoResumenCxp leer_documento(const Recordset& rs, const PosicionesCxp& p, 
         d.fecha_iva = a_fecha(rs.campo(p.fecha_iva));
         d.fecha_islr = a_fecha(rs.campo(p.fecha_islr));
     }
-    d.total = a_doble(rs.campo(p.total));
-    d.ret = a_doble(rs.campo(p.ret));
+    // ret adds the three withholdings: one of them Null leaves it Null too
+    const auto monto = [&](int posicion) { return exigir ? exigir_numero(rs.campo(posicion)) : a_doble(rs.campo(posicion)); };
+    d.total = monto(p.total);
+    d.ret = monto(p.ret);
     d.ret_islr = a_doble(rs.campo(p.ret_islr));
     d.ret_islr2 = a_doble(rs.campo(p.ret_islr2));
     d.ret_iva = a_doble(rs.campo(p.ret_iva));
@@ -888,7 +906,7 @@ void seccion_pagos(Conexion& c, HojaCxp& s, const FiltrosCxp& f, bool anteriores
     // A payment movement with exactly one value stored in the report currency is converted at
     // that value; any other at the currency's rate of the day (as the totals row always is).
     QHash<qlonglong, MonedaReporte> guardadas;
-    if (f.moneda.convierte()) {
+    if (f.moneda.convierte() && multimoneda_activa()) {
         Recordset m;
         m.abrir(c, QStringLiteral("SELECT id_mov, COUNT(*) AS n, MAX(mm_fac) AS fac, MAX(mm_valor) AS valor FROM multimonedas "
                                   "WHERE modulo = 'Egresos' AND mm_con = ? AND id_mov IS NOT NULL GROUP BY id_mov"),
@@ -935,7 +953,7 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
     HojaCxp s(h, f);
     dimensionar_hoja_reporte(h, 5, 10);
     s.fila_reporte = 7;
-    s.titulos_documentos(QString(), 11, QStringLiteral("Razón Social"));
+    s.titulos_documentos(f.codprov, 11, QStringLiteral("Razón Social"));
     s.encabezado(titulo_resumen(f));
     Condicion comunes;
     if (!f.codprov.isEmpty()) comunes.y(QStringLiteral(" AND c.codprov = ?"), {f.codprov});
@@ -957,9 +975,8 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
     } else {
         q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE ") + kTiposAPagar);
         q.y(comunes);
+        // every status of the period, the annulled ones too
         if (f.solo_pendientes) q.y(QStringLiteral(" AND a.status <> 'CANCELADO'"));
-        // an annulled document owes nothing
-        q.y(condicion_sin_anulados(QStringLiteral("a.status")));
         if (f.desde) q.y(QStringLiteral(" AND a.fecha_declaracion >= ?"), {*f.desde});
         if (f.hasta) q.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
         q.y(condiciones_ventana(f));
@@ -968,8 +985,14 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
     const std::optional<QDate> limite = periodo && f.solo_pendientes ? std::nullopt : f.hasta;
     const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite);
     const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
-    for (const DocumentoResumenCxp& d : leer_documentos(c, q.sql, q.valores)) {
+    // read as they are listed: an amount that is Null stops the listing there, the rows before
+    // it written
+    Recordset filas;
+    filas.abrir(c, q.sql, q.valores);
+    const std::optional<PosicionesCxp> posiciones = filas.eof() ? std::nullopt : std::optional<PosicionesCxp>(PosicionesCxp(filas));
+    for (; !filas.eof(); filas.siguiente()) {
         if (!seguir(avanzar)) return t;
+        const DocumentoResumenCxp d = leer_documento(filas, *posiciones, true, true);
         const CifrasCxp k = cifras.cifras(d, !periodo);
         s.total_notas += k.notas;
         const double base = redondear(d.total + k.igtf);
@@ -992,6 +1015,7 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
         ++s.fila_reporte;
         s.total_pagos += k.pagado;
     }
+    filas.cerrar();
     // Notes of the period applied to documents declared outside it.
     if (periodo && !f.solo_pendientes && f.desde && f.hasta) {
         Condicion n;

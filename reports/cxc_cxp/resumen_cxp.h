@@ -134,6 +134,10 @@ class MonedasComprasCxp {
 public:
     MonedasComprasCxp(Conexion& c, const MonedaReporte& m, const QString& codprov = QString());
     MonedaReporte de(const QString& tipo_doc, const QString& numero, const QString& codprov) const;
+    // `de`, but a document with no value stored in the currency takes the currency's value in
+    // force at `fecha` (today's, the report currency's own, when it has none then).
+    MonedaReporte de_o_fecha(Conexion& c, const QString& tipo_doc, const QString& numero, const QString& codprov,
+                             const QDate& fecha) const;
 
 private:
     struct Valor {

@@ -65,7 +65,8 @@ void compra_pendiente(const QString& codprov, const QString& numero, const QDate
     c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, 'J', '409876543', 'Proveedor de prueba')"),
                {codprov});
     c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_declaracion, "
-                              "fecha_vence, subtotal, total, status) VALUES ('FC', ?, ?, 'J', '409876543', ?, ?, ?, ?, ?, 'PENDIENTE')"),
+                              "fecha_vence, subtotal, total, tiva, porc_ret_islr, total_islr, porc_ret_iva, ret_stndo, status) "
+                              "VALUES ('FC', ?, ?, 'J', '409876543', ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 'PENDIENTE')"),
                {numero, codprov, hoy(), hoy(), vence, total, total});
 }
 

@@ -85,6 +85,18 @@ double suma_redondeada(const std::vector<std::pair<QString, double>>& v) {
     return s;
 }
 
+// A currency of this run only (the server's currency schema is shared), with its values by date.
+int dolar_de_prueba(Conexion& c, std::initializer_list<std::pair<QDate, double>> valores) {
+    const QString codigo = QStringLiteral("R") + QUuid::createUuid().toString(QUuid::Id128).left(6);
+    monedas::preparar_esquema_monedas(c);
+    monedas::actualizarMoneda(c, 0, codigo, QStringLiteral("Dólar"), QStringLiteral("USD"));
+    int id = 0;
+    for (const monedas::Moneda& m : monedas::consultarMonedas(c, 0))
+        if (m.codigo == codigo) id = m.id;
+    for (const auto& [dia, valor] : valores) monedas::actualizarMMvalor(c, 0, id, dia, valor);
+    return id;
+}
+
 FiltrosCxp filtros(bool pendientes) {
     FiltrosCxp f;
     f.hasta = kCorte;
@@ -198,6 +210,7 @@ private slots:
         m.id = 5;
         m.tasa = 36;
         m.operacion = QStringLiteral("Divide");
+        empresa().mm_activo = 1;
         const MonedasComprasCxp todas(conexion(), m);
         QStringList vistos;
         for (const QString& prov : {QStringLiteral("P1"), QStringLiteral("P2")})
@@ -211,6 +224,13 @@ private slots:
             }
         vistos.sort();
         QCOMPARE(vistos, (QStringList{"A-1|Divide|40", "A-3|Divide|36", "C-1|Multiplica|44"}));
+        // with the company's multi-currency switch off no stored value counts
+        empresa().mm_activo = 0;
+        const MonedasComprasCxp apagadas(conexion(), m);
+        for (const auto& [tipo, numero, prov] : {std::tuple{"FC", "A-1", "P1"}, std::tuple{"FC", "C-1", "P2"}}) {
+            QCOMPARE(apagadas.de(tipo, numero, prov).tasa, 36.0);
+            QCOMPARE(moneda_documento_compra(conexion(), m, tipo, numero, prov).tasa, 36.0);
+        }
         sql(QStringLiteral("DELETE FROM multimonedas"));
     }
 
@@ -221,25 +241,38 @@ private slots:
         Hoja h;
         const TotalesResumenCxp t = generar_resumen_cxp(conexion(), h, f);
         QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN CXP AL31/03/2025"));
+        // the supplier's code titles the headings, which then freeze nothing
+        QCOMPARE(h.texto(1, 6), QStringLiteral("P1"));
+        QVERIFY(h.estilo(1, 6).negrita);
+        QCOMPARE(h.estilo(1, 6).tamano, 10);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("Factura"));
+        QCOMPARE(h.filas_fijas(), 0);
         QCOMPARE(int(t.filas.size()), 2);
-        QCOMPARE(h.texto(1, 7), QStringLiteral("FC A-1"));
-        QCOMPARE(h.numero(6, 7), 1160.0);  // the IVA withheld after the cut-off is added back
-        QCOMPARE(h.numero(7, 7), -100.0);
-        QCOMPARE(h.numero(9, 7), 600.0);
-        QCOMPARE(h.texto(10, 7), QStringLiteral("460,00"));
-        QCOMPARE(h.texto(1, 8), QStringLiteral("FC A-3"));
-        QCOMPARE(h.numero(9, 8), 200.0);  // paid up to the cut-off
-        QCOMPARE(h.texto(10, 8), QStringLiteral("300,00"));
-        QCOMPARE(h.texto(8, 8), QStringLiteral("10/04/2025"));  // its newest payment, after the cut-off
+        QCOMPARE(h.texto(1, 8), QStringLiteral("FC A-1"));
+        QCOMPARE(h.numero(6, 8), 1160.0);  // the IVA withheld after the cut-off is added back
+        QCOMPARE(h.numero(7, 8), -100.0);
+        QCOMPARE(h.numero(9, 8), 600.0);
+        QCOMPARE(h.texto(10, 8), QStringLiteral("460,00"));
+        QCOMPARE(h.texto(1, 9), QStringLiteral("FC A-3"));
+        QCOMPARE(h.numero(9, 9), 200.0);  // paid up to the cut-off
+        QCOMPARE(h.texto(10, 9), QStringLiteral("300,00"));
+        QCOMPARE(h.texto(8, 9), QStringLiteral("10/04/2025"));  // its newest payment, after the cut-off
         QCOMPARE(t.saldo, 760.0);
         QCOMPARE(t.documentos, 1660.0);
-        QCOMPARE(h.texto(4, 9), QStringLiteral("TOTAL GENERAL: Bs."));
-        QCOMPARE(h.texto(10, 9), QStringLiteral("760,00"));
+        QCOMPARE(h.texto(4, 10), QStringLiteral("TOTAL GENERAL: Bs."));
+        QCOMPARE(h.texto(10, 10), QStringLiteral("760,00"));
         // the payments up to the cut-off of documents declared after it
-        QCOMPARE(h.texto(1, 10), QStringLiteral("Pago Documentos Posteriores a 31/03/2025"));
-        QCOMPARE(h.texto(1, 12), QStringLiteral("FC B-9"));
-        QCOMPARE(h.numero(10, 12), 50.0);
+        QCOMPARE(h.texto(1, 11), QStringLiteral("Pago Documentos Posteriores a 31/03/2025"));
+        QCOMPARE(h.texto(1, 13), QStringLiteral("FC B-9"));
         QCOMPARE(h.numero(10, 13), 50.0);
+        QCOMPARE(h.numero(10, 14), 50.0);
+        // every supplier: no title, the headings on row 6 frozen with the heading above them
+        f.codprov.clear();
+        Hoja todos;
+        generar_resumen_cxp(conexion(), todos, f);
+        QCOMPARE(todos.texto(1, 6), QStringLiteral("Factura"));
+        QCOMPARE(todos.filas_fijas(), 6);
+        QCOMPARE(todos.texto(1, 7), QStringLiteral("FC A-1"));
     }
 
     // The balance column and the totals row are the company's amount mask as text, with its
@@ -258,18 +291,18 @@ private slots:
             f.codprov = QStringLiteral("P1");
             Hoja h;
             generar_resumen_cxp(conexion(), h, f);
-            QVERIFY(h.tipo(10, 7) == TipoCelda::Texto);
-            QCOMPARE(h.texto(10, 7), QString::fromLatin1(k.saldo));
-            QVERIFY(h.estilo(10, 7).alineacion_h == AlineacionH::Derecha);
-            QVERIFY(h.tipo(6, 7) == TipoCelda::Numero);  // Total and Pagos stay numbers
-            QCOMPARE(h.texto(7, 9), QString::fromLatin1(k.notas));
-            QVERIFY(h.tipo(7, 9) == TipoCelda::Texto);
+            QVERIFY(h.tipo(10, 8) == TipoCelda::Texto);
+            QCOMPARE(h.texto(10, 8), QString::fromLatin1(k.saldo));
+            QVERIFY(h.estilo(10, 8).alineacion_h == AlineacionH::Derecha);
+            QVERIFY(h.tipo(6, 8) == TipoCelda::Numero);  // Total and Pagos stay numbers
+            QCOMPARE(h.texto(7, 10), QString::fromLatin1(k.notas));
+            QVERIFY(h.tipo(7, 10) == TipoCelda::Texto);
             f.codprov = QStringLiteral("P2");  // nothing paid, no notes
             Hoja g;
             generar_resumen_cxp(conexion(), g, f);
-            QCOMPARE(g.texto(4, 8), QStringLiteral("TOTAL GENERAL: Bs."));
-            QCOMPARE(g.texto(7, 8), QString::fromLatin1(k.cero));
-            QCOMPARE(g.texto(9, 8), QString::fromLatin1(k.cero));
+            QCOMPARE(g.texto(4, 9), QStringLiteral("TOTAL GENERAL: Bs."));
+            QCOMPARE(g.texto(7, 9), QString::fromLatin1(k.cero));
+            QCOMPARE(g.texto(9, 9), QString::fromLatin1(k.cero));
         }
         empresa().formato_numero = antes;
     }
@@ -284,15 +317,21 @@ private slots:
         f.moneda.tasa = 10;
         f.moneda.operacion = QStringLiteral("Divide");
         f.simbolo = QStringLiteral("$");
+        empresa().mm_activo = 1;
         Hoja h;
         generar_resumen_cxp(conexion(), h, f);
-        QCOMPARE(h.texto(1, 12), QStringLiteral("FC B-9"));
-        QCOMPARE(h.estilo(1, 12).tamano, 8);
-        QVERIFY(!h.estilo(1, 12).negrita);
-        QCOMPARE(h.numero(10, 12), 2.0);  // 50 at the stored 25
-        QCOMPARE(h.texto(9, 13), QStringLiteral("Totales $"));
-        QCOMPARE(h.numero(10, 13), 5.0);  // 50 at the rate of the day, 10
-        QCOMPARE(h.estilo(10, 13).tamano, 8);
+        QCOMPARE(h.texto(1, 13), QStringLiteral("FC B-9"));
+        QCOMPARE(h.estilo(1, 13).tamano, 8);
+        QVERIFY(!h.estilo(1, 13).negrita);
+        QCOMPARE(h.numero(10, 13), 2.0);  // 50 at the stored 25
+        QCOMPARE(h.texto(9, 14), QStringLiteral("Totales $"));
+        QCOMPARE(h.numero(10, 14), 5.0);  // 50 at the rate of the day, 10
+        QCOMPARE(h.estilo(10, 14).tamano, 8);
+        // with the multi-currency switch off the stored value counts for nothing
+        empresa().mm_activo = 0;
+        Hoja apagada;
+        generar_resumen_cxp(conexion(), apagada, f);
+        QCOMPARE(apagada.numero(10, 13), 5.0);
         sql(QStringLiteral("DELETE FROM multimonedas"));
     }
 
@@ -302,11 +341,61 @@ private slots:
         QCOMPARE(modo_resumen_cxp(f), ModoResumenCxp::Periodo);
         Hoja h;
         const TotalesResumenCxp t = generar_resumen_cxp(conexion(), h, f);
-        QCOMPARE(int(t.filas.size()), 1);  // cancelled and annulled documents are left out
-        QCOMPARE(h.numero(6, 7), 1040.0);
-        QCOMPARE(h.texto(10, 7), QStringLiteral("340,00"));
-        QCOMPARE(h.texto(4, 8), QStringLiteral("TOTAL GENERAL: Bs."));
-        QCOMPARE(h.filas(), 8);  // no payment section with pending only
+        // cancelled documents are left out; an annulled one of the period is listed like any other
+        QCOMPARE(int(t.filas.size()), 2);
+        QCOMPARE(h.texto(1, 8), QStringLiteral("FC A-1"));
+        QCOMPARE(h.numero(6, 8), 1040.0);
+        QCOMPARE(h.texto(10, 8), QStringLiteral("340,00"));
+        QCOMPARE(h.texto(1, 9), QStringLiteral("FC A-2"));
+        QCOMPARE(h.numero(6, 9), 999.0);
+        QCOMPARE(h.texto(4, 10), QStringLiteral("TOTAL GENERAL: Bs."));
+        QCOMPARE(h.filas(), 10);  // no payment section with pending only
+    }
+
+    // An amount that is Null stops either listing at its document: the rows before it stay, with
+    // no totals row, no lock and no audit row.
+    void listado_detenido_por_monto_nulo() {
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P5', 'J', '555', 'Proveedor Cinco')"));
+        for (const auto& [numero, dia] : {std::pair{"Q-1", 1}, std::pair{"Q-2", 2}})
+            compra({QStringLiteral("FC"), QString::fromLatin1(numero), QStringLiteral("P5"), QStringLiteral("PENDIENTE"),
+                    QDate(2025, 3, dia), QDate(2025, 3, dia), 100});
+        sql(QStringLiteral("UPDATE enccompra SET porc_ret_iva = NULL WHERE numero = 'Q-2'"));
+        for (const bool pendientes : {false, true}) {
+            FiltrosCxp f = filtros(pendientes);
+            f.codprov = QStringLiteral("P5");
+            Hoja h;
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, generar_resumen_cxp(conexion(), h, f));
+            QCOMPARE(h.texto(1, 8), QStringLiteral("FC Q-1"));
+            QCOMPARE(h.filas(), 8);
+        }
+        auto* f = qobject_cast<FrmRepCxP*>(formulario(QStringLiteral("FrmRepCxP")));
+        QVERIFY(f);
+        f->chkpagos->setChecked(false);
+        f->txtCodigo->setText(QStringLiteral("P5"));
+        f->DTPHasta->setDate(kCorte);
+        guion().esperar_mensaje(QStringLiteral("Uso no válido de Null"));
+        QCOMPARE(f->construir(), ResultadoReporte::Fallido);
+        guion().verificar();
+        QCOMPARE(f->hoja().texto(1, 8), QStringLiteral("FC Q-1"));
+        QVERIFY(!f->hoja().bloqueada(1, 8));
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"), {QStringLiteral("Seleccionó Resumen Cxp%")}),
+                 0.0);
+        delete f;
+        sql(QStringLiteral("DELETE FROM enccompra WHERE codprov = 'P5'"));
+        sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'P5'"));
+    }
+
+    // The schedule and the payments report write their entry row as they load.
+    void entrada_auditada() {
+        for (const char* nombre : {"FrmAgPagos", "FrmRepPProv"}) {
+            sql(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_accion LIKE 'Entró %'"));
+            QWidget* f = formulario(QString::fromLatin1(nombre));
+            QVERIFY(f);
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                            {QStringLiteral("Entró ") + f->windowTitle()}),
+                     1.0);
+            delete f;
+        }
     }
 
     void agrupado_por_proveedor() {
@@ -521,12 +610,12 @@ private slots:
         o.vencidas = true;
         o.hoy = kCorte;
         Hoja h;
-        QCOMPARE(generar_agenda_pagos(conexion(), h, o), 3970.0);
+        QCOMPARE(generar_agenda_pagos(conexion(), h, o), 4070.0);
         QCOMPARE(h.texto(1, 6), QStringLiteral("Vencidas"));
         QCOMPARE(h.texto(1, 8), QStringLiteral("J 111"));
-        QCOMPARE(h.numero(5, 8), 340.0);  // A-1, 11 days overdue, net of withholding, payment and credit note
+        QCOMPARE(h.numero(5, 8), 440.0);  // A-1, 11 days overdue, net of withholding and payment (its credit note not taken off)
         QCOMPARE(h.texto(11, 8), QStringLiteral("P1"));
-        QCOMPARE(h.numero(10, 9), 340.0);
+        QCOMPARE(h.numero(10, 9), 440.0);
         QVERIFY(h.texto(1, 10).isEmpty());
         QCOMPARE(h.texto(1, 11), QStringLiteral("Próximas a Vencer"));
         QCOMPARE(h.numero(7, 13), 30.0);    // B-9, due in 32 days
@@ -555,10 +644,13 @@ private slots:
         QCOMPARE(sola.numero(10, 10), 3630.0);
         QCOMPARE(sola.filas(), 10);
         o.vencidas = true;
-        // With only the end date the overdue documents are not listed again as coming due.
+        // With only the end date the overdue documents (A-1 and C-1, before 30/04) are listed again
+        // as coming due, a section then without a lower bound.
         o.desde.reset();
         o.hasta = QDate(2025, 4, 30);
-        QCOMPARE(generar_agenda_pagos(conexion(), h, o), 3940.0);
+        QCOMPARE(generar_agenda_pagos(conexion(), h, o), 2 * (440.0 + 3600.0));
+        QCOMPARE(h.texto(1, 12), QStringLiteral("Próximas a Vencer"));
+        QCOMPARE(h.numero(7, 14), 440.0);  // A-1 again, 41 days back from "Hasta"
         // the window: no date at all is refused; a supplier row opens the payables form
         auto* f = qobject_cast<FrmAgPagos*>(formulario(QStringLiteral("FrmAgPagos")));
         QVERIFY(f);
@@ -575,15 +667,7 @@ private slots:
 
     void pagos_a_proveedores() {
         Conexion& c = conexion();
-        // the server's currency schema is shared: a currency of this run only
-        const QString codigo = QStringLiteral("R") + QUuid::createUuid().toString(QUuid::Id128).left(6);
-        monedas::preparar_esquema_monedas(c);
-        monedas::actualizarMoneda(c, 0, codigo, QStringLiteral("Dólar"), QStringLiteral("USD"));
-        int id = 0;
-        for (const monedas::Moneda& m : monedas::consultarMonedas(c, 0))
-            if (m.codigo == codigo) id = m.id;
-        monedas::actualizarMMvalor(c, 0, id, QDate(2025, 3, 1), 36);
-        monedas::actualizarMMvalor(c, 0, id, QDate(2025, 3, 15), 40);
+        const int id = dolar_de_prueba(c, {{QDate(2025, 3, 1), 36}, {QDate(2025, 3, 15), 40}});
         OpcionesPagosProveedores o;
         o.codprov = QStringLiteral("P1");
         o.desde = QDate(2025, 3, 1);
@@ -599,6 +683,7 @@ private slots:
         QCOMPARE(h.texto(1, 6), QStringLiteral("P1 Proveedor Uno"));
         QCOMPARE(h.texto(5, 7), QStringLiteral("Total USD"));
         QCOMPARE(h.numero(6, 8), 36.0);  // the first payment, 10/03, at the value of that day
+        QCOMPARE(h.alto_fila(8), h.alto_necesario_fila(8) + 4);  // the concept's row: its text and 4 more
         // With the purchases: the annulled one counts nothing, the credit note lowers them.
         o.compras = true;
         p = generar_pagos_proveedores(c, h, o);
@@ -822,15 +907,20 @@ private slots:
         QCOMPARE(h.texto(6, 11), QStringLiteral("Abonar"));
         QCOMPARE(h.texto(1, 12), QStringLiteral("ANTICIPO"));
         QCOMPARE(h.filas(), 13);  // nothing owed: the block's own empty row only
+        // a counter that is no number is shown as it is, and the counter then holds 0
+        sql(QStringLiteral("UPDATE cy_correlativos SET compegr = 'FAC0099'"));
+        QCOMPARE(generar_orden_pago(conexion(), h, f).numero, QStringLiteral("FAC0100"));
+        QCOMPARE(h.texto(6, 6), QStringLiteral("FAC0100"));
+        QCOMPARE(valor(QStringLiteral("SELECT compegr FROM cy_correlativos")).toString(), QStringLiteral("0"));
         // the picker lists the supplier's documents of a type the order does not list, not annulled
         compra({QStringLiteral("OC"), QStringLiteral("O-1"), QStringLiteral("P1"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 3),
-                QDate(2025, 3, 3), 1234.5});
+                QDate(2025, 3, 3), 1234.5678});
         compra({QStringLiteral("OC"), QStringLiteral("O-2"), QStringLiteral("P1"), QStringLiteral("ANULADO"), QDate(2025, 3, 4),
                 QDate(2025, 3, 4), 10});
         const auto docs = documentos_para_orden(conexion(), QStringLiteral("P1"), QStringLiteral("OC"));
         QCOMPARE(int(docs.size()), 1);
         QCOMPARE(docs[0].etiqueta, QStringLiteral("OC O-1"));
-        QCOMPARE(docs[0].total, 1234.5);
+        QCOMPARE(docs[0].total, 1234.5678);
         traspaso().documento_proveedor = QStringLiteral("P1");
         // the total in the company's amount mask
         const QString mascara = empresa().formato_numero;
@@ -840,7 +930,7 @@ private slots:
             if (picker.cmbTD->itemText(i).trimmed().endsWith(QLatin1String("OC"))) picker.cmbTD->setCurrentIndex(i);
         empresa().formato_numero = mascara;
         QCOMPARE(picker.ListOP->topLevelItemCount(), 1);
-        QCOMPARE(picker.ListOP->topLevelItem(0)->text(3), QStringLiteral("1.234,500"));
+        QCOMPARE(picker.ListOP->topLevelItem(0)->text(3), QStringLiteral("1.234,568"));
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos un documento para continuar"));
         picker.agregar();
         guion().verificar();
@@ -848,7 +938,7 @@ private slots:
         picker.agregar();
         QCOMPARE(int(traspaso().renglones_documento.size()), 2);
         QCOMPARE(traspaso().renglones_documento[0].descripcion.toString(), QStringLiteral("OC O-1"));
-        QCOMPARE(traspaso().renglones_documento[0].monto, 1234.5);
+        QCOMPARE(traspaso().renglones_documento[0].monto, 1234.568);  // the amount as listed
         // "Agregar" of the order window opens the picker by name on the typed supplier and
         // appends what it hands back: the label, the issue date as both dates, the total; a
         // picker closed without a choice appends nothing
@@ -878,10 +968,41 @@ private slots:
         QCOMPARE(orden->hoja().texto(1, antes + 2), QStringLiteral("OC O-1"));
         QCOMPARE(orden->hoja().dato(2, antes + 2).toDate(), QDate(2025, 3, 3));
         QCOMPARE(orden->hoja().dato(3, antes + 2).toDate(), QDate(2025, 3, 3));
-        QCOMPARE(orden->hoja().numero(4, antes + 2), 1234.5);
+        QCOMPARE(orden->hoja().numero(4, antes + 2), 1234.57);
         QCOMPARE(orden->hoja().texto(3, antes + 3), QStringLiteral("TOTALES"));
         delete orden;
         sql(QStringLiteral("DELETE FROM enccompra WHERE tipo_doc = 'OC'"));
+    }
+
+    // In a report currency each document of the order takes the value stored with it, else the
+    // currency's value in force at its issue date; with the multi-currency switch off, the
+    // currency's own rate.
+    void orden_en_moneda() {
+        Conexion& c = conexion();
+        const int id = dolar_de_prueba(c, {{QDate(2025, 3, 1), 36}, {QDate(2025, 3, 4), 40}});
+        sql(QStringLiteral("INSERT INTO multimonedas (id, modulo, tipo_doc, nro_fc, codprov, mm_con, mm_fac, mm_valor) VALUES "
+                           "('o1', 'Compras', 'FC', 'A-3', 'P1', ?, 'Divide', 25)"),
+            {id});
+        FiltrosCxp f = filtros(false);
+        f.codprov = QStringLiteral("P1");
+        f.moneda.id = id;
+        f.moneda.tasa = 50;
+        f.moneda.operacion = QStringLiteral("Divide");
+        struct Caso {
+            short activo;
+            double a1, a3;
+        };
+        for (const Caso& k : {Caso{1, 1160.0 / 36, 500.0 / 25}, Caso{0, 1160.0 / 50, 500.0 / 50}}) {
+            empresa().mm_activo = k.activo;
+            Hoja h;
+            generar_orden_pago(c, h, f);
+            QCOMPARE(h.texto(1, 12), QStringLiteral("FC A-1"));  // issued 01/03, nothing stored
+            QCOMPARE(h.numero(4, 12), k.a1);
+            QCOMPARE(h.texto(1, 13), QStringLiteral("FC A-3"));  // issued 05/03, one value stored
+            QCOMPARE(h.numero(4, 13), k.a3);
+        }
+        empresa().mm_activo = 0;
+        sql(QStringLiteral("DELETE FROM multimonedas"));
     }
 
     void ventana() {
@@ -930,10 +1051,10 @@ private slots:
                  1.0);
         // a heading row opens nothing; a document row hands its key to the purchase form
         traspaso().documento_numero.clear();
-        f->abrir_celda(1, 6);
+        f->abrir_celda(1, 7);
         QVERIFY(traspaso().documento_numero.isEmpty());
         guion().esperar_mensaje(QStringLiteral("FrmCompras"));  // the purchase form opens by name
-        f->abrir_celda(1, 8);
+        f->abrir_celda(1, 9);
         guion().verificar();
         QCOMPARE(traspaso().documento_numero, QStringLiteral("A-3"));
         QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P1"));
