@@ -240,6 +240,11 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         texto_si(id, "v.codigo", "ccod");
         texto_si(l, "a.cc_compra", "cc");
         texto_si(l, "p.descripcion", "cc_des");
+        if (f.compras_como_filas) {
+            leida("CASE WHEN v.codprov IS NULL THEN 0 ELSE 1 END", "con_cli");
+            leida("(CASE WHEN r.precio IS NULL OR r.cantidad IS NULL THEN 1 ELSE 0 END) + (CASE WHEN r.porc_iva IS NULL THEN 2 ELSE 0 END)",
+                  "nulas");
+        }
         q.y(seleccion() +
             QStringLiteral(
             " FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
@@ -288,11 +293,12 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     // the position of each column, looked up once instead of by name on every row
     enum Col { Codart, Descripcion, DescArt, TipoDoc, Numero, Visible, Fecha, Status, Precio, Cantidad, PorcIva, DolarRef, Factor,
                TdInventario, TdNc, TdNe, TdFiscal, Razonsocial, Cc, CcDes, Vendedor, Wnom, Wape, EstDes, Direccion, Ta, Ctipo, Ccod,
-               Alm, Acod, ConCli, NumCols };
+               Alm, Acod, ConCli, Nulas, NumCols };
     static const char* const nombres[NumCols] = {"codart", "descripcion", "desc_art", "tipo_doc", "numero", "visible", "fecha_emision",
                                                  "status", "precio", "cantidad", "porc_iva", "dolar_ref", "factor", "td_inventario",
                                                  "td_nc", "td_ne", "td_fiscal", "razonsocial", "cc", "cc_des", "vendedor", "wnom",
-                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm", "acod", "con_cli"};
+                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm", "acod", "con_cli",
+                                                 "nulas"};
     // -1: a column the query leaves out (an empty text, or 0; a purchase's factor is 1 on a sale);
     // from `columnas_leidas` on, a text of "cifras"; from kTextos on, one of "textos"
     FilaCifras fila(rs, nombres_cifras);
@@ -438,6 +444,9 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         l.almacen = entero(Alm);
         l.nota_credito = entero(TdNc) != 0;
         l.con_cliente = col[ConCli] < 0 || entero(ConCli) != 0;
+        const int nulas = entero(Nulas);
+        l.sin_cantidad_o_precio = (nulas & 1) != 0;
+        l.sin_porc_iva = (nulas & 2) != 0;
         l.anulado = anulado();
         l.fuera_de_tipo = !f.todos && !((f.fiscal_con_entregas || entero(TdNe) == 0) && entero(TdFiscal) != 0);
         l.cuenta = !l.anulado && !l.fuera_de_tipo;
@@ -491,8 +500,10 @@ QString titulo_reporte(const FiltrosArticulosPeriodo& f) {
     return t;
 }
 
-void cabecera(Hoja& h, const QString& titulo, int columnas) {
-    dimensionar_hoja_reporte(h, 0, 0);
+// The heading and the sheet sized to its first rows; `vaciar`: emptied first (no width, span or
+// height of an earlier run left).
+void cabecera(Hoja& h, const QString& titulo, int columnas, bool vaciar = true) {
+    if (vaciar) dimensionar_hoja_reporte(h, 0, 0);
     preparar_encabezado_reporte(h, titulo, 1, false, 0, 0, 0, 0, false, 2);
     dimensionar_hoja_reporte(h, 5, columnas);
     h.set_filas_fijas(5);
@@ -604,9 +615,14 @@ void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const Totales
     montos(h, 3, fila, m, total, decimales);
 }
 
+// A listed line without one of the figures its row shows ends the build.
+void exigir_cifras(const LineaArticulo& l, bool porc_iva) {
+    if (l.sin_cantidad_o_precio || (porc_iva && l.sin_porc_iva)) throw ErrorBD(QStringLiteral("Uso no válido de Null"));
+}
+
 TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
                            const std::function<bool()>& avanzar) {
-    cabecera(h, titulo_reporte(f), 7);
+    cabecera(h, titulo_reporte(f), 7, !f.compras_como_filas);
     // the quantity and price columns take the width the total column has; the amount columns
     // keep theirs
     auto titulos = [&](int en, const char* a, double ancho_a, const char* b, double ancho_b) {
@@ -641,6 +657,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
             // with the average price of its lines times their quantity; purchases (and the
             // per-line detail): one row per line with its own amounts
             std::vector<const LineaArticulo*> grupo;
+            int listadas = 0;
             for (auto d = i; d != fin;) {
                 auto dfin = std::next(d);
                 const bool junta = f.ventas && !f.detalle_por_renglon;
@@ -662,6 +679,8 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
                         doc.total = doc.subtotal + doc.iva;
                     }
                     if (p->cuenta && p->con_cliente) {
+                        if (f.compras_como_filas) exigir_cifras(*p, true);
+                        ++listadas;
                         fila(h, r, p->tipo_doc + QLatin1Char(' ') + p->numero_visible,
                              fecha_hoja(p->fecha) + QStringLiteral(" - ") + p->razonsocial, doc, false, f.decimales_precio);
                         ++r;
@@ -670,7 +689,9 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
                 d = dfin;
             }
             TotalesArticulos total = art;
-            if (f.promedio_en_totales) total.precio = cifras(i, fin, true).precio;  // the mean of its lines' prices
+            // the mean of its lines' prices (purchases: their sum over the lines listed)
+            if (f.promedio_en_totales)
+                total.precio = f.compras_como_filas ? art.precio / std::max(1, listadas) : cifras(i, fin, true).precio;
             fila(h, r, QString(), i->descripcion, total, true, f.decimales_precio);
             precios.push_back(total.precio);
             ++r;
@@ -728,7 +749,9 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             valores.try_emplace(clave, l.grupo);
             anterior = &l.grupo;
         }
-        if (l.cuenta && (!detalle || l.con_cliente)) g->push_back(&l);
+        if (!l.cuenta || (detalle && !l.con_cliente)) continue;
+        if (f.compras_como_filas) exigir_cifras(l, true);
+        g->push_back(&l);
     }
     // the article typed chooses its group only when it has lines of its own there
     if (f.articulo_de_grupo && !f.codart.isEmpty() &&
@@ -889,12 +912,16 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     QString titulo = titulo_reporte(f);
     if (f.ventas && f.almacen > 0) titulo += QStringLiteral(" / ") + f.almacen_texto;
     if (f.ventas && !f.vendedor.isEmpty()) titulo += QStringLiteral(" / ") + f.vendedor_texto;
-    cabecera(h, titulo, cols);
+    cabecera(h, titulo, cols, !f.compras_como_filas);
     dimensionar_hoja_reporte(h, 6, cols);
+    // the purchases' amount columns keep the width the sheet has for them
+    const bool propios = f.compras_como_filas;
     if (corto)
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
-                                      {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16}, {"Cantidad", kAnchoComun},
-                                      {"Precio", kAnchoComun}, {"Subtotal", kAnchoComun}}, true);
+                                      {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16},
+                                      {"Cantidad", propios ? h.ancho_columna(9) : kAnchoComun},
+                                      {"Precio", propios ? h.ancho_columna(10) : kAnchoComun},
+                                      {"Subtotal", propios ? h.ancho_columna(11) : kAnchoComun}}, true);
     else
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
                                       {"Descripcion Documento", 30}, {"Cta Contable", ref ? 16.0 : 12.0}, {"Descripcion", 16},
@@ -913,9 +940,12 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     }
     TotalesArticulos t;
     int r = 7;
+    int listadas = 0;
     for (const LineaArticulo& l : ls) {
         const bool escrita = l.con_cliente;
         if (escrita) {
+            if (f.compras_como_filas) exigir_cifras(l, !corto);
+            ++listadas;
             dimensionar_hoja_reporte(h, r, cols);
             reservar_fila(h, r, cols);
         }
@@ -955,10 +985,10 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     dimensionar_hoja_reporte(h, r, cols);
     escribir_etiqueta(h, 8, r, QStringLiteral("Total General:"));
     if (corto && !ls.empty()) {
-        // the plain mean of the lines' unit prices
+        // the plain mean of the lines' unit prices: every line's price over the lines listed
         t.precio = 0;
         for (const LineaArticulo& l : ls) t.precio += l.precio;
-        t.precio /= double(ls.size());
+        t.precio /= double(std::max(1, listadas));
     }
     cifras_fila(r, t, true);
     if (ref) {

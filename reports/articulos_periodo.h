@@ -57,6 +57,11 @@ struct FiltrosArticulosPeriodo {
     bool promedio_en_totales = false;
     bool fiscal_con_entregas = false;  // "Todos" off: every fiscal type, its delivery notes included
     bool decimales_en_montos = false;  // listing: the quantities and amounts take the price's decimals too
+    // Purchases: the summary, detail and listing size the sheet without emptying it first (the
+    // widths an earlier run left stay, and the listing's amount columns keep theirs); a line whose
+    // supplier has no record adds to the sums but gets no row; a listed line without a figure
+    // (its quantity or price, or the IVA rate where the row shows it) ends the build.
+    bool compras_como_filas = false;
     // sales listing: a line's price is its reference price when it has one above 0, else its price
     bool listado_precio_referencia = true;
     // sales: a line whose document's client has no row is written in no detail, listing or grouped
@@ -77,7 +82,10 @@ struct LineaArticulo {
     bool cuenta = true;  // false: annulled or left out by the fiscal rule (groups list only)
     bool anulado = false;     // the document is annulled
     bool fuera_de_tipo = false;  // left out by the fiscal rule
-    bool con_cliente = true;  // false: the document's client has no row (read only with filas_solo_con_cliente)
+    // false: the document's client (purchases: its supplier) has no row (read only with
+    // filas_solo_con_cliente, or compras_como_filas)
+    bool con_cliente = true;
+    bool sin_cantidad_o_precio = false, sin_porc_iva = false;  // a Null figure as stored (compras_como_filas)
     double cantidad = 0;      // signed stored quantity
     double cantidad_inv = 0;  // sales: weighted by |td_inventario|; purchases: as cantidad
     double cantidad_documento = 0;  // the stored quantity, signed, whatever the quantity option

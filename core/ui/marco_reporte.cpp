@@ -438,6 +438,7 @@ void MarcoReporte::buscar_codigo(QLineEdit* c, bool enter) {
     }
     if (!elegido) mostrar_formulario_modal(formulario(QStringLiteral("FrmBusAsi")));
     if (c == txtcodart && variante_.articulo_sin_eleccion_conserva && t.busqueda_codigo.isEmpty()) return;
+    if (c == txtCodigo && !enter && variante_.f4_sin_eleccion_conserva && t.busqueda_codigo.isEmpty()) return;
     if (por_codigo) {
         // Enter keeps the typed text when nothing was chosen and, with a client, moves on to the
         // cut-off date; F4 leaves the box as the dialog answered. The type and the name follow
@@ -540,8 +541,8 @@ void MarcoReporte::terminar_carga() {
         if (!variante_.auditoria_entrada) return;
         try {
             registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
+        } catch (const ErrorBD&) {
+            // an audit row that cannot be written is left out, and nothing is shown
         }
     };
     if (variante_.auditoria_antes_del_estilo) entrada();
@@ -715,8 +716,8 @@ ResultadoReporte MarcoReporte::construir() {
             // an empty text: this report writes no audit row
             const QString accion = variante_.auditoria_reporte(*this);
             if (!accion.isEmpty()) registrar_auditoria(accion, this);
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
+        } catch (const ErrorBD&) {
+            // (as at the entry: no row, no box)
         }
     };
     if (variante_.auditoria_al_empezar && variante_.auditoria_reporte) auditar();
@@ -763,7 +764,7 @@ ResultadoReporte MarcoReporte::construir() {
 
 void MarcoReporte::VerReporte() {
     if (construyendo_) return;  // one build at a time
-    if (fpReporte->isVisible()) fpReporte->setFocus();
+    if (variante_.foco_en_hoja && fpReporte->isVisible()) fpReporte->setFocus();
     construir();
 }
 

@@ -87,6 +87,10 @@ struct VarianteReporte {
     // foco_tras_f4_siempre, whatever it returns).
     bool foco_tras_f4 = false;
     bool foco_tras_f4_siempre = false;
+    // F4 in the supplier box: a dialog closed without a choice leaves the box as it was.
+    bool f4_sin_eleccion_conserva = false;
+    // VerReporte first moves the focus to the sheet (false: the focus stays where it is).
+    bool foco_en_hoja = true;
     // With caja_cliente: Enter takes the one client whose code or name holds the typed text
     // without the search dialog (the dialog otherwise), then moves on to DTPHasta, and keeps the
     // typed text when nothing is chosen; leaving the box looks the client up by its code alone

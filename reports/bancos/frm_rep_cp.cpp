@@ -33,6 +33,7 @@ VarianteReporte variante_periodo_abierto(const QString& nombre, const QString& t
 VarianteReporte variante_compromisos()
 {
     VarianteReporte v = variante_periodo_abierto(QStringLiteral("FrmRepCP"), QStringLiteral("Compromisos de Pagos"));
+    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.etiqueta_empresa = false;
     v.bloquear = false;
     v.auditoria_reporte = [](const MarcoReporte&) { return QStringLiteral("Visualizó reporte de comprmisos de pagos"); };
@@ -42,6 +43,7 @@ VarianteReporte variante_compromisos()
 VarianteReporte variante_estado_cuenta()
 {
     VarianteReporte v = variante_periodo_abierto(QStringLiteral("FrmRComPagos"), QStringLiteral("Estado de Cuentas"));
+    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.etiqueta_periodo = QStringLiteral("Período:");
     v.botones_mes = true;
     v.boton_hoy = true;

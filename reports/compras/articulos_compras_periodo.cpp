@@ -92,7 +92,10 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
     dimensionar_hoja_reporte(h, 6, 15);
     escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"RIF", 15}, {"Razón Social", 30}, {"Código", 10},
                                   {"Artículo", 30}, {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16},
-                                  {"Unidad", 9}, {"Cantidad", 12}, {"Precio", 12}, {"Subtotal", 12}, {"IVA", 12}, {"Total", 12}}, true);
+                                  // the unit and the amounts at the grid's default width
+                                  {"Unidad", Hoja::ancho_predeterminado}, {"Cantidad", Hoja::ancho_predeterminado},
+                                  {"Precio", Hoja::ancho_predeterminado}, {"Subtotal", Hoja::ancho_predeterminado},
+                                  {"IVA", Hoja::ancho_predeterminado}, {"Total", Hoja::ancho_predeterminado}}, true);
     for (int col = 11; col <= 15; ++col) h.modificar_estilo(col, 6, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
 
     // the freight assigned to the documents of the period, by the document it is assigned to
@@ -161,10 +164,10 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
     };
     const QString s =
         QStringLiteral("SELECT r.codart, a.descripcion, r.desc_art, %1, %2, %3, r.total_aduana, e.tipo_doc, e.numero, "
-                       "e.codprov, %4, p.tipo, p.codigo, p.nombre, a.cc_compra, pc.descripcion AS desc_cta, u.uni_des, t.td_nc "
+                       "e.codprov, %4, p.codprov AS p_codprov, p.tipo, p.codigo, p.nombre, a.cc_compra, pc.descripcion AS desc_cta, u.uni_des, t.td_nc "
                        "FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart "
                        "INNER JOIN enccompra e ON e.numero = r.numero AND e.tipo_doc = r.tipo_doc AND e.codprov = r.codprov "
-                       "INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc INNER JOIN proveedor p ON p.codprov = e.codprov "
+                       "INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc LEFT JOIN proveedor p ON p.codprov = e.codprov "
                        "LEFT JOIN plan_cuentas pc ON pc.codigo = a.cc_compra LEFT JOIN unidad u ON u.uni_id = a.cod_uni")
             .arg(leida("r.", "cantidad"), leida("r.", "precio"), leida("r.", "porc_iva"), leida("e.", "fecha_emision")) +
         condiciones(f, v) + QStringLiteral(" ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero, r.id_renglon");
@@ -178,7 +181,8 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
               k_fecha = rs.posicion_campo(QStringLiteral("fecha_emision")), k_tipo = rs.posicion_campo(QStringLiteral("tipo")),
               k_codigo = rs.posicion_campo(QStringLiteral("codigo")), k_nombre = rs.posicion_campo(QStringLiteral("nombre")),
               k_cuenta = rs.posicion_campo(QStringLiteral("cc_compra")), k_desc_cta = rs.posicion_campo(QStringLiteral("desc_cta")),
-              k_unidad = rs.posicion_campo(QStringLiteral("uni_des")), k_nc = rs.posicion_campo(QStringLiteral("td_nc"));
+              k_unidad = rs.posicion_campo(QStringLiteral("uni_des")), k_nc = rs.posicion_campo(QStringLiteral("td_nc")),
+              k_proveedor = rs.posicion_campo(QStringLiteral("p_codprov"));
     QString articulo;
     bool primero = true;
     for (; !rs.eof(); rs.siguiente()) {
@@ -186,6 +190,23 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
         if (!primero && codart != articulo && !seguir(avanzar)) return t;
         primero = false;
         articulo = codart;
+        // a credit note subtracts, whatever sign its line was stored with; any other line counts as
+        // stored, sign included
+        const bool nc = a_entero(rs.campo(k_nc)) != 0;
+        const double cantidad = cifra_con_signo(a_doble(rs.campo(k_cantidad)), nc);
+        const double precio = precio_contado(a_doble(rs.campo(k_precio)), nc);
+        const double porc = a_doble(rs.campo(k_porc));
+        const double base = precio * cantidad;
+        if (rs.campo(k_proveedor).isNull()) {
+            // a line whose supplier has no record is not listed; its article's sums still count it,
+            // without its customs amount
+            t.cantidad += cantidad;
+            t.precio += precio;
+            t.subtotal += base;
+            t.iva += base * porc / 100.0;
+            t.total += base * (1 + porc / 100.0);
+            continue;
+        }
         const ClaveDocumento clave{a_texto(rs.campo(k_tipo_doc)), a_texto(rs.campo(k_numero)), a_texto(rs.campo(k_codprov))};
         if (!hay_actual) {
             actual = clave;
@@ -194,14 +215,7 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
             bloque_fletes();
             actual = clave;
         }
-        // a credit note subtracts, whatever sign its line was stored with; any other line counts as
-        // stored, sign included
-        const bool nc = a_entero(rs.campo(k_nc)) != 0;
-        const double cantidad = cifra_con_signo(a_doble(rs.campo(k_cantidad)), nc);
-        const double precio = precio_contado(a_doble(rs.campo(k_precio)), nc);
         const double aduana = cifra_con_signo(a_doble(rs.campo(k_aduana)), nc);
-        const double porc = a_doble(rs.campo(k_porc));
-        const double base = precio * cantidad;
         const double m[5] = {cantidad, precio + precio_contado(aduana, nc), base + aduana, base * porc / 100.0,
                              base * (1 + porc / 100.0)};
         // (by article the descriptions and accounts repeat line after line: the sheet keeps a text

@@ -61,7 +61,6 @@ int llenar_articulos_maquinaria(Conexion& cx, Hoja& h, const FiltrosMaquinaria& 
         filtro += QStringLiteral(" AND a.fecha_emision < ?");
         valores << f.hasta->addDays(1);
     }
-    filtro += condicion_sin_anulados(QStringLiteral("a.status"));
     QString sufijo;
     if (f.desde) sufijo = QStringLiteral("Desde ") + f.desde->toString(kFecha);
     if (f.hasta) sufijo = QStringLiteral("Al ") + f.hasta->toString(kFecha);
@@ -92,7 +91,7 @@ int llenar_articulos_maquinaria(Conexion& cx, Hoja& h, const FiltrosMaquinaria& 
         const int primera = h.filas() + 1;
         Recordset rs;
         rs.abrir(cx,
-                 QStringLiteral("SELECT a.fecha_emision, a.tipo_doc, a.numero, b.codart, b.desc_art, b.cantidad, b.precio, d.td_nc FROM rencompra b ") +
+                 QStringLiteral("SELECT a.fecha_emision, a.tipo_doc, a.numero, b.codart, b.desc_art, b.cantidad, b.precio, d.td_nc, a.status FROM rencompra b ") +
                      union_documento + QStringLiteral("INNER JOIN proveedor p ON p.codprov = a.codprov") + fiscal + filtro +
                      QStringLiteral(" AND b.maq_id = ? ORDER BY a.fecha_emision, a.tipo_doc, a.numero, b.id_renglon"),
                  QVariantList(valores) << m.id);
@@ -105,10 +104,11 @@ int llenar_articulos_maquinaria(Conexion& cx, Hoja& h, const FiltrosMaquinaria& 
             h.escribir_texto(3, r, rs.texto(QStringLiteral("codart")));
             h.escribir_texto(4, r, rs.texto(QStringLiteral("desc_art")));
             // the quantity carries the credit note's sign, whatever sign the line was stored with;
-            // any other line as stored
+            // an annulled document's line is listed at 0; any other line as stored
             const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
-            const double cantidad = cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nc);
-            const double precio = precio_contado(rs.doble(QStringLiteral("precio")), nc);
+            const bool anulado = rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+            const double cantidad = cifra_contada(rs.doble(QStringLiteral("cantidad")), anulado, nc);
+            const double precio = anulado ? 0.0 : precio_contado(rs.doble(QStringLiteral("precio")), nc);
             numero(h, 5, r, cantidad, false);
             numero(h, 6, r, precio, false);
             numero(h, 7, r, cantidad * precio, false);

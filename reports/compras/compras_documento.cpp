@@ -157,8 +157,10 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
                 const auto p = productos.find({tipo_doc, numero, a_texto(rs.campo(k_codprov))});
                 if (p != productos.end()) h.escribir_texto(9, r, p->second);
             }
-            if (f.comentarios)
+            if (f.comentarios) {
                 escribir_celda_texto(h, 9 + p, r, a_texto(rs.campo(k_comentarios)), false, 10, false, true, false, false);
+                h.set_alto_fila_necesario(r, 2.0);  // the height its text needs, and 2 more
+            }
         }
         agregar_fila_hoja(h);
         montos(h, h.filas(), 5, {t.exento, t.base, t.iva, t.total}, true);

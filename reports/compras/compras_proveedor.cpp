@@ -36,12 +36,12 @@ struct Grupo {
 
 bool seguir(const std::function<bool()>& avanzar) { return !avanzar || avanzar(); }
 
-// The conditions both queries share: the period, the fiscal rule, no annulled document.
+// The conditions both queries share: the period and the fiscal rule (an annulled document is
+// listed, its figures counted 0).
 QString condiciones(const FiltrosComprasProveedor& f, QVariantList& valores) {
     QString w = QStringLiteral(" WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ?");
     valores << f.desde << f.hasta.addDays(1);
     if (!f.todos) w += QStringLiteral(" AND t.td_fiscal <> 0");
-    w += condicion_sin_anulados(QStringLiteral("e.status"));
     return w;
 }
 
@@ -96,14 +96,14 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
         static const char* const kCifras[] = {"e.fecha_emision", "e.fecha_vence",
                                               "e.subtotal * (CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END)",
                                               "e.total * (CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END)", "e.descuento",
-                                              nullptr /* the IVA, iva_retenible_compra_sql */, "e.porc_ret_islr", "e.total_islr",
+                                              "(COALESCE(e.tiva, 0) + COALESCE(e.tiva_adi, 0))", "e.porc_ret_islr", "e.total_islr",
                                               "e.ret_stndo", "e.porc_ret_islr2", "e.total_islr2", "e.ret_stndo2", "e.porc_ret_iva",
                                               "t.td_nc"};
         enum { Fecha, Vence, Subtotal, Total, Descuento, Tiva, PorcIslr, Islr, Stndo, PorcIslr2, Islr2, Stndo2, PorcIva, Nc, NumCifras };
         QStringList textos, cifras, nombres;
         for (const char* t : kTextos) textos << QLatin1String(t);
         for (int i = 0; i < NumCifras; ++i) {
-            cifras << (i == Tiva ? iva_retenible_compra_sql(QStringLiteral("e."), true) : QString::fromLatin1(kCifras[i]));
+            cifras << QString::fromLatin1(kCifras[i]);
             nombres << QStringLiteral("c%1").arg(i);
         }
         QStringList columnas;
@@ -152,9 +152,10 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
             const double ret_iva = tiva * doble(PorcIva) / 100.0;
             const double islr = islr_retenido_compra(doble(Islr), doble(PorcIslr), doble(Stndo), doble(Islr2), doble(PorcIslr2), doble(Stndo2));
             const double total = a_cinco(Total);
-            // a credit note reduces every figure, whatever sign it was stored with; any other
-            // document's figures count as stored
-            const auto contada = [nc](double x) { return cifra_con_signo(x, nc); };
+            // a credit note reduces every figure, whatever sign it was stored with; an annulled
+            // document counts 0; any other document's figures count as stored
+            const bool anulado = d.status.trimmed() == QLatin1String("ANULADO");
+            const auto contada = [nc, anulado](double x) { return cifra_contada(x, anulado, nc); };
             d.montos[0] = contada(doble(Descuento));
             d.montos[1] = contada(a_cinco(Subtotal));
             d.montos[2] = contada(tiva);

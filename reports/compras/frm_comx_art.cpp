@@ -1,6 +1,7 @@
 #include "reports/compras/frm_comx_art.h"
 
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "reports/ventana_articulos.h"
@@ -16,6 +17,15 @@ namespace morvel {
 namespace {
 
 const QString kApp = QStringLiteral("Corvina");
+
+// The decimals typed (regional form), rounded to a whole number with halves to the even one;
+// -1 for a text that is no number, a value of 0 or less, or one beyond a 16-bit whole number.
+int decimales_validos(const QString& texto) {
+    double v = 0;
+    if (!leer_numero_regional(texto, v)) return -1;
+    const double d = std::nearbyint(v);
+    return d <= 0 || d > 32767 ? -1 : int(d);
+}
 const QString kSeccion = QStringLiteral("RAP");
 const QString kClave = QStringLiteral("Re");
 
@@ -31,13 +41,14 @@ GrupoArticulos modo(int indice) {
 
 VarianteReporte variante_comx_art() {
     VarianteReporte v = variante_resumen_articulos(QStringLiteral("FrmComxArt"), QStringLiteral("Compras por Artículos"));
+    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.columnas_direccion = 7;
     v.bloquear = false;  // the per-article report and the listing lock their sheets; the grouped one stays open
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto* f = static_cast<const FrmComxArt*>(&m);
         const GrupoArticulos g = modo(f->cmbGrupo->currentIndex());
         // the grouped report writes no audit row
-        return g == GrupoArticulos::Ninguno || g == GrupoArticulos::ListadoGeneral ? QStringLiteral("Seleccionó ") + m.variante().titulo
+        return g == GrupoArticulos::Ninguno || g == GrupoArticulos::ListadoGeneral ? QStringLiteral("Seleccionó ") + m.windowTitle()
                                                                                    : QString();
     };
     v.auditoria_al_empezar = true;  // before the first query: a build that fails leaves it too
@@ -82,14 +93,12 @@ void FrmComxArt::cargar_filtro_grupo() {
 }
 
 int FrmComxArt::decimales() {
-    bool ok = false;
-    const double v = txtDecimal->text().trimmed().toDouble(&ok);
-    // a whole number, halves to the even one
-    if (!ok || !std::isfinite(v) || std::nearbyint(v) <= 0 || std::nearbyint(v) > 10) {
+    const int d = decimales_validos(txtDecimal->text());
+    if (d < 0) {
         txtDecimal->setText(QStringLiteral("2"));
         return 2;
     }
-    return int(std::nearbyint(v));
+    return d;
 }
 
 FiltrosArticulosPeriodo FrmComxArt::filtros() const {
@@ -103,6 +112,7 @@ FiltrosArticulosPeriodo FrmComxArt::filtros() const {
     f.todos = f.grupo == GrupoArticulos::ListadoGeneral;
     f.tasa_documento = f.grupo == GrupoArticulos::Ninguno;
     f.listado_sin_impuesto = true;
+    f.compras_como_filas = true;
     f.decimales_en_montos = true;
     // article rows: the sum of their lines' prices; every total row: the mean of the prices it closes
     f.precio_sumado = true;
@@ -113,9 +123,8 @@ FiltrosArticulosPeriodo FrmComxArt::filtros() const {
     f.tipo_doc = cmbDoc->currentIndex() > 0 ? valor_oculto_combo(cmbDoc->currentText()) : QString();
     f.resumido = ChkResumido->isChecked();
     f.filtro = cmbFiltro->currentIndex() > 0 ? valor_oculto_combo(cmbFiltro->currentText()) : QString();
-    bool ok = false;
-    const double d = txtDecimal->text().trimmed().toDouble(&ok);
-    f.decimales_precio = ok && std::nearbyint(d) > 0 && std::nearbyint(d) <= 10 ? int(std::nearbyint(d)) : 2;
+    const int d = decimales_validos(txtDecimal->text());
+    f.decimales_precio = d < 0 ? 2 : d;
     return f;
 }
 

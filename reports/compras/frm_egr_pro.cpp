@@ -42,6 +42,7 @@ private:
 VarianteReporte variante_egr_pro() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmEgrPro");
+    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.titulo = QStringLiteral("Compras en el período ");
     v.fechas = true;
     v.etiqueta_desde = QStringLiteral("Desde");
@@ -53,6 +54,7 @@ VarianteReporte variante_egr_pro() {
     v.caja_proveedor = true;
     v.foco_tras_codigo = QStringLiteral("chkDoc");
     v.foco_tras_f4 = true;
+    v.f4_sin_eleccion_conserva = true;
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;
     v.columnas_iniciales = 11;
@@ -60,7 +62,7 @@ VarianteReporte variante_egr_pro() {
     v.columnas_direccion = 7;
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto fecha = [](const std::optional<QDate>& d) { return d ? d->toString(QStringLiteral("dd/MM/yyyy")) : QString(); };
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") + fecha(m.desde()) + QLatin1Char(' ') +
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") + fecha(m.desde()) + QLatin1Char(' ') +
                fecha(m.hasta());
     };
     return v;

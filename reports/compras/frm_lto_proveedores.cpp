@@ -16,13 +16,14 @@ namespace {
 VarianteReporte variante_proveedores() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmLtoProveedores");
+    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.titulo = QStringLiteral("Listado de Proveedores");
     v.modulo = QStringLiteral("Reportes");
     v.etiqueta_empresa = false;
     v.margenes = MargenesImpresion{};
     v.auditoria_entrada = true;
     v.auditoria_reporte = [](const MarcoReporte& m) {
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") +
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") +
                ahora().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     };
     // The title keeps the day the window was opened.

@@ -15,6 +15,7 @@ namespace {
 VarianteReporte variante_maquinaria() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRepMaq");
+    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.titulo = QStringLiteral("Artículos por Maquinaria");
     v.fechas = true;
     v.fechas_vacias = true;

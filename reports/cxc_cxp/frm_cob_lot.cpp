@@ -292,7 +292,8 @@ void FrmCobLot::imprimir_relacion_cobro() {
         const QTreeWidgetItem* it = ListDoc->topLevelItem(i);
         FilaCobroLote f;
         for (int col = 0; col < 6; ++col) f.textos[size_t(col)] = it->text(col);
-        f.saldo = redondear(documentos_[size_t(i)].saldo, 2);
+        // the balance as the list shows it: an exact half cent counts as its text reads
+        f.saldo = a_numero(it->text(6));
         filas.push_back(f);
     }
     mostrar_formulario_por_nombre(QStringLiteral("FrmRCobLote"));

@@ -252,6 +252,29 @@ private slots:
         QCOMPARE(auditorias(QStringLiteral("Seleccionó Reporte de Prueba")), 1);
     }
 
+    // An audit row that cannot be written, at the entry or after a build, is left out without a
+    // box; the window loads and the report is built.
+    void auditoria_que_falla() {
+        EmpresaPrueba e(Esquema::Completa);
+        articulos(e.conexion());
+        crear_disparador_falla(e.conexion(), QStringLiteral("falla_auditoria"), QStringLiteral("INSERT"), QStringLiteral("trab_auditoria"));
+        Informe informe;
+        VarianteReporte v;
+        v.nombre = QStringLiteral("FrmRepPrueba");
+        v.titulo = QStringLiteral("Reporte de Prueba");
+        v.auditoria_entrada = true;
+        v.auditoria_reporte = [](const MarcoReporte&) { return QStringLiteral("Seleccionó Reporte de Prueba"); };
+        for (bool al_empezar : {false, true}) {
+            v.auditoria_al_empezar = al_empezar;
+            MarcoReporte f(v, informe.rutina());
+            f.terminar_carga();
+            QCOMPARE(f.construir(), ResultadoReporte::Hecho);
+            QVERIFY(guion().cajas().isEmpty());
+            QCOMPARE(f.hoja().texto(2, 5), QStringLiteral("Tornillo"));
+        }
+        QCOMPARE(auditorias(QStringLiteral("Seleccionó Reporte de Prueba")), 0);
+    }
+
     // While a build runs the window answers (progress shown), but a second F5, the toolbar's
     // "Ver", a print or an export is refused; closing the window stops the build and closes it.
     void una_construccion_a_la_vez() {

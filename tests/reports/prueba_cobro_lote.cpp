@@ -365,6 +365,49 @@ private slots:
         empresa().empresa_cc_td = comision;
     }
 
+    // The printout adds each balance as the list shows it: a balance at an exact half cent
+    // (10.125, shown "10,13") counts 10.13 in its row and in the total.
+    void impresion_con_los_saldos_mostrados() {
+        sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, vendedor, cobrador) VALUES (87, 'Zoe', 'Marin', -1, 0)"));
+        venta(QStringLiteral("FV"), 31, 87, 10.125);
+        venta(QStringLiteral("FV"), 32, 87, 0.375);
+        const auto limpiar = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (31, 32)"));
+            sql(QStringLiteral("DELETE FROM trabajador WHERE id_trabajador = 87"));
+        });
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("#,##0.00");
+        const auto volver = qScopeGuard([mascara] { empresa().formato_numero = mascara; });
+        auto* f = new FrmCobLot;
+        f->cmbVendedor->setCurrentIndex(f->cmbVendedor->findText(QStringLiteral("Zoe Marin"), Qt::MatchStartsWith));
+        QVERIFY(f->cmbVendedor->currentIndex() > 0);
+        f->cmdVer->click();
+        QCOMPARE(f->ListDoc->topLevelItemCount(), 2);
+        QCOMPARE(f->ListDoc->topLevelItem(0)->text(6), QStringLiteral("10,13"));
+        // the printout built from what the list hands over while it is shown
+        registrar_formulario(QStringLiteral("FrmRCobLote"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmRCobLote"));
+            return d;
+        });
+        const auto real = qScopeGuard([] { registrar_formularios_reportes(); });
+        QList<double> celdas;
+        guion().responder_modal(
+            [&](QDialog&) {
+                FrmRCobLote r;
+                for (int fila = 6; fila <= r.hoja().filas(); ++fila) celdas << r.hoja().numero(7, fila);
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmRCobLote"));
+        f->cmdImp->click();
+        guion().verificar();
+        QCOMPARE(celdas.size(), 3);
+        QCOMPARE(celdas[0], 10.13);
+        QCOMPARE(celdas[1], 0.38);
+        QCOMPARE_MONTO(celdas[2], 10.51);
+        delete f;
+    }
+
     // A document is listed when what it owes, rounded to cents, exceeds what settled it, rounded
     // alike; its balance shows in the company's number form and the total and the collection take
     // the number the shown text reads as; each row's icon is the first of the shared pictures.

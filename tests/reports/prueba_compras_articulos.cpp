@@ -1,6 +1,7 @@
 // The purchase reports over one fixture: purchases per supplier, by article in its modes and the
 // articles of a period with their freight. Annulled documents count nowhere, a credit note
 // subtracts, a document in dollars is converted by its own rate where the report converts.
+#include "core/sesion.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
@@ -158,7 +159,7 @@ private slots:
         QTest::addColumn<double>("subtotal");
         QTest::addColumn<double>("total");
         QTest::addColumn<int>("grupos");
-        // 100 + 10 x 4.5 - 50 (credit note) + 40; net totals 102 + 52.2 - 58 + 46.4; the annulled one counts nowhere
+        // 100 + 10 x 4.5 - 50 (credit note) + 40; net totals 102 + 52.2 - 58 + 46.4; the annulled one listed at 0
         QTest::newRow("fiscales") << false << false << false << QString() << 135.0 << 142.6 << 2;
         QTest::newRow("detallados con productos") << true << true << false << QString() << 135.0 << 142.6 << 2;
         QTest::newRow("todos los documentos") << false << false << true << QString() << 172.0 << 179.6 << 2;
@@ -204,9 +205,12 @@ private slots:
             QCOMPARE_MONTO(h.numero(8 + k, 9), 1.6);
             QCOMPARE(h.texto(1, 10), QStringLiteral("Y2 3"));
             QCOMPARE_MONTO(h.numero(7 + k, 10), -50.0);
-            QCOMPARE(fila(h, 1, QStringLiteral("Y1 4")), 0);
+            // the annulled invoice is listed, every figure 0
+            QCOMPARE(h.texto(1, 11), QStringLiteral("Y1 4"));
+            QCOMPARE(h.texto(4 + k, 11), QStringLiteral("ANULADO"));
+            for (int c = 6 + k; c <= 11 + k; ++c) QCOMPARE(h.numero(c, 11), 0.0);
             // the supplier's subtotal is a sum formula of its rows (the internal order Y4 8 with every type)
-            const int sub = todos ? 12 : 11;
+            const int sub = todos ? 13 : 12;
             QCOMPARE(h.formula(7 + k, sub), QStringLiteral("=SUM(%1%2:%1%3)").arg(letras_columna(7 + k)).arg(8).arg(sub - 1));
             QCOMPARE_MONTO(h.numero(7 + k, sub), todos ? 102.0 : 95.0);
             if (detallados) QCOMPARE(h.texto(4, 8), QStringLiteral("Proveedor Uno"));
@@ -287,14 +291,16 @@ private slots:
         QCOMPARE(f->totales().grupos, 1);
         QVERIFY(f->txtCodigo->text().isEmpty());
         // the search in the supplier box: Enter always hands the focus on to "Todos los
-        // Documentos"; F4 only when the dialog returns a code
+        // Documentos" and puts the answer in the box; F4 only when the dialog returns a code,
+        // a dialog closed without a choice leaving the box as it was
         f->activateWindow();
         struct Caso {
             Qt::Key tecla;
             const char* elegido;
             bool al_documento;
+            const char* texto;
         };
-        for (const Caso& c : {Caso{Qt::Key_F4, "P1", true}, Caso{Qt::Key_F4, "", false}, Caso{Qt::Key_Return, "", true}}) {
+        for (const Caso& c : {Caso{Qt::Key_F4, "P1", true, "P1"}, Caso{Qt::Key_F4, "", false, "Prov"}, Caso{Qt::Key_Return, "", true, ""}}) {
             int tipo = -1;
             elegir("FrmBusAsi", QString::fromLatin1(c.elegido), &tipo);
             f->txtCodigo->setText(QStringLiteral("Prov"));
@@ -303,11 +309,28 @@ private slots:
             else QTest::keyClick(f->txtCodigo, c.tecla);
             guion().verificar();
             QCOMPARE(tipo, 3);
-            QCOMPARE(f->txtCodigo->text(), QString::fromLatin1(c.elegido));
+            QCOMPARE(f->txtCodigo->text(), QString::fromLatin1(c.texto));
             QCOMPARE(f->focusWidget(), c.al_documento ? static_cast<QWidget*>(f->chkDoc) : static_cast<QWidget*>(f->txtCodigo));
         }
         QCOMPARE(f->lblNombre->text(), QStringLiteral("Proveedor Uno"));
+        // F5 rebuilds the report and leaves the focus where it was
+        f->chkDetalle->setFocus();
+        QTest::keyRelease(f->chkDetalle, Qt::Key_F5);
+        QCOMPARE(f->totales().grupos, 2);
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->chkDetalle));
         delete w;
+        // with a branch, the audit rows name the caption the house style gave the window
+        const QString sede = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
+        const auto volver = qScopeGuard([sede] { sesion().usuario_sede_nombre = sede; });
+        f = qobject_cast<FrmEgrPro*>(formulario(QStringLiteral("FrmEgrPro")));
+        f->DTPDesde->setDate(kDesde);
+        f->DTPHasta->setDate(kHasta);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                        {QStringLiteral("Seleccionó Compras en el período  / Centro Período 01/03/2025 31/03/2025")}),
+                 1.0);
+        delete f;
     }
 
     // the purchases by article window's reports: fiscal types that are not delivery notes, each
@@ -411,6 +434,57 @@ private slots:
         delete w;
     }
 
+    // One window, run after run: the listing and the detail size the sheet without emptying it,
+    // so a width the run does not set stays as the run before left it; a line whose supplier
+    // has no record gets no row and still adds to the sums; a listed line without its quantity
+    // ends the build with the failure.
+    void compras_por_articulo_en_una_ventana() {
+        const QDate d(2025, 8, 6);
+        const auto limpiar = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM rencompra WHERE numero IN ('14', '15')"));
+            sql(QStringLiteral("DELETE FROM enccompra WHERE numero IN ('14', '15')"));
+        });
+        documento({"Y1", "14", "P1", d, d, d, 20, 23.2, 3.2, 0, "PENDIENTE"});
+        documento({"Y1", "15", "P9", d, d, d, 40, 46.4, 6.4, 0, "PENDIENTE"});
+        linea("Y1", "14", "P1", "A1", QStringLiteral("Arroz listado"), 2, 10, 16);
+        linea("Y1", "15", "P9", "A1", QStringLiteral("Arroz sin proveedor"), 1, 40, 16);
+        auto* w = qobject_cast<FrmComxArt*>(formulario(QStringLiteral("FrmComxArt")));
+        const auto cerrar = qScopeGuard([w] { delete w; });
+        w->DTPDesde->setDate(d);
+        w->DTPHasta->setDate(d);
+        const Hoja& h = w->hoja();
+        // the listing: one row, the sums of both lines, the mean price over the row listed
+        w->cmbGrupo->setCurrentIndex(2);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("Y1 14"));
+        QCOMPARE(h.texto(8, 8), QStringLiteral("Total General:"));
+        QCOMPARE(h.filas(), 8);
+        QCOMPARE_MONTO(cifra(h, 9, 8), 3.0);
+        QCOMPARE_MONTO(cifra(h, 10, 8), 50.0);
+        QCOMPARE_MONTO(cifra(h, 11, 8), 60.0);
+        for (int col = 9; col <= 11; ++col) QCOMPARE(h.ancho_columna(col), Hoja::ancho_predeterminado);
+        // the detail after it: columns 5 and 6 as the listing left them, 3 and 4 at column 7's 12
+        w->cmbGrupo->setCurrentIndex(0);
+        w->ChkResumido->setChecked(false);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(h.columnas(), 7);
+        const double anchos[] = {10, 25, 12, 12, 30, 30, 12};
+        for (int col = 1; col <= 7; ++col) QCOMPARE(h.ancho_columna(col), anchos[col - 1]);
+        QCOMPARE(h.texto(1, 9), QStringLiteral("Y1 14"));
+        QCOMPARE(h.texto(1, 10), QStringLiteral("TOTAL GENERAL ARROZ"));
+        QCOMPARE_MONTO(cifra(h, 3, 10), 3.0);
+        QCOMPARE_MONTO(cifra(h, 4, 10), 50.0);  // both lines' prices over the one line listed
+        QCOMPARE_MONTO(cifra(h, 5, 10), 60.0);
+        // a listed line without its quantity, in the detail and in the listing
+        sql(QStringLiteral("UPDATE rencompra SET cantidad = NULL WHERE numero = '14'"));
+        for (int modo : {0, 2}) {
+            w->cmbGrupo->setCurrentIndex(modo);
+            guion().esperar_mensaje(QStringLiteral("Uso no válido de Null"));
+            QCOMPARE(w->construir(), ResultadoReporte::Fallido);
+            guion().verificar();
+        }
+    }
+
     void compras_por_articulo_opciones() {
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RAP"), QStringLiteral("Re"), QStringLiteral("1"));
         auto* w = qobject_cast<FrmComxArt*>(formulario(QStringLiteral("FrmComxArt")));
@@ -432,6 +506,12 @@ private slots:
             w->txtDecimal->setText(QString::fromLatin1(malo));
             QCOMPARE(w->decimales(), 2);
             QCOMPARE(w->txtDecimal->text(), QStringLiteral("2"));
+        }
+        // typed in the regional form, halves to the even number, no upper bound of its own
+        for (const auto& [texto, d] : std::initializer_list<std::pair<const char*, int>>{{"2,6", 3}, {"2,5", 2}, {"3,5", 4}, {"12", 12}}) {
+            w->txtDecimal->setText(QString::fromLatin1(texto));
+            QCOMPARE(w->decimales(), d);
+            QCOMPARE(w->txtDecimal->text(), QString::fromLatin1(texto));
         }
         w->cmbGrupo->setCurrentIndex(0);
         w->ChkResumido->setChecked(true);
@@ -557,6 +637,33 @@ private slots:
         for (int r = 7; r < h.filas(); ++r) lineas << h.texto(3, r) + QLatin1Char(' ') + h.texto(7, r);
         QCOMPARE(lineas.join(QLatin1Char('|')),
                  QStringLiteral("J 111 Arroz b|J 222 Arroz c|J 111 Arroz a|J 222 Arroz d|J 111 Arroz a"));
+    }
+
+    // A line whose supplier has no record is not listed, and its article's figures (without its
+    // customs amount) are in "Total General:"; the unit and amount columns keep the grid's width.
+    void articulos_en_el_periodo_sin_proveedor() {
+        const QDate d(2025, 7, 8);
+        const auto limpiar = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM rencompra WHERE numero IN ('12', '13')"));
+            sql(QStringLiteral("DELETE FROM enccompra WHERE numero IN ('12', '13')"));
+        });
+        documento({"Y1", "12", "P1", d, d, d, 20, 23.2, 3.2, 0, "PENDIENTE"});
+        documento({"Y1", "13", "P9", d, d, d, 30, 34.8, 4.8, 0, "PENDIENTE"});
+        linea("Y1", "12", "P1", "A1", QStringLiteral("Arroz listado"), 2, 10, 16);
+        linea("Y1", "13", "P9", "A1", QStringLiteral("Arroz sin proveedor"), 3, 10, 16, 5);
+        FiltrosArticulosComprasPeriodo f;
+        f.desde = d;
+        f.hasta = d;
+        Hoja h;
+        const TotalesArticulosComprasPeriodo t = generar_articulos_compras_periodo(conexion(), h, f);
+        QCOMPARE(t.lineas, 1);
+        QCOMPARE(h.texto(7, 7), QStringLiteral("Arroz listado"));
+        QCOMPARE(h.filas(), 8);
+        QCOMPARE(h.texto(9, 8), QStringLiteral("Total General:"));
+        const double general[] = {5, 20, 50, 8, 58};  // quantity, price, subtotal, IVA, total
+        for (int i = 0; i < 5; ++i) QCOMPARE_MONTO(h.numero(11 + i, 8), general[i]);
+        QCOMPARE(h.ancho_columna(9), 16.0);
+        for (int col = 10; col <= 15; ++col) QCOMPARE(h.ancho_columna(col), Hoja::ancho_predeterminado);
     }
 
     void articulos_en_el_periodo_filtros_data() {

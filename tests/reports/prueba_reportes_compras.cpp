@@ -165,6 +165,7 @@ private slots:
         QCOMPARE(h.texto(10, 6), QStringLiteral("Comentarios"));
         QCOMPARE(h.texto(9, 8), QStringLiteral("Art A1, Art A1, Art ZZ"));
         QCOMPARE(h.texto(10, 8), QStringLiteral("Nota de F-1"));
+        QCOMPARE(h.alto_fila(8), h.alto_necesario_fila(8) + 2);  // the comments' row: the height they need and 2
         f.productos = false;
         llenar_compras_documento(conexion(), h, f);
         QCOMPARE(h.texto(9, 6), QStringLiteral("Comentarios"));
@@ -296,10 +297,14 @@ private slots:
         QTest::addColumn<double>("tiva_adi");
         QTest::addColumn<double>("total");
         QTest::addColumn<double>("dolar");
+        QTest::addColumn<double>("piva_adi");
+        QTest::addColumn<double>("biva_adi");
         QTest::addColumn<QList<double>>("celdas");  // subtotal, IVA, net total
-        QTest::newRow("sexto decimal por la tasa") << 2.00003 << 0.0 << 0.0 << 2.00003 << 1.25 << QList<double>{2.50004, 0, 2.50004};
-        QTest::newRow("ruido por la tasa") << 0.1 << 0.0 << 0.0 << 0.7 << 3.0 << QList<double>{0.3, 0, 2.1};
-        QTest::newRow("IVA y su adicional") << 1.0 << 0.1 << 0.2 << 1.3 << 0.0 << QList<double>{1, 0.3, 1.3};
+        QTest::newRow("sexto decimal por la tasa") << 2.00003 << 0.0 << 0.0 << 2.00003 << 1.25 << 0.0 << 0.0 << QList<double>{2.50004, 0, 2.50004};
+        QTest::newRow("ruido por la tasa") << 0.1 << 0.0 << 0.0 << 0.7 << 3.0 << 0.0 << 0.0 << QList<double>{0.3, 0, 2.1};
+        QTest::newRow("IVA y su adicional") << 1.0 << 0.1 << 0.2 << 1.3 << 0.0 << 0.0 << 0.0 << QList<double>{1, 0.3, 1.3};
+        // the additional IVA with its own rate and base still adds to the IVA column
+        QTest::newRow("adicional con tasa y base") << 1.0 << 0.1 << 0.2 << 1.3 << 0.0 << 10.0 << 2.0 << QList<double>{1, 0.3, 1.3};
     }
     void cifras_por_tasa_y_adicional() {
         QFETCH(double, subtotal);
@@ -307,12 +312,14 @@ private slots:
         QFETCH(double, tiva_adi);
         QFETCH(double, total);
         QFETCH(double, dolar);
+        QFETCH(double, piva_adi);
+        QFETCH(double, biva_adi);
         QFETCH(QList<double>, celdas);
         const QDate dia(2025, 10, 8);
         sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_declaracion, fecha_vence, "
-                           "subtotal, total, tiva, tiva_adi, status, descuento, dolar) VALUES ('Q2', 'R-1', 'P1', 'J', '111', ?, ?, ?, ?, ?, ?, ?, "
-                           "'PENDIENTE', 0, ?)"),
-            {dia, dia, dia, subtotal, total, tiva, tiva_adi, dolar});
+                           "subtotal, total, tiva, tiva_adi, status, descuento, dolar, piva_adi, biva_adi) VALUES ('Q2', 'R-1', 'P1', 'J', '111', "
+                           "?, ?, ?, ?, ?, ?, ?, 'PENDIENTE', 0, ?, ?, ?)"),
+            {dia, dia, dia, subtotal, total, tiva, tiva_adi, dolar, piva_adi, biva_adi});
         const auto borrar = qScopeGuard([] { sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'R-1'")); });
         Hoja h;
         generar_compras_proveedor(conexion(), h, FiltrosComprasProveedor{dia, dia, true, false, false, QString()});
@@ -377,13 +384,18 @@ private slots:
         QCOMPARE(h.formula(7, 9), QStringLiteral("=SUM(G8:G8)"));
         QCOMPARE_MONTO(h.numero(7, 9), 100);
         QCOMPARE(h.texto(1, 10), QStringLiteral("M-1 Torno"));
-        // F-1's two lines and the credit note; the annulled and non-fiscal documents are out
-        QCOMPARE(h.texto(4, 15), QStringLiteral("TOTAL:"));
+        // F-1's two lines, the annulled F-3 listed at 0 and the credit note; the non-fiscal
+        // documents are out
+        QCOMPARE(h.texto(4, 16), QStringLiteral("TOTAL:"));
         QCOMPARE(h.dato(1, 12).toDate(), QDate(2025, 3, 4));
-        QCOMPARE_MONTO(h.numero(5, 15), 2);
-        QCOMPARE_MONTO(h.numero(6, 15), 90);
-        QCOMPARE_MONTO(h.numero(7, 15), 0);
-        QCOMPARE(h.filas(), 15);
+        QCOMPARE(h.texto(2, 14), QStringLiteral("Q2 F-3"));
+        for (int c = 5; c <= 7; ++c) QCOMPARE(h.numero(c, 14), 0.0);
+        QCOMPARE(h.texto(2, 15), QStringLiteral("Q4 N-1"));
+        QCOMPARE(h.formula(5, 16), QStringLiteral("=SUM(E12:E15)"));
+        QCOMPARE_MONTO(h.numero(5, 16), 2);
+        QCOMPARE_MONTO(h.numero(6, 16), 90);
+        QCOMPARE_MONTO(h.numero(7, 16), 0);
+        QCOMPARE(h.filas(), 16);
 
         // one machine without lines in the period: the heading alone; a second run starts anew
         f.maquina = 3;
