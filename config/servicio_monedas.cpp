@@ -186,6 +186,16 @@ void instalar_servicio_monedas() {
     ServiciosMarcoReporte& marco = servicios_marco_reporte();
     marco.llenar_monedas = [](QComboBox* combo) { llenar_combo_monedas(combo); };
     marco.moneda = [](int indice) { return moneda_reporte(indice); };
+    marco.moneda_compartida = [](const MonedaReporte& m) {
+        EstadoMonedas& s = estado_monedas();
+        s.mm_moneda_id = m.id;
+        s.mm_moneda_simbolo = m.simbolo;
+        if (m.id > 0) {
+            s.mm_operacion = m.operacion;
+            s.mm_tasa = m.tasa;
+        }
+        return s.mm_tasa;
+    };
     instalar_registro_multimonedas([](const QString& modulo, const QString& tipo_doc, const QString& numero,
                                       const QString& tercero, int numero_entero, int id_mov, const QDate& fecha) {
         registrar_valores_documento(conexion(), modulo, tipo_doc, numero, tercero, numero_entero, id_mov, fecha);

@@ -150,6 +150,7 @@ VarianteReporte variante_inv_alm() {
     v.botones_mes = true;
     v.grupos_articulo = true;
     v.moneda = true;
+    v.tasa_al_construir = true;
     v.margenes = MargenesImpresion{1000, 100, MargenesImpresion::sin_cambio, 1000};
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;
@@ -599,6 +600,8 @@ VarianteReporte variante_rep_art() {
     v.columnas_iniciales = 6;
     v.titulo_inicial = QStringLiteral("LISTADO GENERAL DE ARTICULOS");
     v.columnas_direccion = 7;
+    // written as the build starts, so a build that then fails leaves it too
+    v.auditoria_al_empezar = true;
     v.auditoria_reporte = [](const MarcoReporte& m) {
         return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") +
                QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -782,20 +785,16 @@ FrmLibroInventario::FrmLibroInventario(QWidget* padre)
 }
 
 void FrmLibroInventario::llenar(Hoja& h) {
-    bool ok = false;
-    const int anio = txtAnio->text().trimmed().toInt(&ok);
-    if (!ok || anio < 1900 || anio > 9999) {
+    // The month is the item's index: "(Meses)" is month 0, December of the year before.
+    const int mes = cmbMov->currentIndex();
+    const std::optional<QDate> inicio = inicio_mes_libro(txtAnio->text(), mes);
+    if (!inicio) {
         ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("El año no es válido"));
         return;
     }
-    // "(Meses)" names no month: refused rather than read as December of the year before.
-    if (cmbMov->currentIndex() < 1) {
-        ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Debe seleccionar un mes"));
-        return;
-    }
     FiltroLibroInventario f;
-    f.anio = anio;
-    f.mes = cmbMov->currentIndex();
+    f.anio = txtAnio->text().trimmed().toInt();
+    f.mes = mes;
     f.mes_texto = cmbMov->currentText();
     f.almacen = cmbAlm->currentIndex() > 0 ? valor_oculto_combo(cmbAlm->currentText()).toInt() : 0;
     f.grupo = cmbGru->currentIndex() > 0 ? valor_oculto_combo(cmbGru->currentText()) : QString();
@@ -803,14 +802,11 @@ void FrmLibroInventario::llenar(Hoja& h) {
     f.por_descripcion = cmbOrdenar->currentIndex() == 1;
     f.decimales = cmbDecimales->currentIndex() > 0 ? cmbDecimales->currentIndex() : 2;
     f.transferencias = chkTrans->isChecked();
-    const QDate inicio(f.anio, f.mes, 1);
-    traspaso().fecha_reporte = inicio;
-    traspaso().fecha_hasta_reporte = inicio.addMonths(1).addDays(-1);
-    anio_ = 0;
-    mes_ = 0;
+    traspaso().fecha_reporte = *inicio;
+    traspaso().fecha_hasta_reporte = inicio->addMonths(1).addDays(-1);
+    fin_libro_ = QDate();
     llenar_libro_inventario(h, f, [this] { return avanzar(); });
-    anio_ = f.anio;
-    mes_ = f.mes;
+    fin_libro_ = inicio->addMonths(1).addDays(-1);
 }
 
 void FrmLibroInventario::doble_clic(int columna, int fila) {
@@ -820,14 +816,21 @@ void FrmLibroInventario::doble_clic(int columna, int fila) {
     }
     Hoja& h = hoja();
     // Article rows only: the totals row and the headings do nothing.
-    if (fila < 7 || mes_ == 0 || h.texto(18, fila).isEmpty() || h.texto(1, fila) == QLatin1String("TOTALES: ")) return;
+    if (fila < 7 || h.texto(18, fila).isEmpty() || h.texto(1, fila) == QLatin1String("TOTALES: ")) return;
     const QString columna_ajuste = columna_ajuste_libro(columna);
     if (columna_ajuste.isEmpty()) {
         traspaso().articulo_codigo = h.texto(18, fila);
-        traspaso().fecha_hasta_reporte = QDate(anio_, mes_, 1).addMonths(1).addDays(-1);
+        if (fin_libro_.isValid()) traspaso().fecha_hasta_reporte = fin_libro_;
         mostrar_formulario_por_nombre(QStringLiteral("FrmCostoProm"));
         return;
     }
+    // The adjustment goes to the month and year the filters show now.
+    const int mes = cmbMov->currentIndex();
+    if (!inicio_mes_libro(txtAnio->text(), mes)) {
+        mostrar_advertencia(QStringLiteral("El año no es válido"));
+        return;
+    }
+    const int anio = txtAnio->text().trimmed().toInt();
     const QString codigo = h.texto(1, fila);
     const QString descripcion = h.texto(2, fila);
     traspaso().articulo_codigo = codigo;
@@ -848,7 +851,7 @@ void FrmLibroInventario::doble_clic(int columna, int fila) {
         return;
     }
     try {
-        if (!ajustar_costo_libro_inventario(codigo, descripcion, anio_, mes_, columna, costo)) {
+        if (!ajustar_costo_libro_inventario(codigo, descripcion, anio, mes, columna, costo)) {
             mostrar_advertencia(QStringLiteral("No hay movimientos de inventario en el mes del libro"));
             return;
         }

@@ -165,7 +165,7 @@ public:
 
 private:
     void llenar(Hoja& h);
-    int anio_ = 0, mes_ = 0;  // the month of the book on screen
+    QDate fin_libro_;  // the last day of the book on screen
 };
 
 }  // namespace morvel

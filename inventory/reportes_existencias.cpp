@@ -101,7 +101,9 @@ void moneda_inventario_general(Hoja& h, const MonedaReporte& moneda) {
     if (h.filas() < 6) h.set_filas(6);
     if (h.columnas() < 12) h.set_columnas(12);
     const QString& propia = empresa().empresa_id_mon;
-    h.escribir_texto(1, 5, moneda.convierte() ? moneda.descripcion + QStringLiteral(" Tasa ") +
+    // the currency as its list item reads: description(symbol)
+    h.escribir_texto(1, 5, moneda.convierte() ? moneda.descripcion + QLatin1Char('(') + moneda.simbolo + QLatin1Char(')') +
+                                                    QStringLiteral(" Tasa ") +
                                                     formatear_numero(moneda.tasa, empresa().formato_numero) + QLatin1Char(' ') + propia
                                               : QString());
     const QString simbolo = moneda.convierte() ? moneda.simbolo : propia;
@@ -117,39 +119,46 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
     titulos_existencias(h, TitulosExistencias::InventarioGeneral);
     moneda_inventario_general(h, f.moneda);
 
-    // One grouped pass over the lines up to "Hasta" (a line after it adds to none of the sums):
-    // the opening balance and the period's entries and exits. An article is listed when it has a
-    // line on or before "Hasta", which is any article the pass groups. Every figure keeps to the
-    // chosen warehouse and to the user's branch.
+    // One grouped pass over the confirmed lines of the chosen warehouse: the opening balance (every
+    // branch's warehouses, waste or not), the period's entries and exits (waste only with "Solo
+    // Merma", the user's branch) and whether the article is listed (a line on or before "Hasta" in
+    // the user's branch).
     QVariantList v;
     QString inicial = QStringLiteral("0");
     if (f.desde) inicial = QStringLiteral("SUM(CASE WHEN alm.tipo_alm <> 2 AND ") +
                            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<"), *f.desde, v) +
                            QStringLiteral(" THEN e.mi_tipo_mov * d.mid_cantidad ELSE 0 END)");
+    QVariantList vh;
+    QString hasta = QStringLiteral("1 = 1");
+    if (f.hasta) hasta = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), *f.hasta, vh);
+    hasta += condicion_sede_usuario(QStringLiteral("alm.campus"), vh);
     QString periodo = QStringLiteral("alm.tipo_alm <> 2");
     QVariantList vp;
     if (f.desde) periodo += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), *f.desde, vp);
     if (f.solo_merma) periodo += QStringLiteral(" AND d.mid_merma") + kVerdadero;
+    periodo += QStringLiteral(" AND ") + hasta;
+    vp += vh;
     const QString entradas = QStringLiteral("SUM(CASE WHEN e.mi_tipo_mov = 1 AND ") + periodo +
                              QStringLiteral(" THEN d.mid_cantidad ELSE 0 END)");
     v += vp;
     const QString salidas = QStringLiteral("SUM(CASE WHEN e.mi_tipo_mov = -1 AND ") + periodo +
                             QStringLiteral(" THEN -d.mid_cantidad ELSE 0 END)");
     v += vp;
+    const QString en_lista = QStringLiteral("MAX(CASE WHEN ") + hasta + QStringLiteral(" THEN 1 ELSE 0 END)");
+    v += vh;
     QString sql = QStringLiteral(
                       "SELECT a.codigo, a.descripcion, a.precio, a.marca, a.pro_costo, un.uni_des, m.saldo_inicial, m.entrada, "
                       "m.salida FROM articulos a INNER JOIN (SELECT d.mid_cod_art AS art, %1 AS saldo_inicial, %2 AS entrada, "
-                      "%3 AS salida FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_cod_alm = d.mid_cod_alm "
+                      "%3 AS salida, %4 AS en_lista FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_cod_alm = d.mid_cod_alm "
                       "AND e.mi_id = d.mid_id_mov AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art alm ON alm.id_alm = "
                       "e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_confirmado <> 0")
-                      .arg(inicial, entradas, salidas);
-    if (f.hasta) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), *f.hasta, v);
+                      .arg(inicial, entradas, salidas, en_lista);
     if (f.almacen > 0) {
         sql += QStringLiteral(" AND e.mi_cod_alm = ?");
         v << f.almacen;
     }
-    sql += condicion_sede_usuario(QStringLiteral("alm.campus"), v);
-    sql += QStringLiteral(" GROUP BY d.mid_cod_art) m ON m.art = a.codigo LEFT JOIN unidad un ON un.uni_id = a.cod_uni WHERE 1 = 1");
+    sql += QStringLiteral(" GROUP BY d.mid_cod_art) m ON m.art = a.codigo LEFT JOIN unidad un ON un.uni_id = a.cod_uni "
+                          "WHERE m.en_lista = 1");
     if (!f.codigo.isEmpty()) {
         sql += QStringLiteral(" AND a.codigo = ?");
         v << f.codigo;
@@ -209,9 +218,9 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
             costo = x ? x->costo_promedio : 0;
             if (costo == 0) costo = pro_costo;
         }
-        // A fractional stock is valued too: cost times the stock to two decimals.
-        const double en_dos = redondear(existencia, 2);
-        const double valor = en_dos != 0 ? costo * en_dos : 0;
+        // Valued only when the stock comes to whole units (0,5 rounds to 0): cost times the
+        // stock to two decimals, halves to even both times.
+        const double valor = redondear(existencia, 0) != 0 ? costo * redondear(existencia, 2) : 0;
         h.set_filas(fila);
         h.escribir_numero_entero(1, fila, fila - 6);
         h.escribir_texto(2, fila, codigo);

@@ -195,7 +195,7 @@ struct MesLibroInventario {
     double final_ = 0, costo_final = 0, valor_final = 0;
     bool vacio() const;  // every quantity rounds to 0.00: the article gets no row
 };
-// `mes` 1-12 of `anio`; `almacen` 0 for all; `decimales` those of the cost columns (the closing
+// `mes` 1-12 of `anio` (0: December of the year before); `almacen` 0 for all; `decimales` those of the cost columns (the closing
 // cost of a month without movement is the opening cost as shown).
 // `valores`, when given, holds the stock values of every article at the day before the month
 // and at its last day (existencias_a_fecha with valor), read once for the whole book.
@@ -206,9 +206,12 @@ struct ValoresLibroInventario {
 };
 MesLibroInventario mes_libro_inventario(const QString& codigo, int anio, int mes, int almacen, bool transferencias,
                                         int decimales = 2, const ValoresLibroInventario* valores = nullptr);
+// The first day of month `mes` of the year typed: month 0 is December of the year before, 13
+// January of the next. None when the text is not a whole number or names no date.
+std::optional<QDate> inicio_mes_libro(const QString& anio, int mes);
 struct FiltroLibroInventario {
     int anio = 0;
-    int mes = 0;  // 1-12
+    int mes = 0;  // 1-12; 0 is December of the year before
     QString mes_texto;
     int almacen = 0;
     QString grupo;

@@ -213,9 +213,18 @@ MesLibroInventario calcular_mes_libro(const QString& codigo, const QDate& inicio
 
 }  // namespace
 
+std::optional<QDate> inicio_mes_libro(const QString& anio, int mes) {
+    bool ok = false;
+    const int y = anio.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    const QDate d = QDate(y, 1, 1).addMonths(mes - 1);
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
 MesLibroInventario mes_libro_inventario(const QString& codigo, int anio, int mes, int almacen, bool transferencias,
                                         int decimales, const ValoresLibroInventario* valores) {
-    const QDate inicio(anio, mes, 1);
+    const QDate inicio = QDate(anio, 1, 1).addMonths(mes - 1);
     const QDate fin = inicio.addMonths(1).addDays(-1);
     return calcular_mes_libro(codigo, inicio, fin, almacen, decimales, cifras_mes_articulo(codigo, inicio, fin, almacen, transferencias),
                               valores);
@@ -283,12 +292,12 @@ int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::
     fe.grupo = f.grupo;
     fe.reglas = ReglasExistencia::Empresa;
     fe.valor = true;
-    fe.fecha = QDate(f.anio, f.mes, 1).addDays(-1);
-    const auto [antes, cierre] = existencias_y_valor_a_fechas(fe, QDate(f.anio, f.mes, 1).addMonths(1).addDays(-1));
+    const QDate inicio = QDate(f.anio, 1, 1).addMonths(f.mes - 1);
+    const QDate fin = inicio.addMonths(1).addDays(-1);
+    fe.fecha = inicio.addDays(-1);
+    const auto [antes, cierre] = existencias_y_valor_a_fechas(fe, fin);
     const ValoresLibroInventario valores{&antes, &cierre};
     // The quantities and values of the month of every article, in grouped queries.
-    const QDate inicio(f.anio, f.mes, 1);
-    const QDate fin = inicio.addMonths(1).addDays(-1);
     const QHash<QString, CifrasMesLibro> cifras = cifras_mes_articulos(inicio, fin, f.almacen, f.transferencias, f.grupo);
     const bool mysql = conexion().es_mysql();
     CifrasMesLibro sin_movimientos;

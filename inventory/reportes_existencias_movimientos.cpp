@@ -7,6 +7,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/ui/interfaz.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
 #include "core/numeros.h"
@@ -262,15 +263,18 @@ int llenar_productos_por_almacen(Hoja& h, const FiltroProductosAlmacen& f, const
         sql_alm = QStringLiteral("SELECT id_alm, desc_alm FROM alm_art alm WHERE 1 = 1") +
                   condicion_sede_usuario(QStringLiteral("alm.campus"), vw) + QStringLiteral(" ORDER BY id_alm");
     }
+    // A failing read of the columns is told and the report goes on with the columns read so far.
     std::vector<int> almacenes;
     QStringList nombres;
-    {
+    try {
         Recordset rs;
         rs.abrir(sql_alm, vw);
         for (; !rs.eof(); rs.siguiente()) {
             almacenes.push_back(rs.entero(QStringLiteral("id_alm")));
             nombres << rs.texto(QStringLiteral("desc_alm")).toUpper();
         }
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
     }
     const int columnas = 4 + int(almacenes.size());
     dimensionar_hoja_reporte(h, 6, columnas);
@@ -583,14 +587,14 @@ int llenar_salidas_transporte(Hoja& h, const FiltroSalidasTransporte& f) {
 namespace {
 
 // Quantities per article of the stock-moving, not annulled documents of one side whose date
-// column meets the condition; a credit note counts against its side.
+// column meets the condition; a credit note's line takes -|quantity| from its side.
 QHash<QString, double> cantidades_documentos(bool compras, const QString& columna_fecha, const std::optional<QDate>& desde,
                                              const QString& op_desde, const std::optional<QDate>& hasta) {
     QVariantList v;
-    QString sql = compras ? QStringLiteral("SELECT r.codart, SUM(CASE WHEN t.td_nc <> 0 THEN -r.cantidad ELSE r.cantidad END) AS q "
+    QString sql = compras ? QStringLiteral("SELECT r.codart, SUM(CASE WHEN t.td_nc <> 0 THEN -ABS(r.cantidad) ELSE r.cantidad END) AS q "
                                            "FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = "
                                            "r.numero AND e.codprov = r.codprov")
-                          : QStringLiteral("SELECT r.codart, SUM(CASE WHEN t.td_nc <> 0 THEN -r.cantidad ELSE r.cantidad END) AS q "
+                          : QStringLiteral("SELECT r.codart, SUM(CASE WHEN t.td_nc <> 0 THEN -ABS(r.cantidad) ELSE r.cantidad END) AS q "
                                            "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero");
     sql += QStringLiteral(" INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE t.td_inventario <> 0") +
            condicion_sin_anulados(QStringLiteral("e.status"));
@@ -649,12 +653,11 @@ int llenar_inventario_documentos(Hoja& h, const FiltroInventarioDocumentos& f, c
         const double inicial = compras_antes.value(clave) - ventas_antes.value(clave);
         const double ent = entradas.value(clave), sal = salidas.value(clave);
         const double existencia = inicial + ent - sal;
-        // Reference prices: the purchases that are not annulled, up to the price date.
+        // Reference prices: every purchase up to the price date, of any type and status.
         QVariantList vp{codigo};
         const QString base = QStringLiteral(" FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = "
                                             "r.numero AND e.codprov = r.codprov WHERE r.codart = ? AND ") +
-                             condicion_dia(QStringLiteral("e.fecha_emision"), QStringLiteral("<="), fecha_precio, vp) +
-                             condicion_sin_anulados(QStringLiteral("e.status"));
+                             condicion_dia(QStringLiteral("e.fecha_emision"), QStringLiteral("<="), fecha_precio, vp);
         double primero = 0, ultimo = 0, promedio = 0;
         {
             Recordset p;

@@ -64,7 +64,9 @@ void fila_titulo(Hoja& h, const QString& texto, const QString& codart) {
 
 }  // namespace
 
-int llenar_lista_despachos(Hoja& h, const FiltroDespachos& f, const std::function<void(const QString&)>& auditar) {
+int llenar_lista_despachos(Hoja& h, const FiltroDespachos& f, const PasosListaDespachos& pasos) {
+    const auto seguir = [&pasos] { return !pasos.eventos || pasos.eventos(); };
+    if (!seguir()) return 0;
     dimensionar_hoja_reporte(h, 0, 11);
     dimensionar_hoja_reporte(h, 5, 11);
     h.set_ancho_columna(11, 0);
@@ -110,36 +112,49 @@ int llenar_lista_despachos(Hoja& h, const FiltroDespachos& f, const std::functio
         }
         sql += QStringLiteral(" ORDER BY a.tipo_doc, a.numero, d.codart");
         Recordset rs;
-        rs.abrir(sql, vl);
-        for (; !rs.eof(); rs.siguiente()) {
-            const double pedido = rs.doble(QStringLiteral("pedido"));
-            const double despachado = rs.doble(QStringLiteral("despachado"));
-            if (f.estado == 1 && pedido - despachado <= 0) continue;
-            agregar_fila_hoja(h);
-            const int r = h.filas();
-            const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
-            const int numero = rs.entero(QStringLiteral("numero"));
-            h.escribir_texto(1, r, tipo);
-            h.escribir_numero_entero(2, r, numero);
-            h.escribir_texto(3, r, f.por_producto ? rs.texto(QStringLiteral("codcli")) + QStringLiteral("     ") +
-                                                        rs.texto(QStringLiteral("razonsocial"))
-                                                  : rs.texto(QStringLiteral("codart")) + QLatin1Char(' ') +
-                                                        rs.texto(QStringLiteral("desc_art")));
-            h.escribir_texto(4, r, rs.texto(QStringLiteral("status")));
-            h.escribir_texto(5, r, rs.fecha(QStringLiteral("fecha_emision")).toString(QStringLiteral("dd/MM/yyyy")));
-            h.escribir_texto(6, r, rs.fecha(QStringLiteral("fecha_vence")).toString(QStringLiteral("dd/MM/yyyy")));
-            h.escribir_texto(7, r, fecha_ultima_factura_presupuesto(tipo, numero));
-            escribir_numero_mascara(h, 8, r, pedido, mascara);
-            escribir_numero_mascara(h, 9, r, despachado, mascara);
-            escribir_numero_mascara(h, 10, r, pedido - despachado, mascara);
-            h.escribir_texto(11, r, rs.texto(QStringLiteral("codart")));
-            ++lineas;
+        bool parar = false, fallo = false;
+        try {
+            rs.abrir(sql, vl);
+            for (; !rs.eof(); rs.siguiente()) {
+                if (!seguir()) {
+                    parar = true;
+                    break;
+                }
+                const double pedido = rs.doble(QStringLiteral("pedido"));
+                const double despachado = rs.doble(QStringLiteral("despachado"));
+                if (f.estado == 1 && pedido - despachado <= 0) continue;
+                agregar_fila_hoja(h);
+                const int r = h.filas();
+                const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
+                const int numero = rs.entero(QStringLiteral("numero"));
+                h.escribir_texto(1, r, tipo);
+                h.escribir_numero_entero(2, r, numero);
+                h.escribir_texto(3, r, f.por_producto ? rs.texto(QStringLiteral("codcli")) + QStringLiteral("     ") +
+                                                            rs.texto(QStringLiteral("razonsocial"))
+                                                      : rs.texto(QStringLiteral("codart")) + QLatin1Char(' ') +
+                                                            rs.texto(QStringLiteral("desc_art")));
+                h.escribir_texto(4, r, rs.texto(QStringLiteral("status")));
+                h.escribir_texto(5, r, rs.fecha(QStringLiteral("fecha_emision")).toString(QStringLiteral("dd/MM/yyyy")));
+                h.escribir_texto(6, r, rs.fecha(QStringLiteral("fecha_vence")).toString(QStringLiteral("dd/MM/yyyy")));
+                h.escribir_texto(7, r, fecha_ultima_factura_presupuesto(tipo, numero));
+                escribir_numero_mascara(h, 8, r, pedido, mascara);
+                escribir_numero_mascara(h, 9, r, despachado, mascara);
+                escribir_numero_mascara(h, 10, r, pedido - despachado, mascara);
+                h.escribir_texto(11, r, rs.texto(QStringLiteral("codart")));
+                ++lineas;
+            }
+        } catch (const ErrorBD& e) {
+            if (!pasos.fallo_grupo) throw;
+            rs.cerrar();
+            pasos.fallo_grupo(e.mensaje());
+            fallo = true;
         }
         rs.cerrar();
-        if (auditar) auditar(fecha(f.desde) + QLatin1Char(' ') + fecha(f.hasta));
+        if (!fallo && !parar && pasos.auditar) pasos.auditar(fecha(f.desde) + QLatin1Char(' ') + fecha(f.hasta));
         const int ultima = h.filas();
         if (ultima < primera) {
             h.set_filas(ultima - 2);  // a group without lines leaves no rows
+            if (parar) break;
             continue;
         }
         agregar_fila_hoja(h);
@@ -155,8 +170,10 @@ int llenar_lista_despachos(Hoja& h, const FiltroDespachos& f, const std::functio
             h.set_formato(c, r, formato_hoja_mascara(mascara));
             h.modificar_estilo(c, r, [](EstiloCelda& e) { e.negrita = true; });
         }
+        if (parar) break;
     }
     grupos.cerrar();
+    seguir();
     return lineas;
 }
 

@@ -23,8 +23,17 @@ struct FiltroDespachos {
     std::optional<QDate> desde, hasta;  // approval date of the order
 };
 // Fills the sheet (11 columns; heading rows 1-5, groups from row 6). Returns the order lines
-// written. `auditar` receives one action text per group.
-int llenar_lista_despachos(Hoja& h, const FiltroDespachos& f, const std::function<void(const QString&)>& auditar = {});
+// written. `auditar` receives one action text per group. `eventos`, when given, runs at the start,
+// before each line and at the end (the window's pending events); false stops the build. A
+// database error while reading or writing one group's lines goes to `fallo_grupo` when given: the
+// group keeps the rows written, gets its summary when it has a line, and the next group follows;
+// without it the error reaches the caller.
+struct PasosListaDespachos {
+    std::function<void(const QString&)> auditar;
+    std::function<bool()> eventos;
+    std::function<void(const QString&)> fallo_grupo;
+};
+int llenar_lista_despachos(Hoja& h, const FiltroDespachos& f, const PasosListaDespachos& pasos = {});
 
 // ---- goods dispatched ("Despachos de Mercancia")
 struct FiltroDespachosMercancia {

@@ -189,9 +189,14 @@ FrmListDes::FrmListDes(QWidget* padre)
                        f.desde = desde();
                        f.hasta = hasta();
                        const QString titulo = windowTitle();
-                       llenar_lista_despachos(h, f, [this, &titulo](const QString& periodo) {
+                       PasosListaDespachos pasos;
+                       pasos.auditar = [this, &titulo](const QString& periodo) {
                            registrar_auditoria(QStringLiteral("Seleccionó ") + titulo + QStringLiteral(" Período ") + periodo, this);
-                       });
+                       };
+                       // the label painted and the window's clicks taken while the list builds
+                       pasos.eventos = [this] { return paso(QString()); };
+                       pasos.fallo_grupo = [](const QString& error) { mostrar_advertencia(QString(), error); };
+                       llenar_lista_despachos(h, f, pasos);
                    },
                    padre) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -282,6 +287,7 @@ VarianteReporte variante_rep_desp() {
     v.nombre = QStringLiteral("FrmRepDesp");
     v.titulo = QStringLiteral("Despachos de Mercancia");
     v.fechas = true;
+    v.etiqueta_periodo = QStringLiteral("Período:");
     v.etiqueta_desde = QStringLiteral("Desde");
     v.etiqueta_hasta = QStringLiteral("Hasta");
     v.fechas_vacias = true;

@@ -254,7 +254,8 @@ void MarcoReporte::construir_filtros() {
         } else {
             agregar_filtro(variante_.etiqueta_moneda, cmbMoneda);
         }
-        connect(cmbMoneda, &QComboBox::currentIndexChanged, this, [this] { mostrar_tasa(); });
+        if (!variante_.tasa_al_construir)
+            connect(cmbMoneda, &QComboBox::currentIndexChanged, this, [this] { mostrar_tasa(); });
     }
 }
 
@@ -705,6 +706,9 @@ ResultadoReporte MarcoReporte::construir() {
     moneda_.simbolo = empresa().empresa_id_mon;
     const ServiciosMarcoReporte& s = servicios_marco_reporte();
     if (cmbMoneda && cmbMoneda->currentIndex() > 0 && s.moneda) moneda_ = s.moneda(cmbMoneda->currentIndex());
+    if (variante_.tasa_al_construir && txtValor)
+        txtValor->setText(formatear_numero(s.moneda_compartida ? s.moneda_compartida(moneda_) : moneda_.tasa,
+                                           empresa().formato_numero));
     lblProcesar->setText(variante_.texto_procesando.isEmpty() ? QStringLiteral("Espere Procesando...") : variante_.texto_procesando);
     lblProcesar->setVisible(!lblproceso || !variante_.texto_procesando.isEmpty());
     if (variante_.puntero_espera) QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -104,6 +104,9 @@ struct VarianteReporte {
     bool moneda = false;           // cmbMoneda ("Moneda:") and the rate it shows, txtValor ("Valor")
     QString etiqueta_moneda = QStringLiteral("Moneda:");  // empty: the list stands without a label
     bool moneda_tasa = true;       // false: no txtValor beside the list
+    // txtValor shows the shared report rate as each build starts (moneda_compartida), not as the
+    // list changes
+    bool tasa_al_construir = false;
 
     bool etiqueta_empresa = true;  // lblDinamic: the company's RIF and name above the sheet
     std::optional<MargenesImpresion> margenes;  // set each time the form becomes active
@@ -150,6 +153,9 @@ using RutinaReporte = std::function<void(MarcoReporte& marco, Hoja& hoja)>;
 struct ServiciosMarcoReporte {
     std::function<void(QComboBox* combo)> llenar_monedas;
     std::function<MonedaReporte(int indice)> moneda;
+    // Records the report currency chosen (id 0: none, only its id and symbol are recorded) as the
+    // shared one and answers the shared rate.
+    std::function<double(const MonedaReporte& moneda)> moneda_compartida;
 };
 ServiciosMarcoReporte& servicios_marco_reporte();
 

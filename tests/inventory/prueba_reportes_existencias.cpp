@@ -4,6 +4,8 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
+#include "core/ui/marco_reporte.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -60,6 +62,8 @@ private slots:
         movimiento(alm, 1, QDate(2025, 1, 20), QStringLiteral("A"), 10, 7);  // average 6
         movimiento(alm, -1, QDate(2025, 2, 5), QStringLiteral("A"), 14, 0);
         movimiento(alm, 1, QDate(2025, 1, 10), QStringLiteral("B"), 0.5, 3);
+        articulo(QStringLiteral("G"), QStringLiteral("Inventario"), 9);
+        movimiento(alm, 1, QDate(2025, 1, 10), QStringLiteral("G"), 1.5, 3);
         movimiento(alm, 1, QDate(2025, 1, 10), QStringLiteral("C"), 2, 3);
         movimiento(alm, -1, QDate(2025, 2, 10), QStringLiteral("C"), 2, 0);  // stock 0: not listed
         conexion().ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = 4 WHERE codigo = 'A'"));
@@ -68,15 +72,16 @@ private slots:
         f.desde = QDate(2025, 2, 1);
         f.hasta = QDate(2025, 2, 28);
         Hoja h;
-        QCOMPARE(llenar_inventario_general(h, f), 2);
+        QCOMPARE(llenar_inventario_general(h, f), 3);
         QCOMPARE(h.texto(1, 4), QStringLiteral("INVENTARIO AL 28/02/2025 MÉTODO UTILIZADO PROMEDIO ALMACÉN (Todos)"));
         QCOMPARE(h.texto(2, 7), QStringLiteral("A"));
         struct Fila {
             int fila;
             double inicial, entradas, salidas, existencia, costo, valor;
         };
-        // A fractional stock is valued (0.5 x 3), not left at 0.
-        for (const Fila& x : {Fila{7, 20, 0, -14, 6, 6, 36}, Fila{8, 0.5, 0, 0, 0.5, 3, 1.5}}) {
+        // A stock is valued only when it comes to whole units: 0,5 rounds to 0 (halves to even)
+        // and is listed at 0, 1,5 is valued at 1,5 x 3.
+        for (const Fila& x : {Fila{7, 20, 0, -14, 6, 6, 36}, Fila{8, 0.5, 0, 0, 0.5, 3, 0}, Fila{9, 1.5, 0, 0, 1.5, 3, 4.5}}) {
             QCOMPARE(h.numero(6, x.fila), x.inicial);
             QCOMPARE(h.numero(7, x.fila), x.entradas);
             QCOMPARE(h.numero(8, x.fila), x.salidas);
@@ -84,10 +89,10 @@ private slots:
             QCOMPARE(h.numero(11, x.fila), x.costo);
             QCOMPARE(h.numero(12, x.fila), x.valor);
         }
-        QCOMPARE(h.texto(3, 9), QStringLiteral("TOTAL GENERAL:"));
-        QCOMPARE(h.formula(12, 9), QStringLiteral("=SUM(L7:L8)"));
-        QCOMPARE(h.numero(12, 9), 37.5);
-        QCOMPARE(h.numero(9, 9), 6.5);
+        QCOMPARE(h.texto(3, 10), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(h.formula(12, 10), QStringLiteral("=SUM(L7:L9)"));
+        QCOMPARE(h.numero(12, 10), 40.5);
+        QCOMPARE(h.numero(9, 10), 8.0);
 
         // Only "Hasta", the article's own cost, another currency; "Incluir" lists C too.
         f.desde.reset();
@@ -98,9 +103,9 @@ private slots:
         f.moneda.simbolo = QStringLiteral("$");
         f.moneda.tasa = 2;
         f.moneda.operacion = QStringLiteral("Divide");
-        QCOMPARE(llenar_inventario_general(h, f), 3);
+        QCOMPARE(llenar_inventario_general(h, f), 4);
         QCOMPARE(h.texto(11, 6), QStringLiteral("Costo Unitario $"));
-        QVERIFY(h.texto(1, 5).startsWith(QStringLiteral("Dólar Tasa ")));
+        QVERIFY(h.texto(1, 5).startsWith(QStringLiteral("Dólar($) Tasa ")));
         QCOMPARE(h.numero(6, 7), 0.0);
         QCOMPARE(h.numero(7, 7), 20.0);
         QCOMPARE(h.numero(10, 7), 10.0);  // price 20 / 2
@@ -109,7 +114,8 @@ private slots:
         QCOMPARE(h.texto(2, 9), QStringLiteral("C"));
         QCOMPARE(h.numero(9, 9), 0.0);
 
-        // A branch user: every figure keeps to the branch's warehouses, the opening balance too.
+        // A branch user: the article list and the period keep to the branch's warehouses, the
+        // opening balance counts every branch's (20 in Principal, 100 in Sucursal).
         const int otra = almacen(QStringLiteral("Sucursal"), 7);
         movimiento(otra, 1, QDate(2025, 1, 5), QStringLiteral("A"), 100, 5);
         sesion().usuario_sede = 7;
@@ -117,8 +123,17 @@ private slots:
         f.desde = QDate(2025, 2, 1);
         f.hasta = QDate(2025, 2, 28);
         QCOMPARE(llenar_inventario_general(h, f), 1);
-        QCOMPARE(h.numero(6, 7), 100.0);
-        QCOMPARE(h.numero(9, 7), 100.0);
+        QCOMPARE(h.numero(6, 7), 120.0);
+        QCOMPARE(h.numero(8, 7), 0.0);
+        QCOMPARE(h.numero(9, 7), 120.0);
+
+        // "Solo Merma" keeps the period to waste lines (C's exit no longer counts, so C is listed);
+        // the opening balance stays whole.
+        sesion().usuario_sede = 0;
+        f.solo_merma = true;
+        QCOMPARE(llenar_inventario_general(h, f), 4);
+        QCOMPARE(h.numero(6, 7), 120.0);
+        QCOMPARE(h.numero(8, 7), 0.0);
     }
 
     // Lines after "Hasta" count in no figure, to the day: a line stamped late on the last day
@@ -503,14 +518,17 @@ private slots:
         factura(QStringLiteral("V1"), 1, QStringLiteral("J"), QStringLiteral("1"), QDate(2025, 3, 10));
         renglon_venta(QStringLiteral("V1"), 1, QStringLiteral("A"), 4, 20, QVariant());
         factura(QStringLiteral("N1"), 1, QStringLiteral("J"), QStringLiteral("1"), QDate(2025, 3, 11));
-        renglon_venta(QStringLiteral("N1"), 1, QStringLiteral("A"), 1, 20, QVariant());  // a return: fewer exits
+        // a return stored with a negative quantity still takes its quantity off the exits
+        renglon_venta(QStringLiteral("N1"), 1, QStringLiteral("A"), -1, 20, QVariant());
 
         FiltroInventarioDocumentos f;
         f.desde = QDate(2025, 3, 1);
         f.hasta = QDate(2025, 3, 31);
         Hoja h;
         QCOMPARE(llenar_inventario_documentos(h, f), 1);
-        const double esperado[] = {10, 6, 3, 13, 5, 6.13, 8, 79.63};  // as the amount mask shows them
+        // The annulled purchase moves no quantity but is the last price and weighs in the average
+        // ((50 + 48 + 100) / 116); the figures as the amount mask shows them.
+        const double esperado[] = {10, 6, 3, 13, 5, 1.71, 1, 22.19};
         for (int col = 4; col <= 11; ++col) QCOMPARE(h.numero(col, 7), esperado[col - 4]);
         QCOMPARE(h.texto(3, 8), QStringLiteral("TOTAL GENERAL:"));
         f.metodo = 0;
@@ -817,6 +835,64 @@ private slots:
         QCOMPARE(inventario.hoja().texto(2, 7), QStringLiteral("A"));
         QCOMPARE(selecciones(), 1);
         QVERIFY(inventario.txtcodart->text().isEmpty());
+
+        // The article listing writes its "Seleccionó" row as it starts: a build that then fails
+        // leaves it.
+        const bool servidor = conexion().es_mysql();
+        if (servidor) conexion().ejecutar(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        conexion().ejecutar(QStringLiteral("DROP TABLE tipoart"));
+        if (servidor) conexion().ejecutar(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        guion().esperar_mensaje(QStringLiteral("tipoart")).esperar_mensaje(QStringLiteral("tipoart"));
+        QCOMPARE(listado.construir(), ResultadoReporte::Fallido);
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
+                        {QStringLiteral("Seleccionó Reporte de Artículos Período%")}),
+                 1);
+    }
+
+    // The general inventory's rate box shows the shared report rate as a build starts: not as
+    // the currency list changes, and with no currency chosen the rate the last form left.
+    void inventario_general_tasa_al_construir() {
+        EmpresaPrueba emp(Esquema::Completa);
+        ServiciosMarcoReporte& s = servicios_marco_reporte();
+        const ServiciosMarcoReporte antes = s;
+        MonedaReporte compartida;
+        double tasa_compartida = 40;
+        s.moneda = [](int) {
+            MonedaReporte m;
+            m.id = 3;
+            m.simbolo = QStringLiteral("$");
+            m.tasa = 2;
+            m.operacion = QStringLiteral("Divide");
+            return m;
+        };
+        s.moneda_compartida = [&](const MonedaReporte& m) {
+            compartida = m;
+            if (m.id > 0) tasa_compartida = m.tasa;
+            return tasa_compartida;
+        };
+        {
+            FrmInvAlm f;
+            f.cmbMoneda->clear();
+            f.cmbMoneda->addItems({QStringLiteral("(Selecccione Moneda)"), QStringLiteral("Dólar($)")});
+            QCOMPARE(f.txtValor->text(), QStringLiteral("0"));
+            f.DTPHasta->setDate(QDate(2025, 2, 28));
+            const QString& mascara = empresa().formato_numero;
+            struct Caso {
+                int indice;
+                double tasa;
+                int id;
+            };
+            for (const Caso& c : {Caso{0, 40, 0}, Caso{1, 2, 3}, Caso{0, 2, 0}}) {
+                f.cmbMoneda->setCurrentIndex(c.indice);
+                const QString mostrada = f.txtValor->text();
+                QCOMPARE(f.construir(), ResultadoReporte::Hecho);
+                QVERIFY(c.indice == 0 || mostrada != formatear_numero(c.tasa, mascara));  // the change alone shows nothing new
+                QCOMPARE(f.txtValor->text(), formatear_numero(c.tasa, mascara));
+                QCOMPARE(compartida.id, c.id);
+            }
+        }
+        s = antes;
     }
 
     // The period reports and the reports at one date open their own filters: the caption, one
@@ -859,20 +935,31 @@ private slots:
         EmpresaPrueba emp(Esquema::Completa);
         const int alm = almacen(QStringLiteral("Principal"));
         articulo(QStringLiteral("A"));
-        movimiento(alm, 1, QDate(2025, 2, 10), QStringLiteral("A"), 4, 5);
+        const int febrero = movimiento(alm, 1, QDate(2025, 2, 10), QStringLiteral("A"), 4, 5);
+        const int marzo = movimiento(alm, 1, QDate(2025, 3, 10), QStringLiteral("A"), 1, 5);
         FrmLibroInventario frm;
         // the book opens on its heading rows: the group captions of row 5, the columns of row 6
         QCOMPARE(frm.hoja().texto(9, 5), QStringLiteral("SALIDAS"));
         QCOMPARE(frm.hoja().texto(11, 6), QStringLiteral("AUTO CONSUMO"));
-        frm.txtAnio->setText(QStringLiteral("2025"));
-        frm.cmbMov->setCurrentIndex(0);
-        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un mes"));
+        frm.txtAnio->setText(QStringLiteral("20x5"));
+        frm.cmbMov->setCurrentIndex(2);
+        guion().esperar_mensaje(QStringLiteral("El año no es válido"));
         frm.VerReporte();
+        guion().verificar();
+        // "(Meses)" is month 0: December of the year before, the item's text in the title.
+        frm.txtAnio->setText(QStringLiteral("2026"));
+        frm.cmbMov->setCurrentIndex(0);
+        frm.VerReporte();
+        QCOMPARE(frm.hoja().texto(1, 4), QStringLiteral("LIBRO DE INVENTARIO PERÍODO (Meses)/2026"));
+        QCOMPARE(frm.hoja().numero(3, 7), 5.0);
+        QCOMPARE(frm.hoja().numero(15, 7), 5.0);
+        frm.txtAnio->setText(QStringLiteral("2025"));
         frm.cmbMov->setCurrentIndex(2);
         frm.VerReporte();
         QCOMPARE(frm.hoja().numero(15, 7), 4.0);
-        // The month of the book on screen is adjusted, whatever the filters show now.
-        frm.cmbMov->setCurrentIndex(5);
+        // The adjustment goes to the month the filters show at the double-click (March), not
+        // to the book's on screen (February).
+        frm.cmbMov->setCurrentIndex(3);
         permiso(QStringLiteral("05.009.001.001"), false);
         guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos"));
         frm.doble_clic(16, 7);
@@ -894,7 +981,9 @@ private slots:
         frm.doble_clic(16, 7);
         guion().verificar();
         QCOMPARE(frm.hoja().numero(16, 7), 6.25);
-        QCOMPARE(valor(QStringLiteral("SELECT MAX(mid_cajuste) FROM det_mov_inv WHERE mid_cod_art = 'A'")).toDouble(), 6.25);
+        const QString ajuste = QStringLiteral("SELECT mid_cajuste FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?");
+        QCOMPARE(valor(ajuste, {marzo, alm}).toDouble(), 6.25);
+        QCOMPARE(valor(ajuste, {febrero, alm}).toDouble(), 0.0);
         // the adjustment writes no audit row
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), auditorias);
     }

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace morvel;
@@ -73,7 +74,7 @@ private slots:
         f.estado = 1;
         Hoja h;
         int auditorias = 0;
-        QCOMPARE(llenar_lista_despachos(h, f, [&](const QString&) { ++auditorias; }), 2);
+        QCOMPARE(llenar_lista_despachos(h, f, {.auditar = [&](const QString&) { ++auditorias; }}), 2);
         QCOMPARE(auditorias, 2);
         QCOMPARE(h.texto(1, 6), QStringLiteral("C1 Cliente Uno"));
         QCOMPARE(h.texto(10, 7), QStringLiteral("Pendiente"));
@@ -106,6 +107,27 @@ private slots:
         // One client by its internal code.
         f.codcli = QStringLiteral("C2");
         QCOMPARE(llenar_lista_despachos(h, f), 1);
+
+        // A failure while reading one group's lines (here at the first client's second line) is
+        // told, the group keeps its first line and its summary, and the next group follows whole.
+        f.codcli.clear();
+        f.por_producto = false;
+        int llamadas = 0;
+        QStringList fallos;
+        PasosListaDespachos pasos;
+        pasos.eventos = [&] {
+            if (++llamadas == 3) throw ErrorBD(QStringLiteral("Conexión perdida"));
+            return true;
+        };
+        pasos.fallo_grupo = [&](const QString& e) { fallos << e; };
+        QCOMPARE(llenar_lista_despachos(h, f, pasos), 2);
+        QCOMPARE(fallos, QStringList{QStringLiteral("Conexión perdida")});
+        QCOMPARE(h.texto(3, 8), QStringLiteral("A Desc A"));
+        QCOMPARE(h.texto(7, 9), QStringLiteral("Resumen "));
+        QCOMPARE(h.formula(10, 9), QStringLiteral("=SUM(J8:J8)"));
+        QCOMPARE(h.texto(1, 10), QStringLiteral("C2 Cliente Dos"));
+        QCOMPARE(h.texto(7, 13), QStringLiteral("Resumen "));
+        QCOMPARE(llamadas, 5);  // at the start, before each of the three lines read, at the end
 
         // Details: only stock-moving, not annulled documents count.
         QCOMPARE(llenar_detalle_despacho(h, QStringLiteral("P1"), QStringLiteral("1"), QStringLiteral("A")), 6.0);
@@ -183,6 +205,15 @@ private slots:
         QCOMPARE(h.numero(10, 14), 5.0);
         QCOMPARE(h.texto(1, 15), QStringLiteral("A Artículo A CAJA"));
         QCOMPARE(h.numero(10, 19), 11.0);
+    }
+
+    // The goods-dispatched form labels its date pair "Período:", "Desde", "Hasta".
+    void periodo_despachos_mercancia() {
+        EmpresaPrueba emp(Esquema::Iniciada);
+        FrmRepDesp frm;
+        QStringList etiquetas;
+        for (const QLabel* l : frm.DTPDesde->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) etiquetas << l->text();
+        QCOMPARE(etiquetas, (QStringList{QStringLiteral("Período:"), QStringLiteral("Desde"), QStringLiteral("Hasta")}));
     }
 };
 
