@@ -827,7 +827,8 @@ void FrmLibroInventario::doble_clic(int columna, int fila) {
     // The adjustment goes to the month and year the filters show now.
     const int mes = cmbMov->currentIndex();
     if (!inicio_mes_libro(txtAnio->text(), mes)) {
-        mostrar_advertencia(QStringLiteral("El año no es válido"));
+        // a year that is no number ends the action as any error does: the error's description
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     const int anio = txtAnio->text().trimmed().toInt();
@@ -847,7 +848,7 @@ void FrmLibroInventario::doble_clic(int columna, int fila) {
         ok = true;
     }
     if (!ok) {
-        mostrar_advertencia(QStringLiteral("El costo no es un número válido"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     try {

@@ -965,13 +965,19 @@ private slots:
         frm.doble_clic(16, 7);
         permiso(QStringLiteral("05.009.001.001"), true);
         frm.doble_clic(16, 8);  // the totals row does nothing
-        // Cancel in the cost box answers no number: the warning, nothing written.
+        // Cancel in the cost box answers no number, and a year box without a number is no year:
+        // each ends the action with the error's description, nothing written.
         guion()
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el costo?"))
             .responder_entrada(std::nullopt, QStringLiteral("Introduzca el costo ajustado"))
-            .esperar_mensaje(QStringLiteral("El costo no es un número válido"));
+            .esperar_mensaje(texto_tipos_no_coinciden());
         frm.doble_clic(16, 7);
         guion().verificar();
+        frm.txtAnio->setText(QStringLiteral("20x5"));
+        guion().esperar_mensaje(texto_tipos_no_coinciden());
+        frm.doble_clic(16, 7);
+        guion().verificar();
+        frm.txtAnio->setText(QStringLiteral("2025"));
         QCOMPARE(valor(QStringLiteral("SELECT MAX(mid_cajuste) FROM det_mov_inv WHERE mid_cod_art = 'A'")).toDouble(), 0.0);
         const int auditorias = contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria"));
         guion()
