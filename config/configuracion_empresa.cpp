@@ -9,6 +9,7 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "core/numeros.h"
 
 #include <cmath>
 #include <functional>
@@ -16,8 +17,6 @@
 namespace morvel {
 
 namespace {
-
-const QString kUsoNulo = QStringLiteral("Uso no válido de Null");
 
 // One step of the load: a failure shows its description and the load goes on.
 void paso(const std::function<void()>& f) {
@@ -33,7 +32,7 @@ void paso(const std::function<void()>& f) {
 // A column read as a number (or text without Null treatment): Null fails.
 QVariant sin_nulo(const Recordset& rs, const QString& columna) {
     const QVariant v = rs.campo(columna);
-    if (v.isNull()) throw ErrorBD(kUsoNulo);
+    if (v.isNull()) throw ErrorBD(texto_uso_no_valido_null());
     return v;
 }
 

@@ -638,4 +638,9 @@ QString texto_tipos_no_coinciden()
     return QStringLiteral("No coinciden los tipos");
 }
 
+QString texto_uso_no_valido_null()
+{
+    return QStringLiteral("Uso no válido de Null");
+}
+
 }  // namespace morvel

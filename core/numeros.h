@@ -16,6 +16,8 @@ double a_numero(const QVariant& valor);
 // The program's one message for a value that is not of the type a step needs (a box without a
 // number, a cancelled or unreadable date).
 QString texto_tipos_no_coinciden();
+// The program's words for a missing (Null) value used where a value is needed.
+QString texto_uso_no_valido_null();
 // True for a value held as a number type (an integer or floating-point type; not a text, not a
 // boolean).
 bool es_tipo_numero(const QVariant& valor);

@@ -10,6 +10,7 @@
 #include "core/valores.h"
 #include "production/celdas_impresion.h"
 #include "production/rutinas_produccion.h"
+#include "core/numeros.h"
 
 #include <QColor>
 #include <QVariant>
@@ -131,7 +132,7 @@ void llenar_impresion_continua(Hoja& h, const std::vector<FilaContinua>& filas, 
     for (const FilaContinua& f : filas) {
         // a run without its start or end time has no hours: the printout stops there
         const bool con_horas = f.hora_inicio.isValid() && f.hora_fin.isValid();
-        if (!con_horas) throw ErrorBD(QStringLiteral("Uso no válido de Null"));
+        if (!con_horas) throw ErrorBD(texto_uso_no_valido_null());
         const double duracion = horas_trabajadas(f.hora_inicio, f.hora_fin);
         producidas += f.cantidad;
         horas += duracion;

@@ -9,6 +9,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
+#include "core/numeros.h"
 
 namespace morvel {
 
@@ -76,7 +77,7 @@ double llenar_reporte_orden_produccion(Hoja& h, int op_id, bool* encontrada) {
         const QString trabajador =
             hay_trabajador ? rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")) : QString();
         h.escribir_texto(2, fila, trabajador + QStringLiteral(" / ") + rs.texto(QStringLiteral("desc_alm")));
-        if (rs.nulo(QStringLiteral("producido"))) throw ErrorBD(QStringLiteral("Uso no válido de Null"));
+        if (rs.nulo(QStringLiteral("producido"))) throw ErrorBD(texto_uso_no_valido_null());
         const double producido = suma_de_columna(rs.campo(QStringLiteral("producido")));
         saldo -= producido;
         h.escribir_numero(3, fila, producido);

@@ -624,7 +624,7 @@ void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const Totales
 
 // A listed line without one of the figures its row shows ends the build.
 void exigir_cifras(const LineaArticulo& l, bool porc_iva) {
-    if (l.sin_cantidad_o_precio || (porc_iva && l.sin_porc_iva)) throw ErrorBD(QStringLiteral("Uso no válido de Null"));
+    if (l.sin_cantidad_o_precio || (porc_iva && l.sin_porc_iva)) throw ErrorBD(texto_uso_no_valido_null());
 }
 
 TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,

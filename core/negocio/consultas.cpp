@@ -4,10 +4,9 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/valores.h"
+#include "core/numeros.h"
 
 namespace morvel {
-
-const QString kUsoNoValidoNull = QStringLiteral("Uso no válido de Null");
 
 QVariant valor_consulta(const QString& sql, const QVariantList& valores) {
     Recordset rs;
@@ -26,12 +25,12 @@ QVariant valor_consulta(Conexion& c, const QString& sql, const QVariantList& val
 double doble_consulta(Conexion& c, const QString& sql, const QVariantList& valores) { return a_doble(valor_consulta(c, sql, valores)); }
 
 double exigir_numero(const QVariant& v) {
-    if (v.isNull()) throw ErrorBD(kUsoNoValidoNull);
+    if (v.isNull()) throw ErrorBD(texto_uso_no_valido_null());
     return a_doble(v);
 }
 
 QString exigir_texto(const QVariant& v) {
-    if (v.isNull()) throw ErrorBD(kUsoNoValidoNull);
+    if (v.isNull()) throw ErrorBD(texto_uso_no_valido_null());
     return a_texto(v);
 }
 

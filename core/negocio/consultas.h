@@ -11,9 +11,6 @@ namespace morvel {
 
 class Conexion;
 
-// The message of a Null read where a number or a text is required.
-extern const QString kUsoNoValidoNull;
-
 // First field of the first row; Null when there is no row. Database errors reach the caller.
 QVariant valor_consulta(const QString& sql, const QVariantList& valores = {});
 // The same as a double: 0 for no row or Null.

@@ -7,6 +7,7 @@
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+#include "core/numeros.h"
 
 namespace morvel {
 
@@ -63,7 +64,7 @@ QString buscar_codigo_unico(const QString& tabla, const QString& columna, const 
     const QVariant codigo = rs.campo(0);
     rs.siguiente();
     if (!rs.eof()) return QString();
-    if (codigo.isNull()) throw ErrorBD(QStringLiteral("Uso no válido de Null"));
+    if (codigo.isNull()) throw ErrorBD(texto_uso_no_valido_null());
     return codigo.toString();
 }
 

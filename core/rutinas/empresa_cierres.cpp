@@ -10,12 +10,11 @@
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "core/numeros.h"
 
 namespace morvel {
 
 namespace {
-
-const QString kUsoNull = QStringLiteral("Uso no válido de Null");
 
 // The column of the company row: nullopt when there is no row.
 std::optional<QVariant> columna_empresa(const QString& columna) {
@@ -39,7 +38,7 @@ bool leer_opcion_empresa(const QString& columna) {
     try {
         auto v = columna_empresa(columna);
         if (!v) return false;
-        if (v->isNull()) throw ErrorBD(kUsoNull);
+        if (v->isNull()) throw ErrorBD(texto_uso_no_valido_null());
         return a_bandera(*v);
     } catch (const ErrorBD& e) {
         if (e.conexion_perdida()) throw;
@@ -52,7 +51,7 @@ int leer_entero_empresa(const QString& columna) {
     try {
         auto v = columna_empresa(columna);
         if (!v) return 0;
-        if (v->isNull()) throw ErrorBD(kUsoNull);
+        if (v->isNull()) throw ErrorBD(texto_uso_no_valido_null());
         return a_entero(*v);
     } catch (const ErrorBD& e) {
         if (e.conexion_perdida()) throw;

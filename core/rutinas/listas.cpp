@@ -15,6 +15,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "core/numeros.h"
 
 #include <QAbstractButton>
 #include <QIcon>
@@ -27,8 +28,6 @@
 namespace morvel {
 
 namespace {
-
-const QString kUsoNull = QStringLiteral("Uso no válido de Null");
 
 // Adds an item without letting the combo select it on its own.
 void agregar_sin_seleccionar(QComboBox* combo, const QString& texto, const QVariant& dato = {}) {
@@ -264,7 +263,7 @@ QString buscar_descripcion_por_id(int id, const QString& tabla) {
         if (rs.eof()) return QString();
         const QVariant d = rs.campo(0);
         if (d.isNull()) {
-            mostrar_advertencia(QString(), kUsoNull);
+            mostrar_advertencia(QString(), texto_uso_no_valido_null());
             return QString();
         }
         return d.toString();
@@ -282,7 +281,7 @@ int buscar_id_por_descripcion(const QString& texto, const QString& tabla) {
         if (rs.eof()) return 0;
         const QVariant d = rs.campo(0);
         if (d.isNull()) {
-            mostrar_advertencia(QString(), kUsoNull);
+            mostrar_advertencia(QString(), texto_uso_no_valido_null());
             return 0;
         }
         return a_entero(d);

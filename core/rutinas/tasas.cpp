@@ -14,8 +14,6 @@ namespace morvel {
 
 namespace {
 
-const QString kUsoNull = QStringLiteral("Uso no válido de Null");
-
 QString tabla_retencion(int tipo) { return tipo == 1 ? QStringLiteral("ret_islr") : QStringLiteral("ret_iva"); }
 
 // The column of the concept: nullopt when not found; a Null value is a failure.
@@ -24,7 +22,7 @@ std::optional<QVariant> columna_retencion(int id, int tipo, const QString& colum
     rs.abrir(QStringLiteral("SELECT * FROM %1 WHERE ret_id = ?").arg(tabla_retencion(tipo)), {id});
     if (rs.eof()) return std::nullopt;
     const QVariant v = rs.campo(columna);
-    if (v.isNull()) throw ErrorBD(kUsoNull);
+    if (v.isNull()) throw ErrorBD(texto_uso_no_valido_null());
     return v;
 }
 

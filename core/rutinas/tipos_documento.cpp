@@ -16,8 +16,6 @@ namespace morvel {
 
 namespace {
 
-const QString kUsoNull = QStringLiteral("Uso no válido de Null");
-
 bool existe_con(const QString& tipo, const QString& condicion) {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT * FROM tipo_doc WHERE td_tipo = ? AND ") + condicion, {tipo});
@@ -32,7 +30,7 @@ std::optional<QVariant> valor_tipo(const QString& tipo, const QString& columna, 
     rs.abrir(QStringLiteral("SELECT %1 FROM tipo_doc WHERE td_tipo = ?").arg(solo_columna ? columna : QStringLiteral("*")), {tipo});
     if (rs.eof()) return std::nullopt;
     const QVariant v = rs.campo(columna);
-    if (v.isNull()) throw ErrorBD(kUsoNull);
+    if (v.isNull()) throw ErrorBD(texto_uso_no_valido_null());
     return v;
 }
 
@@ -133,7 +131,7 @@ QString descripcion_tipo_documento(const QString& tipo) {
     rs.abrir(QStringLiteral("SELECT td_desc FROM tipo_doc WHERE td_tipo = ?"), {tipo.isEmpty() ? traspaso().documento_tipo : tipo});
     if (rs.eof()) return QStringLiteral("Presupuesto");
     const QVariant d = rs.campo(0);
-    if (d.isNull()) throw ErrorBD(kUsoNull);
+    if (d.isNull()) throw ErrorBD(texto_uso_no_valido_null());
     return d.toString();
 }
 

@@ -9,6 +9,7 @@
 #include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+#include "core/numeros.h"
 
 #include <QSet>
 
@@ -452,7 +453,7 @@ void seleccion_cinta(const QDate& desde, const QDate& hasta, bool con_cinta,
                                 "AND v.numero = c.nro_doc)) ORDER BY c.id"),
              {desde, hasta});
     for (; !rs.eof(); rs.siguiente()) {
-        if (falta_valor_de_la_vista(rs)) throw ErrorBD(QStringLiteral("Uso no válido de Null"));
+        if (falta_valor_de_la_vista(rs)) throw ErrorBD(texto_uso_no_valido_null());
         fila(leer_registro(rs));
     }
 }

@@ -59,7 +59,7 @@ CifrasCxp cifras_documento(const DocumentoResumenCxp& d, const std::optional<QDa
     c.igtf = b.igtf_leido ? *b.igtf_leido : consultar_igtf_documento(d.tipo_doc, 0, d.numero, d.codprov);
     c.pagado = b.pagado ? *b.pagado : total_pagado_proveedor(d.tipo_doc, d.numero, d.codprov, limite_pagos.value_or(QDate()));
     if (b.notas_nulas)
-        mostrar_advertencia(QString(), ErrorBD(kUsoNoValidoNull).mensaje());  // as its look-up, which then gives 0
+        mostrar_advertencia(QString(), ErrorBD(texto_uso_no_valido_null()).mensaje());  // as its look-up, which then gives 0
     else
         c.notas = b.notas_leidas ? *b.notas_leidas : sumar_notas_credito_compra(d.tipo_doc, d.numero, d.codprov, corte.value_or(QDate()));
     c.municipal = b.municipal_leido ? *b.municipal_leido
