@@ -1,7 +1,6 @@
 #include "reports/ventas/frm_ring_cte.h"
 
 #include "core/db/conexion.h"
-#include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/rutinas/listas.h"
@@ -9,6 +8,7 @@
 #include "core/ui/interfaz.h"
 #include "core/ui/pasos_carga.h"
 #include "reports/hoja_tabla.h"
+#include "reports/series_venta.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,16 +93,7 @@ FrmRIngCte::FrmRIngCte(QWidget* padre)
     agregar_filtro(QString(), chkDetalle);
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
-    if (falla.isEmpty()) {
-        cmbtipodoc->addItem(QStringLiteral(" "));
-        try {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_venta <> 0"));
-            for (; !rs.eof(); rs.siguiente()) cmbtipodoc->addItem(rs.texto(QStringLiteral("td_tipo")).trimmed());
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-        }
-    }
+    if (falla.isEmpty()) cargar_series_venta(cmbtipodoc, false);
     agregar_filtro(QStringLiteral("Serie"), cmbtipodoc);
     chkDoc = new QCheckBox(QStringLiteral("Todos los Documentos"), this);
     chkDoc->setObjectName(QStringLiteral("chkDoc"));
