@@ -20,13 +20,15 @@ namespace {
 
 // The failures that end a computation: what was filled stays, the rest keeps its defaults.
 [[noreturn]] void fallar(const QString& descripcion) { throw ErrorBD(descripcion); }
+// A null value of `columna` is such a failure.
+[[noreturn]] void falta_valor(const QString& columna) { fallar(texto_uso_no_valido_null() + QStringLiteral(" (") + columna + QLatin1Char(')')); }
 
 // A text column copied as it is stored: a null one is a failure (only the columns read as text
 // turn a null into an empty text).
 QString copiado(const Recordset& rs, const QString& columna)
 {
     if (rs.nulo(columna))
-        fallar(QStringLiteral("Uso no válido de Null (%1)").arg(columna));
+        falta_valor(columna);
     return rs.texto(columna);
 }
 
@@ -146,7 +148,7 @@ void valores_contrato(const ClavePlantilla& k)
         v[56].valor = dmy(nacimiento);
         // the holder's age needs the birth date: without it the computation ends here
         if (!nacimiento.isValid())
-            fallar(QStringLiteral("Uso no válido de Null (fec_ncto)"));
+            falta_valor(QStringLiteral("fec_ncto"));
         v[57].valor = calcular_anios_cumplidos(nacimiento, hoy());
         if (!rs.nulo(QStringLiteral("cod_ase"))) {
             const int vendedor = rs.entero(QStringLiteral("cod_ase"));
@@ -227,7 +229,7 @@ void valores_contrato(const ClavePlantilla& k)
     auto codigo = [&rs](const char* c) {
         const QString columna = QLatin1String(c);
         if (rs.nulo(columna))
-            fallar(QStringLiteral("Uso no válido de Null (%1)").arg(columna));
+            falta_valor(columna);
         return rs.entero(columna);
     };
     auto descripcion = [&](const char* c, const char* tabla) { return buscar_descripcion_por_id(codigo(c), QLatin1String(tabla)); };
@@ -235,7 +237,7 @@ void valores_contrato(const ClavePlantilla& k)
     v[30].valor = dos(t("tipo_dif"), t("cod_dif"));
     v[31].valor = copiado(rs, QStringLiteral("nom_dif"));
     if (rs.nulo(QStringLiteral("fec_ser")))
-        fallar(QStringLiteral("Uso no válido de Null (fec_ser)"));
+        falta_valor(QStringLiteral("fec_ser"));
     const std::optional<int> edad = calcular_edad_autorizado(t("tipo_dif"), t("cod_dif"), t("tipo_ctto"), t("cod_ctto"), t("tipo_tit"),
                                                              t("cod_tit"), rs.fecha(QStringLiteral("fec_ser")));
     if (!edad)
