@@ -197,13 +197,6 @@ QString crear_certificado_cc()
     });
 }
 
-QList<FilaCertificado> consultarCertificados(const QDate& desde, const QDate& hasta, const QString& texto)
-{
-    QList<FilaCertificado> filas;
-    consultarCertificados(desde, hasta, texto, [&filas](const FilaCertificado& f) { filas.append(f); });
-    return filas;
-}
-
 void consultarCertificados(const QDate& desde, const QDate& hasta, const QString& texto,
                            const std::function<void(const FilaCertificado&)>& cada)
 {

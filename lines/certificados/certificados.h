@@ -84,9 +84,8 @@ struct FilaCertificado {
 
 // The certificates whose date (fecha_planilla) lies in the period, narrowed when texto is given to
 // those whose buyer's or dealer's name or RIF contains it; the rif and name shown are the buyer's,
-// or the dealer's when the buyer has none. Throws ErrorBD.
-QList<FilaCertificado> consultarCertificados(const QDate& desde, const QDate& hasta, const QString& texto);
-// The same, each row handed to `cada` as it is read (a failure leaves those handed before).
+// or the dealer's when the buyer has none, each row handed to `cada` as it is read (a failure leaves
+// those handed before). Throws ErrorBD.
 void consultarCertificados(const QDate& desde, const QDate& hasta, const QString& texto,
                            const std::function<void(const FilaCertificado&)>& cada);
 
