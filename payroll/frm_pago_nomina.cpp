@@ -228,8 +228,6 @@ void FrmPagoNomina::ver()
     try {
         if (ultima_.proceso >= 0) {
             total_ = total_nomina_pendiente(ultima_);
-            if (!ChkResumen->isChecked())
-                txtTotal->setText(formatear_numero(total_, empresa().formato_numero));
             if (ChkResumen->isChecked()) {
                 total_ = 0;
                 for (const RenglonPago& r : listar_resumen_nomina(conexion(), ultima_)) {
@@ -237,6 +235,8 @@ void FrmPagoNomina::ver()
                     total_ += r.monto;
                 }
             } else {
+                // the total shows before the lines are read, also when that read fails
+                txtTotal->setText(formatear_numero(total_, empresa().formato_numero));
                 for (const RenglonPago& r : listar_detalle_nomina(conexion(), ultima_))
                     agregar_renglon_pago(r);
             }
