@@ -1,5 +1,6 @@
 #include "core/numeros.h"
 
+#include "core/db/conexion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
@@ -641,6 +642,15 @@ QString texto_tipos_no_coinciden()
 QString texto_uso_no_valido_null()
 {
     return QStringLiteral("Uso no válido de Null");
+}
+
+int entero_estricto(const QString& texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw ErrorBD(texto_tipos_no_coinciden());
+    return n;
 }
 
 }  // namespace morvel

@@ -18,6 +18,9 @@ double a_numero(const QVariant& valor);
 QString texto_tipos_no_coinciden();
 // The program's words for a missing (Null) value used where a value is needed.
 QString texto_uso_no_valido_null();
+// A text that must hold a whole number (blanks around it aside); any other text fails with
+// ErrorBD(texto_tipos_no_coinciden()).
+int entero_estricto(const QString& texto);
 // True for a value held as a number type (an integer or floating-point type; not a text, not a
 // boolean).
 bool es_tipo_numero(const QVariant& valor);

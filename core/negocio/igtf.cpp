@@ -21,13 +21,6 @@ namespace morvel {
 
 namespace {
 
-int entero_estricto(const QString& texto) {
-    bool ok = false;
-    const int n = texto.trimmed().toInt(&ok);
-    if (!ok) throw ErrorBD(texto_tipos_no_coinciden());
-    return n;
-}
-
 // An expense header of the IGTF and commission writers (status "PENDIENTE", currency rows);
 // returns its id.
 int insertar_encabezado_egreso(const QString& cuenta, const QDate& fecha, const QString& beneficiario,

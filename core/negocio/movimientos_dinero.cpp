@@ -46,15 +46,6 @@ QVariant valor_columna(const ColumnasMovimiento& fila, const QString& nombre)
     return {};
 }
 
-int entero_estricto(const QString& texto)
-{
-    bool ok = false;
-    const int n = texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw ErrorBD(texto_tipos_no_coinciden());
-    return n;
-}
-
 // INSERT of one row; `extra_sql` adds columns whose value is an SQL expression of the program.
 void insertar_fila(Conexion& c, const QString& tabla, const ColumnasMovimiento& fila,
                    const std::vector<std::pair<QString, QString>>& expresiones = {})
