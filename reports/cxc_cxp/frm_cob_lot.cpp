@@ -192,13 +192,6 @@ void FrmCobLot::cargar_documentos_cobro() {
     }
 }
 
-std::vector<DocumentoCobroLote> FrmCobLot::seleccionados() const {
-    std::vector<DocumentoCobroLote> v;
-    for (int i = 0; i < ListDoc->topLevelItemCount() && i < int(documentos_.size()); ++i)
-        if (ListDoc->topLevelItem(i)->checkState(0) == Qt::Checked) v.push_back(documentos_[size_t(i)]);
-    return v;
-}
-
 void FrmCobLot::totalizar_seleccion() {
     double total = 0;
     std::vector<CobroLote>& lote = cobros_lote_seleccionados();

@@ -50,8 +50,6 @@ public:
     void cobrar(int forma);
     void imprimir_relacion_cobro();
     void abrir_documento(QTreeWidgetItem* item);
-    // The ticked documents with their balances as numbers.
-    std::vector<DocumentoCobroLote> seleccionados() const;
 
 private:
     std::vector<DocumentoCobroLote> documentos_;
