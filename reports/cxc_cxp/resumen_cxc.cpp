@@ -15,6 +15,7 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "core/entorno.h"
 #include "reports/condicion_sql.h"
 #include "reports/hoja_tabla.h"
 #include "reports/cxc_cxp/posiciones_documento.h"
@@ -332,11 +333,11 @@ std::vector<DocumentoCxc> leer_documentos(Conexion& c, const QString& sql, const
     return docs;
 }
 
-// The day after the cut-off date; without one (only the grouped layout runs so), the day after
-// the date its title shows, today.
-QDate dia_tras_corte(const FiltrosCxc& f) {
-    return (f.hasta ? *f.hasta : (f.hoy.isValid() ? f.hoy : QDate::currentDate())).addDays(1);
-}
+// The cut-off date; without one (only the grouped layout runs so), the date its title shows,
+// today.
+QDate fecha_corte(const FiltrosCxc& f) { return f.hasta ? *f.hasta : (f.hoy.isValid() ? f.hoy : hoy()); }
+
+QDate dia_tras_corte(const FiltrosCxc& f) { return fecha_corte(f).addDays(1); }
 
 // Of a document of the period (on the chosen date column): open at the cut-off date, that is
 // pending, or cancelled and settled after the cut-off by a collection, a withholding or municipal
@@ -663,7 +664,7 @@ int escribir_totales_anticipos_cxc(Hoja& h, int fila, double total_documentos, d
 
 TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc& f, const std::function<bool()>& avanzar) {
     // without a cut-off date the title shows today's and no withholding is deducted
-    const QDate corte = f.hasta ? *f.hasta : (f.hoy.isValid() ? f.hoy : QDate::currentDate());
+    const QDate corte = fecha_corte(f);
     TotalesResumenCxc t;
     h.set_filas(0);
     dimensionar_hoja_reporte(h, 5, 12);
