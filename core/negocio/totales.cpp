@@ -147,10 +147,12 @@ QString lineas_totales(const Conexion& c) {
              columna_leida(QStringLiteral("r.porc_iva"), QStringLiteral("porc_iva"), texto),
              columna_leida(QStringLiteral("e.porc_dcto"), QStringLiteral("porc_dcto"), texto));
 }
-const QString kActualizarTotales = QStringLiteral("UPDATE encventa SET total = ?, subtotal = ?, texcenta = ?, descuento = ?, tiva = ?, "
-                                                  "piva_red = ?, tiva_red = ?, biva_red = ? WHERE tipo_doc = ? AND numero = ?");
-const QString kActualizarTotalesSinDescuento = QStringLiteral("UPDATE encventa SET total = ?, subtotal = ?, texcenta = ?, tiva = ?, "
-                                                              "piva_red = ?, tiva_red = ?, biva_red = ? WHERE tipo_doc = ? AND numero = ?");
+// The totals of totales_de_venta, in its order; `descuento` false leaves the stored discount as it is.
+QString actualizar_totales(bool descuento = true) {
+    return QStringLiteral("UPDATE encventa SET total = ?, subtotal = ?, texcenta = ?, %1tiva = ?, "
+                          "piva_red = ?, tiva_red = ?, biva_red = ? WHERE tipo_doc = ? AND numero = ?")
+        .arg(descuento ? QStringLiteral("descuento = ?, ") : QString());
+}
 
 }  // namespace
 
@@ -176,12 +178,8 @@ void recalcular_totales_venta_guardada(const QString& tipo, const QString& numer
         }
     }
     QVariantList v = totales_de_venta(lineas, general, tasa);
-    if (!descuento_general) {
-        v.removeAt(3);  // descuento
-        conexion().ejecutar(kActualizarTotalesSinDescuento, v << tipo << nro);
-        return;
-    }
-    conexion().ejecutar(kActualizarTotales, v << tipo << nro);
+    if (!descuento_general) v.removeAt(3);  // descuento
+    conexion().ejecutar(actualizar_totales(descuento_general), v << tipo << nro);
 }
 
 void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>& documentos, const QDate& fecha,
@@ -226,7 +224,7 @@ void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>&
                 lineas[{a_texto(rs.campo(0)), a_entero_largo(rs.campo(1))}].push_back(linea_totales(rs));
         }
         if (c.es_sqlite()) {
-            SentenciaPreparada actualizar(c, kActualizarTotales);
+            SentenciaPreparada actualizar(c, actualizar_totales());
             for (qsizetype i = 0; i < bloque.size(); ++i) {
                 QVariantList v = totales_de_venta(de(i), general, tasa);
                 actualizar.ejecutar(v << bloque[i].first << bloque[i].second);
