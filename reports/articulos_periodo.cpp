@@ -842,7 +842,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                 auto fecha = fechas.constFind(p.fecha.toJulianDay());
                 if (fecha == fechas.cend()) fecha = fechas.insert(p.fecha.toJulianDay(), fecha_hoja(p.fecha));
                 const QString documento =
-                    p.tipo_doc % QLatin1Char(' ') % (f.ventas && f.agrupado_numero_interno ? p.numero : p.numero_visible);
+                    p.tipo_doc % QLatin1Char(' ') % (f.agrupado_numero_interno ? p.numero : p.numero_visible);
                 const auto alto = estilos_detalle.empty() ? altos.cend() : altos.constFind(articulo);
                 if (alto == altos.cend()) {
                     reservar_fila(h, r, cols);
@@ -939,14 +939,14 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
     if (f.ventas && !f.vendedor.isEmpty()) titulo += QStringLiteral(" / ") + f.vendedor_texto;
     cabecera(h, titulo, cols, !f.compras_como_filas, f.conservar_anchos);
     dimensionar_hoja_reporte(h, 6, cols);
-    // the purchases' amount columns keep the width the sheet has for them
+    // the purchases' amount columns keep the width the sheet has for them (a width below 0)
     const bool propios = f.compras_como_filas;
     if (corto)
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
                                       {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16},
-                                      {"Cantidad", propios ? h.ancho_columna(9) : comun},
-                                      {"Precio", propios ? h.ancho_columna(10) : comun},
-                                      {"Subtotal", propios ? h.ancho_columna(11) : comun}}, true);
+                                      {"Cantidad", propios ? -1.0 : comun},
+                                      {"Precio", propios ? -1.0 : comun},
+                                      {"Subtotal", propios ? -1.0 : comun}}, true);
     else
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
                                       {"Descripcion Documento", 30}, {"Cta Contable", ref ? 16.0 : 12.0}, {"Descripcion", 16},

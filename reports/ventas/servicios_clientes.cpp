@@ -91,7 +91,6 @@ void documentos(Conexion& c, Hoja& h, const FiltrosServiciosClientes& f, Condici
         escribir_monto(h, 4, fila, s);
         escribir_monto(h, 5, fila, i);
         escribir_monto(h, 6, fila, s + i);
-        r.filas.insert(fila, {tipo, numero});
         r.total += s + i;
         ++r.documentos;
     }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QDate>
-#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -29,7 +28,6 @@ struct FiltrosServiciosClientes {
 struct ResultadoServicios {
     int documentos = 0, clasificaciones = 0;
     double total = 0;
-    QHash<int, std::pair<QString, QString>> filas;  // sheet row -> document type and number
 };
 
 // A database error in one classification's list goes to `falla_clasificacion` (when given) and the

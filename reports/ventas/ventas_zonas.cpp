@@ -329,11 +329,12 @@ TotalesVentasZona generar_reporte_zonas(Conexion& c, Hoja& h, const FiltrosVenta
             h.unir(1, fila, 6, 1);
             ++fila;
             dimensionar_hoja_reporte(h, fila, cols);
-            // the quantity and price take the width the subtotal column has; the amount columns keep theirs
+            // the quantity and price take the width the subtotal column has; the amount columns keep
+            // theirs (a width below 0)
             const double ancho_subtotal = h.ancho_columna(7);
             escribir_titulos_tabla(h, fila, {{"Documento", 10}, {"Razón Social", 25}, {"Clasificación", 15}, {"División", 15},
-                                             {"Cantidad", ancho_subtotal}, {"Precio", ancho_subtotal}, {"Subtotal", ancho_subtotal},
-                                             {"IVA", h.ancho_columna(8)}, {"Total", h.ancho_columna(9)}}, true);
+                                             {"Cantidad", ancho_subtotal}, {"Precio", ancho_subtotal}, {"Subtotal", -1},
+                                             {"IVA", -1}, {"Total", -1}}, true);
             titulos_a_la_derecha(h, fila, 5, 9);
             h.set_filas_fijas(5);
             ++fila;
