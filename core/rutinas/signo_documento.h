@@ -15,6 +15,8 @@ double cifra_con_signo(double valor, bool nota_credito);
 // The price of a line beside its counted quantity (cifra_con_signo): a credit note's by its size,
 // the quantity carrying the note's sign; any other as stored.
 double precio_contado(double precio, bool nota_credito);
+// A document's status names it annulled ("ANULADO", blanks and letter case aside).
+inline bool documento_anulado(const QString& status) { return status.trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0; }
 // cifra_con_signo, 0 when the document is annulled.
 inline double cifra_contada(double valor, bool anulado, bool nota_credito) { return anulado ? 0.0 : cifra_con_signo(valor, nota_credito); }
 // The same as cifra_con_signo in a query: `expresion` by the td_nc flag named by `columna_td_nc` ("t.td_nc").

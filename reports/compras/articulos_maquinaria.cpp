@@ -106,7 +106,7 @@ int llenar_articulos_maquinaria(Conexion& cx, Hoja& h, const FiltrosMaquinaria& 
             // the quantity carries the credit note's sign, whatever sign the line was stored with;
             // an annulled document's line is listed at 0; any other line as stored
             const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
-            const bool anulado = rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+            const bool anulado = documento_anulado(rs.texto(QStringLiteral("status")));
             const double cantidad = cifra_contada(rs.doble(QStringLiteral("cantidad")), anulado, nc);
             const double precio = anulado ? 0.0 : precio_contado(rs.doble(QStringLiteral("precio")), nc);
             numero(h, 5, r, cantidad, false);

@@ -154,7 +154,7 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
             const double total = a_cinco(Total);
             // a credit note reduces every figure, whatever sign it was stored with; an annulled
             // document counts 0; any other document's figures count as stored
-            const bool anulado = d.status.trimmed() == QLatin1String("ANULADO");
+            const bool anulado = documento_anulado(d.status);
             const auto contada = [nc, anulado](double x) { return cifra_contada(x, anulado, nc); };
             d.montos[0] = contada(doble(Descuento));
             d.montos[1] = contada(a_cinco(Subtotal));

@@ -93,7 +93,7 @@ TotalesDocumentosVendedor generar_documentos_vendedor(Conexion& c, Hoja& h, cons
             const QString medico = docs.texto(QStringLiteral("medico")).trimmed();
             if (!medico.isEmpty()) cliente += QStringLiteral(" / ") + medico;
             const bool nota_credito = docs.entero(QStringLiteral("td_nc")) != 0;
-            const bool anulado = docs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+            const bool anulado = documento_anulado(docs.texto(QStringLiteral("status")));
             const double total = cifra_contada(docs.doble(QStringLiteral("total")), anulado, nota_credito);
             // what was collected on the document and the credit notes applied to it, whatever its type
             const double cobrado = total_cobrado_documento(tipo, numero) + std::abs(sumar_notas_credito_venta(tipo, numero));

@@ -96,7 +96,7 @@ TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosD
         // a credit note's figures reduce the totals, whatever the sign they were stored with; an
         // annulled one is listed with its figures at 0
         const bool nota = rs.entero(QStringLiteral("td_nc")) != 0;
-        const bool anulado = rs.texto(QStringLiteral("status")) == QLatin1String("ANULADO");
+        const bool anulado = documento_anulado(rs.texto(QStringLiteral("status")));
         const auto cifra = [&](double valor) { return cifra_contada(valor, anulado, nota); };
         const double pendiente = cifra(solicitado - despachado);
         const double por_facturar = cifra(pendiente * rs.doble(QStringLiteral("dolar_ref")));

@@ -58,7 +58,7 @@ std::vector<DocumentoVentasCompras> leer_documentos(
         d.documento = tipo + QLatin1Char(' ') + numero;
         importes(rs, tipo, numero, d);
         d.ret_iva = rs.doble(QStringLiteral("porc_ret_iva")) / 100.0 * d.iva;
-        const bool anulado = rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+        const bool anulado = documento_anulado(rs.texto(QStringLiteral("status")));
         contadas(d, anulado, rs.entero(QStringLiteral("td_nc")) != 0);
         r.push_back(d);
     }
