@@ -441,28 +441,22 @@ void tomar_comprobantes(EncabezadoCompra& e, const OpcionesGuardarCompra& op) {
 void guardar_cargos_aduana(const QString& tipo, const QString& numero, const QString& proveedor,
                            const std::vector<CargoAduana>& cargos, bool importacion) {
     Conexion& c = conexion();
+    // An import writes every service of the catalogue, its percentage and amount (0 for one this
+    // document has none of), the letter and rate keeping what the row holds or their defaults; a
+    // purchase writes the charges of its document with their letter and rate.
+    const QString iva_set = importacion ? QString() : QStringLiteral(", fa_iva = ?, fa_piva = ?");
+    const QString iva_columnas = importacion ? QString() : QStringLiteral(", fa_iva, fa_piva");
+    const QString iva_valores = importacion ? QString() : QStringLiteral(", ?, ?");
     for (const CargoAduana& g : cargos) {
-        if (g.servicio <= 0) continue;
-        if (importacion) {
-            // Every service of the catalogue, its percentage and amount (0 for one this document
-            // has none of); the letter and rate keep what the row holds, or their defaults.
-            if (c.ejecutar(QStringLiteral("UPDATE fac_aduana SET fa_monto = ?, fa_porc = ? "
-                                          "WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ? AND fa_sa = ?"),
-                           {g.monto, g.porcentaje, tipo, numero, proveedor, g.servicio}) > 0)
-                continue;
-            c.ejecutar(QStringLiteral("INSERT INTO fac_aduana (fa_monto, fa_porc, fa_td, fa_numero, fa_codprov, fa_sa) "
-                                      "VALUES (?, ?, ?, ?, ?, ?)"),
-                       {g.monto, g.porcentaje, tipo, numero, proveedor, g.servicio});
+        if (g.servicio <= 0 || (!importacion && !g.del_documento)) continue;
+        const QVariantList iva = importacion ? QVariantList() : QVariantList{g.tipo_iva, g.porc_iva};
+        if (c.ejecutar(QStringLiteral("UPDATE fac_aduana SET fa_monto = ?, fa_porc = ?%1 "
+                                      "WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ? AND fa_sa = ?").arg(iva_set),
+                       QVariantList{g.monto, g.porcentaje} + iva + QVariantList{tipo, numero, proveedor, g.servicio}) > 0)
             continue;
-        }
-        if (!g.del_documento) continue;
-        if (c.ejecutar(QStringLiteral("UPDATE fac_aduana SET fa_monto = ?, fa_porc = ?, fa_iva = ?, fa_piva = ? "
-                                      "WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ? AND fa_sa = ?"),
-                       {g.monto, g.porcentaje, g.tipo_iva, g.porc_iva, tipo, numero, proveedor, g.servicio}) > 0)
-            continue;
-        c.ejecutar(QStringLiteral("INSERT INTO fac_aduana (fa_monto, fa_porc, fa_td, fa_numero, fa_codprov, fa_sa, fa_iva, fa_piva) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {g.monto, g.porcentaje, tipo, numero, proveedor, g.servicio, g.tipo_iva, g.porc_iva});
+        c.ejecutar(QStringLiteral("INSERT INTO fac_aduana (fa_monto, fa_porc, fa_td, fa_numero, fa_codprov, fa_sa%1) "
+                                  "VALUES (?, ?, ?, ?, ?, ?%2)").arg(iva_columnas, iva_valores),
+                   QVariantList{g.monto, g.porcentaje, tipo, numero, proveedor, g.servicio} + iva);
     }
 }
 
