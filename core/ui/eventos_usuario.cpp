@@ -36,6 +36,21 @@ private:
     std::function<void()> paso_;
 };
 
+class AlEntrar : public QObject {
+public:
+    AlEntrar(QWidget* control, std::function<void()> paso) : QObject(control), paso_(std::move(paso)) {}
+
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FocusIn && foco_movido_por_usuario(evento))
+            paso_();
+        return false;
+    }
+
+private:
+    std::function<void()> paso_;
+};
+
 class AlPulsar : public QObject {
 public:
     AlPulsar(QWidget* control, std::function<void()> paso) : QObject(control), paso_(std::move(paso)) {}
@@ -76,6 +91,11 @@ bool foco_movido_por_usuario(QEvent* e)
 void al_salir(QWidget* control, std::function<void()> paso)
 {
     control->installEventFilter(new AlSalir(control, std::move(paso)));
+}
+
+void al_entrar(QWidget* control, std::function<void()> paso)
+{
+    control->installEventFilter(new AlEntrar(control, std::move(paso)));
 }
 
 void al_pulsar_fecha(QDateEdit* fecha, std::function<void()> paso)

@@ -19,6 +19,11 @@ bool foco_movido_por_usuario(QEvent* e);
 // (foco_movido_por_usuario).
 void al_salir(QWidget* control, std::function<void()> paso);
 
+// Runs `paso` each time the user moves into `control` from another control of its window
+// (foco_movido_por_usuario): not when a list, a message box or another window gives the focus
+// back, nor when the window comes back to the screen.
+void al_entrar(QWidget* control, std::function<void()> paso);
+
 // Runs `paso` each time the user clicks the date picker `fecha` with the mouse: a click on the
 // box, or a day picked on its calendar (the picker holds that day when `paso` runs).
 void al_pulsar_fecha(QDateEdit* fecha, std::function<void()> paso);
