@@ -530,12 +530,14 @@ private slots:
         c.ejecutar(QStringLiteral("INSERT INTO activo_fijo_dep (afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi) "
                                   "VALUES (?, 'A61', ?, 100, 'V61')"),
                    {grupo, dia});
-        // a bank account that a movement names: the replacement would be refused, had it data
+        // a bank account that a movement names: the replacement would be refused, had the file data
         c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, id_banco, caja, cc_banco) "
                                   "VALUES ('0102061', 'BANCO VIEJO', 1, 0, '9101')"));
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, fecha, beneficiario) VALUES (61, '0102061', ?, 'VIEJO')"),
+                   {dia});
 
-        // The boxes of an import from the file on: the title question answered `titulo`, the
-        // questions of `preguntas` (deletions) answered Yes, and the message that ends it.
+        // Each window's import: its boxes (the layout message first, the title question answered
+        // as the file has one, every other question Yes) and the message it ends with.
         struct Caso {
             const char* nombre;
             QStringList tablas;  // the rows the import would replace
@@ -570,7 +572,7 @@ private slots:
              {"¿Confirma Eliminar todos los asientos?", titulo}, exito_minuscula, [] { FrmDetAsi().migrar_encabezados(); }},
             {"beneficiarios", {"beneficiarios"}, "¿Desea cargar los Beneficiarios?", {titulo, "¿Desea eliminar los Beneficiarios?"},
              exito, [] { FrmBancos(ListaBancaria::Beneficiarios).importar(); }},
-            {"cuentas bancarias", {"cuentas_bancarias"}, "¿Desea cargar las cuentas bancarias?", {titulo}, exito,
+            {"cuentas bancarias", {"cuentas_bancarias", "enc_cxp"}, "¿Desea cargar las cuentas bancarias?", {titulo}, exito,
              [] {
                  FrmCtasBancDet f;
                  f.importar_cuentas();
