@@ -380,10 +380,12 @@ int importar_cuentas_centro(Conexion& c, int centro, const QString& ruta, bool c
     } catch (const ErrorLinea& e) {
         throw ErrorBD(e.texto());
     }
-    // A link names its centre (the schema's key): a file with links needs a saved centre; a file
-    // without lines only empties the centre's links.
+    // A file without data lines imports nothing: the centre keeps its links.
+    if (cuentas.empty())
+        return 0;
+    // A link names its centre (the schema's key): a file with links needs a saved centre.
     QString descripcion;
-    if (!cuentas.empty() && !leer_centro_costo(c, centro, descripcion))
+    if (!leer_centro_costo(c, centro, descripcion))
         throw ErrorBD(QStringLiteral("El centro de costo no existe"));
     return unidad_de_trabajo(c, [&] {
         c.ejecutar(QStringLiteral("DELETE FROM ctroc_ctac WHERE id_cc = ?"), {centro});
@@ -468,6 +470,9 @@ int importar_centros_costo(Conexion& c, const QString& ruta, bool con_titulo) {
     } catch (const ErrorLinea& e) {
         throw ErrorBD(e.texto());
     }
+    // A file without data lines imports nothing: every centre stays.
+    if (centros.empty())
+        return 0;
     return unidad_de_trabajo(c, [&] {
         // The links of a centre keep it: a table with links is not replaced (on both back ends alike).
         Recordset rs;

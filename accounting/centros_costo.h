@@ -54,7 +54,7 @@ void cambiar_tipo_cuentas_centro(Conexion& c, const QStringList& cuentas, int ti
 
 // Replaces the centre's links by the lines of the file (code; description; exactly "0" labour,
 // exactly "1" raw material, any other text factory overhead), in one unit of work; a file
-// without data lines leaves the centre without links. The whole file is checked first: a line
+// without data lines changes nothing. The whole file is checked first: a line
 // that does not read (fewer than three fields, a blank line among them, an empty or too long
 // code, a code given twice or not in the chart of accounts) or links for a centre that does not
 // exist throw ErrorBD naming the line and field, and nothing changes. Returns the lines loaded.
@@ -66,7 +66,7 @@ std::vector<CuentaCentro> vinculos_centro(Conexion& c, int centro);
 // Returns the links added.
 int copiar_cuentas_centro(Conexion& c, int centro, const std::vector<CuentaCentro>& vinculos);
 // Replaces every cost centre by the lines of the file (code; description; type), in one unit;
-// a file without data lines leaves no centre. The whole file is checked first (as above:
+// a file without data lines changes nothing. The whole file is checked first (as above:
 // whole-number codes not repeated, descriptions within their column, existing types), and the
 // centres are not replaced while any has linked accounts: ErrorBD, and nothing changes.
 int importar_centros_costo(Conexion& c, const QString& ruta, bool con_titulo);

@@ -247,7 +247,8 @@ int migrar_encabezados_asiento(Conexion& c, const QString& ruta, bool borrar, bo
     // rates of their dates, not those of whatever document was posted last
     sin_documento_origen_monedas();
     return unidad_de_trabajo(c, [&] {
-        if (borrar) eliminar_todos_asientos(c);
+        // a file without data lines imports nothing: the entries stay
+        if (borrar && !encabezados.empty()) eliminar_todos_asientos(c);
         for (size_t i = 0; i < encabezados.size(); ++i) {
             EncabezadoAsiento e = encabezados[i];
             e.id = ultimo_id_asiento(c) + 1;
@@ -306,7 +307,8 @@ int migrar_renglones_asiento(Conexion& c, const QString& ruta, bool borrar, bool
         throw ErrorBD(x.texto());
     }
     return unidad_de_trabajo(c, [&] {
-        if (borrar) c.ejecutar(QStringLiteral("DELETE FROM ren_asiento"));
+        // a file without data lines imports nothing: the lines stay
+        if (borrar && !leidos.empty()) c.ejecutar(QStringLiteral("DELETE FROM ren_asiento"));
         for (const Leido& k : leidos) {
             try {
                 if (k.cierre)

@@ -67,8 +67,9 @@ int buscar_id_comprobante(Conexion& c, const QString& numero);
 void eliminar_todos_asientos(Conexion& c);
 
 // The loads from text files: each in one unit of work (with `borrar` the table is emptied first,
-// for the headers through eliminar_todos_asientos). A bad line throws ErrorBD naming its line
-// number and leaves nothing. Return the number of rows loaded.
+// for the headers through eliminar_todos_asientos). A file without data lines changes nothing,
+// the deletion asked for included. A bad line throws ErrorBD naming its line number and leaves
+// nothing. Return the number of rows loaded.
 int migrar_encabezados_asiento(Conexion& c, const QString& ruta, bool borrar, bool con_titulo);
 int migrar_renglones_asiento(Conexion& c, const QString& ruta, bool borrar, bool con_titulo);
 

@@ -123,7 +123,8 @@ ResultadoImportacionPlan importar_plan_archivo(Conexion& c, const QString& ruta,
         }
         unidad_de_trabajo(c, [&] {
             r.cuentas = 0;
-            if (eliminar_todas) c.ejecutar(QStringLiteral("DELETE FROM plan_cuentas"));
+            // a file without an account to write imports nothing: the chart stays as it is
+            if (eliminar_todas && !cuentas.empty()) c.ejecutar(QStringLiteral("DELETE FROM plan_cuentas"));
             for (const Cuenta& k : cuentas) {
                 // The sixth field says whether the account is of debit nature; haber holds the opposite.
                 const QVariant haber = k.debe != 0 ? QVariant(0) : bandera(true);

@@ -48,7 +48,8 @@ QString padre_cuenta_agrupada(const QString& codigo, const QStringList& codigos)
 // balance sheet; debit nature (-1 yes, 0 no). Blanks are removed from the code; lines whose
 // code is empty or "0" are skipped. An existing account is updated (description trimmed), a new
 // one inserted; a code given again updates the account the earlier line wrote. With
-// `eliminar_todas` every account is deleted first. One unit of work: any failure (the file, a
+// `eliminar_todas` every account is deleted first, unless the file holds no account to write (it
+// then changes nothing). One unit of work: any failure (the file, a
 // line with fewer than six fields or a flag that is no number, a database refusal) leaves the
 // chart as it was and returns false with `error` naming the line.
 struct ResultadoImportacionPlan {

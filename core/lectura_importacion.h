@@ -3,7 +3,8 @@
 // UTF-8, with or without its mark, or in Windows-1252 when its bytes are not UTF-8 (and the
 // result says so); lines end with LF or CR LF; fields are separated by one character with no
 // quoting. A file with no data line (only its title, or nothing) is read well and gives no line;
-// the importer then does what it does with no line. A blank line is a line, wherever it stands
+// the importer then imports nothing and changes nothing stored (one that replaces stored rows
+// deletes none, whatever deletion was asked for). A blank line is a line, wherever it stands
 // (the line break after the last line makes none): each importer takes it or refuses it.
 //
 // Each field is read by what it holds, and a field that does not read as that throws

@@ -278,7 +278,8 @@ ResultadoImportacionBanco importar_lista_bancaria(Conexion& c, ListaBancaria lis
 {
     const LimiteTexto limite = limite_columna(c, tabla_lista(lista), texto_lista(lista));
     return importar(c, ruta, con_titulo, [&](const QList<LineaImportacion>& lineas) {
-        if (vaciar)
+        // a file without data lines imports nothing: the table stays as it is
+        if (vaciar && !lineas.isEmpty())
             c.ejecutar(QStringLiteral("DELETE FROM %1").arg(tabla_lista(lista)));
         for (const LineaImportacion& l : lineas) {
             l.exigir_campos(2);
@@ -306,6 +307,9 @@ ResultadoImportacionBanco importar_cuentas_bancarias(Conexion& c, const QString&
     const LimiteTexto ldes = limite_columna(c, QStringLiteral("cuentas_bancarias"), QStringLiteral("descripcion"));
     const LimiteTexto lcc = limite_columna(c, QStringLiteral("cuentas_bancarias"), QStringLiteral("cc_banco"));
     return importar(c, ruta, con_titulo, [&](const QList<LineaImportacion>& lineas) {
+        // a file without data lines imports nothing: every account stays
+        if (lineas.isEmpty())
+            return 0;
         // the rows that name an account keep it: the whole import is refused
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT (SELECT COUNT(*) FROM enc_cxc) + (SELECT COUNT(*) FROM enc_cxp) + "

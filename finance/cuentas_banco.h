@@ -75,7 +75,8 @@ struct ResultadoImportacionBanco {
     QString error;  // names the line
     QString aviso;  // the file's code page, when it was not UTF-8
 };
-// "number;description" lines; `vaciar` empties the table first (payees), in the same unit.
+// "number;description" lines; `vaciar` empties the table first (payees), in the same unit. A
+// file without data lines changes nothing, in both.
 ResultadoImportacionBanco importar_lista_bancaria(Conexion& c, ListaBancaria lista, const QString& ruta,
                                                   bool con_titulo, bool vaciar);
 // "code;description;bank id;cash flag;ledger account" lines replace every account.

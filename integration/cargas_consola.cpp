@@ -191,7 +191,8 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                     }
                     bloquear_documentos(c, pagados);
                 }
-                if (borrar_antes) {
+                // a file without data lines loads nothing: the deletion asked for is not run either
+                if (borrar_antes && !archivo.lineas.isEmpty()) {
                     if (tipo == CargaConsola::Menu) {
                         r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM menu"));
                     } else if (tipo == CargaConsola::ActivoFijo) {

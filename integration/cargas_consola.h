@@ -3,13 +3,13 @@
 // sales documents. A load file is read by leer_archivo_importacion (UTF-8, or
 // Windows-1252 when its bytes are not UTF-8, which the result then says), one record per line,
 // fields separated by ";" without quoting, with an optional title line. A file with no data line
-// loads nothing (after the deletion asked for) and ends well, and is not recorded; a blank line,
-// wherever it stands, is a line without its fields and refuses the file.
+// loads nothing and changes nothing stored (the deletion asked for is not run) and ends well; a
+// blank line, wherever it stands, is a line without its fields and refuses the file.
 //
 // A load applies the whole file or nothing: every line is checked and applied inside one
 // transaction, and when any line is rejected nothing stays and every rejected line is reported
-// with its number. A file is applied once: a load records the file's fingerprint, and the same
-// file given again to the same load is refused.
+// with its number. No load keeps a record of the files it took: a file given again is loaded
+// again.
 #pragma once
 
 #include <QDateTime>
@@ -64,7 +64,8 @@ using AvisoCarga = std::function<void(const QString& texto)>;
 
 // Loads `ruta` into the company open on the session's connection. `con_titulo`: the first
 // line is a title; `borrar_antes`: the load's rows there are deleted first (menu, fixed assets,
-// withholding concepts, bills of materials).
+// withholding concepts, bills of materials, purchase and sales documents), unless the file holds
+// no data line.
 ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bool con_titulo, bool borrar_antes,
                                       const AvisoCarga& aviso = {});
 

@@ -741,8 +741,8 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
     QString codigo;
     Conexion& c = conexion();
     try {
-        // A file with no data line (only its title, or nothing) imports nothing and still ends well;
-        // a blank line anywhere, the last ones too, refuses it.
+        // A file with no data line (only its title, or nothing) imports nothing, the deletion asked
+        // for included, and still ends well; a blank line anywhere, the last ones too, refuses it.
         const ArchivoImportacion archivo = exigir_archivo_importacion(ruta, con_titulo);
         const QStringList etiquetas = campos_importacion_articulos();
         const auto limite = [&](const char* columna) {
@@ -790,7 +790,7 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
         }
         unidad_de_trabajo(c, [&] {
             r.lineas = 0;
-            if (borrar)
+            if (borrar && !leidos.empty())
                 c.ejecutar(QStringLiteral("DELETE FROM articulos"));
             for (const Leido& k : leidos) {
                 const LineaImportacion& l = *k.linea;

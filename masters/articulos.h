@@ -191,7 +191,7 @@ QStringList campos_importacion_articulos();
 // Imports the file in one transaction (after deleting every article when `borrar`): each line
 // updates the article of its code or inserts it, so a code given again by a later line updates
 // the row the earlier one wrote. Any bad line, a blank one too, rolls everything back and is
-// named in `error`; a file with no data line imports nothing.
+// named in `error`; a file with no data line imports nothing and deletes nothing.
 ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_titulo, bool borrar);
 
 // ---- quick search

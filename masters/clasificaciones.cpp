@@ -53,12 +53,12 @@ void eliminar_clasificacion(int id) {
 }
 
 int importar_clasificaciones(const QString& archivo, int clase, bool con_titulo, bool reemplazar) {
-    // A file with no data line imports nothing (the deletion still runs when asked).
+    // A file with no data line imports nothing: the kind keeps its codes, replaced or not.
     const ArchivoImportacion lectura = exigir_archivo_importacion(archivo, con_titulo);
     Conexion& c = conexion();
     const LimiteTexto ancho = limite_columna(c, QStringLiteral("clasificacion"), QStringLiteral("cla_des"));
     return unidad_de_trabajo(c, [&] {
-        if (reemplazar) c.ejecutar(QStringLiteral("DELETE FROM clasificacion WHERE cla_cod = ?"), {clase});
+        if (reemplazar && !lectura.lineas.isEmpty()) c.ejecutar(QStringLiteral("DELETE FROM clasificacion WHERE cla_cod = ?"), {clase});
         int n = 0;
         for (const LineaImportacion& l : lectura.lineas) {
             try {

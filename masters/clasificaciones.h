@@ -24,8 +24,8 @@ std::vector<Clasificacion> leer_clasificaciones(int clase);
 int guardar_clasificacion(int id, const QString& descripcion, int clase, double monto);
 void eliminar_clasificacion(int id);
 // Loads the kind from a text file of lines "id;description" (the first line skipped when it
-// is a title), in one transaction; with `reemplazar` the kind's entries are deleted first. A
-// failure leaves the entries as they were and reaches the caller. Returns the lines loaded.
+// is a title), in one transaction; with `reemplazar` the kind's entries are deleted first,
+// unless the file holds no data line (it then changes nothing). A failure leaves the entries as they were and reaches the caller. Returns the lines loaded.
 int importar_clasificaciones(const QString& archivo, int clase, bool con_titulo, bool reemplazar);
 
 struct VendedorExterno {

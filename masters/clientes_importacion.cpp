@@ -60,7 +60,7 @@ ResultadoImportacion importar(const QString& ruta, bool con_titulo, int campos,
                               const QString& borrar_todo, bool borrar, const std::function<void(const Registro&)>& aplicar)
 {
     ResultadoImportacion r;
-    // A file with no data line imports nothing and ends well (the deletion still runs when asked).
+    // A file with no data line imports nothing, the deletion asked for included, and ends well.
     const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
     if (!archivo.correcto) {
         r.error = archivo.error;
@@ -83,7 +83,7 @@ ResultadoImportacion importar(const QString& ruta, bool con_titulo, int campos,
     const LineaImportacion* actual = nullptr;
     try {
         unidad_de_trabajo(conexion(), [&] {
-            if (borrar)
+            if (borrar && !registros.empty())
                 conexion().ejecutar(borrar_todo);
             for (const auto& [l, reg] : registros) {
                 actual = l;

@@ -14,9 +14,10 @@
 
 namespace morvel {
 
-// Clients (16 fields). With `borrar` every client is deleted first, in the same transaction.
+// Clients (16 fields). With `borrar` every client is deleted first, in the same transaction; a
+// file without data lines changes nothing.
 ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, bool borrar);
-// Suppliers (10 fields).
+// Suppliers (10 fields), alike.
 ResultadoImportacion importar_proveedores(const QString& ruta, bool con_titulo, bool borrar);
 
 // The "Importar" button of the client form and of the supplier form: the layout box, the

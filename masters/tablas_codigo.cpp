@@ -151,7 +151,8 @@ ResultadoImportacion importar_tabla_codigo(const TablaCodigo& t, const QString& 
     return en_transaccion([&](QString* aviso) {
         const auto lineas = leer_lineas(ruta, con_titulo, aviso);
         Conexion& c = conexion();
-        if (borrar) {
+        // a file without data lines imports nothing: the table stays as it is
+        if (borrar && !lineas.isEmpty()) {
             // the cities refer to the states: they go first
             if (QLatin1String(t.tabla) == QLatin1String("estado"))
                 c.ejecutar(QStringLiteral("DELETE FROM ciudad"));
@@ -176,7 +177,9 @@ ResultadoImportacion importar_ciudades(const QString& ruta, bool con_titulo)
 {
     return en_transaccion([&](QString* aviso) {
         const auto lineas = leer_lineas(ruta, con_titulo, aviso);
-        conexion().ejecutar(QStringLiteral("DELETE FROM ciudad"));
+        // a file without data lines imports nothing: every city stays
+        if (!lineas.isEmpty())
+            conexion().ejecutar(QStringLiteral("DELETE FROM ciudad"));
         int n = 0;
         const LimiteTexto ancho = limite(QStringLiteral("ciudad"), QStringLiteral("ciu_des"));
         for (const auto& l : lineas) {
@@ -200,9 +203,11 @@ ResultadoImportacion importar_zonas(const QString& ruta, bool con_titulo)
 {
     return en_transaccion([&](QString* aviso) {
         const auto lineas = leer_lineas(ruta, con_titulo, aviso);
-        // the file replaces every zone, of every city; its zones belong to none
+        // the file replaces every zone, of every city; its zones belong to none (a file without data
+        // lines imports nothing: every zone stays)
         const QVariant ciu = QVariant(QMetaType(QMetaType::Int));
-        conexion().ejecutar(QStringLiteral("DELETE FROM zonas"));
+        if (!lineas.isEmpty())
+            conexion().ejecutar(QStringLiteral("DELETE FROM zonas"));
         int n = 0;
         const LimiteTexto ancho_codigo = limite(QStringLiteral("zonas"), QStringLiteral("zon_cod"));
         const LimiteTexto ancho = limite(QStringLiteral("zonas"), QStringLiteral("zon_des"));

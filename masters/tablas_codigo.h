@@ -53,7 +53,8 @@ struct ResultadoImportacion {
 
 // Lines "key;description". With `borrar` the table's rows go first, and for the states every
 // city before them (a zone that names a city makes the database refuse it, and nothing is
-// changed). A file without data lines imports nothing; a blank line refuses the file.
+// changed). A file without data lines imports nothing and deletes nothing (here and in the two
+// below); a blank line refuses the file.
 ResultadoImportacion importar_tabla_codigo(const TablaCodigo& t, const QString& ruta, bool con_titulo, bool borrar);
 // Lines "key;name;state key": every city is replaced.
 ResultadoImportacion importar_ciudades(const QString& ruta, bool con_titulo);

@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace morvel {
 
 namespace {
@@ -111,6 +113,9 @@ ResultadoImportacionTipos importar_tipos_articulo(const QString& ruta, bool con_
         r.error = archivo.error;
         return r;
     }
+    // Nor is the deletion asked for run when no line gives a type to write.
+    const bool con_datos = std::any_of(archivo.lineas.cbegin(), archivo.lineas.cend(),
+                                       [](const LineaImportacion& l) { return !l.campo(0).trimmed().isEmpty(); });
     int linea = 0;
     try {
         const auto limite = [&](const char* columna) {
@@ -118,7 +123,7 @@ ResultadoImportacionTipos importar_tipos_articulo(const QString& ruta, bool con_
         };
         unidad_de_trabajo(c, [&] {
             r.lineas = 0;
-            if (borrar)
+            if (borrar && con_datos)
                 c.ejecutar(QStringLiteral("DELETE FROM tipoart"));
             for (const LineaImportacion& l : archivo.lineas) {
                 linea = l.numero();

@@ -41,7 +41,8 @@ struct ResultadoImportacionTipos {
     QString error;
 };
 // Lines "code;description;alias;sales account;purchase account" (further fields ignored; a
-// blank code skips the line), one transaction, after deleting every type when `borrar`.
+// blank code skips the line), one transaction, after deleting every type when `borrar`; a file
+// with no line to write changes nothing.
 ResultadoImportacionTipos importar_tipos_articulo(const QString& ruta, bool con_titulo, bool borrar);
 
 }  // namespace morvel

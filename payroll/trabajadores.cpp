@@ -314,7 +314,8 @@ int importar_tipos_empleado(Conexion& c, const QString& ruta, bool con_titulo, b
         throw ErrorBD(e.texto());
     }
     return unidad_de_trabajo(c, [&]() -> int {
-        if (vaciar)
+        // a file without data lines imports nothing: every type stays
+        if (vaciar && !tipos.empty())
             c.ejecutar(QStringLiteral("DELETE FROM trab_tipo_empleado"));
         int tomadas = 0;
         for (const auto& [codigo, descripcion] : tipos) {

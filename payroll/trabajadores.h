@@ -69,7 +69,8 @@ int guardar_cargo(Conexion& c, int id_cargo, const QString& descripcion);
 void eliminar_cargo(Conexion& c, int id_cargo);
 int guardar_tipo_empleado(Conexion& c, int id_tipo_e, const QString& descripcion, bool variable, int id_cc);
 // Imports "code;description" lines (further fields ignored; the first line skipped when
-// `con_titulo`), emptying the table first when `vaciar`; each line updates its code or inserts it
+// `con_titulo`), emptying the table first when `vaciar` (a file without data lines changes
+// nothing); each line updates its code or inserts it
 // (a code given again updates what the earlier line wrote) and writes its audit row (`modulo`).
 // One unit of work: a bad line, a blank one too, leaves the table as it was.
 // Returns the number of lines taken.

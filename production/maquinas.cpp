@@ -73,7 +73,8 @@ int importar_maquinas(const QStringList& lineas, bool titulo, bool eliminar_exis
         throw ErrorBD(e.texto());
     }
     return unidad_de_trabajo(c, [&] {
-        if (eliminar_existentes) c.ejecutar(QStringLiteral("DELETE FROM maquinaria"));
+        // a file without data lines imports nothing: every machine stays
+        if (eliminar_existentes && !maquinas.empty()) c.ejecutar(QStringLiteral("DELETE FROM maquinaria"));
         for (size_t i = 0; i < maquinas.size(); ++i) {
             try {
                 c.ejecutar(QStringLiteral("INSERT INTO maquinaria (maq_cod, maq_des, maq_mar, maq_car) VALUES (?, ?, ?, ?)"),

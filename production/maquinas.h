@@ -31,8 +31,8 @@ void eliminar_maquina(int maq_id);
 // read by the import reader and checked whole before anything is deleted or written: a line
 // with fewer than four fields (an empty one too, the last ones included), a text longer than its
 // column, a brand that is not a whole number or a refused statement throws ErrorBD naming the
-// line and field, and nothing changes. No data line loads no machine (after the deletion asked
-// for). A code given on two lines loads two machines.
+// line and field, and nothing changes. No data line loads no machine and deletes none, the
+// deletion asked for included. A code given on two lines loads two machines.
 // Returns the number of machines loaded.
 int importar_maquinas(const QStringList& lineas, bool titulo, bool eliminar_existentes);
 

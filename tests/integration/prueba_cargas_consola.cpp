@@ -881,14 +881,15 @@ private slots:
         QCOMPARE(numero_de("SELECT COUNT(*) FROM activo_fijo_dep"), 0.0);
     }
 
-    // A file with no data line (only its title, or nothing) loads nothing and ends well, after the
-    // deletion asked for, the second time as the first. A Windows-1252 file is loaded and said to
-    // be one. No load keeps a record of the files it took.
+    // A file with no data line (only its title, or nothing) loads nothing and ends well, the second
+    // time as the first; the deletion asked for is not run. A Windows-1252 file is loaded and said
+    // to be one. No load keeps a record of the files it took.
     void archivo_vacio_y_codificacion()
     {
         EmpresaPrueba e(Esquema::Iniciada);
         e.conexion().ejecutar("INSERT INTO articulos (codigo, descripcion, pro_costo, id) VALUES ('A1', 'UNO', 7, 1)");
-        QVERIFY(numero_de("SELECT COUNT(*) FROM menu") > 0);
+        const double entradas = numero_de("SELECT COUNT(*) FROM menu");
+        QVERIFY(entradas > 0);
         for (int vez = 0; vez < 2; ++vez) {
             const ResultadoCarga r =
                 cargar_archivo_consola(CargaConsola::CostoArticulo, archivo_carga("vacio.txt", "Código;Costo\r\n"), true, false);
@@ -900,7 +901,7 @@ private slots:
         QCOMPARE(numero_de("SELECT pro_costo FROM articulos WHERE codigo = 'A1'"), 7.0);
         const ResultadoCarga menu = cargar_archivo_consola(CargaConsola::Menu, archivo_carga("menu_vacio.txt", ""), false, true);
         QCOMPARE(int(menu.estado), int(ResultadoCarga::Estado::Aplicada));
-        QCOMPARE(numero_de("SELECT COUNT(*) FROM menu"), 0.0);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM menu"), entradas);
         QCOMPARE(numero_de("SELECT COUNT(*) FROM cargas_archivo"), 0.0);
         const ResultadoCarga r =
             cargar_archivo_consola(CargaConsola::CostoArticulo, archivo_carga("ansi.txt", "A1;2,5\r\nÑ;1\r\n"), false, false);

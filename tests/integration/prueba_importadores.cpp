@@ -1,21 +1,39 @@
 // The importers of text files share one reader: a bad file is refused whole, naming its line and
 // field with the program's own message, before anything is deleted or written, alike on both back
-// ends; a good file still loads. A file without data lines is no bad file: each import does with
-// it what it does with no line; and a code given twice is refused only where its rows are only
+// ends; a good file still loads. A file without data lines is no bad file: it imports nothing,
+// and an import that replaces stored rows keeps them all; and a code given twice is refused only where its rows are only
 // inserted, elsewhere the later line updates what the earlier one wrote.
 #include "accounting/centros_costo.h"
+#include "accounting/frm_centros_costo.h"
+#include "accounting/frm_cta_cont.h"
+#include "accounting/frm_det_asi.h"
 #include "accounting/navegador_asientos.h"
 #include "accounting/plan_cuentas.h"
+#include "core/contexto_menu.h"
 #include "core/db/recordset.h"
+#include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "finance/cuentas_banco.h"
 #include "finance/estado_cuenta_banco.h"
+#include "finance/frm_bancos.h"
+#include "finance/frm_ctas_bancarias.h"
+#include "integration/cargas_consola.h"
+#include "integration/frm_vent_ayuda.h"
 #include "inventory/ajuste_inventario.h"
 #include "inventory/ubicaciones.h"
 #include "masters/articulos.h"
 #include "masters/clasificaciones.h"
 #include "masters/clientes_importacion.h"
+#include "masters/frm_art.h"
+#include "masters/frm_ciudad.h"
+#include "masters/frm_clasif.h"
+#include "masters/frm_nac.h"
+#include "masters/frm_tipoart.h"
+#include "masters/tipos_articulo.h"
+#include "payroll/frm_catalogos_trab.h"
 #include "payroll/trabajadores.h"
+#include "production/frm_maquinaria.h"
 #include "production/maquinas.h"
 #include "purchases/compromisos.h"
 #include "purchases/importar_compra.h"
@@ -309,7 +327,8 @@ private slots:
     }
 
     // A table of the imports whose file may hold no data line (only its title, or nothing) or a
-    // code twice: each ends well and stores what its rule says. Last, as it empties tables.
+    // code twice: each ends well and stores what its rule says; a file without data lines keeps
+    // the rows a replacing import would have deleted.
     void sin_datos_y_codigos_repetidos()
     {
         Conexion& c = conexion();
@@ -317,6 +336,7 @@ private slots:
         c.ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (901, 'CLASE', 1)"));
         c.ejecutar(QStringLiteral("INSERT INTO maquinaria (maq_cod, maq_des) VALUES ('M1', 'TORNO')"));
         c.ejecutar(QStringLiteral("INSERT INTO trab_tipo_empleado (id_tipo_e, descripcion, variable, id_cc) VALUES (9, 'VIEJO', 0, 0)"));
+        c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('T9', 'VIEJO')"));
         const QByteArray titulo_clientes = "ID;Tipo;Codigo;Contacto;Razon;Tel1;Tel2;Email;Dir;Cta;Prof;Edo;Ciu;Zona;Dias;Obs\r\n";
         const auto tipos = [](bool vaciar) {
             return [vaciar](const QString& r) {
@@ -332,36 +352,49 @@ private slots:
         };
         const QList<Regla> reglas{
             {"cuentas de un centro: solo el título", "Código;Descripción;Tipo\r\n",
-             [](const QString& r) { return cuentas(r, true); }, QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac"), {"0"}},
+             [](const QString& r) { return cuentas(r, true); },
+             QStringLiteral("SELECT id_cc, id_cta_contable FROM ctroc_ctac ORDER BY id_cta_contable"), {"3|4101", "3|5201", "3|5301"}},
             {"cuentas de un centro sin guardar: vacío", "", [](const QString& r) {
                  return mensaje([&] { importar_cuentas_centro(conexion(), 77, r, false); });
              },
-             QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac"), {"0"}},
-            {"centros: solo el título", "Código;Descripción;Tipo\r\n", [](const QString& r) { return centros(r, true); },
-             QStringLiteral("SELECT COUNT(*) FROM centro_costo"), {"0"}},
+             QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac"), {"3"}},
+            {"centros: solo el título, con centros que tienen cuentas", "Código;Descripción;Tipo\r\n",
+             [](const QString& r) { return centros(r, true); },
+             QStringLiteral("SELECT cc_id FROM centro_costo ORDER BY cc_id"), {"3", "4"}},
             {"asientos: encabezados vacíos, borrando", "",
              [](const QString& r) { return mensaje([&] { migrar_encabezados_asiento(conexion(), r, true, false); }); },
-             QStringLiteral("SELECT (SELECT COUNT(*) FROM enc_asiento) + (SELECT COUNT(*) FROM ren_asiento)"), {"0"}},
-            {"asientos: renglones, solo el título", "Correlativo;Cuenta\r\n",
-             [](const QString& r) { return mensaje([&] { migrar_renglones_asiento(conexion(), r, false, true); }); },
-             QStringLiteral("SELECT COUNT(*) FROM ren_asiento"), {"0"}},
-            {"plan: solo el título", "Codigo;Descripcion;Mov;Res;Bal;Debe\r\n",
-             [](const QString& r) { return importar_plan_archivo(conexion(), r, false, true).error; },
+             QStringLiteral("SELECT as_numero, das_cc_asi FROM enc_asiento INNER JOIN ren_asiento ON das_id = as_id"), {"A1|1101"}},
+            {"asientos: renglones, solo el título, borrando", "Correlativo;Cuenta\r\n",
+             [](const QString& r) { return mensaje([&] { migrar_renglones_asiento(conexion(), r, true, true); }); },
+             QStringLiteral("SELECT COUNT(*) FROM ren_asiento"), {"1"}},
+            {"plan: solo el título, eliminando", "Codigo;Descripcion;Mov;Res;Bal;Debe\r\n",
+             [](const QString& r) { return importar_plan_archivo(conexion(), r, true, true).error; },
              QStringLiteral("SELECT COUNT(*) FROM plan_cuentas"), {"5"}},
+            // lines the import passes over are no data lines either
+            {"plan: solo líneas sin código, eliminando", "Codigo;Descripcion;Mov;Res;Bal;Debe\r\n;Nada;0;0;0;0\r\n 0 ;Cero\r\n",
+             [](const QString& r) { return importar_plan_archivo(conexion(), r, true, true).error; },
+             QStringLiteral("SELECT COUNT(*) FROM plan_cuentas"), {"5"}},
+            {"asientos: renglones de nueve puntos y comas, borrando", ";;;;;;;;;\r\n",
+             [](const QString& r) { return mensaje([&] { migrar_renglones_asiento(conexion(), r, true, false); }); },
+             QStringLiteral("SELECT COUNT(*) FROM ren_asiento"), {"1"}},
+            {"tipos de artículo: solo líneas sin código, borrando", "Codigo;Desc;Alias;CCV;CCC\r\n;Nada;;;\r\n  \r\n",
+             [](const QString& r) { return importar_tipos_articulo(r, true, true).error; },
+             QStringLiteral("SELECT descripcion FROM tipoart WHERE codigo = 'T9'"), {"VIEJO"}},
             {"tipos de empleado: solo el título, vaciando", "Codigo;Nombre\r\n", tipos(true),
-             QStringLiteral("SELECT COUNT(*) FROM trab_tipo_empleado"), {"0"}},
+             QStringLiteral("SELECT descripcion FROM trab_tipo_empleado WHERE id_tipo_e = 9"), {"VIEJO"}},
             {"tipos de empleado: código repetido", "Codigo;Nombre\r\n5;Uno\r\n6;Seis\r\n5;Cinco\r\n", tipos(false),
-             QStringLiteral("SELECT id_tipo_e, descripcion FROM trab_tipo_empleado ORDER BY id_tipo_e"), {"5|Cinco", "6|Seis"}},
+             QStringLiteral("SELECT id_tipo_e, descripcion FROM trab_tipo_empleado WHERE id_tipo_e IN (5, 6) ORDER BY id_tipo_e"),
+             {"5|Cinco", "6|Seis"}},
             {"clientes: solo el título, borrando", titulo_clientes,
              [](const QString& r) { return importar_clientes(r, true, true).error; },
-             QStringLiteral("SELECT COUNT(*) FROM clientes"), {"0"}},
+             QStringLiteral("SELECT codcli FROM clientes"), {"C1"}},
             {"clientes: cliente repetido",
              titulo_clientes + "C7;V;V-12345678-9;Ana;ANA;1;2;;Dir;;3;;;;;\r\nC8;V;V-12345678-9;Otra;OTRA;1;2;;Dir;;3;;;;;\r\n"
                                "C7;J;J-30111222-0;Luis;LUIS;1;2;;Dir;;3;;;;;\r\n",
              [](const QString& r) { return importar_clientes(r, true, false).error; },
              QStringLiteral("SELECT codcli, tipo, codigo, nombre, (SELECT COUNT(*) FROM log_clientes l WHERE l.codigo = c.codigo "
                             "AND l.codcli IN ('C7', 'C8')) "
-                            "FROM clientes c ORDER BY codcli"),
+                            "FROM clientes c WHERE codcli IN ('C7', 'C8') ORDER BY codcli"),
              {"C7|J|301112220|Luis|1", "C8|V|123456789|Otra|2"}},
             {"compra: vacío", "", [](const QString& r) {
                  QString error;
@@ -396,21 +429,22 @@ private slots:
              {}, {}},
             {"beneficiarios: vacío, vaciando", "",
              [](const QString& r) { return importar_lista_bancaria(conexion(), ListaBancaria::Beneficiarios, r, false, true).error; },
-             QStringLiteral("SELECT COUNT(*) FROM beneficiarios"), {"0"}},
+             QStringLiteral("SELECT benef_id, benef_descrip FROM beneficiarios"), {"41|PAGADOR"}},
             {"saldos iniciales: solo el título", "Tipo;Rif;Nombre;Valor;Fecha\r\n",
              [](const QString& r) { return importar_saldos_iniciales(conexion(), kCuentaBanco, r, true).error; },
              QStringLiteral("SELECT (SELECT COUNT(*) FROM enc_cxc) + (SELECT COUNT(*) FROM enc_cxp)"), {"0"}},
             {"cuentas bancarias: solo el título", "Cuenta;Descripcion;Banco;Caja;Cuenta contable\r\n",
              [](const QString& r) { return importar_cuentas_bancarias(conexion(), r, true).error; },
-             QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias"), {"0"}},
+             QStringLiteral("SELECT codigo FROM cuentas_bancarias ORDER BY codigo"),
+             {"CAJA_ANT_PROVEEDOR", "CAJA_CHICA", "CAJA_NOMINA_X_PAGAR", "CAJA_PRINCIPAL"}},
             {"clasificaciones: vacío, reemplazando", "",
              [](const QString& r) { return mensaje([&] { importar_clasificaciones(r, 1, false, true); }); },
-             QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_cod = 1"), {"0"}},
+             QStringLiteral("SELECT cla_id FROM clasificacion WHERE cla_cod = 1"), {"901"}},
             {"maquinarias: solo el título, eliminando", "Codigo;Descripcion;Marca;Caracteristica\r\n",
              [](const QString&) {
                  return mensaje([&] { importar_maquinas({QStringLiteral("Codigo;Descripcion;Marca;Caracteristica")}, true, true); });
              },
-             QStringLiteral("SELECT COUNT(*) FROM maquinaria"), {"0"}},
+             QStringLiteral("SELECT maq_cod, maq_des FROM maquinaria"), {"M1|TORNO"}},
             {"cuotas de un compromiso: vacío", "", [](const QString& r) {
                  const ImportacionCuotas k = importar_cuotas_compromiso(r, false);
                  return !k.correcto ? k.error : k.meses == 0 && k.cuotas.empty() && k.pago == 0 ? QString() : QStringLiteral("rows read");
@@ -440,6 +474,203 @@ private slots:
             .esperar_mensaje("Proceso Realizado Con Éxito!!");
         QVERIFY(dialogo_importar_clientes());
         QCOMPARE(filas(QStringLiteral("SELECT codcli, nombre FROM clientes WHERE tipo = 'E'")), QStringList{"C9|Eva Luna"});
+    }
+
+    // Every import that replaces stored rows (deletes, then inserts the file's lines), run from its
+    // window with every deletion it asks answered Yes: an empty file and a file of its title alone
+    // import nothing, keep every row stored, and end with the window's own success message.
+    void sin_datos_ningun_reemplazo_borra()
+    {
+        Conexion& c = conexion();
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        c.ejecutar(QStringLiteral("UPDATE permisologia SET lectura = 0, incluir = -1, modificar = -1, eliminar = -1 "
+                                  "WHERE tipo = 'V' AND codigo = '000000000'"));
+        // the rights are read for the menu code tested last: one the user holds
+        const QString menu = filas(QStringLiteral("SELECT MIN(men_id) FROM permisologia WHERE tipo = 'V' AND codigo = '000000000'"))
+                                 .value(0);
+        const QDate dia(2024, 3, 5);
+        for (const QString& f : QStringList{
+                 "INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, aju_inf, "
+                 "depreciable, dpto) VALUES ('9101', 'CAJA VIEJA', -1, 0, -1, 0, 0, 0, 0, 0)",
+                 "INSERT INTO centro_costo (cc_id, descripcion, tcc_id) VALUES (61, 'TALLER', 1)",
+                 "INSERT INTO ctroc_ctac (id_cc, id_cta_contable, mano_obra, carga_fabril, materia_prima, gasto_op) "
+                 "VALUES (61, '9101', 1, 0, 0, 0)",
+                 "INSERT INTO beneficiarios (benef_id, benef_descrip) VALUES (61, 'PAGADOR VIEJO')",
+                 "INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (961, 'CLASE VIEJA', 1)",
+                 "INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('V', '61', 'CLIENTE VIEJO', 0, 'C61')",
+                 "INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P61', 'J', '61', 'PROVEEDOR VIEJO')",
+                 "INSERT INTO estado (est_id, est_des) VALUES (61, 'ESTADO VIEJO')",
+                 "INSERT INTO ciudad (ciu_id, ciu_des, ciu_edo) VALUES (61, 'CIUDAD VIEJA', 61)",
+                 "INSERT INTO zonas (zon_cod, zon_des) VALUES ('Z61', 'ZONA VIEJA')",
+                 "INSERT INTO tipoart (codigo, descripcion) VALUES ('T61', 'TIPO VIEJO')",
+                 "INSERT INTO trab_tipo_empleado (id_tipo_e, descripcion, variable, id_cc) VALUES (61, 'TIPO VIEJO', 0, 0)",
+                 "INSERT INTO maquinaria (maq_id, maq_cod, maq_des) VALUES (61, 'M61', 'TORNO VIEJO')",
+                 "INSERT INTO unidad (uni_id, uni_des) VALUES (61, 'KG VIEJO')",
+                 "INSERT INTO grupo_activo_fijo (act_Des) VALUES ('GRUPO VIEJO')",
+                 "INSERT INTO ret_iva (ret_id, ret_descripcion, ret_porc) VALUES (61, 'IVA VIEJO', 75)",
+                 "INSERT INTO ret_islr (ret_id, ret_descripcion, ret_porc) VALUES (61, 'ISLR VIEJO', 2)",
+                 "INSERT INTO enccomponente (enc_id, enc_art, enc_maq, enc_uni, enc_lote) VALUES (61, 'EX', 61, 61, 0)",
+                 "INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (61, 'EX', 'ART EX', 61, 2)",
+                 "INSERT INTO enccompra (tipo_doc, numero, codprov) VALUES ('FC', '61', 'P61')",
+                 "INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
+                 "VALUES ('FC', '61', 'P61', 'EX', 'A', 1, 10, 16)",
+                 "INSERT INTO encventa (tipo_doc, numero, tipo, codcli) VALUES ('FV', 61, 'V', '61')",
+                 "INSERT INTO renventa (tipo_doc, numero, codart, cantidad, precio, dcto) VALUES ('FV', 61, 'EX', 1, 10, 0)",
+             })
+            c.ejecutar(f);
+        c.ejecutar(QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_fecha, as_descripcion, as_modulo, as_cierre, "
+                                  "as_dia_asi) VALUES (61, 'V61', ?, 'VIEJO', 'Contabilidad', 0, 1)"),
+                   {dia});
+        c.ejecutar(QStringLiteral("INSERT INTO ren_asiento (das_id, das_cc_asi, das_descripcion, das_debe, das_haber, das_fecha) "
+                                  "VALUES (61, '9101', 'VIEJO', 5, 0, ?)"),
+                   {dia});
+        const int grupo = filas(QStringLiteral("SELECT MAX(act_Id) FROM grupo_activo_fijo")).value(0).toInt();
+        c.ejecutar(QStringLiteral("INSERT INTO activo_fijo (af_gaf, af_art, af_des, foto, af_adqui) VALUES (?, 'A61', 'TORNO', '', ?)"),
+                   {grupo, dia});
+        c.ejecutar(QStringLiteral("INSERT INTO activo_fijo_dep (afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi) "
+                                  "VALUES (?, 'A61', ?, 100, 'V61')"),
+                   {grupo, dia});
+        // a bank account that a movement names: the replacement would be refused, had the file data
+        c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, id_banco, caja, cc_banco) "
+                                  "VALUES ('0102061', 'BANCO VIEJO', 1, 0, '9101')"));
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, fecha, beneficiario) VALUES (61, '0102061', ?, 'VIEJO')"),
+                   {dia});
+
+        // Each window's import: its boxes (the layout message first, the title question answered
+        // as the file has one, every other question Yes) and the message it ends with.
+        struct Caso {
+            const char* nombre;
+            QStringList tablas;  // the rows the import would replace
+            QString antes;       // the question, answered Yes, before the file is chosen
+            QStringList despues;  // the questions after the file, in order ("titulo" for the title question)
+            QString final;
+            std::function<void()> abrir;
+            QString previa = {};  // a question answered Yes before the file's layout is shown
+        };
+        const QString exito = QStringLiteral("Proceso Realizado Con Éxito!!");
+        const QString exito_minuscula = QStringLiteral("Proceso Realizado con Éxito!!");
+        const QString titulo = QStringLiteral("titulo");
+        QList<Caso> casos{
+            {"centros de costo", {"centro_costo", "ctroc_ctac"}, "¿Desea cargar los centros de costos?", {titulo}, exito,
+             [] {
+                 traspaso().tipo_centro_costo_actual = 1;
+                 FrmCtoCto f;
+                 f.importar();
+             }},
+            {"cuentas de un centro", {"ctroc_ctac"}, "¿Desea cargar los centros de costos?", {titulo}, exito,
+             [] {
+                 traspaso().centro_costo_actual = 61;
+                 FrmCentroCosto().importar();
+             },
+             "¿Confirma importar desde un archivo?"},
+            {"plan de cuentas", {"plan_cuentas"}, "¿Desea cargar el plan de cuenta?",
+             {"¿Desea eliminar las cuentas contables?", titulo}, exito_minuscula,
+             [] { FrmCtaCont().importar(); }, "¿Desea importar desde un archivo?"},
+            {"renglones de asientos", {"ren_asiento"}, "¿Desea cargar detalle del asiento?",
+             {"¿Confirma eliminar los Registros?", titulo}, exito_minuscula, [] { FrmDetAsi().migrar_renglones(); }},
+            {"encabezados de asientos", {"enc_asiento", "ren_asiento"}, "¿Desea cargar encabezado del asiento?",
+             {"¿Confirma Eliminar todos los asientos?", titulo}, exito_minuscula, [] { FrmDetAsi().migrar_encabezados(); }},
+            {"beneficiarios", {"beneficiarios"}, "¿Desea cargar los Beneficiarios?", {titulo, "¿Desea eliminar los Beneficiarios?"},
+             exito, [] { FrmBancos(ListaBancaria::Beneficiarios).importar(); }},
+            {"cuentas bancarias", {"cuentas_bancarias", "enc_cxp"}, "¿Desea cargar las cuentas bancarias?", {titulo}, exito,
+             [] {
+                 FrmCtasBancDet f;
+                 f.importar_cuentas();
+             }},
+            {"artículos", {"articulos"}, "¿Desea cargar los Artículos?", {titulo, "¿Confirma eliminar los artículos?"},
+             exito_minuscula, [] { FrmArt().importar(); }},
+            {"clasificaciones", {"clasificacion"}, "¿Desea cargar Clasificacion?", {titulo, "¿Confirma eliminar los registros?"},
+             exito,
+             [] {
+                 traspaso().tabla_codigos_largo = QStringLiteral("1");
+                 FrmClasif().importar();
+             }},
+            {"clientes", {"clientes"}, "¿Desea cargar los Clientes?", {titulo, "¿Confirma eliminar los clientes?"}, exito,
+             [] { dialogo_importar_clientes(); }},
+            {"proveedores", {"proveedor"}, "¿Desea cargar los Proveedores?", {titulo, "¿Confirma Eliminar a los proveedores?"},
+             exito, [] { dialogo_importar_proveedores(); }},
+            {"ciudades", {"ciudad"}, "¿Desea cargar Ciudad?", {titulo}, exito,
+             [] {
+                 traspaso().tabla_codigos = QStringLiteral("Ciudad");
+                 traspaso().agenda_id = 61;
+                 FrmCiudad().importar();
+             }},
+            {"estados y sus ciudades", {"estado", "ciudad"}, "¿Desea cargar Estado?", {titulo, "¿Confirma Eliminar los registros?"},
+             exito,
+             [] {
+                 traspaso().tabla_codigos = QStringLiteral("Estado");
+                 FrmNac().importar();
+             }},
+            {"zonas", {"zonas"}, "¿Desea cargar Zonas?", {titulo}, exito, [] { frmZonas().importar(); }},
+            {"tipos de artículo", {"tipoart"}, "¿Desea cargar los tipos de artículos?",
+             {titulo, "¿Desea eliminar los tipos de artículos?"}, exito, [] { FrmTipoart().importar(); }},
+            {"tipos de empleado", {"trab_tipo_empleado"}, "¿Desea cargar los tipos de empleados?",
+             {titulo, "¿Confirma eliminar los  tipos de empleados?"}, QStringLiteral("¡Proceso realizado con éxito!"),
+             [] { Frm_tipo_empleado().importar(); }},
+            {"maquinarias", {"maquinaria"}, "¿Desea cargar las maquinarias?", {titulo, "¿Desea eliminar las maquinarias existentes?"},
+             exito, [] { FrmMaquinaria().importar(); }},
+        };
+        // The support console's loads that empty their table when asked. (Lines come before their
+        // headers here, and cities before states above: each case finds its own rows stored, had
+        // the case before emptied what it shares.)
+        const QList<std::pair<CargaConsola, QStringList>> cargas{
+            {CargaConsola::Menu, {"menu"}},
+            {CargaConsola::ActivoFijo, {"activo_fijo", "activo_fijo_dep"}},
+            {CargaConsola::RetencionIva, {"ret_iva"}},
+            {CargaConsola::RetencionIslr, {"ret_islr"}},
+            {CargaConsola::RenComponente, {"rencomponente"}},
+            {CargaConsola::EncComponente, {"enccomponente", "rencomponente"}},
+            {CargaConsola::RenCompra, {"rencompra"}},
+            {CargaConsola::EncCompra, {"enccompra", "rencompra"}},
+            {CargaConsola::RenVenta, {"renventa"}},
+            {CargaConsola::EncVenta, {"encventa", "renventa"}},
+        };
+        for (const auto& [tipo, tablas] : cargas) {
+            const DefinicionCarga& d = definicion_carga(tipo);
+            QVERIFY(!d.pregunta_borrado.isEmpty());
+            casos.append({"consola", tablas, d.pregunta, {titulo, d.pregunta_borrado}, exito_minuscula,
+                          [t = tipo] { FrmVentAyuda().cargar(t); }});
+        }
+
+        // Every table any of them touches, so that a case is seen to leave the others alone too.
+        QStringList todas;
+        for (const Caso& k : casos)
+            for (const QString& t : k.tablas)
+                if (!todas.contains(t)) todas << t;
+        const auto foto_tablas = [&] {
+            QStringList r;
+            for (const QString& t : todas) {
+                QStringList f = filas(QStringLiteral("SELECT * FROM ") + t);
+                f.sort();
+                r << t + QStringLiteral(": ") + QString::number(f.size());
+                r += f;
+            }
+            return r;
+        };
+        for (const Caso& k : casos) {
+            const QString nombre = QString::fromUtf8(k.nombre) + u' ' + k.antes;
+            for (const QString& t : k.tablas)
+                QVERIFY2(!filas(QStringLiteral("SELECT * FROM ") + t).isEmpty(), qPrintable(nombre + u' ' + t));
+            for (const auto& [contenido, con_titulo] : {std::pair<QByteArray, bool>{"", false}, {"Codigo;Descripcion\r\n", true}}) {
+                const QStringList antes = foto_tablas();
+                guion().reiniciar();
+                if (!k.previa.isEmpty())
+                    guion().responder_pregunta(Respuesta::Si, k.previa);
+                guion().esperar_mensaje(QStringLiteral("El archivo a migrar debe tener lo siguiente:"))
+                    .responder_pregunta(Respuesta::Si, k.antes)
+                    .responder_archivo(archivo(contenido));
+                for (const QString& p : k.despues)
+                    guion().responder_pregunta(p == titulo && !con_titulo ? Respuesta::No : Respuesta::Si,
+                                               p == titulo ? QStringLiteral("¿El archivo tiene título?") : p);
+                guion().esperar_mensaje(k.final);
+                QVERIFY(tiene_permiso(menu));
+                k.abrir();
+                QVERIFY2(!guion().pendientes(), qPrintable(nombre + QStringLiteral(": ") + guion().textos().join(u'|')));
+                QVERIFY2(guion().textos().last() == k.final, qPrintable(nombre + QStringLiteral(": ") + guion().textos().join(u'|')));
+                guion().verificar();
+                QVERIFY2(foto_tablas() == antes, qPrintable(nombre + (con_titulo ? QStringLiteral(", solo el título") : QString())));
+            }
+        }
     }
 };
 

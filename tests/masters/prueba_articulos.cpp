@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos WHERE codigo = 'R1' AND descripcion = 'Segunda'"), 1);
     }
 
-    // A file with no data line imports nothing and ends well; the deletion asked for is kept.
+    // A file with no data line imports nothing and ends well; the deletion asked for is not run.
     void importacion_sin_datos_data()
     {
         QTest::addColumn<QByteArray>("contenido");
@@ -399,7 +399,8 @@ private slots:
         QTest::addColumn<int>("quedan");
         QTest::newRow("solo titulo") << QByteArray("Codigo;Desc\r\n") << true << false << 1;
         QTest::newRow("vacio") << QByteArray() << false << false << 1;
-        QTest::newRow("solo titulo y borrar") << QByteArray("Codigo;Desc\r\n") << true << true << 0;
+        QTest::newRow("solo titulo y borrar") << QByteArray("Codigo;Desc\r\n") << true << true << 1;
+        QTest::newRow("vacio y borrar") << QByteArray() << false << true << 1;
     }
     void importacion_sin_datos()
     {

@@ -101,9 +101,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, importar_clasificaciones(escribir(d, "Id;Descripcion\r\n503;Tres\r\n"), 1, false, true));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_cod = 1")), 2);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_id = 503")), 0);
-        // A file with only its title imports nothing and is no failure; the deletion asked for runs.
+        // A file with only its title imports nothing and is no failure; the deletion asked for is
+        // not run.
         QCOMPARE(importar_clasificaciones(escribir(d, "Id;Descripcion\r\n"), 1, true, true), 0);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_cod = 1")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_cod = 1")), 2);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_cod <> 1")), otras);
     }
 

@@ -164,8 +164,8 @@ private slots:
         QCOMPARE(filas("SELECT COUNT(*) FROM ciudad"), QStringList{"0"});
     }
 
-    // A file with no data line imports nothing and ends well (the deletion asked for stays); a
-    // blank line, the last one too, refuses the file.
+    // A file with no data line imports nothing and ends well (the deletion asked for is not run);
+    // a blank line, the last one too, refuses the file.
     void importar_sin_datos_y_lineas_vacias()
     {
         conexion().ejecutar("INSERT INTO marca (mar_id, mar_des) VALUES (9, 'VIEJA')");
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(filas("SELECT mar_id FROM marca"), QStringList{"9"});
         r = importar_tabla_codigo(t, archivo("vacio.txt", "Codigo;Descripcion\r\n"), true, true);
         QVERIFY2(r.ok, qPrintable(r.error));
-        QCOMPARE(filas("SELECT COUNT(*) FROM marca"), QStringList{"0"});
+        QCOMPARE(filas("SELECT mar_id FROM marca"), QStringList{"9"});
     }
 
     // Importing zones, also from a city's window, replaces the zones of every city with zones of none.
