@@ -151,6 +151,11 @@ private slots:
         FrmCompras f;
         f.show();
         QApplication::setActiveWindow(&f);
+        // the withholding concept lists, filled at opening, show no concept either
+        for (QComboBox* c : {f.cmbIVA, f.cmbIVAID, f.cmbISLR, f.cmbISLRID, f.cmbISLR2, f.cmbISLRID2}) {
+            QVERIFY(c->count() > 1);
+            QCOMPARE(c->currentIndex(), -1);
+        }
         QTest::keyClick(&f, Qt::Key_F8);
         QCOMPARE(f.cmbtipodoc->currentIndex(), -1);
         QCOMPARE(f.cmbtipodoc->currentText(), QString());

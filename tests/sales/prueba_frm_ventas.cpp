@@ -352,6 +352,11 @@ private slots:
         FrmVentas f;
         f.show();
         QApplication::setActiveWindow(&f);
+        // the withholding concept lists, filled at opening, show no concept either
+        for (QComboBox* c : {f.cmbIVA, f.cmbIVAID, f.cmbISLR, f.cmbISLRID, f.cmbISLR2, f.cmbISLRID2}) {
+            QVERIFY(c->count() > 0);
+            QCOMPARE(c->currentIndex(), -1);
+        }
         nueva_venta_cliente(f);
         QCOMPARE(f.cmbtipodoc->currentIndex(), -1);
         QCOMPARE(f.cmbtipodoc->currentText(), QString());
