@@ -349,9 +349,11 @@ void FrmCompras::construir() {
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, [this] {
         if (!cargando_) totalizar_compra();
     });
-    // The type's numbering, "Doc. Aplica" and withholding frame follow the type the user leaves,
-    // not the list the program fills or the type a loaded document shows.
+    // The type's numbering, "Doc. Aplica" and withholding frame follow the type the user chooses
+    // (by click, keys or wheel) or leaves, not the list the program fills or the type a loaded
+    // document shows.
     al_salir(cmbtipodoc, [this] { elegir_tipo(); });
+    connect(cmbtipodoc, &QComboBox::activated, this, [this] { elegir_tipo(); });
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this](const QString& t) { modelo_->fijar_tipo(t.trimmed()); });
     conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { buscar_proveedor(); }, StatusBar1);
     // The concepts' ids follow their names. Leaving a concept works out its withholding (the
@@ -426,10 +428,7 @@ void FrmCompras::showEvent(QShowEvent* e) {
         cmbModalidad->setVisible(var_iva);
         lblMod->setVisible(var_iva);
         cmbModalidad->setCurrentIndex(0);
-        const bool con_renglones =
-            std::any_of(t.renglones_documento.begin(), t.renglones_documento.end(),
-                        [](const RenglonDocumento& r) { return !a_texto(r.articulo).trimmed().isEmpty(); });
-        if (con_renglones) {
+        if (hay_renglones_entregados()) {
             // The opener may have written the new document's number, control number, comment and
             // supplier requisition, and given its dates (emission, due, declaration) in the
             // property "fechas_origen".

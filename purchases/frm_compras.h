@@ -171,6 +171,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void construir();
@@ -193,6 +194,10 @@ private:
     void base_islr_tecleada(bool segunda);
     void copiar_clave();
     void abrir_con_renglones();
+    // Whether another form handed lines over (traspaso().renglones_documento).
+    static bool hay_renglones_entregados();
+    // The grid rebuilt from the lines handed over, with their source documents for the save.
+    void cargar_renglones_entregados();
     // The header of a stored document in the form (step 4 of cargar_compra), its totals and
     // withholdings as stored.
     void mostrar_compra_guardada(const QString& tipo, const EncabezadoCompra& e);

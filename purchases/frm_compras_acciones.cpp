@@ -305,10 +305,12 @@ void FrmCompras::salir_numero() {
         if (!tipo.isEmpty() && !tipo_doc_automatico(tipo) && txtNroFactA->text().trimmed().isEmpty())
             txtNroFactA->setText(txtNrofact->text());
         if (documento_cargado_) return;
-        const bool con_renglones =
-            std::any_of(traspaso().renglones_documento.begin(), traspaso().renglones_documento.end(),
-                        [](const RenglonDocumento& r) { return !a_texto(r.articulo).trimmed().isEmpty(); });
-        if (con_renglones) return;  // the lines handed over are already in the grid
+        // Lines handed over by another form: the grid is built from them again, no stored
+        // document is looked up.
+        if (hay_renglones_entregados()) {
+            cargar_renglones_entregados();
+            return;
+        }
         const QString numero = txtNrofact->text().trimmed(), proveedor = txtcodprov->text().trimmed();
         if (!tipo.isEmpty() && !numero.isEmpty() && numero != QLatin1String(kNumeroNuevoCompra) && !proveedor.isEmpty())
             cargar_compra(tipo, numero, proveedor);

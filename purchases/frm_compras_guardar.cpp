@@ -28,12 +28,15 @@
 #include "purchases/modelo_renglones_compra.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace morvel {
 
@@ -64,9 +67,11 @@ void FrmCompras::nueva_compra() {
         mostrar_advertencia(QString(), ex.mensaje());
         return;
     }
+    // The list is filled before the form is cleared: no series is chosen until the remembered one
+    // (or the user) chooses it.
+    cargarTipoDocumento(traspaso().documento_mov);
     limpiar_formulario(this);
     lblDoc->setProperty("ruta", QString());
-    cargarTipoDocumento(traspaso().documento_mov);
     documento_cargado_ = false;
     base_islr_fija_ = false;
     declarar_islr_ = 0;
@@ -104,7 +109,7 @@ void FrmCompras::nueva_compra() {
 }
 
 void FrmCompras::abrir_con_renglones() {
-    Traspaso& t = traspaso();
+    const Traspaso& t = traspaso();
     nueva_compra();
     txtcodprov->setText(t.documento_proveedor);
     txtNomcli->setText(t.documento_dato4);
@@ -112,6 +117,18 @@ void FrmCompras::abrir_con_renglones() {
     txtcodcli->setText(t.documento_cliente);
     txtDir->setText(t.documento_serie);
     txtFactor->setText(QStringLiteral("0"));
+    cargar_renglones_entregados();
+}
+
+bool FrmCompras::hay_renglones_entregados() {
+    const std::vector<RenglonDocumento>& r = traspaso().renglones_documento;
+    return std::any_of(r.begin(), r.end(), [](const RenglonDocumento& x) { return !a_texto(x.articulo).trimmed().isEmpty(); });
+}
+
+void FrmCompras::cargar_renglones_entregados() {
+    // The lines and source documents handed over stay until the document is saved (or the form
+    // closes): the grid is built from them again, and the save marks those sources.
+    const Traspaso& t = traspaso();
     modelo_->fijar_proveedor(t.documento_proveedor);
     std::vector<RenglonCompra> renglones;
     for (const RenglonDocumento& r : t.renglones_documento) {
@@ -134,9 +151,19 @@ void FrmCompras::abrir_con_renglones() {
     for (const QVariantMap& m : contexto_menu().retenciones_documento)
         if (!m.value(QStringLiteral("tipo")).toString().isEmpty())
             origenes_.emplace_back(m.value(QStringLiteral("tipo")).toString(), m.value(QStringLiteral("numero")).toString());
-    t.renglones_documento.assign(1, RenglonDocumento{});
-    contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+    eliminados_.clear();
+    // (the model totals the new lines)
     modelo_->fijar_renglones(renglones);
+}
+
+void FrmCompras::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+    if (!e->isAccepted()) return;
+    // Lines handed over to a document left unsaved are not handed to the next form that opens.
+    if (hay_renglones_entregados()) {
+        traspaso().renglones_documento.assign(1, RenglonDocumento{});
+        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+    }
 }
 
 bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const QString& proveedor) {

@@ -324,7 +324,9 @@ void FrmImportacion::construir() {
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmImportacion::recalcular_totales_importacion);
     modelo_->fijar_resolutor([this](const QString& texto, bool nuevo) { return resolver_articulo(texto, nuevo); });
     // The type is applied when the user leaves its list (choosing an item alone changes nothing).
+    // the type is set up when the user chooses it (by click, keys or wheel) or leaves its list
     al_salir(cmbtipodoc, [this] { elegir_tipo(); });
+    connect(cmbtipodoc, &QComboBox::activated, this, [this] { elegir_tipo(); });
     conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { buscar_proveedor(); }, Barra, kAyudaCajaProveedor, false, false);
     al_salir(txtNrofact, [this] { salir_numero(); });
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { modelo_->fijar_fecha(d); });

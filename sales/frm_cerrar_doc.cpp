@@ -162,6 +162,8 @@ FrmCerrarDoc::FrmCerrarDoc(QWidget* padre) : QDialog(padre)
         if (siguiente->isVisible() && siguiente->isEnabled())
             QTimer::singleShot(0, siguiente, [siguiente] { siguiente->setFocus(); });
     });
+    // a series the user chooses (by click, keys or wheel) takes its numbering at once
+    connect(cmbtipodoc, &QComboBox::activated, this, [this] { serie_elegida(); });
     connect(fpGrid, &QTableWidget::cellChanged, this, [this] { totalizar(); });
     connect(cmdAvanzado, &QPushButton::clicked, this, [this] { poner_modo(!avanzado()); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(); });

@@ -558,8 +558,10 @@ void FrmVentas::construir()
         GridVentas_Coltotal(columna, fila);
         paso_de_celda_ = {fila, columna};
     });
-    // The type's numbering, lines and withholdings follow the type each time the user leaves its box.
+    // The type's numbering, lines and withholdings follow the type each time the user chooses one
+    // (by click, keys or wheel) or leaves its box.
     al_salir(cmbtipodoc, [this] { tipo_elegido(); });
+    connect(cmbtipodoc, &QComboBox::activated, this, [this] { tipo_elegido(); });
     al_salir(txtNrofact, [this] { numero_escrito(); });
     al_salir(txtcodcli, [this] { buscar_cliente(); });
     al_salir(txtpdcto, [this] { aplicar_porcentaje_descuento(); });
@@ -1018,11 +1020,10 @@ void FrmVentas::preparar_documento_nuevo()
                                                                   : QStringLiteral("NroP");
     serie_guardada_ = a_texto(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), clave));
     const bool con_serie = !serie_guardada_.isEmpty() && !es_numerico(serie_guardada_);
+    // Without a remembered series no type is chosen (the clearing left the list without one).
     if (con_serie) {
         cmbtipodoc->setCurrentText(serie_guardada_.left(10).trimmed());
         cmbtipodoca->setCurrentText(serie_guardada_.left(10).trimmed());
-    } else if (cmbtipodoc->count() > 0) {
-        cmbtipodoc->setCurrentIndex(0);
     }
     // (the type's numbering, lines and withholdings follow when the user leaves the type's box)
     if (con_serie)

@@ -98,11 +98,10 @@ void cargar_conceptos_retencion(QComboBox* descripciones, QComboBox* ids, int ti
         descripciones->addItem(rs.texto(QStringLiteral("ret_descripcion")));
         ids->addItem(QString::number(rs.entero_largo(QStringLiteral("ret_id"))));
     }
+    // Otherwise nothing is chosen: not even the empty first item the combos select by themselves.
     const int fila = elegido.isEmpty() ? -1 : ids->findText(elegido);
-    if (fila > 0) {
-        descripciones->setCurrentIndex(fila);
-        ids->setCurrentIndex(fila);
-    }
+    descripciones->setCurrentIndex(fila > 0 ? fila : -1);
+    ids->setCurrentIndex(fila > 0 ? fila : -1);
 }
 
 void cargar_retenciones_por_tabla(QComboBox* combo, const QString& tabla) {

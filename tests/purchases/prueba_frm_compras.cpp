@@ -141,6 +141,59 @@ private slots:
         empresa_.reset();
     }
 
+    // On a station with no series remembered "Incluir" chooses no series and shows none, with the
+    // number boxes open and the focus on the supplier; the supplier typed goes on to the series,
+    // where a letter typed chooses the series and sets up its number boxes at once, and the
+    // document typed on is saved under it.
+    void nueva_compra_sin_serie_recordada() {
+        borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"));
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        // the withholding concept lists, filled at opening, show no concept either
+        for (QComboBox* c : {f.cmbIVA, f.cmbIVAID, f.cmbISLR, f.cmbISLRID, f.cmbISLR2, f.cmbISLRID2}) {
+            QVERIFY(c->count() > 1);
+            QCOMPARE(c->currentIndex(), -1);
+        }
+        QTest::keyClick(&f, Qt::Key_F8);
+        QCOMPARE(f.cmbtipodoc->currentIndex(), -1);
+        QCOMPARE(f.cmbtipodoc->currentText(), QString());
+        QVERIFY(f.cmbtipodoc->findText(QStringLiteral("DC")) >= 0);
+        QVERIFY(f.txtNrofact->isEnabled() && f.txtnrocontrol->isEnabled());
+        QCOMPARE(f.txtNrofact->text(), QString());
+        const auto teclear = [](const QString& texto, Qt::Key tecla) {
+            QTest::keyClicks(QApplication::focusWidget(), texto);
+            QTest::keyClick(QApplication::focusWidget(), tecla);
+        };
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtcodprov));
+        teclear(QStringLiteral("P001"), Qt::Key_Return);
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmbtipodoc));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("F"));
+        QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("FC"));
+        QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("FC"));
+        QVERIFY(f.txtNrofact->isEnabled() && f.txtnrocontrol->isEnabled());
+        QVERIFY(f.fRetencion->isVisibleTo(&f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        teclear(QStringLiteral("F-91"), Qt::Key_Tab);
+        teclear(QStringLiteral("00-91"), Qt::Key_Tab);
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("F-91"));
+        QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("00-91"));
+        QCOMPARE(f.txtNroFactA->text(), QStringLiteral("F-91"));
+        QCOMPARE(f.txtcodprov->text(), QStringLiteral("P001"));
+        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+        celda(f, 0, ModeloRenglonesCompra::Cantidad, 2);
+        celda(f, 0, ModeloRenglonesCompra::Precio, 10);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        QTest::keyClick(&f, Qt::Key_F2);
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT tipo_doc, numero, numcontrol, codprov, tipo_doca, numeroa, total FROM enccompra"),
+                 QStringList{"FC|F-91|00-91|P001|FC|F-91|23.2"});
+    }
+
     // The currency values of a purchase not yet saved open the real FrmMM with nothing to store,
     // whatever movement ids an earlier movement left in the currency context.
     void valores_en_monedas_de_una_compra_nueva() {

@@ -240,24 +240,36 @@ private slots:
         QCOMPARE(g->currentIndex(), m.index(1, 0));
     }
 
-    // The type is applied when the user leaves its list: picking it alone changes nothing. A
-    // new document starts with the number boxes open, whatever type the list shows.
+    // The type is applied when the user picks it (a click) or leaves its list, not when the
+    // program shows it. On a station with no series remembered a new document shows no type and
+    // starts with the number boxes open; the withholding concept lists show none either.
     void tipo_al_salir_de_la_lista() {
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = -1 WHERE td_tipo = 'FC'"));
+        borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"));
         traspaso().documento_tipo.clear();
         FrmImportacion f;
         f.show();
+        for (QComboBox* c : {f.cmbIVA, f.cmbIVAID, f.cmbISLR, f.cmbISLRID, f.cmbISLR2, f.cmbISLRID2}) {
+            QVERIFY(c->count() > 1);
+            QCOMPARE(c->currentIndex(), -1);
+        }
         f.Incluir->trigger();
+        QCOMPARE(f.cmbtipodoc->currentIndex(), -1);
         QVERIFY(f.txtNrofact->isEnabled());
         QVERIFY(f.txtnrocontrol->isEnabled());
         QVERIFY(f.txtNrofact->text().isEmpty());
-        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
-        QVERIFY(f.txtNrofact->text().isEmpty());
-        QVERIFY(f.txtNrofact->isEnabled());
+        for (const bool usuario : {false, true}) {
+            if (usuario)
+                elegir_en_lista(f.cmbtipodoc, f.cmbtipodoc->findText(QStringLiteral("FC")));
+            else
+                f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+            QCOMPARE(f.txtNrofact->text(), usuario ? QStringLiteral("(Nuevo)") : QString());
+            QCOMPARE(f.txtNrofact->isEnabled(), !usuario);
+            QCOMPARE(f.txtnrocontrol->isEnabled(), !usuario);
+            QCOMPARE(f.cmbtipodoca->currentText(), usuario ? QStringLiteral("FC") : QString());
+        }
         salir_de(f.cmbtipodoc);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
-        QVERIFY(!f.txtNrofact->isEnabled());
-        QVERIFY(!f.txtnrocontrol->isEnabled());
         QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("FC"));
     }
 

@@ -4,6 +4,7 @@
 // notes, the freight spread over other documents and carried into their unit costs, the
 // account distribution of a line and the cost centres of the lines.
 #include "core/contexto_menu.h"
+#include "core/entorno.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -30,6 +31,7 @@
 #include "tests/support/vistas_prueba.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QTest>
@@ -1116,10 +1118,16 @@ private slots:
 
     // "Facturar" of the receiving-note browser: the ticked notes' lines reach the real purchase
     // form on a new fiscal document, one line per article and description (quantities added),
-    // with the supplier of the box.
+    // with the supplier of the box. On a station with no remembered series none is chosen; the
+    // user types the series and the number and leaves the number box with Tab: the grid is built
+    // again from the lines handed over, and the save stores them and marks both notes as invoiced
+    // by it. A form closed unsaved hands its lines to no other form.
     void browser_invoices_ticked_notes() {
-        guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen), linea(QStringLiteral("B1"), 2, d_.almacen)}));
-        guardar_nota(nota({linea(QStringLiteral("A1"), 3, d_.almacen)}));
+        borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"));
+        const QString n1 = guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen), linea(QStringLiteral("B1"), 2, d_.almacen)}));
+        const QString n2 = guardar_nota(nota({linea(QStringLiteral("A1"), 3, d_.almacen)}));
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET precio = 10, porc_iva = 16 WHERE codart = 'A1'"));
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET precio = 5, porc_iva = 8 WHERE codart = 'B1'"));
         FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
         l.show();
         l.DTPDesde->setDate(kDiaCompra);
@@ -1128,21 +1136,62 @@ private slots:
         QCOMPARE(l.fpLista->rowCount(), 3);
         for (int r : {1, 2}) l.fpLista->item(r, 0)->setCheckState(Qt::Checked);
         l.txtcodprov->setText(QStringLiteral("P001"));
-        QStringList visto;
-        bool fiscal = false;
-        QTimer::singleShot(0, [&] {
-            auto* f = qobject_cast<FrmCompras*>(formulario_si_cargado(QStringLiteral("FrmCompras")));
-            if (!f) return;
-            visto << f->txtcodprov->text() << f->txtNomcli->text();
-            for (const RenglonCompra& r : f->modelo().renglones())
-                if (!r.codart.isEmpty()) visto << r.codart + QLatin1Char('|') + QString::number(r.cantidad);
-            fiscal = f->cmbtipodoc->findText(QStringLiteral("FC")) >= 0 && f->cmbtipodoc->findText(QStringLiteral("NR")) < 0;
-            f->close();
-        });
-        l.cmdFacturar->click();
-        QCOMPARE(visto, (QStringList{QStringLiteral("P001"), QStringLiteral("Suministros Andinos C.A."), QStringLiteral("A1|8"),
-                                     QStringLiteral("B1|2")}));
-        QVERIFY(fiscal);
+        const auto lineas = [](FrmCompras& f) {
+            QStringList r;
+            for (const RenglonCompra& x : f.modelo().renglones()) r << x.codart + QLatin1Char('|') + QString::number(x.cantidad);
+            return r;
+        };
+        const QStringList esperadas{QStringLiteral("A1|8"), QStringLiteral("B1|2")};
+        for (const bool guardar : {false, true}) {
+            QStringList visto, tras_numero;
+            QString serie_al_abrir = QStringLiteral("?");
+            bool fiscal = false, numero_habilitado = false;
+            QTimer::singleShot(0, [&] {
+                auto* f = qobject_cast<FrmCompras*>(formulario_si_cargado(QStringLiteral("FrmCompras")));
+                if (!f) return;
+                visto << f->txtcodprov->text() << f->txtNomcli->text() << lineas(*f);
+                fiscal = f->cmbtipodoc->findText(QStringLiteral("FC")) >= 0 && f->cmbtipodoc->findText(QStringLiteral("NR")) < 0;
+                serie_al_abrir = f->cmbtipodoc->currentText();
+                if (guardar) {
+                    QApplication::setActiveWindow(f);
+                    // the series typed in its list, then Tab to the number, typed and left with Tab
+                    f->cmbtipodoc->setFocus();
+                    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("F"));
+                    numero_habilitado = f->txtNrofact->isEnabled();
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    if (QApplication::focusWidget() != f->txtNrofact) return;
+                    QTest::keyClicks(f->txtNrofact, QStringLiteral("F-88"));
+                    QTest::keyClick(f->txtNrofact, Qt::Key_Tab);
+                    tras_numero = lineas(*f);
+                    f->txtnrocontrol->setText(QStringLiteral("00-88"));
+                    guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+                    guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+                    guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+                    f->Guardar->trigger();
+                }
+                f->close();
+            });
+            l.cmdFacturar->click();
+            guion().verificar();
+            QCOMPARE(visto, QStringList({QStringLiteral("P001"), QStringLiteral("Suministros Andinos C.A.")}) + esperadas);
+            QVERIFY(fiscal);
+            QCOMPARE(serie_al_abrir, QString());
+            // nothing is handed over any more once the form is closed or the document saved
+            QVERIFY(std::none_of(traspaso().renglones_documento.begin(), traspaso().renglones_documento.end(),
+                                 [](const RenglonDocumento& r) { return !r.articulo.toString().isEmpty(); }));
+            if (!guardar) {
+                QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE tipo_doc = 'FC'"), QStringList{"0"});
+                continue;
+            }
+            QVERIFY(numero_habilitado);
+            QCOMPARE(tras_numero, esperadas);
+        }
+        QCOMPARE(filas_compras("SELECT numero, codprov, numeroa, subtotal, tiva, total FROM enccompra WHERE tipo_doc = 'FC'"),
+                 QStringList{"F-88|P001|F-88|90|13.6|103.6"});
+        QCOMPARE(filas_compras("SELECT codart, cantidad, precio, porc_iva, codprov FROM rencompra WHERE tipo_doc = 'FC' ORDER BY codart"),
+                 (QStringList{"A1|8|10|16|P001", "B1|2|5|8|P001"}));
+        QCOMPARE(filas_compras("SELECT numero, status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'NR' ORDER BY numero"),
+                 (QStringList{n1 + QStringLiteral("|CANCELADO|FC|F-88"), n2 + QStringLiteral("|CANCELADO|FC|F-88")}));
     }
 };
 

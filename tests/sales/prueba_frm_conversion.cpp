@@ -226,6 +226,29 @@ private slots:
         QCOMPARE(f.fpGrid->item(1, 3)->text(), formatear_decimales(3));
     }
 
+    // A purchase order turned into a receiving note: the list of receiving-note series shows
+    // none chosen; the series the user picks (a click) takes its numbering at once.
+    void apertura_de_compra_sin_serie_elegida()
+    {
+        compra_de_p1("OC", "B-5", 60, 0);
+        Traspaso& t = traspaso();
+        t.documento_tipo = "OC";
+        t.documento_numero = "B-5";
+        t.documento_proveedor = "P1";
+        contexto_menu().modo_consulta = 0;
+        contexto_menu().compra_genera_nota = true;
+        FrmCerrarDoc f;
+        contexto_menu().compra_genera_nota = false;
+        const int nr = f.cmbtipodoc->findText("NR");
+        QVERIFY(nr >= 0);
+        QCOMPARE(f.cmbtipodoc->currentIndex(), -1);
+        QCOMPARE(f.cmbtipodoc->currentText(), QString());
+        elegir_en_lista(f.cmbtipodoc, nr);
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QVERIFY(!f.txtNrofact->isEnabled());
+        QVERIFY(!f.txtnrocontrol->isEnabled());
+    }
+
     void aprobacion_desde_el_formulario()
     {
         conexion().ejecutar(

@@ -343,6 +343,45 @@ private slots:
         QCOMPARE(f.txtdesPac->text(), nombre);
     }
 
+    // On a station with no series remembered a new document chooses no type and shows none, and
+    // its save says so; the type the user picks with the keys takes its numbering, applied type
+    // and withholdings at once, and the document is saved under it.
+    void nuevo_documento_sin_serie_recordada()
+    {
+        borrar_ajuste("Corvina", "RegDsn", "NroF");
+        FrmVentas f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        // the withholding concept lists, filled at opening, show no concept either
+        for (QComboBox* c : {f.cmbIVA, f.cmbIVAID, f.cmbISLR, f.cmbISLRID, f.cmbISLR2, f.cmbISLRID2}) {
+            QVERIFY(c->count() > 0);
+            QCOMPARE(c->currentIndex(), -1);
+        }
+        nueva_venta_cliente(f);
+        QCOMPARE(f.cmbtipodoc->currentIndex(), -1);
+        QCOMPARE(f.cmbtipodoc->currentText(), QString());
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        escribir_articulo(f, 0, "A1");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+        guion().esperar_mensaje("Debe especificar tipo de documento");
+        QTest::keyClick(&f, Qt::Key_F2);
+        guion().verificar();
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 0);
+        // the save left the focus on the list: Down picks its first type
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmbtipodoc));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("FV"));
+        QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("FV"));
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QVERIFY(!f.txtNrofact->isEnabled());
+        QVERIFY(f.fRetencion->isVisibleTo(&f));
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma guardar el Documento?");
+        QTest::keyClick(&f, Qt::Key_F2);
+        guion().verificar();
+        QCOMPARE(filas_ventas("SELECT tipo_doc, numero, tipo_doca, total FROM encventa"), QStringList{"FV|1|FV|116"});
+        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa"), QStringList{"A1|1"});
+    }
+
     // The type's numbering follows the type each time the user leaves its box, not when a letter
     // is typed or the program sets it. A typed number is kept with the control number typed, 0
     // included.
