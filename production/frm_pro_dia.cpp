@@ -119,6 +119,9 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
         return c;
     };
     txtNro = caja("txtNro", true);
+    // The number only shows the run: the window opens in the order box, so that the user's first
+    // move out of it loads the order handed over (its product, machine and materials).
+    txtNro->setFocusPolicy(Qt::NoFocus);
     txtNroOrden = caja("txtNroOrden");
     DtpFI = new CajaFecha(hoy(), this);
     DtpFI->setObjectName(QStringLiteral("DtpFI"));
@@ -263,6 +266,8 @@ FrmProDia::FrmProDia(QWidget* padre) : QDialog(padre), grilla_(std::make_unique<
     cmdSalir->setToolTip(QStringLiteral("Cierra el Formulario"));
     g->addWidget(cmdOpe, 4, 6);
     g->addWidget(cmdCla, 5, 6);
+    // (Enter in a box does its own step only: no button of the window is pressed by it)
+    for (QPushButton* b : {cmdOpe, cmdCla}) b->setAutoDefault(false);
     for (QPushButton* b : {cmdAdd, cmdEli, cmdAjuste, cmdDet, cmdMas, cmdSalir}) {
         b->setAutoDefault(false);
         botones->addWidget(b);

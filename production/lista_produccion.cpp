@@ -115,7 +115,9 @@ ListaProduccion::ListaProduccion(const QString& nombre, const QString& titulo, c
     limpiar_lista();
 }
 
-ListaProduccion::~ListaProduccion() = default;
+// A list taken down while shown is hidden first, while its sheets are there (they go before the
+// grids that show them).
+ListaProduccion::~ListaProduccion() { hide(); }
 
 QDate ListaProduccion::desde() const { return DTPDesde->date(); }
 QDate ListaProduccion::hasta() const { return DTPHasta->date(); }

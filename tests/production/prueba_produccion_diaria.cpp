@@ -40,7 +40,10 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "production/frm_b_pro.h"
+#include "production/frm_orden_producc.h"
 #include "production/frm_pro_dia.h"
+#include "production/frm_prod_dia.h"
 #include "core/sesion.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/existencias_a_fecha.h"
@@ -461,6 +464,196 @@ private slots:
         g.anular();
         QCOMPARE(cantidad_producida_orden(x.orden), 0.0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), QDate::currentDate(), x.a), 10.0);
+    }
+
+    // The month of a new user, walked in the windows: a box made of 20 one-kilo bags, an order of
+    // 2 boxes entered from the orders list, its daily production opened from the order's produced
+    // list (the order box holds the focus: leaving it brings the order's product, machine, real
+    // quantity and 40 kilos of material; Enter in the operator box opens nothing else), its save,
+    // then the stock and cost of the box and the bags and the orders list of that day.
+    void de_la_orden_al_inventario() {
+        EmpresaPrueba e(Esquema::Completa);
+        // (the windows' dates are the day of the run)
+        fijar_reloj(QDateTime(kDia, QTime(9, 0)));
+        struct Reloj {
+            ~Reloj() { fijar_reloj(std::nullopt); }
+        } reloj;
+        const int planta = almacen_prod(QStringLiteral("Planta"));
+        const int kilo = unidad_prod(QStringLiteral("KILOGRAMO"));
+        const int caja = unidad_prod(QStringLiteral("CAJA"));
+        articulo_prod(QStringLiteral("HAR1"), QStringLiteral("Harina 1 kg"), planta, kilo);
+        articulo_prod(QStringLiteral("CAJA20"), QStringLiteral("Caja de harina 20 kg"), planta, caja);
+        trabajador_prod(5, QStringLiteral("Ana"), QStringLiteral("Pérez"));
+        const int maquina = maquina_prod(QStringLiteral("EMP"), QStringLiteral("Empacadora"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Empaque')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Llenado', 2)"));
+        for (const char* menu : {"09.002", "09.005"})
+            conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                               "VALUES (?, 'V', '1', 0, -1, -1, 0)"),
+                                {QString::fromLatin1(menu)});
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("09.002");
+        // 100 bags at 1,50 and 3 boxes at 25 in stock before the run.
+        movimiento_prod(planta, 1, kDia.addDays(-5), QStringLiteral("HAR1"), 100, 1.5);
+        movimiento_prod(planta, 1, kDia.addDays(-5), QStringLiteral("CAJA20"), 3, 25);
+        Formula bom;
+        bom.enc_art = QStringLiteral("CAJA20");
+        bom.enc_maq = maquina;
+        bom.enc_uni = caja;
+        bom.enc_cant = 1;
+        bom.enc_obser = QStringLiteral("Caja 20 kg");
+        bom.renglones = {{0, QStringLiteral("HAR1"), QStringLiteral("Harina 1 kg"), kilo, 20, false, false}};
+        const int formula = guardar_formula(bom);
+
+        registrar_formulario(QStringLiteral("FrmOrdenProducc"), [] { return new FrmOrdenProducc; });
+        registrar_formulario(QStringLiteral("FrmBPro"), [] { return new FrmBPro; });
+        registrar_formulario(QStringLiteral("FrmProDia"), [] { return new FrmProDia; });
+        FrmProdDia lista;
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowActive(&lista));
+        lista.DTPDesde->setDate(kDia);
+        lista.DTPHasta->setDate(kDia);
+
+        // The daily production window, as the order's produced list opens it on "(Nuevo)".
+        QString producto, cantidad, real_antes, real, maquina_elegida, nombre;
+        int filas_antes = -1;
+        QStringList material;
+        bool foco_en_la_orden = false;
+        const auto produccion = [&](QDialog& d) {
+            auto& p = static_cast<FrmProDia&>(d);
+            p.show();
+            if (!QTest::qWaitForWindowActive(&p)) return int(QDialog::Rejected);
+            foco_en_la_orden = p.txtNroOrden->hasFocus();
+            producto = p.txtcodart->text();
+            cantidad = p.txtCant->text();
+            real_antes = p.txtTotal->text();
+            filas_antes = p.grilla().texto(1, 1).trimmed().isEmpty() ? 0 : p.grilla().filas();
+            // The user goes to the operator box: the order box is left.
+            QTest::mouseClick(p.txtCodTrab, Qt::LeftButton);
+            real = p.txtTotal->text();
+            maquina_elegida = p.cmbMaquina->currentText();
+            for (int r = 1; r <= p.grilla().filas(); ++r)
+                material << p.grilla().texto(1, r) + QLatin1Char(' ') + QString::number(p.grilla().numero(4, r)) + QLatin1Char(' ') +
+                                QString::number(p.grilla().numero(5, r));
+            QTest::keyClicks(p.txtCodTrab, QStringLiteral("5"));
+            QTest::keyClick(p.txtCodTrab, Qt::Key_Return);
+            nombre = p.txtNombre->text();
+            p.cmbDpto->setCurrentIndex(1);
+            p.cmbClas->setCurrentIndex(1);
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
+            guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+            QTest::mouseClick(p.cmdAdd, Qt::LeftButton);
+            return p.result();
+        };
+        // The order window, opened on the list's "(Nuevo)": the order typed, saved, then its run.
+        int orden = 0, entradas = 0;
+        double componente = 0;
+        QString estado, producido;
+        const auto orden_nueva = [&](QDialog& d) {
+            auto& o = static_cast<FrmOrdenProducc&>(d);
+            o.show();
+            if (!QTest::qWaitForWindowActive(&o)) return int(QDialog::Rejected);
+            QTest::keyClick(&o, Qt::Key_F8);
+            QTest::keyClicks(o.txtCodTrab, QStringLiteral("5"));
+            QTest::keyClick(o.txtCodTrab, Qt::Key_Return);
+            o.cmbAlmacen->setCurrentIndex(o.cmbAlmacen->findData(planta));
+            o.txtCodigo->setText(QString::number(formula));
+            guion().responder_modal(
+                [&](QDialog& b) {
+                    auto* l = b.findChild<QTreeWidget*>(QStringLiteral("Lista"));
+                    for (int i = 0; i < l->topLevelItemCount(); ++i)
+                        if (l->topLevelItem(i)->text(1) == QString::number(formula)) l->setCurrentItem(l->topLevelItem(i));
+                    b.findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+                    return b.result();
+                },
+                QStringLiteral("FrmBPro"));
+            QTest::keyClick(o.txtCodigo, Qt::Key_Return);
+            o.txtCant->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(o.txtCant, QStringLiteral("2"));
+            QTest::keyClick(o.txtCant, Qt::Key_Tab);
+            componente = o.grilla().filas() == 1 ? o.grilla().numero(4, 1) : -1;
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la orden de producción?"));
+            guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!"));
+            QTest::keyClick(&o, Qt::Key_F2);
+            orden = o.txtNro->text().toInt();
+            guion().responder_modal(produccion, QStringLiteral("FrmProDia"));
+            // a double click on "(Nuevo)"
+            const QPoint nuevo = o.Lista->visualItemRect(o.Lista->topLevelItem(0)).center();
+            QTest::mouseClick(o.Lista->viewport(), Qt::LeftButton, {}, nuevo);
+            QTest::mouseDClick(o.Lista->viewport(), Qt::LeftButton, {}, nuevo);
+            estado = o.lblStatus->text();
+            producido = o.txtProd->text();
+            entradas = o.Lista->topLevelItemCount() - 1;
+            return 0;
+        };
+        guion().responder_modal(orden_nueva, QStringLiteral("FrmOrdenProducc"));
+        lista.abrir(1);
+        guion().verificar();
+        QVERIFY(orden > 0);
+        QCOMPARE(componente, 40.0);  // the order's line: 20 kilos for each of 2 boxes
+        QVERIFY(foco_en_la_orden);
+        QCOMPARE(producto, QStringLiteral("CAJA20"));
+        QCOMPARE(cantidad, QStringLiteral("2,00"));
+        QVERIFY(real_antes.isEmpty());
+        QCOMPARE(filas_antes, 0);  // nothing yet: the order box has not been left
+        QCOMPARE(real, QStringLiteral("2,00"));
+        QCOMPARE(maquina_elegida.left(10), QStringLiteral("Empacadora"));
+        QCOMPARE(material, QStringList{QStringLiteral("HAR1 40 %1").arg(planta)});
+        QCOMPARE(nombre, QStringLiteral("Ana Pérez"));
+        // The order window after the run: its entry listed, nothing pending, processed.
+        QCOMPARE(entradas, 1);
+        QCOMPARE(estado, QStringLiteral("PROCESADO"));
+        QCOMPARE(producido, QStringLiteral("2,00"));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {orden}).toString(),
+                 QStringLiteral("PROCESADO"));
+        QCOMPARE(a_fecha(valor_prod(QStringLiteral("SELECT op_rfin FROM orden_prod WHERE op_id = ?"), {orden})), kDia);
+
+        // The stock: 2 boxes in, 40 bags out of the plant, as movements and as stored figures.
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("CAJA20"), kDia, planta), 5.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR1"), kDia, planta), 60.0);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'CAJA20'")).toDouble(), 5.0);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'HAR1'")).toDouble(), 60.0);
+        // The cost: the bags at their average 1,50 make 60 for 2 boxes, 30 each; with the 3 boxes at
+        // 25 before, the average becomes (3 x 25 + 60) / (2 + 3) = 27.
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT d.mid_tipo_mov, d.mid_cod_art, d.mid_cantidad, d.mid_producido, d.mid_precio, d.mid_precio_prom "
+                                "FROM det_mov_inv d INNER JOIN enc_mov_inv m ON m.mi_id = d.mid_id_mov AND m.mi_cod_alm = d.mid_cod_alm "
+                                "AND m.mi_tipo_mov = d.mid_tipo_mov WHERE m.mi_nro_op = ? OR m.mi_id_rel IN (SELECT mi_id FROM enc_mov_inv "
+                                "WHERE mi_nro_op = ? AND mi_tipo_mov = 1) ORDER BY d.mid_tipo_mov DESC"),
+                 {orden, orden});
+        QStringList lineas;
+        for (; !rs.eof(); rs.siguiente())
+            lineas << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                          .arg(rs.entero(QStringLiteral("mid_tipo_mov")))
+                          .arg(rs.texto(QStringLiteral("mid_cod_art")))
+                          .arg(rs.doble(QStringLiteral("mid_cantidad")))
+                          .arg(rs.doble(QStringLiteral("mid_producido")))
+                          .arg(rs.doble(QStringLiteral("mid_precio")))
+                          .arg(rs.doble(QStringLiteral("mid_precio_prom")));
+        rs.cerrar();
+        QCOMPARE(lineas, (QStringList{QStringLiteral("1 CAJA20 2 2 30 27"), QStringLiteral("-1 HAR1 40 0 1.5 1.5")}));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = 'CAJA20'")).toDouble(), 27.0);
+
+        // The orders list was not rebuilt when the order window closed; F5 lists the order of that
+        // day, processed: with no status or "PROCESADO" (its real end date is that day), not among
+        // the pending ones.
+        QCOMPARE(lista.lista().filas(), 1);
+        lista.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&lista));
+        const std::pair<QString, bool> estados[] = {{QString(), true}, {QStringLiteral("PENDIENTE"), false}, {QStringLiteral("PROCESADO"), true}};
+        for (const auto& [elegido, listada] : estados) {
+            lista.cmbStatus->setCurrentIndex(elegido.isEmpty() ? 0 : lista.cmbStatus->findText(elegido));
+            QTest::keyClick(lista.fpLista, Qt::Key_F5);
+            const Hoja& h = lista.lista();
+            QCOMPARE(h.filas(), listada ? 2 : 1);
+            if (!listada) continue;
+            QCOMPARE(h.texto(1, 2), QString::number(orden));
+            QCOMPARE(h.texto(3, 2), QStringLiteral("CAJA20"));
+            QCOMPARE(h.texto(5, 2), QStringLiteral("PROCESADO"));
+            QCOMPARE(h.numero(7, 2), 2.0);
+            QCOMPARE(h.numero(8, 2), 2.0);
+            QCOMPARE(h.numero(9, 2), 0.0);
+        }
     }
 
     // The warehouse check names the warehouse label as it reads: as designed, then as the
