@@ -144,6 +144,34 @@ void formulario_simulado(const QString& nombre)
     });
 }
 
+// FrmImpFiscal shown modally: the scripted dialog carries out its action.
+void ejecutar_impresion_modal()
+{
+    guion().responder_modal(
+        [](QDialog& impresion) {
+            static_cast<FrmImpFiscal&>(impresion).ejecutar();
+            return int(QDialog::Accepted);
+        },
+        QStringLiteral("FrmImpFiscal"));
+}
+
+// The direct payment of the sale paid with `efectivo` in cash, then its fiscal print; `a_cobrar`
+// takes the amount the dialog asks for.
+void pagar_en_efectivo(const QString& efectivo, double& a_cobrar)
+{
+    guion().responder_modal(
+        [efectivo, &a_cobrar](QDialog& dl) {
+            auto& f = static_cast<FrmPagoDirecto&>(dl);
+            a_cobrar = a_numero(f.fpPagos->item(FrmPagoDirecto::kFilaTotalDocumento, 3)->text());
+            f.fpPagos->item(FrmPagoDirecto::kPrimeraForma, 1)->setText(efectivo);
+            guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+            ejecutar_impresion_modal();
+            f.cmdAceptar->click();
+            return f.result();
+        },
+        QStringLiteral("FrmPagoDirecto"));
+}
+
 // A file of the fiscal folder as its bytes read in the Windows code page ("<sin archivo>" when
 // there is none).
 QString leer(const QString& ruta)
@@ -356,23 +384,7 @@ private slots:
         r.toma_pago = true;
         QVERIFY(escribir_venta_fiscal(v, r).guardado);
         double cobrar = -1;
-        guion()
-            .responder_modal(
-                [&](QDialog& dl) {
-                    auto& f = static_cast<FrmPagoDirecto&>(dl);
-                    cobrar = a_numero(f.fpPagos->item(FrmPagoDirecto::kFilaTotalDocumento, 3)->text());
-                    f.fpPagos->item(FrmPagoDirecto::kPrimeraForma, 1)->setText(QStringLiteral("262"));
-                    guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
-                    guion().responder_modal(
-                        [](QDialog& impresion) {
-                            static_cast<FrmImpFiscal&>(impresion).ejecutar();
-                            return int(QDialog::Accepted);
-                        },
-                        QStringLiteral("FrmImpFiscal"));
-                    f.cmdAceptar->click();
-                    return f.result();
-                },
-                QStringLiteral("FrmPagoDirecto"));
+        pagar_en_efectivo(QStringLiteral("262"), cobrar);
         despues_de_guardar_venta_fiscal(v, r, 262, 262);
         guion().verificar();
         QCOMPARE(cobrar, 262.0);
@@ -448,24 +460,8 @@ private slots:
                     QStringLiteral("FrmVentasIGTF"));
                 f.CmdIgtf->click();
                 total_igtf = f.txtTotalIgtf->text();
-                guion()
-                    .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar el Documento?"))
-                    .responder_modal(
-                        [&a_cobrar](QDialog& dp) {
-                            auto& p = static_cast<FrmPagoDirecto&>(dp);
-                            a_cobrar = a_numero(p.fpPagos->item(FrmPagoDirecto::kFilaTotalDocumento, 3)->text());
-                            p.fpPagos->item(FrmPagoDirecto::kPrimeraForma, 1)->setText(QStringLiteral("119,48"));
-                            guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
-                            guion().responder_modal(
-                                [](QDialog& impresion) {
-                                    static_cast<FrmImpFiscal&>(impresion).ejecutar();
-                                    return int(QDialog::Accepted);
-                                },
-                                QStringLiteral("FrmImpFiscal"));
-                            p.cmdAceptar->click();
-                            return p.result();
-                        },
-                        QStringLiteral("FrmPagoDirecto"));
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar el Documento?"));
+                pagar_en_efectivo(QStringLiteral("119,48"), a_cobrar);
                 QTest::keyClick(&f, Qt::Key_F2);
                 // the sale done, the form is ready for the next one
                 lista_para_otra = !f.Frame1->isEnabled();
@@ -509,12 +505,7 @@ private slots:
 
         // "Reporte X": the command file the spool program takes, and the day's figures printed
         FrmRepXZ x;
-        guion().responder_modal(
-            [](QDialog& impresion) {
-                static_cast<FrmImpFiscal&>(impresion).ejecutar();
-                return int(QDialog::Accepted);
-            },
-            QStringLiteral("FrmImpFiscal"));
+        ejecutar_impresion_modal();
         x.cmdx->click();
         guion().verificar();
         QCOMPARE(leer(carpeta_fiscal() + QStringLiteral("/ReporteX.txt")), QStringLiteral("I0X\r\n"));
