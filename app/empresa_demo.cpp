@@ -24,6 +24,7 @@
 #include "sales/documento_venta.h"
 #include "sales/guardar_venta.h"
 #include "taxes/retenciones.h"
+#include "taxes/tasas_igtf.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -372,6 +373,11 @@ void llenar_empresa_demo(Conexion& c) {
 
     // The books: chart of accounts and the accounts every posting reads; stock validation on.
     preparar_contabilidad(c);
+
+    // The ways a sale is paid, with their IGTF rate and the fiscal printer's payment code: the
+    // counter sale of a fiscal printer takes its payments by them ("Total General IGTF").
+    guardar_tasa_igtf(c, {0, QStringLiteral("Efectivo Bolívares"), QStringLiteral("01"), 0});
+    guardar_tasa_igtf(c, {0, QStringLiteral("Divisas"), QStringLiteral("02"), 3});
 
     // One warehouse; its first location sells and buys.
     const int almacen = guardar_almacen(0, QStringLiteral("Almacén Principal"), QStringLiteral("Planta baja"), 0, QString(), 0);

@@ -329,7 +329,7 @@ void FrmVtasD::construir()
     crear_cajas_totales(this, *this, true, QStringLiteral("Total General IGTF"));
     lblTdolar = etiqueta(this, "lblTdolar", QStringLiteral("0,00"));
     lblRutaFiscal = etiqueta(this, "lblRutaFiscal", empresa().ruta_fiscal);
-    cmdArt = boton_simple(this, "cmdArt", QStringLiteral("$"), QStringLiteral("Consulta el precio y el stock de un artículo en particular"));
+    cmdArt = boton_simple(this, "cmdArt", QStringLiteral("Artículo"), QStringLiteral("Consulta el precio y el stock de un artículo en particular"));
     cmdReimprimir = boton_simple(this, "cmdReimprimir", QStringLiteral("Reimprimir"), QStringLiteral("Reimprime solo documentos fiscales"));
     cmdArt->installEventFilter(this);
     cmdReimprimir->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include "core/archivos_texto.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "fiscal/intercambio_fiscal.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,9 +39,96 @@ bool coincide(const QString& patron, const QString& texto) {
 }
 
 const QString kTasa = QStringLiteral("(d[0-3]| |!|\"|#)?");
+// An item line: its rate code, price and quantity, then (models 1 and 3) the code and the
+// description between bars, or (model 2) the description.
+const QString kRenglon = kTasa + QStringLiteral("[0-9 -]{16}[0-9]{17}\\|[^|]{0,10}\\|.{0,20}");
+const QString kRenglonModelo2 = kTasa + QStringLiteral("[0-9 -]{10}([0-9 -]{4})?[0-9]{8}.{0,20}");
 
 void poner(QString& r, int posicion, const QString& texto) {
     for (int i = 0; i < texto.size() && posicion - 1 + i < r.size(); ++i) r[posicion - 1 + i] = texto[i];
+}
+
+// The rate code at the start of an item line: its length, and the rate it names (0 exempt, 1 to
+// 3 the programmed rates; a credit note's "d0" to "d3" the same). A line without one is exempt.
+int codigo_tasa(const QString& l, int& tasa) {
+    if (l.size() > 1 && l[0] == u'd' && l[1] >= u'0' && l[1] <= u'3') {
+        tasa = l[1].digitValue();
+        return 2;
+    }
+    const int i = l.isEmpty() ? -1 : int(QStringLiteral(" !\"#").indexOf(l[0]));
+    tasa = std::max(0, i);
+    return i >= 0 ? 1 : 0;
+}
+
+// A field of digits with `decimales` implied decimals; a minus sign anywhere makes it negative.
+double cifra(QStringView campo, int decimales) {
+    double v = 0;
+    bool negativo = false;
+    for (const QChar c : campo) {
+        if (c == u'-') negativo = true;
+        else if (c.isDigit()) v = v * 10 + c.digitValue();
+    }
+    v /= std::pow(10.0, decimales);
+    return negativo ? -v : v;
+}
+
+// What a well-formed document sells by IVA rate in hundredths (0: exempt): each item's price
+// times its quantity less its own discount, then less the document's discount; `anulado` when it
+// ends with the annul command.
+QMap<int, double> bases_documento(const QStringList& lineas, int modelo, const double tasas[3], bool& anulado) {
+    std::vector<std::pair<int, double>> renglones;
+    bool cerrado = false;
+    anulado = false;
+    const auto descontar = [](double& base, double porcentaje) { base = redondear(base * (1 - porcentaje / 100), 2); };
+    for (int i = 0; i < lineas.size(); ++i) {
+        const QString& l = lineas[i];
+        if (l == QLatin1String("3") || l == QLatin1String("7")) {
+            cerrado = true;
+            anulado = l == QLatin1String("7");
+        } else if (l.startsWith(QLatin1String("p-")) && coincide(QStringLiteral("p-[0-9]{4,}"), l)) {
+            const double p = cifra(QStringView(l).mid(2), 2);
+            if (cerrado)
+                for (auto& r : renglones) descontar(r.second, p);
+            else if (!renglones.empty())
+                descontar(renglones.back().second, p);
+        } else if (!cerrado) {
+            int tasa = 0;
+            const int n = codigo_tasa(l, tasa);
+            double base = 0;
+            if (modelo == 2) {
+                // the quantity and the price come again on the line after it: "@", the quantity
+                // in the regional form, " X " and the price with a point
+                if (!coincide(kRenglonModelo2, l) || i + 1 >= lineas.size() || !lineas[i + 1].startsWith(u'@')) continue;
+                const QString siguiente = lineas[i + 1].mid(1);
+                const qsizetype x = siguiente.indexOf(QLatin1String(" X "));
+                double cantidad = 0;
+                if (x < 0 || !leer_numero_regional(siguiente.left(x).trimmed(), cantidad)) continue;
+                base = cantidad * siguiente.mid(x + 3).trimmed().toDouble();
+            } else {
+                if (!coincide(kRenglon, l)) continue;
+                base = cifra(QStringView(l).mid(n, 16), 2) * cifra(QStringView(l).mid(n + 16, 17), 3);
+            }
+            renglones.emplace_back(tasa == 0 ? 0 : int(std::lround(tasas[tasa - 1] * 100)), redondear(base, 2));
+        }
+    }
+    QMap<int, double> bases;
+    for (const auto& [tasa, base] : renglones) bases[tasa] += base;
+    return bases;
+}
+
+// "1600=6.2;0=30" and back: the figures by rate as the state file keeps them.
+QString texto_bases(const QMap<int, double>& bases) {
+    QStringList t;
+    for (auto it = bases.cbegin(); it != bases.cend(); ++it) t << QString::number(it.key()) + u'=' + QString::number(it.value(), 'g', 17);
+    return t.join(u';');
+}
+QMap<int, double> leer_bases(const QString& texto) {
+    QMap<int, double> bases;
+    for (const QString& par : texto.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype igual = par.indexOf(u'=');
+        if (igual > 0) bases[par.left(igual).toInt()] = par.mid(igual + 1).toDouble();
+    }
+    return bases;
 }
 
 }  // namespace
@@ -66,15 +155,13 @@ QStringList ImpresoraVirtual::revisar_gramatica(const QStringList& lineas, int m
         } else if (cierre) {
             bien = false;
         } else if (modelo == 2) {
-            static const QString renglon = kTasa + QStringLiteral("[0-9 -]{10}([0-9 -]{4})?[0-9]{8}.{0,20}");
             bien = (l.startsWith(QLatin1String("i0")) && coincide(QStringLiteral("i0[1-8].{0,60}"), l)) ||
-                   (l.startsWith(u'@') && coincide(QStringLiteral("@.{0,60}"), l)) || coincide(renglon, l);
+                   (l.startsWith(u'@') && coincide(QStringLiteral("@.{0,60}"), l)) || coincide(kRenglonModelo2, l);
         } else {
             // (an anchored pattern's fixed start is tested first)
-            static const QString renglon = kTasa + QStringLiteral("[0-9 -]{16}[0-9]{17}\\|[^|]{0,10}\\|.{0,20}");
             const bool i = l.startsWith(u'i');
             bien = (i && coincide(QStringLiteral("iS\\*.{0,40}"), l)) || (i && coincide(QStringLiteral("i0[0-9].{0,80}"), l)) ||
-                   (i && coincide(QStringLiteral("i[RFID]\\*.{0,40}"), l)) || coincide(renglon, l);
+                   (i && coincide(QStringLiteral("i[RFID]\\*.{0,40}"), l)) || coincide(kRenglon, l);
         }
         if (!bien) faltas << QStringLiteral("Línea %1: comando no reconocido \"%2\"").arg(i + 1).arg(l);
     }
@@ -106,6 +193,9 @@ QString ImpresoraVirtual::responder_documento(const QString& nombre, const QStri
         if (l.startsWith(u'd') && coincide(QStringLiteral("d[0-3][0-9 -]{8,}.*"), l)) nota = true;
     const int numero = nota ? ++ultima_nota_credito : ++ultima_factura;
     ++documentos_dia;
+    bool anulado = false;
+    const QMap<int, double> bases = bases_documento(lineas, modelo, tasas, anulado);
+    anotar_documento(nota, numero, anulado, bases);
     const QDateTime momento = ahora();
     QString r(122, QLatin1Char(' '));
     poner(r, 1, QStringLiteral("OK"));
@@ -123,14 +213,63 @@ QString ImpresoraVirtual::responder_documento(const QString& nombre, const QStri
     return respuesta_corta ? r.left(60) : r;
 }
 
+void ImpresoraVirtual::anotar_documento(bool nota, int numero, bool anulado, const QMap<int, double>& bases) {
+    if (anulado) {
+        ++dia.anulados;
+        return;
+    }
+    int& cantidad = nota ? dia.notas_credito : dia.facturas;
+    if (cantidad++ == 0) (nota ? dia.primera_nota : dia.primera_factura) = numero;
+    (nota ? dia.ultima_nota : dia.ultima_factura) = numero;
+    QMap<int, double>& suma = nota ? dia.devoluciones : dia.ventas;
+    for (auto it = bases.cbegin(); it != bases.cend(); ++it) suma[it.key()] += it.value();
+}
+
+// The X report prints the day's figures; the Z prints them, closes the day and starts the next.
 void ImpresoraVirtual::reporte_diario(bool cierre) {
     if (cierre) {
         ++ultimo_z;
         bitacora << QStringLiteral("Reporte Z ") + QString::number(ultimo_z) + QStringLiteral(" documentos ") +
                         QString::number(documentos_dia);
-        documentos_dia = 0;
     } else {
         bitacora << QStringLiteral("Reporte X documentos ") + QString::number(documentos_dia);
+    }
+    const QDateTime momento = ahora();
+    const auto numero = [](int n, int ancho) { return QString::number(n).rightJustified(ancho, QLatin1Char('0')); };
+    papel << (cierre ? QStringLiteral("REPORTE Z ") + numero(ultimo_z, 4) : QStringLiteral("REPORTE X"))
+          << QStringLiteral("SERIAL ") + serie
+          << QStringLiteral("FECHA ") + momento.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" HORA ") +
+                 momento.toString(QStringLiteral("HH:mm"));
+    const auto documentos = [&](const QString& titulo, int cantidad, int primera, int ultima) {
+        QString t = titulo + u' ' + QString::number(cantidad);
+        if (cantidad > 0) t += QStringLiteral(" DESDE ") + numero(primera, 8) + QStringLiteral(" HASTA ") + numero(ultima, 8);
+        papel << t;
+    };
+    documentos(QStringLiteral("FACTURAS"), dia.facturas, dia.primera_factura, dia.ultima_factura);
+    documentos(QStringLiteral("NOTAS DE CREDITO"), dia.notas_credito, dia.primera_nota, dia.ultima_nota);
+    papel << QStringLiteral("DOCUMENTOS ANULADOS ") + QString::number(dia.anulados);
+    // the exempt amount, then the programmed rates and any other rate sold, each with its IVA
+    const auto bloque = [&](const QString& titulo, const QMap<int, double>& bases) {
+        QList<int> alicuotas;
+        for (const double t : tasas) alicuotas << int(std::lround(t * 100));
+        for (auto it = bases.cbegin(); it != bases.cend(); ++it)
+            if (it.key() != 0 && !alicuotas.contains(it.key())) alicuotas << it.key();
+        double total = bases.value(0);
+        papel << titulo << QStringLiteral("EXENTO ") + formatear_decimales(bases.value(0));
+        for (const int a : alicuotas) {
+            const double base = bases.value(a), iva = redondear(base * a / 10000, 2);
+            total += base + iva;
+            papel << QStringLiteral("BASE ") + formatear_decimales(a / 100.0) + QStringLiteral("% ") + formatear_decimales(base) +
+                         QStringLiteral(" IVA ") + formatear_decimales(iva);
+        }
+        papel << QStringLiteral("TOTAL ") + titulo + u' ' + formatear_decimales(total);
+    };
+    bloque(QStringLiteral("VENTAS"), dia.ventas);
+    bloque(QStringLiteral("DEVOLUCIONES"), dia.devoluciones);
+    papel << QStringLiteral("ULTIMO Z ") + numero(ultimo_z, 4);
+    if (cierre) {
+        documentos_dia = 0;
+        dia = CifrasDia{};
     }
 }
 
@@ -275,6 +414,17 @@ void ImpresoraVirtual::cargar_estado(const QString& archivo) {
     ultima_nota_credito = s.value(QStringLiteral("ultima_nota_credito"), ultima_nota_credito).toInt();
     ultimo_z = s.value(QStringLiteral("ultimo_z"), ultimo_z).toInt();
     documentos_dia = s.value(QStringLiteral("documentos_dia"), documentos_dia).toInt();
+    s.beginGroup(QStringLiteral("dia"));
+    dia.facturas = s.value(QStringLiteral("facturas")).toInt();
+    dia.primera_factura = s.value(QStringLiteral("primera_factura")).toInt();
+    dia.ultima_factura = s.value(QStringLiteral("ultima_factura")).toInt();
+    dia.notas_credito = s.value(QStringLiteral("notas_credito")).toInt();
+    dia.primera_nota = s.value(QStringLiteral("primera_nota")).toInt();
+    dia.ultima_nota = s.value(QStringLiteral("ultima_nota")).toInt();
+    dia.anulados = s.value(QStringLiteral("anulados")).toInt();
+    dia.ventas = leer_bases(s.value(QStringLiteral("ventas")).toString());
+    dia.devoluciones = leer_bases(s.value(QStringLiteral("devoluciones")).toString());
+    s.endGroup();
 }
 
 void ImpresoraVirtual::guardar_estado(const QString& archivo) const {
@@ -284,6 +434,17 @@ void ImpresoraVirtual::guardar_estado(const QString& archivo) const {
     s.setValue(QStringLiteral("ultima_nota_credito"), ultima_nota_credito);
     s.setValue(QStringLiteral("ultimo_z"), ultimo_z);
     s.setValue(QStringLiteral("documentos_dia"), documentos_dia);
+    s.beginGroup(QStringLiteral("dia"));
+    s.setValue(QStringLiteral("facturas"), dia.facturas);
+    s.setValue(QStringLiteral("primera_factura"), dia.primera_factura);
+    s.setValue(QStringLiteral("ultima_factura"), dia.ultima_factura);
+    s.setValue(QStringLiteral("notas_credito"), dia.notas_credito);
+    s.setValue(QStringLiteral("primera_nota"), dia.primera_nota);
+    s.setValue(QStringLiteral("ultima_nota"), dia.ultima_nota);
+    s.setValue(QStringLiteral("anulados"), dia.anulados);
+    s.setValue(QStringLiteral("ventas"), texto_bases(dia.ventas));
+    s.setValue(QStringLiteral("devoluciones"), texto_bases(dia.devoluciones));
+    s.endGroup();
     s.sync();
 }
 
@@ -366,6 +527,7 @@ bool ImpresoraVirtual::iniciar_documento() {
     bitacora << QStringLiteral("0x60030051");
     documento_abierto = false;
     renglones_abiertos_ = 0;
+    bases_abiertas_.clear();
     numero_impreso_.clear();
     return true;
 }
@@ -403,12 +565,15 @@ bool ImpresoraVirtual::vender(const QString& descripcion, int atributo, const QS
                     .join(QLatin1Char('|'));
     if (!documento_abierto) return false;
     ++renglones_abiertos_;
+    bases_abiertas_[int(std::lround(porcentaje_iva.toDouble() * 100))] += redondear(cantidad.toDouble() * precio.toDouble(), 2);
     return true;
 }
 
 bool ImpresoraVirtual::aplicar_descuento(const QString& porcentaje) {
     bitacora << QStringLiteral("0x60030044|") + porcentaje;
-    return documento_abierto;
+    if (!documento_abierto) return false;
+    for (double& base : bases_abiertas_) base = redondear(base * (1 - porcentaje.toDouble() / 100), 2);
+    return true;
 }
 
 bool ImpresoraVirtual::subtotal() {
@@ -423,6 +588,8 @@ bool ImpresoraVirtual::cerrar_documento() {
     numero_impreso_ = QString::number(numero).rightJustified(8, QLatin1Char('0'));
     documento_abierto = false;
     ++documentos_dia;
+    anotar_documento(nota_abierta_, numero, false, bases_abiertas_);
+    bases_abiertas_.clear();
     return true;
 }
 

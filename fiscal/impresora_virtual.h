@@ -1,14 +1,16 @@
 // The software fiscal printer: stands in for a real printer in demonstrations and tests. It
 // answers the command files of the fiscal folder as a spool program does (models 1 to 3,
 // checking their grammar), takes the X, Z and reprint files, answers the port calls of the
-// maintenance and X/Z forms and the control operations of model 4, and writes the report files
-// of the upload commands. It can be told to fail, delay its replies, answer short or keep silent.
+// maintenance and X/Z forms and the control operations of model 4, writes the report files of
+// the upload commands and prints the X and Z reports with the day's figures. It can be told to
+// fail, delay its replies, answer short or keep silent.
 #pragma once
 
 #include "fiscal/puerto_fiscal.h"
 
 #include <QDateTime>
 #include <QHash>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,16 @@ public:
     int ultimo_z = 0;                                 // last daily (Z) report
     int documentos_dia = 0;                           // documents since the last Z
     QString carpeta_reportes;                         // where upload reports go (the program folder when empty)
+    double tasas[3] = {16, 8, 31};                    // the IVA rates of the item codes 1 to 3 ("!", "\"", "#")
+
+    // ---- the day's figures since the last Z: what the X report prints and the Z prints and closes
+    struct CifrasDia {
+        int facturas = 0, notas_credito = 0, anulados = 0;
+        int primera_factura = 0, ultima_factura = 0;  // the day's invoice numbers (0: none yet)
+        int primera_nota = 0, ultima_nota = 0;
+        QMap<int, double> ventas, devoluciones;       // base by IVA rate in hundredths (0: exempt)
+    };
+    CifrasDia dia;
 
     // ---- how it misbehaves
     int fallos_pendientes = 0;          // the next so many documents and commands are refused
@@ -36,6 +48,8 @@ public:
 
     // ---- what it did (in order): files taken, commands and control operations
     QStringList bitacora;
+    // what it printed (the X and Z reports), line by line
+    QStringList papel;
     bool puerto_abierto = false;
     bool documento_abierto = false;
 
@@ -79,9 +93,13 @@ public:
 private:
     bool fallar();
     void reporte_diario(bool cierre);
+    // A document printed: its number and what it sold by rate join the day's figures (an
+    // annulled one is only counted).
+    void anotar_documento(bool nota, int numero, bool anulado, const QMap<int, double>& bases);
     QHash<QString, QDateTime> vistos_;
     bool nota_abierta_ = false;
     int renglones_abiertos_ = 0;
+    QMap<int, double> bases_abiertas_;  // what the document open in the control sells, by rate
     QString numero_impreso_;
 };
 

@@ -5,8 +5,9 @@
 //                           [--corta] [--silencio] [--una-vez]
 //
 // <carpeta> is the spool folder (the company's fiscal path); the files are taken from its
-// sub-folder "fiscal". The counters are kept in <carpeta>/impresora_virtual.ini. --una-vez
-// takes the files waiting now and ends.
+// sub-folder "fiscal". The counters and the day's figures are kept in
+// <carpeta>/impresora_virtual.ini. What it does and what it prints (the X and Z reports) go to
+// its output. --una-vez takes the files waiting now and ends.
 #include "fiscal/impresora_virtual.h"
 
 #include <QCommandLineParser>
@@ -52,10 +53,11 @@ int main(int argc, char** argv) {
     impresora.carpeta_reportes = raiz;
 
     QTextStream salida(stdout);
-    int mostradas = 0;
+    int mostradas = 0, impresas = 0;
     auto atender = [&] {
         if (impresora.atender_carpeta(carpeta) > 0) impresora.guardar_estado(estado);
         for (; mostradas < impresora.bitacora.size(); ++mostradas) salida << impresora.bitacora[mostradas] << Qt::endl;
+        for (; impresas < impresora.papel.size(); ++impresas) salida << impresora.papel[impresas] << Qt::endl;
     };
     atender();
     if (p.isSet(una_vez)) return 0;

@@ -160,9 +160,10 @@ private slots:
         QCOMPARE(empresa().empresa_razon_social, kDemoRazonSocial);
         QVERIFY(!empresa().empresa_dir_fiscal.isEmpty());
 
+        // (igtf: the ways of payment a counter sale of a fiscal printer takes its payments by)
         const QStringList cuentas{"alm_art", "ubicacion", "articulos", "clientes", "proveedor", "encventa", "profesion",
-                                  "zonas", "vendext"};
-        const QList<int> esperadas{1, 1, 20, 10, 5, 5, 6, 4, 3};
+                                  "zonas", "vendext", "igtf"};
+        const QList<int> esperadas{1, 1, 20, 10, 5, 5, 6, 4, 3, 2};
         for (int i = 0; i < cuentas.size(); ++i)
             QVERIFY2(entero(QStringLiteral("SELECT COUNT(*) FROM ") + cuentas[i]) == esperadas[i], qPrintable(cuentas[i]));
         QVERIFY(entero(QStringLiteral("SELECT COUNT(*) FROM unidad")) >= 4);

@@ -185,6 +185,74 @@ private slots:
         QCOMPARE(v.ultima_factura, 10);
     }
 
+    // The day's figures the X report prints: each document's items by rate, less their own
+    // discount and the document's; credit notes apart, an annulled document only counted; the
+    // model-2 items by the quantity and price of their second line, model 4 by its control; kept
+    // in the state file; the Z prints them and starts a new day.
+    void cifras_del_dia() {
+        fijar_reloj(QDateTime(kDia, QTime(18, 30)));
+        const auto bloque = [](const ImpresoraVirtual& v, const QString& desde) {
+            const qsizetype i = v.papel.lastIndexOf(desde);
+            return i < 0 ? QStringList{} : v.papel.mid(i, 6);
+        };
+        ImpresoraVirtual v;
+        const QStringList cabecera{QStringLiteral("iS*CLIENTE"), QStringLiteral("iR*V1")};
+        QVERIFY(v.responder_documento(QStringLiteral("FV_1"), cabecera + QStringList{"!000000000012345000000000000002000|A-01|TORNILLO",
+                                                                                       " 000000000000100000000000000001000|B-02|ARANDELA",
+                                                                                       "p-0500", "3", "p-1000", "101"})
+                    .startsWith(QStringLiteral("OK")));
+        v.responder_documento(QStringLiteral("NC_2"), cabecera + QStringList{"d1000000000012345000000000000001000|A-01|TORNILLO", "3", "101"});
+        v.responder_documento(QStringLiteral("FV_3"), cabecera + QStringList{"!000000000000100000000000000001000|A-01|TORNILLO", "7", "101"});
+        const QString estado = carpeta_temporal() + QStringLiteral("/cifras.ini");
+        QFile::remove(estado);
+        v.guardar_estado(estado);
+        int estado_impresora = 0, error = 0;
+        QCOMPARE(v.SendCmd(estado_impresora, error, QStringLiteral("I0X")), 1);
+        QCOMPARE(v.papel.mid(0, 6), (QStringList{"REPORTE X", "SERIAL ZPV0000001", "FECHA 14/05/2030 HORA 18:30",
+                                                  "FACTURAS 1 DESDE 00000001 HASTA 00000001",
+                                                  "NOTAS DE CREDITO 1 DESDE 00000001 HASTA 00000001", "DOCUMENTOS ANULADOS 1"}));
+        QCOMPARE(bloque(v, QStringLiteral("VENTAS")), (QStringList{"VENTAS", "EXENTO 8,55", "BASE 16,00% 2.222,10 IVA 355,54",
+                                                                     "BASE 8,00% 0,00 IVA 0,00", "BASE 31,00% 0,00 IVA 0,00",
+                                                                     "TOTAL VENTAS 2.586,19"}));
+        QCOMPARE(bloque(v, QStringLiteral("DEVOLUCIONES")).mid(2, 1), QStringList{"BASE 16,00% 1.234,50 IVA 197,52"});
+        QCOMPARE(v.papel.mid(v.papel.size() - 2), (QStringList{"TOTAL DEVOLUCIONES 1.432,02", "ULTIMO Z 0000"}));
+        // the state file keeps the day
+        ImpresoraVirtual w;
+        w.cargar_estado(estado);
+        QCOMPARE(w.dia.ventas, v.dia.ventas);
+        QCOMPARE(w.dia.devoluciones, v.dia.devoluciones);
+        QCOMPARE((QList<int>{w.dia.facturas, w.dia.notas_credito, w.dia.anulados, w.dia.primera_factura, w.dia.ultima_nota}),
+                 (QList<int>{1, 1, 1, 1, 1}));
+        // the Z prints the same day and closes it; the next X starts from nothing
+        QVERIFY(v.reporte(QStringLiteral("Z")));
+        QCOMPARE(bloque(v, QStringLiteral("REPORTE Z 0001")).at(3), QStringLiteral("FACTURAS 1 DESDE 00000001 HASTA 00000001"));
+        QVERIFY(v.papel.contains(QStringLiteral("TOTAL VENTAS 2.586,19")));
+        v.reporte(QStringLiteral("X"));
+        QCOMPARE(bloque(v, QStringLiteral("REPORTE X")).at(3), QStringLiteral("FACTURAS 0"));
+        QCOMPARE(bloque(v, QStringLiteral("VENTAS")).last(), QStringLiteral("TOTAL VENTAS 0,00"));
+
+        // model 2: the quantity and price come on the "@" line after the item
+        ImpresoraVirtual m2;
+        m2.modelo = 2;
+        m2.responder_documento(QStringLiteral("FV_1"), {"i01Cliente:CLIENTE", "i06", "000012345000002000TORNILLO", "@2,000 X   1234.5",
+                                                        "\"000000100000001000ARANDELA", "@1,000 X   10", "3", "101"});
+        m2.reporte(QStringLiteral("X"));
+        QCOMPARE(bloque(m2, QStringLiteral("VENTAS")).mid(1, 3),
+                 (QStringList{"EXENTO 2.469,00", "BASE 16,00% 0,00 IVA 0,00", "BASE 8,00% 10,00 IVA 0,80"}));
+
+        // model 4: the items the control sold and the document's discount
+        ImpresoraVirtual m4;
+        m4.iniciar_documento();
+        m4.abrir_factura(QStringLiteral("CLIENTE"), QStringLiteral("V1"));
+        m4.vender(QStringLiteral("TORNILLO"), 0, QStringLiteral("2.00"), QStringLiteral("10.00"), QStringLiteral("16.00"));
+        m4.vender(QStringLiteral("ARANDELA"), 0, QStringLiteral("1.00"), QStringLiteral("5.00"), QStringLiteral("0.00"));
+        m4.aplicar_descuento(QStringLiteral("10.00"));
+        m4.subtotal();
+        QVERIFY(m4.cerrar_documento());
+        m4.reporte(QStringLiteral("X"));
+        QCOMPARE(bloque(m4, QStringLiteral("VENTAS")).mid(1, 2), (QStringList{"EXENTO 4,50", "BASE 16,00% 18,00 IVA 2,88"}));
+    }
+
     // A folder that keeps what was printed: answered documents are not answered again, nor
     // hidden files, folders, files being written or a document whose ending is in capitals; a
     // reply of other letters is no reply, an X report is taken even with a reply beside it, and
@@ -280,7 +348,8 @@ private slots:
         QFile::setPermissions(f + QStringLiteral("/solo_lectura.txt.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
-    // The program answers the folder once: a document, a malformed one and a Z report.
+    // The program answers the folder once: a document, a malformed one and a Z report, which it
+    // prints.
     void programa_una_vez() {
         const QString raiz = carpeta_temporal() + QStringLiteral("/programa");
         QDir(raiz).removeRecursively();
@@ -302,9 +371,15 @@ private slots:
         QCOMPARE(r3.mid(105, 10), QStringLiteral("ZPV0000777"));
         QVERIFY(leer(raiz + QStringLiteral("/fiscal/FV_4.txt.dat")).startsWith(QStringLiteral("ERROR\r\n")));
         QVERIFY(!QFile::exists(raiz + QStringLiteral("/fiscal/ReporteZ.txt")));
+        // the Z report printed on its output with the day's figures, and the day closed
+        const QStringList salida = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const char* l : {"REPORTE Z 0001", "FACTURAS 1 DESDE 00000001 HASTA 00000001", "BASE 16,00% 10,00 IVA 1,60",
+                              "TOTAL VENTAS 11,60"})
+            QVERIFY2(salida.contains(QString::fromUtf8(l)), l);
         QSettings estado(raiz + QStringLiteral("/impresora_virtual.ini"), QSettings::IniFormat);
         QCOMPARE(estado.value(QStringLiteral("ultimo_z")).toInt(), 1);
         QCOMPARE(estado.value(QStringLiteral("ultima_factura")).toInt(), 1);
+        QCOMPARE(estado.value(QStringLiteral("dia/facturas")).toInt(), 0);
     }
 };
 MORVEL_TEST_DB(PruebaPuertoFiscal)

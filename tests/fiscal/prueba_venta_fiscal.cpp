@@ -5,6 +5,8 @@
 
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/entorno.h"
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
@@ -12,6 +14,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "fiscal/frm_imp_fiscal.h"
+#include "fiscal/frm_rep_xz.h"
 #include "fiscal/frm_vtas_d.h"
 #include "fiscal/impresora_virtual.h"
 #include "fiscal/intercambio_fiscal.h"
@@ -21,7 +24,9 @@
 #include "inventory/existencia_fecha.h"
 #include "sales/documento_json.h"
 #include "sales/frm_pago_directo.h"
+#include "sales/frm_ventas_diarias.h"
 #include "sales/registro_ventas.h"
+#include "taxes/frm_ventas_igtf.h"
 #include "taxes/registro_impuestos.h"
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/guion_ui.h"
@@ -33,6 +38,7 @@
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QApplication>
 #include <QKeyEvent>
@@ -136,6 +142,44 @@ void formulario_simulado(const QString& nombre)
         dl->setObjectName(nombre);
         return dl;
     });
+}
+
+// FrmImpFiscal shown modally: the scripted dialog carries out its action.
+void ejecutar_impresion_modal()
+{
+    guion().responder_modal(
+        [](QDialog& impresion) {
+            static_cast<FrmImpFiscal&>(impresion).ejecutar();
+            return int(QDialog::Accepted);
+        },
+        QStringLiteral("FrmImpFiscal"));
+}
+
+// The direct payment of the sale paid with `efectivo` in cash, then its fiscal print; `a_cobrar`
+// takes the amount the dialog asks for.
+void pagar_en_efectivo(const QString& efectivo, double& a_cobrar)
+{
+    guion().responder_modal(
+        [efectivo, &a_cobrar](QDialog& dl) {
+            auto& f = static_cast<FrmPagoDirecto&>(dl);
+            a_cobrar = a_numero(f.fpPagos->item(FrmPagoDirecto::kFilaTotalDocumento, 3)->text());
+            f.fpPagos->item(FrmPagoDirecto::kPrimeraForma, 1)->setText(efectivo);
+            guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+            ejecutar_impresion_modal();
+            f.cmdAceptar->click();
+            return f.result();
+        },
+        QStringLiteral("FrmPagoDirecto"));
+}
+
+// A file of the fiscal folder as its bytes read in the Windows code page ("<sin archivo>" when
+// there is none).
+QString leer(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("<sin archivo>");
+    return QString::fromLatin1(f.readAll());
 }
 
 QString texto_json(const char* clave) { return QString::fromStdString(json_diccionario()[clave].get<std::string>()); }
@@ -340,23 +384,7 @@ private slots:
         r.toma_pago = true;
         QVERIFY(escribir_venta_fiscal(v, r).guardado);
         double cobrar = -1;
-        guion()
-            .responder_modal(
-                [&](QDialog& dl) {
-                    auto& f = static_cast<FrmPagoDirecto&>(dl);
-                    cobrar = a_numero(f.fpPagos->item(FrmPagoDirecto::kFilaTotalDocumento, 3)->text());
-                    f.fpPagos->item(FrmPagoDirecto::kPrimeraForma, 1)->setText(QStringLiteral("262"));
-                    guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
-                    guion().responder_modal(
-                        [](QDialog& impresion) {
-                            static_cast<FrmImpFiscal&>(impresion).ejecutar();
-                            return int(QDialog::Accepted);
-                        },
-                        QStringLiteral("FrmImpFiscal"));
-                    f.cmdAceptar->click();
-                    return f.result();
-                },
-                QStringLiteral("FrmPagoDirecto"));
+        pagar_en_efectivo(QStringLiteral("262"), cobrar);
         despues_de_guardar_venta_fiscal(v, r, 262, 262);
         guion().verificar();
         QCOMPARE(cobrar, 262.0);
@@ -384,6 +412,109 @@ private slots:
                  QString());
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes - 2);
         QCOMPARE(traspaso().fiscal_accion_texto, QString());
+    }
+
+    // A counter sale as the cashier makes it, from the "(Nuevo)" row of the daily sales: the
+    // payment entered by its way of payment ("Total General IGTF"), the save, the direct payment
+    // in cash, the printer's command file and reply, the sale stored printed, paid and out of
+    // stock; the daily list shows it once refreshed, and the X report prints the day's figures.
+    void venta_por_la_impresora_fiscal()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        preparar_impresora();
+        registrar_formularios_ventas();
+        registrar_formularios_fiscal();
+        registrar_formularios_impuestos();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE empresa SET imp_igtf = -1"));
+        c.ejecutar(QStringLiteral("INSERT INTO igtf (descripcion, codfiscal, porc) VALUES ('Efectivo', '01', 0), ('Divisas', '02', 3)"));
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroF"),
+                       item_tipo_documento_fiscal(QStringLiteral("XF"), true));
+        const double antes = existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen);
+
+        FrmVentasDiarias lista;
+        QString total_igtf, modalidad;
+        double a_cobrar = 0;
+        bool lista_para_otra = false;
+        guion().responder_modal(
+            [&](QDialog& dl) {
+                auto& f = static_cast<FrmVtasD&>(dl);
+                QTest::keyClick(&f, Qt::Key_F8);
+                f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(d.almacen));
+                f.txtcodcli->setText(QStringLiteral("301234567"));
+                f.cargar_cliente_documento();
+                f.txtDias->setText(QStringLiteral("0"));
+                f.GridVentas->model()->setData(f.GridVentas->model()->index(0, kVfCodigo), QStringLiteral("A1"));
+                f.entrar_codigo(0);
+                // the whole sale paid in foreign currency, which bears 3 % of IGTF
+                guion().responder_modal(
+                    [&modalidad](QDialog& igtf) {
+                        auto& g = static_cast<FrmVentasIGTF&>(igtf);
+                        QAbstractItemModel* m = g.fpIgtf->model();
+                        modalidad = m->index(1, 1).data().toString();
+                        m->setData(m->index(1, 4), QStringLiteral("116"));
+                        g.cmdAdd->click();
+                        return g.result();
+                    },
+                    QStringLiteral("FrmVentasIGTF"));
+                f.CmdIgtf->click();
+                total_igtf = f.txtTotalIgtf->text();
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Guardar el Documento?"));
+                pagar_en_efectivo(QStringLiteral("119,48"), a_cobrar);
+                QTest::keyClick(&f, Qt::Key_F2);
+                // the sale done, the form is ready for the next one
+                lista_para_otra = !f.Frame1->isEnabled();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmVtasD"));
+        lista.abrir_documento(1);
+        guion().verificar();
+        QCOMPARE(modalidad, QStringLiteral("Divisas"));
+        QCOMPARE(total_igtf, QStringLiteral("119,48"));
+        QVERIFY(lista_para_otra);
+        QCOMPARE(a_cobrar, 119.48);
+
+        // the command file the printer took and its reply
+        const QString comando = carpeta_fiscal() + QStringLiteral("/XF_1.txt");
+        QCOMPARE(leer(comando), QStringLiteral("iS*ACME C.A.\r\niR*J301234567\r\ni01Direccion:\r\ni02Av. Bolivar\r\n"
+                                               "!000000000001000000000000000001000|A1|Articulo A1\r\n3\r\n"
+                                               "20200000000000011600\r\n"));
+        const QString respuesta = leer(comando + QStringLiteral(".dat"));
+        QVERIFY(respuesta.startsWith(QStringLiteral("OK")));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT nro_fact_z, nro_maquina, hora, status, sta_pago, total FROM encventa "
+                                             "WHERE tipo_doc = 'XF' AND numero = 1")),
+                 QStringList{"00000001|ZPV0000001|10:00|CANCELADO|PAGADO|116"});
+        QVERIFY(a_entero(valor_ventas(QStringLiteral("SELECT impreso FROM encventa WHERE tipo_doc = 'XF' AND numero = 1"))) != 0);
+        // the payments: by way of payment with its IGTF, and the cash received in the cash box
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT i.descripcion, f.fi_monto, f.fi_adic FROM factura_igtf f JOIN igtf i ON i.id = f.fi_igtf "
+                                             "WHERE f.fi_td = 'XF' AND f.fi_nro = 1 ORDER BY i.id")),
+                 (QStringList{"Efectivo|0|0", "Divisas|116|3.48"}));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT e.banco, e.tipo_mov, r.monto FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                             "WHERE r.tipo_doc = 'XF' AND r.numero = 1")),
+                 QStringList{"CJ|EF|119.48"});
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes - 1);
+
+        // the daily list fills when it is refreshed (F5), not when the sales form closes
+        QCOMPARE(lista.lista().filas(), 1);
+        QTest::keyClick(&lista, Qt::Key_F5);
+        QCOMPARE(lista.lista().filas(), 2);
+        QCOMPARE((QStringList{lista.lista().texto(2, 2), lista.lista().texto(3, 2), lista.lista().texto(6, 2),
+                              lista.lista().texto(11, 2)}),
+                 (QStringList{"XF", "1", "CANCELADO", "OK"}));
+
+        // "Reporte X": the command file the spool program takes, and the day's figures printed
+        FrmRepXZ x;
+        ejecutar_impresion_modal();
+        x.cmdx->click();
+        guion().verificar();
+        QCOMPARE(leer(carpeta_fiscal() + QStringLiteral("/ReporteX.txt")), QStringLiteral("I0X\r\n"));
+        ImpresoraVirtual& impresora = impresora_virtual();
+        QCOMPARE(impresora.atender_carpeta(carpeta_fiscal()), 1);
+        QVERIFY(!QFile::exists(carpeta_fiscal() + QStringLiteral("/ReporteX.txt")));
+        for (const char* l : {"REPORTE X", "FACTURAS 1 DESDE 00000001 HASTA 00000001", "EXENTO 0,00", "BASE 16,00% 100,00 IVA 16,00",
+                              "TOTAL VENTAS 116,00", "ULTIMO Z 0000"})
+            QVERIFY2(impresora.papel.contains(QString::fromUtf8(l)), l);
     }
 
     // The dollar total of the totals box: the total over the dollar rate; with no dollar rate
