@@ -151,6 +151,19 @@ class PruebaComprobantesBanco : public QObject {
                                                   {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
     }
 
+    // The transfer form opened from the menu for a new transfer: its rights, and the hand-over
+    // values the menu sets (no stored transfer, one empty document record, no account).
+    static void transferencia_nueva_del_menu()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes(QStringLiteral("02.002"));
+        ContextoMenu& m = contexto_menu();
+        m.banco_modo = 0;
+        m.banco_movimiento = 0;
+        m.retenciones_documento.assign(1, QVariantMap{});
+        traspaso().banco_cuenta.clear();
+    }
+
     // A supervisor whose key is 4321.
     static void supervisor_de_prueba()
     {
@@ -1109,14 +1122,9 @@ private slots:
 
     void observacion_y_segundo_beneficiario_de_una_transferencia()
     {
-        registrar_formularios_bancos();
-        derechos_de_comprobantes(QStringLiteral("02.002"));
+        transferencia_nueva_del_menu();
         supervisor_de_prueba();
         ContextoMenu& m = contexto_menu();
-        m.banco_modo = 0;
-        m.banco_movimiento = 0;
-        m.retenciones_documento.assign(1, QVariantMap{});
-        traspaso().banco_cuenta.clear();
         // a transfer may be charged to a finished works; a new voucher lists the open ones only
         sql(QStringLiteral("DELETE FROM obras WHERE obr_id = 952"));
         sql(QStringLiteral("INSERT INTO obras (obr_id, obr_des, obr_obs, obr_ff) VALUES (952, 'Obra Terminada', '', ?)"), {kDia});
@@ -2275,13 +2283,8 @@ private slots:
     // (movement 0 on a new one); an expense that no income names loads nothing.
     void guardar_e_imprimir_desde_el_formulario_de_transferencia()
     {
-        registrar_formularios_bancos();
-        derechos_de_comprobantes(QStringLiteral("02.002"));
+        transferencia_nueva_del_menu();
         ContextoMenu& m = contexto_menu();
-        m.banco_modo = 0;
-        m.banco_movimiento = 0;
-        m.retenciones_documento.assign(1, QVariantMap{});
-        traspaso().banco_cuenta.clear();
         auto* t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
         QVERIFY(t);
         t->cmbBancoE->setCurrentIndex(t->cmbBancoEID->findText(QStringLiteral("B1")));
@@ -2423,13 +2426,7 @@ private slots:
     // tick not carried to a next visit is not stored and the next transfer opens without it.
     void no_endosable_al_llegar_a_la_casilla()
     {
-        registrar_formularios_bancos();
-        derechos_de_comprobantes(QStringLiteral("02.002"));
-        ContextoMenu& m = contexto_menu();
-        m.banco_modo = 0;
-        m.banco_movimiento = 0;
-        m.retenciones_documento.assign(1, QVariantMap{});
-        traspaso().banco_cuenta.clear();
+        transferencia_nueva_del_menu();
         const auto ne = [] { return leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), -1).toInt(); };
         const auto abrir = [] {
             auto* t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));

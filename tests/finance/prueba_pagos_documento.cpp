@@ -98,6 +98,19 @@ void compra(const QString& numero, double total)
               {"ret_stndo2", 0}, {"porc_ret_iva", 0}, {"status", "PENDIENTE"}, {"mig", 0}});
 }
 
+// A purchase of P1 handed to the payment dialog as the purchase form hands it: its type,
+// number, supplier and balance.
+void compra_para_el_pago(const QString& numero, double total)
+{
+    compra(numero, total);
+    contexto_menu().modo_consulta = 0;
+    Traspaso& t = traspaso();
+    t.documento_tipo = QStringLiteral("FC");
+    t.documento_numero = numero;
+    t.documento_proveedor = QStringLiteral("P1");
+    t.documento_total = total;
+}
+
 EntradaPagoDocumento cobro(int numero, const QString& forma, double monto, double cambio, double saldo)
 {
     EntradaPagoDocumento e;
@@ -1550,13 +1563,8 @@ private slots:
 
     void dialogo_de_pago()
     {
-        compra(QStringLiteral("C-300"), 500);
-        contexto_menu().modo_consulta = 0;
+        compra_para_el_pago(QStringLiteral("C-300"), 500);
         Traspaso& t = traspaso();
-        t.documento_tipo = QStringLiteral("FC");
-        t.documento_numero = QStringLiteral("C-300");
-        t.documento_proveedor = QStringLiteral("P1");
-        t.documento_total = 500;
         FrmPagos f;
         QCOMPARE(f.Label9->text(), QStringLiteral("Resta:"));
         QCOMPARE(f.txtBeneficiario->text(), QStringLiteral("PROVEEDOR UNO"));
@@ -1621,13 +1629,8 @@ private slots:
     // back, leaves the number the user typed and the shared account as they were.
     void listas_del_pago_al_dejarlas()
     {
-        compra(QStringLiteral("C-600"), 500);
-        contexto_menu().modo_consulta = 0;
+        compra_para_el_pago(QStringLiteral("C-600"), 500);
         Traspaso& t = traspaso();
-        t.documento_tipo = QStringLiteral("FC");
-        t.documento_numero = QStringLiteral("C-600");
-        t.documento_proveedor = QStringLiteral("P1");
-        t.documento_total = 500;
         FrmPagos f;
         t.documento_total = 0;
         f.show();
@@ -1730,13 +1733,8 @@ private slots:
     // shows the balance owed now.
     void dialogo_con_saldo_viejo()
     {
-        compra(QStringLiteral("C-400"), 500);
-        contexto_menu().modo_consulta = 0;
+        compra_para_el_pago(QStringLiteral("C-400"), 500);
         Traspaso& t = traspaso();
-        t.documento_tipo = QStringLiteral("FC");
-        t.documento_numero = QStringLiteral("C-400");
-        t.documento_proveedor = QStringLiteral("P1");
-        t.documento_total = 500;
         FrmPagos primera;
         FrmPagos segunda;
         t.documento_total = 0;
