@@ -410,9 +410,10 @@ bool FrmCxC::eventFilter(QObject* objeto, QEvent* evento)
         t.busqueda_tipo = 2;
         mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
         txtCodigo->setText(t.busqueda_codigo);
-        // through the box on to "Ver", as the user's Tab: leaving the box reads the client
+        // through the box on to "Ver": the box left reads the client
+        leer_cliente();
         txtCodigo->setFocus();
-        cmdVer->setFocus(Qt::TabFocusReason);
+        cmdVer->setFocus();
         return true;
     }
     if (evento->type() == QEvent::KeyPress && objeto == txtCodigo) {

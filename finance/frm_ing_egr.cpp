@@ -413,8 +413,9 @@ bool FrmIngEgr::eventFilter(QObject* objeto, QEvent* evento)
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (objeto == txtCodigo && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_F4)) {
             buscar_cuenta_contable(txtCodigo);
-            // on to the description as the user's Tab: leaving the code describes the line
-            txtDescrip->setFocus(Qt::TabFocusReason);
+            // the code left for the description: the line is described
+            describir_linea();
+            txtDescrip->setFocus();
             return true;
         }
         if (objeto == Lista && tecla == Qt::Key_Delete) {

@@ -22,9 +22,10 @@ constexpr int kBusquedaProveedores = 3;
 
 class FiltroCajaProveedor : public QObject {
 public:
-    FiltroCajaProveedor(QLineEdit* caja, QWidget* siguiente, std::function<void()> al_dejar, bool dialogo_siempre, bool avisar_fallos)
-        : QObject(caja), caja_(caja), siguiente_(siguiente), al_dejar_(std::move(al_dejar)), dialogo_siempre_(dialogo_siempre),
-          avisar_fallos_(avisar_fallos) {}
+    FiltroCajaProveedor(QLineEdit* caja, QWidget* siguiente, std::function<void()> al_dejar, QStatusBar* barra, bool dialogo_siempre,
+                        bool avisar_fallos)
+        : QObject(caja), caja_(caja), siguiente_(siguiente), al_dejar_(std::move(al_dejar)), barra_(barra),
+          dialogo_siempre_(dialogo_siempre), avisar_fallos_(avisar_fallos) {}
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != caja_ || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)) return false;
@@ -79,12 +80,15 @@ private:
         caja_->setText(codigo);
         caja_->setFocus();
         if (siguiente_) siguiente_->setFocus();
+        // the box left: its hint goes, and the form's step runs
+        if (barra_ && !caja_->hasFocus()) barra_->clearMessage();
         if (al_dejar_) al_dejar_();
     }
 
     QPointer<QLineEdit> caja_;
     QPointer<QWidget> siguiente_;
     std::function<void()> al_dejar_;
+    QPointer<QStatusBar> barra_;
     bool dialogo_siempre_ = false;
     bool avisar_fallos_ = true;
 };
@@ -104,7 +108,7 @@ void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, std::function<
             if (b) b->clearMessage();
         });
     }
-    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente, std::move(al_dejar), dialogo_siempre, avisar_fallos));
+    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente, std::move(al_dejar), barra, dialogo_siempre, avisar_fallos));
 }
 
 }  // namespace morvel
