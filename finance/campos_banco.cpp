@@ -29,7 +29,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,25 +38,6 @@
 #include <algorithm>
 
 namespace morvel {
-
-namespace {
-
-// Writes the box's value to the registry each time it gains the focus.
-class NoEndosableAlEntrar : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn)
-            if (auto* caja = qobject_cast<QCheckBox*>(o))
-                guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), caja->isChecked() ? 1 : 0);
-        return false;
-    }
-};
-
-}  // namespace
 
 void crear_campos_movimiento(QWidget* f, CamposMovimiento& c, bool con_igtf, GuardarNoEndosable no_endosable)
 {
@@ -94,12 +74,17 @@ void crear_campos_movimiento(QWidget* f, CamposMovimiento& c, bool con_igtf, Gua
     c.ChkEndosable->setText(QStringLiteral("No Endosable"));
     // the user's last choice, kept for the next voucher or transfer
     c.ChkEndosable->setChecked(a_numero(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), 0)) != 0);
-    if (no_endosable == GuardarNoEndosable::AlEntrar)
-        c.ChkEndosable->installEventFilter(new NoEndosableAlEntrar(c.ChkEndosable));
-    else
+    if (no_endosable == GuardarNoEndosable::AlEntrar) {
+        // the value the box has as the user comes to it (not as the window comes back)
+        QCheckBox* caja = c.ChkEndosable;
+        al_entrar(caja, [caja] {
+            guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), caja->isChecked() ? 1 : 0);
+        });
+    } else {
         QObject::connect(c.ChkEndosable, &QCheckBox::clicked, c.ChkEndosable, [](bool marcado) {
             guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), marcado ? 1 : 0);
         });
+    }
     c.txtCC = control<QLineEdit>(f, QStringLiteral("txtCC"));
     c.lblDescripcc = control<QLabel>(f, QStringLiteral("lblDescripcc"));
     c.Barra = control<QStatusBar>(f, QStringLiteral("Barra"));
@@ -132,38 +117,18 @@ bool numero_cheque_aceptable(const CamposMovimiento& c)
     return !existe_cheque_registrado(numero, c.cmbBancoEID->currentText().trimmed(), forma);
 }
 
-namespace {
-
-// Watches the number box losing the focus to another control of the form (not to a box or
-// another window opening, nor to the form closing).
-class VigiaNumeroCheque : public QObject {
-public:
-    VigiaNumeroCheque(CamposMovimiento& c, std::function<bool()> es_nuevo)
-        : QObject(c.txtNroDepCh), c_(c), es_nuevo_(std::move(es_nuevo)) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::FocusOut || !foco_movido_por_usuario(e))
-            return false;
-        QLineEdit* caja = c_.txtNroDepCh;
-        if (o != caja || !caja->window()->isVisible() || !es_nuevo_())
-            return false;
-        if (!numero_cheque_aceptable(c_))
-            QTimer::singleShot(0, caja, [caja] { caja->setFocus(Qt::OtherFocusReason); });
-        return false;
-    }
-
-private:
-    CamposMovimiento& c_;
-    std::function<bool()> es_nuevo_;
-};
-
-}  // namespace
-
 void vigilar_numero_cheque(CamposMovimiento& c, std::function<bool()> es_nuevo)
 {
-    c.txtNroDepCh->installEventFilter(new VigiaNumeroCheque(c, std::move(es_nuevo)));
+    // the user leaving the number box for another control of the form (not a box or another
+    // window opening, nor the form closing)
+    QLineEdit* caja = c.txtNroDepCh;
+    CamposMovimiento* campos = &c;
+    al_salir(caja, [campos, caja, es_nuevo = std::move(es_nuevo)] {
+        if (!caja->window()->isVisible() || !es_nuevo())
+            return;
+        if (!numero_cheque_aceptable(*campos))
+            QTimer::singleShot(0, caja, [caja] { caja->setFocus(Qt::OtherFocusReason); });
+    });
 }
 
 void proponer_numero_efectivo(CamposMovimiento& c)
@@ -282,11 +247,11 @@ QString numero_plano_caja(const QString& texto)
 
 namespace {
 
-// The keys and focus changes of the shared header.
-class AtencionCampos : public QObject {
+// The keys of the shared header's beneficiary code and accounting account.
+class TeclasCampos : public QObject {
 public:
-    AtencionCampos(CamposMovimiento& c, QWidget* despues_beneficiario, QWidget* despues_cuenta, std::function<bool()> activo,
-                   QObject* dueno)
+    TeclasCampos(CamposMovimiento& c, QWidget* despues_beneficiario, QWidget* despues_cuenta, std::function<bool()> activo,
+                 QObject* dueno)
         : QObject(dueno), c_(c), despues_beneficiario_(despues_beneficiario), despues_cuenta_(despues_cuenta), activo_(std::move(activo))
     {
     }
@@ -294,81 +259,82 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (!activo_())
+        if (e->type() != QEvent::KeyPress || !activo_())
             return false;
-        switch (e->type()) {
-        case QEvent::FocusIn:
-            if (o == c_.txtcodBenef) {
-                c_.Barra->showMessage(QStringLiteral("Coloque parte del nombre o F4 para ver el catálogo"));
-                c_.campo_con_foco = 7;
-            } else if (o != c_.txtCC) {
-                c_.campo_con_foco = 0;
-            }
-            return false;
-        case QEvent::FocusOut:
-            if (!foco_movido_por_usuario(e) || !c_.txtcodBenef->window()->isVisible())
-                return false;
-            if (o == c_.txtcodBenef)
-                completar_nombre_beneficiario(c_);
-            else if (o == c_.txtCC)
-                describir_cuenta();
-            else if (o == c_.cmbFp) {
-                proponer_numero_efectivo(c_);
-                proponer_cheque(c_);
-            }
-            return false;
-        case QEvent::KeyPress: {
-            const int tecla = static_cast<QKeyEvent*>(e)->key();
-            const bool entrar = tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_F4;
-            if (o == c_.txtcodBenef && entrar) {
-                buscar_beneficiario(c_);
-                if (despues_beneficiario_)
-                    despues_beneficiario_->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            if (o == c_.txtcodBenef && tecla == Qt::Key_F5) {
-                mostrar_formulario_por_nombre(QStringLiteral("FrmBenef"));
-                return true;
-            }
-            // Enter in the account box is the form's (it moves to the next field): F4 searches
-            if (o == c_.txtCC && tecla == Qt::Key_F4) {
-                buscar_cuenta_contable(c_.txtCC);
-                if (despues_cuenta_)
-                    despues_cuenta_->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            return false;
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        const bool entrar = tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_F4;
+        if (o == c_.txtcodBenef && entrar) {
+            buscar_beneficiario(c_);
+            if (despues_beneficiario_)
+                despues_beneficiario_->setFocus(Qt::OtherFocusReason);
+            return true;
         }
-        default:
-            return false;
+        if (o == c_.txtcodBenef && tecla == Qt::Key_F5) {
+            mostrar_formulario_por_nombre(QStringLiteral("FrmBenef"));
+            return true;
         }
+        // Enter in the account box is the form's (it moves to the next field): F4 searches
+        if (o == c_.txtCC && tecla == Qt::Key_F4) {
+            buscar_cuenta_contable(c_.txtCC);
+            if (despues_cuenta_)
+                despues_cuenta_->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return false;
     }
 
 private:
-    void describir_cuenta()
-    {
-        try {
-            c_.lblDescripcc->setText(buscar_descripcion_cuenta_contable(c_.txtCC->text().trimmed()));
-        } catch (const ErrorBD&) {
-            // a look-up aid: a failing look-up leaves the label as it was
-        }
-    }
-
     CamposMovimiento& c_;
     QWidget* despues_beneficiario_;
     QWidget* despues_cuenta_;
     std::function<bool()> activo_;
 };
 
+void describir_cuenta(CamposMovimiento& c)
+{
+    try {
+        c.lblDescripcc->setText(buscar_descripcion_cuenta_contable(c.txtCC->text().trimmed()));
+    } catch (const ErrorBD&) {
+        // a look-up aid: a failing look-up leaves the label as it was
+    }
+}
+
 }  // namespace
 
 void atender_campos_movimiento(CamposMovimiento& c, QWidget* despues_beneficiario, QWidget* despues_cuenta,
                                std::function<bool()> activo)
 {
-    auto* a = new AtencionCampos(c, despues_beneficiario, despues_cuenta, std::move(activo), c.txtcodBenef);
-    for (QWidget* w : std::initializer_list<QWidget*>{c.txtcodBenef, c.txtCC, c.cmbFp, c.cmbBancoE, c.cmbBancoI, c.cmbClasificacion,
-                                                     c.txtconcepto, c.txtDescBenef, c.txtMonto, c.txtNroDepCh})
-        w->installEventFilter(a);
+    auto* teclas = new TeclasCampos(c, despues_beneficiario, despues_cuenta, activo, c.txtcodBenef);
+    c.txtcodBenef->installEventFilter(teclas);
+    c.txtCC->installEventFilter(teclas);
+    CamposMovimiento* campos = &c;
+    // the user coming to a field: the beneficiary code's hint; which field Enter acts from
+    al_entrar(c.txtcodBenef, [campos, activo] {
+        if (!activo())
+            return;
+        campos->Barra->showMessage(QStringLiteral("Coloque parte del nombre o F4 para ver el catálogo"));
+        campos->campo_con_foco = 7;
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{c.cmbFp, c.cmbBancoE, c.cmbBancoI, c.cmbClasificacion, c.txtconcepto,
+                                                     c.txtDescBenef, c.txtMonto, c.txtNroDepCh})
+        al_entrar(w, [campos, activo] {
+            if (activo())
+                campos->campo_con_foco = 0;
+        });
+    // the user leaving a field for another of the form (not a box or another window opening,
+    // nor the form closing)
+    const auto al_dejar = [campos, activo](QWidget* w, std::function<void()> paso) {
+        al_salir(w, [campos, activo, paso = std::move(paso)] {
+            if (activo() && campos->txtcodBenef->window()->isVisible())
+                paso();
+        });
+    };
+    al_dejar(c.txtcodBenef, [campos] { completar_nombre_beneficiario(*campos); });
+    al_dejar(c.txtCC, [campos] { describir_cuenta(*campos); });
+    al_dejar(c.cmbFp, [campos] {
+        proponer_numero_efectivo(*campos);
+        proponer_cheque(*campos);
+    });
 }
 
 void mostrar_monedas_movimiento(CamposMovimiento& c, const QString& modulo, int id_mov, const QString& aviso_sin_fecha)

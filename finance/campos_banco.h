@@ -41,7 +41,7 @@ struct CamposMovimiento {
 };
 
 // When the "No Endosable" box writes the user's choice to the registry: on each click, with its
-// new value (the voucher form), or each time it gains the focus, with the value it has then, so
+// new value (the voucher form), or each time the user moves into it, with the value it has then, so
 // that a change is written on the next visit (the transfer form).
 enum class GuardarNoEndosable { AlMarcar, AlEntrar };
 // Creates the block in the form (the code twins hidden, the date today and unticked, the payment

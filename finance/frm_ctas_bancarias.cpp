@@ -141,8 +141,12 @@ FrmCtasBancarias::FrmCtasBancarias(QWidget* padre) : QDialog(padre)
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmCtasBancarias::guardar);
     connect(cmdEli, &QPushButton::clicked, this, &FrmCtasBancarias::eliminar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
-    // leaving the code box reads the account again, changed or not
-    txtCodigo->installEventFilter(this);
+    // the user leaving the code box reads the account again, changed or not
+    al_salir(txtCodigo, [this] { cargar_cuenta(); });
+    al_entrar(txtCC, [this] {
+        if (auto* b = findChild<QStatusBar*>(QStringLiteral("Barra")))
+            b->showMessage(QStringLiteral("F4 para ver las cuentas contables."));
+    });
     connect(txtCC, &QLineEdit::returnPressed, this, [this] { buscar_cuenta_contable(false); });
     // the three forms take the account the editor was opened with
     connect(cmdNroCheques, &QPushButton::clicked, this, [] { mostrar_formulario_por_nombre(QStringLiteral("FrmNroCheques")); });
@@ -285,16 +289,9 @@ void FrmCtasBancarias::buscar_cuenta_contable(bool con_dialogo)
 
 bool FrmCtasBancarias::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (objeto == txtCodigo && e->type() == QEvent::FocusOut)
-        cargar_cuenta();
-    if (objeto == txtCC) {
-        if (e->type() == QEvent::FocusIn) {
-            if (auto* b = findChild<QStatusBar*>(QStringLiteral("Barra")))
-                b->showMessage(QStringLiteral("F4 para ver las cuentas contables."));
-        } else if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
-            buscar_cuenta_contable(true);
-            return true;
-        }
+    if (objeto == txtCC && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        buscar_cuenta_contable(true);
+        return true;
     }
     return QDialog::eventFilter(objeto, e);
 }

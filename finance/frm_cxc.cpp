@@ -32,6 +32,7 @@
 #include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 
@@ -360,8 +361,17 @@ FrmCxC::FrmCxC(QWidget* padre) : VentanaCuenta(padre)
         MenuUsuario->popup(Lista->viewport()->mapToGlobal(p));
     });
     txtCodigo->installEventFilter(this);
-    cmbFp->installEventFilter(this);
-    txtMonto->installEventFilter(this);
+    // the steps of the user coming to or leaving a box (not a list of its own opening, a box or
+    // another window)
+    al_entrar(txtCodigo, [this] { Barra->showMessage(QStringLiteral("Coloque parte del Rif o Nombre del cliente,F4 para ver catálogo")); });
+    al_salir(txtCodigo, [this] { leer_cliente(); });
+    al_salir(cmbFp, [this] {
+        if (cmbFp->currentText() != QLatin1String("EF"))
+            return;
+        traspaso().banco_cuenta = cmbidcb->currentText();
+        txtNroDepCh->setText(QString::number(siguiente_nro_mov_efectivo()));
+    });
+    al_salir(txtMonto, [this] { txtMonto->setText(numero_plano(a_numero(txtMonto->text()))); });
 
     // load
     aplicar_estilo_formulario(this);
@@ -392,8 +402,6 @@ bool FrmCxC::eventFilter(QObject* objeto, QEvent* evento)
             QTimer::singleShot(0, this, [this] { seleccionar_documento(); });
         return false;
     }
-    if (evento->type() == QEvent::FocusIn && objeto == txtCodigo)
-        Barra->showMessage(QStringLiteral("Coloque parte del Rif o Nombre del cliente,F4 para ver catálogo"));
     if (evento->type() == QEvent::KeyRelease && objeto == txtCodigo && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F4) {
         // F4: the client search; the box takes its answer, empty when nothing was chosen.
         Traspaso& t = traspaso();
@@ -402,20 +410,13 @@ bool FrmCxC::eventFilter(QObject* objeto, QEvent* evento)
         t.busqueda_tipo = 2;
         mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
         txtCodigo->setText(t.busqueda_codigo);
+        // through the box on to "Ver": the box left reads the client
+        leer_cliente();
         txtCodigo->setFocus();
         cmdVer->setFocus();
         return true;
     }
-    if (evento->type() == QEvent::FocusOut) {
-        if (objeto == txtCodigo) {
-            leer_cliente();
-        } else if (objeto == cmbFp && cmbFp->currentText() == QLatin1String("EF")) {
-            traspaso().banco_cuenta = cmbidcb->currentText();
-            txtNroDepCh->setText(QString::number(siguiente_nro_mov_efectivo()));
-        } else if (objeto == txtMonto) {
-            txtMonto->setText(numero_plano(a_numero(txtMonto->text())));
-        }
-    } else if (evento->type() == QEvent::KeyPress && objeto == txtCodigo) {
+    if (evento->type() == QEvent::KeyPress && objeto == txtCodigo) {
         const auto* k = static_cast<QKeyEvent*>(evento);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             Traspaso& t = traspaso();

@@ -24,6 +24,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -218,6 +219,24 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre), menu_opener_(menu_codigo_
     // the first three columns stand under the line's boxes and keep their widths
     for (QWidget* w : std::initializer_list<QWidget*>{txtCodigo, txtDescrip, txtDebe, Lista})
         w->installEventFilter(this);
+    // the line's boxes as the user comes to them or leaves them (not a box or another window)
+    al_salir(txtCodigo, [this] {
+        if (cargado_)
+            describir_linea();
+    });
+    al_entrar(txtDebe, [this] {
+        if (!cargado_)
+            return;
+        double v = 0;
+        if (leer_numero_regional(txtDebe->text(), v) && v != 0)
+            txtDebe->end(false);
+        else if (!txtDebe->text().isEmpty())
+            txtDebe->selectAll();
+    });
+    al_salir(txtDebe, [this] {
+        if (cargado_)
+            txtDebe->setText(numero_plano_caja(txtDebe->text()));
+    });
     ChkValidar = control<QCheckBox>(this, QStringLiteral("ChkValidar"));
     ChkValidar->setText(QStringLiteral("Validar"));
     pie->insertWidget(1, ChkValidar);
@@ -394,6 +413,8 @@ bool FrmIngEgr::eventFilter(QObject* objeto, QEvent* evento)
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (objeto == txtCodigo && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_F4)) {
             buscar_cuenta_contable(txtCodigo);
+            // the code left for the description: the line is described
+            describir_linea();
             txtDescrip->setFocus();
             return true;
         }
@@ -401,20 +422,6 @@ bool FrmIngEgr::eventFilter(QObject* objeto, QEvent* evento)
             quitar_linea();
             return true;
         }
-    } else if (evento->type() == QEvent::FocusOut) {
-        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) {
-            if (objeto == txtCodigo)
-                describir_linea();
-            else if (objeto == txtDebe)
-                txtDebe->setText(numero_plano_caja(txtDebe->text()));
-        }
-    } else if (evento->type() == QEvent::FocusIn && objeto == txtDebe) {
-        double v = 0;
-        if (leer_numero_regional(txtDebe->text(), v) && v != 0)
-            txtDebe->end(false);
-        else if (!txtDebe->text().isEmpty())
-            txtDebe->selectAll();
     }
     return QDialog::eventFilter(objeto, evento);
 }

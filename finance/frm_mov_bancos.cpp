@@ -335,8 +335,8 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
         DTPConciliacion->setDate(QDate(h.year(), h.month(), h.daysInMonth()));
     });
     connect(txtcodBenef, &QLineEdit::returnPressed, this, &FrmMovBancos::buscar_beneficiario);
-    // leaving the code box names the party, whether the code was changed or not
-    txtcodBenef->installEventFilter(this);
+    // the user leaving the code box names the party, whether the code was changed or not
+    al_salir(txtcodBenef, [this] { nombre_beneficiario_codigo(); });
 
     aplicar_estilo_formulario(this);
     cerrar_recordsets_formulario();
@@ -377,13 +377,6 @@ bool FrmMovBancos::event(QEvent* e)
         }
     }
     return QWidget::event(e);
-}
-
-bool FrmMovBancos::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (objeto == txtcodBenef && e->type() == QEvent::FocusOut)
-        nombre_beneficiario_codigo();
-    return QWidget::eventFilter(objeto, e);
 }
 
 void FrmMovBancos::keyPressEvent(QKeyEvent* e)

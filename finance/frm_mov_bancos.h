@@ -57,7 +57,6 @@ public slots:
 
 protected:
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -201,8 +201,9 @@ FrmPagos::FrmPagos(QWidget* padre) : QDialog(padre)
     connect(Chkendosable, &QCheckBox::clicked, this, [this] {
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), Chkendosable->isChecked() ? 1 : 0);
     });
-    cmbcb->installEventFilter(this);
-    cmbFp->installEventFilter(this);
+    // the user leaving the lists (not their own popups, a box or another window)
+    al_salir(cmbcb, [this] { salir_cuenta(); });
+    al_salir(cmbFp, [this] { salir_forma_pago(); });
     cargar();
 }
 
@@ -284,17 +285,6 @@ void FrmPagos::listar_pagos_documento()
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
-}
-
-bool FrmPagos::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::FocusOut) {
-        if (objeto == cmbcb)
-            salir_cuenta();
-        else if (objeto == cmbFp)
-            salir_forma_pago();
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmPagos::salir_cuenta()

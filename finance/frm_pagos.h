@@ -59,9 +59,6 @@ public:
     void listar_pagos_documento();
     void seleccionar_fila(QTreeWidgetItem* fila);
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     bool es_venta() const;
     void cargar();

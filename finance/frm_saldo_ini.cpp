@@ -134,8 +134,8 @@ FrmSaldoIni::FrmSaldoIni(QWidget* padre) : QDialog(padre), cuenta_(traspaso().ba
         txtMonto->setText(numero_editable(a_numero(txtMonto->text())));
     });
     connect(txtcodBenef, &QLineEdit::returnPressed, this, &FrmSaldoIni::buscar_beneficiario);
-    // leaving the code box names the party, whether the code was changed or not
-    txtcodBenef->installEventFilter(this);
+    // the user leaving the code box names the party, whether the code was changed or not
+    al_salir(txtcodBenef, [this] { nombre_beneficiario_codigo(); });
 
     aplicar_estilo_formulario(this);
     setWindowTitle(windowTitle() + QLatin1Char(' ') + cuenta_);
@@ -315,13 +315,6 @@ void FrmSaldoIni::nombre_beneficiario_codigo()
             txtDescBenef->setText(*nombre);
     } catch (const ErrorBD&) {
     }
-}
-
-bool FrmSaldoIni::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (objeto == txtcodBenef && e->type() == QEvent::FocusOut)
-        nombre_beneficiario_codigo();
-    return QDialog::eventFilter(objeto, e);
 }
 
 void FrmSaldoIni::keyPressEvent(QKeyEvent* e)

@@ -38,7 +38,6 @@ public:
     int renglon_actual() const { return renglon_actual_; }
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

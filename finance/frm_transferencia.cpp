@@ -17,6 +17,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/etiqueta_accion.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/ui/pasos_carga.h"
@@ -157,10 +158,14 @@ FrmTransferencia::FrmTransferencia(QWidget* padre) : QDialog(padre), menu_opener
     cheque_con_ceros = true;
     vigilar_numero_cheque(*this, [this] { return cargado_ && id_egreso_ == 0; });
     atender_campos_movimiento(*this, txtMonto, txtconcepto, [this] { return cargado_; });
-    txtMonto->installEventFilter(this);
+    // the amount written back plainly as the user leaves it
+    al_salir(txtMonto, [this] {
+        if (cargado_)
+            txtMonto->setText(numero_plano_caja(txtMonto->text()));
+    });
     connect(cmbTp, qOverload<int>(&QComboBox::activated), this, [this] { valorTp(cmbTp->currentText()); });
     for (QWidget* w : std::initializer_list<QWidget*>{DTPFecha, ChkEndosable, cmdAdd, cmdSalir})
-        w->installEventFilter(this);
+        al_entrar(w, [this] { campo_con_foco = 0; });
     connect(chkDiferido, &QCheckBox::clicked, this, [this](bool m) {
         if (m)
             ChkDifIng->setChecked(false);
@@ -424,15 +429,6 @@ void FrmTransferencia::valorTp(const QString& tipo_pago)
         txtMonto->setText(numero_plano_caja(QString::number(a_numero(e.value(QStringLiteral("monto"))), 'f', 10)));
         return;
     }
-}
-
-bool FrmTransferencia::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::FocusIn)
-        campo_con_foco = 0;
-    else if (objeto == txtMonto && evento->type() == QEvent::FocusOut && cargado_)
-        txtMonto->setText(numero_plano_caja(txtMonto->text()));
-    return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmTransferencia::keyPressEvent(QKeyEvent* evento)

@@ -45,7 +45,6 @@ public:
     bool modo_tipo_pago() const { return modo_tipo_pago_; }
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     bool event(QEvent* evento) override;
     // the opener's menu code is back in place when the form closes

@@ -20,6 +20,7 @@
 #include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -32,7 +33,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +170,36 @@ FrmRelVta::FrmRelVta(QWidget* padre) : QWidget(padre), listado_(std::make_unique
     for (QWidget* w : std::initializer_list<QWidget*>{txtNrofact, txtnrocontrol, txtcodcli, txtcodart, txtdescArt, txtCantidad, txtPrecio,
                                                       txttipoIva, Lista})
         w->installEventFilter(this);
+    // The steps of the user coming to a box or leaving it for another of the form (not a popup,
+    // a box or another window taking the focus). The form's own moving on, after Enter or a
+    // search, is the user's as Tab is: the box left runs its step.
+    al_entrar(txtcodcli, [this] { Barra->showMessage(QStringLiteral("(F4) buscar un cliente,(F5) agregar un nuevo cliente ")); });
+    al_entrar(txtcodart, [this] {
+        Barra->showMessage(QStringLiteral("(F4) buscar un producto,(F5) agregar un nuevo producto "));
+        QMetaObject::invokeMethod(txtcodart, "selectAll", Qt::QueuedConnection);
+    });
+    al_entrar(txtCantidad, [this] { QMetaObject::invokeMethod(txtCantidad, "selectAll", Qt::QueuedConnection); });
+    // a client found: on to the article
+    al_salir(txtcodcli, [this] {
+        if (buscar_cliente()) QTimer::singleShot(0, this, [this] { txtcodart->setFocus(Qt::TabFocusReason); });
+    });
+    // a code written, found or not: on to the description
+    al_salir(txtcodart, [this] {
+        const bool escrito = !txtcodart->text().trimmed().isEmpty();
+        buscar_articulo();
+        if (escrito) QTimer::singleShot(0, this, [this] { txtdescArt->setFocus(Qt::TabFocusReason); });
+    });
+    // the number it holds (0 for none), written back in the regional form, as it reads back
+    al_salir(txtCantidad, [this] { txtCantidad->setText(numero_editable(a_numero(txtCantidad->text()))); });
+    al_salir(txtPrecio, [this] {
+        txtPrecio->setText(numero_editable(a_numero(txtPrecio->text())));
+        calcular_renglon();
+    });
+    al_salir(txttipoIva, [this] {
+        cerrar_recordsets_formulario();
+        txtIIva->setText(numero_editable(porcentaje_iva_vigente(txttipoIva->currentText(), dtpFecRel->date())));
+        calcular_renglon();
+    });
     // The user's change of the date (typed, picked on the calendar, the arrows or the wheel)
     // loads its day; the form's own setting of the date loads nothing.
     connect(dtpFecRel, &QDateEdit::dateChanged, this, [this](QDate d) {
@@ -520,10 +550,10 @@ bool FrmRelVta::eventFilter(QObject* o, QEvent* e) {
             caja->setText(codigo);
             if (es_cliente) {
                 buscar_cliente();
-                txtcodart->setFocus();
+                txtcodart->setFocus(Qt::TabFocusReason);
             } else {
                 buscar_articulo();
-                txtdescArt->setFocus();
+                txtdescArt->setFocus(Qt::TabFocusReason);
             }
             return true;
         }
@@ -532,7 +562,7 @@ bool FrmRelVta::eventFilter(QObject* o, QEvent* e) {
             txtTipo->setText(traspaso().documento_tipo_pago);
             txtcodcli->setText(traspaso().documento_cliente);
             buscar_cliente();
-            txtcodart->setFocus();
+            txtcodart->setFocus(Qt::TabFocusReason);
             return true;
         }
         if (o == txtcodart && k->key() == Qt::Key_F5) {
@@ -549,37 +579,9 @@ bool FrmRelVta::eventFilter(QObject* o, QEvent* e) {
             else if (o == txtPrecio) siguiente = txttipoIva;
             else if (o == txttipoIva) siguiente = cmdAgregar;
             if (siguiente) {
-                siguiente->setFocus();
+                siguiente->setFocus(Qt::TabFocusReason);
                 return true;
             }
-        }
-    } else if (e->type() == QEvent::FocusIn) {
-        if (o == txtcodcli) Barra->showMessage(QStringLiteral("(F4) buscar un cliente,(F5) agregar un nuevo cliente "));
-        if (o == txtcodart) Barra->showMessage(QStringLiteral("(F4) buscar un producto,(F5) agregar un nuevo producto "));
-        if (o == txtCantidad || o == txtcodart) QMetaObject::invokeMethod(o, "selectAll", Qt::QueuedConnection);
-    } else if (e->type() == QEvent::FocusOut) {
-        const Qt::FocusReason razon = static_cast<QFocusEvent*>(e)->reason();
-        if (o == txtcodcli) {
-            // a client found: on to the article (not when a popup or another window took the focus)
-            if (buscar_cliente() && razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason)
-                QTimer::singleShot(0, this, [this] { txtcodart->setFocus(); });
-        }
-        else if (o == txtcodart) {
-            // a code written, found or not: on to the description
-            const bool escrito = !txtcodart->text().trimmed().isEmpty();
-            buscar_articulo();
-            if (escrito && razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason)
-                QTimer::singleShot(0, this, [this] { txtdescArt->setFocus(); });
-        } else if (o == txtCantidad) {
-            // The number it holds (0 for none), written back in the regional form, as it reads back.
-            txtCantidad->setText(numero_editable(a_numero(txtCantidad->text())));
-        } else if (o == txtPrecio) {
-            txtPrecio->setText(numero_editable(a_numero(txtPrecio->text())));
-            calcular_renglon();
-        } else if (o == txttipoIva) {
-            cerrar_recordsets_formulario();
-            txtIIva->setText(numero_editable(porcentaje_iva_vigente(txttipoIva->currentText(), dtpFecRel->date())));
-            calcular_renglon();
         }
     }
     return QWidget::eventFilter(o, e);

@@ -35,6 +35,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -202,7 +203,6 @@ void FrmVtasD::construir()
     txtTipo->setMaximumWidth(30);
     txtcodcli = caja(Frame1, "txtcodcli");
     txtcodcli->installEventFilter(this);
-    cmbtipodoc->installEventFilter(this);
     txtNomcli = caja(Frame1, "txtNomcli");
     txtDir = caja(Frame1, "txtDir");
     txtComentarios = caja(Frame1, "txtComentarios");
@@ -361,6 +361,25 @@ void FrmVtasD::construir()
     al_salir(txtDescuento, [this] { ejecutar([this] { salir_monto_descuento(); }); });
     connect(cmbtipodoc, &QComboBox::activated, this, [this] { elegir_tipo_documento(); });
     al_salir(txtcodcli, [this] { ejecutar([this] { cargar_cliente_documento(); }); });
+    // leaving the type sets the number up for it
+    al_salir(cmbtipodoc, [this] {
+        if (!cmbtipodoc->isEnabled() || cmbtipodoc->currentIndex() < 0)
+            return;
+        QTimer::singleShot(0, this, [this] {
+            if (cmbtipodoc->isEnabled() && Frame1->isEnabled())
+                elegir_tipo_documento();
+        });
+    });
+    al_entrar(txtcodcli, [this] { Barra->showMessage(QStringLiteral("F4 ver lista de clientes,F5 agregar un nuevo cliente")); });
+    al_entrar(GridVentas, [this] {
+        Barra->showMessage(QStringLiteral("F5 ver lista de artículos"));
+        // coming to the lines by the keys starts at the code of the active line (a click keeps
+        // the cell it picks)
+        if (QGuiApplication::mouseButtons() != Qt::NoButton || modelo_->rowCount() == 0)
+            return;
+        const int fila = GridVentas->currentIndex().isValid() ? GridVentas->currentIndex().row() : 0;
+        GridVentas->setCurrentIndex(modelo_->index(fila, kVfCodigo));
+    });
     connect(cmdReimprimir, &QPushButton::clicked, this, [this] { ejecutar([this] { reimprimir_documento_fiscal(); }); });
     connect(cmdArt, &QPushButton::clicked, this, [this] {
         precio_articulo_elegido() = tasa_dolar_vigente(QDate(1900, 1, 1));

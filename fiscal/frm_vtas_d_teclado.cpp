@@ -23,7 +23,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,7 +30,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
-#include <QTimer>
 
 #include <cmath>
 
@@ -56,24 +54,6 @@ bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
             ejecutar([this] { clic_vendedor(); });
     } else if (e->type() == QEvent::Enter && (o == cmdArt || o == cmdReimprimir)) {
         Barra->showMessage(o == cmdArt ? QStringLiteral("Consulta de precios") : QStringLiteral("Reimprime un documento fiscal ya generado"));
-    } else if (e->type() == QEvent::FocusOut && o == cmbtipodoc && cmbtipodoc->isEnabled() && cmbtipodoc->currentIndex() >= 0 &&
-               static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
-               static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) {
-        // leaving the type sets the number up for it
-        QTimer::singleShot(0, this, [this] {
-            if (cmbtipodoc->isEnabled() && Frame1->isEnabled())
-                elegir_tipo_documento();
-        });
-    } else if (e->type() == QEvent::FocusIn && o == txtcodcli) {
-        Barra->showMessage(QStringLiteral("F4 ver lista de clientes,F5 agregar un nuevo cliente"));
-    } else if (e->type() == QEvent::FocusIn && o == GridVentas) {
-        Barra->showMessage(QStringLiteral("F5 ver lista de artículos"));
-        // tabbing into the lines starts at the code of the active line (a closing cell editor or
-        // a click keeps its cell)
-        const Qt::FocusReason razon = static_cast<QFocusEvent*>(e)->reason();
-        const int fila = GridVentas->currentIndex().isValid() ? GridVentas->currentIndex().row() : 0;
-        if (modelo_->rowCount() > 0 && (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason))
-            GridVentas->setCurrentIndex(modelo_->index(fila, kVfCodigo));
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (o == GridVentas) {

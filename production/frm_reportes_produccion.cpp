@@ -139,6 +139,8 @@ ListadoProduccion::ListadoProduccion(const char* nombre, const QString& titulo, 
     capa->addStretch(1);
     agregar_filtro(QStringLiteral("Responsable:"), trabajador);
     txtcodcli->installEventFilter(this);
+    // the user leaving the box names the worker
+    al_salir(txtcodcli, [this] { describir_trabajador_elegido(); });
     cmbStatus = combo(this, "cmbStatus", {QStringLiteral("(Todos)"), QStringLiteral("PENDIENTE"), QStringLiteral("PROCESADO")});
     cmbGrupo = combo(this, "cmbGrupo", grupos);
 }
@@ -154,8 +156,6 @@ bool ListadoProduccion::eventFilter(QObject* objeto, QEvent* evento) {
     } else if (evento->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F4) {
         buscar_trabajador(true);
         return true;
-    } else if (evento->type() == QEvent::FocusOut) {
-        describir_trabajador_elegido();
     }
     return false;
 }
@@ -501,6 +501,8 @@ FrmArtDesp::FrmArtDesp()
     // The client box keeps its keys (F5 opens the client master here) and is looked up by code alone.
     txtCodigo->setProperty("teclas_propias", true);
     txtCodigo->installEventFilter(this);
+    // the user leaving the box looks the client up by its code
+    al_salir(txtCodigo, [this] { describir_cliente(); });
     terminar_carga();
     cmbtipodoc->setCurrentIndex(-1);
 }
@@ -528,10 +530,9 @@ bool FrmArtDesp::eventFilter(QObject* objeto, QEvent* evento) {
                 }
                 return true;
             }
-        } else if (evento->type() == QEvent::FocusOut) {
-            describir_cliente();
-            return false;  // the box still loses the focus
         }
+        // the box's keys are the form's, and so is its look-up on leaving it (al_salir)
+        return false;
     }
     return MarcoReporte::eventFilter(objeto, evento);
 }

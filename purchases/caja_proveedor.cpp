@@ -22,14 +22,12 @@ constexpr int kBusquedaProveedores = 3;
 
 class FiltroCajaProveedor : public QObject {
 public:
-    FiltroCajaProveedor(QLineEdit* caja, QWidget* siguiente, std::function<void()> al_dejar, QStatusBar* barra, const char* ayuda,
-                        bool dialogo_siempre, bool avisar_fallos)
+    FiltroCajaProveedor(QLineEdit* caja, QWidget* siguiente, std::function<void()> al_dejar, QStatusBar* barra, bool dialogo_siempre,
+                        bool avisar_fallos)
         : QObject(caja), caja_(caja), siguiente_(siguiente), al_dejar_(std::move(al_dejar)), barra_(barra),
-          ayuda_(QString::fromUtf8(ayuda)), dialogo_siempre_(dialogo_siempre), avisar_fallos_(avisar_fallos) {}
+          dialogo_siempre_(dialogo_siempre), avisar_fallos_(avisar_fallos) {}
 
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == caja_ && barra_ && e->type() == QEvent::FocusIn) barra_->showMessage(ayuda_);
-        if (o == caja_ && barra_ && e->type() == QEvent::FocusOut) barra_->clearMessage();
         if (o != caja_ || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)) return false;
         const int tecla = static_cast<QKeyEvent*>(e)->key();
         Traspaso& t = traspaso();
@@ -82,6 +80,8 @@ private:
         caja_->setText(codigo);
         caja_->setFocus();
         if (siguiente_) siguiente_->setFocus();
+        // the box left: its hint goes, and the form's step runs
+        if (barra_ && !caja_->hasFocus()) barra_->clearMessage();
         if (al_dejar_) al_dejar_();
     }
 
@@ -89,7 +89,6 @@ private:
     QPointer<QWidget> siguiente_;
     std::function<void()> al_dejar_;
     QPointer<QStatusBar> barra_;
-    QString ayuda_;
     bool dialogo_siempre_ = false;
     bool avisar_fallos_ = true;
 };
@@ -99,7 +98,17 @@ private:
 void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, std::function<void()> al_dejar, QStatusBar* barra,
                              const char* ayuda, bool dialogo_siempre, bool avisar_fallos) {
     if (al_dejar) al_salir(caja, al_dejar);
-    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente, std::move(al_dejar), barra, ayuda, dialogo_siempre, avisar_fallos));
+    // the hint while the user is in the box (cleared before the form's own step on leaving it)
+    if (barra) {
+        QPointer<QStatusBar> b(barra);
+        al_entrar(caja, [b, texto = QString::fromUtf8(ayuda)] {
+            if (b) b->showMessage(texto);
+        });
+        al_salir(caja, [b] {
+            if (b) b->clearMessage();
+        });
+    }
+    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente, std::move(al_dejar), barra, dialogo_siempre, avisar_fallos));
 }
 
 }  // namespace morvel

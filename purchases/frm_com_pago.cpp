@@ -208,13 +208,12 @@ FrmComPago::FrmComPago(QWidget* padre) : QDialog(padre) {
         if (auto* d = f->findChild<QLineEdit*>(QStringLiteral("txtCantidad"))) d->setText(QStringLiteral("12"));
         mostrar_formulario_modal(f);
     });
-    for (QLineEdit* c : {txtPrecio, txtinicial, txtMeses, txtporc1, txtTotal, txtMens})
+    for (QWidget* c : std::initializer_list<QWidget*>{txtPrecio, txtinicial, txtMeses, txtporc1, txtTotal, txtMens, cmbmod})
         al_salir(c, [this] { recalcular(); });
     connect(txtccDebe, &QLineEdit::returnPressed, this, [this] { buscar_cuenta(txtccDebe); });
     connect(txtccInt, &QLineEdit::returnPressed, this, [this] { buscar_cuenta(txtccInt); });
     txtccDebe->installEventFilter(this);
     txtccInt->installEventFilter(this);
-    cmbmod->installEventFilter(this);
 
     DTPDesde->setDate(hoy());
     try {
@@ -360,7 +359,6 @@ void FrmComPago::buscar_cuenta(QLineEdit* caja) {
 }
 
 bool FrmComPago::eventFilter(QObject* o, QEvent* e) {
-    if (o == cmbmod && e->type() == QEvent::FocusOut) recalcular();
     if (o == blbInteres && e->type() == QEvent::MouseButtonRelease) {
         elegir_centro_costo();
         return true;

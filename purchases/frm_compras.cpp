@@ -366,6 +366,7 @@ void FrmCompras::construir() {
     al_salir(cmbISLR, [this] { retencion_islr(); });
     // The second concept starts again from the subtotal, once it is another than the one shown
     // when the user came to it; without a concept its boxes are cleared and the percentage shown stays.
+    al_entrar(cmbISLR2, [this] { concepto_islr2_al_entrar_ = cmbISLR2->currentText(); });
     al_salir(cmbISLR2, [this] {
         if (cmbISLR2->currentText() != concepto_islr2_al_entrar_) retencion_islr2();
     });

@@ -18,7 +18,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,11 +102,6 @@ void FrmCompras::eliminar_renglon(int fila) {
 
 bool FrmCompras::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto != GridCompras) {
-        if (objeto == cmbISLR2 && evento->type() == QEvent::FocusIn) {
-            // the user coming to the list (not its own list closing, nor the window coming back)
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
-            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) concepto_islr2_al_entrar_ = cmbISLR2->currentText();
-        }
         if (evento->type() == QEvent::KeyPress) {
             const int tecla = static_cast<QKeyEvent*>(evento)->key();
             if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {

@@ -233,6 +233,11 @@ FrmRelGto::FrmRelGto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
     conectar_caja_proveedor(txtcodprov, txtcodart, [this] { mostrar_datos_proveedor(txtcodprov->text()); }, Barra,
                             "F4 ver lista de proveedores,F5 agregar un nuevo Proveedor");
     connect(txtcodart, &QLineEdit::returnPressed, this, [this] { buscar_articulo(); });
+    // the user coming to the supplier shows the data of the code it holds; to the article or the
+    // list, their hints
+    al_entrar(txtcodprov, [this] { mostrar_datos_proveedor(txtcodprov->text()); });
+    al_entrar(txtcodart, [this] { Barra->showMessage(QStringLiteral("F4 ver lista de Artículos,F5 agregar un nuevo Artículo")); });
+    al_entrar(Lista, [this] { Barra->showMessage(QStringLiteral("F6 ver lista de Centro de Costos")); });
     al_salir(txtcodart, [this] { salir_articulo(); });
     // leaving the quantity says when the amounts cannot be worked out; the price and the tax
     // type leave them as they are (a type picked or set by the program counts once it is left)
@@ -858,9 +863,6 @@ bool FrmRelGto::eventFilter(QObject* o, QEvent* e) {
             }
         }
     }
-    if (o == txtcodprov && e->type() == QEvent::FocusIn) mostrar_datos_proveedor(txtcodprov->text());
-    if (o == txtcodart && e->type() == QEvent::FocusIn)
-        Barra->showMessage(QStringLiteral("F4 ver lista de Artículos,F5 agregar un nuevo Artículo"));
     if (o == txtcodart && e->type() == QEvent::KeyRelease) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_F4) {
@@ -891,7 +893,6 @@ bool FrmRelGto::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == Lista) {
-        if (e->type() == QEvent::FocusIn) Barra->showMessage(QStringLiteral("F6 ver lista de Centro de Costos"));
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             QTreeWidgetItem* it = Lista->currentItem();

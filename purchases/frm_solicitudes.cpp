@@ -40,7 +40,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -156,6 +155,13 @@ FrmSolInt::FrmSolInt(QWidget* parent) : QDialog(parent) {
     GridVentas->setColumnHidden(6, true);
     fijar_anchos_columnas(GridVentas, {11.33, 40.6, 20.87, 20.87, 12.58, 9.5});
     GridVentas->installEventFilter(this);
+    // The user coming to the grid (not the focus coming back with the window, once the article
+    // search closes or the window is activated again: the cell the choice moved to stays).
+    al_entrar(GridVentas, [this] {
+        Barra->showMessage(QStringLiteral("F5 ver lista de artículos"));
+        if (GridVentas->currentRow() >= 0 && GridVentas->currentColumn() != 0)
+            GridVentas->setCurrentCell(GridVentas->currentRow(), 0);
+    });
     // Enter in the code's editor looks the article up; in the quantity's, it moves on to the code
     // of the next row.
     connect(celdas, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
@@ -490,15 +496,6 @@ bool FrmSolInt::eventFilter(QObject* o, QEvent* e) {
             buscar_articulo(GridVentas->currentRow());
             return true;
         }
-    }
-    if (o == GridVentas && e->type() == QEvent::FocusIn) {
-        Barra->showMessage(QStringLiteral("F5 ver lista de artículos"));
-        // (the focus coming back with the window, once the article search closes or the window is
-        // activated again, is not the user entering the grid: the cell the choice moved to stays)
-        const Qt::FocusReason razon = static_cast<QFocusEvent*>(e)->reason();
-        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && GridVentas->currentRow() >= 0 &&
-            GridVentas->currentColumn() != 0)
-            GridVentas->setCurrentCell(GridVentas->currentRow(), 0);
     }
     return QDialog::eventFilter(o, e);
 }
@@ -894,7 +891,9 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
         }
         calcular_existencias();
     });
-    cmbAlmSal->installEventFilter(this);
+    // leaving the exit warehouse makes it the current warehouse; the locations and the stock
+    // column are refreshed only when a warehouse is picked
+    al_salir(cmbAlmSal, [this] { traspaso().almacen_actual = cmbAlmSal->currentData().toInt(); });
     connect(cmbUbiSal, &QComboBox::activated, this, [this] { traspaso().ubicacion_actual = cmbUbiSal->currentData().toInt(); });
     connect(cmbAlmEnt, &QComboBox::activated, this, [this] {
         try {
@@ -909,14 +908,6 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
         if (elegir_trabajador(txtCodTrab)) txtNombre->setText(describir_trabajador(t.busqueda_codigo.toInt()));
         t.codigo_clasificacion = clasificacion;
     });
-}
-
-// Leaving the exit warehouse makes it the current warehouse; the locations and the stock column
-// are refreshed only when a warehouse is picked.
-bool FrmTransAlm::eventFilter(QObject* o, QEvent* e) {
-    if (o == cmbAlmSal && e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-        traspaso().almacen_actual = cmbAlmSal->currentData().toInt();
-    return QDialog::eventFilter(o, e);
 }
 
 void FrmTransAlm::showEvent(QShowEvent* e) {

@@ -172,7 +172,6 @@ public slots:
     void Guardar();
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 private:
     std::vector<PendienteSolicitud> lineas_;
     int solicitud_ = 0;

@@ -13,6 +13,7 @@
 #include "core/traspaso.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -23,7 +24,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -200,7 +200,12 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(); });
     connect(fpGrid, &QTableWidget::currentCellChanged, this, [this] { totalizar_cantidad_procesar(); });
     fpGrid->installEventFilter(this);
-    cmbtipodoc->installEventFilter(this);
+    // leaving the series: a series typed by hand goes on to its number
+    al_salir(cmbtipodoc, [this] {
+        serie_elegida();
+        if (!automatica_)
+            txtNrofact->setFocus();
+    });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
 }
@@ -217,15 +222,6 @@ bool FrmCerrarDocME::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == cboDSNList && evento->type() == QEvent::MouseButtonPress)
         alternar_lista();
-    // leaving the series: a series typed by hand goes on to its number
-    // (another window or the combo's own list taking the focus is no leaving)
-    if (objeto == cmbtipodoc && evento->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason &&
-        static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason) {
-        serie_elegida();
-        if (!automatica_)
-            txtNrofact->setFocus();
-    }
     if (objeto == fpGrid && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)

@@ -89,6 +89,8 @@ FrmCxcNe::FrmCxcNe(QWidget* padre) : QDialog(padre) {
     txtTipo->setReadOnly(true);
     txtTipo->setMaximumWidth(30);
     txtCodigo = caja(this, "txtCodigo");
+    // leaving the box for another control of the form, not for another window
+    al_salir(txtCodigo, [this] { cargar_cliente(); });
     txtCodigo->installEventFilter(this);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -212,12 +214,6 @@ bool FrmCxcNe::eventFilter(QObject* o, QEvent* e) {
         const auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::LeftButton && !Lista->itemAt(m->position().toPoint()))
             QTimer::singleShot(0, this, [this] { elegir_documento(nullptr); });
-        return false;
-    }
-    if (o == txtCodigo && e->type() == QEvent::FocusOut) {
-        // leaving the box for another control of the form, not for another window
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) cargar_cliente();
         return false;
     }
     if (o == txtCodigo && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {

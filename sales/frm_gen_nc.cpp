@@ -323,7 +323,11 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     al_salir(cmbISLR, [this] { retencion_islr_elegida(1); });
     al_salir(cmbISLR2, [this] { retencion_islr_elegida(2); });
     GridCompras->installEventFilter(this);
-    txtDescuento->installEventFilter(this);
+    // the user coming to an empty discount finds ",00" there
+    al_entrar(txtDescuento, [this] {
+        if (txtDescuento->text().isEmpty())
+            txtDescuento->setText(QStringLiteral(",00"));
+    });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { registrar(0); });
     connect(cmdIva7, &QPushButton::clicked, this, [this] { registrar(7); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
@@ -454,8 +458,6 @@ bool FrmGenNC::eventFilter(QObject* objeto, QEvent* evento)
         validar_descuento();
         return true;
     }
-    if (objeto == txtDescuento && evento->type() == QEvent::FocusIn && txtDescuento->text().isEmpty())
-        txtDescuento->setText(QStringLiteral(",00"));
     if (objeto != GridCompras || (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease))
         return QDialog::eventFilter(objeto, evento);
     const auto* tecla = static_cast<QKeyEvent*>(evento);

@@ -10,6 +10,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/caja_numero.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
@@ -146,6 +147,8 @@ FrmRepPNE::FrmRepPNE(QWidget* padre) : MarcoReporte(variante_pne(), [this](Marco
         frmZonas->hide();
         VerReporte();
     });
+    // the user leaving the client box looks the client up
+    al_salir(txtCodigo, [this] { describir_cliente(); });
 
     terminar_carga();
     try {
@@ -173,10 +176,9 @@ bool FrmRepPNE::eventFilter(QObject* o, QEvent* e) {
                 buscar_cliente();
                 return true;
             }
-        } else if (e->type() == QEvent::FocusOut) {
-            describir_cliente();
-            return false;
         }
+        // F4 is the frame's search; leaving the box is the form's own look-up (al_salir)
+        if (e->type() != QEvent::KeyRelease) return false;
     }
     return MarcoReporte::eventFilter(o, e);
 }

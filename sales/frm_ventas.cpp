@@ -655,10 +655,21 @@ void FrmVentas::construir()
     txtcodcli->installEventFilter(this);
     txtPac->installEventFilter(this);
     txtMedId->installEventFilter(this);
-    txtDir->installEventFilter(this);
-    txtDescuento->installEventFilter(this);
     txtComentarios->installEventFilter(this);
     al_salir(txtPac, [this] { buscar_paciente(); });
+    al_entrar(txtcodcli, [this] { Barra->showMessage(QStringLiteral("F4 ver lista de clientes,F5 agregar un nuevo cliente")); });
+    // leaving the address goes on to the comments
+    al_salir(txtDir, [this] {
+        QTimer::singleShot(0, txtComentarios, [this] {
+            if (Frame1->isEnabled())
+                txtComentarios->setFocus();
+        });
+    });
+    // the user coming to an empty discount finds ",00" there
+    al_entrar(txtDescuento, [this] {
+        if (txtDescuento->text().isEmpty())
+            txtDescuento->setText(QStringLiteral(",00"));
+    });
     connect(cmdLogistica, &QPushButton::clicked, this, [this] {
         if (!es_numerico(txtNrofact->text())) {
             mostrar_advertencia(QStringLiteral("No hay información que visualizar!!"));

@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTableView>
-#include <QTimer>
 
 #include <initializer_list>
 
@@ -97,8 +96,6 @@ bool FrmVentas::eventFilter(QObject* objeto, QEvent* evento)
         return true;
     }
     if (objeto == txtcodcli) {
-        if (evento->type() == QEvent::FocusIn)
-            Barra->showMessage(QStringLiteral("F4 ver lista de clientes,F5 agregar un nuevo cliente"));
         if (evento->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(evento)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F4 || k == Qt::Key_F5) {
@@ -106,17 +103,6 @@ bool FrmVentas::eventFilter(QObject* objeto, QEvent* evento)
                 return true;
             }
         }
-        return QDialog::eventFilter(objeto, evento);
-    }
-    // Leaving the address goes on to the comments (not when the window itself loses the focus).
-    if (objeto == txtDir && evento->type() == QEvent::FocusOut) {
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
-            QTimer::singleShot(0, txtComentarios, [this] { if (Frame1->isEnabled()) txtComentarios->setFocus(); });
-        return QDialog::eventFilter(objeto, evento);
-    }
-    if (objeto == txtDescuento && evento->type() == QEvent::FocusIn && txtDescuento->text().isEmpty()) {
-        txtDescuento->setText(QStringLiteral(",00"));
         return QDialog::eventFilter(objeto, evento);
     }
     if (objeto == txtComentarios && evento->type() == QEvent::KeyRelease) {

@@ -125,8 +125,20 @@ FrmAnticipo::FrmAnticipo(QWidget* padre) : QDialog(padre)
     emparejar_listas(cmbCB, cmbidcb);
     connect(cmdAdd, &QPushButton::clicked, this, &FrmAnticipo::agregar);
     connect(cmdReimp, &QPushButton::clicked, this, &FrmAnticipo::reimprimir);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbCB, cmbFp, DTPFecha, txtCC, txtconcepto, txtMonto, txtNroDepCh, txtcodBenef})
-        w->installEventFilter(this);
+    txtCC->installEventFilter(this);
+    txtcodBenef->installEventFilter(this);
+    // the hint of each box as the user comes to it
+    const std::pair<QWidget*, const char*> ayudas[] = {{cmbCB, "Banco donde se registrará el egreso"},
+                                                       {cmbFp, "forma de pago del egreso a procesar"},
+                                                       {DTPFecha, "Fecha del egreso"},
+                                                       {txtCC, "Cuenta Contable asociada al Egreso"},
+                                                       {txtconcepto, "Descripción del movimiento a procesar"},
+                                                       {txtNroDepCh, "Nro. del Movimiento"}};
+    for (const auto& [caja, ayuda] : ayudas)
+        al_entrar(caja, [this, ayuda = QString::fromUtf8(ayuda)] { Barra->showMessage(ayuda); });
+    al_entrar(txtMonto, [this] {
+        Barra->showMessage(modo_cobranza() ? QStringLiteral("Monto del Ingreso") : QStringLiteral("Monto del Egreso"));
+    });
     // the steps of the user leaving a box (not a list of its own opening, nor another window)
     al_salir(cmbFp, [this] {
         cmbidcb->setCurrentIndex(cmbCB->currentIndex());
@@ -170,25 +182,7 @@ bool FrmAnticipo::modo_cobranza() const { return traspaso().banco_desde_asiento 
 
 bool FrmAnticipo::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::FocusIn) {
-        QString ayuda;
-        if (objeto == cmbCB)
-            ayuda = QStringLiteral("Banco donde se registrará el egreso");
-        else if (objeto == cmbFp)
-            ayuda = QStringLiteral("forma de pago del egreso a procesar");
-        else if (objeto == DTPFecha)
-            ayuda = QStringLiteral("Fecha del egreso");
-        else if (objeto == txtCC)
-            ayuda = QStringLiteral("Cuenta Contable asociada al Egreso");
-        else if (objeto == txtconcepto)
-            ayuda = QStringLiteral("Descripción del movimiento a procesar");
-        else if (objeto == txtNroDepCh)
-            ayuda = QStringLiteral("Nro. del Movimiento");
-        else if (objeto == txtMonto)
-            ayuda = modo_cobranza() ? QStringLiteral("Monto del Ingreso") : QStringLiteral("Monto del Egreso");
-        if (!ayuda.isEmpty())
-            Barra->showMessage(ayuda);
-    } else if (evento->type() == QEvent::KeyPress && (objeto == txtCC || objeto == txtcodBenef)) {
+    if (evento->type() == QEvent::KeyPress && (objeto == txtCC || objeto == txtcodBenef)) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_F5 && objeto == txtcodBenef) {
             mostrar_formulario_por_nombre(QStringLiteral("FrmBenef"));

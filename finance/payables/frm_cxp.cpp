@@ -303,7 +303,8 @@ FrmCXP::FrmCXP(QWidget* padre) : VentanaCuenta(padre)
     });
     txtCodigo->installEventFilter(this);
     Lista->viewport()->installEventFilter(this);
-    // the steps of the user leaving a box (not a list of its own opening, nor another window)
+    // the steps of the user coming to or leaving a box (not a list of its own opening, nor another window)
+    al_entrar(txtCodigo, [this] { Barra->showMessage(QStringLiteral("Coloque parte del Rif o Nombre del proveedor,F4 para ver catálogo")); });
     al_salir(txtCodigo, [this] { leer_proveedor(); });
     al_salir(cmbCB, [this] {
         cmbidcb->setCurrentIndex(cmbCB->currentIndex());
@@ -371,9 +372,7 @@ void FrmCXP::al_activarse()
 
 bool FrmCXP::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::FocusIn && objeto == txtCodigo) {
-        Barra->showMessage(QStringLiteral("Coloque parte del Rif o Nombre del proveedor,F4 para ver catálogo"));
-    } else if (evento->type() == QEvent::MouseButtonRelease && objeto == Lista->viewport()) {
+    if (evento->type() == QEvent::MouseButtonRelease && objeto == Lista->viewport()) {
         // a click on the list away from its rows (an empty list, the space below them) totals
         // the ticked rows as a click on a row does
         const auto* m = static_cast<QMouseEvent*>(evento);

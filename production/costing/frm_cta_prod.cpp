@@ -4,6 +4,7 @@
 #include "core/negocio/contabilidad.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "production/costing/cuentas_produccion.h"
@@ -55,6 +56,8 @@ FrmCtaProd::FrmCtaProd(QWidget* padre) : QDialog(padre), principal_(traspaso().t
     connect(cmdEli, &QPushButton::clicked, this, &FrmCtaProd::eliminar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     txtCta->installEventFilter(this);
+    // the user leaving the account box shows its description
+    al_salir(txtCta, [this] { describir(); });
     aplicar_estilo_formulario(this);
     cargar_lista();
 }
@@ -74,8 +77,6 @@ bool FrmCtaProd::eventFilter(QObject* o, QEvent* e) {
                 cmdAdd->setFocus();
                 return true;
             }
-        } else if (e->type() == QEvent::FocusOut) {
-            describir();
         }
     }
     return QDialog::eventFilter(o, e);

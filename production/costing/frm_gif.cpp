@@ -7,6 +7,7 @@
 #include "core/traspaso.h"
 #include "core/ui/caja_numero.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
@@ -89,6 +90,9 @@ FrmGiF::FrmGiF(QWidget* padre) : QDialog(padre) {
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     for (QObject* o : {static_cast<QObject*>(Lista), static_cast<QObject*>(txtcodart), static_cast<QObject*>(txtrArt)})
         o->installEventFilter(this);
+    // the user leaving an article box shows its description
+    al_salir(txtcodart, [this] { describir(txtcodart, txtdescArt); });
+    al_salir(txtrArt, [this] { describir(txtrArt, txtdArt); });
     aplicar_estilo_formulario(this);
     cargar_lista_cif();
 }
@@ -105,9 +109,6 @@ bool FrmGiF::eventFilter(QObject* o, QEvent* e) {
             else buscar_articulo(txtrArt, Lista);
             return true;
         }
-    } else if (e->type() == QEvent::FocusOut) {
-        if (o == txtcodart) describir(txtcodart, txtdescArt);
-        else if (o == txtrArt) describir(txtrArt, txtdArt);
     }
     return QDialog::eventFilter(o, e);
 }

@@ -16,6 +16,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/delegado_celdas.h"
 #include "core/ui/enter_grilla.h"
+#include "core/ui/eventos_usuario.h"
 
 #include <QAbstractItemDelegate>
 #include "core/ui/formularios.h"
@@ -172,6 +173,8 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     v->addLayout(total);
 
     txtcodart->installEventFilter(this);
+    // the user leaving the code box loads the article
+    al_salir(txtcodart, [this] { cargar_articulo(); });
     connect(cmdFormula, &QPushButton::clicked, this, &FrmCotizar::editar_formula);
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmCotizar::guardar_formula_articulo);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
@@ -208,14 +211,10 @@ bool FrmCotizar::eventFilter(QObject* o, QEvent* e) {
                 mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
                 txtcodart->setText(t.busqueda_codigo);
                 // the article loads once, as the code box is left for the description
-                cargando_articulo_ = true;
                 cargar_articulo();
                 txtdescArt->setFocus();
-                cargando_articulo_ = false;
                 return true;
             }
-        } else if (e->type() == QEvent::FocusOut && !cargando_articulo_) {
-            cargar_articulo();
         }
     }
     if (o == GridVentas && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {

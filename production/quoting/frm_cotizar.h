@@ -66,7 +66,6 @@ private:
     void preparar_renglon(int fila);
     void renglon_cambiado(int fila, int columna);
     bool llenando_ = false;
-    bool cargando_articulo_ = false;  // Enter in the code box loads the article: leaving it then does not again
     bool reducido_ = false;  // the company's several-tax-rates switch
 };
 

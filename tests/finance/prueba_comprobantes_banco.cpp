@@ -33,6 +33,7 @@
 #include "tests/sales/datos_ventas.h"
 #include "masters/frm_v_maq.h"
 #include "printing/registro_impresion.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,6 +149,19 @@ class PruebaComprobantesBanco : public QObject {
         sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
         insertar(QStringLiteral("permisologia"), {{"men_id", menu}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
                                                   {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+    }
+
+    // The transfer form opened from the menu for a new transfer: its rights, and the hand-over
+    // values the menu sets (no stored transfer, one empty document record, no account).
+    static void transferencia_nueva_del_menu()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes(QStringLiteral("02.002"));
+        ContextoMenu& m = contexto_menu();
+        m.banco_modo = 0;
+        m.banco_movimiento = 0;
+        m.retenciones_documento.assign(1, QVariantMap{});
+        traspaso().banco_cuenta.clear();
     }
 
     // A supervisor whose key is 4321.
@@ -1108,14 +1122,9 @@ private slots:
 
     void observacion_y_segundo_beneficiario_de_una_transferencia()
     {
-        registrar_formularios_bancos();
-        derechos_de_comprobantes(QStringLiteral("02.002"));
+        transferencia_nueva_del_menu();
         supervisor_de_prueba();
         ContextoMenu& m = contexto_menu();
-        m.banco_modo = 0;
-        m.banco_movimiento = 0;
-        m.retenciones_documento.assign(1, QVariantMap{});
-        traspaso().banco_cuenta.clear();
         // a transfer may be charged to a finished works; a new voucher lists the open ones only
         sql(QStringLiteral("DELETE FROM obras WHERE obr_id = 952"));
         sql(QStringLiteral("INSERT INTO obras (obr_id, obr_des, obr_obs, obr_ff) VALUES (952, 'Obra Terminada', '', ?)"), {kDia});
@@ -2274,13 +2283,8 @@ private slots:
     // (movement 0 on a new one); an expense that no income names loads nothing.
     void guardar_e_imprimir_desde_el_formulario_de_transferencia()
     {
-        registrar_formularios_bancos();
-        derechos_de_comprobantes(QStringLiteral("02.002"));
+        transferencia_nueva_del_menu();
         ContextoMenu& m = contexto_menu();
-        m.banco_modo = 0;
-        m.banco_movimiento = 0;
-        m.retenciones_documento.assign(1, QVariantMap{});
-        traspaso().banco_cuenta.clear();
         auto* t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
         QVERIFY(t);
         t->cmbBancoE->setCurrentIndex(t->cmbBancoEID->findText(QStringLiteral("B1")));
@@ -2415,6 +2419,54 @@ private slots:
         delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
         m.banco_modo = 0;
         m.banco_movimiento = 0;
+    }
+
+    // The transfer on screen: "No Endosable" is written as the user comes to the box, with the
+    // value it has then; the window losing the focus and getting it back writes nothing, so a
+    // tick not carried to a next visit is not stored and the next transfer opens without it.
+    void no_endosable_al_llegar_a_la_casilla()
+    {
+        transferencia_nueva_del_menu();
+        const auto ne = [] { return leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), -1).toInt(); };
+        const auto abrir = [] {
+            auto* t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+            if (t) {
+                t->show();
+                t->activateWindow();
+            }
+            return t;
+        };
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), 0);
+        FrmTransferencia* t = abrir();
+        QVERIFY(t);
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        QVERIFY(!t->ChkEndosable->isChecked());
+        // the user comes to the box: its value then, unticked, is written; the tick waits
+        t->ChkEndosable->setFocus(Qt::TabFocusReason);
+        QCOMPARE(ne(), 0);
+        QTest::keyClick(t->ChkEndosable, Qt::Key_Space);
+        QVERIFY(t->ChkEndosable->isChecked());
+        QCOMPARE(ne(), 0);
+        // another window takes the focus and hands it back to the box: nothing is written
+        QVERIFY(otra_ventana_toma_el_foco(t));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->ChkEndosable));
+        QCOMPARE(ne(), 0);
+        t->close();
+        QTRY_VERIFY(!formulario_si_cargado(QStringLiteral("FrmTransferencia")));
+        QCOMPARE(ne(), 0);
+        t = abrir();
+        QVERIFY(t);
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        QVERIFY(!t->ChkEndosable->isChecked());
+        // ticked, left and come back to by Tab: the tick is written on the return
+        t->ChkEndosable->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(t->ChkEndosable, Qt::Key_Space);
+        QTest::keyClick(t->ChkEndosable, Qt::Key_Tab);
+        QCOMPARE(ne(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t->ChkEndosable));
+        QCOMPARE(ne(), 1);
+        delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
     }
 };
 

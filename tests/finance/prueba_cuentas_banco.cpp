@@ -30,7 +30,6 @@
 #include <QDir>
 #include <QPdfWriter>
 #include <tuple>
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QTest>
 #include <utility>
@@ -966,8 +965,7 @@ private slots:
         QCOMPARE(f->txtmontoTr->text(), QStringLiteral("0,000"));  // a null fee leaves the box as it was
         // leaving the code box, changed or not, puts the stored values back
         f->txtDescripcion->setText(QStringLiteral("Sin guardar"));
-        QFocusEvent salir(QEvent::FocusOut);
-        QCoreApplication::sendEvent(f->txtCodigo, &salir);
+        salir_de(f->txtCodigo);
         QCOMPARE(f->txtDescripcion->text(), QStringLiteral("Banco Uno"));
 
         // a changed code saves a new account; the one opened stays as it was
@@ -1027,18 +1025,16 @@ private slots:
             f->cmbClasificacion->setCurrentIndex(c.clasificacion);
             f->txtcodBenef->setText(QString::fromUtf8(c.codigo));
             f->txtDescBenef->setText(QString::fromUtf8(c.antes));
-            QFocusEvent salir(QEvent::FocusOut);
-            QCoreApplication::sendEvent(f->txtcodBenef, &salir);
+            salir_de(f->txtcodBenef);
             QCOMPARE(f->txtDescBenef->text(), QString::fromUtf8(c.despues));
         }
         // the same code left again, unchanged, after the classification changed
         f->cmbClasificacion->setCurrentIndex(3);
         f->txtcodBenef->setText(QStringLiteral("41"));
-        QFocusEvent salir(QEvent::FocusOut);
-        QCoreApplication::sendEvent(f->txtcodBenef, &salir);
+        salir_de(f->txtcodBenef);
         QCOMPARE(f->txtDescBenef->text(), QStringLiteral("Alcaldía de Caracas"));
         f->cmbClasificacion->setCurrentIndex(1);
-        QCoreApplication::sendEvent(f->txtcodBenef, &salir);
+        salir_de(f->txtcodBenef);
         QCOMPARE(f->txtDescBenef->text(), QString());  // no supplier has the code 41
         delete f;
     }

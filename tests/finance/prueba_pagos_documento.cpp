@@ -28,10 +28,12 @@
 #include "finance/frm_abonos.h"
 #include "finance/frm_ant_cli.h"
 #include "finance/frm_ant_prov.h"
+#include "finance/frm_ctas_bancarias.h"
 #include "finance/frm_cxc.h"
 #include "finance/frm_nc.h"
 #include "finance/frm_oi_ant.h"
 #include "finance/frm_pagos.h"
+#include "finance/frm_saldo_ini.h"
 #include "finance/payables/frm_cxp.h"
 #include "sales/frm_ventas_diarias.h"
 #include "finance/registro_bancos.h"
@@ -45,6 +47,9 @@
 #include "tests/sales/datos_ventas.h"
 
 #include <QAction>
+#include <QApplication>
+#include <functional>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <QCoreApplication>
@@ -91,6 +96,19 @@ void compra(const QString& numero, double total)
               {"total", total}, {"subtotal", total}, {"total_excento", 0}, {"tiva", 0}, {"tiva_adi", 0}, {"dolar", 0},
               {"total_islr", 0}, {"porc_ret_islr", 0}, {"ret_stndo", 0}, {"total_islr2", 0}, {"porc_ret_islr2", 0},
               {"ret_stndo2", 0}, {"porc_ret_iva", 0}, {"status", "PENDIENTE"}, {"mig", 0}});
+}
+
+// A purchase of P1 handed to the payment dialog as the purchase form hands it: its type,
+// number, supplier and balance.
+void compra_para_el_pago(const QString& numero, double total)
+{
+    compra(numero, total);
+    contexto_menu().modo_consulta = 0;
+    Traspaso& t = traspaso();
+    t.documento_tipo = QStringLiteral("FC");
+    t.documento_numero = numero;
+    t.documento_proveedor = QStringLiteral("P1");
+    t.documento_total = total;
 }
 
 EntradaPagoDocumento cobro(int numero, const QString& forma, double monto, double cambio, double saldo)
@@ -1545,13 +1563,8 @@ private slots:
 
     void dialogo_de_pago()
     {
-        compra(QStringLiteral("C-300"), 500);
-        contexto_menu().modo_consulta = 0;
+        compra_para_el_pago(QStringLiteral("C-300"), 500);
         Traspaso& t = traspaso();
-        t.documento_tipo = QStringLiteral("FC");
-        t.documento_numero = QStringLiteral("C-300");
-        t.documento_proveedor = QStringLiteral("P1");
-        t.documento_total = 500;
         FrmPagos f;
         QCOMPARE(f.Label9->text(), QStringLiteral("Resta:"));
         QCOMPARE(f.txtBeneficiario->text(), QStringLiteral("PROVEEDOR UNO"));
@@ -1611,18 +1624,117 @@ private slots:
         QCOMPARE(std::tuple(t.alto_valor_umbral, t.alto_valor_recargo, t.alto_valor_porcentaje), std::tuple(0.0, 0.0, 0.0));
     }
 
+    // In the dialog on screen, the account and payment-form lists act when the user leaves them
+    // for another control: opening a list, or another window taking the focus and handing it
+    // back, leaves the number the user typed and the shared account as they were.
+    void listas_del_pago_al_dejarlas()
+    {
+        compra_para_el_pago(QStringLiteral("C-600"), 500);
+        Traspaso& t = traspaso();
+        FrmPagos f;
+        t.documento_total = 0;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        t.banco_cuenta = QStringLiteral("XX");
+        f.txtNroDepCh->setText(QStringLiteral("777"));
+
+        // the account: its list opened and closed, a choice, another window, then Tab
+        f.cmbcb->setFocus(Qt::TabFocusReason);
+        f.cmbcb->showPopup();
+        QCOMPARE(f.txtNroDepCh->text(), QStringLiteral("777"));
+        f.cmbcb->hidePopup();
+        elegir_en_lista(f.cmbcb, f.cmbidcb->findText(QStringLiteral("B1")));
+        QVERIFY(otra_ventana_toma_el_foco(&f));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmbcb));
+        QCOMPARE(f.txtNroDepCh->text(), QStringLiteral("777"));
+        QTest::keyClick(f.cmbcb, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != f.cmbcb);
+        QCOMPARE(f.cmbidcb->currentText(), QStringLiteral("B1"));
+        QCOMPARE(f.txtNroDepCh->text(), QStringLiteral("00000015"));
+
+        // the payment form: cash chosen, another window, then Tab takes the cash number
+        f.txtNroDepCh->setText(QStringLiteral("778"));
+        f.cmbFp->setFocus(Qt::TabFocusReason);
+        elegir_en_lista(f.cmbFp, f.cmbFp->findText(QStringLiteral("EF")));
+        QVERIFY(otra_ventana_toma_el_foco(&f));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmbFp));
+        QCOMPARE(f.txtNroDepCh->text(), QStringLiteral("778"));
+        QCOMPARE(t.banco_cuenta, QStringLiteral("XX"));
+        QTest::keyClick(f.cmbFp, Qt::Key_Tab);
+        QCOMPARE(t.banco_cuenta, QStringLiteral("B1"));
+        QCOMPARE(f.txtNroDepCh->text(), QStringLiteral("1"));
+    }
+
+    // Code boxes of the bank and receivables windows on screen, with the user's input in the
+    // window: another window taking the focus and handing it back runs no look-up; the user's
+    // Tab out of the box does.
+    void cajas_de_codigo_al_dejarlas()
+    {
+        struct Caso {
+            const char* nombre;
+            std::function<QWidget*()> abrir;  // the window as the user left it, its box named
+            const char* caja;
+            std::function<QString(QWidget&)> estado;
+            QString tras_tab;
+        };
+        traspaso().banco_cuenta = QStringLiteral("B1");
+        const Caso casos[] = {
+            // the account read again over the user's unsaved description
+            {"cuenta bancaria",
+             [] {
+                 auto* f = new FrmCtasBancarias;
+                 f->txtDescripcion->setText(QStringLiteral("Sin guardar"));
+                 return f;
+             },
+             "txtCodigo", [](QWidget& w) { return static_cast<FrmCtasBancarias&>(w).txtDescripcion->text(); }, QStringLiteral("Banco")},
+            // the client read, the documents listed before cleared
+            {"cuentas por cobrar",
+             [] {
+                 auto* f = new FrmCxC;
+                 f->txtCodigo->setText(QStringLiteral("123"));
+                 new QTreeWidgetItem(f->Lista, QStringList{QStringLiteral("FV")});
+                 return f;
+             },
+             "txtCodigo",
+             [](QWidget& w) {
+                 auto& f = static_cast<FrmCxC&>(w);
+                 return f.Label1->text() + QLatin1Char('|') + QString::number(f.Lista->topLevelItemCount());
+             },
+             QStringLiteral("CLIENTE UNO|0")},
+            // the payee's name over the one the user wrote
+            {"saldo inicial",
+             [] {
+                 auto* f = new FrmSaldoIni;
+                 f->cmbClasificacion->setCurrentIndex(1);
+                 f->txtcodBenef->setText(QStringLiteral("P1"));
+                 f->txtDescBenef->setText(QStringLiteral("A mano"));
+                 return f;
+             },
+             "txtcodBenef", [](QWidget& w) { return static_cast<FrmSaldoIni&>(w).txtDescBenef->text(); },
+             QStringLiteral("PROVEEDOR UNO")},
+        };
+        for (const Caso& c : casos) {
+            std::unique_ptr<QWidget> f(c.abrir());
+            f->show();
+            QVERIFY2(QTest::qWaitForWindowActive(f.get()), c.nombre);
+            auto* caja = f->findChild<QWidget*>(QString::fromLatin1(c.caja));
+            caja->setFocus(Qt::TabFocusReason);
+            const QString antes = c.estado(*f);
+            QVERIFY2(otra_ventana_toma_el_foco(f.get()), c.nombre);
+            QCOMPARE(QApplication::focusWidget(), caja);
+            QCOMPARE(c.estado(*f), antes);
+            QTest::keyClick(caja, Qt::Key_Tab);
+            QCOMPARE(c.estado(*f), c.tras_tab);
+        }
+    }
+
     // Two workstations' dialogs open on the same purchase, both showing 500: the first pays it;
     // the second is refused with the document and its balance, writes nothing, stays open and
     // shows the balance owed now.
     void dialogo_con_saldo_viejo()
     {
-        compra(QStringLiteral("C-400"), 500);
-        contexto_menu().modo_consulta = 0;
+        compra_para_el_pago(QStringLiteral("C-400"), 500);
         Traspaso& t = traspaso();
-        t.documento_tipo = QStringLiteral("FC");
-        t.documento_numero = QStringLiteral("C-400");
-        t.documento_proveedor = QStringLiteral("P1");
-        t.documento_total = 500;
         FrmPagos primera;
         FrmPagos segunda;
         t.documento_total = 0;

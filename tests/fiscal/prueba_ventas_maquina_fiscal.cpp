@@ -36,7 +36,7 @@ const QDate kDia(2030, 5, 14);
 
 // A box left as the user leaves it.
 void salir(QWidget* w) {
-    QFocusEvent fuera(QEvent::FocusOut);
+    QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(w, &fuera);
 }
 
@@ -538,9 +538,9 @@ private slots:
         QTest::keyClick(f.txtcodcli, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtcodcli));
         QCOMPARE(f.txtcodcli->text(), QStringLiteral("ZZZ"));
-        f.txtcodart->setFocus();
+        f.txtcodart->setFocus(Qt::TabFocusReason);
         f.txtcodart->setText(QStringLiteral("NOEXISTE"));
-        f.txtCantidad->setFocus();
+        f.txtCantidad->setFocus(Qt::MouseFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtdescArt));
         QCOMPARE(f.txtcodart->text(), QStringLiteral("NOEXISTE"));
         f.txtcodcli->setText(QStringLiteral("12345678"));
@@ -644,9 +644,9 @@ private slots:
         // Leaving the client box with a known client goes on to the article.
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        f.txtcodcli->setFocus();
+        f.txtcodcli->setFocus(Qt::TabFocusReason);
         f.txtcodcli->setText(QStringLiteral("12345678"));
-        f.txtPrecio->setFocus();
+        f.txtPrecio->setFocus(Qt::MouseFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtcodart));
         // A day picked on the calendar is a change of day at once: the lines not saved go with
         // the day left (the first day has none of its own).

@@ -29,6 +29,8 @@
 #include "tests/support/morvel_test.h"
 #include "tests/support/vistas_prueba.h"
 
+#include <memory>
+
 using namespace morvel;
 using namespace morvel::prueba;
 
@@ -186,6 +188,26 @@ private slots:
         QCOMPARE(f->txtdescArt->text(), QStringLiteral("Sin fórmula"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txtdescArt));
         delete f;
+    }
+
+    // In the window on screen the article loads as the user leaves its box: another window
+    // taking the focus and handing it back leaves the formula the user wrote.
+    void articulo_al_dejar_la_caja() {
+        EmpresaPrueba e(Esquema::Completa);
+        articulo_prod(QStringLiteral("MESA"), QStringLiteral("Mesa"), 0);
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET altura = 2.5, ancho = 4, formula = 'Altura*Ancho' WHERE codigo = 'MESA'"));
+        std::unique_ptr<FrmCotizar> f(new FrmCotizar);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        f->txtFormula->setPlainText(QStringLiteral("Altura*2"));
+        f->txtcodart->setFocus(Qt::TabFocusReason);
+        f->txtcodart->setText(QStringLiteral("MESA"));
+        QVERIFY(otra_ventana_toma_el_foco(f.get()));
+        QCOMPARE(f->txtFormula->toPlainText(), QStringLiteral("Altura*2"));
+        QVERIFY(f->txtdescArt->text().isEmpty());
+        QTest::keyClick(f->txtcodart, Qt::Key_Tab);
+        QCOMPARE(f->txtdescArt->text(), QStringLiteral("Mesa"));
+        QCOMPARE(f->txtFormula->toPlainText(), QStringLiteral("Altura*Ancho"));
     }
 
     void renglones_escritos_en_forma_regional() {

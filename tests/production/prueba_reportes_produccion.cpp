@@ -307,7 +307,7 @@ private slots:
             QCOMPARE(f.lblNombre->text(), QStringLiteral("Ana Paz"));
             auto salir = [&f](const QString& texto) {
                 f.txtcodcli->setText(texto);
-                QFocusEvent fuera(QEvent::FocusOut);
+                QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
                 QCoreApplication::sendEvent(f.txtcodcli, &fuera);
             };
             for (const auto& [texto, nombre] : std::vector<std::pair<QString, QString>>{

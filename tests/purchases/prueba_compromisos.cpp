@@ -231,7 +231,7 @@ private slots:
         f->txtMeses->setText(QStringLiteral("3"));
         f->txtporc1->setText(QStringLiteral("0"));
         // Leaving "Modalidad" recomputes the schedule as the figure boxes do.
-        QFocusEvent fuera(QEvent::FocusOut);
+        QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(f->cmbmod, &fuera);
         QCOMPARE(f->lista->topLevelItemCount(), 3);
         f->recalcular();

@@ -635,7 +635,7 @@ private slots:
                  QStringList{"0"});
 
         // the supplier box shows its hint in the status bar while it has the focus
-        QFocusEvent entra(QEvent::FocusIn), sale(QEvent::FocusOut);
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason), sale(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(f.txtcodprov, &entra);
         QCOMPARE(f.StatusBar1->currentMessage(), QStringLiteral("Coloque parte del nombre + enter para buscar proveedor"));
         QApplication::sendEvent(f.txtcodprov, &sale);

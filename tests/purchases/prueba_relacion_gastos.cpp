@@ -493,7 +493,7 @@ private slots:
         f.DTPFecha->setDate(kDiaCompra);
         f.txtcodprov->setText(QStringLiteral("P001"));
         // the supplier box taking the focus shows the supplier of its code
-        QFocusEvent entra(QEvent::FocusIn);
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(f.txtcodprov, &entra);
         QCOMPARE(f.lblNombre->text(), QStringLiteral("J 301234567 Suministros Andinos C.A."));
         f.txtcodart->setText(QStringLiteral("A1"));

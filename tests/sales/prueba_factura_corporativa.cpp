@@ -606,7 +606,7 @@ private slots:
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         f.cmbtipodoc->setFocus();
-        f.DTPFecha->setFocus();
+        f.DTPFecha->setFocus(Qt::TabFocusReason);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
         QVERIFY(!f.txtNrofact->isEnabled() && !f.txtnrocontrol->isEnabled());
         guion().responder_pregunta(Respuesta::Si);
@@ -707,7 +707,7 @@ private slots:
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         f.cmbtipodoc->setFocus();
-        f.DTPFecha->setFocus();
+        f.DTPFecha->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtNrofact));
         QVERIFY(f.txtNrofact->isEnabled() && f.txtNrofact->text().isEmpty());
         f.txtNrofact->setText("F-9");

@@ -995,7 +995,7 @@ private slots:
         f.show();
         QTest::keyClick(&f, Qt::Key_F8);
         f.txtDescuento->clear();
-        QFocusEvent entra(QEvent::FocusIn);
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(f.txtDescuento, &entra);
         QCOMPARE(f.txtDescuento->text(), QStringLiteral(",00"));
         ModeloRenglonesVenta* m = f.modelo();

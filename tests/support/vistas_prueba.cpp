@@ -93,6 +93,18 @@ void salir_de(QWidget* control) {
     QCoreApplication::sendEvent(control, &fuera);
 }
 
+bool otra_ventana_toma_el_foco(QWidget* ventana) {
+    QWidget otra;
+    otra.setObjectName(QStringLiteral("OtraVentana"));
+    otra.resize(160, 80);
+    otra.show();
+    otra.activateWindow();
+    if (!QTest::qWaitForWindowActive(&otra)) return false;
+    otra.close();
+    ventana->activateWindow();
+    return QTest::qWaitForWindowActive(ventana);
+}
+
 bool leer_formulario_abierto(const QString& nombre, const std::function<void()>& abrir, const std::function<void(QWidget&)>& leer) {
     bool visto = false;
     // the opener waits in the form's own loop: the form is read from there, then closed

@@ -37,6 +37,10 @@ void elegir_en_lista(QComboBox* lista, int i);
 // focus come or go).
 void entrar_en(QWidget* control);
 void salir_de(QWidget* control);
+// Another window comes to the screen and takes the focus, then closes and hands it back to
+// `ventana` (shown), as a message box or a search dialog does. False when either window did not
+// become the active one.
+bool otra_ventana_toma_el_foco(QWidget* ventana);
 
 // Runs `abrir` (an opener that shows the form registered as `nombre`, a window that is not a
 // dialog, modally, as the program does) and, once the form is on screen, hands it to `leer` and
