@@ -343,6 +343,7 @@ int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int alm
 
 int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas) {
     Traspaso& t = traspaso();
+    // One unit of work over every row: a failure rolls the whole pass back.
     return registrar_documentos_en_lote(
         int(filas.size()),
         [&](int i) {
@@ -367,7 +368,7 @@ int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas) {
             procesar_movimientos(f.tipo_doc, t.documento_numero, f.cliente(), std::nullopt, true);
             return true;
         },
-        {});
+        {}, false, {}, {}, ModoLote::UnaUnidad);
 }
 
 void renglones_documentos_marcados(const std::vector<FilaVentaDiaria>& marcadas, bool con_articulo) {

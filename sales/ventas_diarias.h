@@ -88,8 +88,8 @@ int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int alm
 // "Re-Calcular": for each listed document whose stock state reads "Verificar", its own
 // movements are annulled ("Descuadre al momento de registrar en el inventario", zero quantities
 // and prices; a client's return of its goods is left as it is) and it is registered again dated
-// by its lines, in one transaction per document: a document that fails keeps its old movements
-// and the warning box says why. Returns the documents recalculated.
+// by its lines, all documents in one transaction: a failure rolls the whole pass back and the
+// warning box says why. Returns the documents recalculated (-1 after a failure).
 int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas);
 
 // The lines of the given documents (type, number) as records of renglones_documento, in the
