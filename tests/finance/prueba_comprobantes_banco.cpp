@@ -483,6 +483,44 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("0000000043"));
         QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")), QStringLiteral("43"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {id}), 1);
+
+        // an IGTF expense that cannot be written is told and undone alone: the modification is
+        // saved, with its audit row
+        const auto trabar = [](const QString& nombre, const QString& tabla, const QString& condicion) {
+            if (conexion().es_sqlite())
+                sql(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, '%1'); END")
+                        .arg(nombre, tabla, condicion));
+            else
+                sql(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW BEGIN IF %3 THEN SIGNAL SQLSTATE '45000' "
+                                   "SET MESSAGE_TEXT = '%1'; END IF; END")
+                        .arg(nombre, tabla, condicion));
+        };
+        sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov IN (SELECT id_mov FROM enc_cxp WHERE tipo_mov = 'TF')"));
+        sql(QStringLiteral("DELETE FROM enc_cxp WHERE tipo_mov = 'TF'"));
+        trabar(QStringLiteral("igtf_trabado"), QStringLiteral("ren_cxp"), QStringLiteral("NEW.descripcion LIKE 'Impuesto%'"));
+        f->txtconcepto->setText(QStringLiteral("pago de agua"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Generar IGTF al movimiento?"))
+            .esperar_mensaje(QStringLiteral("igtf_trabado"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f->guardar_comprobante();
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("pago de agua"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF'")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = "
+                                       "'Actualizó documento CH 61 beneficiario PROVEEDOR UNO'")),
+                 3);
+        sql(QStringLiteral("DROP TRIGGER igtf_trabado"));
+        // the audit row is part of the modification: when it cannot be written nothing is saved
+        trabar(QStringLiteral("auditoria_trabada"), QStringLiteral("trab_auditoria"), QStringLiteral("NEW.ta_accion LIKE 'Actualizó%'"));
+        f->txtconcepto->setText(QStringLiteral("pago de gas"));
+        guion()
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Generar IGTF al movimiento?"))
+            .esperar_mensaje(QStringLiteral("auditoria_trabada"));
+        f->guardar_comprobante();
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("pago de agua"));
+        sql(QStringLiteral("DROP TRIGGER auditoria_trabada"));
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
         traspaso().pago_desde_asiento = 0;
         contexto_menu().banco_movimiento = 0;
