@@ -293,6 +293,8 @@ ComprobanteGuardado guardar_comprobante(Conexion& c, const Comprobante& v, const
         MovimientoDinero m;
         m.clase = v.clase;
         m.multimonedas = true;
+        // (an id another workstation took first is refused by the table's key: no other is taken)
+        m.numero_libre = false;
         m.encabezado = encabezado_comun(v);
         if (v.clase == ClaseMovimiento::Ingreso) {
             m.encabezado.emplace_back(QStringLiteral("banco_egr"), texto_columna(v.otra_cuenta));
@@ -770,6 +772,7 @@ TransferenciaGuardada guardar_transferencia(Conexion& c, const Transferencia& t,
         MovimientoDinero ing;
         ing.clase = ClaseMovimiento::Ingreso;
         ing.multimonedas = true;
+        ing.numero_libre = false;
         ing.encabezado = encabezado(true);
         ing.encabezado.emplace_back(QStringLiteral("banco_egr"), t.cuenta_origen);
         ing.encabezado.emplace_back(QStringLiteral("banco_mov"), t.banco_mov);
@@ -809,6 +812,7 @@ TransferenciaGuardada guardar_transferencia(Conexion& c, const Transferencia& t,
         MovimientoDinero egr;
         egr.clase = ClaseMovimiento::Egreso;
         egr.multimonedas = true;
+        egr.numero_libre = false;
         egr.encabezado = encabezado(false);
         egr.encabezado.emplace_back(QStringLiteral("banco_ing"), t.cuenta_destino);
         egr.encabezado.emplace_back(QStringLiteral("id_mov_bi"), r.id_ingreso);

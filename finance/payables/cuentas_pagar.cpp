@@ -790,6 +790,8 @@ int aplicar_anticipo_factura(Conexion& c, const QString& proveedor, int id_antic
                      {QStringLiteral("monto"), monto},
                      {QStringLiteral("fecha"), hoy},
                      {QStringLiteral("cc_mov"), cc}}};
+        // (the application writes no user)
+        m.con_usuario = false;
         if (aplicado)
             *aplicado = monto;
         return escribir_movimiento_dinero(c, m);

@@ -482,6 +482,10 @@ private slots:
         QCOMPARE_MONTO(aplicado, 150);
         QCOMPARE(valor(QStringLiteral("SELECT fecha FROM enc_cxp WHERE id_mov = ?"), {e1}).toDate(), kDia.addDays(1));
         QCOMPARE(valor(QStringLiteral("SELECT fecha FROM ren_cxp WHERE id_mov = ?"), {e1}).toDate(), kDia.addDays(2));
+        // the application's egress names no user (the payment it comes from does)
+        QCOMPARE(texto(QStringLiteral("SELECT usuario FROM enc_cxp WHERE id_mov = ?"), {e1}), QString());
+        QCOMPARE(texto(QStringLiteral("SELECT usuario FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), sesion().usuario_nombre);
+        QVERIFY(!sesion().usuario_nombre.isEmpty());
         a = listar_anticipos_proveedor(conexion(), QStringLiteral("P1"));
         QCOMPARE_MONTO(a[0].disponible, 50);
         aplicar_anticipo_factura(conexion(), QStringLiteral("P1"), a[0].id_mov, QStringLiteral("XF"), QStringLiteral("C"), 500,
