@@ -4,6 +4,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/db/fallas.h"
 #include "core/db/procedimientos.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -22,6 +23,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/clave_supervisor.h"
+#include "core/ui/interfaz.h"
 #include "core/valores.h"
 
 #include <QLocale>
@@ -137,21 +139,52 @@ void comisiones_transferencia(const QString& cuenta, const QString& forma, const
     }
 }
 
+// Whether the IGTF is charged on an expense of that date.
+bool igtf_aplica(const QDate& fecha)
+{
+    const AjustesEmpresa& e = empresa();
+    return e.empresa_porc_igtf > 0 && !(e.empresa_fecha_igtf.isValid() && e.empresa_fecha_igtf > fecha);
+}
+
+QString concepto_igtf(const QString& forma, const QString& numero, const QString& nombre, double total)
+{
+    return QStringLiteral("Impuesto a las Grandes Transacciones Financieras ") + forma + QLatin1Char(' ') + numero + QLatin1Char(' ') +
+           nombre + QStringLiteral(" monto ") + monto_texto(total);
+}
+
+// The IGTF expense of a saved expense; its failure fails the save.
 void igtf_egreso(const QString& cuenta, const QString& forma, const QString& numero, const QDate& fecha, double total,
                  int id_mov, const QString& clave, const QString& nombre, short tipo_benef, bool diferido)
 {
-    const AjustesEmpresa& e = empresa();
-    if (!(e.empresa_porc_igtf > 0))
+    if (!igtf_aplica(fecha))
         return;
-    if (e.empresa_fecha_igtf.isValid() && e.empresa_fecha_igtf > fecha)
-        return;
-    exigir(registrar_egreso_igtf_banco(cuenta,
-                                       QStringLiteral("Impuesto a las Grandes Transacciones Financieras ") + forma +
-                                           QLatin1Char(' ') + numero + QLatin1Char(' ') + nombre +
-                                           QStringLiteral(" monto ") + monto_texto(total),
-                                       fecha, numero, total, id_mov, clave, nombre, tipo_benef,
-                                       diferido ? QStringLiteral("-1") : QStringLiteral("0")),
+    exigir(registrar_egreso_igtf_banco(cuenta, concepto_igtf(forma, numero, nombre, total), fecha, numero, total, id_mov, clave, nombre,
+                                       tipo_benef, diferido ? QStringLiteral("-1") : QStringLiteral("0")),
            QStringLiteral("el IGTF"));
+}
+
+// The IGTF expense of a modified expense: a failure undoes only its own writes (back to a
+// savepoint) and the modification goes on. Answers the failure's description, empty when none.
+QString igtf_egreso_modificado(Conexion& c, const Comprobante& v, int id_mov)
+{
+    if (!igtf_aplica(v.fecha))
+        return {};
+    const double total = total_comprobante(v);
+    c.ejecutar(QStringLiteral("SAVEPOINT igtf_modificado"));
+    try {
+        escribir_egreso_igtf_banco(v.cuenta, concepto_igtf(v.forma, v.numero, v.beneficiario, total), v.fecha, v.numero, total, id_mov,
+                                   v.clave_benef, v.beneficiario, v.tipo_benef, v.diferido ? QStringLiteral("-1") : QStringLiteral("0"));
+    } catch (const ErrorBD& e) {
+        // (a lock conflict or a lost connection ends the whole unit, which may run again)
+        if (e.conflicto() || e.conexion_perdida())
+            throw;
+        c.ejecutar(QStringLiteral("ROLLBACK TO SAVEPOINT igtf_modificado"));
+        c.ejecutar(QStringLiteral("RELEASE SAVEPOINT igtf_modificado"));
+        // (the modification itself is saved: not the words that say nothing was)
+        return causa_sin_guardado(e.mensaje());
+    }
+    c.ejecutar(QStringLiteral("RELEASE SAVEPOINT igtf_modificado"));
+    return {};
 }
 
 bool publicado(const QVariant& nro_asi) { return !nro_asi.isNull() && !nro_asi.toString().trimmed().isEmpty(); }
@@ -260,6 +293,8 @@ ComprobanteGuardado guardar_comprobante(Conexion& c, const Comprobante& v, const
         MovimientoDinero m;
         m.clase = v.clase;
         m.multimonedas = true;
+        // (an id another workstation took first is refused by the table's key: no other is taken)
+        m.numero_libre = false;
         m.encabezado = encabezado_comun(v);
         if (v.clase == ClaseMovimiento::Ingreso) {
             m.encabezado.emplace_back(QStringLiteral("banco_egr"), texto_columna(v.otra_cuenta));
@@ -423,14 +458,16 @@ QString validar_modificacion_movimiento(Conexion& c, int id_mov, const Comproban
     return {};
 }
 
-QString modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v, const QString& comprobante)
+QString modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v, const QString& comprobante, const QObject* formulario)
 {
     if (const QString rechazo = validar_modificacion_movimiento(c, id_mov, v); !rechazo.isEmpty())
         throw ErrorBD(rechazo);
     const bool ingreso = v.clase == ClaseMovimiento::Ingreso;
     QString numero_egreso = comprobante;
+    QString falla_igtf;
     unidad_de_trabajo(c, [&] {
         numero_egreso = comprobante;
+        falla_igtf.clear();
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT nro_asi, %1 AS enlace, %2 AS cuenta_pagadora FROM %3 WHERE id_mov = ?")
                         .arg(ingreso ? QStringLiteral("id_mov_be") : QStringLiteral("id_mov_bi"),
@@ -510,9 +547,14 @@ QString modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v, cons
             }
         }
         if (!ingreso && v.generar_igtf && v.forma != QLatin1String("TF"))
-            igtf_egreso(v.cuenta, v.forma, v.numero, v.fecha, total_comprobante(v), id_mov, v.clave_benef, v.beneficiario,
-                        v.tipo_benef, v.diferido);
+            falla_igtf = igtf_egreso_modificado(c, v, id_mov);
+        registrar_auditoria(QStringLiteral("Actualizó documento ") + v.forma + QLatin1Char(' ') + v.numero +
+                                QStringLiteral(" beneficiario ") + v.beneficiario,
+                            formulario);
     });
+    // (the IGTF's failure is told once the modification is saved)
+    if (!falla_igtf.isEmpty())
+        mostrar_advertencia(QString(), falla_igtf);
     return ingreso ? QString() : numero_egreso;
 }
 
@@ -730,6 +772,7 @@ TransferenciaGuardada guardar_transferencia(Conexion& c, const Transferencia& t,
         MovimientoDinero ing;
         ing.clase = ClaseMovimiento::Ingreso;
         ing.multimonedas = true;
+        ing.numero_libre = false;
         ing.encabezado = encabezado(true);
         ing.encabezado.emplace_back(QStringLiteral("banco_egr"), t.cuenta_origen);
         ing.encabezado.emplace_back(QStringLiteral("banco_mov"), t.banco_mov);
@@ -769,6 +812,7 @@ TransferenciaGuardada guardar_transferencia(Conexion& c, const Transferencia& t,
         MovimientoDinero egr;
         egr.clase = ClaseMovimiento::Egreso;
         egr.multimonedas = true;
+        egr.numero_libre = false;
         egr.encabezado = encabezado(false);
         egr.encabezado.emplace_back(QStringLiteral("banco_ing"), t.cuenta_destino);
         egr.encabezado.emplace_back(QStringLiteral("id_mov_bi"), r.id_ingreso);

@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+class QObject;
+
 namespace morvel {
 
 class Conexion;
@@ -121,11 +123,14 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
 // linked movement is posted, and with "Movimiento contabilizado no puede ser modificado" when the
 // movement is posted or no longer exists. An unnumbered cheque expense (`comprobante` empty,
 // numbering not per account) takes the next "compegr" number; the IGTF expense is written when
-// v.generar_igtf.
+// v.generar_igtf: when its writing fails, that alone is undone, the modification is saved all the
+// same and the warning box then shows the failure's description.
 // A "CH" movement marks its cheque used in the paying account's book: the expense's account, or
 // the stored banco_egr of an income (a transfer's source; a plain income marks nothing).
+// The audit row ("Actualizó documento ...", module of `formulario`) is written inside the unit.
 // Answers the expense voucher number as stored afterwards (empty for an income).
-QString modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v, const QString& comprobante = {});
+QString modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v, const QString& comprobante = {},
+                             const QObject* formulario = nullptr);
 // The refusal modificar_movimiento would give, read before anything is asked or written (empty
 // when the modification may go ahead); the modification checks again inside its unit of work.
 QString validar_modificacion_movimiento(Conexion& c, int id_mov, const Comprobante& v);

@@ -361,6 +361,8 @@ std::vector<int> guardar_saldos_iniciales(Conexion& c, const QString& cuenta, co
             MovimientoDinero m;
             m.clase = l.ingreso ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
             m.multimonedas = true;
+            // (an id another workstation took first is refused by the table's key: no other is taken)
+            m.numero_libre = false;
             const QString concepto = l.concepto.toUpper();
             m.encabezado = {{QStringLiteral("banco"), cuenta},
                             {QStringLiteral("fecha"), l.fecha},
@@ -400,6 +402,7 @@ ResultadoImportacionBanco importar_saldos_iniciales(Conexion& c, const QString& 
             const bool ingreso = saldo > 0;
             MovimientoDinero m;
             m.clase = ingreso ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
+            m.numero_libre = false;
             m.encabezado = {{QStringLiteral("banco"), cuenta},
                             {QStringLiteral("fecha"), fecha},
                             {QStringLiteral("tipo_mov"), QStringLiteral("EF")},

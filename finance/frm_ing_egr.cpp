@@ -565,12 +565,9 @@ void FrmIngEgr::guardar_comprobante()
                          preguntar_si(QStringLiteral("¿Confirma Generar IGTF al movimiento?"));
         cerrar_recordsets_formulario();
         try {
-            const QString numero = modificar_movimiento(conexion(), id_mov_, v, txtcompEgr->text());
+            const QString numero = modificar_movimiento(conexion(), id_mov_, v, txtcompEgr->text(), this);
             if (!ingreso_)
                 txtcompEgr->setText(numero);
-            registrar_auditoria(QStringLiteral("Actualizó documento ") + v.forma + QLatin1Char(' ') + v.numero +
-                                    QStringLiteral(" beneficiario ") + v.beneficiario,
-                                this);
         } catch (const ErrorBD& e) {
             mostrar_advertencia(QString(), e.mensaje());
             return;

@@ -83,14 +83,15 @@ QString sin_devolucion_cliente(const QString& alias) {
 
 namespace {
 
-bool existe_movimiento_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta) {
+bool existe_movimiento_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
+                                 bool sin_devoluciones = false) {
     // (a batch's headers waiting are looked up too)
     LoteMovimientos::escribir_encabezados();
     Recordset rs;
     if (es_venta)
         rs.abrir(sesion().primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_id_tipo = ? AND mi_cod_cliente = ? AND "
-                                                      "mi_tipo_doc = ? AND mi_nro_fv = ? AND mi_status <> 'ANULADO' AND ") +
-                                       sin_devolucion_cliente()),
+                                                      "mi_tipo_doc = ? AND mi_nro_fv = ? AND mi_status <> 'ANULADO'") +
+                                       (sin_devoluciones ? QStringLiteral(" AND ") + sin_devolucion_cliente() : QString())),
                  {tercero.left(1), tercero.mid(2), tipo_doc, a_entero_largo(numero.trimmed())});
     else
         rs.abrir(sesion().primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_cod_prov = ? AND mi_tipo_doc = ? AND "
@@ -919,18 +920,18 @@ namespace {
 
 // Whether the document has a stock movement not annulled; a purchase read beforehand in this
 // transaction as having none is not asked again (it is about to be posted: the next ask reads).
-bool ya_registrado(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta) {
+bool ya_registrado(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta, bool sin_devoluciones) {
     if (!es_venta)
         if (ConsultasPosteo* lote = lote_de_esta_transaccion(); lote && lote->compras_sin_movimiento.remove(clave_compra(tipo_doc, numero, tercero)))
             return false;
-    return existe_movimiento_documento(tipo_doc, numero, tercero, es_venta);
+    return existe_movimiento_documento(tipo_doc, numero, tercero, es_venta, sin_devoluciones);
 }
 
 }  // namespace
 
 bool registrar_inventario_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
                                     const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado,
-                                    bool registro_en_lote, bool lineas_como_guardadas) {
+                                    bool registro_en_lote, bool lineas_como_guardadas, bool sin_devoluciones_cliente) {
     return en_transaccion(con_transaccion, [&] {
         // Outside a run the document is a run of its own: each article's movements are read
         // once for all its lines and the lines and the articles' stock written together, instead
@@ -940,7 +941,7 @@ bool registrar_inventario_documento(const QString& tipo_doc, const QString& nume
         const bool propia = LoteMovimientos::en_curso() == 0;
         LoteMovimientos lote(true);
         if (es_venta) {
-            if (!revertir && ya_registrado(tipo_doc, numero, tercero, es_venta)) return;
+            if (!revertir && ya_registrado(tipo_doc, numero, tercero, es_venta, sin_devoluciones_cliente)) return;
             Posteo p(tipo_doc, numero, tercero, es_venta, fecha, revertir, almacen_forzado);
             registrar_venta(p, tipo_doc, numero);
             return;
@@ -949,7 +950,7 @@ bool registrar_inventario_documento(const QString& tipo_doc, const QString& nume
         // the company and the supplier in one statement (a run reads the settings once).
         std::optional<CabeceraCompra> cabecera;
         if (propia) cabecera = leer_cabecera_compra(tipo_doc, numero, tercero, true, !revertir);
-        if (!revertir && (cabecera ? *cabecera->registrado : ya_registrado(tipo_doc, numero, tercero, es_venta))) return;
+        if (!revertir && (cabecera ? *cabecera->registrado : ya_registrado(tipo_doc, numero, tercero, es_venta, false))) return;
         // (a purchase of a block read beforehand reads nothing of its own)
         std::optional<CompraLeida> leida = propia ? std::nullopt : compra_leida(tipo_doc, numero, tercero);
         if (!cabecera) cabecera = leida ? leida->cabecera : leer_cabecera_compra(tipo_doc, numero, tercero, false, false);
@@ -995,9 +996,10 @@ bool hay_articulos_sin_almacen(const QString& tipo_doc, const QString& numero, c
     }
 }
 
-bool documento_ya_inventariado(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta) {
+bool documento_ya_inventariado(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
+                               bool sin_devoluciones_cliente) {
     try {
-        return existe_movimiento_documento(tipo_doc, numero, tercero, es_venta);
+        return existe_movimiento_documento(tipo_doc, numero, tercero, es_venta, sin_devoluciones_cliente);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return false;

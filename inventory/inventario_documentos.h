@@ -28,9 +28,12 @@ namespace morvel {
 // articles that are not stock articles use gets a header without lines.
 // With `lineas_como_guardadas` (a purchase) each stock line enters as it is stored: its quantity
 // at its price, as an entry whatever the series (no customs, freight, unit conversion or factor).
+// With `sin_devoluciones_cliente` (a sale) a client's return of its goods does not count as the
+// sale's movement when the posting asks whether the sale is posted already.
 bool registrar_inventario_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
                                     const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado = {},
-                                    bool registro_en_lote = false, bool lineas_como_guardadas = false);
+                                    bool registro_en_lote = false, bool lineas_como_guardadas = false,
+                                    bool sin_devoluciones_cliente = false);
 
 // True when the document has a line of a stock article without warehouse (a sale: its lines,
 // its surgery lines and the default warehouse of its kits' components; a purchase of supplier
@@ -64,13 +67,16 @@ void leer_compras_a_registrar(const std::vector<CompraInventario>& compras);
 // carries the document's type and number but is not the document's own stock movement.
 inline constexpr const char* kComentarioDevolucionCliente = "Proceso Registrado por devolucion de clientes ";
 // The condition that leaves such entries out of the movements of a sales document read from
-// enc_mov_inv (`alias`: the table's alias in the query, empty for none).
+// enc_mov_inv (`alias`: the table's alias in the query, empty for none): for a step that changes
+// the sale's own movements, which must not take the return's entry for one of them.
 QString sin_devolucion_cliente(const QString& alias = {});
 
 // True when the document has a stock movement that is not annulled (a sale by client, type and
-// number, a client's return of its goods left out; a purchase by supplier, type and number
-// compared as text). A failure shows the warning box and answers false.
-bool documento_ya_inventariado(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta);
+// number, a client's return of its goods counting too unless `sin_devoluciones_cliente`; a
+// purchase by supplier, type and number compared as text). A failure shows the warning box and
+// answers false.
+bool documento_ya_inventariado(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
+                               bool sin_devoluciones_cliente = false);
 
 // Posts the exits of the surgery lines (ren_cir) of a sales document, one movement per
 // warehouse, and says "Proceso Completado con Éxito!!". Transaction and failures as

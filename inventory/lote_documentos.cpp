@@ -127,7 +127,8 @@ int anular_movimientos_documento(const DocumentoInventario& d, const QString& mo
 
 int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& registrar,
                                  const std::function<QString(int)>& nombre, bool juntar_renglones,
-                                 const std::function<void(int)>& avance, const std::function<void(int, int)>& preparar) {
+                                 const std::function<void(int)>& avance, const std::function<void(int, int)>& preparar,
+                                 ModoLote modo) {
     int hechos = 0;
     Conexion& c = conexion();
     // The stock and cost each line reads are kept through the run, so posting many documents of
@@ -157,7 +158,7 @@ int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& r
             escribir_encabezados_anulados();
         });
     };
-    // Each document alone: a failure rolls back that document only and is named.
+    // Each document alone: a failure rolls back that document only and is named (false).
     const auto uno = [&](int i) {
         if (avance) avance(i);
         try {
@@ -167,22 +168,64 @@ int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& r
                 hecho = registrar(i);
             });
             if (hecho) ++hechos;
+            return true;
         } catch (const ErrorBD& e) {
             // The rolled-back lines were counted in what was kept.
             LoteMovimientos::olvidar();
             cerrar_recordset(sesion().rs_formulario);
             const QString n = nombre ? nombre(i) : QString();
             mostrar_advertencia(n.isEmpty() ? e.mensaje() : n + QStringLiteral(": ") + e.mensaje());
+            return false;
         }
     };
+    constexpr int kBloque = 100;
+    if (modo == ModoLote::UnaUnidad) {
+        // The whole run in one unit of work, its documents still read and written a block at a
+        // time (the headers' annulments that wait are written at the end of each block, before
+        // the next block reads any movement); a failure rolls every document back and names the
+        // one it stopped at.
+        int en_curso = -1;
+        try {
+            en_unidad([&] {
+                hechos = 0;
+                en_curso = -1;
+                for (int desde = 0; desde < cantidad; desde += kBloque) {
+                    const int hasta = std::min(cantidad, desde + kBloque);
+                    std::optional<RenglonesJuntos> juntos;
+                    if (juntar_renglones) juntos.emplace();
+                    if (preparar) preparar(desde, hasta);
+                    for (int i = desde; i < hasta; ++i) {
+                        en_curso = i;
+                        if (avance) avance(i);
+                        if (registrar(i)) ++hechos;
+                    }
+                    en_curso = -1;
+                    if (juntos) juntos->escribir();
+                    escribir_encabezados_anulados();
+                }
+            });
+        } catch (const ErrorBD& e) {
+            LoteMovimientos::olvidar();
+            cerrar_recordset(sesion().rs_formulario);
+            const QString n = en_curso >= 0 && nombre ? nombre(en_curso) : QString();
+            mostrar_advertencia(n.isEmpty() ? e.mensaje() : n + QStringLiteral(": ") + e.mensaje());
+            return -1;
+        } catch (...) {
+            LoteMovimientos::olvidar();
+            throw;
+        }
+        if (hechos > 0) completar_saldos_inventario();
+        return hechos;
+    }
     // The documents go in blocks, a unit of work each, so that a run does not commit once per
     // document; when one of a block fails, the block is rolled back and posted again one
-    // document at a time, which leaves the others posted and names the failing one.
-    constexpr int kBloque = 100;
-    for (int desde = 0; desde < cantidad; desde += kBloque) {
+    // document at a time, which leaves the others posted and names the failing one (and, until
+    // the failure, ends the run there).
+    bool parar = false;
+    for (int desde = 0; desde < cantidad && !parar; desde += kBloque) {
         const int hasta = std::min(cantidad, desde + kBloque);
         if (hasta - desde == 1) {
-            uno(desde);
+            parar = !uno(desde) && modo == ModoLote::HastaLaFalla;
             continue;
         }
         int en_bloque = 0;
@@ -204,7 +247,7 @@ int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& r
             // posting one document at a time does)
             LoteMovimientos::olvidar();
             cerrar_recordset(sesion().rs_formulario);
-            for (int i = desde; i < hasta; ++i) uno(i);
+            for (int i = desde; i < hasta && !parar; ++i) parar = !uno(i) && modo == ModoLote::HastaLaFalla;
         }
     }
     // (the months the documents reached are built now, after their commits, not by the next query)

@@ -43,9 +43,17 @@ void anular_movimientos(const std::vector<std::array<int, 3>>& movimientos, cons
 // transaction; errors reach the caller.
 void anular_encabezado_movimiento(const std::array<int, 3>& movimiento, const QDate& fecha, const QString& motivo);
 
+// What a failing document does to a batch of registrar_documentos_en_lote.
+enum class ModoLote {
+    PorDocumento,  // it is rolled back alone; the batch goes on with the next document
+    HastaLaFalla,  // it is rolled back alone and ends the batch: the documents before it stay done
+    UnaUnidad,     // the whole batch is one unit of work, rolled back whole
+};
+
 // Runs `registrar(i)` for i from 0 to cantidad - 1, in order, a block of documents in each unit
 // of work: a document that fails is rolled back whole (the others of its block are posted again
-// one by one), the warning box names it and says why, and the batch goes on. `registrar` may
+// one by one), the warning box names it and says why, and the batch goes on or ends as `modo`
+// says. `registrar` may
 // therefore run more than once for a document; it shows nothing and sets from the start what it
 // changes. `nombre(i)` names the document in that box. Returns the documents done.
 // With `juntar_renglones` the stock lines of a whole block wait and are written together
@@ -53,9 +61,13 @@ void anular_encabezado_movimiento(const std::array<int, 3>& movimiento, const QD
 // `avance(i)`, when given, is told of each document before it is posted (to show the progress).
 // `preparar(desde, hasta)`, when given, runs in each unit of work before its documents, those
 // from `desde` to `hasta` - 1 (one alone when a block is posted again document by document).
+// With ModoLote::UnaUnidad the whole run is one unit of work instead (its blocks prepared and
+// written in turn inside it): a failure rolls back every document of the run, the warning box
+// names the document it stopped at and says why, and nothing is done (-1 returned).
 int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& registrar,
                                  const std::function<QString(int)>& nombre, bool juntar_renglones = false,
                                  const std::function<void(int)>& avance = {},
-                                 const std::function<void(int, int)>& preparar = {});
+                                 const std::function<void(int, int)>& preparar = {},
+                                 ModoLote modo = ModoLote::PorDocumento);
 
 }  // namespace morvel

@@ -115,23 +115,19 @@ void reabrir_solicitudes(int mi_id, int almacen, int signo) {
     conexion().ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_status = 'EN PROCESO' WHERE ens_id IN (%1)").arg(sub), v);
 }
 
-// The audit text of an annulled movement: the movements window's, or that of the window named
-// (which writes the dialect's delimiter before the number).
-QString texto_anulacion(const QString& titulo_formulario, int id, const QString& texto_almacen, bool enlazado) {
-    if (!titulo_formulario.isEmpty())
-        return QStringLiteral("Anuló ") + titulo_formulario + QStringLiteral(" Mov ") + sesion().dialecto_delimitador_fecha +
-               QString::number(id) + QLatin1Char(' ') + texto_almacen;
+// The audit text of an annulled movement: the shown one's (" Mov "), or a linked half's ("  Mov ").
+QString texto_anulacion(int id, const QString& texto_almacen, bool enlazado) {
     return QStringLiteral("Anuló ") + titulo() + (enlazado ? QStringLiteral("  Mov ") : QStringLiteral(" Mov ")) + QString::number(id) +
            QLatin1Char(' ') + texto_almacen;
 }
 
-void anular_enlazado(int id, int almacen, int signo, const QDate& fecha, const QString& motivo, const QString& titulo_formulario) {
+void anular_enlazado(int id, int almacen, int signo, const QDate& fecha, const QString& motivo) {
     Conexion& c = conexion();
     anular_encabezado_movimiento({id, almacen, signo}, fecha, motivo);
     c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 "
                               "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
                {id, almacen, signo});
-    auditar(texto_anulacion(titulo_formulario, id, buscar_descripcion_almacen(almacen), true));
+    auditar(texto_anulacion(id, buscar_descripcion_almacen(almacen), true));
 }
 
 void borrar_movimiento(int id, int almacen, int signo) {
@@ -180,6 +176,12 @@ void actualizar_articulos(const Afectados& a) {
 }
 
 }  // namespace
+
+void actualizar_articulos_de_movimientos(const std::vector<std::array<int, 3>>& movimientos) {
+    Afectados afectados;
+    for (const auto& [id, almacen, signo] : movimientos) recoger(afectados, id, almacen, signo);
+    actualizar_articulos(afectados);
+}
 
 void restablecer_costo_promedio(const QString& codigo) {
     const double actual = costo_promedio_articulo(codigo);
@@ -495,8 +497,7 @@ void confirmar_movimiento(int mi_id, int almacen, int signo) {
     });
 }
 
-void anular_movimiento(int mi_id, int almacen, int signo, const QString& motivo_dado, const QString& texto_almacen,
-                       const QString& titulo_formulario) {
+void anular_movimiento(int mi_id, int almacen, int signo, const QString& motivo_dado, const QString& texto_almacen) {
     const QString motivo =
         motivo_dado.trimmed().isEmpty() ? QStringLiteral("No especifico el motivo de la anulación") : motivo_dado;
     const QDate fecha = hoy();
@@ -507,22 +508,22 @@ void anular_movimiento(int mi_id, int almacen, int signo, const QString& motivo_
         liberar_mano_obra(mi_id, almacen);
         anular_encabezado_movimiento({mi_id, almacen, signo}, fecha, motivo);
         traspaso().auditoria_accion = QStringLiteral("Anuló");
-        auditar(texto_anulacion(titulo_formulario, mi_id, texto_almacen, false));
+        auditar(texto_anulacion(mi_id, texto_almacen, false));
         if (propio.valido()) {
             recoger(afectados, propio.id, propio.almacen, -signo);
-            anular_enlazado(propio.id, propio.almacen, -signo, fecha, motivo, titulo_formulario);
+            anular_enlazado(propio.id, propio.almacen, -signo, fecha, motivo);
         }
         reabrir_solicitudes(mi_id, almacen, 0);
         recoger(afectados, mi_id, almacen, signo);
         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0, mid_precio_prom = 0 "
                                   "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
                    {mi_id, almacen, signo});
+        // (the other half of a transfer names this one too: it is annulled again, with an audit
+        // row of its own)
         for (const Nombrado& n : movimientos_que_nombran(mi_id, almacen)) {
             if (n.id <= 0 || n.almacen <= 0) continue;
-            // the movement the own link names was annulled above: once is enough
-            if (propio.valido() && n.id == propio.id && n.almacen == propio.almacen && n.signo == -signo) continue;
             recoger(afectados, n.id, n.almacen, n.signo);
-            anular_enlazado(n.id, n.almacen, n.signo, fecha, motivo, titulo_formulario);
+            anular_enlazado(n.id, n.almacen, n.signo, fecha, motivo);
         }
         // The annulled quantities no longer count: the stored stock and average cost follow.
         actualizar_articulos(afectados);

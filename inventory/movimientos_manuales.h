@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <vector>
 
 namespace morvel {
@@ -146,11 +147,15 @@ bool movimiento_confirmado(int mi_id, int almacen, int signo);
 // Annuls the movement and its linked halves (status, date, reason, quantities and prices 0),
 // frees its labour records and reopens its internal requests; `texto_almacen` is the
 // warehouse's name for the audit row. An empty reason becomes "No especifico el motivo de la
-// anulación". A window that annuls movements of its own names itself in `titulo_formulario`:
-// its audit rows read "Anuló ", that caption, " Mov ", the dialect's delimiter and the number.
-// A movement named both by the movement's own link and as linked to it is annulled once.
-void anular_movimiento(int mi_id, int almacen, int signo, const QString& motivo, const QString& texto_almacen,
-                       const QString& titulo_formulario = {});
+// anulación". The movement named by the movement's own link is annulled, then every movement
+// whose link names it, each with an audit row: the other half of a transfer, named both ways,
+// is annulled twice and has two audit rows. The stored stock and average cost of their articles
+// follow.
+void anular_movimiento(int mi_id, int almacen, int signo, const QString& motivo, const QString& texto_almacen);
+// The stored stock of the articles these movements' lines carry (number, warehouse, direction),
+// and the average cost of those of entry lines, brought in line with the movements that still
+// count: for a caller that annuls them through anular_movimientos.
+void actualizar_articulos_de_movimientos(const std::vector<std::array<int, 3>>& movimientos);
 // Deletes the movement and its linked halves with their lines and logistics records.
 void eliminar_movimiento(int mi_id, int almacen, int signo, const QString& texto_almacen);
 // Marks the movement "*NO CONTABILIZA*" after the audit row naming the supervisor; neither the

@@ -327,8 +327,8 @@ int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almac
 
 int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista, bool lineas_como_guardadas) {
     Traspaso& t = traspaso();
-    // Only the unbalanced documents are posted again: the blocks of a unit of work each are
-    // made of them alone, so a run commits once per block of them.
+    // Only the unbalanced documents are posted again, all in one unit of work (its blocks made
+    // of them alone).
     std::vector<FilaCompraDiaria> filas;
     for (const FilaCompraDiaria& f : lista)
         if (f.inventario().contains(QLatin1String("Verificar"))) filas.push_back(f);
@@ -425,7 +425,8 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista, bool li
             registrar_movimientos(f.tipo_doc, f.numero, f.codprov, fecha, lineas_como_guardadas);
             return true;
         },
-        [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; }, true, {}, preparar);
+        [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; }, true, {}, preparar,
+        ModoLote::UnaUnidad);
 }
 
 }  // namespace morvel

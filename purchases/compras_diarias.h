@@ -71,8 +71,9 @@ int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almac
                            bool lineas_como_guardadas = false);
 
 // "Re-Calcular": each listed document whose stock state reads "Verificar" has its movements
-// annulled and is registered again, whole or not at all. Returns the documents recalculated.
-// `lineas_como_guardadas`: see registrar_movimientos.
+// annulled and is registered again, the whole pass in one transaction: a failure rolls it all
+// back and the warning box names the document and says why. Returns the documents recalculated
+// (-1 after a failure). `lineas_como_guardadas`: see registrar_movimientos.
 int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& filas, bool lineas_como_guardadas = false);
 
 }  // namespace morvel

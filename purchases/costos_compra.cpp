@@ -153,7 +153,8 @@ int ajustar_inventario_fletes(const ClaveCompra& flete) {
             registrar_inventario_documento(d.tipo, d.numero, d.proveedor, false, fecha, false, false);
             return true;
         },
-        [&](int i) { return destinos[size_t(i)].destino.tipo + QLatin1Char(' ') + destinos[size_t(i)].destino.numero; });
+        [&](int i) { return destinos[size_t(i)].destino.tipo + QLatin1Char(' ') + destinos[size_t(i)].destino.numero; }, false, {}, {},
+        ModoLote::HastaLaFalla);
     t.documento_tipo = flete.tipo, t.documento_numero = flete.numero, t.documento_proveedor = flete.proveedor;
     return hechos;
 }

@@ -51,8 +51,9 @@ void calcular_porcentajes_fletes(const ClaveCompra& flete);
 bool ajustar_monto_flete(const ClaveCompra& flete, const ClaveCompra& destino, double monto);
 // Posts the targets again so their unit costs carry the shares: each target in a transaction of
 // its own (its movements annulled and posted again, dated as the last of them or its issue
-// date); a target that fails keeps its former movements, is named in the warning box and the
-// run goes on. Returns the targets posted again.
+// date); a target that fails keeps its former movements, is named in the warning box and ends
+// the run (the targets before it stay posted again, those after it are not touched). Returns the
+// targets posted again.
 int ajustar_inventario_fletes(const ClaveCompra& flete);
 
 // ---- freight of one document

@@ -98,9 +98,9 @@ void FrmCompras::nueva_compra() {
     } catch (const ErrorBD&) {
         pagos_igtf().assign(1, PagoIgtf{});
     }
-    // The series last saved is offered again.
-    const QString serie = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC")).toString().trimmed();
-    if (!serie.isEmpty() && cmbtipodoc->findText(serie) >= 0) cmbtipodoc->setCurrentText(serie);
+    // The type last saved is offered again (a remembered place the list does not hold is passed over).
+    if (const TipoDocRecordado recordado = indice_tipo_doc_recordado(cmbtipodoc); recordado.indice >= 0)
+        cmbtipodoc->setCurrentIndex(recordado.indice);
     habilitar_marcos_compra(true);
     for (QWidget* w : std::initializer_list<QWidget*>{txtcodprov, cmbtipodoc, txtNrofact, txtnrocontrol, cmbtipodoca, txtNroFactA})
         w->setEnabled(true);
@@ -323,7 +323,7 @@ bool FrmCompras::guardar_compra(bool confirmar) {
     if (!r.guardado) return false;
     eliminados_.clear();
     origenes_.clear();
-    concluir_guardado_compra(d.e.tipo_doc, [&] { despues_de_guardar(r, islr, iva, islr2); });
+    concluir_guardado_compra([&] { despues_de_guardar(r, islr, iva, islr2); });
     return true;
 }
 

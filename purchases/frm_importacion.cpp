@@ -687,9 +687,14 @@ void FrmImportacion::preparar_importacion_nueva() {
         DTPVence->setDate(d.addDays(1));
         txtDolar->setText(mostrado(porcentaje_iva_vigente(QStringLiteral("$"), d)));
         txtpaIva->setText(QStringLiteral("0,00"));
-        // The series last saved is offered again.
-        const QString serie = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC")).toString().trimmed();
-        if (!serie.isEmpty() && cmbtipodoc->findText(serie) >= 0) cmbtipodoc->setCurrentText(serie);
+        // The type last saved is offered again; a remembered value that is no place of the list
+        // ends the action in the warning box, the form already cleared.
+        const TipoDocRecordado recordado = indice_tipo_doc_recordado(cmbtipodoc);
+        if (!recordado.falla.isEmpty()) {
+            mostrar_advertencia(QString(), recordado.falla);
+            return;
+        }
+        if (recordado.indice >= 0) cmbtipodoc->setCurrentIndex(recordado.indice);
         // (the type is applied when the user leaves its list)
         txtcodprov->setFocus();
         txtNrofact->setEnabled(true);
@@ -821,7 +826,7 @@ bool FrmImportacion::guardar_documento_importacion(bool confirmar) {
     txtDolar->setText(mostrado(d.e.dolar));
     if (!r.guardado) return false;
     eliminados_.clear();
-    concluir_guardado_compra(d.e.tipo_doc, [&] { despues_de_guardar(r, islr, iva, islr2); });
+    concluir_guardado_compra([&] { despues_de_guardar(r, islr, iva, islr2); });
     return true;
 }
 

@@ -156,10 +156,13 @@ int actualizar_encabezado(const EncabezadoCompra& e, bool importacion) {
                                valores);
 }
 
-void insertar_encabezado(const EncabezadoCompra& e) {
+// A new header: the columns the update writes, the key, status, discount and time; the purchase
+// form's also its branch and IVA declaration date (an import writes none of its own: those of
+// the update and these six).
+void insertar_encabezado(const EncabezadoCompra& e, bool importacion) {
     QStringList columnas{QStringLiteral("tipo_doc"), QStringLiteral("numero"), QStringLiteral("codprov")};
     QVariantList valores{e.tipo_doc, e.numero, e.codprov};
-    columnas_encabezado(e, columnas, valores);
+    columnas_encabezado(e, columnas, valores, !importacion);
     auto poner = [&](const char* c, const QVariant& x) {
         columnas << QString::fromLatin1(c);
         valores << x;
@@ -167,25 +170,33 @@ void insertar_encabezado(const EncabezadoCompra& e) {
     poner("status", QStringLiteral("PENDIENTE"));
     poner("descuento", 0);
     poner("hr", ahora().time().toString(QStringLiteral("HH:mm:ss")));
-    poner("campus", sesion().usuario_sede);
-    // The IVA declaration date takes no Null: the IVA voucher date, else the declaration date.
-    poner("fecha_dec_iva", e.fecha_iva.isValid() ? e.fecha_iva
-                           : e.fecha_declaracion.isValid() ? e.fecha_declaracion : e.fecha_emision);
+    if (!importacion) {
+        poner("campus", sesion().usuario_sede);
+        // The IVA declaration date takes no Null: the IVA voucher date, else the declaration date.
+        poner("fecha_dec_iva", e.fecha_iva.isValid() ? e.fecha_iva
+                               : e.fecha_declaracion.isValid() ? e.fecha_declaracion : e.fecha_emision);
+    }
     conexion().ejecutar(QStringLiteral("INSERT INTO enccompra (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
                             marcas(int(columnas.size())) + QLatin1Char(')'),
                         valores);
 }
 
-QVariantList valores_renglon(const RenglonCompra& r) {
-    return {r.codart, r.desc_art, r.tipo_iva, r.cantidad, r.precio, r.porc_iva, nulo_si_cero(r.id_cod_alm),
-            nulo_si_cero(r.id_cc), nulo_si_cero(r.id_ubicacion), nulo_si_cero(r.cod_uni), nulo_si_cero(r.cod_aux),
-            r.cant_alm, nulo_si_vacio(r.maq_id), nulo_si_vacio(r.nro_lote), nulo_si_vacio(r.fecha_vcto), r.alerta,
-            nulo_si_vacio(r.cod_pre), r.cant_pre, r.total_aduana, r.mid_porc_vta, r.mid_precio_vta, texto(r.cc_art),
-            r.id_obr, r.cant_prod};
+// The columns of a line that an update writes (the insert adds the document's key, date and
+// discount): the purchase form's, ending with its three own columns (cost-centre article, works
+// and real quantity), which an import does not write.
+constexpr qsizetype kColumnasSoloCompra = 3;
+
+QVariantList valores_renglon(const RenglonCompra& r, bool importacion) {
+    QVariantList v{r.codart, r.desc_art, r.tipo_iva, r.cantidad, r.precio, r.porc_iva, nulo_si_cero(r.id_cod_alm),
+                   nulo_si_cero(r.id_cc), nulo_si_cero(r.id_ubicacion), nulo_si_cero(r.cod_uni), nulo_si_cero(r.cod_aux),
+                   r.cant_alm, nulo_si_vacio(r.maq_id), nulo_si_vacio(r.nro_lote), nulo_si_vacio(r.fecha_vcto), r.alerta,
+                   nulo_si_vacio(r.cod_pre), r.cant_pre, r.total_aduana, r.mid_porc_vta, r.mid_precio_vta};
+    if (!importacion) v << texto(r.cc_art) << r.id_obr << r.cant_prod;
+    return v;
 }
 
-const QStringList& columnas_renglon() {
-    static const QStringList columnas = {
+const QStringList& columnas_renglon(bool importacion) {
+    static const QStringList compra = {
         QStringLiteral("codart"),     QStringLiteral("desc_art"),     QStringLiteral("tipo_iva"),
         QStringLiteral("cantidad"),   QStringLiteral("precio"),       QStringLiteral("porc_iva"),
         QStringLiteral("id_cod_alm"), QStringLiteral("id_cc"),        QStringLiteral("id_ubicacion"),
@@ -194,7 +205,8 @@ const QStringList& columnas_renglon() {
         QStringLiteral("alerta"),     QStringLiteral("cod_pre"),      QStringLiteral("cant_pre"),
         QStringLiteral("total_aduana"), QStringLiteral("mid_porc_vta"), QStringLiteral("mid_precio_vta"),
         QStringLiteral("cc_art"),     QStringLiteral("id_obr"),       QStringLiteral("cant_prod")};
-    return columnas;
+    static const QStringList importada = compra.mid(0, compra.size() - kColumnasSoloCompra);
+    return importacion ? importada : compra;
 }
 
 QString codprov_renglon(const EncabezadoCompra& e, const RenglonCompra& r) {
@@ -202,38 +214,43 @@ QString codprov_renglon(const EncabezadoCompra& e, const RenglonCompra& r) {
 }
 
 // The INSERT of lines without their values ("INSERT INTO rencompra (...) VALUES "), and one line's marks.
-const QString& insercion_renglones() {
-    static const QString sql = QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, fecha, dcto, ") +
-                               columnas_renglon().join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
-    return sql;
+const QString& insercion_renglones(bool importacion) {
+    const auto sql = [](bool i) {
+        return QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, fecha, dcto, ") + columnas_renglon(i).join(QLatin1Char(',')) +
+               QStringLiteral(") VALUES ");
+    };
+    static const QString compra = sql(false), importada = sql(true);
+    return importacion ? importada : compra;
 }
-const QString& marcas_renglon() {
-    static const QString fila = QLatin1Char('(') + marcas(int(columnas_renglon().size()) + 5) + QLatin1Char(')');
-    return fila;
+const QString& marcas_renglon(bool importacion) {
+    const auto fila = [](bool i) { return QLatin1Char('(') + marcas(int(columnas_renglon(i).size()) + 5) + QLatin1Char(')'); };
+    static const QString compra = fila(false), importada = fila(true);
+    return importacion ? importada : compra;
 }
-QVariantList fila_renglon(const EncabezadoCompra& e, const RenglonCompra& r) {
+QVariantList fila_renglon(const EncabezadoCompra& e, const RenglonCompra& r, bool importacion) {
     QVariantList v{e.tipo_doc, e.numero, codprov_renglon(e, r), e.fecha_emision, 0};
-    v << valores_renglon(r);
+    v << valores_renglon(r, importacion);
     return v;
 }
 
 // The UPDATE of one stored line: its values, then its id and the document's keys.
-const QString& actualizacion_renglon() {
-    static const QString sql = [] {
+const QString& actualizacion_renglon(bool importacion) {
+    const auto sql = [](bool i) {
         QStringList asignaciones;
-        for (const QString& col : columnas_renglon()) asignaciones << col + QStringLiteral(" = ?");
+        for (const QString& col : columnas_renglon(i)) asignaciones << col + QStringLiteral(" = ?");
         return QStringLiteral("UPDATE rencompra SET ") + asignaciones.join(QStringLiteral(", ")) +
                QStringLiteral(" WHERE id_renglon = ? AND tipo_doc = ? AND numero = ? AND codprov = ?");
-    }();
-    return sql;
+    };
+    static const QString compra = sql(false), importada = sql(true);
+    return importacion ? importada : compra;
 }
 
 // Rewrites a stored line of the document; false when the document has no line of its id.
-bool actualizar_renglon(const EncabezadoCompra& e, const RenglonCompra& r) {
+bool actualizar_renglon(const EncabezadoCompra& e, const RenglonCompra& r, bool importacion) {
     if (r.id_renglon <= 0) return false;
-    QVariantList v = valores_renglon(r);
+    QVariantList v = valores_renglon(r, importacion);
     v << r.id_renglon << e.tipo_doc << e.numero << e.codprov;
-    return conexion().ejecutar(actualizacion_renglon(), v) > 0;
+    return conexion().ejecutar(actualizacion_renglon(importacion), v) > 0;
 }
 
 // Rewrites on a server the stored lines (the places given of `renglones`, each with its id) many
@@ -243,17 +260,17 @@ bool actualizar_renglon(const EncabezadoCompra& e, const RenglonCompra& r) {
 // carry one id (the later one's values stay) or a column's values are not all of one kind (a
 // table's column takes one type, to which the others would be converted first).
 std::vector<size_t> actualizar_renglones(const EncabezadoCompra& e, const std::vector<RenglonCompra>& renglones,
-                                         const std::vector<size_t>& guardados) {
+                                         const std::vector<size_t>& guardados, bool importacion) {
     std::vector<size_t> faltan;
     if (guardados.empty()) return faltan;
     Conexion& c = conexion();
     const auto uno_por_uno = [&] {
         for (size_t i : guardados)
-            if (!actualizar_renglon(e, renglones[i])) faltan.push_back(i);
+            if (!actualizar_renglon(e, renglones[i], importacion)) faltan.push_back(i);
         return faltan;
     };
     if (c.es_sqlite()) return uno_por_uno();
-    const qsizetype columnas = columnas_renglon().size();
+    const qsizetype columnas = columnas_renglon(importacion).size();
     std::vector<QVariantList> filas;
     filas.reserve(guardados.size());
     QSet<int> ids;
@@ -262,7 +279,7 @@ std::vector<size_t> actualizar_renglones(const EncabezadoCompra& e, const std::v
         const RenglonCompra& r = renglones[i];
         if (ids.contains(r.id_renglon)) return uno_por_uno();
         ids.insert(r.id_renglon);
-        QVariantList v = valores_renglon(r);
+        QVariantList v = valores_renglon(r, importacion);
         for (qsizetype k = 0; k < columnas; ++k) {
             if (v[k].isNull()) continue;
             int& t = tipos[size_t(k)];
@@ -270,14 +287,14 @@ std::vector<size_t> actualizar_renglones(const EncabezadoCompra& e, const std::v
             else if (t != v[k].typeId()) return uno_por_uno();
         }
         v << r.id_renglon << e.tipo_doc << e.numero << e.codprov;
-        if (const QString m = revisar_sentencia(c, actualizacion_renglon(), v); !m.isEmpty())
-            throw ErrorBD(m, actualizacion_renglon());
+        if (const QString m = revisar_sentencia(c, actualizacion_renglon(importacion), v); !m.isEmpty())
+            throw ErrorBD(m, actualizacion_renglon(importacion));
         filas.push_back(std::move(v));
     }
     QStringList nombres{QStringLiteral("i")}, asignaciones;
     for (qsizetype k = 0; k < columnas; ++k) {
         nombres << QStringLiteral("c%1").arg(k);
-        asignaciones << QStringLiteral("r.%1 = v.c%2").arg(columnas_renglon()[k]).arg(k);
+        asignaciones << QStringLiteral("r.%1 = v.c%2").arg(columnas_renglon(importacion)[k]).arg(k);
     }
     constexpr size_t kPorSentencia = 100;
     size_t hechas = 0;
@@ -308,14 +325,15 @@ std::vector<size_t> actualizar_renglones(const EncabezadoCompra& e, const std::v
     return faltan;
 }
 
-// Writes a line; returns its id. A new line copies the article's account distribution unless
-// `sin_distribucion` says that no article of the document has one.
-int guardar_renglon(const EncabezadoCompra& e, const RenglonCompra& r, bool sin_distribucion = false) {
-    if (actualizar_renglon(e, r)) return r.id_renglon;
+// Writes a line; returns its id. A new line of the purchase form copies the article's account
+// distribution unless `sin_distribucion` says that no article of the document has one; an
+// import's line copies none.
+int guardar_renglon(const EncabezadoCompra& e, const RenglonCompra& r, bool importacion, bool sin_distribucion = false) {
+    if (actualizar_renglon(e, r, importacion)) return r.id_renglon;
     Conexion& c = conexion();
-    c.ejecutar(insercion_renglones() + marcas_renglon(), fila_renglon(e, r));
+    c.ejecutar(insercion_renglones(importacion) + marcas_renglon(importacion), fila_renglon(e, r, importacion));
     const int id = int(c.ultimo_id());
-    if (!sin_distribucion) copiar_distribucion_cuenta_articulo(e.tipo_doc, e.numero, codprov_renglon(e, r), r.codart);
+    if (!importacion && !sin_distribucion) copiar_distribucion_cuenta_articulo(e.tipo_doc, e.numero, codprov_renglon(e, r), r.codart);
     return id;
 }
 
@@ -337,32 +355,34 @@ bool ids_consecutivos(Conexion& c) {
 }
 
 // Writes the new lines (the places given of `renglones`) many to a statement and gives each its
-// id; then their articles' account distributions. The same rows, ids and distributions as writing
-// them one after another.
-void insertar_renglones(const EncabezadoCompra& e, std::vector<RenglonCompra>& renglones, const std::vector<size_t>& nuevos) {
+// id; then, for the purchase form, their articles' account distributions. The same rows, ids and
+// distributions as writing them one after another.
+void insertar_renglones(const EncabezadoCompra& e, std::vector<RenglonCompra>& renglones, const std::vector<size_t>& nuevos,
+                        bool importacion) {
     if (nuevos.empty()) return;
     Conexion& c = conexion();
     if (!ids_consecutivos(c)) {
-        for (size_t i : nuevos) renglones[i].id_renglon = guardar_renglon(e, renglones[i]);
+        for (size_t i : nuevos) renglones[i].id_renglon = guardar_renglon(e, renglones[i], importacion);
         return;
     }
     std::vector<QVariantList> filas;
     filas.reserve(nuevos.size());
-    const QString una = insercion_renglones() + marcas_renglon();
+    const QString una = insercion_renglones(importacion) + marcas_renglon(importacion);
     for (size_t i : nuevos) {
-        filas.push_back(fila_renglon(e, renglones[i]));
+        filas.push_back(fila_renglon(e, renglones[i], importacion));
         // (each line's texts checked as a statement of its own checks them)
         if (const QString m = revisar_sentencia(c, una, filas.back()); !m.isEmpty()) throw ErrorBD(m, una);
     }
     constexpr size_t kPorSentencia = 100;
     for (size_t desde = 0; desde < filas.size(); desde += kPorSentencia) {
         const size_t hasta = std::min(filas.size(), desde + kPorSentencia);
-        insertar_filas(c, insercion_renglones(), marcas_renglon(), filas, desde, hasta);
+        insertar_filas(c, insercion_renglones(importacion), marcas_renglon(importacion), filas, desde, hasta);
         // SQLite gives the last row's id, MariaDB the first's
         const qlonglong id = c.ultimo_id();
         const qlonglong primero = c.es_sqlite() ? id - qlonglong(hasta - desde) + 1 : id;
         for (size_t k = desde; k < hasta; ++k) renglones[nuevos[k]].id_renglon = int(primero + qlonglong(k - desde));
     }
+    if (importacion) return;
     // The distributions: at once when every new line is the header's supplier's or one supplier's.
     const QString codprov = codprov_renglon(e, renglones[nuevos.front()]);
     QStringList articulos;
@@ -587,7 +607,7 @@ bool validar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op, QStri
             {QStringLiteral("numero"), QStringLiteral("Nro. Factura")}};
         QStringList columnas{QStringLiteral("numero")};
         QVariantList valores{e.numero};
-        columnas_encabezado(e, columnas, valores);
+        columnas_encabezado(e, columnas, valores, !op.importacion);
         QString r = revisar_fila(conexion(), QStringLiteral("enccompra"), columnas, valores, etiquetas);
         for (std::size_t i = 0; r.isEmpty() && i < doc.renglones.size(); ++i)
             r = revisar_textos(conexion(), QStringLiteral("rencompra"),
@@ -646,7 +666,7 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
             tomar_comprobantes(e, op);
             traspaso().auditoria_accion = QStringLiteral("Modificó");
             if (!op.documento_cargado || actualizar_encabezado(e, op.importacion) == 0) {
-                insertar_encabezado(e);
+                insertar_encabezado(e, op.importacion);
                 r.registrado = true;
                 traspaso().auditoria_accion = QStringLiteral("Registró");
                 if (e.req_id > 0)
@@ -665,7 +685,7 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
             // one to copy (a copy writes only for an article that has one): one read in place of
             // two a line.
             bool sin_distribucion = false;
-            if (por_renglon) {
+            if (por_renglon && !op.importacion) {
                 QStringList articulos;
                 for (const RenglonCompra& rc : renglones)
                     if (!rc.codart.trimmed().isEmpty()) articulos << rc.codart;
@@ -688,11 +708,11 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
                     // (each share as its five-decimal column holds it, so the landed cost and the
                     // later stock posting, which reads the stored share, agree on both back ends)
                     rc.total_aduana = como_columna(cuota_aduana_importacion(rc.precio, rc.cantidad, e.subtotal - cargos, cargos), 5);
-                    if (por_renglon) rc.id_renglon = guardar_renglon(e, rc, sin_distribucion);
+                    if (por_renglon) rc.id_renglon = guardar_renglon(e, rc, true);
                     costo = costo_unitario_importacion(rc.precio, rc.cantidad, rc.total_aduana);
                 } else {
                     rc.total_aduana = como_columna(cuota_aduana_renglon(rc.subtotal(), e.subtotal, gravados, exentos), 5);
-                    if (por_renglon) rc.id_renglon = guardar_renglon(e, rc, sin_distribucion);
+                    if (por_renglon) rc.id_renglon = guardar_renglon(e, rc, false, sin_distribucion);
                     costo = costo_ultimo_renglon(rc.precio, e.subtotal, e.total_excento, gravados, exentos);
                 }
                 if (por_renglon) {
@@ -705,12 +725,12 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
             if (!por_renglon) {
                 articulo_actual.clear();
                 // (the stored lines the document no longer has are written new, in the lines' order)
-                const std::vector<size_t> faltan = actualizar_renglones(e, renglones, guardados);
+                const std::vector<size_t> faltan = actualizar_renglones(e, renglones, guardados, op.importacion);
                 if (!faltan.empty()) {
                     nuevos.insert(nuevos.end(), faltan.begin(), faltan.end());
                     std::sort(nuevos.begin(), nuevos.end());
                 }
-                insertar_renglones(e, renglones, nuevos);
+                insertar_renglones(e, renglones, nuevos, op.importacion);
                 actualizar_ultimos_costos(costos);
             }
             articulo_actual.clear();
@@ -722,6 +742,10 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
             registrar_auditoria(traspaso().auditoria_accion + QLatin1Char(' ') + op.titulo_formulario + QLatin1Char(' ') +
                                     e.tipo_doc + QLatin1Char(' ') + e.numero,
                                 op.formulario);
+            // The type's place in the form's list, remembered for the next new document: written
+            // just before the commit, and not undone with the transaction.
+            if (op.indice_tipo_doc >= 0)
+                guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), QString::number(op.indice_tipo_doc));
             guardado = e;
         });
         break;

@@ -41,6 +41,9 @@ struct OpcionesGuardarCompra {
     bool primera_fila_vacia = false;
     // Called before each line is written (tests make one fail).
     std::function<void(int indice)> antes_de_renglon;
+    // The place of the document's type in the form's list (-1: none), stored as text in the
+    // setting Corvina / RegDsn / NroC just before the commit.
+    int indice_tipo_doc = -1;
 };
 
 struct ResultadoGuardarCompra {

@@ -13,7 +13,7 @@
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
-#include "inventory/almacenes.h"
+#include "inventory/lote_documentos.h"
 #include "inventory/movimientos_manuales.h"
 #include "purchases/acciones_compra.h"
 #include "purchases/cargar_compra.h"
@@ -192,20 +192,19 @@ bool eliminar_documento_importacion(const ClaveCompra& k, const QString& nombre_
         const QString motivo = QStringLiteral("Movimiento Anulado desde Compra por el usuario ") + s.usuario_nombre;
         unidad_de_trabajo(conexion(), [&] {
             Conexion& c = conexion();
-            struct Mov {
-                int id, almacen, signo;
-            };
-            std::vector<Mov> movimientos;
+            // Every stock movement of the document, an annulled one too (its date and reason are
+            // written again): its header annulled and its lines emptied, nothing else (no audit
+            // row, no linked movement, labour record or internal request). The stored stock and
+            // average cost of their articles then follow the movements that still count.
+            std::vector<std::array<int, 3>> movimientos;
             {
                 Recordset rs;
-                rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND "
-                                        "mi_nro_fc = ? AND mi_cod_prov = ? AND (mi_status IS NULL OR mi_status <> 'ANULADO')"),
-                         {k.tipo, k.numero, k.proveedor});
+                rs.abrir(QStringLiteral("SELECT ") + movimientos_de_documento(false, true), {k.tipo, k.numero, k.proveedor});
                 for (; !rs.eof(); rs.siguiente())
                     movimientos.push_back({a_entero(rs.campo(0)), a_entero(rs.campo(1)), a_entero(rs.campo(2))});
             }
-            for (const Mov& m : movimientos)
-                anular_movimiento(m.id, m.almacen, m.signo, motivo, buscar_descripcion_almacen(m.almacen));
+            anular_movimientos(movimientos, motivo);
+            actualizar_articulos_de_movimientos(movimientos);
             const QVariantList clave{k.tipo, k.numero, k.proveedor};
             c.ejecutar(QStringLiteral("DELETE FROM fac_aduana WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ?"), clave);
             c.ejecutar(QStringLiteral("DELETE FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"), clave);

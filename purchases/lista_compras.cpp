@@ -223,8 +223,8 @@ bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas, bool l
         return false;
     }
     if (!preguntar(QStringLiteral("Este proceso Recalcula los movimientos descuadrados,¿desea continuar?"))) return false;
-    recalcular_compras_lista(filas, lineas_como_guardadas);
-    return true;
+    // (a pass rolled back leaves the list as it is)
+    return recalcular_compras_lista(filas, lineas_como_guardadas) >= 0;
 }
 
 void facturar_lista_compras(const QString& codprov, const std::vector<FilaCompraDiaria>& marcadas, bool familia_al_abrir) {

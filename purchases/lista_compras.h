@@ -69,7 +69,8 @@ bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optiona
 // with `familia_al_abrir` only once the purchase form is about to open (a missing supplier or a
 // failure then leaves the family handed over before).
 void facturar_lista_compras(const QString& codprov, const std::vector<FilaCompraDiaria>& marcadas, bool familia_al_abrir = false);
-// "Re-Calcular": asks, then repairs the unbalanced documents. True when the run was made.
+// "Re-Calcular": asks, then repairs the unbalanced documents. True when the run was made and
+// kept (false too when it failed and was rolled back).
 // `lineas_como_guardadas`: see recalcular_compras_lista.
 bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas, bool lineas_como_guardadas = false);
 

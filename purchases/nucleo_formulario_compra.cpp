@@ -16,6 +16,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/pasos_carga.h"
 #include "core/ui/tras_guardado.h"
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
@@ -339,6 +340,7 @@ void opciones_guardar_formulario(const ControlesCompra& c, const QWidget* formul
     op.concepto_islr2 = c.cmbISLR2->currentIndex() > 0;
     op.formulario = formulario;
     op.titulo_formulario = formulario->windowTitle();
+    op.indice_tipo_doc = c.cmbtipodoc->currentIndex();
 }
 
 void ofrecer_comprobantes_guardados(const ResultadoGuardarCompra& r, const QString& islr, const QString& iva, const QString& islr2,
@@ -377,9 +379,17 @@ bool PasoCompra::pago(const std::function<void(double)>& abrir_pagos) const {
     });
 }
 
-void concluir_guardado_compra(const QString& tipo_doc, const std::function<void()>& despues) {
-    // The series is remembered by its code (a position would point elsewhere once the list changes).
-    guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), tipo_doc);
+TipoDocRecordado indice_tipo_doc_recordado(const QComboBox* tipos) {
+    const QString texto =
+        leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), QStringLiteral("-1")).toString().trimmed();
+    bool numero = false;
+    const int indice = texto.toInt(&numero);
+    if (!numero) return {-1, QStringLiteral("No coinciden los tipos")};
+    if (indice < -1 || indice >= tipos->count()) return {-1, kValorNoValido};
+    return {indice, {}};
+}
+
+void concluir_guardado_compra(const std::function<void()>& despues) {
     try {
         despues();
     } catch (const ErrorBD& ex) {

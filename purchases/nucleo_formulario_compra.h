@@ -123,11 +123,21 @@ void mostrar_encabezado_compra(const ControlesCompra& c, const EncabezadoCompra&
 // The withholding voucher numbers and dates of the header (a date only when stored).
 void mostrar_comprobantes_compra(const ControlesCompra& c, const EncabezadoCompra& e);
 // The save options that both forms take alike from `formulario`: status, IVA withheld, the
-// withholding concepts chosen, the form and its title.
+// withholding concepts chosen, the form and its title, the type's place in its list (which the
+// save remembers).
 void opciones_guardar_formulario(const ControlesCompra& c, const QWidget* formulario, OpcionesGuardarCompra& op);
-// After a document is saved: remembers its series `tipo_doc` and runs `despues` (what follows
-// the save); a database failure there is shown and ends that sequence, the document staying saved.
-void concluir_guardado_compra(const QString& tipo_doc, const std::function<void()>& despues);
+// After a document is saved: runs `despues` (what follows the save); a database failure there is
+// shown and ends that sequence, the document staying saved.
+void concluir_guardado_compra(const std::function<void()>& despues);
+// The type a new document starts with: the place in the form's list `tipos` that the last save
+// remembered (setting Corvina / RegDsn / NroC read as a number, -1 when absent). A value that is
+// no number, or no place of the list, gives the error's description in `falla` ("No coinciden
+// los tipos", "Valor de propiedad no válido") and the place -1.
+struct TipoDocRecordado {
+    int indice = -1;
+    QString falla;
+};
+TipoDocRecordado indice_tipo_doc_recordado(const QComboBox* tipos);
 // The steps after a purchase's save that both forms take, on the saved document `documento`
 // ("FC 123"): each runs through ejecutar_tras_guardado, so that its failure says the document
 // stays saved, what was not done and where it can be done later. True unless it failed (the

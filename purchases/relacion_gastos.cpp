@@ -343,20 +343,20 @@ int guardar_relacion_gastos(const EncabezadoRelacion& e, const std::vector<Rengl
         // and its totals from its lines (total, subtotal, total_excento, tiva, piva_red, tiva_red,
         // biva_red), rebuilt below from the stored lines where they are not final
         const QString fila_nueva = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'PENDIENTE', 0, 0, 0, 0, 0, 0, 0, "
-                                                  "?, ?, ?, ?, '', ?, ?, ?, ?, CURTIME())");
+                                                  "?, ?, ?, '', ?, ?, ?, ?, CURTIME())");
         const auto valores_nuevo = [&](const DocumentoLista& d) {
             const RenglonRelacion& p = *d.primera;
             const QVariantList l = de_linea(d);
             const QVariantList t = totales(d);
             return QVariantList{p.tipo_doc, p.numero, p.codprov, l[0], l[1], l[2], l[3], l[4], l[5], t[1], t[0], t[3], l[6], l[7],
                                 l[8],       t[2],     l[9],      l[10], l[11], l[12], fecha_o_nulo(p.fecha), fecha_o_nulo(p.fecha),
-                                fecha_o_nulo(p.fecha), fecha_o_nulo(p.fecha), id, t[4], t[5], t[6]};
+                                fecha_o_nulo(p.fecha), id, t[4], t[5], t[6]};
         };
         const QString insertar_encabezados =
             QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, var_iva, fecha_declaracion, tipo, codcli, numcontrol, "
                            "fecha_emision, subtotal, total, tiva, direccion, fecha_vence, comentarios, total_excento, piva, "
                            "tipo_doca, numeroa, cod_obra, status, ret_iva, ret_islr, porc_ret_iva, porc_ret_islr, ret_stndo, "
-                           "descuento, total_islr, fecha_islr, fecha_iva, fecha_islr2, fecha_dec_iva, nro_comp_islr, id_rel, "
+                           "descuento, total_islr, fecha_islr, fecha_iva, fecha_islr2, nro_comp_islr, id_rel, "
                            "piva_red, tiva_red, biva_red, hr) VALUES ");
         por_bloques(nuevos.size(), sqlite ? 50 : kFilasPorSentencia, [&](std::size_t inicio, std::size_t n) {
             QVariantList v;

@@ -503,8 +503,8 @@ void FrmVentasDiarias::recalcular() {
         return;
     }
     if (!preguntar(QStringLiteral("Este proceso Re-calcula los movimientos descuadrados,¿desea continuar?"))) return;
-    recalcular_documentos_lista(filas_);
-    VerReporte();
+    // (a pass rolled back leaves the list as it is)
+    if (recalcular_documentos_lista(filas_) >= 0) VerReporte();
 }
 
 void FrmVentasDiarias::consultar_precios() { abrir_consulta_precio(); }

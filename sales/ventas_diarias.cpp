@@ -71,11 +71,6 @@ void condicion_tipos(const FiltrosVentasDiarias& f, QStringList& c, QVariantList
     }
 }
 
-// Registers the document in stock inside the caller's transaction.
-void registrar_documento(const QString& tipo_doc, const QString& numero, const QString& cliente, std::optional<QDate> fecha) {
-    procesar_movimientos(tipo_doc, numero, cliente, fecha);
-}
-
 }  // namespace
 
 QString FilaVentaDiaria::condicion() const { return emision == vence ? QStringLiteral("CONTADO") : QStringLiteral("CREDITO"); }
@@ -107,8 +102,8 @@ std::vector<FilaVentaDiaria> consultar_ventas_diarias(const FiltrosVentasDiarias
         v << f.sucursal;
     }
     condiciones_comunes(f, c, v);
-    // (a client's return of the goods is an entry of its own, not the document's movement)
-    const QString activo = QStringLiteral("(m.mi_status IS NULL OR m.mi_status <> 'ANULADO') AND ") + sin_devolucion_cliente(QStringLiteral("m"));
+    // (every movement of the document that is not annulled counts, a client's return of its goods too)
+    const QString activo = QStringLiteral("(m.mi_status IS NULL OR m.mi_status <> 'ANULADO')");
     // Each document's stock check: the quantities its lines take out (sub-articles times the line,
     // and the lines of stock articles) against its movements' lines, and its surgery lines against
     // the same movements, each sum read in the order of its lines' index.
@@ -300,11 +295,12 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
     return cm.total_reporte;
 }
 
-void procesar_movimientos(const QString& tipo_doc, const QString& numero, const QString& cliente, std::optional<QDate> fecha) {
+void procesar_movimientos(const QString& tipo_doc, const QString& numero, const QString& cliente, std::optional<QDate> fecha,
+                          bool sin_devoluciones_cliente) {
     const QString tipo = cliente.left(1);
     const QString codigo = cliente.mid(2);
     const QString clave = tipo + QLatin1Char(' ') + codigo;
-    if (documento_ya_inventariado(tipo_doc, numero, clave, true)) return;
+    if (documento_ya_inventariado(tipo_doc, numero, clave, true, sin_devoluciones_cliente)) return;
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT DISTINCT r.id_cod_alm AS almacenes, r.fecha FROM renventa r INNER JOIN articulos a "
                             "ON r.codart = a.codigo WHERE r.tipo_doc = ? AND r.numero = ?"),
@@ -319,7 +315,8 @@ void procesar_movimientos(const QString& tipo_doc, const QString& numero, const 
         // Lines without a warehouse (services) force none: each stock line then keeps its own
         // warehouse, instead of the whole document being refused for a warehouse 0.
         const QVariant forzado = t.almacen_actual > 0 ? QVariant(t.almacen_actual) : QVariant();
-        registrar_inventario_documento(tipo_doc, numero, clave, true, *fecha, false, false, forzado);
+        registrar_inventario_documento(tipo_doc, numero, clave, true, *fecha, false, false, forzado, false, false,
+                                       sin_devoluciones_cliente);
     }
 }
 
@@ -337,7 +334,8 @@ int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int alm
             conexion().ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = ? WHERE tipo_doc = ? AND numero = ? "
                                                "AND (id_cod_alm IS NULL OR id_cod_alm = 0)"),
                                 {almacen, f.tipo_doc, f.numero});
-            registrar_documento(f.tipo_doc, t.documento_numero, f.cliente(), fecha_mov ? fecha_mov : std::optional<QDate>(por_vencimiento ? f.vence : f.emision));
+            procesar_movimientos(f.tipo_doc, t.documento_numero, f.cliente(),
+                                 fecha_mov ? fecha_mov : std::optional<QDate>(por_vencimiento ? f.vence : f.emision));
             return true;
         },
         {});
@@ -345,6 +343,7 @@ int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int alm
 
 int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas) {
     Traspaso& t = traspaso();
+    // One unit of work over every row: a failure rolls the whole pass back.
     return registrar_documentos_en_lote(
         int(filas.size()),
         [&](int i) {
@@ -353,7 +352,9 @@ int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas) {
             t.documento_tipo = f.tipo_doc;
             t.documento_numero = QString::number(f.numero);
             t.documento_proveedor = f.cliente();
-            // the document's own movements: a client's return of its goods stays
+            // The document's own movements are annulled and written again: a client's return of
+            // its goods is not one of them (annulling it would take the goods given back out of
+            // stock again), nor does it make the document count as registered.
             std::vector<std::array<int, 3>> movimientos;
             {
                 Recordset rs;
@@ -364,10 +365,10 @@ int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas) {
                                            rs.entero(QStringLiteral("mi_tipo_mov"))});
             }
             anular_movimientos(movimientos, QStringLiteral("Descuadre al momento de registrar en el inventario"));
-            registrar_documento(f.tipo_doc, t.documento_numero, f.cliente(), std::nullopt);
+            procesar_movimientos(f.tipo_doc, t.documento_numero, f.cliente(), std::nullopt, true);
             return true;
         },
-        {});
+        {}, false, {}, {}, ModoLote::UnaUnidad);
 }
 
 void renglones_documentos_marcados(const std::vector<FilaVentaDiaria>& marcadas, bool con_articulo) {

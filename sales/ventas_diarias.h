@@ -71,10 +71,11 @@ double llenar_resumen_ventas(Hoja& hoja, const FiltrosVentasDiarias& f);
 
 // Registers one sales document into stock, once per (warehouse, line date) pair of its lines,
 // with `fecha` (or, when absent, the date of the first pair) and the pair's warehouse. A
-// document already registered is left alone. `cliente`: type letter, a separator and the code.
+// document already registered is left alone (with `sin_devoluciones_cliente`, a client's return
+// of its goods does not make it registered). `cliente`: type letter, a separator and the code.
 // Errors of the stock engine reach the caller (ErrorBD), which must roll back.
 void procesar_movimientos(const QString& tipo_doc, const QString& numero, const QString& cliente,
-                          std::optional<QDate> fecha);
+                          std::optional<QDate> fecha, bool sin_devoluciones_cliente = false);
 
 // "Procesar": for each listed document not annulled, lines without warehouse take `almacen`,
 // then the document is registered (each document in a transaction of its own), dated
@@ -84,11 +85,11 @@ void procesar_movimientos(const QString& tipo_doc, const QString& numero, const 
 int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int almacen, std::optional<QDate> fecha_mov,
                               bool por_vencimiento = false);
 
-// "Re-Calcular": for each listed document whose stock state reads "Verificar", its movements
-// are annulled ("Descuadre al momento de registrar en el inventario", zero quantities and
-// prices) and it is registered again dated by its lines, in one transaction per document: a
-// document that fails keeps its old movements and the warning box says why. Returns the
-// documents recalculated.
+// "Re-Calcular": for each listed document whose stock state reads "Verificar", its own
+// movements are annulled ("Descuadre al momento de registrar en el inventario", zero quantities
+// and prices; a client's return of its goods is left as it is) and it is registered again dated
+// by its lines, all documents in one transaction: a failure rolls the whole pass back and the
+// warning box says why. Returns the documents recalculated (-1 after a failure).
 int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas);
 
 // The lines of the given documents (type, number) as records of renglones_documento, in the

@@ -59,51 +59,56 @@ bool esta_conciliado_movimiento_banco(int id_mov, short clase) {
     return !rs.eof() && !rs.nulo(QStringLiteral("f_conciliacion"));
 }
 
+void escribir_egreso_igtf_banco(const QString& cuenta, const QString& descripcion, const QDate& fecha,
+                                const QString& numero, double monto, int id_pago, const QString& clave_tercero,
+                                const QString& nombre_tercero, short tipo_benef, const QString& diferido) {
+    // Cost centre of the line: the company setting igtf_cc (its own failures show their box).
+    const QString cc = leer_texto_empresa(QStringLiteral("igtf_cc")).trimmed();
+    QVariant centro;
+    if (!cc.isEmpty()) {
+        bool ok = false;
+        const int n = cc.toInt(&ok);
+        centro = ok ? QVariant(n) : QVariant(cc);
+    }
+    const QString cuenta_contable = buscar_cuenta_contrapartida(7, QString());
+
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT caja FROM cuentas_bancarias WHERE codigo = ?"), {cuenta});
+    if (!rs.eof()) {
+        const QVariant caja = rs.campo(QStringLiteral("caja"));
+        if (exigir_numero(caja) == sesion().dialecto_verdadero) {
+            return;  // a cash box pays no IGTF
+        }
+    }
+    rs.cerrar();
+
+    const QVariant existente = valor_consulta(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE id_igtf = ?"), {id_pago});
+    int id;
+    if (!existente.isNull()) {
+        id = a_entero(existente);
+    } else {
+        const int diferido_valor = entero_estricto(diferido);
+        id = insertar_encabezado_egreso(cuenta, fecha, nombre_tercero, QStringLiteral("TF"), numero, descripcion, tipo_benef,
+                                        clave_tercero,
+                                        {{QStringLiteral("id_igtf"), id_pago}, {QStringLiteral("diferido"), diferido_valor}});
+    }
+    reemplazar_renglones_movimiento(conexion(), ClaseMovimiento::Egreso, id,
+                                    {{{QStringLiteral("descripcion"), descripcion},
+                                      {QStringLiteral("monto"), empresa().empresa_porc_igtf * monto / 100.0},
+                                      {QStringLiteral("cc_mov"), cuenta_contable},
+                                      {QStringLiteral("fecha"), fecha},
+                                      {QStringLiteral("id_cc"), centro}}});
+}
+
 bool registrar_egreso_igtf_banco(const QString& cuenta, const QString& descripcion, const QDate& fecha,
                                  const QString& numero, double monto, int id_pago, const QString& clave_tercero,
                                  const QString& nombre_tercero, short tipo_benef, const QString& diferido) {
     try {
-        return unidad_de_trabajo(conexion(), [&] {
-            // Cost centre of the line: the company setting igtf_cc (its own failures show their box).
-            const QString cc = leer_texto_empresa(QStringLiteral("igtf_cc")).trimmed();
-            QVariant centro;
-            if (!cc.isEmpty()) {
-                bool ok = false;
-                const int n = cc.toInt(&ok);
-                centro = ok ? QVariant(n) : QVariant(cc);
-            }
-            const QString cuenta_contable = buscar_cuenta_contrapartida(7, QString());
-
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT caja FROM cuentas_bancarias WHERE codigo = ?"), {cuenta});
-            if (!rs.eof()) {
-                const QVariant caja = rs.campo(QStringLiteral("caja"));
-                if (exigir_numero(caja) == sesion().dialecto_verdadero) {
-                    return true;  // a cash box pays no IGTF
-                }
-            }
-            rs.cerrar();
-
-            const QVariant existente =
-                valor_consulta(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE id_igtf = ?"), {id_pago});
-            int id;
-            if (!existente.isNull()) {
-                id = a_entero(existente);
-            } else {
-                const int diferido_valor = entero_estricto(diferido);
-                id = insertar_encabezado_egreso(cuenta, fecha, nombre_tercero, QStringLiteral("TF"), numero, descripcion,
-                                                tipo_benef, clave_tercero,
-                                                {{QStringLiteral("id_igtf"), id_pago},
-                                                 {QStringLiteral("diferido"), diferido_valor}});
-            }
-            reemplazar_renglones_movimiento(conexion(), ClaseMovimiento::Egreso, id,
-                                            {{{QStringLiteral("descripcion"), descripcion},
-                                              {QStringLiteral("monto"), empresa().empresa_porc_igtf * monto / 100.0},
-                                              {QStringLiteral("cc_mov"), cuenta_contable},
-                                              {QStringLiteral("fecha"), fecha},
-                                              {QStringLiteral("id_cc"), centro}}});
-            return true;
+        unidad_de_trabajo(conexion(), [&] {
+            escribir_egreso_igtf_banco(cuenta, descripcion, fecha, numero, monto, id_pago, clave_tercero, nombre_tercero, tipo_benef,
+                                       diferido);
         });
+        return true;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return false;

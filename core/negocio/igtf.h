@@ -26,6 +26,11 @@ bool esta_conciliado_movimiento_banco(int id_mov, short clase);
 bool registrar_egreso_igtf_banco(const QString& cuenta, const QString& descripcion, const QDate& fecha,
                                  const QString& numero, double monto, int id_pago, const QString& clave_tercero,
                                  const QString& nombre_tercero, short tipo_benef, const QString& diferido);
+// The same writes in the caller's transaction, without a box: a failure reaches the caller as
+// ErrorBD (for a caller that reports it and goes on, after going back to a savepoint of its own).
+void escribir_egreso_igtf_banco(const QString& cuenta, const QString& descripcion, const QDate& fecha,
+                                const QString& numero, double monto, int id_pago, const QString& clave_tercero,
+                                const QString& nombre_tercero, short tipo_benef, const QString& diferido);
 
 // Writes a bank-commission debit note ("ND") unless the payment stays within one bank, the
 // commission is not above 0, or a movement with the same concept exists. A monto of 0 charges

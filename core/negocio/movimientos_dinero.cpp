@@ -159,7 +159,7 @@ int escribir_movimiento_dinero(Conexion& c, const MovimientoDinero& m)
         throw std::invalid_argument("el id_mov lo toma el escritor de movimientos");
     exigir(revisar_codigos_movimiento_dinero(c, m));
     ColumnasMovimiento encabezado = m.encabezado;
-    if (!tiene_columna(encabezado, QStringLiteral("usuario"))) {
+    if (m.con_usuario && !tiene_columna(encabezado, QStringLiteral("usuario"))) {
         const QString& usuario = sesion().usuario_nombre;
         encabezado.emplace_back(QStringLiteral("usuario"), usuario.isNull() ? QStringLiteral("") : usuario);
     }
@@ -178,15 +178,21 @@ int escribir_movimiento_dinero(Conexion& c, const MovimientoDinero& m)
 
     const bool ingreso = m.clase == ClaseMovimiento::Ingreso;
     const QString tabla = tabla_encabezado_movimiento(m.clase);
-    const QString id = insertar_con_numero_libre(
-        [ingreso] { return QString::number((ingreso ? buscar_ultimo_id_mov_cxc() : buscar_ultimo_id_mov_cxp()) + 1); },
-        [&](const QString& n) {
-            ColumnasMovimiento fila;
-            fila.reserve(encabezado.size() + 1);
-            fila.emplace_back(QStringLiteral("id_mov"), n.toInt());
-            fila.insert(fila.end(), encabezado.begin(), encabezado.end());
-            insertar_fila(c, tabla, fila, expresiones);
-        });
+    const auto siguiente = [ingreso] { return QString::number((ingreso ? buscar_ultimo_id_mov_cxc() : buscar_ultimo_id_mov_cxp()) + 1); };
+    const auto insertar = [&](const QString& n) {
+        ColumnasMovimiento fila;
+        fila.reserve(encabezado.size() + 1);
+        fila.emplace_back(QStringLiteral("id_mov"), n.toInt());
+        fila.insert(fila.end(), encabezado.begin(), encabezado.end());
+        insertar_fila(c, tabla, fila, expresiones);
+    };
+    QString id;
+    if (m.numero_libre) {
+        id = insertar_con_numero_libre(siguiente, insertar);
+    } else {
+        id = siguiente();
+        insertar(id);
+    }
     const int id_mov = id.toInt();
     const QVariant fecha = valor_columna(encabezado, QStringLiteral("fecha"));
     if (m.multimonedas)

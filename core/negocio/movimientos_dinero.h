@@ -39,6 +39,12 @@ struct MovimientoDinero {
     // Writes the movement's value in each currency ("Ingresos" / "Egresos") when the company
     // keeps several currencies.
     bool multimonedas = false;
+    // False: a header without `usuario` is written without one (the column's default).
+    bool con_usuario = true;
+    // The header's id is the highest stored one plus 1. True: when another workstation took it
+    // first (the table's key refuses it), the next one is proposed. False: that refusal reaches
+    // the caller, in the program's words, and the caller's save is rolled back.
+    bool numero_libre = true;
 };
 
 // "enc_cxc" / "enc_cxp" and "ren_cxc" / "ren_cxp".
@@ -51,9 +57,9 @@ QString tabla_renglones_movimiento(ClaseMovimiento clase);
 struct CodigoRechazado;
 CodigoRechazado revisar_codigos_movimiento_dinero(Conexion& c, const MovimientoDinero& m);
 
-// Writes the header with the next free id_mov (a number another workstation takes first is
-// skipped, never shared), then its lines and currency rows. Returns the id. Throws ErrorBD; call
-// it inside the caller's unit of work.
+// Writes the header with the next id_mov (with `numero_libre`, a number another workstation
+// takes first is skipped, never shared), then its lines and currency rows. Returns the id.
+// Throws ErrorBD; call it inside the caller's unit of work.
 int escribir_movimiento_dinero(Conexion& c, const MovimientoDinero& m);
 
 // Adds lines to a stored movement (fecha as above, from the stored header when a line has none).

@@ -233,10 +233,16 @@ QHash<QString, double> notas_credito_proveedor(Conexion& c, const QString& prove
     return notas;
 }
 
-// Sets each listed document's status from what is paid on it now ("CANCELADO" when its debt
-// is 0 or less), writing only the statuses that change; "ANULADO" is never touched and a
-// migrated document is never set back to "PENDIENTE". Two queries for the whole list.
-void corregir_estados(Conexion& c, const QString& proveedor, const std::vector<DocumentoPago>& docs)
+// When a listed document's debt makes it "CANCELADO": the payment's save counts a debt of 0 or
+// less as paid; its annulment only a debt of exactly 0 (an overpaid document is pending there).
+enum class DeudaCancelada { CeroOMenos, SoloCero };
+
+// Sets each listed document's status from what is paid on it now ("CANCELADO" when its debt,
+// rounded to cents, is as `regla` says, else "PENDIENTE"), writing only the statuses that
+// change; "ANULADO" is never touched and a migrated document is never set back to "PENDIENTE".
+// Two queries for the whole list.
+void corregir_estados(Conexion& c, const QString& proveedor, const std::vector<DocumentoPago>& docs,
+                      DeudaCancelada regla = DeudaCancelada::CeroOMenos)
 {
     const QHash<QString, double> pagado = pagados_proveedor(c, proveedor);
     struct Guardado {
@@ -256,7 +262,8 @@ void corregir_estados(Conexion& c, const QString& proveedor, const std::vector<D
         const auto g = guardado.constFind(k);
         if (g == guardado.cend() || g->status == kAnulado)
             continue;
-        const bool pagado_ya = redondear(d.neto - pagado.value(k), 2) <= 0;
+        const double deuda = redondear(d.neto - pagado.value(k), 2);
+        const bool pagado_ya = regla == DeudaCancelada::SoloCero ? deuda == 0 : deuda <= 0;
         if (pagado_ya ? g->status != kCancelado : (g->status != kPendiente && g->mig == 0))
             cambios.push_back({d.tipo, d.numero, pagado_ya});
     }
@@ -434,7 +441,7 @@ QString validar_pago_proveedor(const PagoProveedor& p)
 
 void actualizar_estados_documentos(Conexion& c, const QString& proveedor, const std::vector<DocumentoPago>& docs)
 {
-    unidad_de_trabajo(c, [&] { corregir_estados(c, proveedor, docs); });
+    unidad_de_trabajo(c, [&] { corregir_estados(c, proveedor, docs, DeudaCancelada::SoloCero); });
 }
 
 PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
@@ -783,6 +790,8 @@ int aplicar_anticipo_factura(Conexion& c, const QString& proveedor, int id_antic
                      {QStringLiteral("monto"), monto},
                      {QStringLiteral("fecha"), hoy},
                      {QStringLiteral("cc_mov"), cc}}};
+        // (the application writes no user)
+        m.con_usuario = false;
         if (aplicado)
             *aplicado = monto;
         return escribir_movimiento_dinero(c, m);
@@ -859,15 +868,13 @@ int guardar_cobranza_lote(Conexion& c, const CobranzaLote& l)
                                 {QStringLiteral("numero"), numero_como_valor(d.numero)}});
         }
         const int id = escribir_movimiento_dinero(c, m);
-        // a document is paid once its balance, net of withholdings and notes, is settled
+        // every collected document is paid and cancelled, whatever part of its balance the
+        // amount listed covers
         for (const CobroLote& d : l.documentos) {
             if (d.tipo.trimmed().isEmpty())
                 continue;
-            const int numero = d.numero.trimmed().toInt();
-            if (redondear(saldo_cobro_lote(d.tipo, numero), 2) <= 0)
-                c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO' "
-                                          "WHERE tipo_doc = ? AND numero = ?"),
-                           {d.tipo, numero});
+            c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO' WHERE tipo_doc = ? AND numero = ?"),
+                       {d.tipo, d.numero.trimmed().toInt()});
         }
         return id;
     });

@@ -104,7 +104,9 @@ struct PagoGuardado {
 // SobranteNoElegido.
 PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p);
 
-// Recomputes the stored status of each listed document from what is paid on it now.
+// Recomputes the stored status of each listed document from what is paid on it now, as the
+// annulment of a payment does: "CANCELADO" only at a debt of exactly 0, "PENDIENTE" otherwise
+// (an overpaid document too; the save of a payment counts a debt of 0 or less as paid).
 void actualizar_estados_documentos(Conexion& c, const QString& proveedor, const std::vector<DocumentoPago>& docs);
 
 // Annuls a payment in one unit of work: "ANULADO", line amounts 0, its IGTF egress removed and
@@ -169,8 +171,9 @@ struct CobranzaLote {
     bool diferido = false;
     std::vector<CobroLote> documentos;
 };
-// One income with one line per collected sales document; a document whose payments now
-// reach its total becomes "PAGADO" / "CANCELADO". One unit of work; returns the income id.
+// One income with one line per collected sales document; every collected document becomes
+// "PAGADO" / "CANCELADO", whatever part of its balance its line covers. One unit of work;
+// returns the income id.
 // Inside it every document is read again: one no longer pending, or whose balance is now below
 // the amount collected (collected meanwhile from another workstation), refuses the whole batch
 // with an ErrorBD naming it, and nothing is saved.

@@ -10,6 +10,9 @@
 #include "core/ui/formularios.h"
 #include "core/rutinas/reportes.h"
 #include "finance/comprobantes_banco.h"
+#include "finance/cuentas_banco.h"
+#include "core/rutinas/correlativos.h"
+#include "core/db/unidad_trabajo.h"
 #include "finance/frm_ing_egr.h"
 #include "finance/registro_bancos.h"
 #include "taxes/frm_rep_igtf.h"
@@ -30,6 +33,7 @@
 #include "sales/acciones_venta.h"
 #include "sales/documento_mostrado.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/support/otra_estacion.h"
 #include "tests/sales/datos_ventas.h"
 #include "masters/frm_v_maq.h"
 #include "printing/registro_impresion.h"
@@ -427,6 +431,75 @@ private slots:
     }
 
     // A new income voucher whose number the receiving account already has asks before it saves.
+    // A voucher, a transfer and an opening balance number their movement as the highest stored
+    // id plus one. Another workstation saving at the same time gets its number first and the
+    // save numbers after it (its read of the highest id waits for the other's commit). When the
+    // table's key refuses the number all the same (on MariaDB: a trigger answers with the
+    // server's duplicate-key error once), the save is refused in the program's words and no
+    // other number is taken; the writer's other callers take the next one.
+    void numero_tomado_por_otra_estacion()
+    {
+        const LineaSaldoInicial saldo{.forma = QStringLiteral("DP"), .numero = QStringLiteral("1"), .fecha = kDia, .clasificacion = 3,
+                                      .codigo = QStringLiteral("1"), .nombre = QStringLiteral("EMPRESA"), .monto = 100,
+                                      .concepto = QStringLiteral("saldo"), .ingreso = true};
+        const struct {
+            const char* nombre;
+            const char* tabla;
+            std::function<void()> guardar;
+        } casos[] = {
+            {"comprobante", "enc_cxp", [] { guardar_comprobante(conexion(), egreso(QStringLiteral("DP"), QStringLiteral("71"), 90)); }},
+            {"transferencia", "enc_cxc", [] { guardar_transferencia(conexion(), traspaso_b1_b2(QStringLiteral("DP"), QStringLiteral("72"))); }},
+            {"saldo inicial", "enc_cxc", [&] { guardar_saldos_iniciales(conexion(), QStringLiteral("B1"), {saldo}); }},
+        };
+        const auto siguiente = [](const QString& tabla) {
+            return (tabla == QLatin1String("enc_cxc") ? buscar_ultimo_id_mov_cxc() : buscar_ultimo_id_mov_cxp()) + 1;
+        };
+        for (const auto& k : casos) {
+            const QString tabla = QString::fromLatin1(k.tabla);
+            const int id = siguiente(tabla);
+            const QString error = guardar_con_otra_estacion(
+                empresa_->prueba(), true,
+                [&](Conexion& otra) {
+                    otra.ejecutar(QStringLiteral("INSERT INTO %1 (id_mov, banco, fecha, tipo_mov, nro_mov, status) "
+                                                 "VALUES (?, 'B1', ?, 'DP', 'otra', 'PENDIENTE')").arg(tabla),
+                                  {id, kDia});
+                },
+                k.guardar);
+            QVERIFY2(error.isEmpty(), qPrintable(QLatin1String(k.nombre) + QStringLiteral(": ") + error));
+            QCOMPARE(texto(QStringLiteral("SELECT nro_mov FROM %1 WHERE id_mov = ?").arg(tabla), {id}), QStringLiteral("otra"));
+            QCOMPARE(contar(QStringLiteral("SELECT MAX(id_mov) FROM ") + tabla), id + 1);
+        }
+        if (conexion().es_sqlite())
+            return;  // (a save holds the database's write lock from its start: nothing can take its number)
+        for (const char* tabla : {"enc_cxc", "enc_cxp"})
+            sql(QStringLiteral("CREATE TRIGGER clave_tomada_%1 BEFORE INSERT ON %1 FOR EACH ROW BEGIN IF @clave_tomada IS NULL THEN "
+                               "SET @clave_tomada = 1; SIGNAL SQLSTATE '23000' SET MYSQL_ERRNO = 1062, "
+                               "MESSAGE_TEXT = 'Duplicate entry ''0'' for key ''PRIMARY'''; END IF; END")
+                    .arg(QLatin1String(tabla)));
+        for (const auto& k : casos) {
+            const QString tabla = QString::fromLatin1(k.tabla);
+            const int antes = contar(QStringLiteral("SELECT COUNT(*) FROM ") + tabla);
+            sql(QStringLiteral("SET @clave_tomada = NULL"));
+            try {
+                k.guardar();
+                QFAIL(k.nombre);
+            } catch (const ErrorBD& e) {
+                QVERIFY2(e.mensaje().startsWith(QStringLiteral("Ya existe un registro con la misma clave")), qPrintable(e.mensaje()));
+            }
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ") + tabla), antes);
+        }
+        // the writer's default takes the next number
+        sql(QStringLiteral("SET @clave_tomada = NULL"));
+        MovimientoDinero m;
+        m.clase = ClaseMovimiento::Egreso;
+        m.encabezado = {{QStringLiteral("banco"), QStringLiteral("B1")}, {QStringLiteral("fecha"), kDia},
+                        {QStringLiteral("tipo_mov"), QStringLiteral("DP")}};
+        const int id = siguiente(QStringLiteral("enc_cxp"));
+        QCOMPARE(unidad_de_trabajo(conexion(), [&] { return escribir_movimiento_dinero(conexion(), m); }), id);
+        for (const char* tabla : {"enc_cxc", "enc_cxp"})
+            sql(QStringLiteral("DROP TRIGGER clave_tomada_%1").arg(QLatin1String(tabla)));
+    }
+
     void ingreso_con_numero_repetido()
     {
         registrar_formularios_bancos();
@@ -497,6 +570,44 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("0000000043"));
         QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")), QStringLiteral("43"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {id}), 1);
+
+        // an IGTF expense that cannot be written is told and undone alone: the modification is
+        // saved, with its audit row
+        const auto trabar = [](const QString& nombre, const QString& tabla, const QString& condicion) {
+            if (conexion().es_sqlite())
+                sql(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, '%1'); END")
+                        .arg(nombre, tabla, condicion));
+            else
+                sql(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW BEGIN IF %3 THEN SIGNAL SQLSTATE '45000' "
+                                   "SET MESSAGE_TEXT = '%1'; END IF; END")
+                        .arg(nombre, tabla, condicion));
+        };
+        sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov IN (SELECT id_mov FROM enc_cxp WHERE tipo_mov = 'TF')"));
+        sql(QStringLiteral("DELETE FROM enc_cxp WHERE tipo_mov = 'TF'"));
+        trabar(QStringLiteral("igtf_trabado"), QStringLiteral("ren_cxp"), QStringLiteral("NEW.descripcion LIKE 'Impuesto%'"));
+        f->txtconcepto->setText(QStringLiteral("pago de agua"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Generar IGTF al movimiento?"))
+            .esperar_mensaje(QStringLiteral("igtf_trabado"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f->guardar_comprobante();
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("pago de agua"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF'")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = "
+                                       "'Actualizó documento CH 61 beneficiario PROVEEDOR UNO'")),
+                 3);
+        sql(QStringLiteral("DROP TRIGGER igtf_trabado"));
+        // the audit row is part of the modification: when it cannot be written nothing is saved
+        trabar(QStringLiteral("auditoria_trabada"), QStringLiteral("trab_auditoria"), QStringLiteral("NEW.ta_accion LIKE 'Actualizó%'"));
+        f->txtconcepto->setText(QStringLiteral("pago de gas"));
+        guion()
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Generar IGTF al movimiento?"))
+            .esperar_mensaje(QStringLiteral("auditoria_trabada"));
+        f->guardar_comprobante();
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("pago de agua"));
+        sql(QStringLiteral("DROP TRIGGER auditoria_trabada"));
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
         traspaso().pago_desde_asiento = 0;
         contexto_menu().banco_movimiento = 0;

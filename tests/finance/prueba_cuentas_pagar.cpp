@@ -372,6 +372,36 @@ private slots:
         QCOMPARE(estado(QStringLiteral("B")), QStringLiteral("ANULADO"));
     }
 
+    // The save of a payment counts a listed document whose debt is 0 or less as paid; its
+    // annulment cancels only a debt of exactly 0 and sets an overpaid one back to pending.
+    void estados_de_pago_y_de_anulacion()
+    {
+        compra(QStringLiteral("A"), 100);
+        pago_previo(QStringLiteral("XF"), QStringLiteral("A"), 150);  // overpaid: debt -50
+        compra(QStringLiteral("C"), 80);
+        pago_previo(QStringLiteral("XF"), QStringLiteral("C"), 80);  // settled: debt 0
+        compra(QStringLiteral("B"), 200);
+        std::vector<DocumentoPago> docs = documentos_listados();
+        marcar(docs, {QStringLiteral("B")});
+        sql(QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE' WHERE codprov = 'P1'"));
+        const PagoGuardado g = guardar_pago_proveedor(conexion(), pago(60, docs));
+        QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("CANCELADO"));
+        QCOMPARE(estado(QStringLiteral("C")), QStringLiteral("CANCELADO"));
+        QCOMPARE(estado(QStringLiteral("B")), QStringLiteral("PENDIENTE"));
+
+        // the annulment, and the same recount when its question is answered No
+        for (const bool anular : {true, false}) {
+            sql(QStringLiteral("UPDATE enccompra SET status = 'CANCELADO' WHERE codprov = 'P1'"));
+            if (anular)
+                anular_pago_proveedor(conexion(), g.id_mov, QStringLiteral("P1"), docs);
+            else
+                actualizar_estados_documentos(conexion(), QStringLiteral("P1"), docs);
+            QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("PENDIENTE"));
+            QCOMPARE(estado(QStringLiteral("C")), QStringLiteral("CANCELADO"));
+            QCOMPARE(estado(QStringLiteral("B")), QStringLiteral("PENDIENTE"));
+        }
+    }
+
     void cheque_con_comprobante_y_reescritura()
     {
         sql(QStringLiteral("DELETE FROM cb_nro_cheques"));
@@ -452,6 +482,10 @@ private slots:
         QCOMPARE_MONTO(aplicado, 150);
         QCOMPARE(valor(QStringLiteral("SELECT fecha FROM enc_cxp WHERE id_mov = ?"), {e1}).toDate(), kDia.addDays(1));
         QCOMPARE(valor(QStringLiteral("SELECT fecha FROM ren_cxp WHERE id_mov = ?"), {e1}).toDate(), kDia.addDays(2));
+        // the application's egress names no user (the payment it comes from does)
+        QCOMPARE(texto(QStringLiteral("SELECT usuario FROM enc_cxp WHERE id_mov = ?"), {e1}), QString());
+        QCOMPARE(texto(QStringLiteral("SELECT usuario FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), sesion().usuario_nombre);
+        QVERIFY(!sesion().usuario_nombre.isEmpty());
         a = listar_anticipos_proveedor(conexion(), QStringLiteral("P1"));
         QCOMPARE_MONTO(a[0].disponible, 50);
         aplicar_anticipo_factura(conexion(), QStringLiteral("P1"), a[0].id_mov, QStringLiteral("XF"), QStringLiteral("C"), 500,
@@ -550,11 +584,11 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT id_trabajador FROM enc_cxc WHERE id_mov = ?"), {id}), 1.0);
         QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM ren_cxc WHERE id_mov = ? AND numero = 12"), {id}),
                  QStringLiteral("Cobranza en Lotes Fact. XV 12"));
-        // only the document the amount covers is paid
-        QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 11")), QStringLiteral("PAGADO"));
-        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 11")), QStringLiteral("CANCELADO"));
-        QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 12")), QStringLiteral("PENDIENTE"));
-        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 12")), QStringLiteral("PENDIENTE"));
+        // every collected document is paid and cancelled, also 12, of whose 200 the batch
+        // collects 50
+        for (int n : {11, 12})
+            QCOMPARE(texto(QStringLiteral("SELECT CONCAT(sta_pago, '/', status) FROM encventa WHERE numero = ?"), {n}),
+                     QStringLiteral("PAGADO/CANCELADO"));
     }
 
     void pago_de_relacion_de_gastos()

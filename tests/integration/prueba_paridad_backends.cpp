@@ -129,7 +129,11 @@ QString texto_de(const QVariant& v, const Columna& col)
         const QDateTime m = v.toDateTime();
         if (m.isValid()) return m.time() == QTime(0, 0) ? m.date().toString(Qt::ISODate) : m.toString(Qt::ISODate);
         const QDate d = v.toDate();
-        return d.isValid() ? d.toString(Qt::ISODate) : v.toString();
+        if (d.isValid()) return d.toString(Qt::ISODate);
+        // the zero date a column takes by default: MariaDB's driver reads it as no date, SQLite
+        // gives its text
+        const QString t = v.toString();
+        return t.isEmpty() || t.startsWith(QLatin1String("0000-00-00")) ? QStringLiteral("<fecha cero>") : t;
     }
     case Columna::Clase::Hora:
         // the time of day a movement was saved: the two runs save at other moments, so only what

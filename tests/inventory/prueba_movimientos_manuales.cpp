@@ -238,9 +238,13 @@ private slots:
         QCOMPARE(traspaso().almacen_actual, origen);
         QCOMPARE(traspaso().movimiento_signo, -1);
 
-        // Annulling the entry half annuls the exit half too.
+        // Annulling the entry half annuls the exit half too: once through its own link and once
+        // as the movement that names it, an audit row each time (three rows in all).
         anular_movimiento(r.entrada, destino, 1, QStringLiteral("Error"), QStringLiteral("Destino"));
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'")), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO' AND mi_motivo = 'Error'")), 2);
+        QCOMPARE(auditorias(QStringLiteral("Anuló %")), 3);
+        QCOMPARE(auditorias(QStringLiteral("Anuló Movimientos de Inventarios Mov ") + QString::number(r.entrada) + QStringLiteral(" Destino")), 1);
+        QCOMPARE(auditorias(QStringLiteral("Anuló Movimientos de Inventarios  Mov ") + QString::number(r.salida) + QStringLiteral(" Origen")), 2);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("B"), kDia, origen), 20.0);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("B"), kDia, destino), 0.0);
         QCOMPARE(existencia_guardada(QStringLiteral("B")), 20.0);

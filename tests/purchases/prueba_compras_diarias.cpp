@@ -760,10 +760,10 @@ private slots:
         QCOMPARE(filas_compras(QString::fromLatin1(kEncabezados)), encabezados_lote);
     }
 
-    // Re-Calcular of a block with a document whose posting fails: the block is rolled back, the
-    // annulments that waited for its end with it, and posted again one document at a time, which
-    // names the failing one and leaves its movements as they were; lines, articles and headers
-    // end as repairing the documents one at a time leaves them.
+    // Re-Calcular with a document whose posting fails: the whole pass is one unit of work, rolled
+    // back with the annulments that waited for its end; the warning names the failing document
+    // and lines, articles and headers are as before the pass. Each document recalculated by
+    // itself is a pass of its own: the others are repaired, the failing one keeps its movement.
     void recalculo_con_un_documento_que_falla() {
         FiltrosComprasDiarias f = filtros_;
         f.desde = kDiaCompra.addDays(-10);
@@ -790,25 +790,22 @@ private slots:
         };
         montar();
         if (QTest::currentTestFailed()) return;
+        const QStringList antes = dejado();
         guion().esperar_mensaje(QStringLiteral("NR G-2"));
-        QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), 3);
+        QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), -1);
         guion().verificar();
-        const QStringList en_lote = dejado();
-        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = 'G-2' AND (mi_status IS NULL OR mi_status <> 'ANULADO')")),
-                 1.0);
-        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'")), 3.0);
+        QCOMPARE(dejado(), antes);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'")), 0.0);
 
-        empresa_.reset();
-        init();
-        montar();
-        if (QTest::currentTestFailed()) return;
         guion().esperar_mensaje(QStringLiteral("NR G-2"));
         int hechos = 0;
         for (const FilaCompraDiaria& x : consultar_compras_diarias(f))
-            if (x.inventario().contains(QLatin1String("Verificar"))) hechos += recalcular_compras_lista({x});
+            if (x.inventario().contains(QLatin1String("Verificar")) && recalcular_compras_lista({x}) == 1) ++hechos;
         guion().verificar();
         QCOMPARE(hechos, 3);
-        QCOMPARE(dejado(), en_lote);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = 'G-2' AND (mi_status IS NULL OR mi_status <> 'ANULADO')")),
+                 1.0);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'")), 3.0);
     }
 
     // A run over documents of many articles keeps what it read of each while it reads the next

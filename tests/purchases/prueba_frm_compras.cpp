@@ -1095,7 +1095,6 @@ private slots:
         c.ejecutar(QStringLiteral("INSERT INTO obras (obr_des, obr_obs) VALUES ('Galpón Norte', '')"));
         const int obra = int(c.ultimo_id());
         c.ejecutar(QStringLiteral("INSERT INTO obras (obr_des, obr_obs, obr_ff) VALUES ('Cerrada', '', ?)"), {kDiaCompra});
-        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), QStringLiteral("DD"));
         for (const char* n : {"FrmBuscar", "FrmArtDeta", "FrmActCosto", "FrmPresen"})
             registrar_formulario(QString::fromLatin1(n), [n] {
                 auto* d = new QDialog;
@@ -1106,6 +1105,22 @@ private slots:
         FrmCompras f;
         f.show();
         QCOMPARE(f.CmbObras->count(), 2);  // "(Seleccione)" and the open work
+        // the series last saved is remembered by its place in the list; a value that is no
+        // place (a code, a place beyond the list) is passed over without a word
+        const int dd = f.cmbtipodoc->findText(QStringLiteral("DD"));
+        QVERIFY(dd > 0);
+        borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"));
+        f.Incluir->trigger();
+        const QString sin_recuerdo = f.cmbtipodoc->currentText();
+        QVERIFY(sin_recuerdo != QLatin1String("DD"));
+        f.Cancelar->trigger();
+        for (const QString& otro : {QStringLiteral("DD"), QString::number(f.cmbtipodoc->count())}) {
+            guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), otro);
+            f.Incluir->trigger();
+            QCOMPARE(f.cmbtipodoc->currentText(), sin_recuerdo);
+            f.Cancelar->trigger();
+        }
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), QString::number(dd));
         f.Incluir->trigger();
         QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("DD"));  // the series last saved
         // Enter in a date or list of the header is taken as Tab
@@ -1166,7 +1181,8 @@ private slots:
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
         guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
         f.Guardar->trigger();
-        QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC")).toString(), QStringLiteral("FC"));
+        QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC")).toString(),
+                 QString::number(f.cmbtipodoc->findText(QStringLiteral("FC"))));
         QCOMPARE(filas_compras("SELECT cod_obra, digital FROM enccompra WHERE numero = 'F-20'"),
                  QStringList{QStringLiteral("%1|/docs/f20.pdf").arg(obra)});
         QCOMPARE(filas_compras("SELECT codart, nro_lote, cant_prod, mid_precio_vta, cant_pre FROM rencompra ORDER BY codart"),

@@ -414,12 +414,23 @@ private slots:
         f.Label6[5]->clicked();
         QCOMPARE(f.txtpaIva->text(), QStringLiteral("16,00"));
 
+        sesion().usuario_sede = 4;
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
         guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
         f.Guardar->trigger();
+        sesion().usuario_sede = 0;
         QVERIFY(!f.Guardar->isEnabled());
         QCOMPARE(filas_compras("SELECT numero, dolar, cod_expor, piva_adi, tiva_adi, subtotal, total FROM enccompra"),
                  QStringList{"I-9|35|PL-77|16|0|200|200"});
+        // the import writes its own columns only: not the user's branch nor the IVA declaration
+        // date of the purchase form's header, nor its line columns (cost-centre article, works,
+        // real quantity), which keep their defaults
+        QCOMPARE(filas_compras("SELECT campus FROM enccompra"), QStringList{"0"});
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra WHERE fecha_dec_iva = fecha_iva"), 0.0);
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM rencompra WHERE cc_art IS NULL AND id_obr = 0 AND cant_prod = 0"), 1.0);
+        // the type's place in the list is remembered, as text
+        QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC")).toString(),
+                 QString::number(f.cmbtipodoc->findText(QStringLiteral("FC"))));
         QCOMPARE(filas_compras("SELECT codart, tipo_iva, cantidad, precio FROM rencompra"), QStringList{"A1|E|2|100"});
         // every service of the catalogue gets its row, without an amount
         QCOMPARE(filas_compras("SELECT COUNT(*), SUM(fa_monto) FROM fac_aduana WHERE fa_numero = 'I-9'"), QStringList{"5|0"});
@@ -482,6 +493,33 @@ private slots:
         QCOMPARE(b.fpLista->rowCount(), 2);
         QCOMPARE(b.fpLista->item(1, 1)->text(), QStringLiteral("I-9"));
         QCOMPARE(b.fpLista->item(1, 10)->text(), QStringLiteral("No Registrado"));
+    }
+
+    // A new import starts with the type whose place in the list the last save remembered; a
+    // value that is no number, or a place beyond the list, ends the action in the warning box
+    // after the form was cleared.
+    void tipo_recordado_por_su_lugar() {
+        FrmImportacion f;
+        f.show();
+        const int fc = f.cmbtipodoc->findText(QStringLiteral("FC"));
+        QVERIFY(fc > 0);
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), QString::number(fc));
+        f.Incluir->trigger();
+        QCOMPARE(f.cmbtipodoc->currentIndex(), fc);
+        const struct {
+            QString valor;
+            const char* mensaje;
+        } casos[] = {{QStringLiteral("FC"), "No coinciden los tipos"},
+                     {QString::number(f.cmbtipodoc->count()), "Valor de propiedad no válido"}};
+        for (const auto& k : casos) {
+            f.Cancelar->trigger();
+            f.txtComentarios->setText(QStringLiteral("escrito antes"));
+            guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroC"), k.valor);
+            guion().esperar_mensaje(QString::fromUtf8(k.mensaje));
+            f.Incluir->trigger();
+            guion().verificar();
+            QVERIFY(f.txtComentarios->text().isEmpty());
+        }
     }
 
     // A stored import opened from the browser shows its stored totals, its acquisition cost at its

@@ -225,6 +225,21 @@ private slots:
         // a document applied to it is released
         conexion().ejecutar(QStringLiteral("UPDATE enccompra SET tipo_doca = 'FC', numeroa = 'I-1', status = 'CANCELADO' "
                                            "WHERE numero = 'F-1'"));
+        // the import also carries a movement annulled long ago; its live movement is named by the
+        // ordinary purchase's movement and holds a labour record
+        conexion().ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_tipo_doc, mi_nro_fc, "
+                                           "mi_cod_prov, mi_status, mi_motivo, mi_fecha_anul) VALUES (900, ?, 1, ?, 'FC', 'I-1', 'P001', "
+                                           "'ANULADO', 'viejo', ?)"),
+                            {d_.almacen, kDiaCompra, QDate(2024, 1, 2)});
+        const QString vivo = filas_compras("SELECT mi_id FROM enc_mov_inv WHERE mi_nro_fc = 'I-1' AND mi_status <> 'ANULADO'").value(0);
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_nro_fc = 'F-1'"),
+                            {vivo.toInt(), d_.almacen});
+        conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
+                                           "VALUES (7, 'Rosa', 'Paz', 'V', '123')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO mano_obra (mo_fecha, mo_trab, mo_dpto, mo_op, mo_obser, mo_hi, mo_hf, mo_tipo, "
+                                           "mo_status, mo_id_mov, mo_alm) VALUES (?, 7, 1, 0, '', '08:00:00', '09:00:00', 0, 'PROCESADO', ?, ?)"),
+                            {kDiaCompra, vivo.toInt(), d_.almacen});
+        const double auditorias = numero_compras("SELECT COUNT(*) FROM trab_auditoria");
 
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma que desea eliminar el documento FC I-1 ?"));
         QVERIFY(eliminar_documento_importacion({QStringLiteral("FC"), QStringLiteral("I-1"), QStringLiteral("P001")},
@@ -232,7 +247,20 @@ private slots:
         QCOMPARE(filas_compras(articulo), QStringList{"10|3"});
         QCOMPARE(filas_compras("SELECT tipo_doca, numeroa, status FROM enccompra"), QStringList{"FC|F-1|PENDIENTE"});
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'I-1'"), QStringList{"0"});
-        QCOMPARE(filas_compras("SELECT mi_status FROM enc_mov_inv WHERE mi_nro_fc = 'I-1'"), QStringList{"ANULADO"});
+        // both movements annulled today with the deletion's reason, their lines emptied; the
+        // movement linked to the live one, the labour record and the audit trail are left alone
+        // (one audit row: the deletion's)
+        const QString motivo = QStringLiteral("ANULADO|Movimiento Anulado desde Compra por el usuario ") + sesion().usuario_nombre + u'|' +
+                               kDiaCompra.toString(Qt::ISODate);
+        QCOMPARE(filas_compras("SELECT mi_status, mi_motivo, DATE(mi_fecha_anul) FROM enc_mov_inv WHERE mi_nro_fc = 'I-1' ORDER BY mi_id"),
+                 (QStringList{motivo, motivo}));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
+                               "e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_nro_fc = 'I-1' AND (d.mid_cantidad <> 0 OR d.mid_precio <> 0)"),
+                 QStringList{"0"});
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = 'F-1' AND mi_status = 'ANULADO'"), QStringList{"0"});
+        QCOMPARE(filas_compras("SELECT mo_status, mo_id_mov FROM mano_obra"), QStringList{"PROCESADO|" + vivo});
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM trab_auditoria"), auditorias + 1);
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó Compras de Importación FC I-1%'"), 1.0);
 
         // a document with payment lines is refused: they would name nothing
         DocumentoCompra pagado = importacion(QStringLiteral("I-2"), {exento("A1", 1, 5, d_.almacen)});

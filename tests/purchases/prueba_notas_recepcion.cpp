@@ -217,12 +217,16 @@ private slots:
         std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(f);
         QCOMPARE(int(filas.size()), 2);
         for (const FilaCompraDiaria& r : filas) QCOMPARE(r.inventario(), QStringLiteral("Verificar 1"));
+        // the whole pass is one transaction: b's failure rolls a's repair back too
         fallar_lineas_movimiento("B1");
-        guion().esperar_mensaje(QStringLiteral("NR ") + b);
-        QCOMPARE(recalcular_compras_lista(filas), 1);
-        QCOMPARE(filas_compras("SELECT e.mi_nro_fc, e.mi_status, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d ON "
-                               "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm ORDER BY e.mi_nro_fc, e.mi_id"),
-                 (QStringList{a + "|ANULADO|0", a + "|PENDIENTE|6", b + "|PENDIENTE|3"}));
+        guion().esperar_mensaje(QStringLiteral("La base de datos rechazó la operación: no."));
+        QCOMPARE(recalcular_compras_lista(filas), -1);
+        const QString movimientos = QStringLiteral("SELECT e.mi_nro_fc, e.mi_status, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d ON "
+                                                   "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm ORDER BY e.mi_nro_fc, e.mi_id");
+        QCOMPARE(filas_compras(movimientos), (QStringList{a + "|PENDIENTE|5", b + "|PENDIENTE|3"}));
+        conexion().ejecutar(QStringLiteral("DROP TRIGGER tr_falla_mov"));
+        QCOMPARE(recalcular_compras_lista(filas), 2);
+        QCOMPARE(filas_compras(movimientos), (QStringList{a + "|ANULADO|0", a + "|PENDIENTE|6", b + "|ANULADO|0", b + "|PENDIENTE|4"}));
     }
 
     void invoice_merges_lines_of_ticked_notes() {
@@ -302,6 +306,16 @@ private slots:
             QCOMPARE(f.Lista->topLevelItem(2)->text(4), QStringLiteral("120,00"));
             QCOMPARE(f.Lista->topLevelItem(2)->text(6), QStringLiteral("10/03/2025"));
         }
+
+        // a target that cannot be posted again keeps its movement and ends the run: the targets
+        // after it are not touched
+        fallar_lineas_movimiento("A1");
+        guion().esperar_mensaje(QStringLiteral("NR ") + t1);
+        QCOMPARE(ajustar_inventario_fletes(flete), 0);
+        QCOMPARE(filas_compras("SELECT e.mi_nro_fc, e.mi_status, d.mid_precio FROM enc_mov_inv e INNER JOIN det_mov_inv d ON "
+                               "d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm ORDER BY e.mi_nro_fc, e.mi_id"),
+                 (QStringList{t1 + "|PENDIENTE|100", t2 + "|PENDIENTE|50"}));
+        conexion().ejecutar(QStringLiteral("DROP TRIGGER tr_falla_mov"));
 
         // re-posted: the first target's unit cost carries its 750; the second cannot be posted
         // again and keeps its movement

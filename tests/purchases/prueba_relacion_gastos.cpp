@@ -102,6 +102,12 @@ private slots:
         // "7%" is stored as letter A at 7 %
         QCOMPARE(filas_compras(QStringLiteral("SELECT tipo_iva, porc_iva FROM rencompra WHERE numero = 'F-2'")),
                  QStringList{QStringLiteral("A|7")});
+        // the relation writes its own columns: its voucher dates are the document's date, its IVA
+        // declaration date (which the purchase form writes) keeps the column's default
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE fecha_iva = fecha_emision AND "
+                                               "fecha_islr2 = fecha_emision")),
+                 2.0);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE fecha_dec_iva = fecha_emision")), 0.0);
 
         // loaded and saved again unchanged: the same rows, no second insert
         RelacionCargada r = cargar_relacion_gastos(1);

@@ -555,45 +555,59 @@ private slots:
         QCOMPARE(existencia(QStringLiteral("ART1")), 12.0);
     }
 
-    // The entry of a client's return carries the invoice's type and number but is not the
-    // invoice's stock movement: the invoice is still posted after it, and saving the invoice
-    // again rewrites the invoice's own movement only.
-    void devolucion_no_es_el_movimiento_del_documento() {
+    // The entry of a client's return carries the invoice's type and number: it counts as a stock
+    // movement of the invoice where a movement of the document is looked for (whether it is
+    // registered, the daily list's stock check), but the steps that change the invoice's own
+    // movements (rewriting its lines, "Re-Calcular") leave it as it is.
+    void devolucion_y_movimiento_del_documento() {
         Escenario s;
         s.caja();
         s.factura(1);
-        DevolucionCliente d = cargar_devolucion_cliente(QStringLiteral("FV"), 1);
-        d.renglones[0].devolver = 1;
-        registrar_devolucion_cliente(d, OpcionDevolucion::Productos, 0, {QStringLiteral("V"), QStringLiteral("123"), QStringLiteral("Cliente Uno")},
-                                     QStringLiteral("CJ"));
+        s.factura(2);
+        const ClienteAnticipo cliente{QStringLiteral("V"), QStringLiteral("123"), QStringLiteral("Cliente Uno")};
+        // FV 2 returned before its own posting: it counts as registered and is not posted
+        DevolucionCliente d2 = cargar_devolucion_cliente(QStringLiteral("FV"), 2);
+        d2.renglones[0].devolver = 1;
+        registrar_devolucion_cliente(d2, OpcionDevolucion::Productos, 0, cliente, QStringLiteral("CJ"));
         QCOMPARE(existencia(QStringLiteral("ART1")), 11.0);
-        QVERIFY(!documento_ya_inventariado(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("V 123"), true));
+        QVERIFY(documento_ya_inventariado(QStringLiteral("FV"), QStringLiteral("2"), QStringLiteral("V 123"), true));
+        QVERIFY(!documento_ya_inventariado(QStringLiteral("FV"), QStringLiteral("2"), QStringLiteral("V 123"), true, true));
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FV"), QStringLiteral("2"), QStringLiteral("V 123"), true, kFecha, false, true));
+        QCOMPARE(existencia(QStringLiteral("ART1")), 11.0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_nro_fv = 2")), 1);
+
+        // FV 1 posted, then returned
         QVERIFY(registrar_inventario_documento(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("V 123"), true, kFecha, false, true));
-        QCOMPARE(existencia(QStringLiteral("ART1")), 8.0);
+        DevolucionCliente d1 = cargar_devolucion_cliente(QStringLiteral("FV"), 1);
+        d1.renglones[0].devolver = 1;
+        registrar_devolucion_cliente(d1, OpcionDevolucion::Productos, 0, cliente, QStringLiteral("CJ"));
+        QCOMPARE(existencia(QStringLiteral("ART1")), 9.0);
         QCOMPARE(existencia(QStringLiteral("ART2")), 8.0);
-        QVERIFY(documento_ya_inventariado(QStringLiteral("FV"), QStringLiteral("1"), QStringLiteral("V 123"), true));
-        // the invoice's quantity of ART1 edited from 3 to 4
+        // the invoice's quantity of ART1 edited from 3 to 4: its own lines are rewritten, the
+        // return's entry keeps its line
         conexion().ejecutar(QStringLiteral("UPDATE renventa SET cantidad = 4, cant_alm = 4 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'ART1'"));
         rehacer_lineas_inventario_venta(QStringLiteral("FV"), QStringLiteral("1"), kFecha);
-        QCOMPARE(existencia(QStringLiteral("ART1")), 7.0);
+        QCOMPARE(existencia(QStringLiteral("ART1")), 8.0);
         QCOMPARE(existencia(QStringLiteral("ART2")), 8.0);
-        QCOMPARE(doble(QStringLiteral("SELECT SUM(d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
-                                      "AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_tipo_mov = 1 AND e.mi_tipo_doc = 'FV'")),
-                 1.0);
+        const QString entrada_fv1 = QStringLiteral("SELECT SUM(d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                                   "AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_tipo_mov = 1 AND e.mi_tipo_doc = 'FV' AND "
+                                                   "e.mi_nro_fv = 1 AND e.mi_status <> 'ANULADO'");
+        QCOMPARE(doble(entrada_fv1), 1.0);
 
-        // the daily list checks the invoice against its own movement, and its re-calculation
-        // leaves the return in place
+        // the daily list counts the returns' entries against the invoices' lines (FV 1: 4 + 2
+        // out, 4 + 2 moved out, 1 back in; FV 2: 3 + 2 out, 1 back in); "Re-Calcular" posts
+        // the invoice's own movement again and leaves the return in place
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_fiscal = -1 WHERE td_tipo = 'FV'"));
-        FiltrosVentasDiarias filtros;
-        std::vector<FilaVentaDiaria> filas = consultar_ventas_diarias(filtros);
-        QCOMPARE(int(filas.size()), 1);
-        QCOMPARE(filas[0].inventario(), QStringLiteral("OK"));
-        filas[0].mcant = 1;  // as a list shows an invoice whose lines changed since
-        QCOMPARE(recalcular_documentos_lista(filas), 1);
-        QCOMPARE(existencia(QStringLiteral("ART1")), 7.0);
-        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_tipo_mov = 1 "
-                                       "AND mi_status <> 'ANULADO'")),
-                 1);
+        std::vector<FilaVentaDiaria> filas = consultar_ventas_diarias(FiltrosVentasDiarias{});
+        QCOMPARE(int(filas.size()), 2);
+        QCOMPARE(filas[0].inventario(), QStringLiteral("Verificar 1"));
+        QCOMPARE(filas[1].inventario(), QStringLiteral("Verificar 6"));
+        QCOMPARE(recalcular_documentos_lista({filas[0]}), 1);
+        QCOMPARE(existencia(QStringLiteral("ART1")), 8.0);
+        QCOMPARE(existencia(QStringLiteral("ART2")), 8.0);
+        QCOMPARE(doble(entrada_fv1), 1.0);
+        QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_nro_fv = 1 AND mi_status = 'ANULADO'")), 1);
+        QCOMPARE(consultar_ventas_diarias(FiltrosVentasDiarias{})[0].inventario(), QStringLiteral("Verificar 1"));
     }
 
     // "Pedido Almacén" approves the order and registers its stock exit dated today, with the

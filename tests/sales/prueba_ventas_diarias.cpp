@@ -243,6 +243,31 @@ private slots:
         QCOMPARE(filas[0].inventario(), QStringLiteral("OK"));
         QCOMPARE(existencia_articulo_a_fecha("A1", kDia), -6.0);
 
+        // "Re-Calcular" is one unit of work: FV 2 cannot be registered again, so FV 1's repair,
+        // done first, is rolled back with it and the list is as before
+        conexion().ejecutar("UPDATE renventa SET cantidad = 6 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'A1'");
+        conexion().ejecutar("UPDATE renventa SET cantidad = 7 WHERE tipo_doc = 'FV' AND numero = 2 AND codart = 'A1'");
+        if (conexion().es_sqlite())
+            conexion().ejecutar("CREATE TRIGGER traba BEFORE INSERT ON det_mov_inv WHEN ABS(NEW.mid_cantidad) = 7 "
+                                "BEGIN SELECT RAISE(ABORT, 'renglón trabado'); END");
+        else
+            conexion().ejecutar("CREATE TRIGGER traba BEFORE INSERT ON det_mov_inv FOR EACH ROW BEGIN IF ABS(NEW.mid_cantidad) = 7 THEN "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'renglón trabado'; END IF; END");
+        filas = consultar_ventas_diarias(del_dia());
+        QCOMPARE(filas[0].inventario(), QStringLiteral("Verificar 1"));
+        QCOMPARE(filas[1].inventario(), QStringLiteral("Verificar 6"));
+        guion().esperar_mensaje(QStringLiteral("renglón trabado"));
+        QCOMPARE(recalcular_documentos_lista(filas), -1);
+        guion().verificar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'"), 1);
+        QCOMPARE(existencia_articulo_a_fecha("A1", kDia), -6.0);
+        filas = consultar_ventas_diarias(del_dia());
+        QCOMPARE(filas[0].inventario(), QStringLiteral("Verificar 1"));
+        QCOMPARE(filas[1].inventario(), QStringLiteral("Verificar 6"));
+        conexion().ejecutar("DROP TRIGGER traba");
+        QCOMPARE(recalcular_documentos_lista(filas), 2);
+        QCOMPARE(existencia_articulo_a_fecha("A1", kDia), -13.0);
+
         // Fractional quantities that match but add up otherwise as doubles (0.3 against 0.1 + 0.2)
         // are no difference; one in the fifth decimal is.
         conexion().ejecutar("UPDATE renventa SET cantidad = 0.3 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'A1'");
