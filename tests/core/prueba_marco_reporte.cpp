@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(f.txtdescArt->text(), QStringLiteral("Tornillo"));
 
         // Leaving the box: blanks only look nothing up; a code not found empties the description.
-        QFocusEvent salir(QEvent::FocusOut);
+        QFocusEvent salir(QEvent::FocusOut, Qt::TabFocusReason);
         f.txtcodart->setText(QStringLiteral("   "));
         QApplication::sendEvent(f.txtcodart, &salir);
         QCOMPARE(f.txtdescArt->text(), QStringLiteral("Tornillo"));
@@ -425,7 +425,7 @@ private slots:
             c.caja->setText(c.codigo);
             c.caja->setFocus();
             QLineEdit* otra = c.caja == f.txtcodart ? f.txtCodVen : f.txtcodart;
-            otra->setFocus();  // the user leaves the box
+            otra->setFocus(Qt::TabFocusReason);  // the user leaves the box
             QCOMPARE(c.descripcion->text(), c.texto);
             QCOMPARE(QApplication::focusWidget(), c.foco ? static_cast<QWidget*>(c.descripcion) : static_cast<QWidget*>(otra));
         }

@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -769,6 +770,61 @@ private slots:
         QCOMPARE(filas("SELECT codprov, codigo, nombre FROM proveedor ORDER BY codprov"),
                  (QStringList{"00000001|409|OTRO", "00000002|401234567|NUEVO"}));
         QCOMPARE(traspaso().busqueda_codigo, QStringLiteral("00000002"));
+    }
+
+    // The supplier form in its window. The user changes a loaded supplier and saves with the
+    // identity box focused; the warning box takes the focus and gives it back, which is not the
+    // user leaving the box: what the user typed is still on screen, and nothing is saved.
+    // Leaving the box by Tab with another supplier's identity shows that supplier.
+    void proveedor_en_su_ventana_tras_un_aviso()
+    {
+        conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) VALUES "
+                            "('P1', 'J', '401', 'UNO', 'Centro'), ('P2', 'J', '402', 'DOS', 'Norte')");
+        traspaso().documento_proveedor = "P1";
+        FrmPro f;
+        const auto activar = [](QWidget& w) {
+            w.show();
+            w.activateWindow();
+            QApplication::setActiveWindow(&w);
+            return QTest::qWaitForWindowActive(&w);
+        };
+        const auto pulsar = [](QWidget* w) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            QTRY_VERIFY(w->hasFocus());
+        };
+        QVERIFY(activar(f));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("UNO"));
+
+        pulsar(f.txtNombre);
+        f.txtNombre->selectAll();
+        QTest::keyClicks(f.txtNombre, QStringLiteral("UNO REFORMADO"));
+        pulsar(f.txtDir);
+        f.txtDir->selectAll();
+        QTest::keyClick(f.txtDir, Qt::Key_Delete);
+        pulsar(f.txtCodigo);
+        bool mostrada = false;
+        guion().esperar_mensaje(kCamposObligatorios).al_mostrarse([&] {
+            QMessageBox caja(QMessageBox::Warning, f.windowTitle(), kCamposObligatorios, QMessageBox::Ok, &f);
+            mostrada = activar(caja);
+            caja.close();
+            mostrada = mostrada && activar(f);
+        });
+        f.boton("Guardar")->trigger();
+        guion().verificar();
+        QVERIFY(mostrada);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtCodigo));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("UNO REFORMADO"));
+        QVERIFY(f.txtDir->toPlainText().isEmpty());
+        QCOMPARE(f.txtProv->text(), QStringLiteral("P1"));
+        QCOMPARE(filas("SELECT nombre, direccion FROM proveedor WHERE codprov = 'P1'"), QStringList{"UNO|Centro"});
+
+        f.txtCodigo->selectAll();
+        QTest::keyClicks(f.txtCodigo, QStringLiteral("402"));
+        QTest::keyClick(f.txtCodigo, Qt::Key_Tab);
+        QVERIFY(!f.txtCodigo->hasFocus());
+        QCOMPARE(f.txtProv->text(), QStringLiteral("P2"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("DOS"));
+        QCOMPARE(f.txtDir->toPlainText(), QStringLiteral("Norte"));
     }
 
 private:

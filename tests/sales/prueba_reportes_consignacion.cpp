@@ -356,7 +356,7 @@ private slots:
         guion().verificar();
         QCOMPARE(f.txtCodigo->text(), QStringLiteral("zzz"));
         f.txtCodigo->clear();
-        QFocusEvent salida(QEvent::FocusOut);
+        QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(f.txtCodigo, &salida);
         QVERIFY(f.txtTipo->text().isEmpty());
         QCOMPARE(f.lblNombre->text(), QStringLiteral("Abasto Dos"));
