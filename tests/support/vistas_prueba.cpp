@@ -5,6 +5,7 @@
 #include "core/ui/formularios.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -91,6 +92,13 @@ void entrar_en(QWidget* control) {
 void salir_de(QWidget* control) {
     QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(control, &fuera);
+}
+
+bool activar_ventana(QWidget& ventana) {
+    ventana.show();
+    ventana.activateWindow();
+    QApplication::setActiveWindow(&ventana);
+    return QTest::qWaitForWindowActive(&ventana);
 }
 
 bool leer_formulario_abierto(const QString& nombre, const std::function<void()>& abrir, const std::function<void(QWidget&)>& leer) {

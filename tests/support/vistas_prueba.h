@@ -37,6 +37,9 @@ void elegir_en_lista(QComboBox* lista, int i);
 // focus come or go).
 void entrar_en(QWidget* control);
 void salir_de(QWidget* control);
+// The window shown and made the active one, as a window the user brings to the screen (a form,
+// a box, a dialog): false when it did not become active.
+bool activar_ventana(QWidget& ventana);
 
 // Runs `abrir` (an opener that shows the form registered as `nombre`, a window that is not a
 // dialog, modally, as the program does) and, once the form is on screen, hands it to `leer` and
