@@ -11,6 +11,7 @@
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -96,7 +97,10 @@ FrmCtaCont::FrmCtaCont(QWidget* padre) : QDialog(padre) {
     Label1->installEventFilter(this);
     txtCodigo = control<QLineEdit>(this, QStringLiteral("txtCodigo"));
     txtDescrip = control<QLineEdit>(this, QStringLiteral("txtDescrip"));
-    txtDescrip->installEventFilter(this);
+    // leaving the description puts an account that takes movements in proper case
+    al_salir(txtDescrip, [this] {
+        if (cmbMov->currentText() == QLatin1String("SI")) txtDescrip->setText(nombre_propio(txtDescrip->text()));
+    });
     cmbMov = control<QComboBox>(this, QStringLiteral("cmbMov"));
     cmbMov->addItems({QStringLiteral("SI"), QStringLiteral("NO")});
     cmbMov->setCurrentIndex(-1);
@@ -484,8 +488,6 @@ bool FrmCtaCont::eventFilter(QObject* objeto, QEvent* evento) {
         cambiar_codigo();
         return true;
     }
-    if (objeto == txtDescrip && evento->type() == QEvent::FocusOut && cmbMov->currentText() == QLatin1String("SI"))
-        txtDescrip->setText(nombre_propio(txtDescrip->text()));
     return QDialog::eventFilter(objeto, evento);
 }
 

@@ -617,7 +617,10 @@ FrmAsiAvan::FrmAsiAvan(QWidget* padre) : QDialog(padre) {
     bot->addWidget(cmdAceptar);
     bot->addWidget(cmdSalir);
     g->addLayout(bot, r, 0, 1, 3);
-    for (QLineEdit* c : {txtcodprov, txtCliente, txtidtrab, txtIdBenef}) c->installEventFilter(this);
+    for (QLineEdit* c : {txtcodprov, txtCliente, txtidtrab, txtIdBenef}) {
+        c->installEventFilter(this);
+        al_salir(c, [this] { mostrar_nombres(); });
+    }
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmAsiAvan::aceptar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
@@ -677,7 +680,6 @@ void FrmAsiAvan::mostrar_nombres() {
 }
 
 bool FrmAsiAvan::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusOut) mostrar_nombres();
     if (e->type() == QEvent::KeyPress &&
         (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter)) {
         auto* caja = static_cast<QLineEdit*>(o);

@@ -10,6 +10,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
@@ -19,7 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -112,7 +112,8 @@ FrmVend::FrmVend(QWidget* padre) : QDialog(padre) {
     cmbtipo = combo(basicos, "cmbtipo");
     cmbtipo->addItems({QStringLiteral("V"), QStringLiteral("J"), QStringLiteral("G"), QStringLiteral("E")});
     txtcodigo = caja(basicos, "txtcodigo");
-    txtcodigo->installEventFilter(this);
+    // leaving the code box loads the user (or keeps a new number typed there)
+    al_salir(txtcodigo, [this] { cargar_datos(); });
     auto* identidad = new QHBoxLayout;
     identidad->addWidget(cmbtipo);
     identidad->addWidget(txtcodigo);
@@ -558,12 +559,6 @@ bool FrmVend::eventFilter(QObject* objeto, QEvent* evento) {
             buscar_lista();
             return true;
         }
-    }
-    // Leaving the code box loads the user (or keeps a new number typed there); a box or another
-    // window taking the focus for a moment is not leaving it.
-    if (objeto == txtcodigo && evento->type() == QEvent::FocusOut) {
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) cargar_datos();
     }
     return QDialog::eventFilter(objeto, evento);
 }

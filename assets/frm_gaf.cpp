@@ -16,6 +16,7 @@
 #include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -77,7 +78,13 @@ FrmGAF::FrmGAF(QWidget* padre) : QDialog(padre) {
     v->addWidget(CmdAdd);
     txtCodigo->setText(kNuevo);
     DTPFecha->setDate(hoy());
-    for (QLineEdit* c : {txtCodigo, txtDebe, txtHaber}) c->installEventFilter(this);
+    for (QLineEdit* c : {txtDebe, txtHaber}) c->installEventFilter(this);
+    al_entrar(txtCodigo, [this] {
+        if (txtCodigo->text().trimmed() == kNuevo) txtCodigo->clear();
+    });
+    al_salir(txtCodigo, [this] {
+        if (txtCodigo->text().trimmed().isEmpty()) txtCodigo->setText(kNuevo);
+    });
     // Every change of the group, the list's own filling included, takes the group and its accounts.
     connect(CmbActivoFijo, &QComboBox::currentIndexChanged, this, &FrmGAF::elegir_grupo);
     connect(CmdAdd, &QPushButton::clicked, this, &FrmGAF::generar);
@@ -87,10 +94,7 @@ FrmGAF::FrmGAF(QWidget* padre) : QDialog(padre) {
 }
 
 bool FrmGAF::eventFilter(QObject* o, QEvent* e) {
-    if (o == txtCodigo) {
-        if (e->type() == QEvent::FocusIn && txtCodigo->text().trimmed() == kNuevo) txtCodigo->clear();
-        if (e->type() == QEvent::FocusOut && txtCodigo->text().trimmed().isEmpty()) txtCodigo->setText(kNuevo);
-    } else if (e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F4) {
             auto* c = static_cast<QLineEdit*>(o);

@@ -21,6 +21,7 @@
 #include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -301,6 +302,7 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
         if (c.regla == 'c' || c.regla == 'a' || c.regla == 'x') {
             t->installEventFilter(this);
             if (c.al_cambiar) connect(t, &QLineEdit::textChanged, this, [this, t] { describir(t); });
+            else al_salir(t, [this, t] { describir(t); });
         }
     }
     txtRif = caja(QStringLiteral("txtRif"));
@@ -736,9 +738,6 @@ bool FrmEmp::eventFilter(QObject* objeto, QEvent* evento) {
                 if (formulario_registrado(QStringLiteral("FrmArt"))) mostrar_formulario_modal(formulario(QStringLiteral("FrmArt")));
                 return true;
             }
-        } else if (evento->type() == QEvent::FocusOut) {
-            const CampoTexto* c = campo_de(campo->objectName());
-            if (c && !c->al_cambiar) describir(campo);
         }
     }
     return QDialog::eventFilter(objeto, evento);

@@ -9,6 +9,7 @@
 #include "core/rutinas/listas.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -103,6 +104,7 @@ FrmcAlm::FrmcAlm(QWidget* padre) : QDialog(padre) {
     connect(Label4, &EtiquetaBoton::pulsada, this, [] { abrir_registrado(QStringLiteral("FrmAlmPer"), QStringLiteral("Avanzado")); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     txtCC->installEventFilter(this);
+    al_salir(txtCC, [this] { mostrar_cuenta(); });
     cargar();
 }
 
@@ -186,7 +188,9 @@ void FrmcAlm::buscar_cuenta() {
         mostrar_advertencia(QString(), e.mensaje());
     }
     txtCC->setText(t.busqueda_codigo);
+    // the focus moves on to the type list: the account box is left, and shows its account
     cmbTipo->setFocus();
+    mostrar_cuenta();
 }
 
 void FrmcAlm::mostrar_cuenta() {
@@ -209,8 +213,6 @@ bool FrmcAlm::eventFilter(QObject* objeto, QEvent* evento) {
         } else if (evento->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F4) {
             buscar_cuenta();
             return true;
-        } else if (evento->type() == QEvent::FocusOut) {
-            mostrar_cuenta();
         }
     }
     return QDialog::eventFilter(objeto, evento);

@@ -15,6 +15,7 @@
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -154,6 +155,7 @@ FrmMovInv::FrmMovInv(QWidget* padre) : QWidget(padre), modelo_(new ModeloGridInv
     GridInventario->installEventFilter(this);
     preparar_grilla_renglones(GridInventario);
     txtCodTrab->installEventFilter(this);
+    al_salir(txtCodTrab, [this] { mostrar_nombre_solicitante(); });
 
     // Layout.
     auto* g = new QGridLayout(Frame1);
@@ -567,8 +569,6 @@ bool FrmMovInv::eventFilter(QObject* o, QEvent* e) {
                 abrir_formulario_registrado(QStringLiteral("FrmBenef"), QStringLiteral("Beneficiarios"));
                 return true;
             }
-        } else if (e->type() == QEvent::FocusOut) {
-            mostrar_nombre_solicitante();
         }
     }
     return QWidget::eventFilter(o, e);
@@ -600,7 +600,10 @@ bool FrmMovInv::buscar_solicitante(bool vaciar_si_nada) {
         mostrar_advertencia(QString(), e.mensaje());
     }
     if (vaciar_si_nada) txtCodTrab->clear();
+    // the focus moves on to the comments: the requester box is left, and shows the name of what
+    // it holds
     txtComentarios->setFocus();
+    mostrar_nombre_solicitante();
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "logistics/transporte.h"
@@ -103,8 +104,11 @@ FrmDestino::FrmDestino(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<
     fpDestino->installEventFilter(this);
     vg->addWidget(fpDestino);
     v->addWidget(fraGrilla, 1);
-    cmbDestino->installEventFilter(this);
-    cmbTransporte->installEventFilter(this);
+    // leaving the destination or the transport of a rate being edited checks that pair
+    for (QComboBox* c : {cmbDestino, cmbTransporte})
+        al_salir(c, [this] {
+            if (fraSeleccion->isEnabled()) comprobar_destino_transporte();
+        });
     connect(cmdDestino, &QPushButton::clicked, this, [this] { recargar_lista(cmbDestino, QStringLiteral("Destino")); });
     connect(cmdTransporte, &QPushButton::clicked, this, [this] { recargar_lista(cmbTransporte, QStringLiteral("Transporte")); });
 
@@ -279,8 +283,6 @@ void FrmDestino::eliminar_rango(int fila) {
 }
 
 bool FrmDestino::eventFilter(QObject* o, QEvent* e) {
-    if ((o == cmbDestino || o == cmbTransporte) && e->type() == QEvent::FocusOut && fraSeleccion->isEnabled())
-        comprobar_destino_transporte();
     if (o == fpDestino && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete)
         eliminar_rango(fpDestino->currentIndex().row() + 1);
     return QDialog::eventFilter(o, e);

@@ -10,6 +10,7 @@
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/rutinas/listas.h"
@@ -135,15 +136,12 @@ public:
         : QObject(marco), marco_(marco), codigo_(codigo), nombre_(nombre), tipo_(tipo), siguiente_(siguiente) {
         // Installed after the frame's key filter, so it sees the box's keys first.
         qApp->installEventFilter(this);
+        al_salir(codigo, [codigo, nombre] { describir_cliente_caja(codigo, nombre); });
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != codigo_) return false;
-        if (e->type() == QEvent::FocusOut) {
-            describir_cliente_caja(codigo_, nombre_);
-            return false;
-        }
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

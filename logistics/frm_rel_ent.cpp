@@ -14,6 +14,7 @@
 #include "core/ui/controles.h"
 #include "core/ui/enter_grilla.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "logistics/traspaso_transporte.h"
@@ -171,8 +172,9 @@ FrmRelEnt::FrmRelEnt(QWidget* padre) : QWidget(padre), detalles_(std::make_uniqu
     connect(cmdEliminar, &QPushButton::clicked, this, &FrmRelEnt::eliminar);
     connect(cmdCancelar, &QPushButton::clicked, this, &FrmRelEnt::cancelar);
     connect(fpDetalles->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { calcular_totales_relacion(); });
-    txtIdrel->installEventFilter(this);
+    al_salir(txtIdrel, [this] { cargar_relacion(); });
     txtcodcli->installEventFilter(this);
+    al_salir(txtcodcli, [this] { describir_cliente(); });
     // Enter in the lines grid moves on to the next cell, also when it ends the typing in a cell
     al_terminar_celda_con_enter(fpDetalles, this, [this] {
         tecla_detalles(Qt::Key_Return);
@@ -417,8 +419,6 @@ void FrmRelEnt::elegir_cliente() {
 }
 
 bool FrmRelEnt::eventFilter(QObject* o, QEvent* e) {
-    if (o == txtIdrel && e->type() == QEvent::FocusOut) cargar_relacion();
-    if (o == txtcodcli && e->type() == QEvent::FocusOut) describir_cliente();
     if (o == txtcodcli && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
@@ -494,6 +494,8 @@ FrmRepRelEnt::FrmRepRelEnt(QWidget* padre)
     terminar_carga();
     // F5 reaches the box (the client master) instead of the report keys
     txtCodigo->setProperty("teclas_propias", true);
+    // a code typed by hand: its client's type and name (one of the type in the box first)
+    al_salir(txtCodigo, [this] { describir_cliente(); });
 }
 
 void FrmRepRelEnt::describir_cliente() {
@@ -537,8 +539,6 @@ bool FrmRepRelEnt::eventFilter(QObject* o, QEvent* e) {
             cliente_nuevo();
             return true;
         }
-        // a code typed by hand: its client's type and name (one of the type in the box first)
-        if (e->type() == QEvent::FocusOut) describir_cliente();
     }
     return MarcoReporte::eventFilter(o, e);
 }

@@ -18,6 +18,7 @@
 #include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "logistics/traspaso_transporte.h"
@@ -228,7 +229,7 @@ FrmRuta::FrmRuta(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Hoja>(
     v->addLayout(t);
 
     for (QWidget* w : {static_cast<QWidget*>(cmbDestino), static_cast<QWidget*>(cmbTransporte), static_cast<QWidget*>(txtCantidad)})
-        w->installEventFilter(this);
+        al_salir(w, [this] { calcular_totales(); });
     connect(cmdVeh, &QPushButton::clicked, this, [this] {
         const QString antes = cmbVehiculo->currentText();
         mostrar_formulario_por_nombre(QStringLiteral("FrmVehiculo"), QStringLiteral("Vehículo"));
@@ -473,7 +474,6 @@ void FrmRuta::eliminar_linea(int fila) {
 }
 
 bool FrmRuta::eventFilter(QObject* o, QEvent* e) {
-    if ((o == cmbDestino || o == cmbTransporte || o == txtCantidad) && e->type() == QEvent::FocusOut) calcular_totales();
     if (o == fpDestino && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
         const int tecla = static_cast<QKeyEvent*>(e)->key();
         const int fila = fpDestino->currentIndex().row() + 1;

@@ -22,7 +22,6 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
-#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
@@ -60,6 +59,17 @@ void FrmArt::conectar()
         indice_derivado = ListaDer->indexOfTopLevelItem(i) + 1;
         mostrar_derivado(indice_derivado);
     });
+    al_entrar(txtCodigo, [this] { entrar_codigo(); });
+    al_salir(txtCodigo, [this] {
+        if (txtCodigo->isEnabled())
+            salir_codigo();
+    });
+    al_salir(txtCodArt, [this] {
+        if (busqueda_terminada)
+            buscar_componente();
+    });
+    al_salir(cmbGru, [this] { copiar_cuentas_tipo_articulo(); });
+    al_salir(txtPre, [this] { txtPre->setText(formato(leer_numero(txtPre->text()))); });
     al_salir(txtCantidad, [this] { salir_cantidad(); });
     connect(cmbMedida, &QComboBox::activated, this, [this](int i) {
         if (i <= 0)
@@ -679,14 +689,14 @@ bool FrmArt::eventFilter(QObject* objeto, QEvent* evento)
                 busqueda_terminada = false;
                 c->setText(buscar_en_catalogo(1, c->text()));
                 busqueda_terminada = true;
-                // The focus moves on to the description. Leaving the component's code box looks the
-                // code up, once (directly when the window is not active and no focus event comes).
+                // The focus passes through the code box on to the description: the box is left,
+                // and the code is looked up.
                 QLineEdit* descripcion = objeto == txtCodArt ? txtdescArt : txtDesDer;
                 if (objeto == txtCodDer)
                     txtDesDer->setText(leer_articulo_basico(txtCodDer->text()).descripcion);
                 c->setFocus();
                 descripcion->setFocus();
-                if (objeto == txtCodArt && !descripcion->hasFocus())
+                if (objeto == txtCodArt)
                     buscar_componente();
                 return true;
             }
@@ -701,17 +711,6 @@ bool FrmArt::eventFilter(QObject* objeto, QEvent* evento)
             static_cast<QLineEdit*>(objeto)->insert(QStringLiteral(","));
             return true;
         }
-    } else if (evento->type() == QEvent::FocusIn && objeto == txtCodigo) {
-        entrar_codigo();
-    } else if (evento->type() == QEvent::FocusOut) {
-        if (objeto == txtCodigo && txtCodigo->isEnabled())
-            salir_codigo();
-        else if (objeto == txtCodArt && busqueda_terminada)
-            buscar_componente();
-        else if (objeto == cmbGru)
-            copiar_cuentas_tipo_articulo();
-        else if (objeto == txtPre)
-            txtPre->setText(formato(leer_numero(txtPre->text())));
     }
     return QDialog::eventFilter(objeto, evento);
 }

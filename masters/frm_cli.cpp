@@ -445,13 +445,12 @@ void FrmCli::construir()
         marcar_obligatorio(w);
 
     // Events.
-    for (QObject* o : std::initializer_list<QObject*>{txtCodCli, txtCodigo, txtCodCta, txtDescuento, ListaDireccion,
-                                                      ListAutorizados, Label14, Label2, Label4, Label8, txtMedId})
+    for (QObject* o : std::initializer_list<QObject*>{txtCodCta, ListaDireccion, ListAutorizados, Label14, Label2, Label4, Label8,
+                                                      txtMedId})
         o->installEventFilter(this);
-    txtDir->installEventFilter(this);
-    txtNombre->installEventFilter(this);
     for (QLabel* l : Label1)
         l->installEventFilter(this);
+    conectar_salidas();
     connect(cmdOd, &QPushButton::clicked, this, &FrmCli::agregar_direccion);
     connect(ListaDireccion, &QTreeWidget::itemDoubleClicked, this, [this] { editar_direccion(); });
     connect(cmdAdic, &QPushButton::clicked, this, &FrmCli::agregar_contacto);

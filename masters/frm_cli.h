@@ -184,6 +184,9 @@ public:
     bool validar() const;
     void inicializar_texto_contactos();
 
+    // The steps run when the user enters or leaves the boxes (the codes, the account, the
+    // discount, the address and the contact's name).
+    void conectar_salidas();
     // Leaving the internal-code box and the number box.
     void salir_codigo_cliente();
     void salir_numero();

@@ -16,6 +16,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -61,26 +62,31 @@ void FrmCli::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
+void FrmCli::conectar_salidas()
+{
+    al_entrar(txtCodCli, [this] {
+        if (txtCodCli->text().trimmed() == kNuevo)
+            txtCodCli->clear();
+    });
+    al_salir(txtCodCli, [this] { salir_codigo_cliente(); });
+    al_salir(txtCodigo, [this] { salir_numero(); });
+    al_salir(txtCodCta, [this] { salir_cuenta(); });
+    al_salir(txtDescuento,
+             [this] { txtDescuento->setText(formatear_numero(a_numero(txtDescuento->text()), empresa().formato_numero)); });
+    al_salir(txtDir, [this] {
+        if (txtDirCobro->toPlainText().isEmpty())
+            txtDirCobro->setPlainText(txtDir->toPlainText());
+    });
+    al_salir(txtNombre, [this] {
+        if (txtRazon->text().isEmpty())
+            copiar_contacto_a_razon();
+    });
+}
+
 bool FrmCli::eventFilter(QObject* o, QEvent* e)
 {
     const auto tipo = e->type();
-    if (tipo == QEvent::FocusIn && o == txtCodCli) {
-        if (txtCodCli->text().trimmed() == kNuevo)
-            txtCodCli->clear();
-    } else if (tipo == QEvent::FocusOut) {
-        if (o == txtCodCli)
-            salir_codigo_cliente();
-        else if (o == txtCodigo)
-            salir_numero();
-        else if (o == txtCodCta)
-            salir_cuenta();
-        else if (o == txtDescuento)
-            txtDescuento->setText(formatear_numero(a_numero(txtDescuento->text()), empresa().formato_numero));
-        else if (o == txtDir && txtDirCobro->toPlainText().isEmpty())
-            txtDirCobro->setPlainText(txtDir->toPlainText());
-        else if (o == txtNombre && txtRazon->text().isEmpty())
-            copiar_contacto_a_razon();
-    } else if (tipo == QEvent::MouseButtonRelease) {
+    if (tipo == QEvent::MouseButtonRelease) {
         if (o == Label14)
             corregir_codigo();
         else if (o == Label2)

@@ -14,6 +14,7 @@
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/ui/pasos_carga.h"
@@ -242,10 +243,12 @@ void FrmPro::construir()
                                                       txtDir, txtNombreC, txtCtel1})
         marcar_obligatorio(w);
 
-    for (QObject* o : std::initializer_list<QObject*>{txtCodigo, txtCodCta, ListAutorizados})
+    for (QObject* o : std::initializer_list<QObject*>{txtCodCta, ListAutorizados})
         o->installEventFilter(this);
     for (QLabel* l : Label1)
         l->installEventFilter(this);
+    al_salir(txtCodigo, [this] { salir_numero(); });
+    al_salir(txtCodCta, [this] { salir_cuenta(); });
     connect(cmdAdic, &QPushButton::clicked, this, &FrmPro::agregar_contacto);
     connect(ListAutorizados, &QTreeWidget::itemDoubleClicked, this, [this] { editar_contacto(); });
     connect(cmdClas, &QPushButton::clicked, this, &FrmPro::editar_clasificaciones);
@@ -272,12 +275,7 @@ void FrmPro::keyPressEvent(QKeyEvent* e)
 bool FrmPro::eventFilter(QObject* o, QEvent* e)
 {
     const auto tipo = e->type();
-    if (tipo == QEvent::FocusOut) {
-        if (o == txtCodigo)
-            salir_numero();
-        else if (o == txtCodCta)
-            salir_cuenta();
-    } else if (tipo == QEvent::MouseButtonRelease) {
+    if (tipo == QEvent::MouseButtonRelease) {
         if (std::find(Label1.begin(), Label1.end(), o) != Label1.end())
             corregir_identidad();
     } else if (tipo == QEvent::KeyPress) {

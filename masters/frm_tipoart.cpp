@@ -7,6 +7,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "masters/frm_bus_asi.h"
@@ -62,8 +63,9 @@ FrmTipoart::FrmTipoart(QWidget* padre) : QDialog(padre)
     cmbLae = new QComboBox(this);
     cmbLae->setObjectName(QStringLiteral("cmbLae"));
     cmdLae = boton(this, QStringLiteral("cmdLae"), QStringLiteral("..."));
-    for (QLineEdit* c : {txtCodigo, txtccVenta, txtccCompra})
+    for (QLineEdit* c : {txtccVenta, txtccCompra})
         c->installEventFilter(this);
+    al_salir(txtCodigo, [this] { cargar_tipo_articulo(); });
     const std::pair<const char*, QWidget*> filas[] = {{"Código:", txtCodigo},      {"Descripción:", txtNombre},
                                                       {"CC Venta:", txtccVenta},   {"CC Compra:", txtccCompra},
                                                       {"Alias:", txtAlias},        {"I.A.E.:", cmbLae}};
@@ -270,8 +272,6 @@ bool FrmTipoart::eventFilter(QObject* objeto, QEvent* evento)
                static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Delete) {
         // any other key released in the list sends the user on to the description
         txtNombre->setFocus();
-    } else if (evento->type() == QEvent::FocusOut && objeto == txtCodigo) {
-        cargar_tipo_articulo();
     }
     return QDialog::eventFilter(objeto, evento);
 }

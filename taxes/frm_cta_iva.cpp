@@ -4,6 +4,7 @@
 #include "core/negocio/contabilidad.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "taxes/cuentas_iva.h"
@@ -41,6 +42,7 @@ FrmCtaIva::FrmCtaIva(QWidget* padre) : QDialog(padre) {
         caja->setObjectName(QLatin1String(campos[i].nombre));
         caja->setMaxLength(50);
         caja->installEventFilter(this);
+        al_salir(caja, [this, i] { mostrar_descripcion(i); });
         *campos[i].caja = caja;
         cajas_[i] = caja;
         lblC1[i] = new QLabel(marco);
@@ -130,8 +132,6 @@ bool FrmCtaIva::eventFilter(QObject* objeto, QEvent* evento) {
                 buscar_cuenta(i);
                 return true;
             }
-        } else if (evento->type() == QEvent::FocusOut) {
-            mostrar_descripcion(i);
         }
     }
     return QDialog::eventFilter(objeto, evento);

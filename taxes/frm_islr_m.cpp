@@ -13,6 +13,7 @@
 #include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/interfaz.h"
 #include "taxes/islr_varios.h"
 
@@ -146,6 +147,7 @@ FrmIslrM::FrmIslrM(QWidget* padre) : QDialog(padre) {
     });
     connect(cmbIslr, &QComboBox::activated, this, &FrmIslrM::cargar_concepto);
     cmbIslr->installEventFilter(this);
+    al_salir(cmbIslr, [this] { cargar_concepto(); });
     connect(cmdConfirmar, &QPushButton::clicked, this, &FrmIslrM::confirmar);
 
     // Load.
@@ -161,12 +163,10 @@ FrmIslrM::FrmIslrM(QWidget* padre) : QDialog(padre) {
     CmbMes->setCurrentIndex(hoy().month());
 }
 
-// Leaving the concept box loads its rate, subtrahend and minimum; Enter there moves on as Tab does.
+// Enter in the concept box moves on as Tab does (and so loads the concept).
 bool FrmIslrM::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == cmbIslr) {
-        if (evento->type() == QEvent::FocusOut) {
-            cargar_concepto();
-        } else if (evento->type() == QEvent::KeyPress) {
+        if (evento->type() == QEvent::KeyPress) {
             const int tecla = static_cast<QKeyEvent*>(evento)->key();
             if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
                 focusNextChild();

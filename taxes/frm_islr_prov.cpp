@@ -12,6 +12,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "taxes/comprobante_anual.h"
@@ -53,6 +54,7 @@ FrmIslrProv::FrmIslrProv(QWidget* padre) : QWidget(padre), hoja_(std::make_uniqu
     chkTodos->setObjectName(QStringLiteral("chkTodos"));
     txtcodprov = caja(seleccione, "txtcodprov");
     txtcodprov->installEventFilter(this);
+    al_salir(txtcodprov, [this] { describir_beneficiario(); });
     txtNomcli = caja(seleccione, "txtNomcli");
     txtNomcli->setReadOnly(true);
     cmbNomina = new QComboBox(seleccione);
@@ -240,8 +242,6 @@ bool FrmIslrProv::eventFilter(QObject* objeto, QEvent* evento) {
                 buscar_beneficiario(false);
                 return true;
             }
-        } else if (evento->type() == QEvent::FocusOut) {
-            describir_beneficiario();
         }
     }
     return QWidget::eventFilter(objeto, evento);

@@ -317,7 +317,10 @@ void MarcoReporte::agregar_fechas() {
 }
 
 void MarcoReporte::agregar_cajas() {
-    auto vigilar = [this](QLineEdit* e) { e->installEventFilter(this); };
+    auto vigilar = [this](QLineEdit* e) {
+        e->installEventFilter(this);
+        al_salir(e, [this, e] { dejar_codigo(e); });
+    };
     if (variante_.caja_articulo) {
         txtcodart = caja("txtcodart", 160);
         txtdescArt = caja("txtdescArt");
@@ -461,7 +464,11 @@ void MarcoReporte::buscar_codigo(QLineEdit* c, bool enter) {
     if (!variante_.foco_tras_codigo.isEmpty()) {
         if (enter || c != txtCodigo ||
             (variante_.foco_tras_f4 && (variante_.foco_tras_f4_siempre || !t.busqueda_codigo.isEmpty())))
-            if (auto* siguiente = findChild<QWidget*>(variante_.foco_tras_codigo)) siguiente->setFocus();
+            if (auto* siguiente = findChild<QWidget*>(variante_.foco_tras_codigo)) {
+                siguiente->setFocus();
+                // handed on, the code box is left: a client's name waiting for it is shown now
+                if (c == txtCodigo && siguiente != c) dejar_codigo(c);
+            }
     } else if (c == txtcodart) {
         txtdescArt->setFocus();
     } else if (c == txtCodVen) {
@@ -627,11 +634,13 @@ bool MarcoReporte::eventFilter(QObject* o, QEvent* e) {
             buscar_codigo(c, false);
             return true;
         }
-    } else if (e->type() == QEvent::FocusOut) {
-        if (c == txtCodigo && txtTipo && variante_.tipo_vacio_al_salir && c->text().isEmpty()) txtTipo->clear();
-        else if (c != txtcodart || variante_.articulo_al_salir) describir_codigo(c);
     }
     return false;
+}
+
+void MarcoReporte::dejar_codigo(QLineEdit* c) {
+    if (c == txtCodigo && txtTipo && variante_.tipo_vacio_al_salir && c->text().isEmpty()) txtTipo->clear();
+    else if (c != txtcodart || variante_.articulo_al_salir) describir_codigo(c);
 }
 
 void MarcoReporte::showEvent(QShowEvent* e) {

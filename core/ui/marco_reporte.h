@@ -246,6 +246,10 @@ protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // What leaving a code box of the frame does (the user's leaving it, or the form handing the
+    // focus on from it after a search): the code's name or description, or, in a client box
+    // left empty, the type emptied where the form asks for it.
+    void dejar_codigo(QLineEdit* caja);
 
 private:
     friend class FiltroTeclasReporte;

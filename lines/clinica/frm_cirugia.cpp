@@ -18,6 +18,7 @@
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -210,9 +211,24 @@ FrmCirugia::FrmCirugia(QWidget* padre)
     connect(Label2, &EtiquetaAccion::clicked, this, &FrmCirugia::reemplazar_presupuesto);
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this] { mostrar_dia(); });
     connect(fpReporte, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_detalle(i.row()); });
-    for (QWidget* w : std::initializer_list<QWidget*>{DTPFecha, DtpHora, cmbCirugia, txtPac, txtMedId, txtcodprov, txtPresupuesto,
-                                                      txtObser, cmbLugar, cmbInstru, fpReporte})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbCirugia, txtPac, txtMedId, txtcodprov, txtPresupuesto, cmbLugar,
+                                                      cmbInstru, fpReporte})
         w->installEventFilter(this);
+    // the prompt of the box the user moves into
+    const std::pair<QWidget*, QString> indicaciones[] = {
+        {DTPFecha, QStringLiteral("Introduzca la fecha de la Cirugía")},
+        {DtpHora, QStringLiteral("Introduzca la hora de la Cirugía")},
+        {cmbCirugia, QStringLiteral("Introduzca El tipo de Cirugía")},
+        {txtPac, QStringLiteral("Introduzca parte del nombre y luego presione Enter")},
+        {txtMedId, QStringLiteral("Introduzca el código del médico")},
+        {txtcodprov, QStringLiteral("Coloque parte del nombre + enter para buscar proveedor")},
+        {txtPresupuesto, QStringLiteral("Introduzca el número del presupuesto")},
+        {txtObser, QStringLiteral("Especifique alguna observación")}};
+    for (const auto& [w, indicacion] : indicaciones)
+        al_entrar(w, [this, indicacion] { Barra->showMessage(indicacion); });
+    al_salir(txtPac, [this] { completar_paciente(); });
+    al_salir(txtcodprov, [this] { completar_proveedor(); });
+    al_salir(DTPFecha, [this] { mostrar_dia(); });
 
     aplicar_estilo_formulario(this);
     SSTab1->setCurrentIndex(0);
@@ -624,26 +640,7 @@ void FrmCirugia::abrir_detalle(int fila)
 
 bool FrmCirugia::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::FocusIn) {
-        const QString prompt = o == DTPFecha        ? QStringLiteral("Introduzca la fecha de la Cirugía")
-                               : o == DtpHora        ? QStringLiteral("Introduzca la hora de la Cirugía")
-                               : o == cmbCirugia     ? QStringLiteral("Introduzca El tipo de Cirugía")
-                               : o == txtPac         ? QStringLiteral("Introduzca parte del nombre y luego presione Enter")
-                               : o == txtMedId       ? QStringLiteral("Introduzca el código del médico")
-                               : o == txtcodprov     ? QStringLiteral("Coloque parte del nombre + enter para buscar proveedor")
-                               : o == txtPresupuesto ? QStringLiteral("Introduzca el número del presupuesto")
-                               : o == txtObser       ? QStringLiteral("Especifique alguna observación")
-                                                     : QString();
-        if (!prompt.isEmpty())
-            Barra->showMessage(prompt);
-    } else if (e->type() == QEvent::FocusOut) {
-        if (o == txtPac)
-            completar_paciente();
-        else if (o == txtcodprov)
-            completar_proveedor();
-        else if (o == DTPFecha)
-            mostrar_dia();
-    } else if (e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
         if (enter && o == txtPac) {

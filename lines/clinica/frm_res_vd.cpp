@@ -10,6 +10,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "masters/busqueda_catalogo.h"
@@ -71,6 +72,7 @@ FrmResVD::FrmResVD(QWidget* padre)
     agregar_filtro(QString(), txtNomcli);
     agregar_filtro(QStringLiteral("Status"), cmbStatus);
     txtcodcli->installEventFilter(this);
+    al_salir(txtcodcli, [this] { describir_cliente(); });
     // F5 in the client box opens the client master: the report keys leave it to the box
     txtcodcli->setProperty("teclas_propias", true);
     terminar_carga();
@@ -131,9 +133,7 @@ double FrmResVD::buscar_monto(const QString& documento, const QString& clasifica
 bool FrmResVD::eventFilter(QObject* o, QEvent* e)
 {
     if (o == txtcodcli) {
-        if (e->type() == QEvent::FocusOut) {
-            describir_cliente();
-        } else if (e->type() == QEvent::KeyPress) {
+        if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             Traspaso& t = traspaso();
             t.busqueda_codigo.clear();

@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/negocio/consultas.h"
 #include "core/ui/controles.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/interfaz.h"
 #include "lines/obras/reporte_obras.h"
 #include "masters/busqueda_catalogo.h"
@@ -74,6 +75,7 @@ FrmRobras::FrmRobras(QWidget* padre)
     agregar_filtro(QString(), txtdesobr);
     agregar_filtro(QString(), ChkResumido);
     txtcodobr->installEventFilter(this);
+    al_salir(txtcodobr, [this] { mostrar_obra(); });
     terminar_carga();
 }
 
@@ -101,8 +103,6 @@ bool FrmRobras::eventFilter(QObject* o, QEvent* e)
                 txtdesobr->setFocus();
                 return true;
             }
-        } else if (e->type() == QEvent::FocusOut) {
-            mostrar_obra();
         }
     }
     return MarcoReporte::eventFilter(o, e);

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,14 +99,11 @@ void FrmEgrPro::agregar_proveedor() {
     mostrar_formulario_por_nombre(QStringLiteral("FrmPro"));
     if (t.busqueda_codigo.isEmpty()) return;
     txtCodigo->setText(t.busqueda_codigo);
-    // leaving the box shows the supplier's name (a window that is not active moves no focus:
-    // the box is told it was left)
+    // the focus passes through the box on to "Todos los Documentos": the box is left, and shows
+    // the supplier's name
     txtCodigo->setFocus();
     chkDoc->setFocus();
-    if (lblNombre->text().isEmpty()) {
-        QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(txtCodigo, &fuera);
-    }
+    dejar_codigo(txtCodigo);
 }
 
 FiltrosComprasProveedor FrmEgrPro::filtros() const {

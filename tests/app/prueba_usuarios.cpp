@@ -581,7 +581,7 @@ private:
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         f.txtcodigo->setFocus();
-        f.txtNombre->setFocus();
+        f.txtNombre->setFocus(Qt::TabFocusReason);
         QVERIFY(f.accion_barra("Guardar")->isEnabled());
         f.hide();
     }

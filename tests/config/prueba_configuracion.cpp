@@ -16,7 +16,9 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "tests/config/apoyo_config.h"
+#include "tests/support/vistas_prueba.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -59,6 +61,9 @@ private slots:
     }
     void tasas_del_dolar() {
         try { tasas(); } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + " / " + e.sql())); }
+    }
+    void articulo_de_la_caja_y_su_ventana() {
+        try { f5_del_articulo_en_su_ventana(); } catch (const ErrorBD& e) { QFAIL(qPrintable(e.mensaje() + " / " + e.sql())); }
     }
 
 private:
@@ -376,6 +381,42 @@ private:
         QCOMPARE(art->text(), QStringLiteral("DESC"));
         QCOMPARE(f.etiqueta("lbldescArt")->text(), QStringLiteral("DESCUENTO"));
         QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.cmdActualiizar));
+    }
+
+    // In its window: F5 in the discount article's box opens the article form, and its window
+    // taking the screen is not the user leaving the box, so no description is looked up then;
+    // the user's Tab out of the box looks it up.
+    void f5_del_articulo_en_su_ventana() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        arrancar_empresa(c);
+        entrar_como(c, "9004", "Contador", {"06.002"});
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, foto, id) VALUES ('DESC', 'DESCUENTO', '', 1)");
+        registrar_formularios_maestros();
+        FrmEmp f;
+        QVERIFY(activar_ventana(f));
+        QLineEdit* art = f.caja("txtcodart");
+        f.SSEmp->setCurrentWidget(art->parentWidget());
+        QTest::mouseClick(art, Qt::LeftButton, {}, art->rect().center());
+        QTRY_VERIFY(art->hasFocus());
+        QTest::keyClicks(art, QStringLiteral("DESC"));
+        bool mostrado = false;
+        guion().responder_modal(
+            [&](QDialog& articulos) {
+                mostrado = activar_ventana(articulos);
+                articulos.close();
+                mostrado = mostrado && activar_ventana(f);
+                return int(QDialog::Rejected);
+            },
+            "FrmArt");
+        QTest::keyRelease(art, Qt::Key_F5);
+        guion().verificar();
+        QVERIFY(mostrado);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(art));
+        QCOMPARE(art->text(), QStringLiteral("DESC"));
+        QVERIFY(f.etiqueta("lbldescArt")->text().isEmpty());
+        QTest::keyClick(art, Qt::Key_Tab);
+        QCOMPARE(f.etiqueta("lbldescArt")->text(), QStringLiteral("DESCUENTO"));
     }
 
     void tasas() {

@@ -3,6 +3,7 @@
 // the program's own setFocus runs none.
 #include "core/ui/eventos_usuario.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,17 +12,7 @@
 #include <QVBoxLayout>
 
 using namespace morvel;
-
-namespace {
-
-void activar(QWidget& w) {
-    w.show();
-    w.activateWindow();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
-}  // namespace
+using morvel::prueba::activar_ventana;
 
 class PruebaEventosUsuario : public QObject {
     Q_OBJECT
@@ -36,16 +27,16 @@ private slots:
         int salidas = 0, entradas = 0;
         al_salir(caja, [&] { ++salidas; });
         al_entrar(caja, [&] { ++entradas; });
-        activar(v);
+        QVERIFY(activar_ventana(v));
         caja->setFocus();  // the program's own move
         QCOMPARE(entradas, 0);
 
         // another window takes the focus, and gives it back
         QDialog otra_ventana;
         new QLineEdit(&otra_ventana);
-        activar(otra_ventana);
+        QVERIFY(activar_ventana(otra_ventana));
         otra_ventana.close();
-        activar(v);
+        QVERIFY(activar_ventana(v));
         QTRY_COMPARE(QApplication::focusWidget(), caja);
         QCOMPARE(salidas, 0);
         QCOMPARE(entradas, 0);

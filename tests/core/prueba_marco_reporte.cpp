@@ -11,7 +11,9 @@
 #include "core/ui/formularios.h"
 #include "core/ui/marco_reporte.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -362,7 +364,7 @@ private slots:
         QCOMPARE(f.txtdescArt->text(), QStringLiteral("Tornillo"));
 
         // Leaving the box: blanks only look nothing up; a code not found empties the description.
-        QFocusEvent salir(QEvent::FocusOut);
+        QFocusEvent salir(QEvent::FocusOut, Qt::TabFocusReason);
         f.txtcodart->setText(QStringLiteral("   "));
         QApplication::sendEvent(f.txtcodart, &salir);
         QCOMPARE(f.txtdescArt->text(), QStringLiteral("Tornillo"));
@@ -425,9 +427,60 @@ private slots:
             c.caja->setText(c.codigo);
             c.caja->setFocus();
             QLineEdit* otra = c.caja == f.txtcodart ? f.txtCodVen : f.txtcodart;
-            otra->setFocus();  // the user leaves the box
+            otra->setFocus(Qt::TabFocusReason);  // the user leaves the box
             QCOMPARE(c.descripcion->text(), c.texto);
             QCOMPARE(QApplication::focusWidget(), c.foco ? static_cast<QWidget*>(c.descripcion) : static_cast<QWidget*>(otra));
+        }
+    }
+
+    // The client box with the search dialog in its own window: the dialog taking the focus is
+    // not the user leaving the box, so the name of what the box held is not looked up then; the
+    // client chosen is named when the user leaves the box, or at once where the form hands the
+    // focus on after the search.
+    void caja_de_cliente_y_la_ventana_de_busqueda() {
+        EmpresaPrueba e(Esquema::Completa);
+        e.conexion().ejecutar(QStringLiteral(
+            "INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
+            "('J', '1', 'Cliente Uno', 'Ana', 0, '2024-01-01', '00000001'), ('J', '2', 'Cliente Dos', 'Eva', 0, '2024-01-01', '00000002')"));
+        registrar_dialogo_busqueda();
+        for (const bool pasa_el_foco : {false, true}) {
+            Informe informe;
+            VarianteReporte v;
+            v.nombre = QStringLiteral("FrmRepPrueba");
+            v.caja_cliente = true;
+            v.fechas = true;
+            if (pasa_el_foco) v.foco_tras_codigo = QStringLiteral("DTPHasta");
+            MarcoReporte f(v, informe.rutina());
+            QVERIFY(activar_ventana(f));
+            f.txtTipo->setText(QStringLiteral("J"));
+            f.txtCodigo->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(f.txtCodigo, QStringLiteral("2"));
+            bool mostrado = false;
+            guion().responder_modal(
+                [&](QDialog& d) {
+                    new QLineEdit(&d);  // the dialog's search text
+                    d.resize(300, 200);
+                    mostrado = activar_ventana(d);
+                    traspaso().busqueda_codigo = QStringLiteral("1");
+                    traspaso().busqueda_valor2 = QStringLiteral("J");
+                    d.close();
+                    mostrado = mostrado && activar_ventana(f);
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+            QTest::keyClick(f.txtCodigo, Qt::Key_Return);
+            guion().verificar();
+            QVERIFY(mostrado);
+            QCOMPARE(f.txtCodigo->text(), QStringLiteral("1"));
+            if (pasa_el_foco) {
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.DTPHasta));
+                QCOMPARE(f.lblNombre->text(), QStringLiteral("Cliente Uno"));
+                continue;
+            }
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtCodigo));
+            QVERIFY(f.lblNombre->text().isEmpty());
+            QTest::keyClick(f.txtCodigo, Qt::Key_Tab);
+            QCOMPARE(f.lblNombre->text(), QStringLiteral("Cliente Uno"));
         }
     }
 };

@@ -22,6 +22,7 @@
 #include "tests/core/filas_negocio.h"
 #include "tests/masters/apoyo_clientes.h"
 #include "tests/masters/servidor_rif.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -51,6 +53,13 @@ void cliente_acme()
 {
     conexion().ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, juridico, fec_ncto, codcli) VALUES "
                         "('J', '301234567', 'ACME', 'Ana', 0, '2024-01-01', '00000007')");
+}
+
+// The user clicks into a box of the active window.
+void pulsar(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    QTRY_VERIFY(w->hasFocus());
 }
 
 }  // namespace
@@ -769,6 +778,107 @@ private slots:
         QCOMPARE(filas("SELECT codprov, codigo, nombre FROM proveedor ORDER BY codprov"),
                  (QStringList{"00000001|409|OTRO", "00000002|401234567|NUEVO"}));
         QCOMPARE(traspaso().busqueda_codigo, QStringLiteral("00000002"));
+    }
+
+    // The supplier form in its window. The user changes a loaded supplier and saves with the
+    // identity box focused; the warning box takes the focus and gives it back, which is not the
+    // user leaving the box: what the user typed is still on screen, and nothing is saved.
+    // Leaving the box by Tab with another supplier's identity shows that supplier.
+    void proveedor_en_su_ventana_tras_un_aviso()
+    {
+        conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) VALUES "
+                            "('P1', 'J', '401', 'UNO', 'Centro'), ('P2', 'J', '402', 'DOS', 'Norte')");
+        traspaso().documento_proveedor = "P1";
+        FrmPro f;
+        QVERIFY(activar_ventana(f));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("UNO"));
+
+        pulsar(f.txtNombre);
+        f.txtNombre->selectAll();
+        QTest::keyClicks(f.txtNombre, QStringLiteral("UNO REFORMADO"));
+        pulsar(f.txtDir);
+        f.txtDir->selectAll();
+        QTest::keyClick(f.txtDir, Qt::Key_Delete);
+        pulsar(f.txtCodigo);
+        bool mostrada = false;
+        guion().esperar_mensaje(kCamposObligatorios).al_mostrarse([&] {
+            QMessageBox caja(QMessageBox::Warning, f.windowTitle(), kCamposObligatorios, QMessageBox::Ok, &f);
+            mostrada = activar_ventana(caja);
+            caja.close();
+            mostrada = mostrada && activar_ventana(f);
+        });
+        f.boton("Guardar")->trigger();
+        guion().verificar();
+        QVERIFY(mostrada);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtCodigo));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("UNO REFORMADO"));
+        QVERIFY(f.txtDir->toPlainText().isEmpty());
+        QCOMPARE(f.txtProv->text(), QStringLiteral("P1"));
+        QCOMPARE(filas("SELECT nombre, direccion FROM proveedor WHERE codprov = 'P1'"), QStringList{"UNO|Centro"});
+
+        f.txtCodigo->selectAll();
+        QTest::keyClicks(f.txtCodigo, QStringLiteral("402"));
+        QTest::keyClick(f.txtCodigo, Qt::Key_Tab);
+        QVERIFY(!f.txtCodigo->hasFocus());
+        QCOMPARE(f.txtProv->text(), QStringLiteral("P2"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("DOS"));
+        QCOMPARE(f.txtDir->toPlainText(), QStringLiteral("Norte"));
+    }
+
+    // The boxes of the client and supplier forms whose step runs as the user enters or leaves
+    // them: another window taking the focus and giving it back runs none of them; the user's
+    // Tab out of the box runs it.
+    void cajas_de_codigo_en_su_ventana()
+    {
+        cliente_acme();
+        conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '401', 'UNO')");
+        const auto cliente_nuevo = [] {
+            auto f = std::make_unique<FrmCli>();
+            f->boton("Incluir")->trigger();
+            f->cmbTipo->setCurrentIndex(f->cmbTipo->findText("J"));
+            return std::unique_ptr<QDialog>(std::move(f));
+        };
+        const auto proveedor_p1 = [] {
+            traspaso().documento_proveedor = "P1";
+            return std::unique_ptr<QDialog>(std::make_unique<FrmPro>());
+        };
+        struct Caso {
+            const char* caja;                             // the box the user types in
+            QString texto;                                // what the user types
+            std::function<std::unique_ptr<QDialog>()> abrir;
+            const char* resultado;                        // the box the step fills
+            QString antes, despues;                       // it, before the user leaves, and after
+        };
+        const Caso casos[] = {
+            // entering the internal code empties "(Nuevo)"; leaving it loads that client
+            {"txtCodCli", "00000007", cliente_nuevo, "txtRazon", "", "ACME"},
+            // leaving the identity number loads the client of that identity
+            {"txtCodigo", "301234567", cliente_nuevo, "txtCodCli", "(Nuevo)", "00000007"},
+            // leaving the payable account shows its description
+            {"txtCodCta", "9.9.99", proveedor_p1, "txtDescCta", "", "NO ESPECIFICADA"},
+        };
+        for (const Caso& c : casos) {
+            const std::unique_ptr<QDialog> f = c.abrir();
+            QVERIFY(activar_ventana(*f));
+            auto* caja = f->findChild<QLineEdit*>(c.caja);
+            auto* resultado = f->findChild<QLineEdit*>(c.resultado);
+            pulsar(caja);
+            QTest::keyClicks(caja, c.texto);
+            QCOMPARE(caja->text(), c.texto);
+
+            QDialog otra;
+            new QLineEdit(&otra);
+            QVERIFY(activar_ventana(otra));
+            otra.close();
+            QVERIFY(activar_ventana(*f));
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(caja));
+            QCOMPARE(caja->text(), c.texto);
+            QCOMPARE(resultado->text(), c.antes);
+
+            QTest::keyClick(caja, Qt::Key_Tab);
+            QVERIFY(!caja->hasFocus());
+            QCOMPARE(resultado->text(), c.despues);
+        }
     }
 
 private:

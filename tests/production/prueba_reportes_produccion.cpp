@@ -685,7 +685,7 @@ private slots:
         QCOMPARE(frm.txtdescArt->text(), QStringLiteral("Harina"));
         // a code typed by hand is used as typed: leaving the box keeps the description shown
         frm.txtcodart->setText(QStringLiteral("C2"));
-        QFocusEvent fuera(QEvent::FocusOut);
+        QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(frm.txtcodart, &fuera);
         QCOMPARE(frm.txtdescArt->text(), QStringLiteral("Harina"));
 

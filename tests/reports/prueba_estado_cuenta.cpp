@@ -135,7 +135,7 @@ private slots:
         auto* nombre = f->findChild<QLabel*>(QStringLiteral("lblNombre"));
         f->txtTipo->setText(QStringLiteral("J"));
         f->txtCodigo->setText(QStringLiteral("1"));
-        QFocusEvent salir(QEvent::FocusOut);
+        QFocusEvent salir(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(f->txtCodigo, &salir);
         QCOMPARE(nombre->text(), QStringLiteral("Cliente Uno"));
         f->txtCodigo->setText(QStringLiteral("2"));

@@ -294,7 +294,7 @@ private slots:
         // An article code not found keeps the description shown before.
         v->txtdescArt->setText(QStringLiteral("Descripción anterior"));
         v->txtcodart->setText(QStringLiteral("NO-EXISTE"));
-        QFocusEvent salir(QEvent::FocusOut);
+        QFocusEvent salir(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(v->txtcodart, &salir);
         QCOMPARE(v->txtdescArt->text(), QStringLiteral("Descripción anterior"));
         delete v;

@@ -273,7 +273,7 @@ private slots:
         f->txtTipo->clear();
         f->lblNombre->clear();
         f->txtCodigo->setText(QStringLiteral("111"));
-        QFocusEvent fuera(QEvent::FocusOut);
+        QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(f->txtCodigo, &fuera);
         QCOMPARE(f->txtTipo->text(), QStringLiteral("J"));
         QCOMPARE(f->lblNombre->text(), QStringLiteral("Cliente Uno"));

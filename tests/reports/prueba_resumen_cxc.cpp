@@ -656,7 +656,7 @@ private slots:
         f->chkRet->setChecked(false);
         // leaving the client box empty empties the type letter
         f->txtCodigo->clear();
-        QFocusEvent fuera(QEvent::FocusOut);
+        QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(f->txtCodigo, &fuera);
         QVERIFY(f->txtTipo->text().isEmpty());
         delete f;

@@ -191,7 +191,7 @@ private slots:
         QVERIFY(std::any_of(etiquetas.begin(), etiquetas.end(), [](QLabel* l) { return l->text() == QStringLiteral("Artículo:"); }));
         sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion) VALUES (1, 'A1', 'Arroz')"));
         w->txtcodart->setText(QStringLiteral("A1"));
-        QFocusEvent fuera(QEvent::FocusOut);
+        QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(w->txtcodart, &fuera);
         QCOMPARE(w->txtdescArt->text(), QStringLiteral("Arroz"));
         w->txtcodart->setText(QStringLiteral("NOEXISTE"));

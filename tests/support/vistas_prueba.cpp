@@ -5,6 +5,7 @@
 #include "core/ui/formularios.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -103,6 +104,13 @@ bool otra_ventana_toma_el_foco(QWidget* ventana) {
     otra.close();
     ventana->activateWindow();
     return QTest::qWaitForWindowActive(ventana);
+}
+
+bool activar_ventana(QWidget& ventana) {
+    ventana.show();
+    ventana.activateWindow();
+    QApplication::setActiveWindow(&ventana);
+    return QTest::qWaitForWindowActive(&ventana);
 }
 
 bool leer_formulario_abierto(const QString& nombre, const std::function<void()>& abrir, const std::function<void(QWidget&)>& leer) {

@@ -41,6 +41,9 @@ void salir_de(QWidget* control);
 // `ventana` (shown), as a message box or a search dialog does. False when either window did not
 // become the active one.
 bool otra_ventana_toma_el_foco(QWidget* ventana);
+// The window shown and made the active one, as a window the user brings to the screen (a form,
+// a box, a dialog): false when it did not become active.
+bool activar_ventana(QWidget& ventana);
 
 // Runs `abrir` (an opener that shows the form registered as `nombre`, a window that is not a
 // dialog, modally, as the program does) and, once the form is on screen, hands it to `leer` and

@@ -234,12 +234,12 @@ private slots:
                 f.txtTipo->setText("X");
                 f.lblNombre->setText("antes");
                 f.txtCodigo->setText(QString::fromLatin1(casos[1 - caso.modulo].codigo));
-                QFocusEvent dejar(QEvent::FocusOut);
+                QFocusEvent dejar(QEvent::FocusOut, Qt::TabFocusReason);
                 QCoreApplication::sendEvent(f.txtCodigo, &dejar);
                 QCOMPARE(f.txtTipo->text(), QString("X"));
                 QCOMPARE(f.lblNombre->text(), QString("antes"));
                 f.txtCodigo->setText(QString::fromLatin1(caso.codigo));
-                QFocusEvent salir(QEvent::FocusOut);
+                QFocusEvent salir(QEvent::FocusOut, Qt::TabFocusReason);
                 QCoreApplication::sendEvent(f.txtCodigo, &salir);
                 QCOMPARE(f.txtTipo->text(), QString::fromLatin1(caso.tipo));
                 QCOMPARE(f.lblNombre->text(), QString::fromUtf8(caso.nombre));
