@@ -470,6 +470,7 @@ FrmArtDesp::FrmArtDesp()
               v.desde_inicial = FechaInicial::Vacia;
               v.hasta_inicial = FechaInicial::Vacia;
               v.caja_cliente = true;
+              v.cliente_al_salir = false;
               v.caja_articulo = true;
               v.etiqueta_articulo = QStringLiteral("Artículo:");
               return v;

@@ -39,6 +39,7 @@ VarianteReporte variante_pne() {
     v.fechas = true;
     v.etiqueta_hasta = QStringLiteral("Al:");
     v.caja_cliente = true;
+    v.cliente_al_salir = false;
     v.caja_articulo = true;
     v.auditoria_entrada = true;
     v.bloquear = false;
@@ -177,7 +178,8 @@ bool FrmRepPNE::eventFilter(QObject* o, QEvent* e) {
                 return true;
             }
         }
-        // F4 is the frame's search; leaving the box is the form's own look-up (al_salir)
+        // F4 is the frame's search; leaving the box is the form's own look-up (al_salir), the
+        // frame's none
         if (e->type() != QEvent::KeyRelease) return false;
     }
     return MarcoReporte::eventFilter(o, e);

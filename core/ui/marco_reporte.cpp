@@ -639,6 +639,7 @@ bool MarcoReporte::eventFilter(QObject* o, QEvent* e) {
 }
 
 void MarcoReporte::dejar_codigo(QLineEdit* c) {
+    if (c == txtCodigo && !variante_.cliente_al_salir) return;
     if (c == txtCodigo && txtTipo && variante_.tipo_vacio_al_salir && c->text().isEmpty()) txtTipo->clear();
     else if (c != txtcodart || variante_.articulo_al_salir) describir_codigo(c);
 }

@@ -99,6 +99,9 @@ struct VarianteReporte {
     bool cliente_por_codigo = false;
     // With caja_cliente: leaving the code box empty empties txtTipo too (the name stays).
     bool tipo_vacio_al_salir = false;
+    // With caja_cliente: leaving the code box looks the client up (false: the form's own step
+    // does, and the frame none).
+    bool cliente_al_salir = true;
     bool grupos_articulo = false;  // cmbTipoArt ("Grupo:") and the hidden codes cmbTipoArtID
     QString orden_grupos = QStringLiteral("descripcion");  // column of tipoart the groups are listed by
     bool moneda = false;           // cmbMoneda ("Moneda:") and the rate it shows, txtValor ("Valor")
