@@ -430,6 +430,12 @@ private slots:
             QCOMPARE(h.texto(1, 7), QStringLiteral("Y1 7"));
             QCOMPARE(h.texto(7, 7), QStringLiteral("5.1.01"));
             QCOMPARE(h.texto(8, 7), QStringLiteral("Compras de mercancía"));
+            // the credit note's row: its price as stored, its quantity and amount subtracting
+            const int nc = fila(h, 1, QStringLiteral("Y2 3"));
+            QVERIFY(nc > 0);
+            QCOMPARE_MONTO(cifra(h, 9, nc), -1.0);
+            QCOMPARE_MONTO(cifra(h, 10, nc), 50.0);
+            QCOMPARE_MONTO(cifra(h, 11, nc), -50.0);
         }
         delete w;
     }
