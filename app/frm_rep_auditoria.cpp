@@ -32,10 +32,7 @@ void encabezado(Hoja& h) {
     h.set_filas(6);
     const double anchos[] = {24.25, 27.87, 42.35, 12.25, 10.08, 8.83};
     for (int c = 1; c <= 6; ++c) h.set_ancho_columna(c, anchos[c - 1]);
-    escribir_celda_texto(h, 1, 2, empresa().empresa_rif + QLatin1Char(' ') + empresa().empresa_razon_social, true, 10, true,
-                         false, false, false);
-    escribir_celda_texto(h, 1, 3, empresa().empresa_dir_fiscal, true, 10, true, false, false, false);
-    escribir_celda_texto(h, 1, 4, kTitulo, true, 10, true, false, false, false);
+    preparar_encabezado_reporte(h, kTitulo, 1, false, 1, 1, 2, 3, false, 2);
     const char* const titulos[] = {"Usuario", "Máquina", "Acción", "Módulo", "Fecha", "Hora"};
     for (int c = 1; c <= 6; ++c) {
         escribir_celda_texto(h, c, 6, QString::fromUtf8(titulos[c - 1]), true, 9, true, false, true, true);

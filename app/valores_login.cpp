@@ -1,6 +1,7 @@
 #include "app/valores_login.h"
 
 #include "core/db/recordset.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 
@@ -12,7 +13,7 @@ QVariant obligatorio(const Recordset& rs, const char* campo)
 {
     const QVariant v = rs.campo(QString::fromLatin1(campo));
     if (v.isNull())
-        throw ErrorBD(QStringLiteral("Uso no válido de Null (%1)").arg(QString::fromLatin1(campo)));
+        throw ErrorBD(texto_uso_no_valido_null() + QStringLiteral(" (%1)").arg(QString::fromLatin1(campo)));
     return v;
 }
 

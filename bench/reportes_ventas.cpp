@@ -344,7 +344,7 @@ void suelo_zonas_reporte(Conexion& c, const QDate& desde, const QDate& hasta, co
     banco::leer_filas_suelo(c, QStringLiteral("SELECT %1, %2, h.cla_des, g.div_des, s.est_des, y.ciu_des, SUM(%3), SUM(%4), SUM(%5), SUM(%6)")
                                        .arg(claves.join(QStringLiteral(", ")), descripcion,
                                             cifra_con_signo_sql(QStringLiteral("c.cantidad"), QStringLiteral("d.td_nc")),
-                                            cifra_con_signo_sql(QStringLiteral("c.precio"), QStringLiteral("d.td_nc")), neto,
+                                            QStringLiteral("c.precio"), neto,
                                             neto + QStringLiteral(" * c.porc_iva / 100")) +
                                    desde_zonas +
                                    QStringLiteral(" GROUP BY %1, %2, h.cla_des, g.div_des, s.est_des, y.ciu_des ORDER BY %3, %2, "

@@ -91,9 +91,9 @@ short tiene_permiso_accion(int clase) {
     return tiene_permiso_accion(conexion(), sesion().usuario_tipo_codigo, menu_codigo_actual(), clase);
 }
 
-bool permiso_escritura(const QString& men_id, int clase) {
+bool permiso_escritura(const QString& men_id, int clase, bool solo_lectura_rechaza) {
     const QString& clave = sesion().usuario_tipo_codigo;
-    if (tiene_permiso_accion(conexion(), clave, men_id, 0) != 0) return false;
+    if (solo_lectura_rechaza && tiene_permiso_accion(conexion(), clave, men_id, 0) != 0) return false;
     return tiene_permiso_accion(conexion(), clave, men_id, clase) != 0;
 }
 

@@ -33,9 +33,9 @@ bool tiene_permiso(const QString& men_id);
 short tiene_permiso_accion(Conexion& c, const QString& tipo_codigo, const QString& men_id, int clase);
 short tiene_permiso_accion(int clase);
 // The write right of a form on its own menu code (not the last one tested): false when the
-// logged-in user is read-only there (kind 0) or lacks the right of `clase` (1 incluir,
-// 2 modificar, 3 eliminar), or has no row for the code.
-bool permiso_escritura(const QString& men_id, int clase);
+// logged-in user lacks the right of `clase` (1 incluir, 2 modificar, 3 eliminar), or has no row
+// for the code, or, with `solo_lectura_rechaza`, is read-only there (kind 0).
+bool permiso_escritura(const QString& men_id, int clase, bool solo_lectura_rechaza = true);
 
 // Adds one use of a form to `mas_usados` for the login; inserts the row on the first use. The
 // update and the insert are one unit of work (inside a transaction, part of it). Failures end

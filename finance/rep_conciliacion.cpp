@@ -168,33 +168,43 @@ void generar_resumen_conciliacion(Hoja& h, Conexion& c, const QString& cuenta, c
     escribir_celda_numero(h, 7, fila, leer_saldo_estado_cuenta(c, cuenta, dia), true, 10, true, false);
     ++fila;
 
-    // the payments in transit at the day, grouped by payee, type, number, concept and date
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT e.beneficiario, e.concepto, e.tipo_mov, e.nro_mov, e.fecha, -SUM(r.monto) AS monto "
-                               "FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE e.banco = ? AND e.fecha < ? "
-                               "AND (e.f_conciliacion IS NULL OR e.f_conciliacion >= ?) AND r.monto <> 0 "
-                               "GROUP BY e.beneficiario, e.tipo_mov, e.nro_mov, e.concepto, e.fecha ORDER BY e.fecha, e.nro_mov"),
-             {cuenta, dia.addDays(1), dia.addDays(1)});
+    // the payments in transit at the day, grouped by payee, type, number, concept and date: the
+    // cheques, then the others. Each list traps its own failure: the warning says what failed, the
+    // list shows no line and the summary goes on.
     struct Transito {
         QString texto, tipo, numero;
         QDate fecha;
         double monto;
     };
-    std::vector<Transito> cheques, otros;
-    for (; !rs.eof(); rs.siguiente()) {
-        if (rs.nulo(QStringLiteral("tipo_mov")))
-            continue;
-        Transito x{rs.texto(QStringLiteral("beneficiario")) + QLatin1Char(' ') + rs.texto(QStringLiteral("concepto")),
-                   rs.texto(QStringLiteral("tipo_mov")), rs.texto(QStringLiteral("nro_mov")), rs.fecha(QStringLiteral("fecha")),
-                   rs.doble(QStringLiteral("monto"))};
-        (x.tipo == QLatin1String("CH") ? cheques : otros).push_back(x);
-    }
-    auto seccion = [&](const std::vector<Transito>& v, const QString& nombre, bool cheques_seccion) {
+    const auto en_transito = [&](bool cheques) {
+        std::vector<Transito> v;
+        try {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT e.beneficiario, e.concepto, e.tipo_mov, e.nro_mov, e.fecha, -SUM(r.monto) AS monto "
+                                       "FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE e.banco = ? AND e.fecha < ? "
+                                       "AND (e.f_conciliacion IS NULL OR e.f_conciliacion >= ?) AND r.monto <> 0 AND e.tipo_mov %1 'CH' "
+                                       "GROUP BY e.beneficiario, e.tipo_mov, e.nro_mov, e.concepto, e.fecha ORDER BY e.fecha, e.nro_mov")
+                            .arg(cheques ? QStringLiteral("=") : QStringLiteral("<>")),
+                     {cuenta, dia.addDays(1), dia.addDays(1)});
+            for (; !rs.eof(); rs.siguiente()) {
+                if (rs.nulo(QStringLiteral("monto")))
+                    continue;
+                v.push_back({rs.texto(QStringLiteral("beneficiario")) + QLatin1Char(' ') + rs.texto(QStringLiteral("concepto")),
+                             rs.texto(QStringLiteral("tipo_mov")), rs.texto(QStringLiteral("nro_mov")), rs.fecha(QStringLiteral("fecha")),
+                             rs.doble(QStringLiteral("monto"))});
+            }
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+            v.clear();
+        }
+        return v;
+    };
+    auto seccion = [&](bool cheques_seccion, const QString& nombre) {
         agregar_fila_hoja(h);
         etiqueta(h, 1, fila, nombre, 2, false);
         ++fila;
         double total = 0;
-        for (const Transito& x : v) {
+        for (const Transito& x : en_transito(cheques_seccion)) {
             agregar_fila_hoja(h);
             escribir_celda_texto(h, 1, fila, x.texto, false, 8, true, true, false, false);
             escribir_celda_texto(h, 2, fila, fecha_texto(x.fecha), false, 8, true, false, false, false);
@@ -214,8 +224,8 @@ void generar_resumen_conciliacion(Hoja& h, Conexion& c, const QString& cuenta, c
             ++fila;
         }
     };
-    seccion(cheques, QStringLiteral("Cheques en Transito "), true);
-    seccion(otros, QStringLiteral("Otros movimientos en Transito "), false);
+    seccion(true, QStringLiteral("Cheques en Transito "));
+    seccion(false, QStringLiteral("Otros movimientos en Transito "));
     agregar_fila_hoja(h);
     etiqueta(h, 1, fila, QStringLiteral("Saldo correcto de movimientos en transito al ") + fecha_texto(dia), 5, true);
     h.escribir_formula(7, fila, QStringLiteral("SUM(E7:E%1)").arg(fila - 1));

@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/procedimientos_logistica.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "core/hoja/hoja.h"
@@ -83,8 +84,9 @@ void FrmRepPedAlm::llenar(Hoja& h) {
         agregar_fila_hoja(h);
         const int f = h.filas();
         escribir_celda_texto(h, 1, f, rs.texto(QStringLiteral("nombre")), false, 9, true, false, false, false);
-        escribir_celda_numero(h, 2, f, rs.doble(QStringLiteral("tipocorto")), false, 9, true, false);
-        escribir_celda_numero(h, 3, f, rs.doble(QStringLiteral("tipolargo")), false, 9, true, false);
+        // (a Null count stops the build with the failure)
+        escribir_celda_numero(h, 2, f, exigir_numero(rs.campo(QStringLiteral("tipocorto"))), false, 9, true, false);
+        escribir_celda_numero(h, 3, f, exigir_numero(rs.campo(QStringLiteral("tipolargo"))), false, 9, true, false);
         if (!avanzar()) return;
     }
     rs.cerrar();
@@ -112,7 +114,7 @@ void FrmRepPedAlm::llenar(Hoja& h) {
         txt(1, rs.fecha(QStringLiteral("fecha_mov")).toString(QStringLiteral("dd/MM/yyyy")), true);
         txt(2, rs.texto(QStringLiteral("mi_tipo_doc")) + rs.texto(QStringLiteral("mi_nro_fv")));
         h.unir(3, f, 2, 1);
-        txt(3, rs.texto(QStringLiteral("solicitante")), false, true);
+        txt(3, exigir_texto(rs.campo(QStringLiteral("solicitante"))), false, true);  // a Null name stops the build
         txt(5, rs.fecha(QStringLiteral("mi_fecha")).toString(QStringLiteral("dd/MM/yyyy")), true);
         txt(6, rs.texto(QStringLiteral("almacenista")));
         txt(7, rs.texto(QStringLiteral("tipo_ped")));

@@ -573,7 +573,8 @@ struct EscritorHistorial {
             });
         }
     }
-    void renglon(const QDate& fecha, const QString& documento, double cantidad, double precio, double porc_iva,
+    // `monto` is quantity × price as the row counts it
+    void renglon(const QDate& fecha, const QString& documento, double cantidad, double precio, double monto, double porc_iva,
                  const QString& clave)
     {
         const int f = agregar_fila();
@@ -581,8 +582,8 @@ struct EscritorHistorial {
         h.escribir_texto(2, f, documento);
         h.escribir_numero(3, f, cantidad);
         h.escribir_numero(4, f, precio);
-        h.escribir_numero(5, f, cantidad * precio);
-        h.escribir_numero(6, f, cantidad * precio * porc_iva / 100.0);
+        h.escribir_numero(5, f, monto);
+        h.escribir_numero(6, f, monto * porc_iva / 100.0);
         h.escribir_formula(7, f, QStringLiteral("E%1+F%1").arg(f));
         for (int col = 3; col <= 7; ++col)
             h.set_formato(col, f, QStringLiteral("#,##0.00"));
@@ -634,15 +635,16 @@ void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
         }
         if (primero || clave != anterior)
             w.encabezado_grupo(rs.texto(QStringLiteral("nombre")));
-        // Every line is listed; a credit note's lines reduce the group's sums and an annulled
-        // document's lines count nothing in them (their figures are 0).
+        // Every line is listed; a credit note's quantities and amounts reduce the group's sums (its
+        // price is the one stored) and an annulled document's lines count nothing in them (their
+        // figures are 0).
         const bool nota_credito = rs.entero(QStringLiteral("td_nc")) != 0;
-        const bool anulado = rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+        const bool anulado = documento_anulado(rs.texto(QStringLiteral("status")));
+        const double cantidad = rs.doble(QStringLiteral("cantidad")), precio = rs.doble(QStringLiteral("precio"));
         w.renglon(a_fecha(rs.campo(QStringLiteral("fecha"))),
                   rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")),
-                  cifra_contada(rs.doble(QStringLiteral("cantidad")), anulado, nota_credito),
-                  anulado ? 0.0 : precio_contado(rs.doble(QStringLiteral("precio")), nota_credito),
-                  rs.doble(QStringLiteral("porc_iva")), clave);
+                  cifra_contada(cantidad, anulado, nota_credito), anulado ? 0.0 : precio,
+                  cifra_contada(cantidad * precio, anulado, nota_credito), rs.doble(QStringLiteral("porc_iva")), clave);
         anterior = clave;
         primero = false;
     }

@@ -136,23 +136,11 @@ void cargar_cotizaciones(Hoja& hoja, const QString& tipo, const QString& codigo,
     hoja.limpiar();
     hoja.set_columnas(8);
     hoja.set_filas(5);
-    // Heading: the company, its address and the title.
-    Recordset emp;
-    emp.abrir(QStringLiteral("SELECT * FROM empresa"));
-    if (!emp.eof()) {
-        const QString rif = emp.tiene_campo(QStringLiteral("rif")) ? emp.texto(QStringLiteral("rif")) : QString();
-        const QString nombre =
-            emp.tiene_campo(QStringLiteral("razonsocial")) ? emp.texto(QStringLiteral("razonsocial")) : QString();
-        const QString direccion =
-            emp.tiene_campo(QStringLiteral("dirfiscal")) ? emp.texto(QStringLiteral("dirfiscal")) : QString();
-        escribir_celda_texto(hoja, 1, 2, rif + QLatin1Char(' ') + nombre, true, 10, true, false, false, false);
-        escribir_celda_texto(hoja, 1, 3, direccion, false, 9, true, false, false, false);
-    }
-    emp.cerrar();
-    escribir_celda_texto(hoja, 1, 4,
-                         QStringLiteral("Cotizaciones Generadas a ") + razon + QStringLiteral(" al ") +
-                             hoy().toString(QStringLiteral("dd/MM/yyyy")),
-                         true, 10, true, false, false, false);
+    // the report heading: the company, its address and the title
+    preparar_encabezado_reporte(hoja,
+                                QStringLiteral("Cotizaciones Generadas a ") + razon + QStringLiteral(" al ") +
+                                    hoy().toString(QStringLiteral("dd/MM/yyyy")),
+                                1, false, 1, 1, 2, 3, false, 2);
     QString sql = QStringLiteral(
         "SELECT c.cot_id, c.cot_fec, c.cot_status, c.cot_nota, "
         "(SELECT SUM(r.cantidad * r.precio * (1 + r.poriva / 100)) FROM ren_cotizacion r WHERE r.idcot = c.cot_id) AS total "

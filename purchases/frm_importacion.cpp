@@ -553,14 +553,10 @@ void FrmImportacion::conceptos_retencion(int cual) {
     if (!mostrar_formulario_por_nombre(QStringLiteral("FrmRetenciones"))) return;
     try {
         // the line is left without a concept; its figures stay until the user leaves the list
-        if (cual == 0) {
+        if (cual == 0)
             cargar_conceptos_retencion(cmbIVA, cmbIVAID, 0);
-            cmbIVA->setCurrentIndex(-1);
-        } else {
-            QComboBox* c = cual == 1 ? cmbISLR : cmbISLR2;
-            cargar_conceptos_retencion(c, cual == 1 ? cmbISLRID : cmbISLRID2, 1);
-            c->setCurrentIndex(-1);
-        }
+        else
+            cargar_conceptos_retencion(cual == 1 ? cmbISLR : cmbISLR2, cual == 1 ? cmbISLRID : cmbISLRID2, 1);
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }

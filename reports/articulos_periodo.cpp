@@ -460,7 +460,8 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
             l.cantidad = f.cantidad == FiltrosArticulosPeriodo::Cantidad::ConAlmacen && l.almacen <= 0 ? 0.0 : contada;
             l.cantidad_inv = l.cantidad;
         }
-        l.precio = precio_contado(doble(Precio), l.nota_credito);
+        // the unit price as stored, a credit note's too; its amounts follow the sums' rule
+        l.precio = doble(Precio);
         if (f.tasa_documento) l.precio *= doble(Factor);
         l.porc_iva = doble(PorcIva);
         l.dolar_ref = doble(DolarRef);
@@ -691,7 +692,8 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
                 ++listadas;
                 TotalesArticulos doc = cifras(grupo.begin(), grupo.end(), false);
                 if (junta) {
-                    doc.subtotal = doc.precio * doc.cantidad;
+                    // (a credit note's row subtracts by its size, whatever the signs of its price)
+                    doc.subtotal = cifra_con_signo(doc.precio * doc.cantidad, p->nota_credito);
                     doc.iva = doc.subtotal * p->porc_iva / 100.0;
                     doc.total = doc.subtotal + doc.iva;
                 }
@@ -927,6 +929,7 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
         return *tasa_leida;
     };
     const bool precio_referencia = f.ventas && f.listado_precio_referencia;
+    const bool precio_con_signo = f.ventas && f.listado_precio_con_signo;
     const bool corto = f.listado_sin_impuesto && !ref;
     const int cols = ref ? 19 : corto ? 11 : 13;
     const double comun = ancho_comun(f);
@@ -981,21 +984,24 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
             for (int i = 0; i < 8; ++i) h.escribir_texto(i + 1, r, textos[i]);
         TotalesArticulos m;
         m.cantidad = l.cantidad_inv;
-        m.precio = signo_documento(l.nota_credito) * l.precio;
+        m.precio = l.precio;
         m.subtotal = l.subtotal;
         m.iva = l.iva;
         m.total = l.total;
         if (precio_referencia && l.dolar_ref > 0) {
             // the line's reference price stands for its price, and its amounts follow it
-            m.precio = signo_documento(l.nota_credito) * l.dolar_ref;
+            m.precio = l.dolar_ref;
             m.subtotal = l.dolar_ref * l.cantidad_documento;
             m.iva = m.subtotal * l.porc_iva / 100.0;
             m.total = m.subtotal + m.iva;
         }
         m.dolar = l.dolar_ref;
         m.total_ref = l.cantidad * l.dolar_ref;
+        // the total row adds the prices as stored
         sumar(t, m);
         if (!escrita) continue;
+        // a sales credit note's row shows its price with the note's sign where the window asks it
+        if (precio_con_signo) m.precio *= signo_documento(l.nota_credito);
         cifras_fila(r, m, false);
         if (ref) {
             escribir_monto(h, 14, r, m.dolar);

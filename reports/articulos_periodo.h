@@ -3,7 +3,7 @@
 // "Todos los Documentos" rules, one article, warehouse and seller) read by one ordered query,
 // and its three presentations over the same lines: per article (summary or detail), grouped by
 // an article attribute, and the general listing with accounts and reference values. A credit
-// note counts negative in every figure.
+// note counts negative in every quantity and amount; its unit price is the one it was stored with.
 #pragma once
 
 #include <QDate>
@@ -64,6 +64,9 @@ struct FiltrosArticulosPeriodo {
     bool compras_como_filas = false;
     // sales listing: a line's price is its reference price when it has one above 0, else its price
     bool listado_precio_referencia = true;
+    // sales listing: a credit note's row shows its price with the note's sign (its total row adds
+    // the price as stored); false: the row shows the price as stored
+    bool listado_precio_con_signo = true;
     // A line whose document's client (a purchase's supplier) has no row is written in no detail,
     // listing or grouped detail row; the article's sums and the listing's total still count it
     // (the grouped detail's total adds the rows it writes).
@@ -75,7 +78,7 @@ struct FiltrosArticulosPeriodo {
     bool conservar_anchos = false;
 };
 
-// One counted line with the figures it adds (signed: a credit note subtracts).
+// One counted line with the figures it adds (signed: a credit note subtracts; the price as stored).
 struct LineaArticulo {
     QString codart, descripcion, desc_art, tipo_doc, numero, numero_visible;
     QDate fecha;

@@ -184,6 +184,7 @@ bool leer_documento_venta(const QString& tipo_doc, const QString& numero_texto, 
             e.tipo = t("tipo");
             e.codcli = t("codcli");
             e.numcontrol = n("numcontrol");
+            e.numcontrol_nulo = rs.nulo(QStringLiteral("numcontrol"));
             e.fecha_emision = rs.fecha(QStringLiteral("fecha_emision"));
             e.subtotal = d("subtotal");
             e.total = d("total");
@@ -196,6 +197,7 @@ bool leer_documento_venta(const QString& tipo_doc, const QString& numero_texto, 
             e.piva = d("piva");
             e.tipo_doca = t("tipo_doca");
             e.numeroa = n("numeroa");
+            e.numeroa_nulo = rs.nulo(QStringLiteral("numeroa"));
             e.ret_iva = n("ret_iva");
             e.ret_islr = n("ret_islr");
             e.porc_ret_iva = d("porc_ret_iva");

@@ -221,6 +221,7 @@ struct EncabezadoVenta {
     QString razonsocial, observacion;  // of the client
     QVariant nro_asi, nro_asi_islr, nro_asi_iva;
     QString usuario;
+    bool numcontrol_nulo = false, numeroa_nulo = false;  // stored Null (the form shows them empty)
 };
 
 struct DocumentoVenta {

@@ -580,6 +580,8 @@ void FrmVentas::construir()
         txtporcISLR->setText(numero_editable(a_numero(txtporcISLR->text())));
     });
     // The concept buttons: the withholding concepts (ISLR or IVA), then the row's lists again.
+    // The concept the document had chosen is chosen again, so that a save right after it does not
+    // store the document without one.
     const std::tuple<QPushButton*, QComboBox*, QComboBox*, int> conceptos[] = {
         {cmdIVA, cmbIVA, cmbIVAID, 0}, {cmdISLR, cmbISLR, cmbISLRID, 1}, {cmdISLR2, cmbISLR2, cmbISLRID2, 1}};
     for (const auto& [boton_concepto, nombres, ids, tipo] : conceptos) {
@@ -587,10 +589,17 @@ void FrmVentas::construir()
             contexto_menu().permiso_retenciones = tipo == 1 ? -1 : 0;
             if (!mostrar_formulario_por_nombre(QStringLiteral("FrmRetenciones")))
                 return;
+            const QString elegido = ids->currentText();
             try {
                 cargar_conceptos_retencion(nombres, ids, tipo);
             } catch (const ErrorBD& e) {
                 mostrar_advertencia(QString(), e.mensaje());
+                return;
+            }
+            const int fila = elegido.isEmpty() ? -1 : ids->findText(elegido);
+            if (fila > 0) {
+                nombres->setCurrentIndex(fila);
+                ids->setCurrentIndex(fila);
             }
         });
     }

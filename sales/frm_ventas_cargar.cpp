@@ -58,7 +58,8 @@ void FrmVentas::llenar_encabezado(const EncabezadoVenta& e)
         chkVence->setChecked(true);
     }
     txtDescuento->setText(formatear_numero(e.descuento, mascara));
-    txtnrocontrol->setText(QString::number(e.numcontrol));
+    // (the two numbers shown as texts: a Null leaves the box empty)
+    txtnrocontrol->setText(e.numcontrol_nulo ? QString() : QString::number(e.numcontrol));
     lblStatus->setText(e.status);
     txtSubtotal->setText(formatear_numero(e.subtotal, mascara));
     txtExcenta->setText(formatear_numero(e.texcenta, mascara));
@@ -66,7 +67,7 @@ void FrmVentas::llenar_encabezado(const EncabezadoVenta& e)
     txtIva->setText(formatear_numero(e.tiva, mascara));
     txtTotal->setText(formatear_numero(e.total, mascara));
     cmbtipodoca->setCurrentText(e.tipo_doca);
-    txtNroFactA->setText(QString::number(e.numeroa));
+    txtNroFactA->setText(e.numeroa_nulo ? QString() : QString::number(e.numeroa));
     auto por_id = [](QComboBox* ids, QComboBox* nombres, int id) {
         const int k = ids->findText(QString::number(id));
         if (k >= 0)

@@ -537,15 +537,20 @@ void FrmVentas::presentacion_renglon(int fila)
 
 void FrmVentas::aplicar_modalidad_decreto(double base)
 {
-    const ContextoLinea c = contexto_linea();
-    for (int i = 0; i < modelo_->rowCount(); ++i) {
-        RenglonVenta& r = modelo_->renglon(i);
-        const QString letra = r.tipo_iva2.isEmpty() ? r.tipo_iva : r.tipo_iva2;
-        r.porc_iva = tasa_con_decreto(letra, c.tasa(letra), cmbModalidad->currentIndex(), base, true);
-        recalcular_renglon(r, c);
-        modelo_->renglon_cambiado(i);
+    // A failure is told here and the step ends; the save that called it goes on.
+    try {
+        const ContextoLinea c = contexto_linea();
+        for (int i = 0; i < modelo_->rowCount(); ++i) {
+            RenglonVenta& r = modelo_->renglon(i);
+            const QString letra = r.tipo_iva2.isEmpty() ? r.tipo_iva : r.tipo_iva2;
+            r.porc_iva = tasa_con_decreto(letra, c.tasa(letra), cmbModalidad->currentIndex(), base, true);
+            recalcular_renglon(r, c);
+            modelo_->renglon_cambiado(i);
+        }
+        recalcular_totales_venta();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
     }
-    recalcular_totales_venta();
 }
 
 }  // namespace morvel

@@ -167,17 +167,20 @@ FrmInfAdic::FrmInfAdic(InfoAdicionalVenta& valores, const QString& cliente_tipo_
     cmbDi->setEditText(v.dirigido);
     cmbEnvio->setEditText(v.direnvio);
     chkConsignacion->setChecked(v.consignacion);
-    // The active external sellers and the document's own, even when inactive.
+    // The active external sellers and the document's own, even when inactive; a failure is told
+    // in a plain box.
     const QString visible = QStringLiteral("CONCAT(ven_cod, '/', ven_nom)");
     cargar_combo(QStringLiteral("(Seleccione)"), cmbVenExt,
                  QStringLiteral("SELECT ven_id, %1 FROM vendext WHERE ven_sta = 0 UNION SELECT ven_id, %1 FROM vendext "
                                 "WHERE ven_id = %2")
                      .arg(visible)
-                     .arg(v.codven));
+                     .arg(v.codven),
+                 TipoMensaje::Sencillo);
     if (v.codven > 0)
         asignar_texto_combo(cmbVenExt, QStringLiteral("SELECT ven_id, %1 FROM vendext WHERE ven_id = %2")
                                            .arg(visible)
-                                           .arg(v.codven));
+                                           .arg(v.codven),
+                            {}, TipoMensaje::Sencillo);
 }
 
 bool FrmInfAdic::eventFilter(QObject* o, QEvent* e) {

@@ -209,11 +209,16 @@ void escribir_encabezado_resumen_islr(Hoja& h) {
     h.ocultar_columna(11);
 }
 
-void escribir_fila_resumen_islr(Hoja& h, int fila, const FilaResumenIslr& r) {
+void escribir_fila_resumen_islr(Hoja& h, int fila, const FilaResumenIslr& r, bool fechas_como_valor) {
     h.set_filas(fila);
     const QString& mascara = empresa().formato_numero;
-    h.escribir_texto(1, fila, fecha_dma(r.fecha_documento));
-    h.escribir_texto(2, fila, fecha_dma(r.fecha_islr));
+    if (fechas_como_valor) {
+        h.escribir_fecha(1, fila, r.fecha_documento);
+        h.escribir_fecha(2, fila, r.fecha_islr);
+    } else {
+        h.escribir_texto(1, fila, fecha_dma(r.fecha_documento));
+        h.escribir_texto(2, fila, fecha_dma(r.fecha_islr));
+    }
     h.escribir_texto(3, fila, r.rif.trimmed().isEmpty() ? QStringLiteral("SIN RIF") : r.rif);
     h.escribir_texto(4, fila, r.nombre);
     h.escribir_texto(5, fila, r.documento);

@@ -49,8 +49,9 @@ ResumenIslr leer_resumen_islr(const FiltroResumenIslr& f, std::function<void(con
 
 // The sheet of the summary: rows 5 and 6 the headings, 11 columns, column 11 hidden.
 void escribir_encabezado_resumen_islr(Hoja& hoja);
-// One row at `fila`, amounts as the company's amount mask shows them.
-void escribir_fila_resumen_islr(Hoja& hoja, int fila, const FilaResumenIslr& r);
+// One row at `fila`, amounts as the company's amount mask shows them; the two dates as texts
+// "DD/MM/YYYY", or with `fechas_como_valor` as date values (the time of day dropped).
+void escribir_fila_resumen_islr(Hoja& hoja, int fila, const FilaResumenIslr& r, bool fechas_como_valor = false);
 // "TOTAL GENERAL:" and the two totals at `fila`.
 void escribir_total_resumen_islr(Hoja& hoja, int fila, double total_base, double total_retenido);
 

@@ -215,7 +215,7 @@ void escribir_encabezado_resumen_retencion(Hoja& h, bool municipal) {
 int escribir_resumen_retencion(Hoja& h, const std::vector<FilaResumenRetencion>& filas) {
     h.set_filas(6);
     if (h.columnas() < 10) h.set_columnas(10);
-    // The lines and the totals row are those of the ISLR summary.
+    // The lines and the totals row are those of the ISLR summary, the dates as date values.
     int f = 6;
     double base = 0, retenido = 0;
     for (const FilaResumenRetencion& r : filas) {
@@ -231,7 +231,7 @@ int escribir_resumen_retencion(Hoja& h, const std::vector<FilaResumenRetencion>&
         x.retenido = r.retenido;
         x.porcentaje = r.porcentaje;
         x.comprobante = r.comprobante;
-        escribir_fila_resumen_islr(h, ++f, x);
+        escribir_fila_resumen_islr(h, ++f, x, true);
         // the totals add the rows' amounts as they show them
         base += numero_en_mascara(r.base, empresa().formato_numero);
         retenido += numero_en_mascara(r.retenido, empresa().formato_numero);

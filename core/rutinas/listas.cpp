@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QIcon>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QToolBar>
@@ -47,6 +48,14 @@ void tamano_razonable(QComboBox* combo) {
 
 QString prefijo_tabla(const QString& tabla) { return tabla.left(3).toLower(); }
 
+// A filler's failure: the warning box, or a plain box under the program's name.
+void avisar_falla(TipoMensaje caja, const QString& texto) {
+    if (caja == TipoMensaje::Sencillo)
+        ui().mensaje(caja, QCoreApplication::applicationName(), texto);
+    else
+        mostrar_advertencia(QString(), texto);
+}
+
 }  // namespace
 
 QString item_combo_relleno(const QString& visible, const QString& oculto) {
@@ -57,7 +66,7 @@ QString valor_oculto_combo(const QString& texto_item, int caracteres) { return t
 
 QString valor_visible_combo(const QString& texto_item, int caracteres) { return texto_item.left(caracteres).trimmed(); }
 
-void cargar_combo(const QString& primer_item, QComboBox* combo, const QString& sql) {
+void cargar_combo(const QString& primer_item, QComboBox* combo, const QString& sql, TipoMensaje caja_falla) {
     combo->setEnabled(true);
     combo->clear();
     tamano_razonable(combo);
@@ -69,11 +78,11 @@ void cargar_combo(const QString& primer_item, QComboBox* combo, const QString& s
             agregar_sin_seleccionar(combo, item_combo_relleno(a_texto(rs.campo(1)), a_texto(rs.campo(0))).trimmed());
         combo->setCurrentIndex(primer_item.isEmpty() ? -1 : 0);
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+        avisar_falla(caja_falla, e.mensaje());
     }
 }
 
-void asignar_texto_combo(QComboBox* combo, const QString& sql, const QVariantList& valores) {
+void asignar_texto_combo(QComboBox* combo, const QString& sql, const QVariantList& valores, TipoMensaje caja_falla) {
     try {
         Recordset rs;
         rs.abrir(sql, valores);
@@ -84,7 +93,7 @@ void asignar_texto_combo(QComboBox* combo, const QString& sql, const QVariantLis
         else if (combo->isEditable()) combo->setEditText(texto);
         else throw ErrorBD(kValorNoValido);
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+        avisar_falla(caja_falla, e.mensaje());
     }
 }
 

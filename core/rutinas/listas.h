@@ -5,6 +5,8 @@
 // is read back as the trimmed last 50 characters, the visible one as the trimmed first 200.
 #pragma once
 
+#include "core/ui/interfaz.h"
+
 #include <QVariant>
 
 #include <optional>
@@ -27,7 +29,10 @@ QString valor_oculto_combo(const QString& texto_item, int caracteres = 50);
 QString valor_visible_combo(const QString& texto_item, int caracteres = 200);
 
 // ---- combo fillers from the database
-void cargar_combo(const QString& primer_item, QComboBox* combo, const QString& sql);
+// `caja_falla`: the box that shows a failure, with its description (the warning box, or
+// TipoMensaje::Sencillo: a plain box under the program's name); the items added so far stay.
+void cargar_combo(const QString& primer_item, QComboBox* combo, const QString& sql,
+                  TipoMensaje caja_falla = TipoMensaje::Advertencia);
 // The works list of a document charged to a works: only that works, shown and fixed.
 void fijar_obra_en_combo(QComboBox* combo, int obra);
 // The pick list FrmvMaq in mode `modo`, starting on `actual`: the value picked (Null: none).
@@ -37,8 +42,10 @@ QVariant elegir_en_lista_seleccion(int modo, const QVariant& actual);
 std::optional<int> elegir_obra_documento();
 // Shows the item that a saved record names: the query's first row (code, description) in the
 // padded form of cargar_combo's items. No row: the combo stays as it is. A pick-only list that
-// holds no such item is a failure, shown in the warning box; the caller goes on.
-void asignar_texto_combo(QComboBox* combo, const QString& sql, const QVariantList& valores = {});
+// holds no such item is a failure, shown in the box `caja_falla` (as cargar_combo's); the
+// caller goes on.
+void asignar_texto_combo(QComboBox* combo, const QString& sql, const QVariantList& valores = {},
+                         TipoMensaje caja_falla = TipoMensaje::Advertencia);
 void cargar_combo_itemdata(QComboBox* combo, const QString& tabla, const QString& primer_item);
 void cargar_tipos_pago(QComboBox* combo);
 void cargar_anios_asientos(QComboBox* combo);

@@ -6,8 +6,6 @@ namespace morvel {
 
 double cifra_con_signo(double valor, bool nota_credito) { return nota_credito ? -std::fabs(valor) : valor; }
 
-double precio_contado(double precio, bool nota_credito) { return nota_credito ? std::fabs(precio) : precio; }
-
 QString cifra_con_signo_sql(const QString& expresion, const QString& columna_td_nc) {
     return QStringLiteral("(CASE WHEN COALESCE(%2, 0) <> 0 THEN -ABS(%1) ELSE (%1) END)").arg(expresion, columna_td_nc);
 }

@@ -87,9 +87,6 @@ void cargar_conceptos_retencion(QComboBox* descripciones, QComboBox* ids, int ti
     if (tipo != 0 && tipo != 1) return;
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT ret_id, ret_descripcion FROM %1").arg(tabla_retencion(tipo)));
-    // The concept the document had chosen stays chosen when the lists are filled again (after the
-    // concepts dialog), so that a save right after it does not store the document without one.
-    const QString elegido = ids->currentText();
     descripciones->clear();
     ids->clear();
     descripciones->addItem(QString());
@@ -98,10 +95,9 @@ void cargar_conceptos_retencion(QComboBox* descripciones, QComboBox* ids, int ti
         descripciones->addItem(rs.texto(QStringLiteral("ret_descripcion")));
         ids->addItem(QString::number(rs.entero_largo(QStringLiteral("ret_id"))));
     }
-    // Otherwise nothing is chosen: not even the empty first item the combos select by themselves.
-    const int fila = elegido.isEmpty() ? -1 : ids->findText(elegido);
-    descripciones->setCurrentIndex(fila > 0 ? fila : -1);
-    ids->setCurrentIndex(fila > 0 ? fila : -1);
+    // (the first item added became the current one)
+    descripciones->setCurrentIndex(-1);
+    ids->setCurrentIndex(-1);
 }
 
 void cargar_retenciones_por_tabla(QComboBox* combo, const QString& tabla) {

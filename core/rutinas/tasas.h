@@ -20,7 +20,9 @@ double porcentaje_retencion(int id, int tipo);
 double monto_minimo_retencion(int id, int tipo);
 QString descripcion_retencion(int id, int tipo);
 QString cuenta_contable_retencion(int id, int tipo, int lado);
-// Fills the description and id combos in parallel (tipo 1 ISLR, 0 IVA; others: nothing).
+// Empties the description and id combos and fills them in parallel, each from an empty item
+// (tipo 1 ISLR, 0 IVA; others: nothing); neither selects an item. A form that keeps the concept
+// it had chosen chooses it again itself.
 void cargar_conceptos_retencion(QComboBox* descripciones, QComboBox* ids, int tipo);
 // Fills the combo with the concepts of ret_islr or ret_iva, each with its ret_id as data.
 void cargar_retenciones_por_tabla(QComboBox* combo, const QString& tabla);

@@ -612,10 +612,11 @@ void FrmProdDiaAdic::guardar() {
     leer();
     r_.eliminados = eliminados;
     const QString menu = QStringLiteral("09.005");
-    // a posted record is refused before the rights are looked at
+    // a posted record is refused before the rights are looked at: adding, and changing a stored
+    // record (the read-only mark refuses nothing here)
     const auto validar = [this, &menu] {
         if (registro_diario_contabilizado(r_)) return kProduccionContabilizada;
-        if (!permiso_escritura(menu, 1) || (r_.mi_id > 0 && !permiso_escritura(menu, 2))) return kSinPermisoAccion;
+        if (!permiso_escritura(menu, 1, false) || (r_.mi_id > 0 && !permiso_escritura(menu, 2, false))) return kSinPermisoAccion;
         return validar_registro_diario(r_, viep_);
     };
     if (registrar_movimiento_produccion(*this, validar, [this] { guardar_registro_diario(r_); })) accept();

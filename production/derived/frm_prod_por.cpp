@@ -412,9 +412,10 @@ void FrmProdPor::ver_derivados(int fila) {
 
 void FrmProdPor::guardar() {
     leer();
-    // Adding is needed always, changing too for a saved production (each checked in its turn).
+    // Adding is needed always, changing too for a saved production (each checked in its turn);
+    // the read-only mark refuses nothing here.
     const auto validar = [this] {
-        return validar_produccion_por(p_, viep_, permiso_escritura(kMenu, 1), permiso_escritura(kMenu, 2));
+        return validar_produccion_por(p_, viep_, permiso_escritura(kMenu, 1, false), permiso_escritura(kMenu, 2, false));
     };
     if (registrar_movimiento_produccion(*this, validar, [this] { guardar_produccion_por(p_); })) accept();
 }

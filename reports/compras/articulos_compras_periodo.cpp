@@ -190,13 +190,14 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
         if (!primero && codart != articulo && !seguir(avanzar)) return t;
         primero = false;
         articulo = codart;
-        // a credit note subtracts, whatever sign its line was stored with; any other line counts as
-        // stored, sign included
+        // a credit note's quantity and amounts subtract, whatever sign its line was stored with;
+        // any other line counts as stored, sign included; the unit price is the one stored
         const bool nc = a_entero(rs.campo(k_nc)) != 0;
-        const double cantidad = cifra_con_signo(a_doble(rs.campo(k_cantidad)), nc);
-        const double precio = precio_contado(a_doble(rs.campo(k_precio)), nc);
+        const double cantidad_leida = a_doble(rs.campo(k_cantidad));
+        const double cantidad = cifra_con_signo(cantidad_leida, nc);
+        const double precio = a_doble(rs.campo(k_precio));
         const double porc = a_doble(rs.campo(k_porc));
-        const double base = precio * cantidad;
+        const double base = cifra_con_signo(precio * cantidad_leida, nc);
         if (rs.campo(k_proveedor).isNull()) {
             // a line whose supplier has no record is not listed; its article's sums still count it,
             // without its customs amount
@@ -215,8 +216,9 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
             bloque_fletes();
             actual = clave;
         }
-        const double aduana = cifra_con_signo(a_doble(rs.campo(k_aduana)), nc);
-        const double m[5] = {cantidad, precio + precio_contado(aduana, nc), base + aduana, base * porc / 100.0,
+        const double aduana_leida = a_doble(rs.campo(k_aduana));
+        const double aduana = cifra_con_signo(aduana_leida, nc);
+        const double m[5] = {cantidad, precio + aduana_leida, base + aduana, base * porc / 100.0,
                              base * (1 + porc / 100.0)};
         // (by article the descriptions and accounts repeat line after line: the sheet keeps a text
         // equal to the one above once)

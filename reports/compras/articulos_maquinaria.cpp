@@ -103,15 +103,16 @@ int llenar_articulos_maquinaria(Conexion& cx, Hoja& h, const FiltrosMaquinaria& 
             h.escribir_texto(2, r, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
             h.escribir_texto(3, r, rs.texto(QStringLiteral("codart")));
             h.escribir_texto(4, r, rs.texto(QStringLiteral("desc_art")));
-            // the quantity carries the credit note's sign, whatever sign the line was stored with;
-            // an annulled document's line is listed at 0; any other line as stored
+            // the quantity and the amount carry the credit note's sign, whatever sign the line was
+            // stored with, the price is the one stored; an annulled document's line is listed at 0;
+            // any other line as stored
             const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
             const bool anulado = documento_anulado(rs.texto(QStringLiteral("status")));
-            const double cantidad = cifra_contada(rs.doble(QStringLiteral("cantidad")), anulado, nc);
-            const double precio = anulado ? 0.0 : precio_contado(rs.doble(QStringLiteral("precio")), nc);
-            numero(h, 5, r, cantidad, false);
+            const double cantidad_leida = rs.doble(QStringLiteral("cantidad"));
+            const double precio = anulado ? 0.0 : rs.doble(QStringLiteral("precio"));
+            numero(h, 5, r, cifra_contada(cantidad_leida, anulado, nc), false);
             numero(h, 6, r, precio, false);
-            numero(h, 7, r, cantidad * precio, false);
+            numero(h, 7, r, cifra_contada(cantidad_leida * precio, anulado, nc), false);
         }
         agregar_fila_hoja(h);
         const int t = h.filas(), ultima = t - 1;

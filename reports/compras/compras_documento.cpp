@@ -201,11 +201,12 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
               k_desc_cta = rs.posicion_campo(QStringLiteral("DescCta")), k_nc = rs.posicion_campo(QStringLiteral("td_nc"));
     for (; !rs.eof(); rs.siguiente()) {
         const bool nc = a_entero(rs.campo(k_nc)) != 0;
-        // the quantity carries the credit note's sign, whatever sign the line was stored with; any
-        // other line as stored
-        const double precio = precio_contado(a_doble(rs.campo(k_precio)), nc), porc = a_doble(rs.campo(k_porc));
-        const double cantidad = cifra_con_signo(a_doble(rs.campo(k_cantidad)), nc);
-        const double subtotal = cantidad * precio, iva = subtotal * porc / 100, total = subtotal + iva;
+        // the quantity and the amounts carry the credit note's sign, whatever sign the line was
+        // stored with, the price is the one stored; any other line as stored
+        const double precio = a_doble(rs.campo(k_precio)), porc = a_doble(rs.campo(k_porc));
+        const double cantidad_leida = a_doble(rs.campo(k_cantidad));
+        const double cantidad = cifra_con_signo(cantidad_leida, nc);
+        const double subtotal = cifra_con_signo(cantidad_leida * precio, nc), iva = subtotal * porc / 100, total = subtotal + iva;
         t.cantidad += cantidad;
         t.precio += precio;
         t.subtotal += subtotal;

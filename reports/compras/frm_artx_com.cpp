@@ -20,7 +20,6 @@ namespace {
 
 VarianteReporte variante_artx_com() {
     VarianteReporte v = variante_reporte_articulos(QStringLiteral("FrmArtxCom"), QStringLiteral("Artículos en un período"));
-    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.filas_iniciales = 0;
     v.columnas_iniciales = 15;
     v.auditoria_reporte = [](const MarcoReporte& m) { return QStringLiteral("Seleccionó ") + m.windowTitle(); };

@@ -16,7 +16,6 @@ namespace {
 VarianteReporte variante_compras_documento() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmComxAr");
-    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.titulo = QStringLiteral("Articulos en Compras por Período");
     v.fechas = true;
     v.fechas_vacias = true;

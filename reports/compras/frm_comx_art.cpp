@@ -1,6 +1,7 @@
 #include "reports/compras/frm_comx_art.h"
 
 #include "core/entorno.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/numeros.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
@@ -41,7 +42,9 @@ GrupoArticulos modo(int indice) {
 
 VarianteReporte variante_comx_art() {
     VarianteReporte v = variante_resumen_articulos(QStringLiteral("FrmComxArt"), QStringLiteral("Compras por Artículos"));
-    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
+    // the per-article report and the listing put the focus on the sheet as they start (see the
+    // build); the grouped one leaves it where it is
+    v.foco_en_hoja = false;
     v.columnas_direccion = 7;
     v.bloquear = false;  // the per-article report and the listing lock their sheets; the grouped one stays open
     v.auditoria_reporte = [](const MarcoReporte& m) {
@@ -59,6 +62,8 @@ VarianteReporte variante_comx_art() {
 
 FrmComxArt::FrmComxArt(QWidget* padre)
     : MarcoReporte(variante_comx_art(), [this](MarcoReporte&, Hoja& h) {
+          const GrupoArticulos g = modo(cmbGrupo->currentIndex());
+          if ((g == GrupoArticulos::Ninguno || g == GrupoArticulos::ListadoGeneral) && fpReporte->isVisible()) fpReporte->setFocus();
           decimales();  // the box is made valid before the report reads it
           totales_ = generar_reporte_articulos(conexion(), h, filtros(), [this] { return avanzar(); });
       }, padre) {

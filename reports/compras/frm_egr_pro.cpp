@@ -41,7 +41,6 @@ private:
 VarianteReporte variante_egr_pro() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmEgrPro");
-    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.titulo = QStringLiteral("Compras en el período ");
     v.fechas = true;
     v.etiqueta_desde = QStringLiteral("Desde");

@@ -52,6 +52,7 @@ FiltrosArticulosPeriodo filtros_ventas_por_articulo(int presentacion, bool resum
     f.precio_sumado = true;
     f.detalle_por_renglon = true;
     f.listado_precio_referencia = false;
+    f.listado_precio_con_signo = false;  // the listing shows every line's price as stored
     f.articulo_de_grupo = true;
     f.columnas_cliente = true;
     f.nombre_cliente = true;  // the detail, the listing and the grouped detail name the client by its `nombre`

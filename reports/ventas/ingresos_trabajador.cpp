@@ -183,9 +183,10 @@ TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const Filtro
         TotalesTrabajador t;
         for (; i != orden.end() && lineas[size_t(*i)].trabajador == id; ++i) {
             const Linea& l = lineas[size_t(*i)];
+            // a credit note's quantity and amounts subtract; its price is the one stored
             const double cantidad = cifra_con_signo(l.cantidad, l.nc);
-            const double precio = precio_contado(l.precio, l.nc);
-            const double subtotal = cantidad * precio;
+            const double precio = l.precio;
+            const double subtotal = cifra_con_signo(l.cantidad * l.precio, l.nc);
             const double total = subtotal * (1 + l.iva / 100.0);
             t.cantidad += cantidad;
             t.precio += precio;

@@ -94,7 +94,8 @@ QString select_clave(const ColumnasVista& v, bool como_texto) {
     return k.join(QStringLiteral(", "));
 }
 
-// k: the document's dollar rate when above 0, else 1; a credit note subtracts.
+// k: the document's dollar rate when above 0, else 1; a credit note's quantities and amounts
+// subtract, its unit price is the one stored.
 const QString kFactor = QStringLiteral("(CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)");
 
 QString con_signo(const QString& e) { return cifra_con_signo_sql(e, QStringLiteral("d.td_nc")); }
@@ -109,7 +110,7 @@ std::vector<FilaVentasZona> seleccion_ventas_zona(Conexion& c, const FiltrosVent
     const QString q =
         QStringLiteral("SELECT ") + select_clave(v, !c.es_sqlite()) + QStringLiteral(", ") + v.descripcion + QStringLiteral(" AS descripcion, ") + v.col3 +
         QStringLiteral(" AS col3, ") + v.col4 + QStringLiteral(" AS col4, s.est_des, y.ciu_des, SUM(") + con_signo(QStringLiteral("c.cantidad")) +
-        QStringLiteral(") AS cantidad, SUM(") + con_signo(QStringLiteral("c.precio * ") + kFactor) + QStringLiteral(") AS precio, SUM(") +
+        QStringLiteral(") AS cantidad, SUM(c.precio * ") + kFactor + QStringLiteral(") AS precio, SUM(") +
         con_signo(monto) + QStringLiteral(") AS subtotal, SUM(") + con_signo(monto + QStringLiteral(" * c.porc_iva / 100")) +
         QStringLiteral(") AS iva, SUM(") + con_signo(monto + QStringLiteral(" * (1 + c.porc_iva / 100)")) + QStringLiteral(") AS total") + desde +
         QStringLiteral(" GROUP BY ") + columnas_clave(v) + QStringLiteral(", ") + v.descripcion + QStringLiteral(", ") + v.col3 +
@@ -174,7 +175,7 @@ std::vector<LineaVentasZona> lineas_ventas_zona(Conexion& c, const FiltrosVentas
         const double cant = a_doble(campo(Cantidad));
         const double precio = a_doble(campo(Precio));
         l.cantidad = cifra_con_signo(cant, nc);
-        l.precio = cifra_con_signo(precio * k, nc);
+        l.precio = precio * k;
         l.subtotal = cifra_con_signo(precio * cant * k, nc);
         l.iva = l.subtotal * a_doble(campo(PorcIva)) / 100.0;
         l.total = l.subtotal + l.iva;

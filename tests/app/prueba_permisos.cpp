@@ -32,6 +32,11 @@ private slots:
         QCOMPARE(tiene_permiso_accion(12), short(0));
         QVERIFY(!tiene_permiso("06.011"));
         QCOMPARE(tiene_permiso_accion(1), short(0));  // no row for the code tested last
+        // the write right on a form's own code: the read-only mark refuses it unless the caller
+        // leaves that mark out; no row refuses it either way
+        QVERIFY(!permiso_escritura("06.010", 1));
+        QVERIFY(permiso_escritura("06.010", 1, false));
+        QVERIFY(!permiso_escritura("06.011", 1, false));
 
         // The rights follow the user's key, not the name shared with another user.
         sesion().usuario_tipo_codigo = "V;0013";

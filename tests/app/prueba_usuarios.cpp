@@ -5,6 +5,7 @@
 #include "app/frm_campus.h"
 #include "app/frm_rep_auditoria.h"
 #include "app/frm_vend.h"
+#include "core/ajustes_empresa.h"
 #include "app/notas.h"
 #include "app/usuarios.h"
 #include "core/db/recordset.h"
@@ -900,6 +901,12 @@ private:
         Hoja h;
         QCOMPARE(llenar_reporte_auditoria(c(), h, {"(Todos)", "(Todos)", "", QDate(2024, 6, 1), QDate(2024, 6, 3)}), 3);
         QCOMPARE(h.texto(1, 4), QStringLiteral("REPORTE AUDITORIA DE USUARIOS"));
+        // the report heading: the company's settings, bold and locked, the sheet's number format
+        // of two decimals and no letters or row numbers around it
+        QCOMPARE(h.texto(1, 3), empresa().empresa_dir_fiscal.trimmed());
+        for (int fila = 2; fila <= 4; ++fila) QVERIFY(h.estilo(1, fila).negrita && h.estilo(1, fila).bloqueada);
+        QCOMPARE(h.formato_numeros(), QStringLiteral("#,##0.00"));
+        QVERIFY(!h.encabezados_visibles());
         QCOMPARE(h.texto(3, 6), QStringLiteral("Acción"));
         QCOMPARE(h.estilo(3, 6).color_fondo, QColor(192, 192, 192));  // the titles' light grey
         QCOMPARE(h.texto(3, 7), QStringLiteral("Eliminó Usuario Luis"));  // newest first

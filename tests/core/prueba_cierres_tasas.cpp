@@ -226,6 +226,15 @@ private slots:
         QCOMPARE(ids.count(), 3);
         QCOMPARE(descripciones.itemText(0), QString());
         QCOMPARE(ids.itemText(descripciones.findText(QStringLiteral("Fletes"))), QStringLiteral("2"));
+        QCOMPARE(descripciones.currentIndex(), -1);
+        QCOMPARE(ids.currentIndex(), -1);
+        // filled again, a concept chosen before is chosen no longer
+        descripciones.setCurrentIndex(2);
+        ids.setCurrentIndex(2);
+        cargar_conceptos_retencion(&descripciones, &ids, 1);
+        QCOMPARE(descripciones.count(), 3);
+        QCOMPARE(descripciones.currentIndex(), -1);
+        QCOMPARE(ids.currentIndex(), -1);
         cargar_conceptos_retencion(&descripciones, &ids, 5);
         QCOMPARE(descripciones.count(), 3);
         QComboBox combo;

@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace morvel;
@@ -739,6 +740,36 @@ private slots:
         }
         QVERIFY(hallado);
         QCOMPARE_MONTO(formula, -100);
+    }
+
+    // Each in-transit list of the summary traps its own failing read: the warning says so, the list
+    // shows no line, and the summary goes on with the next list, the balance in transit and the
+    // ledger's balance.
+    void resumen_con_listas_en_transito_que_fallan()
+    {
+        Conexion& c = conexion();
+        const int cheque = movimiento(ClaseMovimiento::Egreso, QStringLiteral("41"), 60, kDia.addDays(-1));
+        sql(QStringLiteral("UPDATE enc_cxp SET tipo_mov = 'CH' WHERE id_mov = ?"), {cheque});
+        movimiento(ClaseMovimiento::Egreso, QStringLiteral("42"), 40, kDia.addDays(-1));
+        crear_lectura_fallida(c, QStringLiteral("enc_cxp"), QStringLiteral("1 = 1"));
+        const auto volver = qScopeGuard([&c] {
+            c.ejecutar(QStringLiteral("DROP VIEW enc_cxp"));
+            c.ejecutar(c.es_sqlite() ? QStringLiteral("ALTER TABLE enc_cxp_filas RENAME TO enc_cxp")
+                                     : QStringLiteral("RENAME TABLE enc_cxp_filas TO enc_cxp"));
+        });
+        guardar_saldo_estado_cuenta(c, kCuenta, kDia, 500);
+        guion().esperar_mensaje(QStringLiteral("La base de datos no pudo completar la operación"));
+        guion().esperar_mensaje(QStringLiteral("La base de datos no pudo completar la operación"));
+        Hoja r;
+        generar_resumen_conciliacion(r, c, kCuenta, kDia, QStringLiteral("Conciliación al 10/03/2026"));
+        guion().verificar();
+        QCOMPARE_MONTO(r.numero(7, 7), 500);
+        QCOMPARE(r.texto(1, 8), QStringLiteral("Cheques en Transito "));
+        QCOMPARE(r.texto(1, 9), QStringLiteral("Otros movimientos en Transito "));
+        QCOMPARE(r.texto(1, 10), QStringLiteral("Saldo correcto de movimientos en transito al 10/03/2026"));
+        QCOMPARE(r.formula(7, 10), QStringLiteral("=SUM(E7:E9)"));
+        QCOMPARE(r.texto(1, 13), QStringLiteral("Saldo según libro de Conciliación al 10/03/2026"));
+        QCOMPARE(r.filas(), 17);
     }
 
     // Amount lines with more decimals than cents (a third) are kept as written on both back ends:

@@ -508,6 +508,15 @@ private slots:
         f.VerReporte();
         QCOMPARE(h.filas(), 13);
         QCOMPARE(h.texto(6, 13), QStringLiteral("Beatriz Ruiz"));
+        // a requester without a name stops the build at its row, with the warning; the rows written
+        // before it stay
+        conexion().ejecutar(QStringLiteral("UPDATE clientes SET razonsocial = NULL"));
+        guion().esperar_mensaje(QStringLiteral("Uso no válido de Null"));
+        f.VerReporte();
+        guion().verificar();
+        QCOMPARE(h.texto(1, 8), QStringLiteral("Beatriz Ruiz"));
+        QCOMPARE(h.filas(), 13);
+        QCOMPARE(h.texto(6, 13), QString());
     }
 };
 

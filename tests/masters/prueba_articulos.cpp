@@ -529,6 +529,29 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria"), auditoria);
     }
 
+    // A credit note's line in the purchase history shows the price it was stored with, a negative
+    // one too, while its quantity and amounts reduce the supplier's sums.
+    void historial_nota_de_credito()
+    {
+        articulo("A", 1);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'UNO')");
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, status) VALUES ('DC', '5', 'P1', 'PROCESADO')");
+        c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, fecha, cantidad, precio, porc_iva) VALUES "
+                   "('DC', '5', 'P1', 'A', '2024-02-01', 2, -10, 25)");
+        Hoja h;
+        FiltroHistorial f;
+        f.codigo = QStringLiteral("A");
+        consultar_compras_articulo(h, f);
+        QCOMPARE(h.texto(2, 8), QStringLiteral("DC 5"));
+        QCOMPARE(h.numero(3, 8), -2.0);
+        QCOMPARE(h.numero(4, 8), -10.0);
+        QCOMPARE(h.numero(5, 8), -20.0);
+        QCOMPARE(h.numero(6, 8), -5.0);
+        QCOMPARE(h.texto(2, 9), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(4, 9), -10.0);
+    }
+
     // The form: a new article with a component and a bracket is saved and shown again; the Delete
     // key removes a component from the list and the database at once.
     void formulario_guardar_y_mostrar()

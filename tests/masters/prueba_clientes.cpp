@@ -1,6 +1,7 @@
 // The client record: internal codes, the save (one transaction, change log, audit, contacts and
 // delivery addresses), the refusal of a taken identity or code, and the supplier save.
 #include "core/ajustes_empresa.h"
+#include "core/entorno.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -371,6 +372,15 @@ private slots:
                    "poriva, moneda) VALUES (1, 'A1', 'x', 2, 100, '', 12, 'G', 16, 'Bs'), (2, 'A2', 'x', 1, 50, '', 12, 'E', 0, 'Bs')");
         Hoja h;
         cargar_cotizaciones(h, "J", "301234567", "ACME", QString());
+        // the report heading: the company's settings, the title, bold and locked; the sheet's
+        // number format of two decimals and no letters or row numbers around it
+        const AjustesEmpresa& emp = empresa();
+        QCOMPARE(h.texto(1, 2), emp.empresa_rif.trimmed() + QLatin1Char(' ') + emp.empresa_razon_social.trimmed());
+        QCOMPARE(h.texto(1, 3), emp.empresa_dir_fiscal.trimmed());
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Cotizaciones Generadas a ACME al ") + hoy().toString(QStringLiteral("dd/MM/yyyy")));
+        for (int fila = 2; fila <= 4; ++fila) QVERIFY(h.estilo(1, fila).negrita && h.estilo(1, fila).bloqueada);
+        QCOMPARE(h.formato_numeros(), QStringLiteral("#,##0.00"));
+        QVERIFY(!h.encabezados_visibles());
         QCOMPARE(h.filas(), 17);
         QCOMPARE(h.texto(3, 6), QStringLiteral("0000000013"));
         QCOMPARE(h.texto(3, 12), QStringLiteral("0000000012"));

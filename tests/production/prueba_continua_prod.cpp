@@ -304,10 +304,11 @@ private slots:
         QCOMPARE(g->item(1, 4)->text().toInt(), x.a);
         delete f;
 
-        // The stored record opened again saves as loaded, its line corrected in place.
+        // The stored record opened again saves as loaded, its line corrected in place (read-only
+        // on the menu code: the save asks the include and modify rights alone).
         conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Hornos')"));
         conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
-                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, -1)"));
+                                           "VALUES ('09.005', 'V', '1', -1, -1, -1, -1)"));
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
         conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_dpto = (SELECT MAX(dpt_id) FROM dpto), "
                                            "mi_tarea = (SELECT MIN(cla_id) FROM clasificacion) WHERE mi_id = ? AND mi_cod_alm = ?"),

@@ -245,8 +245,9 @@ private slots:
     void guardada_conserva_sus_cifras() {
         EmpresaPrueba e(Esquema::Completa);
         const Base b = base();
+        // (read-only on the menu code: the save asks the include and modify rights alone)
         conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
-                                           "VALUES ('09.005', 'V', '1', 0, -1, -1, -1)"));
+                                           "VALUES ('09.005', 'V', '1', -1, -1, -1, -1)"));
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
         conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Corte')"));
         conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Deshuese', 2)"));

@@ -1583,6 +1583,36 @@ private slots:
         QCOMPARE(a_numero(f.txtTotalISLR->text()), 22.5);
     }
 
+    // After the concepts' window the row's two lists are filled again and show no concept until
+    // one is chosen again; the figures shown stay.
+    void conceptos_de_nuevo_sin_eleccion() {
+        conexion().ejecutar(QStringLiteral("INSERT INTO ret_iva (ret_id, ret_descripcion, ret_porc, ret_min_monto, ret_stndo) "
+                                           "VALUES (31, 'Setenta y cinco', 75, 0, 0)"));
+        registrar_formulario(QStringLiteral("FrmRetenciones"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmRetenciones"));
+            return d;
+        });
+        FrmCompras f;
+        f.show();
+        empezar_factura(f, 1, 1000);
+        concepto(f.cmbIVA, QStringLiteral("Setenta y cinco"));
+        concepto(f.cmbISLR, QStringLiteral("Servicios"));
+        QCOMPARE(f.cmbIVAID->currentText(), QStringLiteral("31"));
+        QVERIFY(!f.cmbISLRID->currentText().isEmpty());
+        const QStringList cifras{f.txtporcIVA->text(), f.txtTotalIVA->text(), f.txtporcISLR->text(), f.txtTotalISLR->text()};
+        for (QPushButton* b : {f.cmdIVA, f.cmdISLR}) {
+            guion().responder_modal([](QDialog&) { return int(QDialog::Accepted); }, QStringLiteral("FrmRetenciones"));
+            b->click();
+        }
+        for (QComboBox* c : {f.cmbIVA, f.cmbIVAID, f.cmbISLR, f.cmbISLRID}) {
+            QCOMPARE(c->currentIndex(), -1);
+            QCOMPARE(c->currentText(), QString());
+        }
+        QVERIFY(f.cmbIVAID->findText(QStringLiteral("31")) > 0);
+        QCOMPARE((QStringList{f.txtporcIVA->text(), f.txtTotalIVA->text(), f.txtporcISLR->text(), f.txtTotalISLR->text()}), cifras);
+    }
+
     // The IGTF lines of the document, as the IGTF form leaves them in the shared list, are
     // written by the save and read back with the document.
     void igtf_guardado_con_la_compra() {

@@ -337,6 +337,76 @@ private slots:
         sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (30, 31, 32)"));
     }
 
+    // A credit note's line shows the unit price it was stored with, a negative one too, and adds
+    // it to the price sums, while its quantity and amounts subtract: in the summary, the detail
+    // and the listing, of sales and of purchases. This window's sales listing shows a sales credit
+    // note's row price with the note's sign (its total adds the prices as stored); the sales-by-
+    // article window's listing (no sign option) shows it as stored.
+    void precio_de_una_nota_de_credito_data() {
+        QTest::addColumn<bool>("ventas");
+        QTest::addColumn<int>("grupo");
+        QTest::addColumn<bool>("resumido");
+        QTest::addColumn<bool>("signo");
+        QTest::addColumn<QString>("fila");  // column 1 of the row looked at
+        QTest::addColumn<int>("col_precio");
+        QTest::addColumn<double>("precio");
+        QTest::addColumn<double>("subtotal");
+        QTest::addColumn<double>("cantidad");
+        QTest::addColumn<double>("precio_total");
+        QTest::addColumn<double>("subtotal_total");
+        const int ninguno = int(GrupoArticulos::Ninguno), listado = int(GrupoArticulos::ListadoGeneral);
+        // sales: F-60 1 at -40, F-61 1 at 30; purchases: 62 2 at -20, 63 1 at 10
+        QTest::newRow("ventas resumen") << true << ninguno << true << true << QStringLiteral("A2") << 4 << -5.0 << -70.0 << -2.0 << -5.0
+                                        << -70.0;
+        QTest::newRow("ventas detalle") << true << ninguno << false << true << QStringLiteral("X2 F-60") << 4 << -40.0 << -40.0 << -1.0
+                                        << -5.0 << -70.0;
+        QTest::newRow("ventas listado") << true << listado << true << true << QStringLiteral("X2 F-60") << 10 << 40.0 << -40.0 << -1.0
+                                        << -10.0 << -70.0;
+        QTest::newRow("ventas listado sin signo") << true << listado << true << false << QStringLiteral("X2 F-61") << 10 << 30.0 << -30.0
+                                                  << -1.0 << -10.0 << -70.0;
+        QTest::newRow("compras resumen") << false << ninguno << true << true << QStringLiteral("A1") << 4 << -5.0 << -50.0 << -3.0 << -5.0
+                                         << -50.0;
+        QTest::newRow("compras listado") << false << listado << true << true << QStringLiteral("Y2 63") << 10 << 10.0 << -10.0 << -1.0
+                                         << -10.0 << -50.0;
+    }
+    void precio_de_una_nota_de_credito() {
+        QFETCH(bool, ventas);
+        QFETCH(int, grupo);
+        QFETCH(bool, resumido);
+        QFETCH(bool, signo);
+        QFETCH(QString, fila);
+        QFETCH(int, col_precio);
+        QFETCH(double, precio);
+        QFETCH(double, subtotal);
+        QFETCH(double, cantidad);
+        QFETCH(double, precio_total);
+        QFETCH(double, subtotal_total);
+        const QDate dia(2025, 6, 10);
+        venta(QStringLiteral("X2"), 60, dia, QStringLiteral("CANCELADO"));
+        renglon(QStringLiteral("X2"), 60, QStringLiteral("A2"), 1, -40, 0);
+        venta(QStringLiteral("X2"), 61, dia.addDays(1), QStringLiteral("CANCELADO"));
+        renglon(QStringLiteral("X2"), 61, QStringLiteral("A2"), 1, 30, 0);
+        compra(QStringLiteral("Y2"), 62, dia, dia, 2, -20);
+        compra(QStringLiteral("Y2"), 63, dia, dia.addDays(1), 1, 10);
+        const auto volver = qScopeGuard([] {
+            for (const char* t : {"renventa", "encventa", "rencompra", "enccompra"})
+                sql(QStringLiteral("DELETE FROM %1 WHERE numero IN (60, 61, 62, 63)").arg(QLatin1String(t)));
+        });
+        FiltrosArticulosPeriodo f = filtros(ventas, GrupoArticulos(grupo), resumido);
+        f.desde = dia;
+        f.hasta = dia.addDays(1);
+        f.listado_precio_con_signo = signo;
+        Hoja h;
+        const TotalesArticulos t = generar_reporte_articulos(conexion(), h, f);
+        const int r = ::fila(h, 1, fila);
+        QVERIFY(r > 0);
+        QCOMPARE_MONTO(cifra(h, col_precio, r), precio);
+        QCOMPARE_MONTO(cifra(h, col_precio + 1, r), subtotal);
+        QCOMPARE_MONTO(cifra(h, col_precio - 1, r), cantidad);
+        QCOMPARE_MONTO(cifra(h, col_precio, h.filas()), precio_total);
+        QCOMPARE_MONTO(t.subtotal, subtotal_total);
+    }
+
     void resumen_y_detalle_por_articulo() {
         Hoja h;
         generar_reporte_articulos(conexion(), h, filtros(true));

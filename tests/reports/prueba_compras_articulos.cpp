@@ -5,6 +5,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/numeros.h"
 #include "core/entorno.h"
 #include "core/contexto_menu.h"
@@ -22,6 +23,7 @@
 #include "tests/support/celdas_prueba.h"
 #include "tests/support/guion_ui.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -313,11 +315,11 @@ private slots:
             QCOMPARE(f->focusWidget(), c.al_documento ? static_cast<QWidget*>(f->chkDoc) : static_cast<QWidget*>(f->txtCodigo));
         }
         QCOMPARE(f->lblNombre->text(), QStringLiteral("Proveedor Uno"));
-        // F5 rebuilds the report and leaves the focus where it was
+        // F5 rebuilds the report and puts the focus on the sheet
         f->chkDetalle->setFocus();
         QTest::keyRelease(f->chkDetalle, Qt::Key_F5);
         QCOMPARE(f->totales().grupos, 2);
-        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->chkDetalle));
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->fpReporte));
         delete w;
         // with a branch, the audit rows name the caption the house style gave the window
         const QString sede = sesion().usuario_sede_nombre;
@@ -430,6 +432,12 @@ private slots:
             QCOMPARE(h.texto(1, 7), QStringLiteral("Y1 7"));
             QCOMPARE(h.texto(7, 7), QStringLiteral("5.1.01"));
             QCOMPARE(h.texto(8, 7), QStringLiteral("Compras de mercancía"));
+            // the credit note's row: its price as stored, its quantity and amount subtracting
+            const int nc = fila(h, 1, QStringLiteral("Y2 3"));
+            QVERIFY(nc > 0);
+            QCOMPARE_MONTO(cifra(h, 9, nc), -1.0);
+            QCOMPARE_MONTO(cifra(h, 10, nc), 50.0);
+            QCOMPARE_MONTO(cifra(h, 11, nc), -50.0);
         }
         delete w;
     }
@@ -693,6 +701,44 @@ private slots:
         f.tipo_doc = tipo;
         Hoja h;
         QCOMPARE_MONTO(generar_articulos_compras_periodo(conexion(), h, f).subtotal, subtotal);
+    }
+
+    // "Ver" (F5, the toolbar) puts the focus on the sheet as the build starts, in the windows and
+    // reports that say so; the grouped purchases by article leave it where it was.
+    void foco_al_construir_data() {
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<int>("grupo");  // FrmComxArt's report
+        QTest::addColumn<bool>("en_hoja");
+        QTest::newRow("por proveedor") << QStringLiteral("FrmEgrPro") << -1 << true;
+        QTest::newRow("articulos del periodo") << QStringLiteral("FrmArtxCom") << -1 << true;
+        QTest::newRow("por documento") << QStringLiteral("FrmComxAr") << -1 << true;
+        QTest::newRow("por articulo") << QStringLiteral("FrmComxArt") << 0 << true;
+        QTest::newRow("listado general") << QStringLiteral("FrmComxArt") << 2 << true;
+        QTest::newRow("agrupado") << QStringLiteral("FrmComxArt") << 1 << false;
+    }
+    void foco_al_construir() {
+        QFETCH(QString, ventana);
+        QFETCH(int, grupo);
+        QFETCH(bool, en_hoja);
+        // (the audit rows of these builds go with the window)
+        const double auditoria = numero(QStringLiteral("SELECT COALESCE(MAX(ta_id), 0) FROM trab_auditoria"));
+        auto* w = qobject_cast<MarcoReporte*>(formulario(ventana));
+        QVERIFY(w);
+        const auto borrar = qScopeGuard([w, auditoria] {
+            delete w;
+            sql(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_id > ?"), {auditoria});
+        });
+        if (grupo >= 0) qobject_cast<FrmComxArt*>(w)->cmbGrupo->setCurrentIndex(grupo);
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        w->DTPDesde->setDate(kDesde);
+        w->DTPHasta->setDate(kHasta);
+        w->DTPHasta->setFocus();
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->DTPHasta));
+        w->VerReporte();
+        QVERIFY(w->hoja().filas() > 5);
+        QCOMPARE(w->focusWidget(), en_hoja ? static_cast<QWidget*>(w->fpReporte) : static_cast<QWidget*>(w->DTPHasta));
     }
 
     void ventana_articulos_en_el_periodo() {

@@ -121,6 +121,24 @@ private slots:
         }
     }
 
+    // A credit note's line stored with a negative price shows that price, its quantity and
+    // amounts subtracting.
+    void nota_de_credito_de_precio_negativo() {
+        venta(QStringLiteral("X2"), 6, QStringLiteral("CANCELADO"), 12, QVariant(), QVariant());
+        renglon(QStringLiteral("X2"), 6, QStringLiteral("Rebaja"), 2, -40, 0);
+        const auto volver = qScopeGuard([] {
+            for (const char* t : {"renventa", "encventa"}) sql(QStringLiteral("DELETE FROM %1 WHERE numero = 6").arg(QLatin1String(t)));
+        });
+        Hoja h;
+        const TotalesTrabajador t = generar_ingresos_trabajador(conexion(), h, filtros(RolTrabajador::Vendedor, false));
+        const int r = fila(h, 4, QStringLiteral("Rebaja"));
+        QVERIFY(r > 0);
+        QCOMPARE(h.texto(5, r), m(-2.00));
+        QCOMPARE(h.texto(6, r), m(-40.00));
+        QCOMPARE(h.texto(7, r), m(-80.00));
+        QCOMPARE_MONTO(t.subtotal, 190.0 - 80);
+    }
+
     void detalle_del_vendedor() {
         Hoja h;
         const TotalesTrabajador t = generar_ingresos_trabajador(conexion(), h, filtros(RolTrabajador::Vendedor, false));

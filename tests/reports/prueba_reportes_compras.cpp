@@ -215,27 +215,37 @@ private slots:
     }
 
     // A credit note whose line was stored with a negative price subtracts like one stored with
-    // positive amounts, in the per-line report and in the machines' report.
+    // positive amounts, in the per-line report, in the articles of a period and in the machines'
+    // report; its price is shown as it was stored.
     void nota_de_credito_con_montos_negativos() {
         compra({"Q4", "N-9", "P1", {2025, 6, 10}, {2025, 6, 10}, -40, 0, -6.4, -46.4, "PENDIENTE"});
         renglon("Q4", "N-9", "P1", "A1", 2, -20, 1);
+        const auto volver = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM rencompra WHERE numero = 'N-9'"));
+            sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'N-9'"));
+        });
+        FiltrosArticulosComprasPeriodo p;
+        p.desde = p.hasta = QDate(2025, 6, 10);
+        Hoja a;
+        generar_articulos_compras_periodo(conexion(), a, p);
+        QCOMPARE(a.texto(1, 7), QStringLiteral("Q4 N-9"));
+        const double linea_nc[] = {-2, -20, -40, -6.4, -46.4};
+        for (int i = 0; i < 5; ++i) QCOMPARE_MONTO(a.numero(11 + i, 7), linea_nc[i]);
         FiltrosComprasDocumento f;
         f.desde = f.hasta = QDate(2025, 6, 10);
         f.resumido = false;
         Hoja h;
         const TotalesComprasDocumento t = llenar_compras_documento(conexion(), h, f);
-        const double fila_nc[] = {-2, 20, -40, -6.4, -46.4};
+        const double fila_nc[] = {-2, -20, -40, -6.4, -46.4};
         for (int i = 0; i < 5; ++i) QCOMPARE_MONTO(h.numero(10 + i, 7), fila_nc[i]);
         QCOMPARE_MONTO(t.subtotal, -40);
         QCOMPARE_MONTO(t.total, -46.4);
         FiltrosMaquinaria m;
         m.desde = m.hasta = QDate(2025, 6, 10);
         QCOMPARE(llenar_articulos_maquinaria(conexion(), h, m), 1);
-        QCOMPARE_MONTO(h.numero(6, 8), 20);
+        QCOMPARE_MONTO(h.numero(6, 8), -20);
         QCOMPARE_MONTO(h.numero(7, 8), -40);
         QCOMPARE_MONTO(h.numero(7, 9), -40);
-        sql(QStringLiteral("DELETE FROM rencompra WHERE numero = 'N-9'"));
-        sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'N-9'"));
     }
 
     // Amounts with all their decimals and an issue time late in the day: the reports read them

@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(h.texto(3, 9), QStringLiteral("Premium"));
         QCOMPARE(h.texto(4, 9), QStringLiteral("Mayor"));
         QCOMPARE(h.texto(5, 9), mascara(2.0));
-        QCOMPARE(h.texto(6, 9), mascara(50.0));  // 100 + 50 - 100: unit prices summed
+        QCOMPARE(h.texto(6, 9), mascara(250.0));  // 100 + 50 + 100: unit prices summed, the credit note's as stored
         QCOMPARE(h.texto(7, 9), mascara(150.0));
         QCOMPARE(h.texto(11, 9), mascara(60.0));
         // C2's invoice at a dollar rate of 4
@@ -244,7 +244,7 @@ private slots:
         QStringList vistas;
         for (const LineaVentasZona& l : ls) vistas << QStringLiteral("%1 %2 %3x%4").arg(l.tipo_doc, l.numero).arg(l.cantidad).arg(l.precio);
         QCOMPARE(vistas, QStringList({QStringLiteral("X1 21 1x9"), QStringLiteral("X1 20 4x5"), QStringLiteral("X1 20 3x30"),
-                                      QStringLiteral("X1 20 1x7"), QStringLiteral("X1 20 2x11"), QStringLiteral("X2 20 -1x-2")}));
+                                      QStringLiteral("X1 20 1x7"), QStringLiteral("X1 20 2x11"), QStringLiteral("X2 20 -1x2")}));
         // the sheet shows them in that order under their zone, with the block's total from all of them
         Hoja h;
         const TotalesVentasZona t = generar_reporte_zonas(conexion(), h, f, QStringLiteral("Zona"));
@@ -254,7 +254,8 @@ private slots:
         QCOMPARE(h.texto(6, 12), mascara(7.0));
         QCOMPARE(h.texto(6, 13), mascara(11.0));
         QCOMPARE(h.texto(1, 14), QStringLiteral("X2 20"));
-        QCOMPARE(h.texto(6, 14), mascara(-2.0));
+        QCOMPARE(h.texto(6, 14), mascara(2.0));  // the credit note's price as stored
+        QCOMPARE(h.texto(7, 14), mascara(-2.0));
         QCOMPARE(h.texto(7, 15), mascara(9.0 + 20 + 90 + 7 - 2 + 22));
         QCOMPARE_MONTO(t.subtotal, 146.0);
         sql(QStringLiteral("DELETE FROM renventa WHERE numero IN (20, 21)"));

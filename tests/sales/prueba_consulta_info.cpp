@@ -4,10 +4,13 @@
 #include "sales/frm_ventas.h"
 #include "sales/info_adicional.h"
 #include "tests/sales/datos_ventas.h"
+#include "tests/support/empresa_prueba.h"
+#include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -139,6 +142,34 @@ private slots:
         f.cmbVenExt->setCurrentIndex(f.cmbVenExt->findText(QStringLiteral("V01/Pedro"), Qt::MatchStartsWith));
         f.cmdAdd->click();
         QCOMPARE(va.codven, 1);
+    }
+
+    // A failing read of the external sellers (their list, and the document's seller shown) is told
+    // in a plain box under the program's name, each time with the failure's description; the
+    // other lists are filled.
+    void informacion_adicional_con_vendedores_que_fallan() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        cliente("V", "12345678", "María Gómez", "C001");
+        conexion().ejecutar("UPDATE clientes SET dircobro = 'Av. Cobro 1' WHERE codigo = '12345678'");
+        conexion().ejecutar("INSERT INTO vendext (ven_id, ven_cod, ven_nom, ven_dir, ven_cor, ven_te1, ven_te2, ven_sta) VALUES "
+                            "(1, 'V01', 'Pedro', '', '', '', '', 0)");
+        crear_lectura_fallida(conexion(), QStringLiteral("vendext"), QStringLiteral("1 = 1"));
+        InfoAdicionalVenta va;
+        va.codven = 1;
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "(Nuevo)";
+        guion().esperar_mensaje(QStringLiteral("La base de datos no pudo completar la operación"));
+        guion().esperar_mensaje(QStringLiteral("La base de datos no pudo completar la operación"));
+        FrmInfAdic f(va, QStringLiteral("V;12345678"));
+        const QList<Caja> cajas = guion().cajas();
+        QCOMPARE(cajas.size(), 2);
+        for (const Caja& c : cajas) {
+            QCOMPARE(c.tipo, TipoMensaje::Sencillo);
+            QCOMPARE(c.titulo, QCoreApplication::applicationName());
+        }
+        QCOMPARE(f.cmbEnvio->count(), 1);
+        QCOMPARE(f.cmbVenExt->itemText(0), QStringLiteral("(Seleccione)"));
     }
 };
 

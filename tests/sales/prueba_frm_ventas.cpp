@@ -607,6 +607,24 @@ private slots:
         QCOMPARE(f.txtTotalISLR2->text(), QStringLiteral("0"));
     }
 
+    // A stored document's control number and related number are shown as texts: a Null leaves
+    // its box empty.
+    void numeros_nulos_de_un_documento_cargado()
+    {
+        conexion().ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, status, "
+                            "tipo_doca, numeroa, subtotal, tiva, total) VALUES ('FV', 1, 'J', '301234567', 41, ?, ?, 'PENDIENTE', 'FV', "
+                            "1, 10, 1.6, 11.6)",
+                            {kHoy, kHoy});
+        FrmVentas f;
+        f.cargar_documento_venta("FV", "1");
+        QCOMPARE(f.txtnrocontrol->text(), QStringLiteral("41"));
+        QCOMPARE(f.txtNroFactA->text(), QStringLiteral("1"));
+        conexion().ejecutar("UPDATE encventa SET numcontrol = NULL, numeroa = NULL");
+        f.cargar_documento_venta("FV", "1");
+        QCOMPARE(f.txtnrocontrol->text(), QString());
+        QCOMPARE(f.txtNroFactA->text(), QString());
+    }
+
     // A stored document shows its withholdings as saved, whatever rate its concepts have now:
     // neither the lists filled again after the concepts' window nor the save put the concepts'
     // new rates in; leaving a concept list does.

@@ -152,6 +152,9 @@ private slots:
         escribir_encabezado_resumen_islr(h);
         QCOMPARE(h.texto(10, 6), QStringLiteral("Comprobante"));
         escribir_fila_resumen_islr(h, 7, r.filas[3]);
+        // this summary writes its dates as texts
+        QCOMPARE(h.tipo(1, 7), TipoCelda::Texto);
+        QCOMPARE(h.texto(2, 7), r.filas[3].fecha_islr.toString(QStringLiteral("dd/MM/yyyy")));
         escribir_total_resumen_islr(h, 8, r.total_base, r.total_retenido);
         QCOMPARE(h.texto(7, 8), QStringLiteral("TOTAL GENERAL:"));
         QVERIFY(h.texto(9, 7).contains(QLatin1Char('6')));

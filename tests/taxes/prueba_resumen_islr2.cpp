@@ -171,6 +171,10 @@ private slots:
         QCOMPARE(h.texto(2, 6), QStringLiteral("Fecha IMP"));
         QCOMPARE(escribir_resumen_retencion(h, c), 11);
         QCOMPARE(h.texto(5, 8), QStringLiteral("DC R2"));
+        // the two dates are date values
+        for (int col = 1; col <= 2; ++col) QCOMPARE(h.tipo(col, 7), TipoCelda::Fecha);
+        QCOMPARE(h.dato(1, 7).toDate(), c[0].fecha);
+        QCOMPARE(h.dato(2, 7).toDate(), c[0].fecha_retencion);
         QCOMPARE(h.texto(7, 11), QStringLiteral("TOTAL GENERAL:"));
         QCOMPARE(h.texto(9, 11), formatear_numero(16, empresa().formato_numero));
         QCOMPARE(h.texto(8, 11), formatear_numero(1200, empresa().formato_numero));
