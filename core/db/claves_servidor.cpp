@@ -77,8 +77,12 @@ bool guardar_clave_servidor(const ParametrosMysql& p)
 void abrir_mysql_con_clave_guardada(Conexion& c, const ParametrosMysql& p)
 {
     ParametrosMysql intento = p;
-    if (const std::optional<QString> guardada = clave_guardada_servidor(p))
+    const std::optional<QString> guardada = clave_guardada_servidor(p);
+    if (guardada)
         intento.clave = *guardada;
+    // Whether the server was given a password (the one kept, the caller's, one typed): only then
+    // does the prompt say that the server refused it. A station that keeps none just asks.
+    bool dada = guardada.has_value() || !intento.clave.isEmpty();
     for (bool tecleada = false;; tecleada = true) {
         try {
             c.abrir_mysql(intento);
@@ -88,11 +92,13 @@ void abrir_mysql_con_clave_guardada(Conexion& c, const ParametrosMysql& p)
         } catch (const ErrorBD& e) {
             if (!clave_rechazada(e))
                 throw;
+            const QString pedido = QStringLiteral("Introduzca la Clave");
             const std::optional<QString> clave =
-                pedir_clave(QStringLiteral("Mysql"), e.mensaje() + QStringLiteral("\nIntroduzca la Clave"));
+                pedir_clave(QStringLiteral("Mysql"), dada ? e.mensaje() + u'\n' + pedido : pedido);
             if (!clave)
                 throw;
             intento.clave = *clave;
+            dada = true;
         }
     }
 }

@@ -26,7 +26,9 @@ bool guardar_clave_servidor(const ParametrosMysql& p);
 // Opens `c` on the server of `p` with the password kept for its user (p.clave when none is kept).
 // When the server refuses the password, the masked prompt asks for it (through the user-interface
 // seam) until the server accepts one, which is kept, or the user cancels: the refusal is thrown
-// then. Other failures are thrown as Conexion::abrir_mysql throws them.
+// then. The prompt says "Introduzca la Clave", after the server's refusal when a password was given
+// to it (the one kept, p.clave, or one typed); a station that keeps none for the server and user
+// and was given none is just asked. Other failures are thrown as Conexion::abrir_mysql throws them.
 void abrir_mysql_con_clave_guardada(Conexion& c, const ParametrosMysql& p);
 
 // Writes `contenido` whole to `ruta` (a temporary file that takes the name when complete),

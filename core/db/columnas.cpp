@@ -3,6 +3,7 @@
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
 #include "core/numeros.h"
+#include "core/ui/campo_en_pantalla.h"
 
 #include <QHash>
 #include <QMutex>
@@ -296,8 +297,15 @@ QString revisar_fila(Conexion& c, const QString& tabla, const QStringList& colum
 {
     QList<TextoColumna> textos;
     for (qsizetype i = 0; i < columnas.size() && i < valores.size(); ++i)
-        textos.append({columnas[i], valores[i], etiquetas.value(columnas[i].toLower(), columnas[i])});
+        textos.append({columnas[i], valores[i], etiquetas.value(columnas[i].toLower())});
     return revisar_textos(c, tabla, textos);
+}
+
+QString nombre_del_campo(const QString& columna, const QVariant& valor)
+{
+    if (QString c = campo_en_pantalla(valor); !c.isEmpty())
+        return c;
+    return etiqueta_columna(columna);
 }
 
 QString revisar_textos(Conexion& c, const QString& tabla, const QList<TextoColumna>& valores)
@@ -305,13 +313,16 @@ QString revisar_textos(Conexion& c, const QString& tabla, const QList<TextoColum
     for (const TextoColumna& v : valores) {
         if (v.valor.isNull())
             continue;
-        QString m;
-        if (v.valor.typeId() == QMetaType::QString)
-            m = revisar_texto(v.valor.toString(), v.etiqueta, limite_columna(c, tabla, v.columna));
-        else if (es_tipo_numero(v.valor))
-            m = revisar_numero(v.valor.toDouble(), v.etiqueta, limite_numero(c, tabla, v.columna));
-        if (!m.isEmpty())
-            return m;
+        // (the field is looked for only for the message: most values fit)
+        const auto revisar = [&](const QString& etiqueta) {
+            if (v.valor.typeId() == QMetaType::QString)
+                return revisar_texto(v.valor.toString(), etiqueta, limite_columna(c, tabla, v.columna));
+            if (es_tipo_numero(v.valor))
+                return revisar_numero(v.valor.toDouble(), etiqueta, limite_numero(c, tabla, v.columna));
+            return QString();
+        };
+        if (QString m = revisar(v.etiqueta); !m.isEmpty())
+            return v.etiqueta.isEmpty() ? revisar(nombre_del_campo(v.columna, v.valor)) : m;
     }
     return {};
 }
@@ -660,14 +671,14 @@ QString revisar_sentencia(Conexion& c, const QString& sql, const QVariantList& v
         // the column's label only for the message: most texts fit
         const QString texto = v.toString();
         if (!revisar_texto(texto, p->columnas[k], p->limites[k]).isEmpty())
-            return revisar_texto(texto, etiqueta_columna(p->columnas[k]), p->limites[k]);
+            return revisar_texto(texto, nombre_del_campo(p->columnas[k], v), p->limites[k]);
     }
     for (qsizetype k = 0; k < p->posiciones_numero.size(); ++k) {
         const QVariant& v = valores[p->posiciones_numero[k]];
         if (v.isNull() || !es_tipo_numero(v))
             continue;
         if (const double n = v.toDouble(); !revisar_numero(n, {}, p->limites_numero[k]).isEmpty())
-            return revisar_numero(n, etiqueta_columna(p->columnas_numero[k]), p->limites_numero[k]);
+            return revisar_numero(n, nombre_del_campo(p->columnas_numero[k], v), p->limites_numero[k]);
     }
     return {};
 }

@@ -63,7 +63,7 @@ QString revisar_numero(double valor, const QString& etiqueta, const LimiteNumero
 struct TextoColumna {
     QString columna;
     QVariant valor;  // a text or a number; other values and Null pass
-    QString etiqueta;
+    QString etiqueta;  // empty: named as nombre_del_campo names it
 };
 
 // The first message of revisar_texto (texts) or revisar_numero (numbers) over the values bound for
@@ -71,14 +71,14 @@ struct TextoColumna {
 QString revisar_textos(Conexion& c, const QString& tabla, const QList<TextoColumna>& valores);
 // The same over a row a save writes to `tabla` (`columnas[i]` takes `valores[i]`, as the save binds
 // them): each column is named by its label in `etiquetas` (column name in lower case -> label), a
-// column without one by its own name.
+// column without one as nombre_del_campo names it.
 QString revisar_fila(Conexion& c, const QString& tabla, const QStringList& columnas, const QVariantList& valores,
                      const QHash<QString, QString>& etiquetas);
 
 // The check of every INSERT and UPDATE the program runs (Conexion::ejecutar, SentenciaPreparada),
 // before it reaches the database: the first message of revisar_texto over the text values, and of
 // revisar_numero over the number values, bound to a plain column ("INSERT INTO t (a, b) VALUES (?,
-// ?)", "UPDATE t SET a = ?, b = ? WHERE ..."), each column named by etiqueta_columna; empty when all
+// ?)", "UPDATE t SET a = ?, b = ? WHERE ..."), each column named by nombre_del_campo; empty when all
 // fit or the statement is of another kind. Values bound inside an expression, texts bound to a
 // number column, other statements and tables the database does not describe are not checked. The
 // shape of each statement text is read once and kept, and with it, once per connection and version
@@ -93,5 +93,9 @@ QString sql_sin_textos(const QString& sql);
 // caption ("descripcion" and the code tables' "xxx_des" -> "Descripción", "cantidad" ->
 // "Cantidad"), any other by its own name.
 QString etiqueta_columna(const QString& columna);
+// How a refusal names the field whose value `valor` is bound to `columna`: by the caption of the
+// box or grid column where the user sees the value (campo_en_pantalla, core/ui/campo_en_pantalla.h),
+// else as etiqueta_columna names the column (a value no window shows).
+QString nombre_del_campo(const QString& columna, const QVariant& valor);
 
 }  // namespace morvel

@@ -245,15 +245,23 @@ private slots:
             raiz.intentar(QStringLiteral("DROP DATABASE IF EXISTS `PVN%1`").arg(nombre));
             raiz.intentar(QStringLiteral("DROP USER IF EXISTS ?@'%'"), {usuario});
         });
-        // the masked prompt of the login, answered with `respuesta` (nullopt: cancelled); it says
-        // the server refused the user or the password
-        const auto pedira = [&](std::optional<QString> respuesta) {
+        // the masked prompt of the login, answered with `respuesta` (nullopt: cancelled); after a
+        // password given to the server it says the server refused the user or the password, else
+        // it only asks for it
+        QStringList avisos_errados;  // prompts that did not say what they should
+        const auto pedira = [&](std::optional<QString> respuesta, bool rechazada = true) {
             guion().responder_modal(
-                [=](QDialog& d) {
+                [=, errados = &avisos_errados](QDialog& d) {
                     auto& entrada = static_cast<QInputDialog&>(d);
-                    if (entrada.textEchoMode() != QLineEdit::Password ||
-                        !entrada.labelText().contains(QStringLiteral("no aceptó el usuario %1 o su clave").arg(usuario)) ||
-                        !respuesta)
+                    const QString texto = entrada.labelText();
+                    const bool dice = rechazada ? texto.startsWith(QStringLiteral("El servidor de base de datos ")) &&
+                                                      texto.endsWith(QStringLiteral(" no aceptó el usuario %1 o su clave.\n"
+                                                                                    "Introduzca la Clave")
+                                                                         .arg(usuario))
+                                                : texto == QStringLiteral("Introduzca la Clave");
+                    if (entrada.textEchoMode() != QLineEdit::Password || !dice)
+                        *errados << texto;
+                    if (!respuesta)
                         return int(QDialog::Rejected);
                     entrada.setTextValue(*respuesta);
                     return int(QDialog::Accepted);
@@ -263,6 +271,7 @@ private slots:
         // every box of the test, before the script forgets it: none holds the password
         const auto verificar = [&] {
             for (const Caja& c : guion().cajas()) QVERIFY2(!c.texto.contains(clave), qPrintable(c.texto));
+            QVERIFY2(avisos_errados.isEmpty(), qPrintable(avisos_errados.join(u'|')));
             guion().verificar();
         };
         const auto entrar = [&] { return iniciar_sesion(QString(), fuente, QStringLiteral("CONTABLE"), clave_inicial_empresa()); };
@@ -300,8 +309,9 @@ private slots:
         QCOMPARE(sesion().conexion.parametros_mysql().usuario, usuario);
         QCOMPARE(sesion().conexion.base_datos().toUpper(), QStringLiteral("PVN") + nombre);
 
-        // a second station: its own data folder and data sources, the same data source; the
-        // password is asked (a wrong one is asked again), then kept there
+        // a second station: its own data folder and data sources, the same data source; keeping no
+        // password for the server, it asks for it without a word of a refusal (a wrong one is asked
+        // again, saying the server refused it), then keeps it
         const QString estacion = QDir(carpeta_temporal()).filePath(QStringLiteral("estacion2"));
         QDir().mkpath(estacion);
         qputenv("MORVEL_HOME", QFile::encodeName(estacion + QStringLiteral("/datos")));
@@ -310,7 +320,7 @@ private slots:
         copia.remove(QStringLiteral("Driver"));
         QVERIFY(registrar_fuente_odbc(fuente, QString::fromLatin1(kControladorMysql), copia));
         QVERIFY(!QFile::exists(ruta_claves_servidores()));
-        pedira(QStringLiteral("otra"));
+        pedira(QStringLiteral("otra"), false);
         pedira(clave);
         QCOMPARE(entrar(), ResultadoLogin::Correcto);
         verificar();

@@ -3,6 +3,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/db/columnas.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/secretos.h"
@@ -24,6 +25,7 @@
 #include "core/negocio/igtf.h"
 #include "core/negocio/anticipos_cliente.h"
 #include "core/negocio/anticipos_lista.h"
+#include <functional>
 #include <tuple>
 #include "finance/cheque.h"
 #include "finance/frm_c_ing_egr.h"
@@ -143,6 +145,25 @@ class PruebaComprobantesBanco : public QObject {
         contexto_menu().banco_movimiento = 0;
         contexto_menu().retenciones_documento.assign(1, QVariantMap{});
         return qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+    }
+
+    // A new income of B1 on 10/03/2026 by deposit `numero`, concept "cobro", from the beneficiary
+    // of the classification's position, with one line of 25 on account 1.1.03.
+    static void llenar_ingreso(FrmIngEgr* f, const QString& numero, int clasificacion, const QString& codigo, const QString& nombre)
+    {
+        f->chkDTPFecha->setChecked(true);
+        f->DTPFecha->setDate(kDia);
+        f->cmbBancoI->setCurrentIndex(f->cmbBancoIID->findText(QStringLiteral("B1")));
+        f->cmbFp->setCurrentText(QStringLiteral("DP"));
+        f->txtNroDepCh->setText(numero);
+        f->txtconcepto->setText(QStringLiteral("cobro"));
+        f->cmbClasificacion->setCurrentIndex(clasificacion);
+        f->txtcodBenef->setText(codigo);
+        f->txtDescBenef->setText(nombre);
+        f->txtCodigo->setText(QStringLiteral("1.1.03"));
+        f->txtDescrip->setText(QStringLiteral("cobro"));
+        f->txtDebe->setText(QStringLiteral("25"));
+        f->cmdaddl->click();
     }
 
     // Every right on the vouchers menu entry "02.001".
@@ -507,19 +528,7 @@ private slots:
         guardar_comprobante(conexion(), ingreso(40));  // number 555 on B1
         auto* f = abrir_egreso_nuevo(1);
         QVERIFY(f);
-        f->chkDTPFecha->setChecked(true);
-        f->DTPFecha->setDate(kDia);
-        f->cmbBancoI->setCurrentIndex(f->cmbBancoIID->findText(QStringLiteral("B1")));
-        f->cmbFp->setCurrentText(QStringLiteral("DP"));
-        f->txtNroDepCh->setText(QStringLiteral("555"));
-        f->txtconcepto->setText(QStringLiteral("cobro"));
-        f->cmbClasificacion->setCurrentIndex(3);
-        f->txtcodBenef->setText(QStringLiteral("1"));
-        f->txtDescBenef->setText(QStringLiteral("EMPRESA"));
-        f->txtCodigo->setText(QStringLiteral("1.1.03"));
-        f->txtDescrip->setText(QStringLiteral("cobro"));
-        f->txtDebe->setText(QStringLiteral("25"));
-        f->cmdaddl->click();
+        llenar_ingreso(f, QStringLiteral("555"), 3, QStringLiteral("1"), QStringLiteral("EMPRESA"));
         QCOMPARE(f->Lista->topLevelItemCount(), 1);
         const QString pregunta = QStringLiteral("Ya existe un Movimiento de número 555 registrado");
         guion().responder_pregunta(Respuesta::No, pregunta);
@@ -529,6 +538,55 @@ private slots:
         f->guardar_comprobante();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE banco = 'B1' AND nro_mov = '555'")), 2);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().banco_desde_asiento = 0;
+        traspaso().banco_cuenta.clear();
+    }
+
+    // A value of the income form that its column cannot hold is refused at the save naming the
+    // field by the caption the user reads (in front of its box, or over its column of the lines),
+    // never by the column; nothing is stored.
+    void limite_de_un_campo_nombrado_por_su_caption()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes();
+        Conexion& c = conexion();
+        const auto ancho = [&c](const char* tabla, const char* columna) {
+            return limite_columna(c, QLatin1String(tabla), QLatin1String(columna)).ancho;
+        };
+        struct Caso {
+            const char* caso;
+            std::function<void(FrmIngEgr*)> poner;
+            QString mensaje;
+        };
+        const Caso casos[] = {
+            {"a name typed into the beneficiary code box (a client's code)",
+             [](FrmIngEgr* f) { f->txtcodBenef->setText(QStringLiteral("Distribuidora El Sol")); },
+             QStringLiteral("El campo Beneficiario admite %1 caracteres").arg(ancho("enc_cxc", "codcli"))},
+            {"the movement number", [](FrmIngEgr* f) { f->txtNroDepCh->setText(QString(60, u'7')); },
+             QStringLiteral("El campo Nro. Movimiento admite %1 caracteres").arg(ancho("enc_cxc", "nro_mov"))},
+            {"a line's text, over the lines' column \"Concepto\"",
+             [](FrmIngEgr* f) { f->Lista->topLevelItem(0)->setText(1, QStringLiteral("cobro ☃")); },
+             QStringLiteral("El campo Concepto no admite el carácter \"☃\"")},
+            {"a line's account code, over the lines' column \"Cod. Contable\"",
+             [](FrmIngEgr* f) { f->Lista->topLevelItem(0)->setText(0, QString(40, u'1')); },
+             QStringLiteral("El campo Cod. Contable admite %1 caracteres").arg(ancho("ren_cxc", "cc_mov"))},
+        };
+        for (const Caso& k : casos) {
+            auto* f = abrir_egreso_nuevo(1);
+            QVERIFY(f);
+            f->show();
+            llenar_ingreso(f, QStringLiteral("777"), 0, QStringLiteral("V 123"), QStringLiteral("CLIENTE UNO"));
+            QCOMPARE(f->Lista->topLevelItemCount(), 1);
+            k.poner(f);
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el ingreso")).esperar_mensaje(k.mensaje);
+            f->guardar_comprobante();
+            QVERIFY2(guion().cajas().size() == 2 && guion().cajas().last().texto.trimmed() == k.mensaje,
+                     qPrintable(QString::fromUtf8(k.caso) + QStringLiteral(": ") + guion().textos().join(u'|')));
+            guion().verificar();
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")), 0);
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxc")), 0);
+            delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        }
         traspaso().banco_desde_asiento = 0;
         traspaso().banco_cuenta.clear();
     }

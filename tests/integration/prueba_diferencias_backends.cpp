@@ -3,11 +3,15 @@
 // columns were narrower), codes holding ß, a collection's amount at its rate, the cash close by
 // movement type, a text longer than its column by its blanks at the end, a number larger than its
 // column, a null text, and a typed text no column can hold.
+#include "config/frm_iva.h"
 #include "core/db/columnas.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
+#include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
+#include "inventory/frm_c_alm.h"
 #include "sales/caja/cierre_caja.h"
 #include "sales/caja/cobro_caja.h"
 #include "schema/columnas_ampliadas.h"
@@ -18,9 +22,15 @@
 #include "tests/support/backends_prueba.h"
 #include "tests/support/morvel_test.h"
 
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <bit>
+#include <functional>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -336,6 +346,68 @@ private slots:
             QCOMPARE(e.mensaje(), QStringLiteral("El campo Precio admite 10 dígitos enteros"));
         }
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM articulos WHERE codigo = 'A3'")), 0.0);
+    }
+
+    // A value of a form's box that its column cannot hold is refused naming the field by the
+    // caption in front of the box (the label beside it in a grid, the label of its row in a form
+    // layout), never by the column, the same on both; nothing is stored.
+    void limite_nombrado_por_el_caption_de_su_caja()
+    {
+        const auto derechos = [](const QString& menu) {
+            sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = ?"), {menu});
+            insertar(QStringLiteral("permisologia"), {{"men_id", menu}, {"tipo", "V"}, {"codigo", "1"}, {"lectura", 0},
+                                                      {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+            sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+            menu_codigo_actual() = menu;
+        };
+        const auto almacen = [&](QLineEdit* FrmcAlm::*caja, const QString& texto) {
+            return [=] {
+                derechos(QStringLiteral("05.001"));
+                traspaso().almacen_actual = 0;
+                FrmcAlm f;
+                f.show();
+                f.txtDescrip->setText(QStringLiteral("Principal"));
+                (f.*caja)->setText(texto);
+                f.cmdAdd->click();
+            };
+        };
+        struct Caso {
+            const char* caso;
+            std::function<void()> guardar;
+            QString mensaje;
+            const char* filas;  // the table the save would write
+        };
+        const Caso casos[] = {
+            // (the warehouse's boxes take no more characters than their columns)
+            {"warehouse name", almacen(&FrmcAlm::txtDescrip, QStringLiteral("Depósito ☃")),
+             QStringLiteral("El campo Nombre no admite el carácter \"☃\""), "alm_art"},
+            {"warehouse address", almacen(&FrmcAlm::txtUbicacion, QStringLiteral("Galpón \U0001F600")),
+             QStringLiteral("El campo Ubicación Física no admite el carácter \"\U0001F600\""), "alm_art"},
+            {"warehouse account", almacen(&FrmcAlm::txtCC, QStringLiteral("1.1.Ω")),
+             QStringLiteral("El campo Cuenta Contable no admite el carácter \"Ω\""), "alm_art"},
+            {"IVA rate's value",
+             [&] {
+                 derechos(QStringLiteral("06.008"));
+                 FrmIva f;
+                 f.show();
+                 f.elegir(f.Lista->topLevelItem(0));
+                 f.cmbIva->setCurrentText(QStringLiteral("B"));
+                 f.DtpDesde->setDate(QDate(2030, 1, 1));
+                 f.txtValor->setText(QStringLiteral("12345678901"));
+                 f.cmdGuardar->click();
+             },
+             QStringLiteral("El campo Valor (%) admite 10 dígitos enteros"), "iva"},
+        };
+        for (const Caso& k : casos) {
+            const QString tabla = QString::fromLatin1(k.filas);
+            const double antes = numero(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla));
+            guion().esperar_mensaje(k.mensaje);
+            k.guardar();
+            const QStringList textos = guion().textos();
+            QVERIFY2(textos.size() == 1 && textos[0].trimmed() == k.mensaje, qPrintable(QString::fromUtf8(k.caso) + u':' + textos.join(u'|')));
+            guion().verificar();
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla)), antes);
+        }
     }
 
     // A null text is stored as Null on both (the server was given an empty text), an empty one as
