@@ -159,10 +159,12 @@ void aplicar_estilo_formulario(QWidget* f) {
 
 namespace {
 
-// The company header at 70 % of the form's width, or further left when its text would not fit.
-void colocar_encabezado(QWidget* f, QLabel* l) { l->move(qMax(0, qMin(f->width() * 70 / 100, f->width() - l->width() - 8)), 3); }
+// The company header's left edge at 70 % of the form's width; a text too long for the room
+// to the right runs past the form's edge.
+void colocar_encabezado(QWidget* f, QLabel* l) { l->move(f->width() * 70 / 100, 3); }
 
-// Keeps the header in its place whenever the form changes size.
+// Keeps the header at 70 % of the width the form has: the layout gives the form its size only
+// after it is loaded.
 class SeguirEncabezado : public QObject {
 public:
     explicit SeguirEncabezado(QLabel* l) : QObject(l), etiqueta_(l) {}

@@ -1,4 +1,5 @@
 #include "app/dialogos_inicio.h"
+#include "core/ajustes_empresa.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/entorno.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -58,6 +60,34 @@ private slots:
         aplicar_estilo_formulario(&g);
         QCOMPARE(g.windowTitle(), QStringLiteral("Ventas"));
         sesion().usuario_sede_nombre.clear();
+    }
+
+    // The company header: RIF and name trimmed, its left edge at 70 % of the form's width also
+    // when the text runs past the right edge, following the width the form is given; one label
+    // per form, and the form's controls start below it.
+    void encabezado_de_empresa() {
+        const AjustesEmpresa antes = empresa();
+        empresa().empresa_rif = QStringLiteral("  J-12345678-9 ");
+        empresa().empresa_razon_social = QStringLiteral(" Distribuidora Nacional de Repuestos Automotrices, C.A.  ");
+        QWidget f;
+        auto* capa = new QVBoxLayout(&f);
+        auto* caja = new QLineEdit(&f);
+        capa->addWidget(caja);
+        f.resize(800, 300);
+        agregar_encabezado_empresa(&f);
+        agregar_encabezado_empresa(&f);
+        QCOMPARE(f.findChildren<QLabel*>(QStringLiteral("lblDinamic")).size(), 1);
+        auto* l = f.findChild<QLabel*>(QStringLiteral("lblDinamic"));
+        QCOMPARE(l->text(), QStringLiteral("J-12345678-9 Distribuidora Nacional de Repuestos Automotrices, C.A."));
+        f.show();
+        for (const int ancho : {800, 300, 1000}) {
+            f.resize(ancho, 300);
+            QCoreApplication::processEvents();
+            QCOMPARE(l->x(), ancho * 70 / 100);
+            if (ancho == 300) QVERIFY(l->geometry().right() >= ancho);  // not moved left to fit
+        }
+        QVERIFY(caja->y() >= l->y() + l->height());
+        empresa() = antes;
     }
 
     void imagenes_de_barras() {
