@@ -210,7 +210,7 @@ private slots:
         pr.setCopyCount(2);
         QVERIFY(imprimir_hoja_vista_previa(-1, 0, 0, QStringLiteral("1"), QStringLiteral("1"), 2));
         QCOMPARE(pr.copyCount(), 1);
-        QCOMPARE(h.impresion().pie, QStringLiteral("/l Página /p de /pc 16/12/2026 Ana"));
+        QCOMPARE(h.impresion().pie, QStringLiteral("/l Página /p de /pc 16/12/2026 09:41:07 Ana"));
         QCOMPARE(h.impresion().nombre_trabajo, QStringLiteral("Morvel"));
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::ReadOnly));
