@@ -445,6 +445,13 @@ private slots:
         combinar_documento_word(plantilla, 0, 0, nullptr, -1);
         guion().verificar();
         QCOMPARE(lanzador_prueba().iniciados.size(), 1);
+        // no placeholder at all: no printer dialog, the template prints as it is on the default printer
+        plantilla_variables().clear();
+        combinar_documento_word(plantilla, 0, 0, nullptr, -1);
+        QCOMPARE(lanzador_prueba().iniciados.size(), 2);
+        QVERIFY2(lanzador_prueba().iniciados.last().contains(QStringLiteral(" -p ")), qPrintable(lanzador_prueba().iniciados.last()));
+        lanzador_prueba().iniciados.removeLast();
+        plantilla_variables() = {{QStringLiteral("MORVEL_RIF"), QStringLiteral("J-1"), QString()}};
         // left open for the user; the copy goes when the program closes, and nothing else does
         combinar_documento_word(plantilla, -1, -1, nullptr, 0);
         QCOMPARE(lanzador_prueba().iniciados.size(), 2);
