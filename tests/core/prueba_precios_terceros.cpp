@@ -345,6 +345,13 @@ private slots:
         QCOMPARE_MONTO(total_nomina_islr_trabajador(1, 0, 2024, d1, d2, 0), 550);
         QCOMPARE_MONTO(total_nomina_islr_trabajador(1, 5, 2024, {}, {}, 0), 550);
         QCOMPARE_MONTO(total_nomina_islr_trabajador(1, 6, 2024, {}, {}, 0), 0);
+        // A rate asked for: the rows stored at that rate rounded to 2 decimals; a row stored at
+        // 3.004 is of no rate asked.
+        sql(QStringLiteral("UPDATE trab_nomina SET porc_islr = 3 WHERE monto = 300"));
+        sql(QStringLiteral("UPDATE trab_nomina SET porc_islr = 3.004 WHERE monto = 200"));
+        const std::pair<double, double> tasas[] = {{3, 300}, {3.001, 300}, {3.004, 300}, {2, 0}};
+        for (const auto& [tasa, total] : tasas)
+            QCOMPARE_MONTO(total_nomina_islr_trabajador(1, 5, 2024, {}, {}, tasa), total);
     }
 
     void rutas_y_notas() {
