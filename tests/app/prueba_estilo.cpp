@@ -63,8 +63,8 @@ private slots:
     }
 
     // The company header: RIF and name trimmed, its left edge at 70 % of the form's width also
-    // when the text runs past the right edge, following the width the form is given; one label
-    // per form, and the form's controls start below it.
+    // when the text does not fit (it is then cut at the form's edge), following the width the
+    // form is given; one label per form, and the form's controls start below it.
     void encabezado_de_empresa() {
         const AjustesEmpresa antes = empresa();
         empresa().empresa_rif = QStringLiteral("  J-12345678-9 ");
@@ -80,11 +80,14 @@ private slots:
         auto* l = f.findChild<QLabel*>(QStringLiteral("lblDinamic"));
         QCOMPARE(l->text(), QStringLiteral("J-12345678-9 Distribuidora Nacional de Repuestos Automotrices, C.A."));
         f.show();
-        for (const int ancho : {800, 300, 1000}) {
+        const int amplio = 4 * l->sizeHint().width();  // room for the whole text
+        for (const int ancho : {300, amplio}) {
             f.resize(ancho, 300);
             QCoreApplication::processEvents();
             QCOMPARE(l->x(), ancho * 70 / 100);
-            if (ancho == 300) QVERIFY(l->geometry().right() >= ancho);  // not moved left to fit
+            QVERIFY(f.rect().contains(l->geometry()));
+            // cut at the edge when narrow, whole when there is room; never moved left to fit
+            QCOMPARE(l->width() < l->sizeHint().width(), ancho == 300);
         }
         QVERIFY(caja->y() >= l->y() + l->height());
         empresa() = antes;
