@@ -644,6 +644,11 @@ QString texto_uso_no_valido_null()
     return QStringLiteral("Uso no válido de Null");
 }
 
+QString texto_desbordamiento()
+{
+    return QStringLiteral("Desbordamiento");
+}
+
 int entero_estricto(const QString& texto)
 {
     bool ok = false;

@@ -18,6 +18,8 @@ double a_numero(const QVariant& valor);
 QString texto_tipos_no_coinciden();
 // The program's words for a missing (Null) value used where a value is needed.
 QString texto_uso_no_valido_null();
+// The program's words for a number beyond the range its value must fit.
+QString texto_desbordamiento();
 // A text that must hold a whole number (blanks around it aside); any other text fails with
 // ErrorBD(texto_tipos_no_coinciden()).
 int entero_estricto(const QString& texto);

@@ -166,11 +166,10 @@ void registrar_auditorias(Conexion& c, const QString& usuario, const QStringList
         const QString sql = QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, "
                                            "ta_hora) VALUES ") +
                             QStringList(n, QStringLiteral("(?, ?, ?, ?, ?, ?)")).join(u',');
-        // Inside a save the rows are part of its unit of work: a save whose audit rows cannot be
-        // written is not done.
-        if (c.en_transaccion()) {
-            c.ejecutar(sql, valores);
-        } else if (!c.intentar(sql, valores)) {
+        // A row that cannot be written is left out without a word, and the caller's work goes on;
+        // inside a save it is written in the save's transaction. A lost connection or a lock
+        // conflict stays marked on the transaction, which then cannot be committed.
+        if (!c.intentar(sql, valores)) {
             qWarning("No se registró la auditoría de \"%s\": %s", qUtf8Printable(acciones[i]), qUtf8Printable(c.ultimo_error()));
         }
     }

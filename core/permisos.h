@@ -54,8 +54,9 @@ QString sistema_uso();
 QString modulo_auditoria(const QString& tag);
 // Inserts one row into `trab_auditoria` (user, workstation address, action, module, today's
 // date, time "HH:MM"). The form's Tag is its dynamic property "Tag". Inside a transaction
-// (the audit row of a save) a failure reaches the caller as ErrorBD, so the save is rolled
-// back; outside one it writes nothing, shows nothing and leaves a warning in the log.
+// (the audit row of a save) the row belongs to it. A failing insert writes no row, shows
+// nothing and leaves a warning in the log; the caller's work goes on (a lost connection or a
+// lock conflict still keeps the caller's transaction from being committed).
 void registrar_auditoria(Conexion& c, const QString& usuario, const QString& accion, const QString& modulo);
 // The audit rows of several actions of one user and module, in their order, at one moment,
 // written many to a statement (a batch writes one row for each record it changes).

@@ -104,13 +104,16 @@ const QString kUnionCliente = QStringLiteral(
     "INNER JOIN clientes c ON e.tipo = c.tipo AND e.codcli = c.codigo "
     "INNER JOIN cuentas_bancarias b ON b.codigo = e.banco");
 
+// The advances (one row per movement) and their applications (one row per line) in date order.
+// Every line counts: two equal lines of one movement (two ways of paying one document the same
+// amount) are two applications.
 double saldo_cliente(const QString& cliente, const QString& cuenta, const QDate& hasta, const OpcionesCliente& o) {
     const auto cli = clave_cliente(cliente);
     const Filtro fa = condiciones_cliente(&cli, cuenta, hasta, o, false);
     const Filtro fb = condiciones_cliente(&cli, cuenta, hasta, o, true);
     const QString sql = kColumnasA.arg(QStringLiteral("r.monto"), QStringLiteral("banco_ing")) +
                         kUnionCliente.arg(QStringLiteral("cxp")) + fa.sql + kAgrupacionA.arg(QStringLiteral("banco_ing")) +
-                        QStringLiteral(" UNION SELECT e.id_mov, -r.monto, r.tipo_doc, '', r.numero, e.fecha, '', e.banco, "
+                        QStringLiteral(" UNION ALL SELECT e.id_mov, -r.monto, r.tipo_doc, '', r.numero, e.fecha, '', e.banco, "
                                        "e.f_conciliacion, e.usuario, e.concepto ") +
                         kUnionCliente.arg(QStringLiteral("cxc")) + fb.sql + QStringLiteral(" ORDER BY fecha");
     QVariantList valores = fa.valores;
@@ -186,8 +189,7 @@ QString clave_saldo_anticipos(const QString& tipo, const QString& codigo) {
 }
 
 QHash<QString, double> saldos_anticipos_clientes(const QDate& hasta, QHash<QString, std::pair<QString, QString>>* ultimos) {
-    // the rows of saldo_cliente with the client's identity (the union still merges only rows of one
-    // client), walked client by client
+    // the rows of saldo_cliente with the client's identity, walked client by client
     OpcionesCliente o;
     o.caja = empresa().empresa_caja_ant;
     o.id_rel_nulo_b = o.caja.isEmpty();
@@ -196,7 +198,7 @@ QHash<QString, double> saldos_anticipos_clientes(const QDate& hasta, QHash<QStri
     const QString sql = kColumnasA.arg(QStringLiteral("r.monto"), QStringLiteral("banco_ing")) +
                         QStringLiteral(", c.tipo AS cli_tipo, c.codigo AS cli_codigo ") + kUnionCliente.arg(QStringLiteral("cxp")) + fa.sql +
                         kAgrupacionA.arg(QStringLiteral("banco_ing")) + QStringLiteral(", c.tipo, c.codigo") +
-                        QStringLiteral(" UNION SELECT e.id_mov, -r.monto, r.tipo_doc, '', r.numero, e.fecha, '', e.banco, "
+                        QStringLiteral(" UNION ALL SELECT e.id_mov, -r.monto, r.tipo_doc, '', r.numero, e.fecha, '', e.banco, "
                                        "e.f_conciliacion, e.usuario, e.concepto, c.tipo, c.codigo ") +
                         kUnionCliente.arg(QStringLiteral("cxc")) + fb.sql + QStringLiteral(" ORDER BY cli_tipo, cli_codigo, fecha");
     QVariantList valores = fa.valores;
@@ -226,7 +228,7 @@ double saldo_anticipos_proveedor(const QString& proveedor, const QString& cuenta
         "INNER JOIN cuentas_bancarias b ON b.codigo = e.banco WHERE p.codprov = ? AND b.caja = ?");
     const QString sql = kColumnasA.arg(QStringLiteral("r.monto"), QStringLiteral("banco_egr")) +
                         desde.arg(QStringLiteral("cxc")) + f.sql + kAgrupacionA.arg(QStringLiteral("banco_egr")) +
-                        QStringLiteral(" UNION SELECT e.id_mov, -r.monto, r.tipo_doc, r.numero, 0, e.fecha, '', e.banco, "
+                        QStringLiteral(" UNION ALL SELECT e.id_mov, -r.monto, r.tipo_doc, r.numero, 0, e.fecha, '', e.banco, "
                                        "e.f_conciliacion, e.usuario, e.concepto ") +
                         desde.arg(QStringLiteral("cxp")) + QStringLiteral(" AND r.monto <> 0") + f.sql +
                         QStringLiteral(" ORDER BY fecha");

@@ -130,10 +130,16 @@ bool registrar_comision_bancaria(const QString& cuenta, const QVariant& otro_ban
 
             Recordset rs;
             rs.abrir(QStringLiteral("SELECT id_banco FROM cuentas_bancarias WHERE codigo = ?"), {cuenta});
-            // a cash box has no bank: none is the payee's
-            const QVariant banco = rs.eof() ? QVariant() : rs.campo(QStringLiteral("id_banco"));
-            const int id_banco = banco.isNull() ? 0 : static_cast<int>(exigir_numero(banco));
+            const QVariant banco = rs.eof() ? QVariant(0) : rs.campo(QStringLiteral("id_banco"));
             rs.cerrar();
+            if (banco.isNull()) {
+                // An account without a bank (a cash box) cannot be compared with the other bank:
+                // the commission stops here with the warning, nothing is written for it and the
+                // caller's payment goes on.
+                mostrar_advertencia(QString(), texto_uso_no_valido_null());
+                return true;
+            }
+            const int id_banco = static_cast<int>(exigir_numero(banco));
             const QString otro = otro_banco.isNull() ? QString() : a_texto(otro_banco).trimmed();
             if (!otro.isEmpty() && entero_estricto(otro) == id_banco) {
                 return true;  // the payment stays within one bank

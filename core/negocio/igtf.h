@@ -35,8 +35,9 @@ void escribir_egreso_igtf_banco(const QString& cuenta, const QString& descripcio
 // Writes a bank-commission debit note ("ND") unless the payment stays within one bank, the
 // commission is not above 0, or a movement with the same concept exists. A monto of 0 charges
 // the account's transfer fee. Failures as registrar_egreso_igtf_banco (warning box, the
-// caller's transaction rolled back, false). `otro_banco` is the id_banco at the other end,
-// Null or empty when unknown.
+// caller's transaction rolled back, false). An account whose id_banco is Null writes nothing:
+// the warning "Uso no válido de Null" is shown and the result is true, so that the caller's
+// payment goes on. `otro_banco` is the id_banco at the other end, Null or empty when unknown.
 bool registrar_comision_bancaria(const QString& cuenta, const QVariant& otro_banco, const QString& concepto,
                                  const QDate& fecha, const QString& numero, const QString& clave_tercero,
                                  const QString& nombre_tercero, short tipo_benef, double monto);

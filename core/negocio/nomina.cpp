@@ -216,7 +216,7 @@ double total_nomina_islr_trabajador(int id_trabajador, short periodo, int anio, 
             valores << periodo << anio;
         }
         if (tasa_islr != 0) {
-            sql += QStringLiteral(" AND ROUND(n.porc_islr, 2) = ?");
+            sql += QStringLiteral(" AND n.porc_islr = ?");  // the stored rate as it is, the rate asked rounded
             valores << redondear(tasa_islr, 2);
         }
         sql += QStringLiteral(" GROUP BY t.rif, t.id_trabajador, t.islr, t.sueldo HAVING SUM(n.monto) <> 0");

@@ -182,8 +182,10 @@ bool guardar_contactos_lista(const QString& codprov, const QString& tipo_cliente
 
 void eliminar_contacto(QTreeWidget* lista, int id_contacto, int fila) {
     if (fila == 1) return;
-    conexion().ejecutar(QStringLiteral("DELETE FROM contactos WHERE con_id = ?"), {id_contacto});
+    // The row leaves the list first; when the delete then fails, the contact stays in the table
+    // and comes back at the next load.
     if (fila >= 1 && fila <= lista->topLevelItemCount()) delete lista->takeTopLevelItem(fila - 1);
+    conexion().ejecutar(QStringLiteral("DELETE FROM contactos WHERE con_id = ?"), {id_contacto});
 }
 
 void cargar_documentos_digitales_proveedor(const QString& codprov, QTreeWidget* lista) {

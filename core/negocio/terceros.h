@@ -43,8 +43,9 @@ void cargar_contactos_lista(const QString& codprov, const QString& tipo_cliente,
 // nothing written (the caller's transaction, when there is one, is rolled back) and gives false.
 bool guardar_contactos_lista(const QString& codprov, const QString& tipo_cliente, const QString& codigo_cliente,
                              QTreeWidget* lista);
-// Deletes the contact from the table and then removes row `fila` from the list (nothing for the
-// "(Nuevo)" row). Database errors reach the caller, with the list unchanged.
+// Removes row `fila` from the list and then deletes the contact from the table (nothing for the
+// "(Nuevo)" row). Database errors reach the caller; the row is gone from the list, the contact
+// stays in the table until the next load shows it again.
 void eliminar_contacto(QTreeWidget* lista, int id_contacto, int fila);
 // Fills the list with the supplier's purchase documents that have a digital copy, newest first.
 void cargar_documentos_digitales_proveedor(const QString& codprov, QTreeWidget* lista);

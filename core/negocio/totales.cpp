@@ -326,10 +326,12 @@ double total_detalle_cirugia_renglon(const QString& articulo_principal) {
 void cargar_detalle_cirugia_documento() {
     Traspaso& tr = traspaso();
     tr.renglones_documento.assign(1, RenglonDocumento{});
+    // Every stored line, also one whose article was deleted since (its multiple is then 0):
+    // the detail saved again must not lose it.
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT r.codart, r.desc_art, r.id_cod_alm, r.cantidad, r.precio, r.tipo_iva, r.porc_iva, "
                             "r.dcto, r.id_ubicacion, r.id_cc, r.nro_lote, r.fecha_vcto, r.alerta, r.codpri, r.id_renglon, "
-                            "a.multiplo FROM ren_cir r INNER JOIN articulos a ON a.codigo = r.codart "
+                            "a.multiplo FROM ren_cir r LEFT JOIN articulos a ON a.codigo = r.codart "
                             "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon"),
              {tr.documento_tipo, numero_como_valor(tr.documento_numero)});
     for (; !rs.eof(); rs.siguiente()) {

@@ -273,7 +273,9 @@ void combinar_documento_word(const QString& plantilla, short dejar_abierto, shor
         return;  // the merged copy stays open for the user
     }
     QStringList argumentos{QStringLiteral("--headless")};
-    if (dialogo_impresora != 0) {
+    // Without placeholders the template prints as it is, on the default printer. (A list of one
+    // entry is merged like any other: its one placeholder would stay otherwise.)
+    if (dialogo_impresora != 0 && !plantilla_variables().empty()) {
         QPrinter impresora;
         if (!ui().elegir_impresora(impresora)) {
             QFile::remove(combinado);

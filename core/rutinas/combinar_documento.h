@@ -31,8 +31,8 @@ QByteArray reemplazar_marcadores_xml(const QByteArray& xml, const std::vector<Va
 QString programa_libreoffice();
 
 // Merges plantilla_variables() into the template and prints it on the default printer (or
-// the one chosen in the printer dialog when `dialogo_impresora` is non-zero; a cancel prints
-// nothing), or, when `dejar_abierto` is non-zero, opens the merged copy for the user. The
+// the one chosen in the printer dialog when `dialogo_impresora` is non-zero and the list holds
+// a placeholder; a cancel prints nothing), or, when `dejar_abierto` is non-zero, opens the merged copy for the user. The
 // template itself never changes. Failures are shown in the warning box.
 void combinar_documento_word(const QString& plantilla, short dejar_abierto, short visible, QWidget* formulario,
                              short dialogo_impresora);

@@ -14,7 +14,6 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 namespace morvel {
 
@@ -148,8 +147,7 @@ QString incrementar_correlativo(const QString& texto, int ancho) {
     bool ok = false;
     const double d = cola.trimmed().toDouble(&ok);
     if (ok && !cola.trimmed().isEmpty()) {
-        if (std::fabs(d) > double(std::numeric_limits<qint32>::max()))
-            throw std::out_of_range("el correlativo excede el rango de un entero");
+        if (std::fabs(d) > double(std::numeric_limits<qint32>::max())) throw ErrorBD(texto_desbordamiento());
         n = qint64(redondear(d, 0)) + 1;
     }
     const QString sn = QString::number(n);

@@ -36,7 +36,8 @@ QString reservar_correlativo(const QString& columna);
 
 // ---- code successors
 // Increments the numeric tail of texto keeping the width `ancho` (see the developers' guide).
-// Throws std::out_of_range when the tail exceeds the 32-bit range.
+// Throws ErrorBD ("Desbordamiento") when the tail exceeds the 32-bit range, as every caller
+// traps the program's failures.
 QString incrementar_correlativo(const QString& texto, int ancho);
 int largo_prefijo_no_numerico(const QString& texto, int n);
 QString incrementar_codigo_alfanumerico(const QString& codigo);

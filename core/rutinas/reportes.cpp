@@ -543,7 +543,7 @@ bool imprimir_hoja_vista_previa(short todas, short seleccion, short pagina_actua
         r.desde = short(primera.trimmed().toInt());
         r.hasta = short(ultima.trimmed().toInt());
     }
-    if (empresa().pie_con_fecha_usuario != 0) h->impresion().pie = pie_paginas_hoja(true);
+    if (empresa().pie_con_fecha_usuario != 0) h->impresion().pie = pie_paginas_hoja(true, true);
     if (copias <= 0) return true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QPrinter& pr = impresora_actual();
@@ -563,9 +563,13 @@ bool imprimir_copias_hoja(const Hoja& hoja, QPrinter& impresora, const RangoImpr
     return true;
 }
 
-QString pie_paginas_hoja(bool fecha_usuario) {
+QString pie_paginas_hoja(bool fecha_usuario, bool con_hora) {
     QString pie = QStringLiteral("/l") + QStringLiteral(" Página ") + QStringLiteral("/p") + QStringLiteral(" de ") + QStringLiteral("/pc");
-    if (fecha_usuario) pie += QLatin1Char(' ') + hoy().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + sesion().usuario_nombre;
+    if (fecha_usuario) {
+        const QString cuando = con_hora ? ahora().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))
+                                        : hoy().toString(QStringLiteral("dd/MM/yyyy"));
+        pie += QLatin1Char(' ') + cuando + QLatin1Char(' ') + sesion().usuario_nombre;
+    }
     return pie;
 }
 

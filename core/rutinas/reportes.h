@@ -184,8 +184,10 @@ bool imprimir_hoja_vista_previa(short todas, short seleccion, short pagina_actua
 // the first failing job.
 bool imprimir_copias_hoja(const Hoja& hoja, QPrinter& impresora, const RangoImpresion& rango, int copias);
 // The page footer "/l Página /p de /pc", followed, with `fecha_usuario`, by one blank, today's
-// date (dd/MM/yyyy), one blank and the user's name.
-QString pie_paginas_hoja(bool fecha_usuario);
+// date (dd/MM/yyyy), one blank and the user's name. `con_hora`: the date with the time of day
+// (dd/MM/yyyy hh:mm:ss), as the print of the previewed sheet writes it; the preview itself shows
+// the date alone.
+QString pie_paginas_hoja(bool fecha_usuario, bool con_hora = false);
 // Printer dialog preset for traspaso().documento_tipo; leaves traspaso().modo_impresion
 // 0 when confirmed and 1 when cancelled.
 void configurar_impresora_documento(QWidget* formulario);

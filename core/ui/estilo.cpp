@@ -159,10 +159,19 @@ void aplicar_estilo_formulario(QWidget* f) {
 
 namespace {
 
-// The company header at 70 % of the form's width, or further left when its text would not fit.
-void colocar_encabezado(QWidget* f, QLabel* l) { l->move(qMax(0, qMin(f->width() * 70 / 100, f->width() - l->width() - 8)), 3); }
+// The company header's left edge at 70 % of the form's width, as wide as its text; a text too
+// long for the room to the right is cut at the form's edge (its beginning shown, the label kept
+// inside the form).
+void colocar_encabezado(QWidget* f, QLabel* l) {
+    const int x = f->width() * 70 / 100;
+    const QSize texto = l->sizeHint();
+    const int ancho = qMin(texto.width(), qMax(0, f->width() - x));
+    l->setAlignment((ancho < texto.width() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    l->setGeometry(x, 3, ancho, texto.height());
+}
 
-// Keeps the header in its place whenever the form changes size.
+// Keeps the header at 70 % of the width the form has: the layout gives the form its size only
+// after it is loaded.
 class SeguirEncabezado : public QObject {
 public:
     explicit SeguirEncabezado(QLabel* l) : QObject(l), etiqueta_(l) {}
@@ -194,7 +203,6 @@ void agregar_encabezado_empresa(QWidget* f) {
     fuente.setUnderline(true);
     l->setFont(fuente);
     cambiar_color(l, QPalette::WindowText, QApplication::palette().color(QPalette::Dark));
-    l->adjustSize();
     colocar_encabezado(f, l);
     f->installEventFilter(new SeguirEncabezado(l));
     l->show();

@@ -1,4 +1,5 @@
 #include "app/dialogos_inicio.h"
+#include "core/ajustes_empresa.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/entorno.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -58,6 +60,37 @@ private slots:
         aplicar_estilo_formulario(&g);
         QCOMPARE(g.windowTitle(), QStringLiteral("Ventas"));
         sesion().usuario_sede_nombre.clear();
+    }
+
+    // The company header: RIF and name trimmed, its left edge at 70 % of the form's width also
+    // when the text does not fit (it is then cut at the form's edge), following the width the
+    // form is given; one label per form, and the form's controls start below it.
+    void encabezado_de_empresa() {
+        const AjustesEmpresa antes = empresa();
+        empresa().empresa_rif = QStringLiteral("  J-12345678-9 ");
+        empresa().empresa_razon_social = QStringLiteral(" Distribuidora Nacional de Repuestos Automotrices, C.A.  ");
+        QWidget f;
+        auto* capa = new QVBoxLayout(&f);
+        auto* caja = new QLineEdit(&f);
+        capa->addWidget(caja);
+        f.resize(800, 300);
+        agregar_encabezado_empresa(&f);
+        agregar_encabezado_empresa(&f);
+        QCOMPARE(f.findChildren<QLabel*>(QStringLiteral("lblDinamic")).size(), 1);
+        auto* l = f.findChild<QLabel*>(QStringLiteral("lblDinamic"));
+        QCOMPARE(l->text(), QStringLiteral("J-12345678-9 Distribuidora Nacional de Repuestos Automotrices, C.A."));
+        f.show();
+        const int amplio = 4 * l->sizeHint().width();  // room for the whole text
+        for (const int ancho : {300, amplio}) {
+            f.resize(ancho, 300);
+            QCoreApplication::processEvents();
+            QCOMPARE(l->x(), ancho * 70 / 100);
+            QVERIFY(f.rect().contains(l->geometry()));
+            // cut at the edge when narrow, whole when there is room; never moved left to fit
+            QCOMPARE(l->width() < l->sizeHint().width(), ancho == 300);
+        }
+        QVERIFY(caja->y() >= l->y() + l->height());
+        empresa() = antes;
     }
 
     void imagenes_de_barras() {

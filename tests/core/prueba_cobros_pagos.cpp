@@ -2,6 +2,7 @@
 // over one table of documents; reopening on an annulled payment; the IGTF and commission
 // movements written inside the caller's save.
 #include "core/ajustes_empresa.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/cobros.h"
 #include "core/ui/controles.h"
 #include "core/negocio/igtf.h"
@@ -569,6 +570,17 @@ private slots:
         QCOMPARE(buscar_cuenta_contrapartida(6, {}), QStringLiteral("6.1.10"));
         QCOMPARE(buscar_cuenta_contrapartida(9, {}), QString());
         QVERIFY(!esta_conciliado_movimiento_banco(999, 4));
+        // an account without a bank (the cash box): the warning, no commission, whatever the
+        // amount, and the caller's save goes on and is committed
+        guion().esperar_mensaje(QStringLiteral("Uso no válido de Null"));
+        unidad_de_trabajo(conexion(), [] {
+            sql(QStringLiteral("UPDATE cuentas_bancarias SET descripcion = 'Caja chica' WHERE codigo = 'CJ'"));
+            QVERIFY(registrar_comision_bancaria(QStringLiteral("CJ"), QVariant(), QStringLiteral("Pago a Terceros Movimiento 5"),
+                                                kMarzo1, QStringLiteral("5"), QStringLiteral("P1"), QStringLiteral("X"), 1, 9));
+        });
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 1.0);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM cuentas_bancarias WHERE codigo = 'CJ'")), QStringLiteral("Caja chica"));
     }
 
     // The header's general discount scales the recomputed totals and is written as descuento;

@@ -1,13 +1,12 @@
 // Counters, code successors, next codes and numbers taken by two workstations.
 
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/rutinas/correlativos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "tests/core/tablas_rutinas.h"
 #include "tests/support/morvel_test.h"
-
-#include <stdexcept>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -33,8 +32,17 @@ private slots:
         QFETCH(QString, esperado);
         QCOMPARE(incrementar_correlativo(texto, ancho), esperado);
     }
+    // A tail beyond the 32-bit range is the program's failure, which every caller traps.
     void correlativo_fuera_de_rango() {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, incrementar_correlativo(QStringLiteral("99999999999"), 11));
+        for (const char* texto : {"99999999999", "2147483648", "A2147483648"}) {
+            try {
+                incrementar_correlativo(QString::fromLatin1(texto), int(qstrlen(texto)));
+                QFAIL(texto);
+            } catch (const ErrorBD& e) {
+                QCOMPARE(e.mensaje(), QStringLiteral("Desbordamiento"));
+            }
+        }
+        QCOMPARE(incrementar_correlativo(QStringLiteral("2147483646"), 10), QStringLiteral("2147483647"));
     }
     void alfanumerico_data() {
         QTest::addColumn<QString>("codigo");
@@ -105,6 +113,11 @@ private slots:
         guion().esperar_mensaje();
         guardar_correlativo(QStringLiteral("no_existe"), QStringLiteral("1"));
         guion().verificar();
+        // a counter beyond the 32-bit range: the failure reaches the caller, the counter stays
+        guardar_correlativo(QStringLiteral("corefec"), QStringLiteral("9999999999"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, siguiente_correlativo(QStringLiteral("corefec")));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, unidad_de_trabajo(e.conexion(), [] { reservar_correlativo(QStringLiteral("corefec")); }));
+        QCOMPARE(contador(QStringLiteral("corefec")), QVariant(QStringLiteral("9999999999")));
     }
 
     void contador_tomado_por_dos_estaciones() {

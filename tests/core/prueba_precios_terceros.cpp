@@ -250,19 +250,23 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), 2.0);
         QCOMPARE(razon_social_cliente(QStringLiteral("V"), QStringLiteral("123")), QStringLiteral("CLIENTE UNO"));
 
-        // Deleting: the "(Nuevo)" row never; a row whose table delete fails stays in the list.
+        // Deleting: the "(Nuevo)" row never; a row whose table delete fails leaves the list, and
+        // its contact stays in the table and comes back at the next load.
         const int antes = lista.topLevelItemCount();
         eliminar_contacto(&lista, 0, 1);
         QCOMPARE(lista.topLevelItemCount(), antes);
         sql(QStringLiteral("UPDATE contactos SET con_nombre = 'FALLA' WHERE con_id = ?"), {id_ana.toInt()});
         rechazar_contacto(QStringLiteral("DELETE"), QStringLiteral("OLD"));
         QVERIFY_THROWS_EXCEPTION(ErrorBD, eliminar_contacto(&lista, id_ana.toInt(), fila_ana));
-        QCOMPARE(lista.topLevelItemCount(), antes);
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM contactos")), 2.0);
-        const int fila_luis = fila_ana == 2 ? 3 : 2;
-        eliminar_contacto(&lista, lista.topLevelItem(fila_luis - 1)->text(5).toInt(), fila_luis);
         QCOMPARE(lista.topLevelItemCount(), antes - 1);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM contactos")), 2.0);
+        QCOMPARE(lista.topLevelItem(1)->text(0), QStringLiteral("Luis"));  // the other saved contact
+        eliminar_contacto(&lista, lista.topLevelItem(1)->text(5).toInt(), 2);
+        QCOMPARE(lista.topLevelItemCount(), antes - 2);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM contactos")), 1.0);
+        cargar_contactos_lista(QString(), QStringLiteral("V"), QStringLiteral("123"), &lista);
+        QCOMPARE(lista.topLevelItemCount(), 2);
+        QCOMPARE(lista.topLevelItem(1)->text(5), id_ana);
         sql(QStringLiteral("DROP TRIGGER rechazo_insert"));
         sql(QStringLiteral("DROP TRIGGER rechazo_delete"));
     }
@@ -341,6 +345,13 @@ private slots:
         QCOMPARE_MONTO(total_nomina_islr_trabajador(1, 0, 2024, d1, d2, 0), 550);
         QCOMPARE_MONTO(total_nomina_islr_trabajador(1, 5, 2024, {}, {}, 0), 550);
         QCOMPARE_MONTO(total_nomina_islr_trabajador(1, 6, 2024, {}, {}, 0), 0);
+        // A rate asked for: the rows stored at that rate rounded to 2 decimals; a row stored at
+        // 3.004 is of no rate asked.
+        sql(QStringLiteral("UPDATE trab_nomina SET porc_islr = 3 WHERE monto = 300"));
+        sql(QStringLiteral("UPDATE trab_nomina SET porc_islr = 3.004 WHERE monto = 200"));
+        const std::pair<double, double> tasas[] = {{3, 300}, {3.001, 300}, {3.004, 300}, {2, 0}};
+        for (const auto& [tasa, total] : tasas)
+            QCOMPARE_MONTO(total_nomina_islr_trabajador(1, 5, 2024, {}, {}, tasa), total);
     }
 
     void rutas_y_notas() {

@@ -210,7 +210,7 @@ private slots:
         pr.setCopyCount(2);
         QVERIFY(imprimir_hoja_vista_previa(-1, 0, 0, QStringLiteral("1"), QStringLiteral("1"), 2));
         QCOMPARE(pr.copyCount(), 1);
-        QCOMPARE(h.impresion().pie, QStringLiteral("/l Página /p de /pc 16/12/2026 Ana"));
+        QCOMPARE(h.impresion().pie, QStringLiteral("/l Página /p de /pc 16/12/2026 09:41:07 Ana"));
         QCOMPARE(h.impresion().nombre_trabajo, QStringLiteral("Morvel"));
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -445,6 +445,13 @@ private slots:
         combinar_documento_word(plantilla, 0, 0, nullptr, -1);
         guion().verificar();
         QCOMPARE(lanzador_prueba().iniciados.size(), 1);
+        // no placeholder at all: no printer dialog, the template prints as it is on the default printer
+        plantilla_variables().clear();
+        combinar_documento_word(plantilla, 0, 0, nullptr, -1);
+        QCOMPARE(lanzador_prueba().iniciados.size(), 2);
+        QVERIFY2(lanzador_prueba().iniciados.last().contains(QStringLiteral(" -p ")), qPrintable(lanzador_prueba().iniciados.last()));
+        lanzador_prueba().iniciados.removeLast();
+        plantilla_variables() = {{QStringLiteral("MORVEL_RIF"), QStringLiteral("J-1"), QString()}};
         // left open for the user; the copy goes when the program closes, and nothing else does
         combinar_documento_word(plantilla, -1, -1, nullptr, 0);
         QCOMPARE(lanzador_prueba().iniciados.size(), 2);

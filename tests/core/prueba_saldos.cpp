@@ -59,7 +59,7 @@ private slots:
 
     void anticipos_de_clientes() {
         // An advance of 900 (egress to the client) and applications of 300 and 200; an application
-        // movement that pays one document twice with the same amount counts once; one linked
+        // movement that pays one document twice with the same amount counts both lines; one linked
         // through id_rel does not count while no advances box is configured.
         movimiento(QStringLiteral("cxp"), 1, QStringLiteral("CJ"), QDate(2024, 3, 1), {{"tipo", "V"}, {"codcli", "123"}, {"tipo_mov", "AN"}, {"nro_mov", "55"}},
                    {linea(900)});
@@ -74,10 +74,10 @@ private slots:
         movimiento(QStringLiteral("cxp"), 5, QStringLiteral("B1"), QDate(2024, 3, 1), kCliente, {linea(1000)});
 
         traspaso().anticipo_ultimo_movimiento.clear();
-        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123")), 300);
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123")), 200);
         QCOMPARE(traspaso().anticipo_ultimo_movimiento, QStringLiteral("AN 55"));
         QCOMPARE(traspaso().anticipo_ultima_fecha, QStringLiteral("01/03/2024"));
-        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V123")), 300);  // no blank in the key
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V123")), 200);  // no blank in the key
         QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123"), {}, QDate(2024, 3, 5)), 400);
         // every client at once, up to a cut-off, with the newest advance that the one-client call leaves
         insertar(QStringLiteral("clientes"), {{"tipo", "J"}, {"codigo", "9"}});
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(ultimos.value(clave_saldo_anticipos(QStringLiteral("J"), QStringLiteral("9"))),
                  (std::pair<QString, QString>{QStringLiteral("AN 77"), QStringLiteral("02/03/2024")}));
         saldos = saldos_anticipos_clientes({}, &ultimos);
-        QCOMPARE_MONTO(saldos.value(clave_saldo_anticipos(QStringLiteral("V"), QStringLiteral("123"))), 300);
+        QCOMPARE_MONTO(saldos.value(clave_saldo_anticipos(QStringLiteral("V"), QStringLiteral("123"))), 200);
         QCOMPARE_MONTO(saldos.value(clave_saldo_anticipos(QStringLiteral("J"), QStringLiteral("9"))), 100);
         QCOMPARE(ultimos.value(clave_saldo_anticipos(QStringLiteral("J"), QStringLiteral("9"))).first, QStringLiteral("AN 78"));
         QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("J 9")), 100);
@@ -150,10 +150,11 @@ private slots:
         // deferred: only movements marked deferred, whatever their account
         QCOMPARE_MONTO(saldo_anticipos_cliente_diferidos(QStringLiteral("V 123")), 365 + 40 + 999);
         // a supplier: its advance (income) counts even migrated; an application linked through
-        // id_rel counts too
+        // id_rel counts too, both of its two equal lines
         movimiento(QStringLiteral("cxc"), 3, QStringLiteral("CJ"), QDate(2024, 3, 1), {{"codprov", "P1"}, {"mig", -1}}, {linea(500)});
         movimiento(QStringLiteral("cxp"), 4, QStringLiteral("CJ"), QDate(2024, 3, 3), {{"codprov", "P1"}, {"id_rel", 3}},
-                   {linea(200, {{"tipo_doc", "FC"}, {"numero", "A-1"}, {"codprov", "P1"}})});
+                   {linea(100, {{"tipo_doc", "FC"}, {"numero", "A-1"}, {"codprov", "P1"}}),
+                    linea(100, {{"tipo_doc", "FC"}, {"numero", "A-1"}, {"codprov", "P1"}})});
         QCOMPARE_MONTO(saldo_anticipos_proveedor(QStringLiteral("P1")), 300);
     }
 

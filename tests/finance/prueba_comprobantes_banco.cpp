@@ -656,15 +656,18 @@ private slots:
                                        "'Actualizó documento CH 61 beneficiario PROVEEDOR UNO'")),
                  3);
         sql(QStringLiteral("DROP TRIGGER igtf_trabado"));
-        // the audit row is part of the modification: when it cannot be written nothing is saved
+        // an audit row that cannot be written is left out without a word: the modification is saved
         trabar(QStringLiteral("auditoria_trabada"), QStringLiteral("trab_auditoria"), QStringLiteral("NEW.ta_accion LIKE 'Actualizó%'"));
         f->txtconcepto->setText(QStringLiteral("pago de gas"));
         guion()
             .responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Generar IGTF al movimiento?"))
-            .esperar_mensaje(QStringLiteral("auditoria_trabada"));
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
         f->guardar_comprobante();
         guion().verificar();
-        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("pago de agua"));
+        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("pago de gas"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = "
+                                       "'Actualizó documento CH 61 beneficiario PROVEEDOR UNO'")),
+                 3);
         sql(QStringLiteral("DROP TRIGGER auditoria_trabada"));
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
         traspaso().pago_desde_asiento = 0;

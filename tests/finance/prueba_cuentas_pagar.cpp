@@ -684,7 +684,7 @@ private slots:
               " 2% COMISIÓN TRF OTROS BANCOS TR 72 Proveedores PROVEEDOR UNO monto 10,00|10.00"}},
             // without the surcharge box only the transfer fee
             {"B1", "73", 2000, false, {"Pago a Terceros Movimiento TR 73 PROVEEDOR UNO monto 2.000,00|7.00"}},
-            // a cash box has no surcharges, and no fee here
+            // a cash box has no bank: its commission stops with the warning, the payment is saved
             {"CJ", "74", 2000, true, {}},
         };
         for (const Caso& k : casos) {
@@ -693,7 +693,11 @@ private slots:
             e.clasificacion = QStringLiteral("Proveedores");
             e.recargo = k.recargo;
             e.generar_igtf = true;
+            const bool sin_banco = e.cuenta == QLatin1String("CJ");
+            if (sin_banco) guion().esperar_mensaje(QStringLiteral("Uso no válido de Null"));
             const EgresoGuardado g = guardar_egreso_anticipo(conexion(), e);
+            guion().verificar();
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), 1.0);
             QCOMPARE(notas(e.numero), k.esperadas);
             // the tax of the payment, linked to it, but not out of a cash box
             QCOMPARE_MONTO(numero(QStringLiteral("SELECT COALESCE(SUM(r.monto), 0) FROM enc_cxp e INNER JOIN ren_cxp r "

@@ -119,18 +119,19 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, lecturas[caso]());
     }
 
-    // The audit row of a save is part of its unit of work: when it cannot be written the save is
-    // undone and the failure reaches the caller. Outside a save it stays a silent extra.
+    // An audit row that cannot be written is left out, inside a save as outside one: the save
+    // goes on and is committed, and the statements after the audit row still run in it.
     void auditoria_dentro_del_guardado()
     {
         Conexion& c = conexion();
         crear_disparador_falla(c, QStringLiteral("falla_auditoria"), QStringLiteral("INSERT"), QStringLiteral("trab_auditoria"));
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, unidad_de_trabajo(c, [&] {
-                                     c.ejecutar(QStringLiteral("UPDATE articulos SET precio = 250 WHERE codigo = 'A1'"));
-                                     registrar_auditoria(c, QStringLiteral("Tester"), QStringLiteral("Modificó precio A1"),
-                                                         QStringLiteral("Artículos"));
-                                 }));
-        QCOMPARE(numero(QStringLiteral("SELECT precio FROM articulos WHERE codigo = 'A1'")), 100.0);
+        unidad_de_trabajo(c, [&] {
+            c.ejecutar(QStringLiteral("UPDATE articulos SET precio = 250 WHERE codigo = 'A1'"));
+            registrar_auditoria(c, QStringLiteral("Tester"), QStringLiteral("Modificó precio A1"), QStringLiteral("Artículos"));
+            c.ejecutar(QStringLiteral("UPDATE articulos SET descripcion = 'Tras la auditoría' WHERE codigo = 'A1'"));
+        });
+        QCOMPARE(numero(QStringLiteral("SELECT precio FROM articulos WHERE codigo = 'A1'")), 250.0);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = 'A1'")), QStringLiteral("Tras la auditoría"));
         registrar_auditoria(c, QStringLiteral("Tester"), QStringLiteral("Entró Artículos"), QStringLiteral("Artículos"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")).toInt(), 0);
         // a text the server's audit columns cannot hold never fails the save it records

@@ -1027,6 +1027,36 @@ private slots:
         QVERIFY(m->renglon(0).descripcion.isEmpty());
     }
 
+    // The stored detail is loaded whole, also a line whose article was deleted since (its
+    // multiple 0), in entry order, and adds up to what the principal article's total counts.
+    void detalle_con_articulo_borrado()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_cirugia();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE articulos SET multiplo = 2 WHERE codigo = 'M1'"));
+        // M9 is no longer an article
+        for (const auto& [codigo, cantidad, precio] : {std::tuple{"M1", 2.0, 10.0}, {"M9", 1.0, 5.0}, {"M2", 1.0, 40.0}})
+            c.ejecutar(QStringLiteral("INSERT INTO ren_cir (tipo_doc, numero, codpri, codart, desc_art, tipo_iva, cantidad, precio, "
+                                      "porc_iva, dcto, fecha) VALUES ('PS', 5, 'A1', ?, 'Material', 'A', ?, ?, 16, 0, ?)"),
+                       {QString::fromLatin1(codigo), cantidad, precio, QDate(2026, 3, 2)});
+        const Traspaso& t = detalle_de_a1();
+        QCOMPARE(t.renglones_documento.size(), size_t(4));
+        QStringList codigos;
+        double suma = 0;
+        for (size_t i = 0; i + 1 < t.renglones_documento.size(); ++i) {
+            codigos << t.renglones_documento[i].articulo.toString();
+            suma += t.renglones_documento[i].monto;
+        }
+        QCOMPARE(codigos, (QStringList{QStringLiteral("M1"), QStringLiteral("M9"), QStringLiteral("M2")}));
+        QCOMPARE(t.renglones_documento[0].multiplo, 2.0);
+        QCOMPARE(t.renglones_documento[1].multiplo, 0.0);
+        QCOMPARE(t.renglones_documento[1].monto, 5.0);
+        QVERIFY(t.renglones_documento.back().articulo.isNull());
+        QCOMPARE(suma, total_detalle_cirugia_renglon(QStringLiteral("A1")));
+        QCOMPARE(suma, 65.0);
+    }
+
     // F1 on a line of a saved quote in the sales form opens the detail of that line with the
     // lines stored for it, and the patient and quote on its label; an unsaved quote shows
     // "POR DEFINIR" and keeps the lines entered since it was started.

@@ -1232,6 +1232,21 @@ private slots:
         QCOMPARE(valor("SELECT descripcion FROM articulos WHERE codigo = 'A'").toString(), QStringLiteral("OTRA"));
     }
 
+    // A type counter beyond the 32-bit range: opening the window and choosing "(Nuevo)" each
+    // show the overflow in the warning box, and the code box stays empty.
+    void tipos_con_contador_desbordado()
+    {
+        conexion().ejecutar(QStringLiteral("UPDATE cy_correlativos SET tipoart = '9999999999'"));
+        guion().esperar_mensaje(QStringLiteral("Desbordamiento"));
+        FrmTipoart t;
+        guion().verificar();
+        QCOMPARE(t.txtCodigo->text(), QString());
+        guion().esperar_mensaje(QStringLiteral("Desbordamiento"));
+        t.elegir(t.ListaC->topLevelItem(0));
+        guion().verificar();
+        QCOMPARE(t.txtCodigo->text(), QString());
+    }
+
     // The article types window: a key released in the list sends the user on to the description.
     void tipos_teclas_lista()
     {

@@ -1,7 +1,10 @@
+#include "core/ajustes_empresa.h"
+#include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/letras.h"
 #include "core/rutinas/reportes.h"
+#include "core/sesion.h"
 #include "core/ui/formularios.h"
 #include "printing/formato_usuario.h"
 #include "printing/frm_td_per.h"
@@ -423,6 +426,38 @@ private slots:
         f.cmdEli->click();
         QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc_pers"), 0);
         QCOMPARE(f.ListFactura->topLevelItemCount(), 1);
+    }
+
+    // With the footer flag on, the preview shows the date and the user after the page count; its
+    // "Imprimir Reporte" prints the date with the time of day. With the flag off, pages alone.
+    void pies_de_la_vista_previa_y_de_su_impresion() {
+        const AjustesEmpresa antes = empresa();
+        const QString usuario = sesion().usuario_nombre;
+        sesion().usuario_nombre = QStringLiteral("Ana");
+        fijar_reloj(QDateTime(QDate(2026, 12, 16), QTime(9, 41, 7)));
+        Hoja h;
+        h.escribir_texto(1, 1, QStringLiteral("Tornillo"));
+        preparar_impresion_hoja(h);
+        empresa().pie_con_fecha_usuario = -1;
+        {
+            FrmVistaPrevia v;
+            QCOMPARE(h.impresion().pie, QStringLiteral("/l Página /p de /pc 16/12/2026 Ana"));
+            const QString ruta = pdf_actual(QStringLiteral("pie.pdf"));
+            guion().responder_impresora(true);
+            v.imprimir_reporte();
+            guion().verificar();
+            QCOMPARE(h.impresion().pie, QStringLiteral("/l Página /p de /pc 16/12/2026 09:41:07 Ana"));
+            const QString impreso = texto_pdf(ruta);
+            QVERIFY2(impreso.contains(QStringLiteral("Página 1 de 1 16/12/2026 09:41:07 Ana")), qPrintable(impreso));
+        }
+        empresa().pie_con_fecha_usuario = 0;
+        FrmVistaPrevia v;
+        QCOMPARE(h.impresion().pie, QStringLiteral("/l Página /p de /pc"));
+        impresora_actual().setOutputFileName(QString());
+        hoja_impresion() = nullptr;
+        fijar_reloj(std::nullopt);
+        sesion().usuario_nombre = usuario;
+        empresa() = antes;
     }
 
     // The preview's page steps over a sheet of several pages.
