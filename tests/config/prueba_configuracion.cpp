@@ -101,8 +101,10 @@ private:
         QCOMPARE(a.formato_numero, QStringLiteral("###,###.00"));
         QCOMPARE(a.empresa_combos, 1);
 
-        // An older database without a column: one warning, every other value loaded.
+        // An older database without a column: one warning, every other value loaded. The load
+        // reads no `multimoneda` (the home page and the save read the option themselves).
         c.ejecutar("ALTER TABLE empresa DROP COLUMN intranet");
+        c.ejecutar("ALTER TABLE empresa DROP COLUMN multimoneda");
         a.empresa_intranet = "viejo";
         a.empresa_rif.clear();
         guion().esperar_mensaje("intranet");
