@@ -155,6 +155,18 @@ private:
             bloquear->click();
             bloquear->click();
             QCOMPARE(bloquear->checkState(), Qt::Checked);
+            // The switch of the amounts' decimals is the box without a caption right of the decimals.
+            QCheckBox* tf = f.casilla("chkTf");
+            QVERIFY(tf->text().isEmpty());
+            for (int i = 0; i < f.SSEmp->count(); ++i)
+                if (f.SSEmp->widget(i)->isAncestorOf(f.txtDecimal)) f.SSEmp->setCurrentIndex(i);
+            f.show();
+            QVERIFY(tf->isVisible());
+            QCOMPARE(tf->parentWidget(), f.txtDecimal->parentWidget());
+            QVERIFY(tf->geometry().left() >= f.txtDecimal->geometry().right());
+            QVERIFY(tf->geometry().top() < f.txtDecimal->geometry().bottom() &&
+                    tf->geometry().bottom() > f.txtDecimal->geometry().top());
+            f.hide();
             // Both cost methods stored: only "Costo Fifo" shows checked.
             QVERIFY(!f.chkCProd->isChecked());
             QVERIFY(f.ChkFifo->isChecked());
