@@ -257,6 +257,7 @@ FrmMMValor::FrmMMValor(QWidget* padre) : QDialog(padre) {
     cmdEliminar = crear_boton(this, QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"));
     cmdSalir = crear_boton(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     Lista = crear_lista(this, QStringLiteral("Lista"), {QStringLiteral("Fecha"), QStringLiteral("Monto"), QStringLiteral("ID")});
+    Lista->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     Lista->setColumnHidden(2, true);
     auto* capa = new QVBoxLayout(this);
     auto* f = new QFormLayout;

@@ -470,6 +470,12 @@ private:
             QCOMPARE(f.Lista->columnWidth(0), f.Lista->columnWidth(1));
             QCOMPARE(f.Lista->columnWidth(1), f.Lista->columnWidth(2));
             QVERIFY(f.Lista->isColumnHidden(3));
+            // the rates and their captions right-aligned
+            for (int col : {1, 2}) {
+                QCOMPARE(f.Lista->headerItem()->text(col), QStringLiteral("Tasa %1 ").arg(col));
+                QVERIFY(f.Lista->headerItem()->textAlignment(col) & Qt::AlignRight);
+            }
+            QVERIFY(!(f.Lista->headerItem()->textAlignment(0) & Qt::AlignRight));
             guion().esperar_mensaje("El monto debe ser mayor a cero");
             f.cmdAdd->click();
             f.elegir(f.Lista->topLevelItem(0));
