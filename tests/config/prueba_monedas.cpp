@@ -362,6 +362,12 @@ private:
         s.mm_moneda = QDate(2024, 2, 10);
         FrmMM f;
         QCOMPARE(f.hoja().filas(), 4);  // caption row, then USD, EUR and the second "Dólar (USD)"
+        const QStringList titulos{"Moneda", "Símbolo", "V.Moneda", "V. Total"};
+        for (int col = 1; col <= 4; ++col) {
+            QCOMPARE(f.hoja().texto(col, 1), titulos[col - 1]);
+            QCOMPARE(f.hoja().estilo(col, 1).color_fondo, QColor(192, 192, 192));
+            QVERIFY(!f.hoja().estilo(col, 2).color_fondo.isValid());
+        }
         int fila_otro = 0;
         for (int i = 0; i < s.mm_tasas_movimiento.size(); ++i)
             if (s.mm_tasas_movimiento[i].mon_id == otro) fila_otro = i + 2;
