@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
@@ -837,6 +838,33 @@ private:
                  contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '600'"));
         QCOMPARE(contar("SELECT COUNT(*) FROM " + base + ".td_vend WHERE tv_codigo = '600'"), 1);
         c().ejecutar("DROP DATABASE " + base);
+
+        // The current company is never offered: the database the connection is open on, also
+        // after a login through a data source, which leaves empresa_seleccionada empty, and the
+        // company chosen at a server login.
+        const QString sufijo = QString::number(QCoreApplication::applicationPid());
+        const QString propia = "PVNPROPIA" + sufijo, otra = "PVNOTRA" + sufijo;
+        for (const QString& b : {propia, otra}) c().ejecutar("CREATE DATABASE " + b);
+        ParametrosMysql p = servidor_prueba();
+        p.base_datos = propia;
+        Conexion en_propia;
+        en_propia.abrir_mysql(p);
+        const QString antes = sesion().empresa_seleccionada;
+        const auto ofrecidas = [&](const QString& elegida) {
+            sesion().empresa_seleccionada = elegida;
+            QStringList r;
+            for (const QString& n : empresas_exportables(en_propia)) r << n.toUpper();
+            return r;
+        };
+        QStringList l = ofrecidas(QString());
+        QVERIFY(!l.contains(propia));
+        QVERIFY(l.contains(otra));
+        l = ofrecidas(otra.toLower());
+        QVERIFY(!l.contains(propia));
+        QVERIFY(!l.contains(otra));
+        sesion().empresa_seleccionada = antes;
+        en_propia.cerrar();
+        for (const QString& b : {propia, otra}) c().ejecutar("DROP DATABASE " + b);
     }
 
     // The hours shown are those of the stored date-time read in the local zone: its own time,
