@@ -301,6 +301,18 @@ private:
         QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_ff = ?",
                         {id, QDate(2023, 4, 3), QDate(2023, 4, 1)}),
                  2);
+        // A next occurrence the database refuses for one user is passed over: the other user
+        // gets his, and the finishing keeps its changes and its audit row.
+        crear_disparador_falla(c(), "sin_rosa", "INSERT", "age_usuario", "NEW.au_us = 'Rosa'");
+        finalizar_ocurrencia(c(), id, QDate(2023, 4, 3), QDate(2023, 4, 4), "Hecho", e.nota);
+        c().ejecutar("DROP TRIGGER sin_rosa");
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_nota = 'Hecho'", {id, QDate(2023, 4, 3)}),
+                 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_us = 'Luis'", {id, QDate(2023, 5, 3)}), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ?", {id, QDate(2023, 5, 3)}), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
+                        {QStringLiteral("Notificó cierre de agenda  con fecha ") + QLocale().toString(QDate(2023, 4, 4), QLocale::ShortFormat)}),
+                 1);
         // Releasing returns the occurrence to pending; the next one stays.
         liberar_ocurrencia(c(), id, QDate(2023, 3, 3));
         QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_pu IS NULL", {id, QDate(2023, 3, 3)}),
