@@ -169,30 +169,30 @@ std::optional<QDate> ocurrencia_a_finalizar(Conexion& c, int agenda_id, const QS
 }
 
 int generar_siguiente_agenda(Conexion& c, int agenda_id) {
-    const auto e = leer_entrada_agenda(c, agenda_id);
-    if (!e || e->repeticion <= 1) return 0;
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT au_fi, au_ff FROM age_usuario WHERE au_id = ? ORDER BY au_fi DESC"), {agenda_id});
-    if (rs.eof()) return 0;
-    const auto siguiente = siguiente_ocurrencia(*e, rs.fecha(QStringLiteral("au_fi")), rs.fecha(QStringLiteral("au_ff")));
-    rs.cerrar();
-    if (!siguiente) return 0;
-    rs.abrir(c, QStringLiteral("SELECT DISTINCT au_us FROM age_usuario WHERE au_id = ?"), {agenda_id});
+    // Each statement stands alone: a read that fails adds nothing, and an insert that fails (a
+    // user who already holds that start date) is passed over while the others go on, so the
+    // finishing that calls this keeps its own changes.
+    std::optional<std::pair<QDate, QDate>> siguiente;
     QStringList usuarios;
-    for (; !rs.eof(); rs.siguiente()) usuarios << rs.texto(QStringLiteral("au_us"));
-    rs.cerrar();
-    int n = 0;
-    for (const QString& u : usuarios) {
-        // A user who already holds that start date keeps the occurrence and gets no second one.
-        Recordset ya;
-        ya.abrir(c, QStringLiteral("SELECT 1 FROM age_usuario WHERE au_id = ? AND au_us = ? AND au_fi = ?"),
-                 {agenda_id, u, siguiente->first});
-        if (!ya.eof()) continue;
-        ya.cerrar();
-        c.ejecutar(QStringLiteral("INSERT INTO age_usuario (au_id, au_us, au_fi, au_ff, au_nota) VALUES (?, ?, ?, ?, '')"),
-                   {agenda_id, u, siguiente->first, fecha_o_nulo(siguiente->second)});
-        ++n;
+    try {
+        const auto e = leer_entrada_agenda(c, agenda_id);
+        if (!e || e->repeticion <= 1) return 0;
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT au_fi, au_ff FROM age_usuario WHERE au_id = ? ORDER BY au_fi DESC"), {agenda_id});
+        if (rs.eof()) return 0;
+        siguiente = siguiente_ocurrencia(*e, rs.fecha(QStringLiteral("au_fi")), rs.fecha(QStringLiteral("au_ff")));
+        rs.cerrar();
+        if (!siguiente) return 0;
+        rs.abrir(c, QStringLiteral("SELECT DISTINCT au_us FROM age_usuario WHERE au_id = ?"), {agenda_id});
+        for (; !rs.eof(); rs.siguiente()) usuarios << rs.texto(QStringLiteral("au_us"));
+    } catch (const ErrorBD&) {
+        return 0;
     }
+    int n = 0;
+    for (const QString& u : usuarios)
+        if (c.intentar(QStringLiteral("INSERT INTO age_usuario (au_id, au_us, au_fi, au_ff, au_nota) VALUES (?, ?, ?, ?, '')"),
+                       {agenda_id, u, siguiente->first, fecha_o_nulo(siguiente->second)}))
+            ++n;
     return n;
 }
 

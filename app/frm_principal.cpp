@@ -199,7 +199,10 @@ FrmPrincipal::~FrmPrincipal() {
 
 void FrmPrincipal::al_cargar() {
     // Each step ignores its own failure.
-    empresa().mm_activo = empresa().empresa_multimoneda;
+    try {
+        empresa().mm_activo = leer_opcion_empresa(QStringLiteral("multimoneda")) ? sesion().dialecto_verdadero : 0;
+    } catch (const ErrorBD&) {
+    }
     if (sesion().usuario_alerta_inventario != 0 && formulario_registrado(QStringLiteral("FrmLvence")))
         mostrar_formulario_modal(formulario(QStringLiteral("FrmLvence")));
     // Ends the sibling program QRT.exe where the system has the tool that ends programs.

@@ -240,9 +240,14 @@ QStringList empresas_exportables(Conexion& c) {
     Recordset rs;
     rs.abrir(c, QStringLiteral("SHOW DATABASES"));
     const QString actual = sesion().empresa_seleccionada.toUpper();
+    // The database the connection is open on is the current company too, also after a login
+    // through a data source, which leaves empresa_seleccionada as it was: a copy into it would
+    // delete the user's rights and then copy them from the rows it has just deleted.
+    const QString propia = c.base_datos().toUpper();
     for (; !rs.eof(); rs.siguiente()) {
         const QString n = rs.campo(0).toString();
-        if (n.left(3).toUpper() == QLatin1String("PVN") && n.toUpper() != actual) r << n;
+        const QString m = n.toUpper();
+        if (m.left(3) == QLatin1String("PVN") && m != actual && m != propia) r << n;
     }
     return r;
 }

@@ -86,7 +86,7 @@ std::optional<Banderas> leer_permiso_item(Conexion& c, const QString& men_id, co
 void guardar_permiso_item(Conexion& c, const QString& men_id, const QString& tipo, const QString& codigo, const Banderas& b);
 
 // Copy into other company databases of the server (MariaDB): the names that begin "PVN"
-// other than the current company, in capitals. Empty on SQLite.
+// other than the current company, as the server reports them. Empty on SQLite.
 QStringList empresas_exportables(Conexion& c);
 // Replaces the user in database `base` (row from `u`, with dpto and id_alm 0; the hashes
 // stored here when the boxes are empty) with this database's menu rights and document types,

@@ -86,7 +86,6 @@ void cargar_configuracion_empresa(Conexion& c, AjustesEmpresa& e) {
     e.empresa_telefonos.clear();
     e.empresa_condicion.clear();
     e.empresa_medico = 0;
-    e.empresa_multimoneda = 0;
     e.empresa_dolar = 0;
     e.empresa_oreceta = 0;
     e.empresa_pregla = 0;
@@ -217,7 +216,6 @@ void cargar_configuracion_empresa(Conexion& c, AjustesEmpresa& e) {
         paso([&] { e.empresa_nombrelv = corto("nombrelv"); });
         paso([&] { e.empresa_logistica = entero("logistica"); });
         paso([&] { e.empresa_mto_cero = corto("mto_cero"); });
-        paso([&] { e.empresa_multimoneda = corto("multimoneda"); });
         // 7. The display mask of amounts. A test that fails counts as passed (a missing fg_emp
         // still lets the decimals choose the mask); a Null fg_emp does not pass.
         bool con_decimales = true;

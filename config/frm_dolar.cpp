@@ -57,6 +57,8 @@ FrmDolar::FrmDolar(QWidget* padre) : QDialog(padre) {
                         {QStringLiteral("Fecha"), QStringLiteral("Tasa 1 "), QStringLiteral("Tasa 2 "), QStringLiteral("ID")});
     // "Fecha", "Tasa 1 " and "Tasa 2 " as wide as each other; the id column is hidden.
     for (int i = 0; i < 3; ++i) Lista->setColumnWidth(i, 141);
+    // the two rates right-aligned, their captions too
+    for (int i : {1, 2}) Lista->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
     Lista->setColumnHidden(3, true);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(Frame1);

@@ -147,7 +147,7 @@ const Casilla kCasillas[] = {
     {"chkCla", "Usar la clasificación del cliente para el precio de venta", "pre_cla", 'N', 3},
     {"chkvRet", "Validar Actualizar Retenciones en Compras y Ventas", "val_ret", 'N', 3},
     {"chkADV", "Activar decimales en Ventas", "adv", 'T', 3},
-    {"chkTf", "Montos con los decimales de la empresa", "fg_emp", 'T', 3},
+    {"chkTf", "", "fg_emp", 'T', 3},
     {"chkAbono", "Cierre de Caja con Abono Especial", "abono", 'T', 3},
     {"chkMM", "Multimoneda", "multimoneda", 'T', 3},
     {"chkBloquear", "Bloquear Precios de Ventas", "bloquear", 'T', 3},
@@ -270,12 +270,14 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
     auto* forma_igtf = new QFormLayout(marco_igtf);
 
     // Text boxes, their captions and description labels.
+    QHBoxLayout* fila_decimales = nullptr;
     for (const CampoTexto& c : kTextos) {
         auto* t = new QLineEdit(pagina(c.pestana));
         t->setObjectName(QString::fromLatin1(c.nombre));
         cajas_.insert(t->objectName(), t);
         auto* fila = new QHBoxLayout;
         fila->addWidget(t);
+        if (QLatin1String(c.nombre) == QLatin1String("txtDecimal")) fila_decimales = fila;
         if (*c.etiqueta) {
             auto* l = new QLabel(pagina(c.pestana));
             l->setObjectName(QString::fromLatin1(c.etiqueta));
@@ -374,6 +376,11 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
         // third state on for that box alone, and the first click turns it off again).
         connect(k, &QCheckBox::clicked, k, [k] { k->setTristate(false); });
         casillas_.insert(k->objectName(), k);
+        if (k->objectName() == QLatin1String("chkTf") && fila_decimales) {
+            // the small box without a caption right of the decimals
+            fila_decimales->addWidget(k);
+            continue;
+        }
         const int columnas = total[c.pestana] > 24 ? 3 : 2;
         int& n = cuenta[c.pestana];
         if (columnas == 3 && QString::fromUtf8(c.titulo).size() > 45) {
@@ -387,7 +394,7 @@ FrmEmp::FrmEmp(QWidget* padre) : QDialog(padre) {
     }
     chkCProd = casilla(QStringLiteral("chkCProd"));
     ChkFifo = casilla(QStringLiteral("ChkFifo"));
-    // The small box right of the decimals.
+    // The box right of the decimals has no caption: its tool tip says what it does.
     casilla(QStringLiteral("chkTf"))->setToolTip(QStringLiteral("Mostrar los montos con los decimales de la empresa"));
 
     for (QVBoxLayout* capa : capas) capa->addStretch();

@@ -257,6 +257,7 @@ FrmMMValor::FrmMMValor(QWidget* padre) : QDialog(padre) {
     cmdEliminar = crear_boton(this, QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"));
     cmdSalir = crear_boton(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
     Lista = crear_lista(this, QStringLiteral("Lista"), {QStringLiteral("Fecha"), QStringLiteral("Monto"), QStringLiteral("ID")});
+    Lista->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     Lista->setColumnHidden(2, true);
     auto* capa = new QVBoxLayout(this);
     auto* f = new QFormLayout;
@@ -341,7 +342,9 @@ FrmMM::FrmMM(QWidget* padre) : QDialog(padre), hoja_(new Hoja) {
     hoja_->set_filas(1);
     hoja_->set_encabezados_visibles(false);  // row 1 holds the titles
     const QStringList titulos{QStringLiteral("Moneda"), QStringLiteral("Símbolo"), QStringLiteral("V.Moneda"), QStringLiteral("V. Total")};
-    for (int c = 1; c <= 4; ++c) escribir_celda_texto(*hoja_, c, 1, titulos[c - 1], false, 10, true, false, true, true);
+    for (int c = 1; c <= 4; ++c) escribir_celda_texto(*hoja_, c, 1, titulos[c - 1], false, 10, true, false, true, false);
+    // the caption row of the form's design, on grey
+    hoja_->modificar_estilo(Rango{1, 1, 4, 1}, [](EstiloCelda& e) { e.color_fondo = QColor(192, 192, 192); });
     fpMM = new VistaHoja(*hoja_, this);
     fpMM->setObjectName(QStringLiteral("fpMM"));
     cmdGuardar = crear_boton(this, QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"));

@@ -30,8 +30,9 @@ struct AjustesEmpresa {
     // The default warehouse of the login: `almacen` of `empresa`, replaced by the user's own
     // warehouse when the user has one; 0 when there is none.
     int empresa_almacen = 0;
-    short mm_activo = 0;             // the multi-currency switch in force (set from empresa_multimoneda)
-    short empresa_multimoneda = 0;   // `multimoneda` of the company record
+    // The multi-currency switch in force: the company option "multimoneda", read by the home page
+    // when it loads and by the company form when it saves.
+    short mm_activo = 0;
     short pie_con_fecha_usuario = -1;
     QDate fecha_ultimo_cierre_contable;
     QString empresa_codpro;   // supplier counter text (the mask of supplier codes)

@@ -39,14 +39,6 @@ QString lineas(const QStringList& l, int maximo = 30)
         r << QStringLiteral("... y %1 más").arg(l.size() - maximo);
     return r.join(QStringLiteral("\r\n"));
 }
-
-QStringList textos_fallos(const QList<FalloPaso>& fallos)
-{
-    QStringList r;
-    for (const FalloPaso& f : fallos)
-        r << f.etiqueta + QStringLiteral(": ") + f.error;
-    return r;
-}
 }  // namespace
 
 bool abrir_consola_soporte()
@@ -316,22 +308,14 @@ void FrmVentAyuda::actualiza()
             progreso(texto);
     });
     setWindowTitle(kTitulo);
-    const QList<FalloPaso> fallos = r.fallos_reales();
-    if (!r.conexion_perdida && fallos.isEmpty()) {
+    // A step that fails is passed over; only a lost connection leaves the list unfinished.
+    if (!r.conexion_perdida) {
         informar(QStringLiteral("Proceso realizado con exito!!!\r\nCierre el sistema y abralo nuevamente"));
         return;
     }
-    QString t;
-    if (r.conexion_perdida)
-        t = QStringLiteral("Se perdió la conexión con la base de datos en el paso %1: %2\r\nLa actualización no terminó.")
-                .arg(r.etiqueta_conexion, r.error_conexion);
-    if (!fallos.isEmpty()) {
-        if (!t.isEmpty())
-            t += QStringLiteral("\r\n");
-        t += QStringLiteral("Pasos que fallaron (%1):\r\n").arg(fallos.size()) + lineas(textos_fallos(fallos));
-    }
-    t += QStringLiteral("\r\nCierre el sistema y abralo nuevamente");
-    mostrar_advertencia(t);
+    mostrar_advertencia(QStringLiteral("Se perdió la conexión con la base de datos en el paso %1: %2\r\nLa actualización no terminó."
+                                       "\r\nCierre el sistema y abralo nuevamente")
+                            .arg(r.etiqueta_conexion, r.error_conexion));
 }
 
 void FrmVentAyuda::copiar_componentes()

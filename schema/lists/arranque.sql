@@ -22,6 +22,7 @@ CREATE TABLE `mov_cif` (
   PRIMARY KEY (`id_mov`, `codart`)
 ) ENGINE=InnoDB
 -- B3 @si B2
+-- (guarded: the key has no name, and the server would add it again under a new one at every start)
 ALTER TABLE `mov_cif` ADD FOREIGN KEY (`id_mov`) REFERENCES `det_mov_inv` (`mid_id`) ON DELETE CASCADE ON UPDATE CASCADE
 -- B4
 CREATE TABLE `movimiento_romana` (
@@ -230,6 +231,7 @@ ALTER TABLE `permisologia`
   ADD `modificar` INT(1) NOT NULL DEFAULT '-1',
   ADD `eliminar` INT(1) NOT NULL DEFAULT '-1'
 -- B37 @si B36
+-- (the rights of a user are matched by type and number: V-123 and E-123 are two users)
 UPDATE `permisologia` SET
   `incluir` = (SELECT `v`.`incluir` FROM `vendedores` `v` WHERE `v`.`tipo` = `permisologia`.`tipo` AND `v`.`codigo` = `permisologia`.`codigo`),
   `modificar` = (SELECT `v`.`modificar` FROM `vendedores` `v` WHERE `v`.`tipo` = `permisologia`.`tipo` AND `v`.`codigo` = `permisologia`.`codigo`),

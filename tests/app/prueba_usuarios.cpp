@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
@@ -300,6 +301,18 @@ private:
         QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_ff = ?",
                         {id, QDate(2023, 4, 3), QDate(2023, 4, 1)}),
                  2);
+        // A next occurrence the database refuses for one user is passed over: the other user
+        // gets his, and the finishing keeps its changes and its audit row.
+        crear_disparador_falla(c(), "sin_rosa", "INSERT", "age_usuario", "NEW.au_us = 'Rosa'");
+        finalizar_ocurrencia(c(), id, QDate(2023, 4, 3), QDate(2023, 4, 4), "Hecho", e.nota);
+        c().ejecutar("DROP TRIGGER sin_rosa");
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_nota = 'Hecho'", {id, QDate(2023, 4, 3)}),
+                 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_us = 'Luis'", {id, QDate(2023, 5, 3)}), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ?", {id, QDate(2023, 5, 3)}), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?",
+                        {QStringLiteral("Notificó cierre de agenda  con fecha ") + QLocale().toString(QDate(2023, 4, 4), QLocale::ShortFormat)}),
+                 1);
         // Releasing returns the occurrence to pending; the next one stays.
         liberar_ocurrencia(c(), id, QDate(2023, 3, 3));
         QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_pu IS NULL", {id, QDate(2023, 3, 3)}),
@@ -837,6 +850,33 @@ private:
                  contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '600'"));
         QCOMPARE(contar("SELECT COUNT(*) FROM " + base + ".td_vend WHERE tv_codigo = '600'"), 1);
         c().ejecutar("DROP DATABASE " + base);
+
+        // The current company is never offered: the database the connection is open on, also
+        // after a login through a data source, which leaves empresa_seleccionada empty, and the
+        // company chosen at a server login.
+        const QString sufijo = QString::number(QCoreApplication::applicationPid());
+        const QString propia = "PVNPROPIA" + sufijo, otra = "PVNOTRA" + sufijo;
+        for (const QString& b : {propia, otra}) c().ejecutar("CREATE DATABASE " + b);
+        ParametrosMysql p = servidor_prueba();
+        p.base_datos = propia;
+        Conexion en_propia;
+        en_propia.abrir_mysql(p);
+        const QString antes = sesion().empresa_seleccionada;
+        const auto ofrecidas = [&](const QString& elegida) {
+            sesion().empresa_seleccionada = elegida;
+            QStringList r;
+            for (const QString& n : empresas_exportables(en_propia)) r << n.toUpper();
+            return r;
+        };
+        QStringList l = ofrecidas(QString());
+        QVERIFY(!l.contains(propia));
+        QVERIFY(l.contains(otra));
+        l = ofrecidas(otra.toLower());
+        QVERIFY(!l.contains(propia));
+        QVERIFY(!l.contains(otra));
+        sesion().empresa_seleccionada = antes;
+        en_propia.cerrar();
+        for (const QString& b : {propia, otra}) c().ejecutar("DROP DATABASE " + b);
     }
 
     // The hours shown are those of the stored date-time read in the local zone: its own time,

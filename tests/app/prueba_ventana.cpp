@@ -577,6 +577,18 @@ private slots:
                      1);
     }
 
+    // Loading the home page sets the multi-currency switch from the company option itself.
+    void la_pagina_de_inicio_lee_la_multimoneda() {
+        Entorno en({});
+        for (const int opcion : {-1, 0}) {
+            conexion().ejecutar("UPDATE empresa SET multimoneda = ?", {opcion});
+            empresa().mm_activo = opcion ? 0 : -1;
+            auto m = ventana();
+            QVERIFY(FrmPrincipal::instancia());
+            QCOMPARE(empresa().mm_activo != 0, opcion != 0);
+        }
+    }
+
     // Closing the home page lets go of the fiscal printer's port, with or without a printer model.
     void la_pagina_de_inicio_cierra_el_puerto_fiscal() {
         Entorno en({});

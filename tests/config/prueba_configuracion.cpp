@@ -101,8 +101,10 @@ private:
         QCOMPARE(a.formato_numero, QStringLiteral("###,###.00"));
         QCOMPARE(a.empresa_combos, 1);
 
-        // An older database without a column: one warning, every other value loaded.
+        // An older database without a column: one warning, every other value loaded. The load
+        // reads no `multimoneda` (the home page and the save read the option themselves).
         c.ejecutar("ALTER TABLE empresa DROP COLUMN intranet");
+        c.ejecutar("ALTER TABLE empresa DROP COLUMN multimoneda");
         a.empresa_intranet = "viejo";
         a.empresa_rif.clear();
         guion().esperar_mensaje("intranet");
@@ -153,6 +155,18 @@ private:
             bloquear->click();
             bloquear->click();
             QCOMPARE(bloquear->checkState(), Qt::Checked);
+            // The switch of the amounts' decimals is the box without a caption right of the decimals.
+            QCheckBox* tf = f.casilla("chkTf");
+            QVERIFY(tf->text().isEmpty());
+            for (int i = 0; i < f.SSEmp->count(); ++i)
+                if (f.SSEmp->widget(i)->isAncestorOf(f.txtDecimal)) f.SSEmp->setCurrentIndex(i);
+            f.show();
+            QVERIFY(tf->isVisible());
+            QCOMPARE(tf->parentWidget(), f.txtDecimal->parentWidget());
+            QVERIFY(tf->geometry().left() >= f.txtDecimal->geometry().right());
+            QVERIFY(tf->geometry().top() < f.txtDecimal->geometry().bottom() &&
+                    tf->geometry().bottom() > f.txtDecimal->geometry().top());
+            f.hide();
             // Both cost methods stored: only "Costo Fifo" shows checked.
             QVERIFY(!f.chkCProd->isChecked());
             QVERIFY(f.ChkFifo->isChecked());
@@ -456,6 +470,12 @@ private:
             QCOMPARE(f.Lista->columnWidth(0), f.Lista->columnWidth(1));
             QCOMPARE(f.Lista->columnWidth(1), f.Lista->columnWidth(2));
             QVERIFY(f.Lista->isColumnHidden(3));
+            // the rates and their captions right-aligned
+            for (int col : {1, 2}) {
+                QCOMPARE(f.Lista->headerItem()->text(col), QStringLiteral("Tasa %1 ").arg(col));
+                QVERIFY(f.Lista->headerItem()->textAlignment(col) & Qt::AlignRight);
+            }
+            QVERIFY(!(f.Lista->headerItem()->textAlignment(0) & Qt::AlignRight));
             guion().esperar_mensaje("El monto debe ser mayor a cero");
             f.cmdAdd->click();
             f.elegir(f.Lista->topLevelItem(0));

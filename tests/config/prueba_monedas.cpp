@@ -135,9 +135,13 @@ private:
             emit a.ListaMM->itemDoubleClicked(i, 0);
             QVERIFY(a.txtID->text().toInt() > 0);
             QStringList vistos;
+            bool monto_a_la_derecha = false;
             guion().responder_modal(
                 [&](QDialog& d) {
                     auto& v = static_cast<FrmMMValor&>(d);
+                    // "Monto" right-aligned, its caption too
+                    monto_a_la_derecha = (v.Lista->headerItem()->textAlignment(1) & Qt::AlignRight) &&
+                                         !(v.Lista->headerItem()->textAlignment(0) & Qt::AlignRight);
                     emit v.Lista->itemDoubleClicked(v.Lista->topLevelItem(0), 0);
                     v.DtpFecha->setDate(QDate(2024, 5, 2));
                     v.txtMonto->setText("-1");
@@ -159,6 +163,7 @@ private:
             a.cmdValor->click();
             guion().verificar();
             QCOMPARE(vistos, (QStringList{"02/05/2024 1234,5", "1234,5", "1234,5"}));
+            QVERIFY(monto_a_la_derecha);
             const auto valores = monedas::consultarMMValor(c, id);
             QCOMPARE(valores.size(), 1);
             QCOMPARE(valores.first().mmv_valor, 1234.5);
@@ -357,6 +362,12 @@ private:
         s.mm_moneda = QDate(2024, 2, 10);
         FrmMM f;
         QCOMPARE(f.hoja().filas(), 4);  // caption row, then USD, EUR and the second "Dólar (USD)"
+        const QStringList titulos{"Moneda", "Símbolo", "V.Moneda", "V. Total"};
+        for (int col = 1; col <= 4; ++col) {
+            QCOMPARE(f.hoja().texto(col, 1), titulos[col - 1]);
+            QCOMPARE(f.hoja().estilo(col, 1).color_fondo, QColor(192, 192, 192));
+            QVERIFY(!f.hoja().estilo(col, 2).color_fondo.isValid());
+        }
         int fila_otro = 0;
         for (int i = 0; i < s.mm_tasas_movimiento.size(); ++i)
             if (s.mm_tasas_movimiento[i].mon_id == otro) fila_otro = i + 2;

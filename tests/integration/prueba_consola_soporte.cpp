@@ -236,6 +236,36 @@ private slots:
         QCOMPARE(numero_de("SELECT COUNT(*) FROM trab_auditoria"), antes);
     }
 
+    // "Actualiza" runs the structure update list and ends with the same information whatever
+    // failed inside it (here the steps of a table that is missing); a connection lost on the way
+    // stops the list, and the warning says so.
+    void actualizacion_de_estructura()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        if (c.es_sqlite()) c.ejecutar("PRAGMA legacy_alter_table = ON");
+        c.ejecutar("ALTER TABLE tipo_doc_pers RENAME TO tipo_doc_pers_aparte");
+        if (c.es_sqlite()) c.ejecutar("PRAGMA legacy_alter_table = OFF");
+        FrmVentAyuda f;
+        guion().esperar_mensaje("Proceso realizado con exito!!!");
+        f.cmdActualiza->click();
+        QCOMPARE(guion().cajas().size(), 1);
+        QCOMPARE(guion().cajas().first().tipo, TipoMensaje::Informacion);
+        QCOMPARE(guion().cajas().first().titulo, sesion().titulo_informacion);
+        QCOMPARE(guion().cajas().first().texto, QStringLiteral("Proceso realizado con exito!!!\r\nCierre el sistema y abralo nuevamente"));
+        guion().verificar();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Ventana de Ayuda"));
+
+        guion().reiniciar();
+        c.cerrar();
+        guion().esperar_mensaje("Se perdió la conexión con la base de datos");
+        f.cmdActualiza->click();
+        QCOMPARE(guion().cajas().size(), 1);
+        QCOMPARE(guion().cajas().first().tipo, TipoMensaje::Advertencia);
+        QVERIFY(guion().cajas().first().texto.endsWith(QStringLiteral("Cierre el sistema y abralo nuevamente")));
+        guion().verificar();
+    }
+
     // "Nro Reporte Z" asks first: No changes nothing and says nothing; Yes rebuilds the list.
     void reportes_z()
     {

@@ -379,7 +379,7 @@ private slots:
         QVERIFY(columnas().contains(QLatin1String("resumen ")) && columnas().contains(QLatin1String("limite ")));
     }
 
-    // A step whose change is there already fails as expected; the support console tells the others.
+    // A step whose change is there already fails as expected, told apart from the other failures.
     void fallos_ya_aplicados()
     {
         EmpresaPrueba e(Esquema::Completa);

@@ -497,6 +497,47 @@ private slots:
         }
     }
 
+    // The length of a database name is the server's to refuse: a 64-character name makes its
+    // database, one of 65 is refused by the server itself at the first step and nothing is made.
+    void nombre_largo_en_el_servidor_data()
+    {
+        QTest::addColumn<int>("largo");
+        QTest::addColumn<bool>("creada");
+        QTest::newRow("64") << 64 << true;
+        QTest::newRow("65") << 65 << false;
+    }
+
+    void nombre_largo_en_el_servidor()
+    {
+        if (!es_mariadb())
+            QSKIP("solo con un servidor");
+        QFETCH(int, largo);
+        QFETCH(bool, creada);
+        const QString base = nombre_unico("PVNL");
+        const QString nombre = base + QString(largo - base.size(), u'x');
+        // the lists stop at their first table: what is asked is whether the server made the database
+        bool hecha = false;
+        auto parar = [&](const QString& l, int, int) {
+            if (l == QLatin1String("T")) {
+                hecha = existe_base(nombre);
+                throw ErrorBD(QStringLiteral("alto de la prueba"));
+            }
+        };
+        sesion().conexion.abrir_mysql(servidor_prueba());
+        QString mensaje;
+        try {
+            crear_base_datos_empresa(nombre, parar);
+        } catch (const ErrorBD& e) {
+            mensaje = e.mensaje();
+        }
+        sesion().conexion.cerrar();
+        QVERIFY2(!mensaje.contains(QLatin1String("60 caracteres")), qPrintable(mensaje));
+        QCOMPARE(mensaje == QLatin1String("alto de la prueba"), creada);
+        QVERIFY(!mensaje.isEmpty());
+        QCOMPARE(hecha, creada);
+        QVERIFY(!existe_base(nombre));
+    }
+
     void nombres_no_validos_data()
     {
         QTest::addColumn<QString>("nombre");
