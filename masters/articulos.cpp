@@ -792,6 +792,8 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
         }
         unidad_de_trabajo(c, [&] {
             r.lineas = 0;
+            // the deletion comes before any line: a failure of it names no article
+            codigo.clear();
             if (borrar && !leidos.empty())
                 c.ejecutar(QStringLiteral("DELETE FROM articulos"));
             for (const Leido& k : leidos) {

@@ -390,6 +390,25 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos WHERE codigo = 'R1' AND descripcion = 'Segunda'"), 1);
     }
 
+    // A deletion of the articles that the database refuses (an article a purchase names) comes
+    // before any line: the message names no article, and nothing changes.
+    void importacion_borrado_rechazado()
+    {
+        articulo("EX", 4);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'UNO')");
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, status) VALUES ('FC', '1', 'P1', 'PROCESADO')");
+        c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, fecha, cantidad, precio, porc_iva) VALUES "
+                   "('FC', '1', 'P1', 'EX', '2024-01-05', 1, 1, 0)");
+        const QByteArray contenido = "A98;Uno;Inventario;0;A;001;;;1;;;0;;;1;;;0;0;0\r\n"
+                                     "A99;Dos;Inventario;0;A;001;;;1;;;0;;;1;;;0;0;0\r\n";
+        const ResultadoImportacionArticulos r = importar_articulos(escribir_archivo("art.txt", contenido), false, true);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.error.startsWith(QStringLiteral("Error en el artículo () ")), qPrintable(r.error));
+        QCOMPARE(contar("SELECT COUNT(*) FROM articulos"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos"), 0);
+    }
+
     // A file with no data line imports nothing and ends well; the deletion asked for is not run.
     void importacion_sin_datos_data()
     {
