@@ -849,9 +849,8 @@ std::vector<ArticuloRapido> buscar_articulos_rapido(const QString& texto)
     Recordset rs;
     QVariantList v;
     const QString articulos = origen_busqueda_articulos(conexion(), texto, false, v);
-    // code or description holding the text as a substring: its "%" and "_" are characters
-    const QString donde =
-        condicion_like({QStringLiteral("a.codigo"), QStringLiteral("a.descripcion")}, patron_contiene_literal(texto), v);
+    // code or description containing the text, whose "%" and "_" act as wildcards
+    const QString donde = condicion_like({QStringLiteral("a.codigo"), QStringLiteral("a.descripcion")}, patron_contiene(texto), v);
     rs.abrir(QStringLiteral("SELECT a.descripcion, a.codigo FROM ") + articulos + QStringLiteral(" WHERE ") + donde, v);
     for (; !rs.eof(); rs.siguiente())
         l.push_back({rs.texto(QStringLiteral("descripcion")), rs.texto(QStringLiteral("codigo"))});

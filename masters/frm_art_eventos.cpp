@@ -600,13 +600,13 @@ void FrmArt::elegir_foto()
 
 void FrmArt::borrar_foto()
 {
+    pFoto->clear();
     try {
         borrar_foto_articulo(txtCodigo->text(), txtDes->text());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
-    pFoto->clear();
     ruta_foto_.clear();
 }
 

@@ -1363,14 +1363,33 @@ private slots:
     }
 
     // The import through the form: deleting every article first asks only the question; the
-    // picture button clears the stored picture at once, with its audit row.
+    // picture button empties the picture on the screen first and then clears the stored one at
+    // once, with its audit row; when the database refuses, the chosen file stays pending and no
+    // audit row is written.
     void formulario_importar_y_borrar_foto()
     {
         articulo("VIEJO", 1);
         conexion().ejecutar("UPDATE articulos SET foto = 'xx' WHERE codigo = 'VIEJO'");
         traspaso().articulo_codigo = QStringLiteral("VIEJO");
         FrmArt f;
+        const QString png = carpeta_temporal() + QStringLiteral("/elegida.png");
+        QImage imagen(4, 4, QImage::Format_RGB32);
+        imagen.fill(Qt::green);
+        QVERIFY(imagen.save(png));
+        guion().responder_archivo(png);
+        f.elegir_foto();
+        QVERIFY(!f.pFoto->pixmap().isNull());
+        crear_disparador_falla(conexion(), QStringLiteral("falla_foto"), QStringLiteral("UPDATE"), QStringLiteral("articulos"));
+        guion().esperar_mensaje(QStringLiteral("falla inyectada"));
         f.borrar_foto();
+        guion().verificar();
+        QVERIFY(f.pFoto->pixmap().isNull());
+        QCOMPARE(f.archivo_foto(), png);
+        QCOMPARE(valor("SELECT foto FROM articulos WHERE codigo = 'VIEJO'").toByteArray(), QByteArray("xx"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó Imagen%'"), 0);
+        conexion().ejecutar("DROP TRIGGER falla_foto");
+        f.borrar_foto();
+        QCOMPARE(f.archivo_foto(), QString());
         QCOMPARE(valor("SELECT foto FROM articulos WHERE codigo = 'VIEJO'").toByteArray(), QByteArray());
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó Imagen del artículo VIEJO ART VIEJO'"), 1);
 
