@@ -1323,8 +1323,8 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Visualizó el documento de venta FV 7 FV 7'"), 1);
     }
 
-    // The tax percentage beside the letter follows the letter the form shows, when an article is
-    // shown or cleared as when the user chooses one.
+    // The tax percentage beside the letter follows the letter the user chooses; showing an article
+    // leaves it as it stands.
     void porcentaje_de_la_letra()
     {
         articulo("A1", 1);
@@ -1333,15 +1333,24 @@ private slots:
         const QString a = numero_editable(porcentaje_iva_vigente(QStringLiteral("A"), hoy())) + QStringLiteral(" %");
         QVERIFY(a != QStringLiteral("0 %"));
         FrmArt f;
+        QCOMPARE(f.lblporc->text(), QString());
         f.txtCodigo->setText("A1");
         f.mostrar_articulo();
         QCOMPARE(f.cmbIVA->currentText(), QStringLiteral("A"));
+        QCOMPARE(f.lblporc->text(), QString());
+        const auto elegir = [&](const QString& letra) {
+            const int i = f.cmbIVA->findText(letra);
+            f.cmbIVA->setCurrentIndex(i);
+            emit f.cmbIVA->activated(i);
+        };
+        elegir(QStringLiteral("A"));
         QCOMPARE(f.lblporc->text(), a);
         f.txtCodigo->setText("E1");
         f.mostrar_articulo();
-        QCOMPARE(f.lblporc->text(), QStringLiteral("0 %"));
-        f.cmbIVA->setCurrentText("A");
+        QCOMPARE(f.cmbIVA->currentText(), QStringLiteral("E"));
         QCOMPARE(f.lblporc->text(), a);
+        elegir(QStringLiteral("E"));
+        QCOMPARE(f.lblporc->text(), QStringLiteral("0 %"));
     }
 
     // "Directo" and "Indirecto": the user's tick clears the other one; a stored article is shown as
