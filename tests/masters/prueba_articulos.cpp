@@ -1267,6 +1267,28 @@ private slots:
             QCOMPARE(c->palette().color(QPalette::Base), color_azul_casa());
     }
 
+    // The article types window: the deletion asks OK or Cancel; Cancel keeps the type, OK deletes
+    // the type of the selected row.
+    void tipos_eliminar()
+    {
+        conexion().ejecutar("INSERT INTO tipoart (codigo, descripcion, alias) VALUES ('009', 'BORRAR', 'B')");
+        FrmTipoart t;
+        QTreeWidgetItem* fila = nullptr;
+        for (int i = 0; i < t.ListaC->topLevelItemCount(); ++i)
+            if (t.ListaC->topLevelItem(i)->text(3) == QLatin1String("009"))
+                fila = t.ListaC->topLevelItem(i);
+        QVERIFY(fila);
+        t.elegir(fila);
+        t.ListaC->setCurrentItem(fila);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma eliminar el siguiente registro?"));
+        QTest::keyClick(t.ListaC, Qt::Key_Delete);
+        QCOMPARE(guion().cajas().last().botones, QStringLiteral("Aceptar/Cancelar"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipoart WHERE codigo = '009'"), 1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el siguiente registro?"));
+        QTest::keyClick(t.ListaC, Qt::Key_Delete);
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipoart WHERE codigo = '009'"), 0);
+    }
+
     // The sales history: the company heading, one group per client with the totals of every
     // amount column; opening a listed sale names it in the audit row and hands it to the sales form.
     void historial_ventas_y_documento()
