@@ -1279,6 +1279,35 @@ private slots:
             QCOMPARE(c->palette().color(QPalette::Base), color_azul_casa());
     }
 
+    // Two clients of one code and different letters each keep one group with all their lines,
+    // however their dates interleave.
+    void historial_ventas_clientes_de_un_codigo()
+    {
+        articulo("A", 1);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, codcli, razonsocial) VALUES ('V', '1', 'C1', 'VE'), ('J', '1', 'C2', 'JOTA')");
+        c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status) VALUES "
+                   "('FV', '1', 'V', '1', '2024-03-01', 'PROCESADO'), ('FV', '2', 'J', '1', '2024-03-02', 'PROCESADO'), "
+                   "('FV', '3', 'V', '1', '2024-03-03', 'PROCESADO'), ('FV', '4', 'J', '1', '2024-03-04', 'PROCESADO')");
+        c.ejecutar("INSERT INTO renventa (tipo_doc, numero, codart, fecha, cantidad, precio, porc_iva) VALUES "
+                   "('FV', '1', 'A', '2024-03-01', 1, 1, 0), ('FV', '2', 'A', '2024-03-02', 2, 1, 0), "
+                   "('FV', '3', 'A', '2024-03-03', 3, 1, 0), ('FV', '4', 'A', '2024-03-04', 4, 1, 0)");
+        Hoja h;
+        FiltroHistorial f;
+        f.codigo = QStringLiteral("A");
+        consultar_ventas_articulo(h, f);
+        QCOMPARE(h.filas(), 16);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("JOTA"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("FV 4"));
+        QCOMPARE(h.texto(2, 9), QStringLiteral("FV 2"));
+        QCOMPARE(h.texto(2, 10), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(3, 10), 6.0);
+        QCOMPARE(h.texto(1, 12), QStringLiteral("VE"));
+        QCOMPARE(h.texto(2, 14), QStringLiteral("FV 3"));
+        QCOMPARE(h.texto(8, 15), QStringLiteral("V 1"));
+        QCOMPARE(h.numero(3, 16), 4.0);
+    }
+
     // The article types window: the deletion asks OK or Cancel; Cancel keeps the type, OK deletes
     // the type of the selected row.
     void tipos_eliminar()
