@@ -639,10 +639,10 @@ void FrmEmp::elegir_logo() {
 }
 
 void FrmEmp::elegir_carpeta_fiscal() {
+    // The program's folder dialog: it leaves the chosen folder in ruta_archivo, or empty text.
     traspaso().ruta_archivo = txtRuta->text();
-    const QString carpeta = ui().elegir_carpeta(QStringLiteral("Directorio"), traspaso().ruta_archivo);
-    traspaso().ruta_archivo = carpeta;
-    if (!carpeta.isEmpty()) txtRuta->setText(carpeta);
+    mostrar_formulario_por_nombre(QStringLiteral("FrmDirectorio"));
+    if (!traspaso().ruta_archivo.isEmpty()) txtRuta->setText(traspaso().ruta_archivo);
 }
 
 void FrmEmp::Label1_Click(int indice) {

@@ -68,10 +68,8 @@ FrmTipoDoc::FrmTipoDoc(QWidget* padre) : QDialog(padre) {
     setWindowTitle(QStringLiteral("Tipo de Documentos"));
 
     txtTipoDoc = caja("txtTipoDoc", this);
-    txtTipoDoc->setMaxLength(2);
     txtDesc = caja("txtDesc", this);
     txtTipoDa = caja("txtTipoDa", this);
-    txtTipoDa->setMaxLength(2);
     txtNroControl = caja("txtNroControl", this);
     txtTp = caja("txtTp", this);
     txtLineas = caja("txtLineas", this);
@@ -83,11 +81,6 @@ FrmTipoDoc::FrmTipoDoc(QWidget* padre) : QDialog(padre) {
     txtIvaC = caja("txtIvaC", this);
     txtIVANd = caja("txtIVANd", this);
     txtIvaP = caja("txtIvaP", this);
-    // the widths of the columns, so that nothing typed is cut by the database
-    txtDesc->setMaxLength(50);
-    txtFactura->setMaxLength(15);
-    txtControl->setMaxLength(15);
-    for (QLineEdit* c : {txtIvaV, txtIvaC, txtIVANd, txtIvaP}) c->setMaxLength(50);
 
     chkVenta = casilla("chkVenta", QStringLiteral("Documento para la Venta"), this);
     chkFiscal = casilla("chkFiscal", QStringLiteral("Documento Fiscal"), this);
@@ -207,7 +200,8 @@ void FrmTipoDoc::cargar_lista_tipos_doc() {
     Lista->addTopLevelItem(new QTreeWidgetItem(nuevo));
     try {
         for (const TipoDoc& t : leer_tipos_doc(conexion())) {
-            const QStringList celdas{t.tipo, t.desc, t.aplica, bandera(t.venta), QString::number(t.nro_control),
+            const QStringList celdas{t.tipo, t.desc, t.aplica, bandera(t.venta),
+                                     t.nro_control_nulo ? QString() : QString::number(t.nro_control),
                                      bandera(t.inventario), bandera(t.fiscal), t.cc_iva_v, t.cc_iva_c, bandera(t.nc),
                                      bandera(t.nd), bandera(t.automatico), QString::number(t.tamano), bandera(t.pago),
                                      bandera(t.ne), bandera(t.op), bandera(t.nci), t.cc_iva_nd, t.cc_iva_p, bandera(t.uci),
@@ -249,6 +243,11 @@ TipoDoc FrmTipoDoc::tipo_en_pantalla(bool& ok) {
             return t;
         }
     }
+    // the id of the branch item chosen: after a deletion none is, and the save fails until a line is
+    if (cmbSucursal->currentIndex() < 0) {
+        mostrar_advertencia(QString(), QStringLiteral("No hay ningún elemento seleccionado"));
+        return t;
+    }
     t.tipo = txtTipoDoc->text();
     t.desc = txtDesc->text();
     t.aplica = txtTipoDa->text();
@@ -261,7 +260,7 @@ TipoDoc FrmTipoDoc::tipo_en_pantalla(bool& ok) {
     t.cc_iva_p = txtIvaP->text();
     t.mask_factura = txtFactura->text();
     t.mask_control = txtControl->text();
-    t.campus = cmbSucursal->currentIndex() >= 0 ? cmbSucursal->currentData().toInt() : 0;
+    t.campus = cmbSucursal->currentData().toInt();
     t.venta = chkVenta->isChecked();
     t.fiscal = chkFiscal->isChecked();
     t.inventario = chkInv->isChecked();

@@ -81,9 +81,11 @@ ResultadoAsignacion asignar_numeros_control(const QString& serie, int desde, int
         });
         if (!asignados) return ResultadoAsignacion::YaAsignados;
     } catch (const ErrorBD& e) {
-        // a number taken meanwhile by another workstation: the whole range is rolled back
-        if (es_clave_duplicada(e)) return ResultadoAsignacion::YaAsignados;
-        throw;
+        // Any failure rolls the whole range back and is told as numbers already assigned (a number
+        // taken meanwhile by another workstation above all); a server that went away or did not
+        // answer is told as such.
+        if (e.conexion_perdida()) throw;
+        return ResultadoAsignacion::YaAsignados;
     }
     return ResultadoAsignacion::Asignado;
 }

@@ -74,6 +74,7 @@ std::vector<TipoDoc> leer_tipos_doc(Conexion& c) {
         t.venta = flag(rs, "td_venta");
         t.fiscal = flag(rs, "td_fiscal");
         t.nro_control = num(rs, "td_nro_control");
+        t.nro_control_nulo = campo_o(rs, "td_nro_control", QVariant()).isNull();
         t.inventario = flag(rs, "td_inventario");
         t.cc_iva_v = txt(rs, "td_cc_iva_v");
         t.cc_iva_c = txt(rs, "td_cc_iva_c");

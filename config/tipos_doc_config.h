@@ -17,6 +17,7 @@ struct TipoDoc {
     bool venta = false;    // td_venta
     bool fiscal = false;   // td_fiscal
     int nro_control = 0;   // td_nro_control
+    bool nro_control_nulo = false;  // td_nro_control is Null: listed as an empty cell
     bool inventario = false;
     QString cc_iva_v;
     QString cc_iva_c;

@@ -19,7 +19,6 @@
 #include "core/rutinas/fotos.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
-#include "core/rutinas/signo_documento.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
@@ -530,7 +529,7 @@ namespace {
 
 struct EscritorHistorial {
     Hoja& h;
-    int fila_inicio = 0;
+    int fila_inicio = 0;  // the current group's first data row; 0 before any group
 
     int agregar_fila()
     {
@@ -563,7 +562,8 @@ struct EscritorHistorial {
         h.modificar_estilo(2, f, [](EstiloCelda& e) { e.negrita = true; });
         for (int col = 3; col <= 7; ++col) {
             const QString letra = letras_columna(col);
-            if (f - 1 >= fila_inicio)
+            // with no line there is no group, and its sums are 0
+            if (fila_inicio > 0 && f - 1 >= fila_inicio)
                 h.escribir_formula(col, f, QStringLiteral("SUM(%1%2:%1%3)").arg(letra).arg(fila_inicio).arg(f - 1));
             else
                 h.escribir_numero(col, f, 0);
@@ -573,8 +573,7 @@ struct EscritorHistorial {
             });
         }
     }
-    // `monto` is quantity × price as the row counts it
-    void renglon(const QDate& fecha, const QString& documento, double cantidad, double precio, double monto, double porc_iva,
+    void renglon(const QDate& fecha, const QString& documento, double cantidad, double precio, double porc_iva,
                  const QString& clave)
     {
         const int f = agregar_fila();
@@ -582,8 +581,8 @@ struct EscritorHistorial {
         h.escribir_texto(2, f, documento);
         h.escribir_numero(3, f, cantidad);
         h.escribir_numero(4, f, precio);
-        h.escribir_numero(5, f, monto);
-        h.escribir_numero(6, f, monto * porc_iva / 100.0);
+        h.escribir_numero(5, f, cantidad * precio);
+        h.escribir_numero(6, f, cantidad * precio * porc_iva / 100.0);
         h.escribir_formula(7, f, QStringLiteral("E%1+F%1").arg(f));
         for (int col = 3; col <= 7; ++col)
             h.set_formato(col, f, QStringLiteral("#,##0.00"));
@@ -617,8 +616,9 @@ void filtrar_historial(QString& sql, QVariantList& v, const FiltroHistorial& f, 
 }
 
 // Writes the lines of a history query, one group per partner with its totals. The query gives the
-// columns fecha, tipo_doc, numero, cantidad, precio, porc_iva, td_nc, status and nombre; clave names
-// the partner.
+// columns fecha, tipo_doc, numero, cantidad, precio, porc_iva and nombre; clave names the partner.
+// Every line shows its stored figures, whatever its document's type or status, and the totals add
+// the rows as they stand.
 void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
                         const std::function<QString(const Recordset&)>& clave_de)
 {
@@ -635,16 +635,10 @@ void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
         }
         if (primero || clave != anterior)
             w.encabezado_grupo(rs.texto(QStringLiteral("nombre")));
-        // Every line is listed; a credit note's quantities and amounts reduce the group's sums (its
-        // price is the one stored) and an annulled document's lines count nothing in them (their
-        // figures are 0).
-        const bool nota_credito = rs.entero(QStringLiteral("td_nc")) != 0;
-        const bool anulado = documento_anulado(rs.texto(QStringLiteral("status")));
-        const double cantidad = rs.doble(QStringLiteral("cantidad")), precio = rs.doble(QStringLiteral("precio"));
         w.renglon(a_fecha(rs.campo(QStringLiteral("fecha"))),
                   rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")),
-                  cifra_contada(cantidad, anulado, nota_credito), anulado ? 0.0 : precio,
-                  cifra_contada(cantidad * precio, anulado, nota_credito), rs.doble(QStringLiteral("porc_iva")), clave);
+                  rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("precio")), rs.doble(QStringLiteral("porc_iva")),
+                  clave);
         anterior = clave;
         primero = false;
     }
@@ -658,11 +652,8 @@ void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
 void consultar_compras_articulo(Hoja& hoja, const FiltroHistorial& f)
 {
     preparar_hoja_historial(hoja, QStringLiteral("Consulta de Proveedores"));
-    QString sql = QStringLiteral("SELECT r.fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, t.td_nc, e.status, "
-                                 "p.codprov, p.nombre FROM rencompra r INNER JOIN proveedor p ON p.codprov = r.codprov "
-                                 "LEFT JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
-                                 "LEFT JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
-                                 "AND e.codprov = r.codprov WHERE r.codart = ?");
+    QString sql = QStringLiteral("SELECT r.fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, p.codprov, p.nombre "
+                                 "FROM rencompra r INNER JOIN proveedor p ON p.codprov = r.codprov WHERE r.codart = ?");
     QVariantList v{f.codigo};
     if (!f.socio.isEmpty()) {
         sql += QStringLiteral(" AND p.codprov = ?");
@@ -677,10 +668,9 @@ void consultar_ventas_articulo(Hoja& hoja, const FiltroHistorial& f)
 {
     preparar_hoja_historial(hoja, QStringLiteral("Consultar Clientes"));
     QString sql = QStringLiteral(
-        "SELECT e.fecha_emision AS fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, t.td_nc, e.status, c.tipo, "
+        "SELECT e.fecha_emision AS fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, c.tipo, "
         "c.codigo, c.razonsocial AS nombre "
         "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
-        "LEFT JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
         "INNER JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
         "WHERE r.codart = ?");
     QVariantList v{f.codigo};
@@ -689,6 +679,9 @@ void consultar_ventas_articulo(Hoja& hoja, const FiltroHistorial& f)
         v << f.socio.left(1) << f.socio.mid(2).trimmed();
     }
     filtrar_historial(sql, v, f, QStringLiteral("e.fecha_emision"));
+    // Two clients of one code and different letters each keep one group: ordered by code alone,
+    // their lines would come interleaved and split each client into several groups, every one
+    // with totals of only part of its lines.
     sql += QStringLiteral(" ORDER BY c.codigo, c.tipo, r.fecha DESC");
     escribir_historial(hoja, sql, v, [](const Recordset& rs) {
         return rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo"));
@@ -792,6 +785,8 @@ ResultadoImportacionArticulos importar_articulos(const QString& ruta, bool con_t
         }
         unidad_de_trabajo(c, [&] {
             r.lineas = 0;
+            // the deletion comes before any line: a failure of it names no article
+            codigo.clear();
             if (borrar && !leidos.empty())
                 c.ejecutar(QStringLiteral("DELETE FROM articulos"));
             for (const Leido& k : leidos) {
@@ -847,9 +842,8 @@ std::vector<ArticuloRapido> buscar_articulos_rapido(const QString& texto)
     Recordset rs;
     QVariantList v;
     const QString articulos = origen_busqueda_articulos(conexion(), texto, false, v);
-    // code or description holding the text as a substring: its "%" and "_" are characters
-    const QString donde =
-        condicion_like({QStringLiteral("a.codigo"), QStringLiteral("a.descripcion")}, patron_contiene_literal(texto), v);
+    // code or description containing the text, whose "%" and "_" act as wildcards
+    const QString donde = condicion_like({QStringLiteral("a.codigo"), QStringLiteral("a.descripcion")}, patron_contiene(texto), v);
     rs.abrir(QStringLiteral("SELECT a.descripcion, a.codigo FROM ") + articulos + QStringLiteral(" WHERE ") + donde, v);
     for (; !rs.eof(); rs.siguiente())
         l.push_back({rs.texto(QStringLiteral("descripcion")), rs.texto(QStringLiteral("codigo"))});

@@ -2,6 +2,7 @@
 
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/negocio/contabilidad.h"
 #include "core/negocio/existencias.h"
 #include "core/negocio/nomina.h"
 #include "core/numeros.h"
@@ -19,6 +20,7 @@
 #include "masters/frm_bus_asi.h"
 #include "masters/tablas_codigo.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -237,21 +239,18 @@ void FrmArtDeta::mostrar_detalle_renglon()
     fijar_celda(Vencimiento, t.vencimiento_renglon);
     fijar_celda(Recordatorio, QString::number(t.recordatorio_renglon));
     fijar_celda(Requisicion, t.requisicion_renglon);
-    {
+    // The works lookups say their own failure and give an empty answer: the opening goes on.
+    try {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT obr_des FROM obras ORDER BY obr_des"));
         for (; !rs.eof(); rs.siguiente())
             cmbObra->addItem(rs.texto(QStringLiteral("obr_des")));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
     }
     double obra = 0;
-    QString des_obra;
-    if (lee_numero(a_texto(t.obra_renglon), &obra)) {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT obr_des FROM obras WHERE obr_id = ?"), {static_cast<qlonglong>(obra)});
-        if (!rs.eof())
-            des_obra = rs.texto(QStringLiteral("obr_des"));
-    }
-    fijar_celda(Obra, des_obra);
+    fijar_celda(Obra, lee_numero(a_texto(t.obra_renglon), &obra) ? buscar_descripcion_obra(static_cast<qlonglong>(obra))
+                                                                 : QString());
     fijar_celda(CantidadReal, t.cantidad_real_renglon);
     double dolar = 0;
     fijar_celda(Dolar, lee_numero(t.dolar_referencia_renglon, &dolar) ? numero_editable(dolar) : t.dolar_referencia_renglon);
@@ -299,17 +298,7 @@ void FrmArtDeta::actualizar()
     t.cantidad_real_renglon = celda(CantidadReal);
     t.dolar_referencia_renglon = celda(Dolar);
     const QString obra = celda(Obra);
-    int id_obra = 0;
-    if (!obra.trimmed().isEmpty()) {
-        try {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT obr_id FROM obras WHERE obr_des = ?"), {obra});
-            id_obra = rs.eof() ? 0 : rs.entero(QStringLiteral("obr_id"));
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-        }
-    }
-    t.obra_renglon = id_obra;
+    t.obra_renglon = obra.trimmed().isEmpty() ? 0 : buscar_id_obra(obra);
     accept();
 }
 
@@ -319,6 +308,14 @@ bool FrmArtDeta::eventFilter(QObject* objeto, QEvent* evento)
         const int k = static_cast<QKeyEvent*>(evento)->key();
         if ((k == Qt::Key_Return || k == Qt::Key_Enter) && fpAvanzado->currentRow() == Cuenta &&
             fpAvanzado->currentColumn() == 1) {
+            // The search takes the text typed in the cell: an editor still open hands it to the
+            // cell first (its own hand-over comes only after this key).
+            const QModelIndex i = fpAvanzado->currentIndex();
+            if (QWidget* editor = fpAvanzado->indexWidget(i)) {
+                QAbstractItemDelegate* d = fpAvanzado->itemDelegateForIndex(i);
+                emit d->commitData(editor);
+                emit d->closeEditor(editor, QAbstractItemDelegate::NoHint);
+            }
             buscar_cuenta();
             return true;
         }

@@ -225,16 +225,14 @@ void FrmArt::conectar()
         abrir_modal(QStringLiteral("FrmRecalculo"));
         cargar_niveles_recalculo();
     });
-    // The percentage of the letter shown, whoever changes it: the user, or the form when it shows
-    // or clears an article.
-    auto porcentaje = [this] {
+    // The percentage of the letter the user chooses (the form's own showing or clearing of an
+    // article leaves the label as it is).
+    connect(cmbIVA, &QComboBox::activated, this, [this] {
         try {
             lblporc->setText(numero_plano(porcentaje_iva_vigente(cmbIVA->currentText(), hoy())) + QStringLiteral(" %"));
         } catch (const ErrorBD&) {
         }
-    };
-    connect(cmbIVA, &QComboBox::currentIndexChanged, this, porcentaje);
-    porcentaje();
+    });
     // The user's ticks exclude each other; a stored article is shown as it stands.
     connect(chkDir, &QCheckBox::clicked, this, [this](bool si) {
         if (si)
@@ -600,13 +598,13 @@ void FrmArt::elegir_foto()
 
 void FrmArt::borrar_foto()
 {
+    pFoto->clear();
     try {
         borrar_foto_articulo(txtCodigo->text(), txtDes->text());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
-    pFoto->clear();
     ruta_foto_.clear();
 }
 

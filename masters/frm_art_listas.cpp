@@ -46,6 +46,8 @@ bool quitar_fila_lista(QTreeWidget* lista, int columna_id, const QString& pregun
 
 // ------------------------------------------------------------------ components
 
+// A picture chosen and not yet stored stays pending: it is still on the screen, and forgetting it
+// here would drop it from the next save without a word.
 void FrmArt::limpiar_componente()
 {
     for (QLineEdit* c : {txtCodArt, txtdescArt, txtCantidad, txtconver, txtPrecio, txtIIva, txtiSubtotal})

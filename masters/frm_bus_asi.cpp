@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -131,7 +132,8 @@ FrmBusAsi::FrmBusAsi(QWidget* padre) : QDialog(padre)
         if (Lista->topLevelItemCount() > 0)
             aceptar(true);
     });
-    connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this] { aceptar(true); });
+    // A double-click anywhere on the list accepts its selected item, and says so when there is none.
+    Lista->viewport()->installEventFilter(this);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
     // First activation.
@@ -228,6 +230,11 @@ void FrmBusAsi::abrir_maestro()
 
 bool FrmBusAsi::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == Lista->viewport() && evento->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        aceptar(true);
+        return true;
+    }
     if (objeto == Lista && evento->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(evento)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {

@@ -211,7 +211,7 @@ void FrmTipoart::guardar()
 void FrmTipoart::eliminar()
 {
     QTreeWidgetItem* it = ListaC->currentItem();
-    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar el siguiente registro?"), true) != Respuesta::Si)
+    if (ui().pregunta_aceptar(sesion().titulo_decision, QStringLiteral("¿Confirma eliminar el siguiente registro?")) != Respuesta::Si)
         return;
     if (txtCodigo->text().isEmpty()) {
         mostrar_advertencia(QStringLiteral("no hay información que eliminar"));

@@ -213,7 +213,7 @@ ResultadoImportacion importar_zonas(const QString& ruta, bool con_titulo)
         const LimiteTexto ancho = limite(QStringLiteral("zonas"), QStringLiteral("zon_des"));
         for (const auto& l : lineas) {
             l.exigir_campos(2);
-            const QString codigo = l.codigo(0, QStringLiteral("Código"), ancho_codigo, false);
+            const QString codigo = l.texto(0, QStringLiteral("Código"), ancho_codigo);
             const QString nombre = l.texto(1, QStringLiteral("Nombre"), ancho);
             ejecutar_linea(l, QStringLiteral("INSERT INTO zonas (zon_cod, zon_des, zon_ciu) VALUES (?, ?, ?)"),
                            {codigo, nombre, ciu});

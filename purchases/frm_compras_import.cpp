@@ -268,8 +268,10 @@ void FrmComprasImport::abrir_fila(int fila) {
 }
 
 void FrmComprasImport::elegir_carpeta() {
-    const QString c = ui().elegir_carpeta(QStringLiteral("Guardar en"), txtRuta->text());
-    if (!c.isEmpty()) txtRuta->setText(c);
+    // The program's folder dialog: it leaves the chosen folder in ruta_archivo, or empty text.
+    traspaso().ruta_archivo = txtRuta->text();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmDirectorio"));
+    if (!traspaso().ruta_archivo.isEmpty()) txtRuta->setText(traspaso().ruta_archivo);
     guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIslr"), txtRuta->text());
 }
 

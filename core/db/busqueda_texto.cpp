@@ -136,13 +136,6 @@ QVariant patron_contiene(const QString& texto)
     return QVariant(u'%' + escapar_like(texto) + u'%');
 }
 
-QVariant patron_contiene_literal(const QString& texto)
-{
-    if (!cabe_en_columnas(texto))
-        return nulo_texto();
-    return QVariant(u'%' + escapar_like_literal(texto) + u'%');
-}
-
 QVariant valor_comparable(const QString& texto)
 {
     return cabe_en_columnas(texto) ? QVariant(texto) : nulo_texto();

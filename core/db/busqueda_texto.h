@@ -28,8 +28,6 @@ QString escapar_like_literal(const QString& texto);
 // The pattern of the texts that contain a user's search text, whose "%" and "_" act as wildcards
 // (Null when no column can hold the text).
 QVariant patron_contiene(const QString& texto);
-// The same for a search that looks for the text as a substring, its "%" and "_" as characters.
-QVariant patron_contiene_literal(const QString& texto);
 // `texto` as a value compared with a text column by "=" (Null when no column can hold it).
 QVariant valor_comparable(const QString& texto);
 // True when every character of `texto` fits the character set of the program's text columns.

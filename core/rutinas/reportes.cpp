@@ -593,6 +593,12 @@ void configurar_impresora_documento(QWidget* formulario) {
     QPrinter& pr = impresora_actual();
     pr.setCopyCount(1);
     const quint8 papel = buscar_tamano_papel_tipo_doc(traspaso().documento_tipo);
+    // The dialog is preset on the printer itself: a cancelled dialog gives the printer back its
+    // own settings (the one copy stays).
+    const QPageLayout pagina = pr.pageLayout();
+    const QPrinter::ColorMode color = pr.colorMode();
+    const QPrinter::DuplexMode duplex = pr.duplex();
+    const int resolucion = pr.resolution();
     pr.setPageOrientation(QPageLayout::Portrait);
     pr.setColorMode(QPrinter::Color);
     pr.setDuplex(QPrinter::DuplexNone);
@@ -601,7 +607,12 @@ void configurar_impresora_documento(QWidget* formulario) {
         QPageSize tam(QPageSize::id(int(papel)));
         if (tam.isValid() && tam.id() != QPageSize::Custom) pr.setPageSize(tam);
     }
-    if (!ui().elegir_impresora(pr)) traspaso().modo_impresion = 1;
+    if (ui().elegir_impresora(pr)) return;
+    traspaso().modo_impresion = 1;
+    pr.setResolution(resolucion);
+    pr.setDuplex(duplex);
+    pr.setColorMode(color);
+    pr.setPageLayout(pagina);
 }
 
 // ---------------------------------------------------------------- pictures

@@ -22,7 +22,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -339,6 +341,26 @@ private:
         f.Label16_Click();
         guion().verificar();
         QCOMPARE(valor("SELECT igtf_cc FROM empresa").toInt(), 3);
+
+        // "..." of the fiscal folder opens the program's folder dialog on the folder typed:
+        // "Aceptar" gives its folder, "Cancelar" leaves the box as it was.
+        const auto boton = [](const char* nombre) {
+            return [nombre](QDialog& d) {
+                d.findChild<QPushButton*>(QLatin1String(nombre))->click();
+                return d.result();
+            };
+        };
+        QTemporaryDir dir;
+        f.txtRuta->setText(dir.path());
+        guion().responder_modal(boton("cmdAceptar"), "FrmDirectorio");
+        f.cmddir->click();
+        guion().verificar();
+        QCOMPARE(QDir::fromNativeSeparators(f.txtRuta->text()), QFileInfo(dir.path()).absoluteFilePath());
+        f.txtRuta->setText(dir.path() + "/otra");
+        guion().responder_modal(boton("cmdCancelar"), "FrmDirectorio");
+        f.cmddir->click();
+        guion().verificar();
+        QCOMPARE(f.txtRuta->text(), dir.path() + "/otra");
     }
 
     // The account and article boxes: Enter searches the catalogue through the real search

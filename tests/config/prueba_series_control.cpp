@@ -60,6 +60,10 @@ private slots:
         QCOMPARE(asignar_numeros_control("FV", 1006, 1010), ResultadoAsignacion::YaAsignados);
         QCOMPARE(asignar_numeros_control("NC", 990, 1001), ResultadoAsignacion::YaAsignados);
         QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc_nro"), 6);
+        // any other failure inside the transaction (here a series the column cannot hold) is told
+        // the same way, and nothing of the range stays
+        QCOMPARE(asignar_numeros_control("FVX", 2001, 2003), ResultadoAsignacion::YaAsignados);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc_nro"), 6);
         // a range longer than one statement
         QCOMPARE(asignar_numeros_control("NC", 5000, 6200), ResultadoAsignacion::Asignado);
         QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc_nro WHERE td_serie = 'NC'"), 1201);

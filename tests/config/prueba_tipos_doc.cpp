@@ -7,12 +7,15 @@
 #include "core/ajustes_empresa.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/numeros_control.h"
+#include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "tests/config/empresa_config.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTreeWidget>
 #include <memory>
 
@@ -147,6 +150,62 @@ private slots:
         guion().esperar_mensaje("No posee los suficientes permisos para realizar esta operación");
         QTest::keyClick(f->Lista, Qt::Key_Delete);
         QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc WHERE td_tipo = 'PS'"), 1);
+    }
+
+    // After a deletion no branch item is chosen: the save fails saying so until a line is chosen.
+    // A text longer than its column is refused by the save, with nothing written; a control
+    // number stored Null is an empty cell.
+    void guardar_sin_sucursal_y_textos() {
+        EmpresaConfig e;
+        e.conceder("06.004");
+        e.conexion().ejecutar("UPDATE tipo_doc SET td_nro_control = NULL WHERE td_tipo = 'FV'");
+        auto f = std::make_unique<FrmTipoDoc>();
+        QCOMPARE(linea(f->Lista, "FV")->text(4), QString());
+        f->elegir(linea(f->Lista, "FV"));
+        QCOMPARE(f->txtNroControl->text(), QString());
+
+        f->Lista->setCurrentItem(linea(f->Lista, "PS"));
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el documento?");
+        QTest::keyClick(f->Lista, Qt::Key_Delete);
+        QCOMPARE(f->cmbSucursal->currentIndex(), -1);
+        f->txtTipoDoc->setText("FY");
+        f->txtTp->setText("0");
+        f->txtLineas->setText("0");
+        guion().esperar_mensaje("No hay ningún elemento seleccionado");
+        f->guardar();
+        guion().verificar();
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc WHERE td_tipo = 'FY'"), 0);
+
+        f->elegir(f->Lista->topLevelItem(0));
+        f->txtTipoDoc->setText("FY");
+        f->txtDesc->setText(QString(51, u'D'));
+        QCOMPARE(f->txtDesc->text().size(), 51);
+        guion().esperar_mensaje("admite 50 caracteres");
+        f->guardar();
+        guion().verificar();
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc WHERE td_tipo = 'FY'"), 0);
+        QCOMPARE(f->txtDesc->text().size(), 51);  // the fields stay as they were
+        f->txtDesc->setText("Factura Y");
+        f->guardar();
+        QCOMPARE(e.contar("SELECT campus FROM tipo_doc WHERE td_tipo = 'FY' AND td_desc = 'Factura Y'"), 0);
+        QCOMPARE(e.contar("SELECT COUNT(*) FROM tipo_doc WHERE td_tipo = 'FY'"), 1);
+    }
+
+    // F4 in "Tamaño" takes the printer's paper size when the set-up returns: the type's paper when
+    // confirmed, the printer's own when cancelled.
+    void tamano_del_papel() {
+        EmpresaConfig e;
+        e.conceder("06.004");
+        e.conexion().ejecutar("UPDATE tipo_doc SET td_tamano = 9 WHERE td_tipo = 'FV'");
+        impresora_actual().setPageSize(QPageSize(QPageSize::Letter));
+        traspaso().documento_tipo = "FV";
+        auto f = std::make_unique<FrmTipoDoc>();
+        guion().responder_impresora(false);
+        QTest::keyClick(f->txtTp, Qt::Key_F4);
+        QCOMPARE(f->txtTp->text(), QStringLiteral("1"));
+        guion().responder_impresora(true);
+        QTest::keyClick(f->txtTp, Qt::Key_F4);
+        QCOMPARE(f->txtTp->text(), QStringLiteral("9"));
     }
 };
 

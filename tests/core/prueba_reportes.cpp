@@ -358,9 +358,19 @@ private slots:
         QCOMPARE(traspaso().modo_impresion, 0);
         QCOMPARE(impresora_actual().pageLayout().pageSize().id(), QPageSize::A4);
         QCOMPARE(impresora_actual().resolution(), 600);  // print quality 600
+        // a cancelled dialog leaves the printer as it was, with one copy
+        QPrinter& pr = impresora_actual();
+        pr.setPageSize(QPageSize(QPageSize::Letter));
+        pr.setPageOrientation(QPageLayout::Landscape);
+        pr.setColorMode(QPrinter::GrayScale);
+        pr.setCopyCount(3);
         guion().responder_impresora(false);
         configurar_impresora_documento(nullptr);
         QCOMPARE(traspaso().modo_impresion, 1);
+        QCOMPARE(pr.pageLayout().pageSize().id(), QPageSize::Letter);
+        QCOMPARE(pr.pageLayout().orientation(), QPageLayout::Landscape);
+        QCOMPARE(pr.colorMode(), QPrinter::GrayScale);
+        QCOMPARE(pr.copyCount(), 1);
         guion().verificar();
     }
 };

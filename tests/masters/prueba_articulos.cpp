@@ -390,6 +390,25 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos WHERE codigo = 'R1' AND descripcion = 'Segunda'"), 1);
     }
 
+    // A deletion of the articles that the database refuses (an article a purchase names) comes
+    // before any line: the message names no article, and nothing changes.
+    void importacion_borrado_rechazado()
+    {
+        articulo("EX", 4);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'UNO')");
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, status) VALUES ('FC', '1', 'P1', 'PROCESADO')");
+        c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, fecha, cantidad, precio, porc_iva) VALUES "
+                   "('FC', '1', 'P1', 'EX', '2024-01-05', 1, 1, 0)");
+        const QByteArray contenido = "A98;Uno;Inventario;0;A;001;;;1;;;0;;;1;;;0;0;0\r\n"
+                                     "A99;Dos;Inventario;0;A;001;;;1;;;0;;;1;;;0;0;0\r\n";
+        const ResultadoImportacionArticulos r = importar_articulos(escribir_archivo("art.txt", contenido), false, true);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.error.startsWith(QStringLiteral("Error en el artículo () ")), qPrintable(r.error));
+        QCOMPARE(contar("SELECT COUNT(*) FROM articulos"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos"), 0);
+    }
+
     // A file with no data line imports nothing and ends well; the deletion asked for is not run.
     void importacion_sin_datos_data()
     {
@@ -481,8 +500,9 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM tipoart"), 2);
     }
 
-    // The purchase history: one group per supplier, annulled documents left out, totals of
-    // quantity, prices and amounts; the re-classification moves one document's lines.
+    // The purchase history: one group per supplier, every line with its stored figures (an
+    // annulled document's too), totals that add the rows of quantity, prices and amounts; with no
+    // line only the "Totales" row, at 0; the re-classification moves one document's lines.
     void historial_y_reclasificacion()
     {
         articulo("A", 1);
@@ -496,24 +516,33 @@ private slots:
                    "('FC', '3', 'P2', 'A', '2024-01-07', 1, 4, 0), ('FC', '4', 'P1', 'A', '2024-01-08', 3, 20, 16)");
         Hoja h;
         FiltroHistorial f;
+        f.codigo = QStringLiteral("B");
+        consultar_compras_articulo(h, f);
+        QCOMPARE(h.filas(), 6);
+        QCOMPARE(h.texto(2, 6), QStringLiteral("Totales"));
+        for (int col = 3; col <= 7; ++col) {
+            QCOMPARE(h.formula(col, 6), QString());
+            QCOMPARE(h.numero(col, 6), 0.0);
+        }
         f.codigo = QStringLiteral("A");
         consultar_compras_articulo(h, f);
-        // Heading rows 1-5; P1: name, titles, three lines (newest first, the annulled one listed with
-        // figures that count nothing), totals; an empty row; P2.
+        // Heading rows 1-5; P1: name, titles, three lines (newest first, the annulled one as
+        // stored), totals; an empty row; P2.
         QCOMPARE(h.texto(1, 6), QStringLiteral("UNO"));
         QCOMPARE(h.texto(1, 7), QStringLiteral("Fecha"));
         QCOMPARE(h.texto(2, 8), QStringLiteral("FC 4"));
         QCOMPARE(h.texto(2, 9), QStringLiteral("FC 2"));
-        QCOMPARE(h.numero(3, 9), 0.0);
-        QCOMPARE(h.numero(4, 9), 0.0);
+        QCOMPARE(h.numero(3, 9), 5.0);
+        QCOMPARE(h.numero(4, 9), 99.0);
+        QCOMPARE(h.numero(5, 9), 495.0);
         QCOMPARE(h.texto(2, 10), QStringLiteral("FC 1"));
         QCOMPARE(h.texto(8, 10), QStringLiteral("P1"));
         QCOMPARE(h.texto(2, 11), QStringLiteral("Totales"));
-        QCOMPARE(h.numero(3, 11), 5.0);
-        QCOMPARE(h.numero(5, 11), 80.0);
-        QCOMPARE(h.numero(7, 11), 92.8);
+        QCOMPARE(h.numero(3, 11), 10.0);
+        QCOMPARE(h.numero(5, 11), 575.0);
+        QCOMPARE(h.numero(7, 11), 667.0);
         QCOMPARE(h.formula(4, 11), QStringLiteral("=SUM(D8:D10)"));
-        QCOMPARE(h.numero(4, 11), 30.0);
+        QCOMPARE(h.numero(4, 11), 129.0);
         QCOMPARE(h.texto(1, 13), QStringLiteral("DOS"));
         QCOMPARE(h.texto(2, 16), QStringLiteral("Totales"));
         QCOMPARE(h.filas(), 16);
@@ -529,8 +558,8 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria"), auditoria);
     }
 
-    // A credit note's line in the purchase history shows the price it was stored with, a negative
-    // one too, while its quantity and amounts reduce the supplier's sums.
+    // A credit note's line in the purchase history shows the figures it was stored with, a negative
+    // price too, and the supplier's totals add them as they stand.
     void historial_nota_de_credito()
     {
         articulo("A", 1);
@@ -544,12 +573,14 @@ private slots:
         f.codigo = QStringLiteral("A");
         consultar_compras_articulo(h, f);
         QCOMPARE(h.texto(2, 8), QStringLiteral("DC 5"));
-        QCOMPARE(h.numero(3, 8), -2.0);
+        QCOMPARE(h.numero(3, 8), 2.0);
         QCOMPARE(h.numero(4, 8), -10.0);
         QCOMPARE(h.numero(5, 8), -20.0);
         QCOMPARE(h.numero(6, 8), -5.0);
         QCOMPARE(h.texto(2, 9), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(3, 9), 2.0);
         QCOMPARE(h.numero(4, 9), -10.0);
+        QCOMPARE(h.numero(7, 9), -25.0);
     }
 
     // The form: a new article with a component and a bracket is saved and shown again; the Delete
@@ -1263,8 +1294,60 @@ private slots:
             QCOMPARE(c->palette().color(QPalette::Base), color_azul_casa());
     }
 
+    // Two clients of one code and different letters each keep one group with all their lines,
+    // however their dates interleave.
+    void historial_ventas_clientes_de_un_codigo()
+    {
+        articulo("A", 1);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, codcli, razonsocial) VALUES ('V', '1', 'C1', 'VE'), ('J', '1', 'C2', 'JOTA')");
+        c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status) VALUES "
+                   "('FV', '1', 'V', '1', '2024-03-01', 'PROCESADO'), ('FV', '2', 'J', '1', '2024-03-02', 'PROCESADO'), "
+                   "('FV', '3', 'V', '1', '2024-03-03', 'PROCESADO'), ('FV', '4', 'J', '1', '2024-03-04', 'PROCESADO')");
+        c.ejecutar("INSERT INTO renventa (tipo_doc, numero, codart, fecha, cantidad, precio, porc_iva) VALUES "
+                   "('FV', '1', 'A', '2024-03-01', 1, 1, 0), ('FV', '2', 'A', '2024-03-02', 2, 1, 0), "
+                   "('FV', '3', 'A', '2024-03-03', 3, 1, 0), ('FV', '4', 'A', '2024-03-04', 4, 1, 0)");
+        Hoja h;
+        FiltroHistorial f;
+        f.codigo = QStringLiteral("A");
+        consultar_ventas_articulo(h, f);
+        QCOMPARE(h.filas(), 16);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("JOTA"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("FV 4"));
+        QCOMPARE(h.texto(2, 9), QStringLiteral("FV 2"));
+        QCOMPARE(h.texto(2, 10), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(3, 10), 6.0);
+        QCOMPARE(h.texto(1, 12), QStringLiteral("VE"));
+        QCOMPARE(h.texto(2, 14), QStringLiteral("FV 3"));
+        QCOMPARE(h.texto(8, 15), QStringLiteral("V 1"));
+        QCOMPARE(h.numero(3, 16), 4.0);
+    }
+
+    // The article types window: the deletion asks OK or Cancel; Cancel keeps the type, OK deletes
+    // the type of the selected row.
+    void tipos_eliminar()
+    {
+        conexion().ejecutar("INSERT INTO tipoart (codigo, descripcion, alias) VALUES ('009', 'BORRAR', 'B')");
+        FrmTipoart t;
+        QTreeWidgetItem* fila = nullptr;
+        for (int i = 0; i < t.ListaC->topLevelItemCount(); ++i)
+            if (t.ListaC->topLevelItem(i)->text(3) == QLatin1String("009"))
+                fila = t.ListaC->topLevelItem(i);
+        QVERIFY(fila);
+        t.elegir(fila);
+        t.ListaC->setCurrentItem(fila);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma eliminar el siguiente registro?"));
+        QTest::keyClick(t.ListaC, Qt::Key_Delete);
+        QCOMPARE(guion().cajas().last().botones, QStringLiteral("Aceptar/Cancelar"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipoart WHERE codigo = '009'"), 1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el siguiente registro?"));
+        QTest::keyClick(t.ListaC, Qt::Key_Delete);
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipoart WHERE codigo = '009'"), 0);
+    }
+
     // The sales history: the company heading, one group per client with the totals of every
-    // amount column; opening a listed sale names it in the audit row and hands it to the sales form.
+    // amount column, a credit note's line as stored; opening a listed sale names it in the audit row
+    // and hands it to the sales form.
     void historial_ventas_y_documento()
     {
         articulo("A", 1);
@@ -1286,13 +1369,13 @@ private slots:
         QCOMPARE(h.texto(1, 6), QStringLiteral("CLIENTE UNO"));
         QCOMPARE(h.texto(2, 8), QStringLiteral("FV 8"));
         QCOMPARE(h.texto(8, 8), QStringLiteral("J 1"));
-        // the credit note subtracts
         QCOMPARE(h.texto(2, 9), QStringLiteral("NC 9"));
-        QCOMPARE(h.numero(7, 9), -11.6);
+        QCOMPARE(h.numero(3, 9), 1.0);
+        QCOMPARE(h.numero(7, 9), 11.6);
         QCOMPARE(h.texto(2, 11), QStringLiteral("Totales"));
-        QCOMPARE(h.numero(3, 11), 2.0);
+        QCOMPARE(h.numero(3, 11), 4.0);
         QCOMPARE(h.numero(4, 11), 25.0);
-        QCOMPARE(h.numero(7, 11), 16.6);
+        QCOMPARE(h.numero(7, 11), 39.8);
         // "Imprimir" prepares the sheet for the page and shows it in the preview
         registrar_formularios_impresion();
         guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmVistaPrevia"));
@@ -1319,8 +1402,8 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Visualizó el documento de venta FV 7 FV 7'"), 1);
     }
 
-    // The tax percentage beside the letter follows the letter the form shows, when an article is
-    // shown or cleared as when the user chooses one.
+    // The tax percentage beside the letter follows the letter the user chooses; showing an article
+    // leaves it as it stands.
     void porcentaje_de_la_letra()
     {
         articulo("A1", 1);
@@ -1329,15 +1412,24 @@ private slots:
         const QString a = numero_editable(porcentaje_iva_vigente(QStringLiteral("A"), hoy())) + QStringLiteral(" %");
         QVERIFY(a != QStringLiteral("0 %"));
         FrmArt f;
+        QCOMPARE(f.lblporc->text(), QString());
         f.txtCodigo->setText("A1");
         f.mostrar_articulo();
         QCOMPARE(f.cmbIVA->currentText(), QStringLiteral("A"));
+        QCOMPARE(f.lblporc->text(), QString());
+        const auto elegir = [&](const QString& letra) {
+            const int i = f.cmbIVA->findText(letra);
+            f.cmbIVA->setCurrentIndex(i);
+            emit f.cmbIVA->activated(i);
+        };
+        elegir(QStringLiteral("A"));
         QCOMPARE(f.lblporc->text(), a);
         f.txtCodigo->setText("E1");
         f.mostrar_articulo();
-        QCOMPARE(f.lblporc->text(), QStringLiteral("0 %"));
-        f.cmbIVA->setCurrentText("A");
+        QCOMPARE(f.cmbIVA->currentText(), QStringLiteral("E"));
         QCOMPARE(f.lblporc->text(), a);
+        elegir(QStringLiteral("E"));
+        QCOMPARE(f.lblporc->text(), QStringLiteral("0 %"));
     }
 
     // "Directo" and "Indirecto": the user's tick clears the other one; a stored article is shown as
@@ -1359,14 +1451,33 @@ private slots:
     }
 
     // The import through the form: deleting every article first asks only the question; the
-    // picture button clears the stored picture at once, with its audit row.
+    // picture button empties the picture on the screen first and then clears the stored one at
+    // once, with its audit row; when the database refuses, the chosen file stays pending and no
+    // audit row is written.
     void formulario_importar_y_borrar_foto()
     {
         articulo("VIEJO", 1);
         conexion().ejecutar("UPDATE articulos SET foto = 'xx' WHERE codigo = 'VIEJO'");
         traspaso().articulo_codigo = QStringLiteral("VIEJO");
         FrmArt f;
+        const QString png = carpeta_temporal() + QStringLiteral("/elegida.png");
+        QImage imagen(4, 4, QImage::Format_RGB32);
+        imagen.fill(Qt::green);
+        QVERIFY(imagen.save(png));
+        guion().responder_archivo(png);
+        f.elegir_foto();
+        QVERIFY(!f.pFoto->pixmap().isNull());
+        crear_disparador_falla(conexion(), QStringLiteral("falla_foto"), QStringLiteral("UPDATE"), QStringLiteral("articulos"));
+        guion().esperar_mensaje(QStringLiteral("falla inyectada"));
         f.borrar_foto();
+        guion().verificar();
+        QVERIFY(f.pFoto->pixmap().isNull());
+        QCOMPARE(f.archivo_foto(), png);
+        QCOMPARE(valor("SELECT foto FROM articulos WHERE codigo = 'VIEJO'").toByteArray(), QByteArray("xx"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó Imagen%'"), 0);
+        conexion().ejecutar("DROP TRIGGER falla_foto");
+        f.borrar_foto();
+        QCOMPARE(f.archivo_foto(), QString());
         QCOMPARE(valor("SELECT foto FROM articulos WHERE codigo = 'VIEJO'").toByteArray(), QByteArray());
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó Imagen del artículo VIEJO ART VIEJO'"), 1);
 

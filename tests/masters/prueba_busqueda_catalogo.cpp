@@ -8,6 +8,8 @@
 #include "tests/masters/empresa_busqueda.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -181,6 +183,46 @@ private slots:
         QCOMPARE(leer_ajuste("Melquin", "RegPNO", "vt").toString(), QStringLiteral("1"));
         guion().verificar();
         guardar_ajuste("Melquin", "RegPNO", "vt", "0");
+    }
+
+    // A double-click anywhere on the list accepts its selected item with the audit row; on an
+    // empty list it says that no item is selected, and the window stays open returning nothing.
+    void doble_clic()
+    {
+        const auto doble_clic = [](FrmBusAsi& f) {
+            QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+            QCoreApplication::sendEvent(f.Lista->viewport(), &e);
+        };
+        const auto auditorias = [] {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                     {QStringLiteral("Seleccionó en  Buscar 0000000789  -  C5 ANALIA RUIZ")});
+            return rs.campo(0).toInt();
+        };
+        const int antes = auditorias();
+        guion().responder_modal([&](QDialog& d) {
+            auto& f = static_cast<FrmBusAsi&>(d);
+            f.Lista->setCurrentItem(f.Lista->topLevelItem(1));
+            doble_clic(f);
+            return f.result();
+        });
+        QCOMPARE(buscar_en_catalogo(2, "ANA"), QStringLiteral("789"));
+        guion().verificar();
+        QCOMPARE(auditorias(), antes + 1);
+
+        int resultado = -1;
+        guion().responder_modal([&](QDialog& d) {
+            auto& f = static_cast<FrmBusAsi&>(d);
+            [&] { QCOMPARE(f.Lista->topLevelItemCount(), 0); }();
+            guion().esperar_mensaje(QStringLiteral("No hay ningún elemento seleccionado"));
+            doble_clic(f);
+            resultado = f.result();
+            return f.result();
+        });
+        QCOMPARE(buscar_en_catalogo(2, "ZZZZ"), QString());
+        guion().verificar();
+        QCOMPARE(resultado, int(QDialog::Rejected));
     }
 
 private:

@@ -41,24 +41,22 @@ private slots:
     {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("codigos");  // what the list and the one-code search find, comma separated
-        QTest::addColumn<QString>("rapida");   // what the quick search finds (the text as a substring)
+        QTest::addColumn<QString>("rapida");   // what the quick search finds (code or description)
         QTest::addColumn<QString>("exacto");   // the article whose code or whole description is the text
-        const auto fila = [](const char* nombre, const QString& texto, const QString& codigos, const QString& exacto,
-                             const QString& rapida) { QTest::newRow(nombre) << texto << codigos << rapida << exacto; };
-        const auto igual = [&](const char* nombre, const QString& texto, const QString& codigos, const QString& exacto) {
-            fila(nombre, texto, codigos, exacto, codigos);
+        const auto igual = [](const char* nombre, const QString& texto, const QString& codigos, const QString& exacto) {
+            QTest::newRow(nombre) << texto << codigos << codigos << exacto;
         };
         igual("emoji", QStringLiteral("TUBO 😀"), QString(), QString());
         igual("fuera de latin1", QStringLiteral("ΑΘΗΝΑ"), QString(), QString());
         igual("barra invertida", QStringLiteral("\\"), QStringLiteral("B-1"), QString());
         igual("barra invertida en medio", QStringLiteral("1\\2"), QStringLiteral("B-1"), QString());
         igual("barra invertida al final", QStringLiteral("TUBO 1\\"), QStringLiteral("B-1"), QString());
-        // in a search "%" is any characters and "_" any one; the quick search looks for the text as
-        // a substring, and the exact look-up compares by "=", where both are characters
-        fila("por ciento", QStringLiteral("50%"), QStringLiteral("P-1,P-2"), QString(), QStringLiteral("P-1"));
-        fila("por ciento en medio", QStringLiteral("CAJA%UNI"), QStringLiteral("P-2"), QString(), QString());
-        fila("raya baja", QStringLiteral("C_X"), QStringLiteral("CAX,C_X"), QStringLiteral("C_X"), QStringLiteral("C_X"));
-        fila("raya baja por un blanco", QStringLiteral("TUBO_1"), QStringLiteral("B-1"), QString(), QString());
+        // in a search, the quick one too, "%" is any characters and "_" any one; the exact look-up
+        // compares by "=", where both are characters
+        igual("por ciento", QStringLiteral("50%"), QStringLiteral("P-1,P-2"), QString());
+        igual("por ciento en medio", QStringLiteral("CAJA%UNI"), QStringLiteral("P-2"), QString());
+        igual("raya baja", QStringLiteral("C_X"), QStringLiteral("CAX,C_X"), QStringLiteral("C_X"));
+        igual("raya baja por un blanco", QStringLiteral("TUBO_1"), QStringLiteral("B-1"), QString());
         igual("signo de escape", QStringLiteral("O!"), QStringLiteral("E-1"), QString());
         igual("latin1 y euro", QStringLiteral("AÑO NUEVO €"), QStringLiteral("N-1"), QStringLiteral("N-1"));
         igual("texto largo", QString(300, u'A'), QString(), QString());

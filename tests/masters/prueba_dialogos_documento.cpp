@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <memory>
@@ -154,6 +155,63 @@ private slots:
             salir(f.txtCodigo);
             QCOMPARE(f.txtNombre->text(), QString());
         }
+    }
+
+    // Enter in the account cell searches the text typed there, also while the cell is being
+    // edited; the search's code takes the cell, a search left without one gives back the account
+    // handed in.
+    void detalle_renglon_cuenta_tecleada()
+    {
+        traspaso().cuenta_renglon = "1101";
+        FrmArtDeta f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.fpAvanzado->setCurrentCell(FrmArtDeta::Cuenta, 1);
+        const auto buscar = [&](const QString& tecleado, const QString& elegido) {
+            f.fpAvanzado->editItem(f.fpAvanzado->item(FrmArtDeta::Cuenta, 1));
+            auto* editor = qobject_cast<QLineEdit*>(f.fpAvanzado->indexWidget(f.fpAvanzado->currentIndex()));
+            QVERIFY(editor);
+            editor->setText(tecleado);
+            QString buscado;
+            guion().responder_modal(
+                [&](QDialog&) {
+                    buscado = traspaso().busqueda_texto;
+                    traspaso().busqueda_codigo = elegido;
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            guion().verificar();
+            QCOMPARE(buscado, tecleado);
+            QCoreApplication::processEvents();  // the editor's own hand-over, after the key, brings nothing back
+        };
+        buscar(QStringLiteral("caja"), QStringLiteral("1.1.01"));
+        QCOMPARE(f.celda(FrmArtDeta::Cuenta), QStringLiteral("1.1.01"));
+        buscar(QStringLiteral("banco"), QString());
+        QCOMPARE(f.celda(FrmArtDeta::Cuenta), QStringLiteral("1101"));
+    }
+
+    // The works lookups say their own failure and give an empty answer: the opening goes on and
+    // shows the real quantity and the reference dollar, which "Actualizar" hands back.
+    void detalle_renglon_obras_fallidas()
+    {
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO obras (obr_id, obr_des, obr_obs) VALUES (5, 'CASA SUR', '')");
+        crear_lectura_fallida(c, QStringLiteral("obras"), QStringLiteral("1 = 1"));
+        Traspaso& t = traspaso();
+        t.obra_renglon = 5;
+        t.cantidad_real_renglon = "12";
+        t.dolar_referencia_renglon = "36.5";
+        guion().esperar_mensaje().esperar_mensaje();
+        FrmArtDeta f;
+        guion().verificar();
+        QCOMPARE(f.celda(FrmArtDeta::Obra), QString());
+        QCOMPARE(f.celda(FrmArtDeta::CantidadReal), QStringLiteral("12"));
+        QCOMPARE(f.celda(FrmArtDeta::Dolar), QStringLiteral("36,5"));
+        f.cmdAdd->click();
+        QCOMPARE(t.cantidad_real_renglon, QStringLiteral("12"));
+        QCOMPARE(a_numero(t.dolar_referencia_renglon), 36.5);
+        QCOMPARE(t.obra_renglon.toInt(), 0);
     }
 
     // The presentation goes back as its id: 0 for a name that is no presentation, empty for none.

@@ -183,7 +183,8 @@ private slots:
         QCOMPARE(filas("SELECT mar_id FROM marca"), QStringList{"9"});
     }
 
-    // Importing zones, also from a city's window, replaces the zones of every city with zones of none.
+    // Importing zones, also from a city's window, replaces the zones of every city with zones of none;
+    // the fields are stored as they stand, an empty or blank code too.
     void importar_zonas_de_una_ciudad()
     {
         Conexion& c = conexion();
@@ -197,12 +198,13 @@ private slots:
         guion()
             .esperar_mensaje("El archivo a migrar debe tener lo siguiente:")
             .responder_pregunta(Respuesta::Si, "¿Desea cargar Zonas?")
-            .responder_archivo(archivo("zonas.txt", "N1;NORTE\nN2;SUR\n"))
+            .responder_archivo(archivo("zonas.txt", "N1;NORTE\n;SUR\n ;OESTE\n"))
             .responder_pregunta(Respuesta::No, "¿El archivo tiene título?")
             .esperar_mensaje("Proceso Realizado Con Éxito!!");
         f.cmdImportar->click();
         guion().verificar();
-        QCOMPARE(filas("SELECT zon_cod, COALESCE(zon_ciu, 0) FROM zonas ORDER BY zon_cod"), (QStringList{"N1|0", "N2|0"}));
+        QCOMPARE(filas("SELECT zon_cod, zon_des, COALESCE(zon_ciu, 0) FROM zonas ORDER BY zon_des"),
+                 (QStringList{"N1|NORTE|0", " |OESTE|0", "|SUR|0"}));
         QCOMPARE(f.Lista->topLevelItemCount(), 1);  // the city's window lists none of them
     }
 

@@ -26,6 +26,7 @@
 #include "taxes/registro_impuestos.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "core/ui/formularios.h"
+#include "masters/registro_maestros.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/vistas_prueba.h"
 #include "core/hoja/hoja.h"
@@ -33,6 +34,9 @@
 #include "tests/support/morvel_test.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -271,6 +275,32 @@ private slots:
         salir_de(f.cmbtipodoc);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
         QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("FC"));
+    }
+
+    // "..." opens the program's folder dialog on the folder typed: "Aceptar" gives its folder,
+    // "Cancelar" leaves the box as it was; the box is saved each time.
+    void carpeta_del_navegador() {
+        registrar_formularios_maestros();
+        const auto boton = [](const char* nombre) {
+            return [nombre](QDialog& d) {
+                d.findChild<QPushButton*>(QLatin1String(nombre))->click();
+                return d.result();
+            };
+        };
+        QTemporaryDir dir;
+        FrmComprasImport b;
+        b.txtRuta->setText(dir.path());
+        guion().responder_modal(boton("cmdAceptar"), QStringLiteral("FrmDirectorio"));
+        b.cmddir->click();
+        guion().verificar();
+        QCOMPARE(QDir::fromNativeSeparators(b.txtRuta->text()), QFileInfo(dir.path()).absoluteFilePath());
+        QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIslr")).toString(), b.txtRuta->text());
+        b.txtRuta->setText(dir.path() + QStringLiteral("/otra"));
+        guion().responder_modal(boton("cmdCancelar"), QStringLiteral("FrmDirectorio"));
+        b.cmddir->click();
+        guion().verificar();
+        QCOMPARE(b.txtRuta->text(), dir.path() + QStringLiteral("/otra"));
+        QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("RutaIslr")).toString(), b.txtRuta->text());
     }
 
     // "Ver" of the browser's withholdings hands the chosen year and month to the report of ISLR

@@ -150,15 +150,22 @@ void GuionUI::mensaje(TipoMensaje tipo, const QString& titulo, const QString& te
     tomar({QStringLiteral("mensaje"), tipo, titulo, texto});
 }
 
-Respuesta GuionUI::pregunta(const QString& titulo, const QString& texto, bool, bool)
+Respuesta GuionUI::pregunta(const QString& titulo, const QString& texto, bool con_cancelar, bool)
 {
-    const auto e = tomar({QStringLiteral("pregunta"), TipoMensaje::Informacion, titulo, texto});
+    const auto e = tomar({QStringLiteral("pregunta"), TipoMensaje::Informacion, titulo, texto,
+                          con_cancelar ? QStringLiteral("Sí/No/Cancelar") : QStringLiteral("Sí/No")});
     return e ? e->respuesta : Respuesta::No;
 }
 
 Respuesta GuionUI::pregunta_sencilla(const QString& titulo, const QString& texto)
 {
-    const auto e = tomar({QStringLiteral("pregunta"), TipoMensaje::Sencillo, titulo, texto});
+    const auto e = tomar({QStringLiteral("pregunta"), TipoMensaje::Sencillo, titulo, texto, QStringLiteral("Sí/No")});
+    return e ? e->respuesta : Respuesta::No;
+}
+
+Respuesta GuionUI::pregunta_aceptar(const QString& titulo, const QString& texto)
+{
+    const auto e = tomar({QStringLiteral("pregunta"), TipoMensaje::Informacion, titulo, texto, QStringLiteral("Aceptar/Cancelar")});
     return e ? e->respuesta : Respuesta::No;
 }
 

@@ -17,6 +17,7 @@ struct Caja {
     TipoMensaje tipo = TipoMensaje::Advertencia;
     QString titulo;
     QString texto;
+    QString botones;  // a question's buttons: "Sí/No", "Sí/No/Cancelar" or "Aceptar/Cancelar"
 };
 
 class GuionUI : public Interfaz {
@@ -47,6 +48,8 @@ public:
     Respuesta pregunta(const QString& titulo, const QString& texto, bool con_cancelar, bool no_por_defecto) override;
     // Answered as any question; recorded with the kind TipoMensaje::Sencillo (no icon).
     Respuesta pregunta_sencilla(const QString& titulo, const QString& texto) override;
+    // Answered as any question (Respuesta::Si for OK); recorded with the buttons "Aceptar/Cancelar".
+    Respuesta pregunta_aceptar(const QString& titulo, const QString& texto) override;
     std::optional<QString> entrada(const QString& titulo, const QString& texto, const QString& valor_inicial) override;
     QString clave_supervisor() override;
     QString abrir_archivo(const QString& titulo, const QString& carpeta, const QString& filtro) override;
