@@ -19,6 +19,7 @@
 #include "core/rutinas/fotos.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
@@ -573,7 +574,8 @@ struct EscritorHistorial {
             });
         }
     }
-    void renglon(const QDate& fecha, const QString& documento, double cantidad, double precio, double porc_iva,
+    // `monto` is quantity × price as the row counts it
+    void renglon(const QDate& fecha, const QString& documento, double cantidad, double precio, double monto, double porc_iva,
                  const QString& clave)
     {
         const int f = agregar_fila();
@@ -581,8 +583,8 @@ struct EscritorHistorial {
         h.escribir_texto(2, f, documento);
         h.escribir_numero(3, f, cantidad);
         h.escribir_numero(4, f, precio);
-        h.escribir_numero(5, f, cantidad * precio);
-        h.escribir_numero(6, f, cantidad * precio * porc_iva / 100.0);
+        h.escribir_numero(5, f, monto);
+        h.escribir_numero(6, f, monto * porc_iva / 100.0);
         h.escribir_formula(7, f, QStringLiteral("E%1+F%1").arg(f));
         for (int col = 3; col <= 7; ++col)
             h.set_formato(col, f, QStringLiteral("#,##0.00"));
@@ -616,9 +618,8 @@ void filtrar_historial(QString& sql, QVariantList& v, const FiltroHistorial& f, 
 }
 
 // Writes the lines of a history query, one group per partner with its totals. The query gives the
-// columns fecha, tipo_doc, numero, cantidad, precio, porc_iva and nombre; clave names the partner.
-// Every line shows its stored figures, whatever its document's type or status, and the totals add
-// the rows as they stand.
+// columns fecha, tipo_doc, numero, cantidad, precio, porc_iva, td_nc, status and nombre; clave names
+// the partner.
 void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
                         const std::function<QString(const Recordset&)>& clave_de)
 {
@@ -635,10 +636,16 @@ void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
         }
         if (primero || clave != anterior)
             w.encabezado_grupo(rs.texto(QStringLiteral("nombre")));
+        // Every line is listed; a credit note's quantities and amounts reduce the group's sums (its
+        // price is the one stored) and an annulled document's lines count nothing in them (their
+        // figures are 0).
+        const bool nota_credito = rs.entero(QStringLiteral("td_nc")) != 0;
+        const bool anulado = documento_anulado(rs.texto(QStringLiteral("status")));
+        const double cantidad = rs.doble(QStringLiteral("cantidad")), precio = rs.doble(QStringLiteral("precio"));
         w.renglon(a_fecha(rs.campo(QStringLiteral("fecha"))),
                   rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")),
-                  rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("precio")), rs.doble(QStringLiteral("porc_iva")),
-                  clave);
+                  cifra_contada(cantidad, anulado, nota_credito), anulado ? 0.0 : precio, cifra_contada(cantidad * precio, anulado, nota_credito),
+                  rs.doble(QStringLiteral("porc_iva")), clave);
         anterior = clave;
         primero = false;
     }
@@ -652,8 +659,11 @@ void escribir_historial(Hoja& hoja, const QString& sql, const QVariantList& v,
 void consultar_compras_articulo(Hoja& hoja, const FiltroHistorial& f)
 {
     preparar_hoja_historial(hoja, QStringLiteral("Consulta de Proveedores"));
-    QString sql = QStringLiteral("SELECT r.fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, p.codprov, p.nombre "
-                                 "FROM rencompra r INNER JOIN proveedor p ON p.codprov = r.codprov WHERE r.codart = ?");
+    QString sql = QStringLiteral("SELECT r.fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, t.td_nc, e.status, "
+                                 "p.codprov, p.nombre FROM rencompra r INNER JOIN proveedor p ON p.codprov = r.codprov "
+                                 "LEFT JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
+                                 "LEFT JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                 "AND e.codprov = r.codprov WHERE r.codart = ?");
     QVariantList v{f.codigo};
     if (!f.socio.isEmpty()) {
         sql += QStringLiteral(" AND p.codprov = ?");
@@ -668,9 +678,10 @@ void consultar_ventas_articulo(Hoja& hoja, const FiltroHistorial& f)
 {
     preparar_hoja_historial(hoja, QStringLiteral("Consultar Clientes"));
     QString sql = QStringLiteral(
-        "SELECT e.fecha_emision AS fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, c.tipo, "
+        "SELECT e.fecha_emision AS fecha, r.tipo_doc, r.numero, r.cantidad, r.precio, r.porc_iva, t.td_nc, e.status, c.tipo, "
         "c.codigo, c.razonsocial AS nombre "
         "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+        "LEFT JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
         "INNER JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
         "WHERE r.codart = ?");
     QVariantList v{f.codigo};

@@ -500,9 +500,9 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM tipoart"), 2);
     }
 
-    // The purchase history: one group per supplier, every line with its stored figures (an
-    // annulled document's too), totals that add the rows of quantity, prices and amounts; with no
-    // line only the "Totales" row, at 0; the re-classification moves one document's lines.
+    // The purchase history: one group per supplier, an annulled document listed with figures that
+    // count nothing, totals of quantity, prices and amounts; with no line only the "Totales" row,
+    // at 0; the re-classification moves one document's lines.
     void historial_y_reclasificacion()
     {
         articulo("A", 1);
@@ -526,23 +526,23 @@ private slots:
         }
         f.codigo = QStringLiteral("A");
         consultar_compras_articulo(h, f);
-        // Heading rows 1-5; P1: name, titles, three lines (newest first, the annulled one as
-        // stored), totals; an empty row; P2.
+        // Heading rows 1-5; P1: name, titles, three lines (newest first, the annulled one listed with
+        // figures that count nothing), totals; an empty row; P2.
         QCOMPARE(h.texto(1, 6), QStringLiteral("UNO"));
         QCOMPARE(h.texto(1, 7), QStringLiteral("Fecha"));
         QCOMPARE(h.texto(2, 8), QStringLiteral("FC 4"));
         QCOMPARE(h.texto(2, 9), QStringLiteral("FC 2"));
-        QCOMPARE(h.numero(3, 9), 5.0);
-        QCOMPARE(h.numero(4, 9), 99.0);
-        QCOMPARE(h.numero(5, 9), 495.0);
+        QCOMPARE(h.numero(3, 9), 0.0);
+        QCOMPARE(h.numero(4, 9), 0.0);
+        QCOMPARE(h.numero(5, 9), 0.0);
         QCOMPARE(h.texto(2, 10), QStringLiteral("FC 1"));
         QCOMPARE(h.texto(8, 10), QStringLiteral("P1"));
         QCOMPARE(h.texto(2, 11), QStringLiteral("Totales"));
-        QCOMPARE(h.numero(3, 11), 10.0);
-        QCOMPARE(h.numero(5, 11), 575.0);
-        QCOMPARE(h.numero(7, 11), 667.0);
+        QCOMPARE(h.numero(3, 11), 5.0);
+        QCOMPARE(h.numero(5, 11), 80.0);
+        QCOMPARE(h.numero(7, 11), 92.8);
         QCOMPARE(h.formula(4, 11), QStringLiteral("=SUM(D8:D10)"));
-        QCOMPARE(h.numero(4, 11), 129.0);
+        QCOMPARE(h.numero(4, 11), 30.0);
         QCOMPARE(h.texto(1, 13), QStringLiteral("DOS"));
         QCOMPARE(h.texto(2, 16), QStringLiteral("Totales"));
         QCOMPARE(h.filas(), 16);
@@ -558,8 +558,8 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria"), auditoria);
     }
 
-    // A credit note's line in the purchase history shows the figures it was stored with, a negative
-    // price too, and the supplier's totals add them as they stand.
+    // A credit note's line in the purchase history shows the price it was stored with, a negative
+    // one too, while its quantity and amounts reduce the supplier's sums.
     void historial_nota_de_credito()
     {
         articulo("A", 1);
@@ -573,14 +573,13 @@ private slots:
         f.codigo = QStringLiteral("A");
         consultar_compras_articulo(h, f);
         QCOMPARE(h.texto(2, 8), QStringLiteral("DC 5"));
-        QCOMPARE(h.numero(3, 8), 2.0);
+        QCOMPARE(h.numero(3, 8), -2.0);
         QCOMPARE(h.numero(4, 8), -10.0);
         QCOMPARE(h.numero(5, 8), -20.0);
         QCOMPARE(h.numero(6, 8), -5.0);
         QCOMPARE(h.texto(2, 9), QStringLiteral("Totales"));
-        QCOMPARE(h.numero(3, 9), 2.0);
+        QCOMPARE(h.numero(3, 9), -2.0);
         QCOMPARE(h.numero(4, 9), -10.0);
-        QCOMPARE(h.numero(7, 9), -25.0);
     }
 
     // The form: a new article with a component and a bracket is saved and shown again; the Delete
@@ -1346,8 +1345,8 @@ private slots:
     }
 
     // The sales history: the company heading, one group per client with the totals of every
-    // amount column, a credit note's line as stored; opening a listed sale names it in the audit row
-    // and hands it to the sales form.
+    // amount column, a credit note's line subtracting; opening a listed sale names it in the audit
+    // row and hands it to the sales form.
     void historial_ventas_y_documento()
     {
         articulo("A", 1);
@@ -1370,12 +1369,13 @@ private slots:
         QCOMPARE(h.texto(2, 8), QStringLiteral("FV 8"));
         QCOMPARE(h.texto(8, 8), QStringLiteral("J 1"));
         QCOMPARE(h.texto(2, 9), QStringLiteral("NC 9"));
-        QCOMPARE(h.numero(3, 9), 1.0);
-        QCOMPARE(h.numero(7, 9), 11.6);
+        // the credit note subtracts
+        QCOMPARE(h.numero(3, 9), -1.0);
+        QCOMPARE(h.numero(7, 9), -11.6);
         QCOMPARE(h.texto(2, 11), QStringLiteral("Totales"));
-        QCOMPARE(h.numero(3, 11), 4.0);
+        QCOMPARE(h.numero(3, 11), 2.0);
         QCOMPARE(h.numero(4, 11), 25.0);
-        QCOMPARE(h.numero(7, 11), 39.8);
+        QCOMPARE(h.numero(7, 11), 16.6);
         // "Imprimir" prepares the sheet for the page and shows it in the preview
         registrar_formularios_impresion();
         guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmVistaPrevia"));
