@@ -55,6 +55,16 @@ QVariant valor(const QString& sql, const QVariantList& v = {})
     return rs.eof() ? QVariant() : rs.campo(0);
 }
 int contar(const QString& sql, const QVariantList& v = {}) { return valor(sql, v).toInt(); }
+// The first column of every row of a query, as text.
+QStringList filas_texto(const QString& sql)
+{
+    QStringList r;
+    Recordset rs;
+    rs.abrir(sql);
+    for (; !rs.eof(); rs.siguiente())
+        r << rs.campo(0).toString();
+    return r;
+}
 
 // An article row as the other parts of the system leave it.
 void articulo(const QString& codigo, int id, const QString& grupo = QStringLiteral("001"), double precio = 10)
@@ -276,6 +286,12 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM conversion WHERE cod_art = 'A2'"), 1);
         QCOMPARE(contar("SELECT COUNT(*) FROM orden_prod WHERE op_art = 'A2'"), 1);
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Cambió codigo de artículo A por A2'"), 1);
+
+        // A code that no article holds any more: the rows that name it by code move all the same.
+        conexion().ejecutar("INSERT INTO sub_articulos (sa_id, cod_art, cod_det, cantidad, precio) VALUES (2, 'K', 'BORRADO', 1, 1)");
+        cambiar_codigo_articulo("BORRADO", "NUEVO");
+        QCOMPARE(filas_texto("SELECT cod_det FROM sub_articulos ORDER BY sa_id"), (QStringList{"A2", "NUEVO"}));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Cambió codigo de artículo BORRADO por NUEVO'"), 1);
 
         const int auditoria = contar("SELECT COUNT(*) FROM trab_auditoria");
         corregir_costo_promedio("B", 7.25);
