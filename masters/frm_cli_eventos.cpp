@@ -183,12 +183,13 @@ void FrmCli::corregir_identidad()
                                       tipo + QLatin1Char(' ') + codigo);
     if (!entrada || entrada->trimmed().isEmpty())
         return;
-    if (!cambiar_identidad_cliente(tipo, codigo, *entrada, txtRazon->text(), windowTitle(), this))
-        return;
-    // The form is emptied: the client is searched again under its new identity.
-    Frame1->setEnabled(true);
-    limpiar_cliente();
-    alternar(false);
+    // Once the change is stored the form is emptied, before the message: the client is searched
+    // again under its new identity.
+    cambiar_identidad_cliente(tipo, codigo, *entrada, txtRazon->text(), windowTitle(), this, [this] {
+        Frame1->setEnabled(true);
+        limpiar_cliente();
+        alternar(false);
+    });
 }
 
 void FrmCli::corregir_codigo()

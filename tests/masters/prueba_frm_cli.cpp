@@ -232,7 +232,11 @@ private slots:
             .responder_entrada(QStringLiteral("J 302222222"), "Especifique el nuevo Rif/Cédula")
             .responder_pregunta(Respuesta::Si, "¿Confirma realizar el cambio")
             .esperar_mensaje("Proceso Completado con Éxito!!");
+        // the form is already empty when the message shows
+        QString al_mensaje;
+        guion().al_mostrarse([&] { al_mensaje = f.txtCodigo->text() + u'|' + f.txtRazon->text(); });
         QTest::mouseClick(f.Label1[0], Qt::LeftButton);
+        QCOMPARE(al_mensaje, QStringLiteral("|"));
         QCOMPARE(filas("SELECT tipo, codigo FROM clientes"), QStringList{"J|302222222"});
         QVERIFY(f.txtCodigo->text().isEmpty());
         QVERIFY(f.Frame1->isEnabled());
@@ -364,6 +368,17 @@ private slots:
             corregir(f.Label1[0], QStringLiteral("G 2000"));
         }
         QCOMPARE(filas("SELECT tipo, codigo FROM proveedor WHERE codprov = '00000009'"), QStringList{"G|2000"});
+        // with no number shown the caption does nothing: a foreign supplier without an identity
+        // keeps it
+        conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre, extranjero) VALUES ('00000010', '', '', 'DOS', -1)");
+        traspaso().documento_proveedor.clear();
+        preparar_usuario();
+        {
+            FrmPro f;
+            f.accion_barra(QStringLiteral("Incluir"));
+            QTest::mouseClick(f.Label1[0], Qt::LeftButton);
+        }
+        QCOMPARE(filas("SELECT tipo, codigo FROM proveedor WHERE codprov = '00000010'"), QStringList{"|"});
     }
 
     // "Eliminar" asks first and then checks that a client is shown; a client that a sales document
