@@ -450,27 +450,35 @@ void cambiar_codigo_articulo(const QString& anterior, const QString& nuevo)
 {
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
-        if (c.ejecutar(QStringLiteral("UPDATE articulos SET codigo = ? WHERE codigo = ?"), {nuevo, anterior}) > 0) {
-            // The tables whose keys cascade the change already carry it; the others (and a company whose
-            // database declares no cascading key, as SQLite for the keys added by upgrades) are changed
-            // here. The unit conversions name the article with no key at all.
-            static const char* tablas[][2] = {{"enccomponente", "enc_art"}, {"rencomponente", "ren_art"},
-                                              {"det_mov_inv", "mid_cod_art"}, {"ren_solicitud", "res_art"},
-                                              {"sub_articulos", "cod_det"},   {"sub_articulos", "cod_art"},
-                                              {"renventa", "codart"},         {"rencompra", "codart"},
-                                              {"lista_precio", "codart"},     {"derivados", "der_cod"},
-                                              {"derivados", "der_art"},       {"conversion", "cod_art"},
-                                              {"orden_prod", "op_art"},       {"ren_op", "ren_art"},
-                                              {"mano_obra", "mo_art"},        {"ren_mod", "ren_art"},
-                                              {"poliza", "codart"},           {"rencontrato", "cod_art"}};
-            EnvioServidor envio = c.enviar();
-            const QStringList existentes = c.db().tables();
-            envio.terminar();
-            for (const auto& tc : tablas)
-                if (existentes.contains(QLatin1String(tc[0]), Qt::CaseInsensitive))
-                    c.ejecutar(
-                        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(QLatin1String(tc[0]), QLatin1String(tc[1])),
-                        {nuevo, anterior});
+        EnvioServidor envio = c.enviar();
+        const QStringList existentes = c.db().tables();
+        envio.terminar();
+        const auto cambiar = [&](const char* tabla, const char* columna) {
+            if (existentes.contains(QLatin1String(tabla), Qt::CaseInsensitive))
+                c.ejecutar(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(QLatin1String(tabla), QLatin1String(columna)),
+                           {nuevo, anterior});
+        };
+        // The article and the rows that name it by code, each statement whatever the ones before
+        // found (rows of a code that no article holds any more move too).
+        const bool movido = c.ejecutar(QStringLiteral("UPDATE articulos SET codigo = ? WHERE codigo = ?"), {nuevo, anterior}) > 0;
+        static const char* propias[][2] = {{"enccomponente", "enc_art"}, {"rencomponente", "ren_art"},
+                                           {"det_mov_inv", "mid_cod_art"}, {"ren_solicitud", "res_art"},
+                                           {"sub_articulos", "cod_det"}};
+        for (const auto& tc : propias)
+            cambiar(tc[0], tc[1]);
+        if (movido) {
+            // What the article's keys carry where the database cascades them (and a company whose
+            // database declares no cascading key, as SQLite for the keys added by upgrades), and
+            // the derived products and unit conversions, which name the article with no key at all.
+            static const char* con_clave[][2] = {{"sub_articulos", "cod_art"}, {"renventa", "codart"},
+                                                 {"rencompra", "codart"},      {"lista_precio", "codart"},
+                                                 {"derivados", "der_cod"},     {"derivados", "der_art"},
+                                                 {"conversion", "cod_art"},    {"orden_prod", "op_art"},
+                                                 {"ren_op", "ren_art"},        {"mano_obra", "mo_art"},
+                                                 {"ren_mod", "ren_art"},       {"poliza", "codart"},
+                                                 {"rencontrato", "cod_art"}};
+            for (const auto& tc : con_clave)
+                cambiar(tc[0], tc[1]);
         }
         auditar(QStringLiteral("Cambió codigo de artículo ") + anterior + QStringLiteral(" por ") + nuevo);
     });

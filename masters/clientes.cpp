@@ -286,7 +286,7 @@ void copiar_a_log(const QString& tabla, const QString& log, const QString& condi
 }
 
 bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool /*nuevo*/, const QString& titulo,
-                     const QObject* formulario)
+                     const QObject* formulario, const std::function<void(DatosCliente&)>& al_leer)
 {
     if (!permiso_maestro(kMenuClientes, 2))
         return false;
@@ -307,6 +307,8 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool /*nuevo*/
         avisar_error(e);
         return false;
     }
+    if (al_leer)
+        al_leer(d);
     if (!validar_cliente(d)) {
         mostrar_advertencia(kCamposObligatorios);
         return false;

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -108,9 +109,10 @@ QString siguiente_codcli(const QString& base = {});
 // new client, `nuevo`, which changes nothing here), else inserted with its internal code; then the
 // change-log copy, the audit row, the contacts and the delivery addresses. True when saved:
 // d.codcli then holds the stored internal code. False after a message: nothing is written, except
-// the supervisor's authorisation row.
+// the supervisor's authorisation row. `al_leer`, when given, runs once the rights and the key
+// have passed and before the required fields are checked: the form reads its values there.
 bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, const QString& titulo,
-                     const QObject* formulario);
+                     const QObject* formulario, const std::function<void(DatosCliente&)>& al_leer = {});
 
 // Deletes the client of that identity with its audit row; false after a message.
 bool eliminar_cliente(const QString& tipo, const QString& codigo, const QString& titulo, const QObject* formulario);

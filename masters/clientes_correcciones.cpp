@@ -66,7 +66,8 @@ bool separar_identidad(const QString& texto, QString& tipo, QString& codigo)
 }
 
 bool cambiar_identidad_cliente(const QString& tipo, const QString& codigo, const QString& entrada,
-                               const QString& razon, const QString& titulo, const QObject* formulario)
+                               const QString& razon, const QString& titulo, const QObject* formulario,
+                               const std::function<void()>& al_terminar)
 {
     QString nuevo_tipo, nuevo_codigo;
     if (!separar_identidad(entrada, nuevo_tipo, nuevo_codigo))
@@ -106,13 +107,15 @@ bool cambiar_identidad_cliente(const QString& tipo, const QString& codigo, const
                                 razon,
                             formulario);
     });
-    if (hecho)
+    if (hecho) {
+        if (al_terminar)
+            al_terminar();
         mostrar_informacion(kCompletado);
+    }
     return hecho;
 }
 
-bool cambiar_identidad_proveedor(const QString& codprov, const QString& tipo, const QString& codigo,
-                                 const QString& entrada)
+bool cambiar_identidad_proveedor(const QString& tipo, const QString& codigo, const QString& entrada)
 {
     QString nuevo_tipo, nuevo_codigo;
     if (!separar_identidad(entrada, nuevo_tipo, nuevo_codigo))
@@ -122,10 +125,9 @@ bool cambiar_identidad_proveedor(const QString& codprov, const QString& tipo, co
         return false;
     const bool hecho = en_transaccion([&] {
         Conexion& c = conexion();
-        c.ejecutar(QStringLiteral("UPDATE proveedor SET tipo = ?, codigo = ? WHERE codprov = ?"),
-                   {nuevo_tipo, nuevo_codigo, codprov});
-        c.ejecutar(QStringLiteral("UPDATE enccompra SET tipo = ?, codcli = ? WHERE codprov = ? AND tipo = ? AND codcli = ?"),
-                   {nuevo_tipo, nuevo_codigo, codprov, tipo, codigo});
+        const QVariantList cambio{nuevo_tipo, nuevo_codigo, tipo, codigo};
+        c.ejecutar(QStringLiteral("UPDATE proveedor SET tipo = ?, codigo = ? WHERE tipo = ? AND codigo = ?"), cambio);
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET tipo = ?, codcli = ? WHERE tipo = ? AND codcli = ?"), cambio);
     });
     if (hecho)
         mostrar_informacion(kCompletado);

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QObject;
 
 namespace morvel {
@@ -18,13 +20,14 @@ bool separar_identidad(const QString& texto, QString& tipo, QString& codigo);
 
 // Identity of a client: `entrada` is the text typed in the input box. Refuses an identity another
 // client has. Rewrites the client, the patient columns of its sales documents, the payments received
-// and paid, and the client key of the documents that name it.
+// and paid, and the client key of the documents that name it. `al_terminar`, when given, runs once
+// the change is stored and before its message (the form empties itself there).
 bool cambiar_identidad_cliente(const QString& tipo, const QString& codigo, const QString& entrada,
-                               const QString& razon, const QString& titulo, const QObject* formulario);
-// Identity of a supplier (by its code), and the identity copied into its purchase documents. The
-// identity does not key suppliers: another supplier may hold the same one.
-bool cambiar_identidad_proveedor(const QString& codprov, const QString& tipo, const QString& codigo,
-                                 const QString& entrada);
+                               const QString& razon, const QString& titulo, const QObject* formulario,
+                               const std::function<void()>& al_terminar = {});
+// Identity of the suppliers that hold the identity `tipo` and `codigo` (no key holds it: several
+// may), and of the purchase documents that carry it.
+bool cambiar_identidad_proveedor(const QString& tipo, const QString& codigo, const QString& entrada);
 // Internal code of a client: refused with "Código del cliente ya existe " when another client holds it.
 bool cambiar_codigo_cliente(const QString& tipo, const QString& codigo, const QString& nuevo);
 // Address of a client, carried into every sales document of the client.

@@ -185,9 +185,10 @@ ResultadoImportacion importar_clientes(const QString& ruta, bool con_titulo, boo
                            "observacion = ? WHERE tipo = ? AND codigo = ?"),
             {v[9], v[7], v[8], v[6], v[5], v[4], v[3], v[0], v[10], v[11], v[12], v[13], v[14], v[15], v[1], v[2]});
         if (filas == 0)
+            // the columns the file does not name take what the database gives them
             cx.ejecutar(QStringLiteral("INSERT INTO clientes (codcli, tipo, codigo, nombre, razonsocial, tel1, tel2, email, "
-                                       "direccion, cc_cxc, cod_pro, cod_edo, cod_ciu, cod_zona, credito, observacion, "
-                                       "juridico, fec_ncto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, NOW())"),
+                                       "direccion, cc_cxc, cod_pro, cod_edo, cod_ciu, cod_zona, credito, observacion) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                         v);
         copiar_a_log(QStringLiteral("clientes"), QStringLiteral("log_clientes"), QStringLiteral("tipo = ? AND codigo = ?"),
                      {v[1], v[2]});

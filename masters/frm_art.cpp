@@ -238,7 +238,8 @@ void FrmArt::construir()
     izquierda->addWidget(ListaC);
     cuerpo->addLayout(izquierda);
 
-    Frame1 = control<QFrame>(this, QStringLiteral("Frame1"));
+    Frame1 = control<QGroupBox>(this, QStringLiteral("Frame1"));
+    Frame1->setTitle(QStringLiteral("Seleccione"));
     auto* capa_marco = new QVBoxLayout(Frame1);
     SSTab1 = control<QTabWidget>(Frame1, QStringLiteral("SSTab1"));
     capa_marco->addWidget(SSTab1);
@@ -287,6 +288,10 @@ void FrmArt::construir()
     txtFactor3 = caja(t0, QStringLiteral("txtFactor3"));
     txtFactor4 = caja(t0, QStringLiteral("txtFactor4"));
     txtDcto = caja(t0, QStringLiteral("txtDcto"));
+    // the values the boxes hold until an article is cleared or shown
+    txtDcto->setText(QStringLiteral("0"));
+    for (QLineEdit* c : {txtFactor2, txtFactor3, txtFactor4})
+        c->setText(QStringLiteral("1"));
     limitar_digitos({{txtPre, QStringLiteral("Precio Venta 1")},
                      {txtPre2, QStringLiteral("Precio Venta 2")},
                      {txtPre3, QStringLiteral("Precio Venta 3")},
@@ -642,7 +647,7 @@ void FrmArt::construir()
     auto* precios = new SeguirAnchos(this, [this] { ajustar_columnas_precios(); });
     for (QWidget* w : std::initializer_list<QWidget*>{txtDesde, txtHasta, txtMonto})
         w->installEventFilter(precios);
-    resize(1000, 680);
+    resize(704, 680);
 }
 
 }  // namespace morvel

@@ -67,6 +67,7 @@ public:
     void quitar_rango();
     void buscar_componente();   // the component lookup when txtCodArt is left
     void salir_cantidad();      // txtCantidad left
+    void describir_derivado();  // txtCodDer left
     void cargar_componentes(const QString& codigo);
     void cargar_derivados(const QString& codigo);
     void cargar_lista_precios(const QString& codigo);
@@ -97,8 +98,9 @@ public:
     void llenar_proveedores();          // Label15
     void llenar_clientes();             // Label18
     // A data row of the history sheets: true when column 1 of the row holds a date; leaves the
-    // document's key in documento_tipo, documento_numero and documento_proveedor.
-    bool tomar_documento_historial(bool ventas, int fila);
+    // document's key in documento_tipo and documento_numero, and column 8 (the supplier, or the
+    // client's type and code) in documento_proveedor for a purchase or when `con_socio` is set.
+    bool tomar_documento_historial(bool ventas, int fila, bool con_socio = false);
     void abrir_documento_historial(bool ventas, int fila);
 
     // ---- side actions
@@ -112,7 +114,7 @@ public:
 
     // ---- controls
     QToolBar* Barra;
-    QFrame* Frame1;
+    QGroupBox* Frame1;
     QTabWidget* SSTab1;
     // Producto
     QLineEdit *txtCodigo, *txtDes, *txtSmax, *txtSmin, *txtExistencia, *txtPre, *txtPre2, *txtPre3, *txtPre4;

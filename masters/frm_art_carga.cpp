@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -192,12 +191,8 @@ void FrmArt::cargar_articulo()
                 c->setReadOnly(bloqueo);
             txtSmax->setText(formato(rs.doble(QStringLiteral("stock_max"))));
             txtSmin->setText(formato(rs.doble(QStringLiteral("stock_min"))));
-            const QByteArray foto = rs.campo(QStringLiteral("foto")).toByteArray();
-            if (!foto.isEmpty()) {
-                QPixmap p;
-                p.loadFromData(foto);
-                pFoto->setPixmap(p);
-            }
+            // bytes that are no picture stop the load with the warning
+            mostrar_foto_registro(rs, pFoto, txtCodigo->text());
             txtCodigo->setEnabled(false);
             const QString codigo = txtCodigo->text();
             cargar_componentes(codigo);

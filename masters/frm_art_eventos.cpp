@@ -30,9 +30,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,14 +82,7 @@ void FrmArt::conectar()
             mostrar_advertencia(QString(), e.mensaje());
         }
     });
-    al_salir(txtCodDer, [this] {
-        if (txtCodDer->text().trimmed().isEmpty())
-            return;
-        try {
-            txtDesDer->setText(leer_articulo_basico(txtCodDer->text()).descripcion);
-        } catch (const ErrorBD&) {
-        }
-    });
+    al_salir(txtCodDer, [this] { describir_derivado(); });
 
     connect(Label2, &EtiquetaAccion::clicked, this, [this] { corregir_precio(1); });
     connect(Label22, &EtiquetaAccion::clicked, this, [this] { corregir_precio(2); });
@@ -105,14 +100,21 @@ void FrmArt::conectar()
             [this](const QModelIndex& i) { abrir_documento_historial(false, i.row() + 1); });
     connect(fpReporte2, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { abrir_documento_historial(true, i.row() + 1); });
-    for (VistaHoja* v : {fpReporte, fpReporte2})
+    for (VistaHoja* v : {fpReporte, fpReporte2}) {
+        // The context menu follows the grid's active row: a right press does not make the row
+        // under the pointer the active one.
+        v->viewport()->installEventFilter(this);
         connect(v, &QWidget::customContextMenuRequested, this, [this, v](const QPoint& p) {
             const bool ventas = v == fpReporte2;
-            if (!v->currentIndex().isValid() || !tomar_documento_historial(ventas, v->currentIndex().row() + 1))
+            if (!v->currentIndex().isValid() || !tomar_documento_historial(ventas, v->currentIndex().row() + 1, true))
                 return;
             contexto_menu().modo_consulta = ventas ? -1 : 0;
-            mn_00->popup(v->viewport()->mapToGlobal(p));
+            // Across, the pointer's position within the grid counted from the form's left; down,
+            // the grid's top plus the pointer's position within the grid plus 500 twips (33 pixels).
+            const QPoint en_grilla = v->viewport()->mapTo(v, p);
+            mn_00->popup(mapToGlobal(QPoint(en_grilla.x(), v->y() + en_grilla.y() + 33)));
         });
+    }
     auto imprimir = [this](Hoja& h) {
         preparar_impresion_hoja(h);
         abrir_modal(QStringLiteral("FrmVistaPrevia"));
@@ -525,14 +527,16 @@ void FrmArt::llenar_clientes()
     const QString clave = sesion().concatenar(sesion().concatenar(QStringLiteral("c.tipo"), QStringLiteral("' '")),
                                               QStringLiteral("c.codigo"));
     llenar_filtro(cmbCliente,
-                  QStringLiteral("SELECT DISTINCT %1 AS clave, c.razonsocial AS nombre FROM clientes c INNER JOIN encventa e "
-                                 "ON e.tipo = c.tipo AND e.codcli = c.codigo INNER JOIN renventa r ON r.tipo_doc = e.tipo_doc "
-                                 "AND r.numero = e.numero WHERE r.codart = ? ORDER BY c.razonsocial")
+                  // the client's code alone is matched: a sale of a client of another type with that
+                  // code lists it too
+                  QStringLiteral("SELECT %1 AS clave, c.razonsocial AS nombre FROM clientes c WHERE c.codigo IN (SELECT "
+                                 "e.codcli FROM encventa e INNER JOIN renventa r ON r.tipo_doc = e.tipo_doc AND r.numero = "
+                                 "e.numero WHERE r.codart = ?) ORDER BY c.razonsocial")
                       .arg(clave),
                   {txtCodigo->text()});
 }
 
-bool FrmArt::tomar_documento_historial(bool ventas, int fila)
+bool FrmArt::tomar_documento_historial(bool ventas, int fila, bool con_socio)
 {
     Hoja& h = ventas ? *hoja_ventas_ : *hoja_compras_;
     if (fila < 1 || h.tipo(1, fila) != TipoCelda::Fecha)
@@ -541,7 +545,8 @@ bool FrmArt::tomar_documento_historial(bool ventas, int fila)
     Traspaso& t = traspaso();
     t.documento_tipo = doc.left(2);
     t.documento_numero = doc.mid(3);
-    t.documento_proveedor = ventas ? QString() : h.texto(8, fila);
+    if (!ventas || con_socio)
+        t.documento_proveedor = h.texto(8, fila);
     return true;
 }
 
@@ -663,6 +668,11 @@ void FrmArt::buscar_cuenta(QLineEdit* c)
 
 bool FrmArt::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if ((evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonRelease ||
+         evento->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton &&
+        (objeto == fpReporte->viewport() || objeto == fpReporte2->viewport()))
+        return true;
     if (evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(evento);
         if (k->key() == Qt::Key_Delete) {
@@ -691,7 +701,7 @@ bool FrmArt::eventFilter(QObject* objeto, QEvent* evento)
                 // and the code is looked up.
                 QLineEdit* descripcion = objeto == txtCodArt ? txtdescArt : txtDesDer;
                 if (objeto == txtCodDer)
-                    txtDesDer->setText(leer_articulo_basico(txtCodDer->text()).descripcion);
+                    describir_derivado();
                 c->setFocus();
                 descripcion->setFocus();
                 if (objeto == txtCodArt)
@@ -699,10 +709,15 @@ bool FrmArt::eventFilter(QObject* objeto, QEvent* evento)
                 return true;
             }
         }
+        // Price 1 takes the digits, "," , "." and Backspace of the characters typed; any other
+        // character (letters, and the control characters of Ctrl+V, Ctrl+X and the like) is
+        // discarded. Keys that type nothing (arrows, Delete) and the form's own keys pass.
         if (objeto == txtPre && !k->text().isEmpty()) {
             const QChar ch = k->text().at(0);
-            if (!(ch.isDigit() || ch == QLatin1Char(',') || ch == QLatin1Char('.') || k->key() == Qt::Key_Backspace) &&
-                ch.isPrint())
+            const bool propia_del_formulario = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || enter ||
+                                               k->key() == Qt::Key_Escape || k->key() == Qt::Key_Delete;
+            if (!propia_del_formulario &&
+                !(ch.isDigit() || ch == QLatin1Char(',') || ch == QLatin1Char('.') || k->key() == Qt::Key_Backspace))
                 return true;
         }
         if ((objeto == txtCap || objeto == txtBot || objeto == txtGl) && k->text() == QLatin1String(".")) {

@@ -10,6 +10,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/pasos_carga.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -154,53 +155,50 @@ void FrmArt::buscar_componente()
     const QString codigo = txtCodArt->text();
     if (codigo.trimmed().isEmpty())
         return;
-    try {
-        if (es_articulo_compuesto(codigo) &&
-            ui().pregunta(QStringLiteral("Morvel"), QStringLiteral("¿Existen articulos relacionados con el producto desea agregarlos?")) ==
-                Respuesta::Si) {
-            // The list is replaced by the other kit's rows, stored as new rows of this article; the
-            // stored rows it showed are deleted when the article is saved.
-            for (int i = 0; i < Lista->topLevelItemCount(); ++i) {
-                const QTreeWidgetItem* it = Lista->topLevelItem(i);
-                if (it->text(9).toLongLong() != 0)
-                    componentes_quitados_.push_back({it->text(0), it->text(1), {}, 0, 0, {}, 0, it->text(9).toLongLong()});
-            }
-            cargar_componentes(codigo);
-            for (int i = 0; i < Lista->topLevelItemCount(); ++i)
-                Lista->topLevelItem(i)->setText(9, QStringLiteral("0"));
-            return;
+    // Each step that fails is skipped without a message and the next one runs.
+    bool kit = false;
+    paso_carga(FallaPaso::Callar, [&] { kit = es_articulo_compuesto(codigo); });
+    if (kit && ui().pregunta(QStringLiteral("Morvel"), QStringLiteral("¿Existen articulos relacionados con el producto desea agregarlos?")) ==
+                   Respuesta::Si) {
+        // The list is replaced by the other kit's rows, stored as new rows of this article; the
+        // stored rows it showed are deleted when the article is saved.
+        for (int i = 0; i < Lista->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* it = Lista->topLevelItem(i);
+            if (it->text(9).toLongLong() != 0)
+                componentes_quitados_.push_back({it->text(0), it->text(1), {}, 0, 0, {}, 0, it->text(9).toLongLong()});
         }
-        const ArticuloBasico a = leer_articulo_basico(codigo);
-        if (!a.existe)
-            return;
-        txtdescArt->setText(a.descripcion);
-        txtIIva->setText(a.tipoiva);
-        porcentaje_iva_renglon_ = porcentaje_iva_vigente(a.tipoiva, hoy());
-        txtCantidad->setText(QStringLiteral("1"));
-        txtPrecio->setText(numero_plano(a.precio));
-        txtunidad->setText(QString::number(a.cod_uni));
-        txtiSubtotal->setText(numero_plano(a.precio * 1 * (1 + porcentaje_iva_renglon_ / 100.0)));
-        txtdescArt->setFocus();
-    } catch (const ErrorBD&) {
+        cargar_componentes(codigo);
+        for (int i = 0; i < Lista->topLevelItemCount(); ++i)
+            Lista->topLevelItem(i)->setText(9, QStringLiteral("0"));
+        return;
     }
+    ArticuloBasico a;
+    if (!paso_carga(FallaPaso::Callar, [&] { a = leer_articulo_basico(codigo); }) || !a.existe)
+        return;
+    txtdescArt->setText(a.descripcion);
+    txtIIva->setText(a.tipoiva);
+    paso_carga(FallaPaso::Callar, [&] { porcentaje_iva_renglon_ = porcentaje_iva_vigente(a.tipoiva, hoy()); });
+    txtCantidad->setText(QStringLiteral("1"));
+    txtPrecio->setText(numero_plano(a.precio));
+    txtunidad->setText(QString::number(a.cod_uni));
+    txtiSubtotal->setText(numero_plano(a.precio * 1 * (1 + porcentaje_iva_renglon_ / 100.0)));
+    txtdescArt->setFocus();
 }
 
 void FrmArt::salir_cantidad()
 {
-    try {
-        const double cantidad = leer_numero(txtCantidad->text());
-        txtCantidad->setText(numero_plano(cantidad));
-        porcentaje_iva_renglon_ = porcentaje_iva_vigente(txtIIva->text(), hoy());
-        txtiSubtotal->setText(numero_plano(leer_numero(txtPrecio->text()) * cantidad * (1 + porcentaje_iva_renglon_ / 100.0)));
-        traspaso().articulo_codigo = txtCodArt->text();
-        traspaso().conversion_unidad = txtunidad->text().toInt();
-        if (cmbMedida->currentIndex() > 0) {
-            cargar_conversion_unidad(valor_oculto_combo(cmbMedida->currentText()).toInt());
-            txtconver->setText(numero_plano(convertir_cantidad_unidad(cantidad)));
-        } else {
-            txtconver->setText(txtCantidad->text());
-        }
-    } catch (const ErrorBD&) {
+    // Each step that fails is skipped without a message and the next one runs.
+    const double cantidad = leer_numero(txtCantidad->text());
+    txtCantidad->setText(numero_plano(cantidad));
+    paso_carga(FallaPaso::Callar, [&] { porcentaje_iva_renglon_ = porcentaje_iva_vigente(txtIIva->text(), hoy()); });
+    txtiSubtotal->setText(numero_plano(leer_numero(txtPrecio->text()) * cantidad * (1 + porcentaje_iva_renglon_ / 100.0)));
+    traspaso().articulo_codigo = txtCodArt->text();
+    traspaso().conversion_unidad = txtunidad->text().toInt();
+    if (cmbMedida->currentIndex() > 0) {
+        paso_carga(FallaPaso::Callar, [&] { cargar_conversion_unidad(valor_oculto_combo(cmbMedida->currentText()).toInt()); });
+        txtconver->setText(numero_plano(convertir_cantidad_unidad(cantidad)));
+    } else {
+        txtconver->setText(txtCantidad->text());
     }
 }
 
@@ -216,6 +214,15 @@ void FrmArt::quitar_componente()
 }
 
 // ------------------------------------------------------------------ derived products
+
+// Leaving the derived product's code box: a code that is not blank shows its article's
+// description (empty when no article has it); a blank one leaves the description as it is.
+void FrmArt::describir_derivado()
+{
+    if (txtCodDer->text().trimmed().isEmpty())
+        return;
+    paso_carga(FallaPaso::Callar, [this] { txtDesDer->setText(leer_articulo_basico(txtCodDer->text()).descripcion); });
+}
 
 void FrmArt::limpiar_derivado()
 {

@@ -446,7 +446,7 @@ void FrmCli::construir()
 
     // Events.
     for (QObject* o : std::initializer_list<QObject*>{txtCodCta, ListaDireccion, ListAutorizados, Label14, Label2, Label4, Label8,
-                                                      txtMedId})
+                                                      txtMedId, cmbEdo, cmbciu})
         o->installEventFilter(this);
     for (QLabel* l : Label1)
         l->installEventFilter(this);

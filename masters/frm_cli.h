@@ -221,8 +221,6 @@ public:
     void facturar();
     void buscar_cuenta();
     void salir_cuenta();
-    // Leaving the contact name box with the legal name box empty: the contact name copied there.
-    void copiar_contacto_a_razon();
     void buscar_medico();
     void consultar_rif();
     void importar();
@@ -231,6 +229,8 @@ public:
 
     int fila_direccion = 0;
     int fila_contacto = 0;
+    // The key last pressed in the state combo (0 when none or once its release was seen there).
+    int tecla_estado_ = 0;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -267,10 +267,6 @@ bool FrmCli::validar() const
 
 void FrmCli::guardar_clientes()
 {
-    bool ok = false;
-    txtCredito->text().trimmed().toInt(&ok);
-    if (!ok)
-        txtCredito->setText(QStringLiteral("0"));
     DatosCliente d;
     leer_formulario(d);
     DetallesCliente det;
@@ -280,7 +276,15 @@ void FrmCli::guardar_clientes()
     }
     det.contactos = ListAutorizados;
     // A new client is entered while the key fields are open.
-    if (!guardar_cliente(d, det, txtCodigo->isEnabled(), windowTitle(), this))
+    // Past the rights and the key, credit days that are not a number read "0" in their box.
+    const auto al_leer = [this](DatosCliente& datos) {
+        bool ok = false;
+        txtCredito->text().trimmed().toInt(&ok);
+        if (!ok)
+            txtCredito->setText(QStringLiteral("0"));
+        leer_formulario(datos);
+    };
+    if (!guardar_cliente(d, det, txtCodigo->isEnabled(), windowTitle(), this, al_leer))
         return;
     limpiar_cliente();
     cargar_listas_vacias();

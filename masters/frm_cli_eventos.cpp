@@ -31,7 +31,6 @@
 #include "masters/frm_nac.h"
 #include "masters/frm_v_maq.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <cmath>
 #include <QComboBox>
@@ -40,7 +39,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace morvel {
@@ -79,8 +77,10 @@ void FrmCli::conectar_salidas()
     });
     al_salir(txtNombre, [this] {
         if (txtRazon->text().isEmpty())
-            copiar_contacto_a_razon();
+            txtRazon->setText(txtNombre->text());
     });
+    // A key pressed in the state combo and left with it (Tab) is not released there.
+    al_salir(cmbEdo, [this] { tecla_estado_ = 0; });
 }
 
 bool FrmCli::eventFilter(QObject* o, QEvent* e)
@@ -97,8 +97,22 @@ bool FrmCli::eventFilter(QObject* o, QEvent* e)
             corregir_credito();
         else if (std::find(Label1.begin(), Label1.end(), o) != Label1.end())
             corregir_identidad();
+    } else if (tipo == QEvent::KeyRelease && o == cmbEdo) {
+        // Any key pressed and released in the state combo refills the cities of the state shown.
+        const auto* tecla = static_cast<QKeyEvent*>(e);
+        if (!tecla->isAutoRepeat() && tecla->key() == tecla_estado_) {
+            tecla_estado_ = 0;
+            elegir_estado();
+        }
     } else if (tipo == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
+        const auto* tecla = static_cast<QKeyEvent*>(e);
+        const int k = tecla->key();
+        if (o == cmbEdo && !tecla->isAutoRepeat() && k != Qt::Key_Tab && k != Qt::Key_Backtab)
+            tecla_estado_ = k;
+        // A character typed in the city combo refills the zones of the city shown (before the
+        // combo takes the character).
+        if (o == cmbciu && !tecla->text().isEmpty() && k != Qt::Key_Tab && k != Qt::Key_Backtab)
+            elegir_ciudad();
         if (k == Qt::Key_Delete && o == ListaDireccion) {
             eliminar_direccion();
             return true;
@@ -183,12 +197,13 @@ void FrmCli::corregir_identidad()
                                       tipo + QLatin1Char(' ') + codigo);
     if (!entrada || entrada->trimmed().isEmpty())
         return;
-    if (!cambiar_identidad_cliente(tipo, codigo, *entrada, txtRazon->text(), windowTitle(), this))
-        return;
-    // The form is emptied: the client is searched again under its new identity.
-    Frame1->setEnabled(true);
-    limpiar_cliente();
-    alternar(false);
+    // Once the change is stored the form is emptied, before the message: the client is searched
+    // again under its new identity.
+    cambiar_identidad_cliente(tipo, codigo, *entrada, txtRazon->text(), windowTitle(), this, [this] {
+        Frame1->setEnabled(true);
+        limpiar_cliente();
+        alternar(false);
+    });
 }
 
 void FrmCli::corregir_codigo()
@@ -474,20 +489,6 @@ void FrmCli::facturar()
 void FrmCli::buscar_cuenta() { buscar_cuenta_socio(txtCodCta, txtDescCta, cmbIVA); }
 
 void FrmCli::salir_cuenta() { describir_cuenta_socio(txtCodCta, txtDescCta); }
-
-void FrmCli::copiar_contacto_a_razon()
-{
-    txtRazon->setText(txtNombre->text());
-    // Left for the legal name box itself (a click in it, or Tab): the copy is what the box holds
-    // as the user enters it, selected, so that a name typed there takes its place instead of
-    // following it. (The click places the caret once the focus has moved: the selection waits
-    // for it.)
-    if (QApplication::focusWidget() == txtRazon)
-        QTimer::singleShot(0, txtRazon, [caja = txtRazon] {
-            if (caja->hasFocus())
-                caja->selectAll();
-        });
-}
 
 void FrmCli::buscar_medico()
 {

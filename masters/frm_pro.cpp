@@ -481,7 +481,8 @@ void FrmPro::salir_numero() { cargar_proveedor(cmbTipo->currentText(), txtCodigo
 
 void FrmPro::corregir_identidad()
 {
-    if (es_codigo_nuevo(txtProv->text()))
+    // With no number the statements would rewrite every supplier without one (the foreign ones).
+    if (txtCodigo->text().isEmpty())
         return;
     const QString tipo = cmbTipo->currentText();
     const QString codigo = txtCodigo->text();
@@ -489,7 +490,7 @@ void FrmPro::corregir_identidad()
                                       tipo + QLatin1Char(' ') + codigo);
     if (!entrada || entrada->trimmed().isEmpty())
         return;
-    if (!cambiar_identidad_proveedor(txtProv->text(), tipo, codigo, *entrada))
+    if (!cambiar_identidad_proveedor(tipo, codigo, *entrada))
         return;
     // The form is emptied: the supplier is searched again under its new identity.
     Frame1->setEnabled(true);

@@ -24,11 +24,14 @@
 #include "tests/masters/empresa_busqueda.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QDialog>
 #include <QFile>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +39,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QAction>
+#include <QBuffer>
 #include <QMenu>
 #include <QTest>
 #include <QTableWidget>
@@ -55,6 +59,16 @@ QVariant valor(const QString& sql, const QVariantList& v = {})
     return rs.eof() ? QVariant() : rs.campo(0);
 }
 int contar(const QString& sql, const QVariantList& v = {}) { return valor(sql, v).toInt(); }
+// The first column of every row of a query, as text.
+QStringList filas_texto(const QString& sql)
+{
+    QStringList r;
+    Recordset rs;
+    rs.abrir(sql);
+    for (; !rs.eof(); rs.siguiente())
+        r << rs.campo(0).toString();
+    return r;
+}
 
 // An article row as the other parts of the system leave it.
 void articulo(const QString& codigo, int id, const QString& grupo = QStringLiteral("001"), double precio = 10)
@@ -76,6 +90,18 @@ DatosArticulo nuevo(const QString& codigo = QStringLiteral("(Nuevo)"), const QSt
     d.precio = 25.5;
     d.especificacion = QStringLiteral(" ");
     return d;
+}
+
+// The bytes of a small picture, as a stored `foto` holds them.
+QByteArray imagen_png()
+{
+    QImage imagen(2, 2, QImage::Format_RGB32);
+    imagen.fill(Qt::green);
+    QByteArray bytes;
+    QBuffer salida(&bytes);
+    salida.open(QIODevice::WriteOnly);
+    imagen.save(&salida, "PNG");
+    return bytes;
 }
 
 QString escribir_archivo(const QString& nombre, const QByteArray& bytes)
@@ -276,6 +302,12 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM conversion WHERE cod_art = 'A2'"), 1);
         QCOMPARE(contar("SELECT COUNT(*) FROM orden_prod WHERE op_art = 'A2'"), 1);
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Cambió codigo de artículo A por A2'"), 1);
+
+        // A code that no article holds any more: the rows that name it by code move all the same.
+        conexion().ejecutar("INSERT INTO sub_articulos (sa_id, cod_art, cod_det, cantidad, precio) VALUES (2, 'K', 'BORRADO', 1, 1)");
+        cambiar_codigo_articulo("BORRADO", "NUEVO");
+        QCOMPARE(filas_texto("SELECT cod_det FROM sub_articulos ORDER BY sa_id"), (QStringList{"A2", "NUEVO"}));
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Cambió codigo de artículo BORRADO por NUEVO'"), 1);
 
         const int auditoria = contar("SELECT COUNT(*) FROM trab_auditoria");
         corregir_costo_promedio("B", 7.25);
@@ -659,8 +691,9 @@ private slots:
     {
         articulo("A", 1);
         articulo("B", 2);
-        conexion().ejecutar("UPDATE articulos SET cc_venta = 'CV-A', cc_compra = 'CC-A', cc_dif = 'CD-A', foto = 'xx' "
-                            "WHERE codigo = 'A'");
+        conexion().ejecutar("UPDATE articulos SET cc_venta = 'CV-A', cc_compra = 'CC-A', cc_dif = 'CD-A', foto = ? "
+                            "WHERE codigo = 'A'",
+                            {imagen_png()});
         copiar_log_articulo(QStringLiteral("A"));
         traspaso().articulo_codigo = QStringLiteral("A");
         FrmArt f;
@@ -703,32 +736,36 @@ private slots:
     }
 
     // A stored value that the article's lists do not hold (a VAT letter, a kind, a warehouse, a
-    // recalculation level, an active price list) stops the load there with the warning box: what
-    // comes after it (the accounts, the bar code, the change log) is not shown. A classification
+    // recalculation level, an active price list), or a picture that is none, stops the load there
+    // with the warning box: what comes after it (the accounts, the bar code, the change log) is not
+    // shown. A classification
     // whose row the list does not hold (another kind's) is said and the load goes on; one with no
     // row, or no active price list (0), is no failure. With consulta 0 none of the three consulting
     // options is on.
     void valor_guardado_fuera_de_su_lista_data()
     {
+        const QString lista = QStringLiteral("Valor de propiedad no válido");
         QTest::addColumn<QString>("cambio");
-        QTest::addColumn<bool>("aviso");
+        QTest::addColumn<QString>("aviso");
         QTest::addColumn<bool>("detiene");
         QTest::addColumn<bool>("cuentas");  // the accounts, read after the kind, are shown
-        QTest::newRow("letra") << "tipoiva = 'X'" << true << true << false;
-        QTest::newRow("clase") << "tipoart = 'Otro'" << true << true << false;
-        QTest::newRow("almacén") << "cod_alm = 999" << true << true << true;
-        QTest::newRow("nivel") << "id_rec = 999" << true << true << true;
-        QTest::newRow("lista 5") << "sel_precio = 5" << true << true << true;
-        QTest::newRow("lista -1") << "sel_precio = -1" << true << true << true;
-        QTest::newRow("sin lista") << "sel_precio = 0" << false << false << true;
-        QTest::newRow("clasificación de otra clase") << "cla_id = 50" << true << false << true;
-        QTest::newRow("asociado de otra clase") << "cla_id2 = 51" << true << false << true;
-        QTest::newRow("clasificación sin fila") << "cla_id = 777" << false << false << true;
+        QTest::newRow("letra") << "tipoiva = 'X'" << lista << true << false;
+        QTest::newRow("clase") << "tipoart = 'Otro'" << lista << true << false;
+        QTest::newRow("almacén") << "cod_alm = 999" << lista << true << true;
+        QTest::newRow("nivel") << "id_rec = 999" << lista << true << true;
+        QTest::newRow("lista 5") << "sel_precio = 5" << lista << true << true;
+        QTest::newRow("lista -1") << "sel_precio = -1" << lista << true << true;
+        QTest::newRow("sin lista") << "sel_precio = 0" << QString() << false << true;
+        QTest::newRow("clasificación de otra clase") << "cla_id = 50" << lista << false << true;
+        QTest::newRow("asociado de otra clase") << "cla_id2 = 51" << lista << false << true;
+        QTest::newRow("clasificación sin fila") << "cla_id = 777" << QString() << false << true;
+        // a stored picture whose bytes are no picture stops the load like a value out of its list
+        QTest::newRow("imagen") << "foto = 'xx'" << "Imagen no válida" << true << true;
     }
     void valor_guardado_fuera_de_su_lista()
     {
         QFETCH(QString, cambio);
-        QFETCH(bool, aviso);
+        QFETCH(QString, aviso);
         QFETCH(bool, detiene);
         QFETCH(bool, cuentas);
         articulo("A", 1);
@@ -737,8 +774,8 @@ private slots:
                             QStringLiteral(" WHERE codigo = 'A'"));
         copiar_log_articulo(QStringLiteral("A"));
         traspaso().articulo_codigo = QStringLiteral("A");
-        if (aviso)
-            guion().esperar_mensaje(QStringLiteral("Valor de propiedad no válido"));
+        if (!aviso.isEmpty())
+            guion().esperar_mensaje(aviso);
         FrmArt f;
         guion().verificar();
         QCOMPARE(f.txtDes->text(), QStringLiteral("ART A"));
@@ -930,7 +967,7 @@ private slots:
         QFETCH(QString, esperado);
         articulo("A", 1);
         Conexion& c = conexion();
-        c.ejecutar("UPDATE articulos SET foto = 'JPEG' WHERE codigo = 'A'");
+        c.ejecutar("UPDATE articulos SET foto = ? WHERE codigo = 'A'", {imagen_png()});
         c.ejecutar("UPDATE permisologia SET lectura = -1, modificar = 0");
         traspaso().articulo_codigo = QStringLiteral("A");
         FrmArt f;
@@ -1018,16 +1055,19 @@ private slots:
                  lista == 0 ? 1 : 0);
     }
 
-    // The context menu of the sales history names the document and the sales side in
-    // modo_consulta, leaving the price side of the documents alone; the re-classification then
-    // moves that one sale's lines. A listed sale opens in the sales form, also where the company
-    // prints on a fiscal printer.
+    // The client filter lists every client whose code bought the article, of whatever type. The
+    // context menu of the sales history follows the grid's active row, not the row a right press
+    // falls on, and names the document, its client (column 8) and the sales side in modo_consulta,
+    // leaving the price side of the documents alone; the re-classification then moves that one
+    // sale's lines. A listed sale opens in the sales form, also where the company prints on a
+    // fiscal printer, and names no partner.
     void menu_historial_ventas()
     {
         articulo("A", 1);
         articulo("B", 2);
         Conexion& c = conexion();
-        c.ejecutar("INSERT INTO clientes (tipo, codigo, codcli, razonsocial) VALUES ('J', '1', 'C1', 'CLIENTE UNO')");
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, codcli, razonsocial) VALUES ('J', '1', 'C1', 'CLIENTE UNO'), "
+                   "('V', '1', 'C2', 'CLIENTE V'), ('J', '2', 'C3', 'SIN COMPRAS')");
         c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status) VALUES "
                    "('FV', '7', 'J', '1', '2024-02-01', 'PROCESADO'), ('FV', '8', 'J', '1', '2024-02-03', 'PROCESADO')");
         c.ejecutar("INSERT INTO renventa (tipo_doc, numero, codart, fecha, cantidad, precio, porc_iva) VALUES "
@@ -1037,14 +1077,27 @@ private slots:
         contexto_menu().modo_consulta = 0;
         FrmArt f;
         emit f.cmdVer2->clicked();
+        emit f.Label18->clicked();
+        QStringList clientes;
+        for (int i = 0; i < f.cmbCliente->count(); ++i)
+            clientes << f.cmbCliente->itemText(i).left(20).trimmed();
+        QCOMPARE(clientes, (QStringList{"(Todos)", "CLIENTE UNO", "CLIENTE V"}));
         const Hoja& h = *f.hoja_ventas_;
         QCOMPARE(h.texto(2, 9), QStringLiteral("FV 7"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("FV 8"));
         f.fpReporte2->setCurrentIndex(f.fpReporte2->model()->index(8, 0));
-        emit f.fpReporte2->customContextMenuRequested(QPoint(5, 5));
+        const QPoint otra_fila = f.fpReporte2->visualRect(f.fpReporte2->model()->index(7, 1)).center();
+        QTest::mousePress(f.fpReporte2->viewport(), Qt::RightButton, {}, otra_fila);
+        QTest::mouseRelease(f.fpReporte2->viewport(), Qt::RightButton, {}, otra_fila);
+        QCOMPARE(f.fpReporte2->currentIndex().row(), 8);
+        emit f.fpReporte2->customContextMenuRequested(otra_fila);
+        QVERIFY(f.mn_00->isVisible());
         f.mn_00->close();
         QCOMPARE(contexto_menu().modo_consulta, short(-1));
         QCOMPARE(traspaso().modo_venta, short(-1));
         QCOMPARE(traspaso().documento_numero, QStringLiteral("7"));
+        QCOMPARE(traspaso().documento_proveedor, h.texto(8, 9));
+        QVERIFY(!traspaso().documento_proveedor.isEmpty());
         traspaso().busqueda_texto = QStringLiteral("LIMP");  // the search opens with the text it was left with
         QString texto_busqueda;
         guion()
@@ -1077,8 +1130,10 @@ private slots:
                 return 0;
             },
             QStringLiteral("FrmVentas"));
+        traspaso().documento_proveedor = QStringLiteral("P9");
         f.abrir_documento_historial(true, 8);
         QCOMPARE(numero, QStringLiteral("8"));
+        QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P9"));
         QVERIFY(traspaso().reporte_desde_grid);
         QVERIFY(!traspaso().reporte_origen);
         empresa().empresa_impresora_fiscal = 0;
@@ -1277,6 +1332,118 @@ private slots:
         QCOMPARE(t.txtCodigo->text(), QString());
     }
 
+    // Opened without an article the form is in its browse state with the values its boxes are
+    // designed with (no discount, factors of 1); its data frame carries its caption.
+    void apertura_sin_articulo()
+    {
+        traspaso().articulo_codigo.clear();
+        FrmArt f;
+        QVERIFY(!f.Frame1->isEnabled());
+        QCOMPARE(f.Frame1->title(), QStringLiteral("Seleccione"));
+        QCOMPARE(QStringList({f.txtDcto->text(), f.txtFactor2->text(), f.txtFactor3->text(), f.txtFactor4->text()}),
+                 (QStringList{"0", "1", "1", "1"}));
+    }
+
+    // Price 1 takes only the digits, "," , "." and Backspace of what is typed: a letter and a paste
+    // from the keyboard are discarded there (price 2 has no such filter), while the keys that type
+    // nothing still work. Each key comes with the text a keyboard gives it.
+    void teclas_del_precio_1_data()
+    {
+        QTest::addColumn<int>("caja");  // 1 or 2
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificadores");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("al_inicio");  // the caret before the first character
+        QTest::addColumn<QString>("esperado");
+        const int ninguno = int(Qt::NoModifier), control = int(Qt::ControlModifier);
+        QTest::newRow("dígito") << 1 << int(Qt::Key_5) << ninguno << "5" << false << "125";
+        QTest::newRow("coma") << 1 << int(Qt::Key_Comma) << ninguno << "," << false << "12,";
+        QTest::newRow("punto") << 1 << int(Qt::Key_Period) << ninguno << "." << false << "12.";
+        QTest::newRow("letra") << 1 << int(Qt::Key_A) << ninguno << "a" << false << "12";
+        QTest::newRow("retroceso") << 1 << int(Qt::Key_Backspace) << ninguno << "\b" << false << "1";
+        QTest::newRow("suprimir") << 1 << int(Qt::Key_Delete) << ninguno << "\x7f" << true << "2";
+        QTest::newRow("pegar") << 1 << int(Qt::Key_V) << control << "\x16" << false << "12";
+        QTest::newRow("pegar en el precio 2") << 2 << int(Qt::Key_V) << control << "\x16" << false << "12x9";
+        QTest::newRow("letra en el precio 2") << 2 << int(Qt::Key_A) << ninguno << "a" << false << "12a";
+    }
+    void teclas_del_precio_1()
+    {
+        QFETCH(int, caja);
+        QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        QFETCH(QString, texto);
+        QFETCH(bool, al_inicio);
+        QFETCH(QString, esperado);
+        traspaso().articulo_codigo.clear();
+        FrmArt f;
+        f.accion_barra(QStringLiteral("Incluir"));
+        QLineEdit* precio = caja == 1 ? f.txtPre : f.txtPre2;
+        precio->setText(QStringLiteral("12"));
+        precio->setCursorPosition(al_inicio ? 0 : 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x9"));
+        QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::KeyboardModifiers(modificadores), texto);
+        QCoreApplication::sendEvent(precio, &pulsa);
+        QCOMPARE(precio->text(), esperado);
+    }
+
+    // A step of the component entry that fails is skipped and the next ones run: with the kits
+    // unreadable the component is still looked up, and with the unit conversions unreadable the
+    // converted quantity still follows the quantity.
+    void pasos_fallidos_de_la_entrada_de_componentes()
+    {
+        articulo("C1", 1, QStringLiteral("001"), 12.5);
+        traspaso().articulo_codigo.clear();
+        FrmArt f;
+        f.accion_barra(QStringLiteral("Incluir"));
+        conexion().ejecutar("DROP TABLE sub_articulos");
+        f.txtCodArt->setText(QStringLiteral("C1"));
+        f.buscar_componente();
+        QCOMPARE(QStringList({f.txtdescArt->text(), f.txtCantidad->text(), f.txtPrecio->text(), f.txtunidad->text()}),
+                 (QStringList{"ART C1", "1", "12,5", "0"}));
+        conexion().ejecutar("DROP TABLE conversion");
+        f.cmbMedida->setCurrentIndex(f.cmbMedida->findText(QStringLiteral("CAJA"), Qt::MatchStartsWith));
+        QVERIFY(f.cmbMedida->currentIndex() > 0);
+        f.txtconver->setText(QStringLiteral("99"));
+        f.txtCantidad->setText(QStringLiteral("2"));
+        f.salir_cantidad();
+        QCOMPARE(f.txtconver->text(), QStringLiteral("2"));
+        QCOMPARE(f.txtCantidad->text(), QStringLiteral("2"));
+    }
+
+    // The search from the derived product's code box: left without a choice it empties the code
+    // and keeps the description shown; a chosen code shows its article's description.
+    void busqueda_de_derivado()
+    {
+        articulo("C1", 1);
+        traspaso().articulo_codigo.clear();
+        FrmArt f;
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.accion_barra(QStringLiteral("Incluir"));
+        f.SSTab1->setCurrentIndex(7);
+        f.txtCodDer->setFocus();
+        f.txtCodDer->setText(QStringLiteral("XX"));
+        f.txtDesDer->setText(QStringLiteral("ESCRITA"));
+        const auto elegir = [](const QString& codigo) {
+            guion().responder_modal(
+                [codigo](QDialog&) {
+                    traspaso().busqueda_codigo = codigo;
+                    return codigo.isEmpty() ? 0 : 1;
+                },
+                QStringLiteral("FrmBusAsi"));
+        };
+        elegir(QString());
+        QTest::keyClick(f.txtCodDer, Qt::Key_F4);
+        QCOMPARE(f.txtCodDer->text(), QString());
+        QCOMPARE(f.txtDesDer->text(), QStringLiteral("ESCRITA"));
+        f.txtCodDer->setFocus();
+        elegir(QStringLiteral("C1"));
+        QTest::keyClick(f.txtCodDer, Qt::Key_F4);
+        QCOMPARE(f.txtCodDer->text(), QStringLiteral("C1"));
+        QCOMPARE(f.txtDesDer->text(), QStringLiteral("ART C1"));
+    }
+
     // The article types window: a key released in the list sends the user on to the description.
     void tipos_teclas_lista()
     {
@@ -1457,7 +1624,7 @@ private slots:
     void formulario_importar_y_borrar_foto()
     {
         articulo("VIEJO", 1);
-        conexion().ejecutar("UPDATE articulos SET foto = 'xx' WHERE codigo = 'VIEJO'");
+        conexion().ejecutar("UPDATE articulos SET foto = ? WHERE codigo = 'VIEJO'", {imagen_png()});
         traspaso().articulo_codigo = QStringLiteral("VIEJO");
         FrmArt f;
         const QString png = carpeta_temporal() + QStringLiteral("/elegida.png");

@@ -128,26 +128,30 @@ private slots:
         QCOMPARE(filas("SELECT codcli FROM clientes ORDER BY codcli"), (QStringList{"00000002", "C-1"}));
     }
 
-    // A supplier's identity: the supplier and its own purchase documents change, another supplier's
-    // documents do not; another supplier may already hold the same identity.
+    // A supplier's identity: every supplier that holds it and every purchase document that carries
+    // it change, whichever supplier the document names; another identity stays. No key holds the
+    // identity: a supplier may take one another supplier already has.
     void identidad_proveedor()
     {
         Conexion& c = conexion();
         c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '401', 'UNO'), "
-                   "('P2', 'J', '402', 'DOS')");
+                   "('P2', 'J', '401', 'DOS'), ('P3', 'J', '402', 'TRES')");
         c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli) VALUES ('FC', '1', 'P1', 'J', '401'), "
-                   "('FC', '2', 'P2', 'J', '401')");
+                   "('FC', '2', 'P3', 'J', '401'), ('FC', '3', 'P3', 'J', '402')");
         guion().responder_pregunta(Respuesta::No);
-        QVERIFY(!cambiar_identidad_proveedor("P1", "J", "401", "G 500"));
-        QCOMPARE(filas("SELECT codprov, tipo, codigo FROM proveedor ORDER BY codprov"), (QStringList{"P1|J|401", "P2|J|402"}));
+        QVERIFY(!cambiar_identidad_proveedor("J", "401", "G 500"));
+        QCOMPARE(filas("SELECT codprov, tipo, codigo FROM proveedor ORDER BY codprov"),
+                 (QStringList{"P1|J|401", "P2|J|401", "P3|J|402"}));
         guion().responder_pregunta(Respuesta::Si).esperar_mensaje("Proceso Completado con Éxito!!");
-        QVERIFY(cambiar_identidad_proveedor("P1", "J", "401", "G 500"));
-        QCOMPARE(filas("SELECT codprov, tipo, codigo FROM proveedor ORDER BY codprov"), (QStringList{"P1|G|500", "P2|J|402"}));
-        // two suppliers may share an identity: no key holds it
+        QVERIFY(cambiar_identidad_proveedor("J", "401", "G 500"));
+        QCOMPARE(filas("SELECT codprov, tipo, codigo FROM proveedor ORDER BY codprov"),
+                 (QStringList{"P1|G|500", "P2|G|500", "P3|J|402"}));
+        QCOMPARE(filas("SELECT numero, codprov, tipo, codcli FROM enccompra ORDER BY numero"),
+                 (QStringList{"1|P1|G|500", "2|P3|G|500", "3|P3|J|402"}));
         guion().responder_pregunta(Respuesta::Si).esperar_mensaje("Proceso Completado con Éxito!!");
-        QVERIFY(cambiar_identidad_proveedor("P2", "J", "402", "G500"));
-        QCOMPARE(filas("SELECT codprov, tipo, codigo FROM proveedor ORDER BY codprov"), (QStringList{"P1|G|500", "P2|G|500"}));
-        QCOMPARE(filas("SELECT codprov, tipo, codcli FROM enccompra ORDER BY codprov"), (QStringList{"P1|G|500", "P2|J|401"}));
+        QVERIFY(cambiar_identidad_proveedor("J", "402", "G500"));
+        QCOMPARE(filas("SELECT codprov, tipo, codigo FROM proveedor ORDER BY codprov"),
+                 (QStringList{"P1|G|500", "P2|G|500", "P3|G|500"}));
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE '%Cambio de RIF%'"), 0);
     }
 

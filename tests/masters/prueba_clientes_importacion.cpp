@@ -58,7 +58,7 @@ private slots:
     }
 
     // Conversions (an apostrophe of a name written "´"), a UTF-8 file with its mark, a second load of the same file that updates, and a
-    // Windows-1252 file.
+    // Windows-1252 file. A new client gets only the columns the file names.
     void conversiones_y_segunda_carga()
     {
         const QByteArray lineas = "C1;V;V-12345678-9;Ana 'la' ;ANA C.A.;1;2;a@b;Dir;1101;3;;;15;;Obs\r\n"
@@ -73,6 +73,10 @@ private slots:
                        "ORDER BY codcli"),
                  (QStringList{"C1|V|123456789|Ana ´la´|3|||7|1", "C2|J|301112220|Luis|4|1||99|45"}));
         QCOMPARE(contar("SELECT COUNT(*) FROM log_clientes WHERE usuario = 'CONTABLE'"), 4);
+        // the columns the file does not name take the database's defaults: no registration date of
+        // the import's day, no legal entity
+        QCOMPARE(contar("SELECT COUNT(*) FROM clientes WHERE fec_ncto >= ?", {QDate(2000, 1, 1)}), 0);
+        QCOMPARE(contar("SELECT COUNT(*) FROM clientes WHERE juridico <> 0"), 0);
 
         // An existing client is updated, its other columns kept.
         conexion().ejecutar("UPDATE clientes SET email = 'x@y', licencia = 'LIC' WHERE codcli = 'C2'");

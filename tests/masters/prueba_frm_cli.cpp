@@ -152,11 +152,10 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM ot_direccion"), 0);
     }
 
-    // The supplier's stored contact goes at once with the Delete key, also when the supplier is
-    // then abandoned; a contact added on screen only leaves the list.
-    // Leaving the contact name for the empty legal name box copies the name there; entered with a
-    // click, the box holds the copy selected, so a name typed there takes its place.
-    void razon_social_escrita_tras_la_copia_del_contacto()
+    // Leaving the contact name for the empty legal name box copies the name there as it stands: a
+    // click in the box selects nothing of it, and what is typed there goes where the caret is. A
+    // legal name already there stays.
+    void razon_social_tras_la_copia_del_contacto()
     {
         FrmCli f;
         f.show();
@@ -166,19 +165,22 @@ private slots:
         QTest::keyClicks(f.txtNombre, QStringLiteral("Cliente Ocasional"));
         QTest::mouseClick(f.txtRazon, Qt::LeftButton, {}, f.txtRazon->rect().center());
         QTRY_VERIFY(f.txtRazon->hasFocus());
+        QCoreApplication::processEvents();
         QCOMPARE(f.txtRazon->text(), QStringLiteral("Cliente Ocasional"));
-        QTRY_COMPARE(f.txtRazon->selectedText(), QStringLiteral("Cliente Ocasional"));
-        QTest::keyClicks(f.txtRazon, QStringLiteral("Comercial Ocasional C.A."));
-        QCOMPARE(f.txtRazon->text(), QStringLiteral("Comercial Ocasional C.A."));
-        QCOMPARE(f.txtNombre->text(), QStringLiteral("Cliente Ocasional"));
+        QCOMPARE(f.txtRazon->selectedText(), QString());
+        QTest::keyClick(f.txtRazon, Qt::Key_End);
+        QTest::keyClicks(f.txtRazon, QStringLiteral(" C.A."));
+        QCOMPARE(f.txtRazon->text(), QStringLiteral("Cliente Ocasional C.A."));
         // a legal name already there stays
         f.txtNombre->setFocus();
         QTest::keyClicks(f.txtNombre, QStringLiteral(" 2"));
         QTest::mouseClick(f.txtRazon, Qt::LeftButton, {}, f.txtRazon->rect().center());
         QTRY_VERIFY(f.txtRazon->hasFocus());
-        QCOMPARE(f.txtRazon->text(), QStringLiteral("Comercial Ocasional C.A."));
+        QCOMPARE(f.txtRazon->text(), QStringLiteral("Cliente Ocasional C.A."));
     }
 
+    // The supplier's stored contact goes at once with the Delete key, also when the supplier is
+    // then abandoned; a contact added on screen only leaves the list.
     void proveedor_contacto_suprimido()
     {
         conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('00000007', 'J', '409', 'UNO')");
@@ -232,7 +234,11 @@ private slots:
             .responder_entrada(QStringLiteral("J 302222222"), "Especifique el nuevo Rif/Cédula")
             .responder_pregunta(Respuesta::Si, "¿Confirma realizar el cambio")
             .esperar_mensaje("Proceso Completado con Éxito!!");
+        // the form is already empty when the message shows
+        QString al_mensaje;
+        guion().al_mostrarse([&] { al_mensaje = f.txtCodigo->text() + u'|' + f.txtRazon->text(); });
         QTest::mouseClick(f.Label1[0], Qt::LeftButton);
+        QCOMPARE(al_mensaje, QStringLiteral("|"));
         QCOMPARE(filas("SELECT tipo, codigo FROM clientes"), QStringList{"J|302222222"});
         QVERIFY(f.txtCodigo->text().isEmpty());
         QVERIFY(f.Frame1->isEnabled());
@@ -364,6 +370,60 @@ private slots:
             corregir(f.Label1[0], QStringLiteral("G 2000"));
         }
         QCOMPARE(filas("SELECT tipo, codigo FROM proveedor WHERE codprov = '00000009'"), QStringList{"G|2000"});
+        // with no number shown the caption does nothing: a foreign supplier without an identity
+        // keeps it
+        conexion().ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre, extranjero) VALUES ('00000010', '', '', 'DOS', -1)");
+        traspaso().documento_proveedor.clear();
+        preparar_usuario();
+        {
+            FrmPro f;
+            f.accion_barra(QStringLiteral("Incluir"));
+            QTest::mouseClick(f.Label1[0], Qt::LeftButton);
+        }
+        QCOMPARE(filas("SELECT tipo, codigo FROM proveedor WHERE codprov = '00000010'"), QStringList{"|"});
+    }
+
+    // A key pressed and released in the state combo refills its cities, a character typed in the
+    // city combo its zones, as their clicks do (a city chosen before is then no longer chosen); a
+    // key whose press moved the focus into the state combo refills nothing there.
+    void cascada_por_teclas()
+    {
+        const int estado = contar("SELECT MIN(est_id) FROM estado");
+        conexion().ejecutar("INSERT INTO ciudad (ciu_id, ciu_des, ciu_edo) VALUES (901, 'MARACAY', ?)", {estado});
+        conexion().ejecutar("INSERT INTO zonas (zon_id, zon_cod, zon_des, zon_ciu) VALUES (77, '77', 'CENTRO', 901)");
+        FrmCli f;
+        f.boton("Incluir")->trigger();
+        f.cmbciu->clear();
+        f.cmbEdo->setCurrentIndex(f.cmbEdo->findData(estado));
+        QKeyEvent suelta_tab(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.cmbEdo, &suelta_tab);
+        QCOMPARE(f.cmbciu->count(), 0);
+        QTest::keyClick(f.cmbEdo, Qt::Key_Shift);
+        QVERIFY(f.cmbciu->findText("MARACAY") >= 0);
+        f.cmbciu->setCurrentIndex(f.cmbciu->findText("MARACAY"));
+        f.cmbzona->clear();
+        QTest::keyClick(f.cmbciu, Qt::Key_X);
+        QVERIFY(f.cmbzona->findText("CENTRO") >= 0);
+        QTest::keyClick(f.cmbEdo, Qt::Key_Shift);
+        QCOMPARE(f.cmbciu->currentIndex(), -1);
+    }
+
+    // Credit days that are not a number read "0" in their box only once the save's rights have
+    // passed: a save refused for rights leaves the box as typed.
+    void dias_de_credito_tras_los_derechos()
+    {
+        FrmCli f;
+        f.boton("Incluir")->trigger();
+        f.txtCredito->setText("abc");
+        conexion().ejecutar("UPDATE permisologia SET modificar = 0 WHERE men_id = '04.003'");
+        guion().esperar_mensaje("No posee los suficientes permisos para realizar esta operación");
+        f.boton("Guardar")->trigger();
+        guion().verificar();
+        QCOMPARE(f.txtCredito->text(), QStringLiteral("abc"));
+        conexion().ejecutar("UPDATE permisologia SET modificar = -1 WHERE men_id = '04.003'");
+        guion().esperar_mensaje("Los campos en Azules son obligatorios ");
+        f.boton("Guardar")->trigger();
+        QCOMPARE(f.txtCredito->text(), QStringLiteral("0"));
     }
 
     // "Eliminar" asks first and then checks that a client is shown; a client that a sales document
