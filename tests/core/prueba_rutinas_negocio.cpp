@@ -174,8 +174,11 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("id");
         QTest::newRow("número existente") << "125" << 125;
+        QTest::newRow("número con blancos") << " 125 " << 125;
         QTest::newRow("número inexistente") << "126" << 0;
         QTest::newRow("primera palabra") << "Gómez Pedro" << 130;
+        // the part before a first blank is empty: every worker holds it
+        QTest::newRow("blanco delante") << " Gómez" << 0;
         QTest::newRow("apellido") << "ramírez" << 125;
         QTest::newRow("varios") << "Luis" << 0;
         QTest::newRow("ninguno") << "Xavier" << 0;
