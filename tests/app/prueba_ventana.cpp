@@ -170,6 +170,18 @@ private slots:
         QVERIFY(m->accion("mn_l03")->isSeparator());
         QCOMPARE(m->accion("mn_l03")->text(), QString());
 
+        // A rights key that does not split stops the pass with its warning: the menus stay as
+        // they were.
+        const QString clave = sesion().usuario_tipo_codigo;
+        sesion().usuario_tipo_codigo = QStringLiteral("V0012");
+        guion().esperar_mensaje(QStringLiteral("La clave de derechos del usuario no es válida"));
+        m->habilitar_menus_por_permiso();
+        guion().verificar();
+        sesion().usuario_tipo_codigo = clave;
+        QVERIFY(m->accion("mn_06")->isEnabled());
+        QVERIFY(m->accion("mn_rvta")->isEnabled());
+        QVERIFY(!m->accion("mn_03")->isEnabled());
+
         // The next user has fewer rights: what the first one had is switched off.
         conexion().ejecutar("DELETE FROM permisologia WHERE men_id = '04'");
         m->refrescar();
