@@ -452,14 +452,17 @@ void FrmVentAyuda::cargar(CargaConsola tipo)
         return;
     }
     const bool con_titulo = preguntar(QStringLiteral("¿El archivo tiene título?"));
-    const bool borrar = !def.pregunta_borrado.isEmpty() && preguntar(def.pregunta_borrado, true);
+    const bool borrar = !def.pregunta_borrado.isEmpty() && preguntar(def.pregunta_borrado);
     const ResultadoCarga r = cargar_archivo_consola(tipo, ruta, con_titulo, borrar, [this](const QString& t) { progreso(t); });
     if (tipo != CargaConsola::CostoArticulo)
         setWindowTitle(kTitulo);
-    if (r.estado == ResultadoCarga::Estado::Aplicada)
+    if (r.estado == ResultadoCarga::Estado::Aplicada) {
+        for (const QString& f : r.fallos_pasados)
+            mostrar_advertencia(QString(), f);
         informar(texto_resultado_carga(def, r));
-    else
+    } else {
         mostrar_advertencia(texto_resultado_carga(def, r));
+    }
 }
 
 void FrmVentAyuda::ffiscal()

@@ -459,8 +459,12 @@ private slots:
                 .esperar_mensaje(final);
             f.cargar(CargaConsola::Menu);
             const QString ultimo = guion().textos().value(guion().textos().size() - 1);
+            bool no_por_defecto = false;  // the usual default button
+            for (const Caja& caja : guion().cajas())
+                if (caja.texto == QStringLiteral("¿Confirma eliminar El Menú?"))
+                    no_por_defecto = caja.no_por_defecto;
             guion().verificar();
-            return ultimo;
+            return no_por_defecto ? QStringLiteral("No por defecto") : ultimo;
         };
         QCOMPARE(cargar_menu(true, "Proceso Realizado con Éxito!!"), QStringLiteral("Proceso Realizado con Éxito!!"));
         QCOMPARE(columna_de("SELECT codigo FROM menu"), QStringList{"01"});
