@@ -181,9 +181,9 @@ void FrmMigrarPC::importar()
             mostrar_advertencia(QString(), e.mensaje());
             return;
         }
+        // a source without document types brings none: this company's stay, and the copy ends
         if (filas.isEmpty()) {
-            mostrar_advertencia(QStringLiteral("La empresa ") + empresa +
-                                QStringLiteral(" no tiene tipos de documento; no se copió nada"));
+            accept();
             return;
         }
     } else {

@@ -380,6 +380,25 @@ private slots:
         QCOMPARE(columna("SELECT td_tipo FROM tipo_doc ORDER BY td_tipo"), antes);
         QCOMPARE(f.result(), int(QDialog::Rejected));
     }
+
+    // A source without document types brings none: this company's stay, and the window closes
+    // without a message, as after any copy of document types.
+    void ventana_tipos_documento_origen_sin_tipos()
+    {
+        Origen o = preparar_origen(Esquema::Iniciada, [](Conexion& c) { c.ejecutar("DELETE FROM tipo_doc"); });
+        EmpresaPrueba destino(Esquema::Iniciada);
+        sesion().palabra_linea_comandos = o.palabra;
+        const QStringList antes = columna("SELECT td_tipo FROM tipo_doc ORDER BY td_tipo");
+        QVERIFY(!antes.isEmpty());
+        traspaso().busqueda_tipo = CatalogoTiposDocumento;
+        FrmMigrarPC f;
+        f.cboDSNList->setCurrentIndex(f.cboDSNList->findText(o.nombre, Qt::MatchFixedString));
+        QVERIFY(f.cboDSNList->currentIndex() > 0);
+        f.importar();
+        QVERIFY(guion().cajas().isEmpty());
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(columna("SELECT td_tipo FROM tipo_doc ORDER BY td_tipo"), antes);
+    }
 };
 
 MORVEL_TEST_DB(PruebaCopiaCatalogos)
