@@ -168,15 +168,15 @@ frmAcercade::frmAcercade(QWidget* parent) : QDialog(parent) {
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAcercade::StartSysInfo);
     connect(cmdAyuda, &QPushButton::clicked, this, [] { abrir_consola_soporte(); });
+    // Load: the audit row and the version, without the house style (its caption stays as it is).
     registrar_auditoria(QStringLiteral("Entró a ") + windowTitle(), this);
-    aplicar_estilo_formulario(this);
 }
 
 void frmAcercade::StartSysInfo() {
     const QString programa =
         leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("Sistema"), QStringLiteral("InfoSistema")).toString();
     if (!programa.isEmpty() && QFileInfo(programa).isExecutable() && lanzador().iniciar(programa, {}, false)) return;
-    ui().mensaje(TipoMensaje::Informacion, QCoreApplication::applicationName(),
+    ui().mensaje(TipoMensaje::Sencillo, QString::fromLatin1(kTituloPrograma),
                  QStringLiteral("La información del sistema no está disponible en este momento"));
 }
 

@@ -99,6 +99,8 @@ frmODBCLogon::frmODBCLogon(QWidget* parent) : QDialog(parent) {
         FrmDb tipo(this);
         ui().ejecutar_modal(tipo);
         llenar_lista_empresas(false);
+        // the login is the active window again once the dialog has closed
+        al_activarse();
     });
     txtPWD->installEventFilter(this);
 
@@ -133,6 +135,10 @@ void frmODBCLogon::llenar_lista_empresas(bool preseleccionar) {
 
 void frmODBCLogon::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    al_activarse();
+}
+
+void frmODBCLogon::al_activarse() {
     if (txtUID->text().isEmpty())
         txtUID->setFocus();
     else

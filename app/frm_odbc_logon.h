@@ -44,6 +44,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Activate: the focus to the login box when it is empty, else to the password box; when the
+    // window is first shown and when the database-kind dialog of "Crear" has closed over it.
+    void al_activarse();
     void elegir_empresa(QListWidgetItem* item);
     // Shows the company list as a drop-down of the company box.
     void mostrar_lista_empresas();

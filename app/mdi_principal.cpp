@@ -254,12 +254,13 @@ void MdiPrincipal::agregar_entradas_dinamicas() {
 }
 
 void MdiPrincipal::habilitar_menus_por_permiso() {
-    for (const EntradaMenu& e : entradas_menu())
-        if (e.apertura == Apertura::Submenu && *e.codigo) acciones_.value(QString::fromUtf8(e.objeto))->setEnabled(false);
     QString tipo, codigo;
     try {
+        // a rights key that does not split stops the pass before any menu is switched off
         if (!separar_clave_derechos(sesion().usuario_tipo_codigo, tipo, codigo))
             throw std::runtime_error("La clave de derechos del usuario no es válida");
+        for (const EntradaMenu& e : entradas_menu())
+            if (e.apertura == Apertura::Submenu && *e.codigo) acciones_.value(QString::fromUtf8(e.objeto))->setEnabled(false);
         Recordset rs;
         rs.abrir(conexion(),
                  QStringLiteral("SELECT m.codigo FROM permisologia p INNER JOIN menu m ON p.men_id = m.codigo "

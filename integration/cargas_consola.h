@@ -8,7 +8,8 @@
 //
 // A load applies the whole file or nothing: every line is checked and applied inside one
 // transaction, and when any line is rejected nothing stays and every rejected line is reported
-// with its number. No load keeps a record of the files it took: a file given again is loaded
+// with its number. Client advances alone pass over a movement the database refuses (its failure
+// is reported, nothing of it stays) and go on with the next line. No load keeps a record of the files it took: a file given again is loaded
 // again.
 #pragma once
 
@@ -57,6 +58,8 @@ struct ResultadoCarga {
     int filas_borradas = 0;            // rows deleted before the load (when asked)
     QList<LineaRechazada> rechazadas;
     QStringList avisos;                // lines applied that changed nothing (a code matching no row)
+    QStringList fallos_pasados;        // statements the database refused, each shown and passed over
+                                       // (client advances: the load went on with the next line)
 };
 
 // Told of each line processed (the console shows it in its caption).

@@ -64,7 +64,7 @@ Efecto menu(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& avis
     return Efecto::Aplicada;
 }
 
-Efecto anticipo(Conexion&, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+Efecto anticipo(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso)
 {
     constexpr auto k = CargaConsola::AnticipoLotes;
     const double monto = l.numero(5, campo(k, 5), FormatoNumero::Regional);
@@ -76,14 +76,24 @@ Efecto anticipo(Conexion&, const Linea& l, ResultadoCarga&, const AvisoCarga& av
     const QString nombre = l.texto(3, campo(k, 3), limite("enc_cxp", "beneficiario"));
     const QString banco = l.texto(6, campo(k, 6), limite("enc_cxp", "banco"));
     const QString cuenta = l.texto(7, campo(k, 7), limite("ren_cxp", "cc_mov"));
+    // (no client has that internal code: the movement is recorded without a client)
     const QString cliente = buscar_rif(interno).trimmed();
-    if (cliente.isEmpty())
-        l.rechazar(QStringLiteral("ningún cliente tiene el código interno %1").arg(interno));
     if (aviso)
         aviso(cliente);
-    insertar_movimiento_anticipo_lote(banco, fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")),
-                                      QStringLiteral("ABONOS A FACTURAS ANTERIORES"), nombre, 0, QVariant(), QVariant(),
-                                      cliente, QVariant(), QStringLiteral("N/A"), monto, cuenta);
+    // A movement the database refuses is told after the load and passed over, with nothing of it
+    // left; the load goes on with the next line.
+    PuntoRetorno punto(c);
+    try {
+        insertar_movimiento_anticipo_lote(banco, fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")),
+                                          QStringLiteral("ABONOS A FACTURAS ANTERIORES"), nombre, 0, QVariant(), QVariant(),
+                                          cliente, QVariant(), QStringLiteral("N/A"), monto, cuenta);
+        punto.confirmar();
+    } catch (const ErrorBD& e) {
+        if (e.conexion_perdida() || e.conflicto())
+            throw;
+        r.fallos_pasados << e.mensaje();
+        return Efecto::Pasada;
+    }
     return Efecto::Aplicada;
 }
 

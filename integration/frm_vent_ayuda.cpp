@@ -111,7 +111,7 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     Menu = boton("Menu", QStringLiteral("Menú"));
     poner(Menu, "Label12", QStringLiteral("Importar Menú del Sistema"));
     Command10 = boton("Command10", QStringLiteral("FFiscal"));
-    poner(Command10, "Label13", QStringLiteral("Importar Menú del Sistema"));
+    poner(Command10, nullptr, QString());
     cmdActualiza = boton("cmdActualiza", QStringLiteral("Actualiza"));
     poner(cmdActualiza, "Label14", QStringLiteral("Actualiza el sistema al 06052017"));
     Command13 = boton("Command13", QStringLiteral("Nro Reporte Z"));
@@ -245,7 +245,7 @@ void FrmVentAyuda::relacion()
         fallo(QStringLiteral("Relacion"), e.mensaje());
         return;
     }
-    ui().mensaje(TipoMensaje::Informacion, titulo_programa(), QStringLiteral("Proceso realizado con Éxito!!"));
+    ui().mensaje(TipoMensaje::Sencillo, titulo_programa(), QStringLiteral("Proceso realizado con Éxito!!"));
 }
 
 void FrmVentAyuda::ajustar_compra()
@@ -268,7 +268,7 @@ void FrmVentAyuda::vendedor()
         fallo(QStringLiteral("Vendedor"), e.mensaje());
         return;
     }
-    setWindowTitle(kTitulo);
+    // (the caption keeps the last client shown)
 }
 
 void FrmVentAyuda::status_enc_cxc()
@@ -283,7 +283,7 @@ void FrmVentAyuda::status_enc_cxc()
 
 void FrmVentAyuda::nro_reporte_z()
 {
-    if (!preguntar(QStringLiteral("Se crearán los números de reporte Z por día \r¿Desea continuar?"), true))
+    if (!preguntar(QStringLiteral("Se crearán los números de reporte Z por día \r¿Desea continuar?")))
         return;
     try {
         crear_reportes_z_por_dia();
@@ -297,8 +297,7 @@ void FrmVentAyuda::nro_reporte_z()
 void FrmVentAyuda::crear_Db()
 {
     const ResultadoTablasMigracion r = crear_tablas_faltantes(conexion());
-    const bool bien = r.rechazadas.isEmpty() && !r.conexion_perdida;
-    ui().mensaje(bien ? TipoMensaje::Informacion : TipoMensaje::Advertencia, titulo_programa(), texto_resultado_tablas(r));
+    ui().mensaje(TipoMensaje::Sencillo, titulo_programa(), texto_resultado_tablas(r));
 }
 
 void FrmVentAyuda::actualiza()
@@ -436,14 +435,17 @@ void FrmVentAyuda::cargar(CargaConsola tipo)
         return;
     }
     const bool con_titulo = preguntar(QStringLiteral("¿El archivo tiene título?"));
-    const bool borrar = !def.pregunta_borrado.isEmpty() && preguntar(def.pregunta_borrado, true);
+    const bool borrar = !def.pregunta_borrado.isEmpty() && preguntar(def.pregunta_borrado);
     const ResultadoCarga r = cargar_archivo_consola(tipo, ruta, con_titulo, borrar, [this](const QString& t) { progreso(t); });
     if (tipo != CargaConsola::CostoArticulo)
         setWindowTitle(kTitulo);
-    if (r.estado == ResultadoCarga::Estado::Aplicada)
+    if (r.estado == ResultadoCarga::Estado::Aplicada) {
+        for (const QString& f : r.fallos_pasados)
+            mostrar_advertencia(QString(), f);
         informar(texto_resultado_carga(def, r));
-    else
+    } else {
         mostrar_advertencia(texto_resultado_carga(def, r));
+    }
 }
 
 void FrmVentAyuda::ffiscal()

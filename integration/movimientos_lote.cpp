@@ -69,8 +69,6 @@ int escribir_movimiento_lote(ClaseMovimiento clase, const QString& banco, const 
                                       double monto, const QString& cuenta,
                              const QString& tipo_doc, int numero)
 {
-    if (cliente.trimmed().isEmpty())
-        throw ErrorBD(QStringLiteral("El movimiento no tiene cliente"));
     Conexion& c = conexion();
     const int id_mov = unidad_de_trabajo(c, [&] {
         // a payment takes a stored invoice at most down to zero
@@ -110,6 +108,8 @@ int insertar_movimiento_pago_lote(const QString& banco, const QDate& fecha, cons
                                   const QString& cliente, const QVariant& id_beneficiario, const QString& comprobante,
                                   double monto, const QString& cuenta, const QString& tipo_doc, int numero)
 {
+    if (cliente.trimmed().isEmpty())
+        throw ErrorBD(QStringLiteral("El movimiento no tiene cliente"));
     return escribir_movimiento_lote(ClaseMovimiento::Ingreso, banco, fecha, tipo_mov, numero_mov, concepto, beneficiario,
                                     tipo_beneficiario, proveedor, trabajador, cliente, id_beneficiario, comprobante, monto,
                                     cuenta, tipo_doc, numero);

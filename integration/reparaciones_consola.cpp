@@ -73,16 +73,28 @@ int aplicar_pagos_ventas(const PrevisionPagos& p, const AvisoReparacion& aviso)
 
 QList<VencimientoRelacion> prever_vencimientos_relaciones()
 {
+    // Each document read gives its whole relation its own emission date plus one day: the
+    // relation ends with the date of the last of its documents read, in the order the database
+    // returns them.
     QList<VencimientoRelacion> r;
+    QHash<int, qsizetype> lugar;
     Recordset rs;
-    rs.abrir(conexion(), QStringLiteral("SELECT id_rel, MAX(fecha_emision) AS ultima, COUNT(*) AS n FROM enccompra "
-                                        "WHERE id_rel > 0 GROUP BY id_rel ORDER BY id_rel"));
+    rs.abrir(conexion(), QStringLiteral("SELECT id_rel, fecha_emision FROM enccompra WHERE id_rel > 0"));
     for (; !rs.eof(); rs.siguiente()) {
-        const QDateTime ultima = rs.fecha_hora(QStringLiteral("ultima"));
-        if (!ultima.isValid())
-            continue;  // a relation without emission dates keeps its due dates
-        r.append({rs.entero(QStringLiteral("id_rel")), rs.entero(QStringLiteral("n")), ultima.addDays(1)});
+        const int id_rel = rs.entero(QStringLiteral("id_rel"));
+        auto it = lugar.find(id_rel);
+        if (it == lugar.end()) {
+            it = lugar.insert(id_rel, r.size());
+            r.append({id_rel, 0, {}});
+        }
+        VencimientoRelacion& v = r[*it];
+        ++v.documentos;
+        const QDateTime emision = rs.fecha_hora(QStringLiteral("fecha_emision"));
+        if (emision.isValid())
+            v.vence = emision.addDays(1);
     }
+    // a relation without emission dates keeps its due dates
+    r.removeIf([](const VencimientoRelacion& v) { return !v.vence.isValid(); });
     return r;
 }
 

@@ -35,7 +35,7 @@ int aplicar_pagos_ventas(const PrevisionPagos& p, const AvisoReparacion& aviso =
 struct VencimientoRelacion {
     int id_rel = 0;
     int documentos = 0;
-    QDateTime vence;  // the latest emission date of the relation plus one day
+    QDateTime vence;  // the emission date of the last of its documents read, plus one day
 };
 QList<VencimientoRelacion> prever_vencimientos_relaciones();
 int aplicar_vencimientos_relaciones(const QList<VencimientoRelacion>& v);

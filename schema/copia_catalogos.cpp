@@ -6,6 +6,7 @@
 #include "core/entorno.h"
 #include "core/rutinas/correlativos.h"
 #include "core/sesion.h"
+#include "core/ui/interfaz.h"
 #include "core/valores.h"
 
 #include <QDir>
@@ -323,10 +324,16 @@ std::optional<QString> proveedor_por_identidad(const QString& tipo, const QStrin
 
 QString nombre_proveedor(const QString& tipo, const QString& codigo)
 {
-    return proveedor_por_identidad(tipo, codigo).value_or(QString());
+    try {
+        return proveedor_por_identidad(tipo, codigo).value_or(QString());
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return QString();
+    }
 }
 
-ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const AvisoCopia& aviso, const AvisoCopia& titulo)
+ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const AvisoCopia& aviso, const AvisoCopia& titulo,
+                               QStringList* advertencias)
 {
     Conexion& c = conexion();
     const Sesion& s = sesion();
@@ -342,7 +349,6 @@ ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const
         for (const FilaCatalogo& f : filas) {
             const QString codigo = a_texto(f.valores[0]);
             const bool movimiento = f.valores[2].toBool();
-            avisar(codigo);
             try {
                 c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, saldo_ini, edo_resul, "
                                           "bal_gen, saldo_debe, saldo_haber, haber) VALUES (?, ?, ?, 0, ?, ?, 0, 0, ?)"),
@@ -375,7 +381,6 @@ ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const
     case CatalogoClientes: {
         borrar_destino(c, QStringLiteral("clientes"), QStringLiteral("los clientes"));
         for (const FilaCatalogo& f : filas) {
-            avisar(f.columnas.value(0));
             try {
                 c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, tel1, tel2, direccion, "
                                           "email, juridico, nro_casa, codcli) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
@@ -420,14 +425,22 @@ ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const
             const QString tipo_doc = a_texto(f.valores[6]);
             const QString codigo = a_texto(f.valores[7]);
             try {
-                // (a supplier that is there without a name is there all the same: it is not added twice)
-                const std::optional<QString> existente = proveedor_por_identidad(tipo_doc, codigo);
+                // (a supplier that is there without a name is there all the same: it is not added
+                // twice). A lookup that fails is told after the copy, and the supplier is added.
+                std::optional<QString> existente;
+                try {
+                    existente = proveedor_por_identidad(tipo_doc, codigo);
+                } catch (const ErrorBD& e) {
+                    if (e.conexion_perdida() || e.conflicto())
+                        throw;
+                    if (advertencias)
+                        *advertencias << e.mensaje();
+                }
                 if (existente) {
                     r.omitidos << QStringLiteral("Ya existe el proveedor ") + *existente;
                     avisar(r.omitidos.last());
                     continue;
                 }
-                avisar(f.columnas.value(1));
                 insertar_con_numero_libre(
                     [] {
                         const QString n = siguiente_codigo_proveedor();

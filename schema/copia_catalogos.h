@@ -58,7 +58,7 @@ struct ResultadoCopia {
     QStringList omitidos;       // rows reported and passed over: the kind's message and the row
 };
 
-// Told of each row copied (the window shows it).
+// Told of each row reported and passed over (the window's status panel shows it).
 using AvisoCopia = std::function<void(const QString& texto)>;
 
 // Copies the rows into the target (the session's connection) in one transaction. Kinds 0, 2
@@ -69,10 +69,14 @@ using AvisoCopia = std::function<void(const QString& texto)>;
 // inserts the listed ones; kind 7 deletes every document type (the keys refuse it while a
 // document names one) and inserts the listed ones, their control numbers at 0. Throws ErrorBD
 // when the copy fails.
+// `advertencias` gets, in their order, the failures the copy went on from (kind 2: a supplier
+// lookup that failed, after which the supplier is added); the caller shows them once the copy
+// has ended, whether it completed or not.
 ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const AvisoCopia& aviso = {},
-                               const AvisoCopia& titulo = {});
+                               const AvisoCopia& titulo = {}, QStringList* advertencias = nullptr);
 
-// The supplier of the target with that identity document; empty text when there is none.
+// The supplier of the target with that identity document; empty text when there is none, and
+// when the lookup fails (after the warning with the failure).
 QString nombre_proveedor(const QString& tipo, const QString& codigo);
 
 // nombre_propio (core/valores.h) gives the descriptions their case.

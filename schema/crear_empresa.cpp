@@ -68,17 +68,15 @@ void fijar_clave_inicial_empresa(const QString& clave)
     guardar_ajuste(QLatin1String(kAplicacionAjuste), QLatin1String(kSeccionAjuste), QLatin1String(kClaveAjuste), clave);
 }
 
-bool nombre_empresa_valido(const QString& nombre, QString* mensaje, int largo_maximo)
+bool nombre_empresa_valido(const QString& nombre, QString* mensaje, bool vacio_admitido)
 {
     auto falla = [&](const QString& m) {
         if (mensaje)
             *mensaje = m;
         return false;
     };
-    if (nombre.trimmed().isEmpty())
+    if (nombre.trimmed().isEmpty() && !vacio_admitido)
         return falla(QStringLiteral("Debe especificar un nombre"));
-    if (largo_maximo >= 0 && nombre.size() > largo_maximo)
-        return falla(QStringLiteral("El nombre de la empresa no puede tener más de %1 caracteres").arg(largo_maximo));
     for (const QChar c : nombre)
         if (!c.isLetterOrNumber() && c != u'_' && c != u'$' && c != u'-')
             return falla(QStringLiteral("El nombre de la empresa solo puede tener letras, números y los caracteres _ $ -"));
@@ -222,7 +220,8 @@ QString crear_empresa_sqlite(const QString& nombre_carpeta, const AvanceCreacion
     if (nombre.isEmpty() || nombre.contains(u'/') || nombre.contains(u'\\') || nombre == QLatin1String(".") ||
         nombre == QLatin1String(".."))
         throw ErrorBD(QStringLiteral("El nombre de la carpeta de la empresa no es válido: %1").arg(nombre_carpeta));
-    const QString carpeta = ruta_en_datos(nombre);
+    // (the folder as named, a blank at its end included)
+    const QString carpeta = ruta_en_datos(nombre_carpeta);
     const QString archivo = QDir(carpeta).filePath(QStringLiteral("dbempresa.db"));
     if (QFileInfo::exists(archivo))
         throw ErrorBD(QStringLiteral("Ya existe el archivo %1").arg(QDir::toNativeSeparators(archivo)));

@@ -34,10 +34,11 @@ struct TiemposCreacion {
 QString clave_inicial_empresa();
 void fijar_clave_inicial_empresa(const QString& clave);
 
-// Whether a typed name may be (part of) a database or company folder name: not empty, letters,
-// digits and the characters _ $ -, at most `largo_maximo` characters (60: a server's database
-// name; none when it is below 0). `mensaje` gets the text shown to the user.
-bool nombre_empresa_valido(const QString& nombre, QString* mensaje = nullptr, int largo_maximo = 60);
+// Whether a typed name may be (part of) a database or company folder name: not empty (unless
+// `vacio_admitido`), letters, digits and the characters _ $ - (the name becomes a database
+// identifier, a folder, a data-source name and a value of the connection texts, which other
+// characters would break). `mensaje` gets the text shown to the user.
+bool nombre_empresa_valido(const QString& nombre, QString* mensaje = nullptr, bool vacio_admitido = false);
 
 // Gives the new, empty database that `c` is open on the whole company structure and its default
 // rows. The base tables and the default rows stop at their first failing statement (ErrorBD);

@@ -53,7 +53,7 @@ void mensaje_fuente(bool creada, const QString& motivo)
     // (the driver manager's reason goes to the log only)
     if (!creada && !motivo.isEmpty())
         qWarning("No se pudo registrar el origen de datos: %s", qUtf8Printable(motivo));
-    ui().mensaje(TipoMensaje::Informacion, QGuiApplication::applicationDisplayName(),
+    ui().mensaje(TipoMensaje::Sencillo, QGuiApplication::applicationDisplayName(),
                  creada ? QStringLiteral("El DSN de usuario se ha creado correctamente.")
                         : QStringLiteral("No se ha podido crear el DSN de usuario especificado."));
 }
@@ -205,8 +205,8 @@ void FrmCrearEmpresa::crear_empresa_sqlite()
 {
     const QString nombre = txtNombre->text().trimmed();
     QString mensaje;
-    // (a folder name has no length of its own to keep)
-    if (!nombre_empresa_valido(nombre, &mensaje, -1)) {
+    // (no name is asked for: an empty one gives the folder and data source of the prefix and a blank)
+    if (!nombre_empresa_valido(nombre, &mensaje, true)) {
         mostrar_advertencia(mensaje);
         return;
     }

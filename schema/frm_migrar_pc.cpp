@@ -181,9 +181,9 @@ void FrmMigrarPC::importar()
             mostrar_advertencia(QString(), e.mensaje());
             return;
         }
+        // a source without document types brings none: this company's stay, and the copy ends
         if (filas.isEmpty()) {
-            mostrar_advertencia(QStringLiteral("La empresa ") + empresa +
-                                QStringLiteral(" no tiene tipos de documento; no se copió nada"));
+            accept();
             return;
         }
     } else {
@@ -195,22 +195,30 @@ void FrmMigrarPC::importar()
         empresa = empresa_listada_;
     }
     // The chart of accounts is asked for here; the other catalogues' openers ask their own questions.
-    if (tipo == CatalogoPlanCuentas && !preguntar(pregunta_reemplazo_plan_cuentas(), true))
+    if (tipo == CatalogoPlanCuentas && !preguntar(pregunta_reemplazo_plan_cuentas()))
         return;
 
     ResultadoCopia r;
+    QStringList advertencias;
+    const auto advertir = [&] {
+        for (const QString& a : std::as_const(advertencias))
+            mostrar_advertencia(QString(), a);
+    };
     try {
         r = copiar_catalogo(
             tipo, filas, [this](const QString& t) { mostrar_estado(t); },
             [this](const QString& t) {
                 setWindowTitle(t);
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            });
+            },
+            &advertencias);
     } catch (const ErrorBD& e) {
+        advertir();
         StatusBar1->clearMessage();
         mostrar_advertencia(QStringLiteral("No se copió nada; esta empresa quedó como estaba.\r\n") + e.mensaje());
         return;
     }
+    advertir();
     if (tipo == CatalogoTiposDocumento) {
         accept();
         return;

@@ -204,6 +204,7 @@ public:
 
 private:
     friend class Recordset;
+    friend class PuntoRetorno;
     void comprobar_mysql();
     [[noreturn]] void lanzar(const QSqlError& e, const QString& sql);
     // The error the back end reported, in the program's words (the driver's text is logged).
@@ -289,6 +290,28 @@ public:
 
 private:
     Conexion& c_;
+};
+
+// A step inside the open transaction that may fail on its own (SAVEPOINT): when it goes out of
+// scope without confirmar(), what the step wrote is rolled back and the transaction goes on as
+// it stood before the step (a failure inside a nested unit of work no longer dooms it). What a
+// routine kept under the transaction (numero_transaccion) is then no longer valid. A lost
+// connection or a lock conflict still ends the whole transaction. Outside a transaction it does
+// nothing.
+class PuntoRetorno {
+public:
+    explicit PuntoRetorno(Conexion& c);
+    ~PuntoRetorno();
+    void confirmar();
+    PuntoRetorno(const PuntoRetorno&) = delete;
+    PuntoRetorno& operator=(const PuntoRetorno&) = delete;
+
+private:
+    Conexion& c_;
+    QString nombre_;
+    int profundidad_ = 0;
+    bool deshecha_ = false;
+    bool hecho_ = false;
 };
 
 // Commits on confirmar(); rolls back when it goes out of scope without it.

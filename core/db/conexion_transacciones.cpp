@@ -2,6 +2,7 @@
 
 #include "core/db/conexion_interna.h"
 
+#include <QAtomicInteger>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -146,6 +147,44 @@ qlonglong Conexion::ultimo_id()
     if (!leido)
         lanzar(q.lastError(), sql);
     return q.value(0).toLongLong();
+}
+
+PuntoRetorno::PuntoRetorno(Conexion& c) : c_(c)
+{
+    if (!c_.en_transaccion())
+        return;
+    static QAtomicInteger<quint64> contador;
+    nombre_ = QStringLiteral("punto_retorno_%1").arg(contador.fetchAndAddRelaxed(1) + 1);
+    profundidad_ = c_.profundidad_;
+    deshecha_ = c_.deshecha_;
+    c_.ejecutar(QStringLiteral("SAVEPOINT ") + nombre_);
+}
+
+void PuntoRetorno::confirmar()
+{
+    if (nombre_.isEmpty() || hecho_)
+        return;
+    hecho_ = true;
+    c_.ejecutar(QStringLiteral("RELEASE SAVEPOINT ") + nombre_);
+}
+
+PuntoRetorno::~PuntoRetorno()
+{
+    if (nombre_.isEmpty() || hecho_)
+        return;
+    // the transaction is gone (a lost connection, a conflict, a rollback at its outer level): the
+    // failure ends it as it would without this point
+    if (c_.falla_transaccion_ || c_.perdida_ || c_.profundidad_ < profundidad_)
+        return;
+    try {
+        c_.ejecutar(QStringLiteral("ROLLBACK TO SAVEPOINT ") + nombre_);
+        c_.ejecutar(QStringLiteral("RELEASE SAVEPOINT ") + nombre_);
+    } catch (const ErrorBD&) {
+        return;  // the transaction stays doomed
+    }
+    c_.profundidad_ = profundidad_;
+    c_.deshecha_ = deshecha_;
+    ++c_.transacciones_;
 }
 
 Transaccion::Transaccion(Conexion& c) : c_(c)

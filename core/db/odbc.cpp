@@ -86,7 +86,7 @@ QMap<QString, QString> atributos_fuente_odbc(const QString& nombre)
 {
     const ArchivoUsuario archivo;
     QMap<QString, QString> r;
-    const QByteArray dsn = nombre.toLocal8Bit();
+    const QByteArray dsn = nombre.trimmed().toLocal8Bit();
     char claves[4096] = {};
     SQLSetConfigMode(ODBC_BOTH_DSN);
     const int n = SQLGetPrivateProfileString(dsn.constData(), nullptr, "", claves, sizeof claves, "odbc.ini");
@@ -113,7 +113,7 @@ bool registrar_fuente_odbc(const QString& nombre, const QString& controlador,
                                                                                 existente.value(QStringLiteral("Server")))));
         return false;
     }
-    const QByteArray dsn = nombre.toLocal8Bit();
+    const QByteArray dsn = nombre.trimmed().toLocal8Bit();
     SQLSetConfigMode(ODBC_USER_DSN);
     bool ok = SQLWriteDSNToIni(dsn.constData(), controlador.toLocal8Bit().constData());
     for (auto it = atributos.cbegin(); ok && it != atributos.cend(); ++it) {
@@ -140,7 +140,7 @@ bool eliminar_fuente_odbc(const QString& nombre)
 {
     const ArchivoUsuario archivo;
     SQLSetConfigMode(ODBC_USER_DSN);
-    const bool ok = SQLRemoveDSNFromIni(nombre.toLocal8Bit().constData());
+    const bool ok = SQLRemoveDSNFromIni(nombre.trimmed().toLocal8Bit().constData());
     SQLSetConfigMode(ODBC_BOTH_DSN);
     return ok;
 }

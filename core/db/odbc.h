@@ -10,6 +10,8 @@ namespace morvel {
 
 // Names of every data source (user and system), in the driver manager's order.
 QStringList fuentes_odbc();
+// A data source's name is taken as the driver manager keeps it, without blanks at its ends (one
+// written with them would split into sections that lose its attributes).
 // Attributes of a data source (Driver, Database, Server, Port, User ...); empty when unknown.
 QMap<QString, QString> atributos_fuente_odbc(const QString& nombre);
 // The file of the user data sources, as unixODBC reads it here: $ODBCINI when set, else

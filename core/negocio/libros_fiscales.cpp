@@ -447,21 +447,25 @@ std::vector<AlicuotaIva> alicuotas_iva()
     return r;
 }
 
-// The label of a taxed rate row: "Ventas" or "Compras", then the kind of rate and the rate.
-QString etiqueta_gravada(const char* libro, const AlicuotaIva& a)
+// The label of a taxed rate row: "Ventas" or "Compras", then the kind of rate and the rate. The
+// sales rows name the kind of rate their letters make it (`por_clase`); the purchase rows are all
+// labelled with the general rate.
+QString etiqueta_gravada(const char* libro, const AlicuotaIva& a, bool por_clase)
 {
-    const char* tipo = a.clase == ClaseParteIva::Reducida    ? " interna afectadas solo por alicuota reducida "
-                       : a.clase == ClaseParteIva::Adicional ? " interna afectadas por alicuota general mas alicuota adicional "
-                                                             : " interna afectadas solo por alicuota general ";
+    const ClaseParteIva clase = por_clase ? a.clase : ClaseParteIva::General;
+    const char* tipo = clase == ClaseParteIva::Reducida    ? " interna afectadas solo por alicuota reducida "
+                       : clase == ClaseParteIva::Adicional ? " interna afectadas por alicuota general mas alicuota adicional "
+                                                           : " interna afectadas solo por alicuota general ";
     return QLatin1String(libro) + QLatin1String(tipo) + texto_alicuota(a.valor) + QLatin1Char('%');
 }
 
 RenglonResumenLibro renglon(const QString& etiqueta, double alicuota = 0) { return {etiqueta, alicuota, 0, 0, 0, 0}; }
 
-void agregar_tasas(std::vector<RenglonResumenLibro>& r, const std::vector<AlicuotaIva>& tasas, const char* libro)
+void agregar_tasas(std::vector<RenglonResumenLibro>& r, const std::vector<AlicuotaIva>& tasas, const char* libro,
+                   bool por_clase)
 {
     for (const AlicuotaIva& t : tasas)
-        r.push_back(renglon(etiqueta_gravada(libro, t), t.valor));
+        r.push_back(renglon(etiqueta_gravada(libro, t, por_clase), t.valor));
 }
 
 void agregar_tasas_no_sujetas(std::vector<RenglonResumenLibro>& r, const std::vector<AlicuotaIva>& tasas)
@@ -506,7 +510,7 @@ void preparar_resumen_libro_ventas()
     auto& r = resumen_libro_fiscal();
     r.clear();
     r.push_back(renglon(QStringLiteral("TOTAL VENTAS INTERNAS EXENTAS:")));
-    agregar_tasas(r, alicuotas_iva(), "Ventas");
+    agregar_tasas(r, alicuotas_iva(), "Ventas", true);
     r.push_back(renglon({}));
 }
 
@@ -519,7 +523,7 @@ void preparar_resumen_libro_compras()
     r.push_back(renglon(QStringLiteral("TOTAL COMPRAS IMPORTACIÓN")));
     const std::vector<AlicuotaIva> tasas = alicuotas_iva();
     agregar_tasas_no_sujetas(r, tasas);
-    agregar_tasas(r, tasas, "Compras");
+    agregar_tasas(r, tasas, "Compras", false);
     r.push_back(renglon({}));
 }
 
@@ -530,7 +534,7 @@ void preparar_resumen_libro_compras_simple()
     r.push_back(renglon(kTotalExentasCompras));
     const std::vector<AlicuotaIva> tasas = alicuotas_iva();
     agregar_tasas_no_sujetas(r, tasas);
-    agregar_tasas(r, tasas, "Compras");
+    agregar_tasas(r, tasas, "Compras", false);
     r.push_back(renglon({}));
 }
 

@@ -89,13 +89,16 @@ double total_adicionales_contrato(const QString& tipo_contrato, const QString& n
 
 void buscar_trabajador_por_texto(const QVariant& texto)
 {
-    const QString t = a_texto(texto).trimmed();
+    const QString escrito = a_texto(texto);
+    const QString t = escrito.trimmed();
     if (es_numerico(t)) {
         traspaso().trabajador_id = a_entero(
             valor_consulta(QStringLiteral("SELECT id_trabajador FROM trabajador WHERE id_trabajador = ?"), {a_numero(t)}));
         return;
     }
-    const QString palabra = t.section(QLatin1Char(' '), 0, 0);
+    // the text as typed up to its first blank: one typed with a blank first gives an empty part,
+    // which every worker holds
+    const QString palabra = escrito.section(QLatin1Char(' '), 0, 0);
     QVariantList v;
     const QString donde = condicion_like({QStringLiteral("nombre"), QStringLiteral("apellido")}, patron_contiene(palabra), v);
     Recordset rs;

@@ -50,14 +50,14 @@ int escribir_renglon_solicitud(int id_renglon, int solicitud, const QString& art
     const QVariant cc = centro_costo == 0 ? QVariant() : QVariant(centro_costo);
     if (id_renglon != 0) {
         c.ejecutar(QStringLiteral("UPDATE ren_solicitud SET res_art = ?, res_desart = ?, res_cc = ?, res_id_obr = ?, "
-                                  "res_uni = ?, res_cantidad = ? WHERE id_renglon = ? AND res_id = ?"),
-                   {articulo, descripcion, cc, obra, unidad, cantidad, id_renglon, solicitud});
+                                  "res_uni = ?, res_cantidad = ? WHERE id_renglon = ?"),
+                   {articulo, descripcion, cc, obra, unidad, cantidad, id_renglon});
         return id_renglon;
     }
     c.ejecutar(QStringLiteral("INSERT INTO ren_solicitud (res_id, res_art, res_desart, res_uni, res_cantidad, res_despacho, "
                               "res_cc, res_id_obr) VALUES (?, ?, ?, ?, ?, 0, ?, ?)"),
                {solicitud, articulo, descripcion, unidad, cantidad, cc, obra});
-    return static_cast<int>(c.ultimo_id());
+    return id_renglon;
 }
 
 int guardar_encabezado_solicitud(int id, const QDate& fecha, int trabajador, int departamento, const QString& comentario,

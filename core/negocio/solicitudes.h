@@ -18,8 +18,9 @@ int guardar_encabezado_solicitud(int id, const QDate& fecha, int trabajador, int
                                  const QString& codprov, int requisicion);
 
 // Saves a request line: a new one of request `solicitud` when `id_renglon` is 0, else the
-// line `id_renglon` of that request. A cost centre of 0 is stored as none. Returns the line's id (the id the
-// database gave a new line); 0 only when the statement failed, after showing the error.
+// line `id_renglon` (its request and dispatched quantity are kept). A cost centre of 0 is stored
+// as none. Returns the line id it was given (0 for a new line); 0 when the statement failed,
+// after showing the error.
 int guardar_renglon_solicitud(int id_renglon, int solicitud, const QString& articulo, const QString& descripcion,
                               int unidad, double cantidad, int centro_costo, int obra);
 

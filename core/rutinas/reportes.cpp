@@ -15,6 +15,7 @@
 #include "core/rutinas/signo_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
@@ -317,8 +318,9 @@ QString nombre_archivo_exportacion(const QString& carpeta, const QString& nombre
 namespace {
 
 // `grilla` null: a form without a report sheet or list, which after the key and its approval row
-// exports nothing and says nothing.
-QString exportar(QWidget* formulario, Hoja* grilla, bool cuadricula) {
+// exports nothing and says nothing. The closing box names the file written with its extension
+// (`aviso_con_extension`) or the path without it.
+QString exportar(QWidget* formulario, Hoja* grilla, bool cuadricula, bool aviso_con_extension) {
     const QString titulo = formulario ? formulario->windowTitle() : QString();
     ServiciosExportacion& s = servicios_exportacion();
     if (leer_opcion_empresa(QStringLiteral("excel"))) {
@@ -344,9 +346,11 @@ QString exportar(QWidget* formulario, Hoja* grilla, bool cuadricula) {
             registrar_auditoria(accion, formulario);
     }
     if (!grilla) return QString();
+    // The program's folder dialog, opened on the program folder: it leaves the folder chosen in
+    // ruta_archivo, or an empty text when cancelled.
     traspaso().ruta_archivo = carpeta_datos();
-    const QString carpeta = ui().elegir_carpeta(QStringLiteral("Directorio"), traspaso().ruta_archivo).trimmed();
-    traspaso().ruta_archivo = carpeta;
+    if (!mostrar_formulario_por_nombre(QStringLiteral("FrmDirectorio"))) return QString();
+    const QString carpeta = traspaso().ruta_archivo.trimmed();
     if (carpeta.isEmpty()) return QString();
     const QString nombre_formulario = formulario ? formulario->objectName() : QString();
     const QString base = nombre_archivo_exportacion(carpeta, nombre_formulario);
@@ -366,7 +370,7 @@ QString exportar(QWidget* formulario, Hoja* grilla, bool cuadricula) {
         mostrar_advertencia(QStringLiteral("No se pudo generar el documento ") + archivo + (error.isEmpty() ? QString() : QStringLiteral(": ") + error));
         return QString();
     }
-    mostrar_informacion(QStringLiteral("Documento generado en \n") + base);
+    mostrar_informacion(QStringLiteral("Documento generado en \n") + (aviso_con_extension ? archivo : base));
     if (s.auditar) s.auditar(QStringLiteral("Exportó archivo de excel en ") + titulo, formulario);
     else registrar_auditoria(QStringLiteral("Exportó archivo de excel en ") + titulo, formulario);
     return archivo;
@@ -376,14 +380,14 @@ QString exportar(QWidget* formulario, Hoja* grilla, bool cuadricula) {
 
 QString exportar_reporte_excel(QWidget* formulario) {
     VistaHoja* vista = formulario ? formulario->findChild<VistaHoja*>(QStringLiteral("fpReporte")) : nullptr;
-    if (vista) return exportar(formulario, &vista->hoja(), true);
+    if (vista) return exportar(formulario, &vista->hoja(), true, false);
     if (QAbstractItemView* lista = lista_reporte_formulario(formulario)) {
-        if (auto* v = qobject_cast<VistaHoja*>(lista)) return exportar(formulario, &v->hoja(), true);
+        if (auto* v = qobject_cast<VistaHoja*>(lista)) return exportar(formulario, &v->hoja(), true, false);
         Hoja hoja;
         hoja_de_lista(*lista, hoja);
-        return exportar(formulario, &hoja, true);
+        return exportar(formulario, &hoja, true, false);
     }
-    return exportar(formulario, nullptr, true);
+    return exportar(formulario, nullptr, true, false);
 }
 
 QAbstractItemView* lista_reporte_formulario(QWidget* formulario) {
@@ -484,7 +488,7 @@ void hoja_de_lista(const QAbstractItemView& lista, Hoja& h) {
     }
 }
 
-QString exportar_grid_excel_directorio(QWidget* formulario, Hoja& grilla) { return exportar(formulario, &grilla, false); }
+QString exportar_grid_excel_directorio(QWidget* formulario, Hoja& grilla) { return exportar(formulario, &grilla, false, true); }
 
 // ---------------------------------------------------------------- printing
 

@@ -130,7 +130,9 @@ struct ServiciosExportacion {
 ServiciosExportacion& servicios_exportacion();
 
 // F7 of a report form: exports its sheet (the VistaHoja named "fpReporte") to a workbook in
-// a folder the user picks; a form without one exports its list (lista_reporte_formulario), and
+// a folder the user picks in the folder dialog FrmDirectorio (opened by its registered name);
+// the closing box names the path without its extension. A form without a sheet exports its
+// list (lista_reporte_formulario), and
 // a form with neither exports nothing, silently, once the key (when the company asks for one)
 // and its approval row are done. Returns the file written, or "" when nothing was exported.
 QString exportar_reporte_excel(QWidget* formulario);
@@ -143,7 +145,7 @@ QAbstractItemView* lista_reporte_formulario(QWidget* formulario);
 // per item (a tree's children under their parent) as the list shows it: numbers, dates and
 // tick boxes as such, right-aligned texts that read as numbers as numbers with their decimals.
 void hoja_de_lista(const QAbstractItemView& lista, Hoja& hoja);
-// The same for any sheet of a form.
+// The same for any sheet of a form; its closing box names the file written, extension included.
 QString exportar_grid_excel_directorio(QWidget* formulario, Hoja& grilla);
 // File name of an export (without extension): folder, form name with "Frm" replaced by
 // "Reporte", and the moment as yyyyMMddHHmmss.

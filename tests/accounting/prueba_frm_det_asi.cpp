@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(impreso, static_cast<QWidget*>(f.get()));
 
         QTemporaryDir dir;
-        guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+        guion().responder_directorio(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
         QTest::keyClick(f->fpAsientos, Qt::Key_F7);
         guion().verificar();
         const QStringList archivos = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")});

@@ -984,7 +984,7 @@ private:
         QCOMPARE(hoja_impresion(), &f.hoja());
         QCOMPARE(f.hoja().impresion().margen_inferior, 1000 * 25.4 / 1440);
         QTemporaryDir dir;
-        guion().responder_carpeta(dir.path()).esperar_mensaje("Documento generado");
+        guion().responder_directorio(dir.path()).esperar_mensaje("Documento generado");
         QTest::keyRelease(f.fpReporte, Qt::Key_F7);
         guion().verificar();
         const QStringList archivos = QDir(dir.path()).entryList({"ReporteRepAuditoria*.xlsx"});

@@ -1,5 +1,6 @@
 #include "app/agenda.h"
 #include "app/arranque.h"
+#include "app/dialogos_inicio.h"
 #include "app/despacho.h"
 #include "app/frm_mas_usados.h"
 #include "app/frm_odbc_logon.h"
@@ -38,6 +39,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QShowEvent>
 #include <QToolButton>
@@ -169,6 +171,18 @@ private slots:
         // a separator of the list ("-") is drawn as a line, not as a heading with that text
         QVERIFY(m->accion("mn_l03")->isSeparator());
         QCOMPARE(m->accion("mn_l03")->text(), QString());
+
+        // A rights key that does not split stops the pass with its warning: the menus stay as
+        // they were.
+        const QString clave = sesion().usuario_tipo_codigo;
+        sesion().usuario_tipo_codigo = QStringLiteral("V0012");
+        guion().esperar_mensaje(QStringLiteral("La clave de derechos del usuario no es válida"));
+        m->habilitar_menus_por_permiso();
+        guion().verificar();
+        sesion().usuario_tipo_codigo = clave;
+        QVERIFY(m->accion("mn_06")->isEnabled());
+        QVERIFY(m->accion("mn_rvta")->isEnabled());
+        QVERIFY(!m->accion("mn_03")->isEnabled());
 
         // The next user has fewer rights: what the first one had is switched off.
         conexion().ejecutar("DELETE FROM permisologia WHERE men_id = '04'");
@@ -543,6 +557,44 @@ private slots:
         QCOMPARE(login.txtPWD->text(), QStringLiteral("secreta"));
         QVERIFY(login.txtPWD->hasFocus());
         QCOMPARE(login.txtUID->selectedText(), QString());
+    }
+
+    // Back from the database-kind dialog of "Crear", the focus goes to the login box when it is
+    // empty, else to the password box.
+    void foco_al_volver_de_crear() {
+        Entorno en({"04"});
+        frmODBCLogon login;
+        login.show();
+        QApplication::setActiveWindow(&login);
+        QCoreApplication::processEvents();
+        for (const QString& usuario : {QStringLiteral("ana"), QString()}) {
+            login.txtUID->setText(usuario);
+            login.cmdCrear->setFocus();
+            guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, "FrmDb");
+            QTest::mouseClick(login.cmdCrear, Qt::LeftButton);
+            guion().verificar();
+            QCoreApplication::processEvents();
+            QVERIFY2((usuario.isEmpty() ? login.txtUID : login.txtPWD)->hasFocus(), qPrintable(usuario));
+        }
+    }
+
+    // The about box: its audit row, its caption without the user's branch, and a plain box with
+    // the program's title when no system information tool is set.
+    void caja_acerca_de() {
+        Entorno en({});
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
+        {
+            frmAcercade a;
+            QCOMPARE(a.windowTitle(), QStringLiteral("Acerca de Morvel"));
+            QCOMPARE(en.contar("SELECT COUNT(*) AS n FROM trab_auditoria WHERE ta_accion = 'Entró a Acerca de Morvel'"), 1);
+            guion().esperar_mensaje(QStringLiteral("La información del sistema no está disponible en este momento"));
+            a.cmdSysInfo->click();
+            const Caja caja = guion().cajas().last();
+            guion().verificar();
+            QCOMPARE(caja.tipo, TipoMensaje::Sencillo);
+            QCOMPARE(caja.titulo, QStringLiteral("Morvel"));
+        }
+        sesion().usuario_sede_nombre.clear();
     }
 
     void cajero_que_sale_data() {

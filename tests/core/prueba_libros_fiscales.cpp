@@ -455,8 +455,12 @@ private slots:
         QCOMPARE(r[2].etiqueta, QStringLiteral("TOTAL COMPRAS IMPORTACIÓN"));
         QCOMPARE(r[3].etiqueta, ns + "36,5%");
         QCOMPARE(r[8].etiqueta, ns + "0%");
-        QCOMPARE(r[9].etiqueta, g + "36,5%");
-        QCOMPARE(r[14].etiqueta, g + "0%");
+        // the taxed rows all carry the general rate's words, the additional (15) and reduced (8)
+        // rates too
+        QStringList gravadas;
+        for (int i = 9; i <= 14; ++i)
+            gravadas << r[size_t(i)].etiqueta;
+        QCOMPARE(gravadas, QStringList({g + "36,5%", g + "16%", g + "15%", g + "12%", g + "8%", g + "0%"}));
         QCOMPARE(r[15].etiqueta, QString());
 
         Recordset rs;
@@ -475,8 +479,8 @@ private slots:
         QCOMPARE(general->base_imponible, 1400.0);  // 1000 + 500 - 100
         QCOMPARE(general->monto_iva, 224.0);        // 160 + 80 - 16
         QCOMPARE(general->monto_retenido, 188.0);   // 120 + 80 - 12
-        QCOMPARE(renglon(QStringLiteral("Compras interna afectadas solo por alicuota reducida 8%"))->base_imponible, 250.0);
-        QCOMPARE(renglon(QStringLiteral("Compras interna afectadas solo por alicuota reducida 8%"))->monto_retenido, 20.0);
+        QCOMPARE(renglon(g + "8%")->base_imponible, 250.0);
+        QCOMPARE(renglon(g + "8%")->monto_retenido, 20.0);
 
         // The shorter layout: every exempt amount on row 0, the import among the taxed rows.
         preparar_resumen_libro_compras_simple();

@@ -11,6 +11,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "masters/dialogos_simples.h"
 #include "tests/core/tablas_rutinas.h"
 #include "tests/support/morvel_test.h"
 
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -107,7 +109,7 @@ private slots:
         QTemporaryDir dir;
         FormularioReporte f;
         fijar_reloj(QDateTime(QDate(2026, 12, 16), QTime(9, 41, 7)));
-        guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado en"));
+        guion().responder_directorio(dir.path()).esperar_mensaje(QStringLiteral("Documento generado en"));
         const QString archivo = exportar_reporte_excel(&f.formulario);
         // the box names the file without its extension
         QCOMPARE(guion().textos().last(), QStringLiteral("Documento generado en \n") + dir.path() +
@@ -119,16 +121,37 @@ private slots:
         QVERIFY(leer_miembro(archivo, "xl/worksheets/sheet1.xml").contains("<v>1500.5</v>"));
         QCOMPARE(a.filas, QStringList{QStringLiteral("Exportó archivo de excel en Cuentas por Cobrar")});
         QCOMPARE(traspaso().ruta_archivo, dir.path() + QStringLiteral("/ReporteRepCxc20261216094107"));
-        // a cancelled folder dialog exports nothing, silently
-        guion().responder_carpeta(QString());
+        // the folder dialog opens on the program folder; cancelled, it exports nothing, silently
+        QString abierta;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // (the dialog closed above goes)
+        guion().responder_modal(
+            [&](QDialog& d) {
+                abierta = static_cast<FrmDirectorio&>(d).carpeta_abierta();
+                d.findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->click();
+                return d.result();
+            },
+            QStringLiteral("FrmDirectorio"));
         QCOMPARE(exportar_reporte_excel(&f.formulario), QString());
         guion().verificar();
+        QCOMPARE(abierta, QFileInfo(carpeta_datos()).absoluteFilePath());
+        QCOMPARE(traspaso().ruta_archivo, QString());
         QCOMPARE(a.filas.size(), 1);
-        // a file that cannot be written is reported and not audited
-        guion().responder_carpeta(dir.path() + QStringLiteral("/no/existe")).esperar_mensaje(QStringLiteral("No se pudo generar"));
+        // a sheet of any grid: the box names the file written, extension included
+        fijar_reloj(QDateTime(QDate(2026, 12, 16), QTime(9, 42, 7)));
+        guion().responder_directorio(dir.path()).esperar_mensaje(QStringLiteral("Documento generado en"));
+        const QString grilla = exportar_grid_excel_directorio(&f.formulario, f.hoja);
+        QCOMPARE(guion().textos().last(), QStringLiteral("Documento generado en \n") + grilla);
+        guion().verificar();
+        QCOMPARE(grilla, dir.path() + QStringLiteral("/ReporteRepCxc20261216094207.xlsx"));
+        QVERIFY(QFile::exists(grilla));
+        QCOMPARE(a.filas.size(), 2);
+        // a file that cannot be written (a folder stands in its place) is reported and not audited
+        fijar_reloj(QDateTime(QDate(2026, 12, 16), QTime(9, 43, 7)));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ReporteRepCxc20261216094307.xlsx")));
+        guion().responder_directorio(dir.path()).esperar_mensaje(QStringLiteral("No se pudo generar"));
         QCOMPARE(exportar_grid_excel_directorio(&f.formulario, f.hoja), QString());
         guion().verificar();
-        QCOMPARE(a.filas.size(), 1);
+        QCOMPARE(a.filas.size(), 2);
         fijar_reloj(std::nullopt);
     }
 
@@ -147,7 +170,7 @@ private slots:
         // A refused key is not kept in the shared value.
         QCOMPARE(traspaso().clave_supervisor, QString());
         QVERIFY(a.filas.isEmpty());
-        guion().responder_clave(QStringLiteral("1234")).responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado en"));
+        guion().responder_clave(QStringLiteral("1234")).responder_directorio(dir.path()).esperar_mensaje(QStringLiteral("Documento generado en"));
         const QString archivo = exportar_grid_excel_directorio(&f.formulario, f.hoja);
         guion().verificar();
         QVERIFY(QFile::exists(archivo));
@@ -155,7 +178,7 @@ private slots:
         QCOMPARE(a.filas, (QStringList{QStringLiteral("El usuario Supervisor Uno Aprobó exportar a excel en reporte de Cuentas por Cobrar"),
                                        QStringLiteral("Exportó archivo de excel en Cuentas por Cobrar")}));
         // the folder dialog cancelled after the approval: the approval row stays, no export row
-        guion().responder_clave(QStringLiteral("1234")).responder_carpeta(QString());
+        guion().responder_clave(QStringLiteral("1234")).responder_directorio(QString());
         QCOMPARE(exportar_reporte_excel(&f.formulario), QString());
         guion().verificar();
         QCOMPARE(a.filas.size(), 3);

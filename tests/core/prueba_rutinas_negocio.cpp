@@ -174,8 +174,11 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("id");
         QTest::newRow("número existente") << "125" << 125;
+        QTest::newRow("número con blancos") << " 125 " << 125;
         QTest::newRow("número inexistente") << "126" << 0;
         QTest::newRow("primera palabra") << "Gómez Pedro" << 130;
+        // the part before a first blank is empty: every worker holds it
+        QTest::newRow("blanco delante") << " Gómez" << 0;
         QTest::newRow("apellido") << "ramírez" << 125;
         QTest::newRow("varios") << "Luis" << 0;
         QTest::newRow("ninguno") << "Xavier" << 0;
@@ -278,18 +281,18 @@ private slots:
         rs.cerrar();
         QCOMPARE(siguiente_id_solicitud(), 2);
 
-        // Lines: a new line gets the id the database gives it; cost centre 0 is stored as none.
-        const int r1 = guardar_renglon_solicitud(0, 1, QStringLiteral("ART1"), QStringLiteral("Harina"), 1, 4, 0, 0);
-        const int r2 = guardar_renglon_solicitud(0, 1, QStringLiteral("ART2"), QStringLiteral("Tornillo"), 1, 10, 3, 2);
+        // Lines: a new line answers 0 (the id it was given); cost centre 0 is stored as none.
+        QCOMPARE(guardar_renglon_solicitud(0, 1, QStringLiteral("ART1"), QStringLiteral("Harina"), 1, 4, 0, 0), 0);
+        QCOMPARE(guardar_renglon_solicitud(0, 1, QStringLiteral("ART2"), QStringLiteral("Tornillo"), 1, 10, 3, 2), 0);
+        const int r1 = valor(QStringLiteral("SELECT id_renglon FROM ren_solicitud WHERE res_art = 'ART1'")).toInt();
+        const int r2 = valor(QStringLiteral("SELECT id_renglon FROM ren_solicitud WHERE res_art = 'ART2'")).toInt();
         QVERIFY(r1 > 0);
         QVERIFY(r2 > r1);
         QVERIFY(valor(QStringLiteral("SELECT res_cc FROM ren_solicitud WHERE id_renglon = ?"), {r1}).isNull());
         conexion().ejecutar(QStringLiteral("UPDATE ren_solicitud SET res_despacho = 2 WHERE id_renglon = ?"), {r2});
-        // A line is updated only within its own request.
-        QCOMPARE(guardar_renglon_solicitud(r2, 99, QStringLiteral("ART2"), QStringLiteral("Otra"), 2, 99, 0, 0), r2);
-        QCOMPARE(valor(QStringLiteral("SELECT res_desart FROM ren_solicitud WHERE id_renglon = ?"), {r2}).toString(),
-                 QStringLiteral("Tornillo"));
-        QCOMPARE(guardar_renglon_solicitud(r2, 1, QStringLiteral("ART2"), QStringLiteral("Tornillos"), 2, 12, 0, 0), r2);
+        // A line is found by its id alone: the request id given with it is not compared, and its
+        // request stays.
+        QCOMPARE(guardar_renglon_solicitud(r2, 99, QStringLiteral("ART2"), QStringLiteral("Tornillos"), 2, 12, 0, 0), r2);
         rs.cerrar();
         rs.abrir(QStringLiteral("SELECT res_id, res_desart, res_uni, res_cantidad, res_despacho, res_cc FROM ren_solicitud "
                                 "WHERE id_renglon = ?"),

@@ -182,6 +182,57 @@ private slots:
         QCOMPARE(contar(c, QStringLiteral("SELECT COUNT(*) FROM ut_hechos")), 0);
     }
 
+    // A step under a return point that fails inside a larger unit leaves nothing of itself and the
+    // larger unit commits the rest; the same failure without the point undoes the whole unit.
+    void paso_que_falla_bajo_un_punto_de_retorno()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        crear_tablas(c);
+        const auto paso = [&](int n) {
+            // a nested unit whose second statement is refused (the key of ut_filas)
+            unidad_de_trabajo(c, [&] {
+                c.ejecutar(QStringLiteral("INSERT INTO ut_hechos (n) VALUES (?)"), {n});
+                c.ejecutar(QStringLiteral("INSERT INTO ut_filas (id, v) VALUES (1, 0)"));
+            });
+        };
+        QString fallo;
+        unidad_de_trabajo(c, [&] {
+            fallo.clear();
+            c.ejecutar(QStringLiteral("INSERT INTO ut_hechos (n) VALUES (1)"));
+            {
+                PuntoRetorno punto(c);
+                try {
+                    paso(2);
+                    punto.confirmar();
+                } catch (const ErrorBD& err) {
+                    fallo = err.mensaje();
+                }
+            }  // (the step goes back here)
+            c.ejecutar(QStringLiteral("INSERT INTO ut_hechos (n) VALUES (3)"));
+        });
+        QVERIFY(!fallo.isEmpty());
+        QVERIFY(!c.en_transaccion());
+        QCOMPARE(contar(c, QStringLiteral("SELECT COUNT(*) FROM ut_hechos WHERE n IN (1, 3)")), 2);
+        QCOMPARE(contar(c, QStringLiteral("SELECT COUNT(*) FROM ut_hechos WHERE n = 2")), 0);
+        // a step that passes under its point stays
+        unidad_de_trabajo(c, [&] {
+            PuntoRetorno punto(c);
+            c.ejecutar(QStringLiteral("INSERT INTO ut_hechos (n) VALUES (4)"));
+            punto.confirmar();
+        });
+        QCOMPARE(contar(c, QStringLiteral("SELECT COUNT(*) FROM ut_hechos WHERE n = 4")), 1);
+        // without the point the failed step dooms the larger unit: nothing of it stays
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, unidad_de_trabajo(c, [&] {
+                                     c.ejecutar(QStringLiteral("INSERT INTO ut_hechos (n) VALUES (5)"));
+                                     try {
+                                         paso(6);
+                                     } catch (const ErrorBD&) {
+                                     }
+                                 }));
+        QCOMPARE(contar(c, QStringLiteral("SELECT COUNT(*) FROM ut_hechos WHERE n IN (5, 6)")), 0);
+    }
+
     // Two workstations numbering one series at the same moments: every save commits, each
     // takes its own number, none is lost.
     void dos_estaciones_numeran_a_la_vez()

@@ -1246,7 +1246,7 @@ private slots:
         QCOMPARE(f->txtTotalSel->text(), formatear_numero(0, empresa().formato_numero));  // the company's amount mask
 
         QTemporaryDir dir;
-        guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+        guion().responder_directorio(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
         QTest::keyClick(f->fpLista, Qt::Key_F7);
         guion().verificar();
         const QStringList archivos = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")});

@@ -141,8 +141,7 @@ private slots:
                                                "FV;1;12;JUAN;31/02/2024;-10;CAJA_PRINCIPAL;1\r\n"),
             false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
-        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
-        QVERIFY(r.rechazadas[0].motivo.contains("0099"));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("3"));
         QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxp"), 0.0);
 
         r = cargar_archivo_consola(CargaConsola::AnticipoLotes,
@@ -171,6 +170,51 @@ private slots:
         rs.cerrar();
         QCOMPARE(numero_de("SELECT monto FROM ren_cxp WHERE id_mov = ?", {id}), -150.5);
         QCOMPARE(texto_de("SELECT cc_mov FROM ren_cxp WHERE id_mov = ?", {id}), QStringLiteral("1.1.01"));
+
+        // An internal code that no client has: the movement is recorded without a client.
+        r = cargar_archivo_consola(CargaConsola::AnticipoLotes,
+                                   archivo_carga("anticipo_sin_cliente.txt", "FV;1;99;PEDRO;16/03/2024;-20;CAJA_PRINCIPAL;1\r\n"),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 1);
+        rs.abrir(c, "SELECT tipo, codcli, beneficiario, id_mov FROM enc_cxp WHERE nro_mov = '16032024'");
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.texto("tipo"), QString());
+        QCOMPARE(rs.texto("codcli"), QString());
+        QCOMPARE(rs.texto("beneficiario"), QStringLiteral("PEDRO"));
+        QCOMPARE(numero_de("SELECT monto FROM ren_cxp WHERE id_mov = ?", {rs.entero("id_mov")}), -20.0);
+    }
+
+    // A movement the database refuses (a bank account it does not know) is told on the console
+    // and leaves nothing of itself; the lines before and after it are loaded, and the load ends
+    // with its success message.
+    void anticipo_rechazado_por_la_base()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        sesion().usuario_nombre = "CONTABLE";
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('V', '12345678', 'JUAN', 0, '0012')");
+        const QString ruta = archivo_carga("anticipo_banco.txt", "FV;1;12;JUAN;15/03/2024;-10;CAJA_PRINCIPAL;1\r\n"
+                                                                 "FV;2;12;JUAN;16/03/2024;-20;NO_EXISTE;1\r\n"
+                                                                 "FV;3;12;JUAN;17/03/2024;-30;CAJA_PRINCIPAL;1\r\n");
+        const double lineas_antes = numero_de("SELECT COUNT(*) FROM ren_cxp");
+        FrmVentAyuda f;
+        guion()
+            .esperar_mensaje("El archivo a migrar debe tener lo siguiente:")
+            .responder_pregunta(Respuesta::Si, "¿Desea cargar los anticipos del cliente?")
+            .responder_archivo(ruta)
+            .responder_pregunta(Respuesta::No, "¿El archivo tiene título?")
+            .esperar_mensaje()
+            .esperar_mensaje("Proceso Realizado con Éxito!!");
+        f.cargar(CargaConsola::AnticipoLotes);
+        const QList<Caja> cajas = guion().cajas();
+        guion().verificar();
+        QCOMPARE(cajas.size(), 6);
+        QCOMPARE(cajas[4].tipo, TipoMensaje::Advertencia);
+        QVERIFY(cajas[4].texto.endsWith(u' '));
+        QCOMPARE(columna_de("SELECT nro_mov FROM enc_cxp ORDER BY nro_mov"), (QStringList{"15032024", "17032024"}));
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxp") - lineas_antes, 2.0);
+        QCOMPARE(numero_de("SELECT SUM(monto) FROM ren_cxp"), -40.0);
     }
 
     // Both withholding tables: a file is inserted with its codes trimmed; a concept whose id exists

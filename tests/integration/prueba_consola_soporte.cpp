@@ -110,14 +110,15 @@ private slots:
         QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
     }
 
-    // "Relacion ": every document of a relation gets the latest emission date plus one day.
+    // "Relacion ": every document of a relation gets the emission date of the last of them read
+    // plus one day (here the last by its key: not the latest date), in a plain box.
     void relacion_de_gastos()
     {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
         c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '1', 'PROV')");
         c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, id_rel) VALUES "
-                   "('FC', '1', 'P1', '2024-01-10', 7), ('FC', '2', 'P1', '2024-01-05', 7), ('FC', '3', 'P1', '2024-01-20', 7), "
+                   "('FC', '1', 'P1', '2024-01-10', 7), ('FC', '2', 'P1', '2024-01-20', 7), ('FC', '3', 'P1', '2024-01-05', 7), "
                    "('FC', '4', 'P1', '2024-02-01', 0)");
         const QList<VencimientoRelacion> v = prever_vencimientos_relaciones();
         QCOMPARE(v.size(), 1);
@@ -126,6 +127,7 @@ private slots:
         guion().esperar_mensaje("Proceso realizado con Éxito!!");
         f.Command2->click();
         QCOMPARE(guion().textos(), QStringList{"Proceso realizado con Éxito!!"});
+        QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
         guion().verificar();
         QCOMPARE(columna_de("SELECT fecha_vence FROM enccompra WHERE id_rel = 7").size(), 3);
         Recordset rs;
@@ -134,7 +136,7 @@ private slots:
             if (rs.texto("numero") == "4")
                 QVERIFY(rs.nulo("fecha_vence"));
             else
-                QCOMPARE(rs.fecha("fecha_vence"), QDate(2024, 1, 21));
+                QCOMPARE(rs.fecha("fecha_vence"), QDate(2024, 1, 6));
         }
     }
 
@@ -161,7 +163,8 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("listo"));
     }
 
-    // "Vendedor": clients without a seller leave their documents as they are; nothing is said.
+    // "Vendedor": clients without a seller leave their documents as they are; nothing is said,
+    // and the caption keeps the last client shown.
     void vendedor()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -174,7 +177,7 @@ private slots:
         f.Command5->click();
         QVERIFY(guion().textos().isEmpty());
         QCOMPARE(columna_de("SELECT vendedor FROM encventa ORDER BY numero"), (QStringList{"5", "9"}));
-        QCOMPARE(f.windowTitle(), QStringLiteral("Ventana de Ayuda"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("V 1"));
     }
 
     // "Corrige AMP;" does nothing.
@@ -188,7 +191,9 @@ private slots:
         // The button and its label read as the console has always shown them.
         QCOMPARE(f.Command3->text(), QStringLiteral("Corrige AMP;"));
         QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Label6"))->text(), QStringLiteral("Corrige la&AMP; en los clientes y proveedores"));
-        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Label13"))->text(), QStringLiteral("Importar Menú del Sistema"));
+        // "FFiscal" has no label beside it
+        QVERIFY(!f.findChild<QLabel*>(QStringLiteral("Label13")));
+        QCOMPARE(f.findChildren<QLabel*>().size(), 15);
         f.Command3->click();
         QVERIFY(guion().textos().isEmpty());
         QCOMPARE(texto_de("SELECT nombre FROM clientes WHERE codigo = '1'"), QStringLiteral("PEREZ &AMP; HIJOS"));
@@ -232,6 +237,7 @@ private slots:
         guion().esperar_mensaje("listo");
         f.Command1->click();
         QCOMPARE(guion().textos(), QStringList{"listo"});
+        QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);  // OK alone, no icon
         guion().verificar();
         QCOMPARE(numero_de("SELECT COUNT(*) FROM trab_auditoria"), antes);
     }
@@ -283,6 +289,7 @@ private slots:
         guion().responder_pregunta(Respuesta::No, pregunta);
         f.Command13->click();
         QCOMPARE(guion().textos(), QStringList{pregunta});
+        QVERIFY(!guion().cajas().last().no_por_defecto);  // the usual default button
         guion().verificar();
         QCOMPARE(columna_de("SELECT codart FROM cy_dia"), QStringList{"VIEJO"});
         guion().reiniciar();
@@ -489,8 +496,12 @@ private slots:
                 .esperar_mensaje(final);
             f.cargar(CargaConsola::Menu);
             const QString ultimo = guion().textos().value(guion().textos().size() - 1);
+            bool no_por_defecto = false;  // the usual default button
+            for (const Caja& caja : guion().cajas())
+                if (caja.texto == QStringLiteral("¿Confirma eliminar El Menú?"))
+                    no_por_defecto = caja.no_por_defecto;
             guion().verificar();
-            return ultimo;
+            return no_por_defecto ? QStringLiteral("No por defecto") : ultimo;
         };
         QCOMPARE(cargar_menu(true, "Proceso Realizado con Éxito!!"), QStringLiteral("Proceso Realizado con Éxito!!"));
         QCOMPARE(columna_de("SELECT codigo FROM menu"), QStringList{"01"});

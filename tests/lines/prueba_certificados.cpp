@@ -787,7 +787,7 @@ private slots:
         QVERIFY(f.cmdImprimir->isEnabled());
         {
             QTemporaryDir dir;
-            guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+            guion().responder_directorio(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
             f.cmdImprimir->click();
             guion().verificar();
             const QStringList libros = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);

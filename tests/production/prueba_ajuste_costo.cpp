@@ -879,7 +879,7 @@ private slots:
 
         // F7 exports the list to a spreadsheet file.
         QTemporaryDir dir;
-        guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+        guion().responder_directorio(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
         QTest::keyRelease(&f, Qt::Key_F7);
         guion().verificar();
         const QStringList archivos = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);

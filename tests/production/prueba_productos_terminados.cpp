@@ -437,7 +437,7 @@ private slots:
         // F7 exports the report sheet: its heading, the line from row 7 and the totals.
         {
             QTemporaryDir dir;
-            guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+            guion().responder_directorio(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
             const QString archivo = l.exportar();
             guion().verificar();
             const auto celdas = celdas_xlsx(archivo);

@@ -1276,7 +1276,7 @@ private slots:
         // the listing rebuilt the hidden summary; F7 exports it with its total as a number
         QCOMPARE(l.reporte().texto(1, 7), QStringLiteral("FC F-3"));
         QTemporaryDir dir;
-        guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+        guion().responder_directorio(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
         QTest::keyClick(&l, Qt::Key_F7);
         guion().verificar();
         const QStringList archivos = QDir(dir.path()).entryList({QStringLiteral("*.xlsx")});

@@ -204,7 +204,7 @@ private slots:
         QTest::keyRelease(f->fpReporte, Qt::Key_F7);
         guion().verificar();
         QVERIFY(QDir(dir.path()).isEmpty());
-        guion().responder_clave(QStringLiteral("1234")).responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado en"));
+        guion().responder_clave(QStringLiteral("1234")).responder_directorio(dir.path()).esperar_mensaje(QStringLiteral("Documento generado en"));
         QTest::keyRelease(f->fpReporte, Qt::Key_F7);
         guion().verificar();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);

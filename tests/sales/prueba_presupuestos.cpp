@@ -1049,7 +1049,7 @@ private slots:
         // F7 exports the summary sheet as a report sheet, with its grid lines
         {
             QTemporaryDir dir;
-            guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado en"));
+            guion().responder_directorio(dir.path()).esperar_mensaje(QStringLiteral("Documento generado en"));
             QTest::keyRelease(&frm, Qt::Key_F7);
             guion().verificar();
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);

@@ -610,7 +610,7 @@ private slots:
         // Exported, the summary's amounts are numbers a spreadsheet can sum; the list leaves out
         // its "(Nuevo)" row.
         QTemporaryDir dir;
-        guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+        guion().responder_directorio(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
         const QString archivo = exportar_reporte_excel(&f);
         guion().verificar();
         const auto celdas = celdas_xlsx(archivo);
@@ -620,7 +620,7 @@ private slots:
         QVERIFY(celdas.value(QStringLiteral("F8")).es_numero());  // 14/05/2030, a date
         QCOMPARE(celdas.value(QStringLiteral("F8")).formato, QStringLiteral("dd/mm/yyyy"));
         QCOMPARE(celdas.value(QStringLiteral("B7")).valor, QStringLiteral("V-12345678"));
-        guion().responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
+        guion().responder_directorio(dir.path()).esperar_mensaje(QStringLiteral("Documento generado"));
         const QString lista = exportar_grid_excel_directorio(&f, f.lista());
         guion().verificar();
         QCOMPARE(celdas_xlsx(lista).value(QStringLiteral("C1")).valor, QStringLiteral("1"));

@@ -120,7 +120,10 @@ private slots:
         QCOMPARE(filas[1].columnas, (QStringList{"1101", "CAJA CHICA PRINCIPAL", "SI", "NO", "SI", "1101", "0"}));
         QCOMPARE(filas[2].columnas.last(), QStringLiteral("1"));
 
-        const ResultadoCopia r = copiar_catalogo(CatalogoPlanCuentas, filas);
+        // the status panel is told nothing: no account nor article is named there
+        QStringList avisos;
+        const ResultadoCopia r = copiar_catalogo(CatalogoPlanCuentas, filas, [&](const QString& t) { avisos << t; });
+        QCOMPARE(avisos, QStringList());
         QCOMPARE(r.copiados, 3);
         QCOMPARE(r.articulos, 1);
         QCOMPARE(r.omitidos, QStringList{"Ya existe el artículo 2101"});
@@ -160,7 +163,7 @@ private slots:
         const ResultadoCopia r = copiar_catalogo(CatalogoClientes, filas, [&](const QString& t) { avisos << t; });
         QCOMPARE(r.copiados, 3);
         QCOMPARE(r.omitidos, QStringList{"Ya existe el cliente V 111"});
-        QVERIFY(avisos.contains("Ya existe el cliente V 111"));
+        QCOMPARE(avisos, QStringList{"Ya existe el cliente V 111"});  // the status panel names no other client
         QCOMPARE(columna("SELECT codcli FROM clientes ORDER BY tipo, codigo"),
                  (QStringList{"00000001", "00000002", "00000003"}));
         QCOMPARE(columna("SELECT codigo FROM clientes ORDER BY codcli"), (QStringList{"222", "111", "333"}));
@@ -184,10 +187,12 @@ private slots:
                             "('00000040', 'V', '888', NULL)");
         const QList<FilaCatalogo> filas = leer_origen(o, CatalogoProveedores);
         QCOMPARE(filas.size(), 4);
-        const ResultadoCopia r = copiar_catalogo(CatalogoProveedores, filas);
+        QStringList avisos;
+        const ResultadoCopia r = copiar_catalogo(CatalogoProveedores, filas, [&](const QString& t) { avisos << t; });
         QCOMPARE(r.copiados, 2);
         // a supplier of this company without a name is there all the same
         QCOMPARE(r.omitidos, (QStringList{"Ya existe el proveedor EXISTENTE", "Ya existe el proveedor "}));
+        QCOMPARE(avisos, r.omitidos);  // the status panel names only the suppliers passed over
         QCOMPARE(contar("SELECT COUNT(*) FROM proveedor WHERE tipo = 'V' AND codigo = '888'"), 1);
         Recordset rs;
         rs.abrir(conexion(), "SELECT codprov, nombre, direccion, email FROM proveedor WHERE codigo = '444'");
@@ -198,6 +203,41 @@ private slots:
         rs.cerrar();
         QCOMPARE(texto("SELECT codprov FROM proveedor WHERE codigo = '777'"), QStringLiteral("00000043"));
         QCOMPARE(texto("SELECT nombre FROM proveedor WHERE codprov = '00000041'"), QStringLiteral("EXISTENTE"));
+    }
+
+    // A supplier lookup that fails is told after the copy and the supplier is added. (The lookup is
+    // made to fail through a view in place of this company's suppliers, whose identity document
+    // cannot be read and which passes its inserts on: SQLite only.)
+    void proveedor_cuya_busqueda_falla()
+    {
+        if (es_mariadb())
+            QSKIP("a temporary view in place of the table: SQLite only");
+        Origen o = preparar_origen(Esquema::Iniciada, [](Conexion& c) {
+            c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion, email) VALUES "
+                       "('A1', 'J', '777', 'NUEVO', 'Y', NULL)");
+        });
+        EmpresaPrueba destino(Esquema::Iniciada);
+        const QList<FilaCatalogo> filas = leer_origen(o, CatalogoProveedores);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('00000001', 'V', '1', 'OTRO')");
+        c.ejecutar("ALTER TABLE proveedor RENAME TO proveedor_real");
+        c.ejecutar("CREATE VIEW proveedor AS SELECT codprov, nombre, tel1, tel2, direccion, email, json('{') AS tipo, codigo "
+                   "FROM proveedor_real");
+        c.ejecutar("CREATE TRIGGER proveedor_alta INSTEAD OF INSERT ON proveedor BEGIN "
+                   "INSERT INTO proveedor_real (codprov, nombre, tel1, tel2, direccion, email, tipo, codigo) VALUES "
+                   "(NEW.codprov, NEW.nombre, NEW.tel1, NEW.tel2, NEW.direccion, NEW.email, NEW.tipo, NEW.codigo); END");
+        guion().esperar_mensaje();
+        QCOMPARE(nombre_proveedor(QStringLiteral("J"), QStringLiteral("777")), QString());
+        guion().verificar();
+        QStringList advertencias;
+        const ResultadoCopia r = copiar_catalogo(CatalogoProveedores, filas, {}, {}, &advertencias);
+        c.ejecutar("DROP TRIGGER proveedor_alta");
+        c.ejecutar("DROP VIEW proveedor");
+        c.ejecutar("ALTER TABLE proveedor_real RENAME TO proveedor");
+        QCOMPARE(advertencias.size(), 1);
+        QCOMPARE(r.copiados, 1);
+        QCOMPARE(texto("SELECT nombre FROM proveedor WHERE tipo = 'J' AND codigo = '777'"), QStringLiteral("NUEVO"));
+        QCOMPARE(texto("SELECT codprov FROM proveedor WHERE tipo = 'J' AND codigo = '777'"), QStringLiteral("00000002"));
     }
 
     // Catalogues that add rows keep the source keys; a key already here is reported and kept.
@@ -351,6 +391,7 @@ private slots:
         const QString pregunta = QStringLiteral("Atención se eliminarán todos los registros \rdel plan de cuentas,¿Desea Continuar?");
         guion().responder_pregunta(Respuesta::No, pregunta);
         f.importar();
+        QVERIFY(!guion().cajas().last().no_por_defecto);  // the usual default button
         guion().verificar();
         QCOMPARE(columna("SELECT codigo FROM plan_cuentas"), QStringList{"X9"});
         guion().responder_pregunta(Respuesta::Si, pregunta).esperar_mensaje("Proceso Completado");
@@ -379,6 +420,25 @@ private slots:
         guion().verificar();
         QCOMPARE(columna("SELECT td_tipo FROM tipo_doc ORDER BY td_tipo"), antes);
         QCOMPARE(f.result(), int(QDialog::Rejected));
+    }
+
+    // A source without document types brings none: this company's stay, and the window closes
+    // without a message, as after any copy of document types.
+    void ventana_tipos_documento_origen_sin_tipos()
+    {
+        Origen o = preparar_origen(Esquema::Iniciada, [](Conexion& c) { c.ejecutar("DELETE FROM tipo_doc"); });
+        EmpresaPrueba destino(Esquema::Iniciada);
+        sesion().palabra_linea_comandos = o.palabra;
+        const QStringList antes = columna("SELECT td_tipo FROM tipo_doc ORDER BY td_tipo");
+        QVERIFY(!antes.isEmpty());
+        traspaso().busqueda_tipo = CatalogoTiposDocumento;
+        FrmMigrarPC f;
+        f.cboDSNList->setCurrentIndex(f.cboDSNList->findText(o.nombre, Qt::MatchFixedString));
+        QVERIFY(f.cboDSNList->currentIndex() > 0);
+        f.importar();
+        QVERIFY(guion().cajas().isEmpty());
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(columna("SELECT td_tipo FROM tipo_doc ORDER BY td_tipo"), antes);
     }
 };
 

@@ -116,8 +116,10 @@ private slots:
     {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("vacío") << QString() << QStringLiteral("Debe especificar un nombre");
-        QTest::newRow("caracteres") << QStringLiteral("A;B") << QStringLiteral("solo puede tener letras");
+        QTest::addColumn<bool>("servidor");
+        // (only the server's kind asks for a name)
+        QTest::newRow("vacío") << QString() << QStringLiteral("Debe especificar un nombre") << true;
+        QTest::newRow("caracteres") << QStringLiteral("A;B") << QStringLiteral("solo puede tener letras") << es_mariadb();
     }
 
     // Nothing is asked and nothing is made.
@@ -125,8 +127,9 @@ private slots:
     {
         QFETCH(QString, nombre);
         QFETCH(QString, mensaje);
+        QFETCH(bool, servidor);
         FrmDb db;
-        (es_mariadb() ? db.Option2 : db.Option1)->setChecked(true);
+        (servidor ? db.Option2 : db.Option1)->setChecked(true);
         FrmCrearEmpresa f(&db);
         f.txtNombre->setText(nombre);
         const QStringList antes = QDir(carpeta_datos()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -226,24 +229,52 @@ private slots:
         QCOMPARE(atributos_fuente_odbc(fuente).value(QStringLiteral("Database")), archivo);
     }
 
-    // A SQLite company name has no length limit of its own; a server's database name does. (A
-    // name this long makes no data source: the driver manager's names are shorter.)
+    // No length is asked of a name: a SQLite company of a long name is made (a name this long
+    // makes no data source: the driver manager's names are shorter); the server refuses a
+    // database name longer than its own limit with its message, and nothing is made.
     void nombre_largo()
     {
         const QString largo = QStringLiteral("L") + QString(69, u'x') + QString::number(QCoreApplication::applicationPid());
-        QString mensaje;
-        QVERIFY(!nombre_empresa_valido(largo, &mensaje));
-        QVERIFY(mensaje.contains(QStringLiteral("60 caracteres")));
-        if (es_mariadb())
-            return;
+        QVERIFY(nombre_empresa_valido(largo));
         FrmDb db;
-        db.Option1->setChecked(true);
+        (es_mariadb() ? db.Option2 : db.Option1)->setChecked(true);
         FrmCrearEmpresa f(&db);
         f.txtNombre->setText(largo);
+        if (es_mariadb()) {
+            responder_servidor();
+            guion().esperar_mensaje();
+            f.cmdCrear->click();
+            QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Advertencia);
+            guion().verificar();
+            QVERIFY(f.result() != QDialog::Accepted);
+            QVERIFY(!existe_base(QStringLiteral("PVN") + largo));
+            return;
+        }
         guion().esperar_mensaje(QStringLiteral("No se ha podido crear el DSN de usuario especificado."));
         f.cmdCrear->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QVERIFY(QFileInfo::exists(QDir(ruta_en_datos(QStringLiteral("PVN ") + largo)).filePath(QStringLiteral("dbempresa.db"))));
+    }
+
+    // The SQLite kind checks no name: an empty one makes the folder and the data source of the
+    // prefix followed by a blank.
+    void nombre_vacio_en_sqlite()
+    {
+        if (es_mariadb())
+            QSKIP("the SQLite kind");
+        FrmDb db;
+        db.Option1->setChecked(true);
+        FrmCrearEmpresa f(&db);
+        guion().esperar_mensaje(QStringLiteral("El DSN de usuario se ha creado correctamente."));
+        f.cmdCrear->click();
+        QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);  // OK alone, no icon
+        guion().verificar();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        const QString archivo = QDir(ruta_en_datos(QStringLiteral("PVN "))).filePath(QStringLiteral("dbempresa.db"));
+        QVERIFY(QFileInfo::exists(archivo));
+        // (the driver manager keeps the data source's name without the blank, with its file)
+        QCOMPARE(fuentes_odbc().count(QStringLiteral("PVN")), 1);
+        QCOMPARE(atributos_fuente_odbc(QStringLiteral("PVN")).value(QStringLiteral("Database")), archivo);
     }
 
     // Creating a company on a server from the login window of a working session leaves the

@@ -1,7 +1,14 @@
 #include "tests/support/guion_ui.h"
 
+#include "core/ui/formularios.h"
+#include "masters/dialogos_simples.h"
+
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFileSystemModel>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 namespace morvel::prueba {
 
@@ -70,6 +77,30 @@ GuionUI& GuionUI::responder_carpeta(const QString& ruta)
     Espera e{QStringLiteral("carpeta")};
     e.texto = ruta;
     return poner(std::move(e));
+}
+
+GuionUI& GuionUI::responder_directorio(const QString& ruta)
+{
+    if (!formulario_registrado(QStringLiteral("FrmDirectorio")))
+        registrar_formulario(QStringLiteral("FrmDirectorio"), [] { return new FrmDirectorio; });
+    // a dialog closed by an earlier step goes first, so that the next one opens afresh
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return responder_modal(
+        [ruta](QDialog& d) {
+            if (!ruta.isEmpty()) {
+                auto* arbol = d.findChild<QTreeView*>(QStringLiteral("Dir1"));
+                auto* modelo = arbol ? qobject_cast<QFileSystemModel*>(arbol->model()) : nullptr;
+                if (!modelo) {
+                    fallar(QStringLiteral("FrmDirectorio sin su árbol de carpetas"));
+                    return int(QDialog::Rejected);
+                }
+                emit arbol->doubleClicked(modelo->index(ruta));
+            }
+            if (auto* b = d.findChild<QPushButton*>(ruta.isEmpty() ? QStringLiteral("cmdCancelar") : QStringLiteral("cmdAceptar")))
+                b->click();
+            return d.result();
+        },
+        QStringLiteral("FrmDirectorio"));
 }
 
 GuionUI& GuionUI::responder_impresora(bool aceptar)
@@ -150,10 +181,10 @@ void GuionUI::mensaje(TipoMensaje tipo, const QString& titulo, const QString& te
     tomar({QStringLiteral("mensaje"), tipo, titulo, texto});
 }
 
-Respuesta GuionUI::pregunta(const QString& titulo, const QString& texto, bool con_cancelar, bool)
+Respuesta GuionUI::pregunta(const QString& titulo, const QString& texto, bool con_cancelar, bool no_por_defecto)
 {
     const auto e = tomar({QStringLiteral("pregunta"), TipoMensaje::Informacion, titulo, texto,
-                          con_cancelar ? QStringLiteral("Sí/No/Cancelar") : QStringLiteral("Sí/No")});
+                          con_cancelar ? QStringLiteral("Sí/No/Cancelar") : QStringLiteral("Sí/No"), no_por_defecto});
     return e ? e->respuesta : Respuesta::No;
 }
 

@@ -18,6 +18,7 @@ struct Caja {
     QString titulo;
     QString texto;
     QString botones;  // a question's buttons: "Sí/No", "Sí/No/Cancelar" or "Aceptar/Cancelar"
+    bool no_por_defecto = false;  // a question whose default button is "No"
 };
 
 class GuionUI : public Interfaz {
@@ -29,6 +30,9 @@ public:
     GuionUI& responder_clave(const QString& clave);
     GuionUI& responder_archivo(const QString& ruta);
     GuionUI& responder_carpeta(const QString& ruta);
+    // The program's folder dialog FrmDirectorio (registered here when the test has not): the
+    // folder `ruta` opened in it and "Aceptar"; an empty `ruta`: "Cancelar".
+    GuionUI& responder_directorio(const QString& ruta);
     GuionUI& responder_impresora(bool aceptar);
     // A modal dialog: the function may fill its controls and returns the dialog's result code.
     GuionUI& responder_modal(std::function<int(QDialog&)> accion, const QString& nombre_objeto = {});

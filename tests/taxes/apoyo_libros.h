@@ -74,8 +74,9 @@ inline const QString kVentasGeneral = QStringLiteral("Ventas interna afectadas s
 inline const QString kVentasReducida = QStringLiteral("Ventas interna afectadas solo por alicuota reducida 8%");
 inline const QString kVentasAdicional = QStringLiteral("Ventas interna afectadas por alicuota general mas alicuota adicional 31%");
 inline const QString kComprasGeneral = QStringLiteral("Compras interna afectadas solo por alicuota general 16%");
-inline const QString kComprasReducida = QStringLiteral("Compras interna afectadas solo por alicuota reducida 8%");
-inline const QString kComprasAdicional = QStringLiteral("Compras interna afectadas por alicuota general mas alicuota adicional 31%");
+// (the purchase lines carry the general rate's words whatever the rate)
+inline const QString kComprasTasa8 = QStringLiteral("Compras interna afectadas solo por alicuota general 8%");
+inline const QString kComprasTasa31 = QStringLiteral("Compras interna afectadas solo por alicuota general 31%");
 
 // Compares two amounts exactly (igual_exacto), naming the expression and both values.
 #define QCOMPARE_CIFRA(real, esperado)                                                                                \

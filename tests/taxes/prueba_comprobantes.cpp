@@ -164,7 +164,7 @@ private slots:
         QVERIFY(f.ChkMC->isChecked());
         QCOMPARE(f.resultado().lineas, 1);
         QTemporaryDir dir;
-        guion().responder_carpeta(dir.path()).esperar_mensaje("Documento generado en");
+        guion().responder_directorio(dir.path()).esperar_mensaje("Documento generado en");
         f.cmdExcel->click();
         const QStringList archivos = QDir(dir.path()).entryList({"*.xlsx"});
         QCOMPARE(archivos.size(), 1);

@@ -181,7 +181,7 @@ private slots:
         QCOMPARE_MONTO(general->base_imponible, 550);
         QCOMPARE_MONTO(general->monto_iva, 66);
         QCOMPARE_MONTO(general->monto_retenido, 54);
-        QCOMPARE_MONTO(renglon(QStringLiteral("Compras interna afectadas solo por alicuota reducida 8%"))->base_imponible, 300);
+        QCOMPARE_MONTO(renglon(QStringLiteral("Compras interna afectadas solo por alicuota general 8%"))->base_imponible, 300);
         QCOMPARE_MONTO(renglon(QStringLiteral("TOTAL COMPRAS EXONERADAS Y NO SUJETAS: 12%"))->base_imponible, 400);
     }
 

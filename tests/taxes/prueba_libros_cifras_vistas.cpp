@@ -153,7 +153,7 @@ private slots:
             }
             // the purchases' summary under it, as the purchase book's lines show them
             linea_resumen(h, 6, kComprasGeneral, kBaseGeneral, kIvaGeneral, kRetenidoGeneral, totales);
-            linea_resumen(h, 6, kComprasReducida, kBaseReducida, kIvaReducido, kRetenidoReducido, totales);
+            linea_resumen(h, 6, kComprasTasa8, kBaseReducida, kIvaReducido, kRetenidoReducido, totales);
         }
     }
 
@@ -175,7 +175,7 @@ private slots:
             acumular_resumen_desde_grilla(h, seniat);
             agregar_resumen_libro_iva(h, 6, QStringLiteral("COMPRAS"));
             linea_resumen(h, 6, kComprasGeneral, kBaseGeneral, kIvaGeneral, kRetenidoGeneral, totales);
-            linea_resumen(h, 6, kComprasReducida, kBaseReducida, kIvaReducido, kRetenidoReducido, totales);
+            linea_resumen(h, 6, kComprasTasa8, kBaseReducida, kIvaReducido, kRetenidoReducido, totales);
             linea_resumen(h, 6, QStringLiteral("TOTAL GENERAL"), kBaseGeneral + kBaseReducida, kIvaGeneral + kIvaReducido,
                           kRetenidoGeneral + kRetenidoReducido, totales);
             if (!seniat) continue;

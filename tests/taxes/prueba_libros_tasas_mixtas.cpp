@@ -130,7 +130,7 @@ private slots:
         preparar_resumen_libro_compras_simple();
         etiquetas.clear();
         for (const RenglonResumenLibro& r : resumen_libro_fiscal()) etiquetas << r.etiqueta;
-        QCOMPARE(etiquetas.mid(4), (QStringList{kComprasAdicional, kComprasGeneral, kComprasReducida, QString()}));
+        QCOMPARE(etiquetas.mid(4), (QStringList{kComprasTasa31, kComprasGeneral, kComprasTasa8, QString()}));
     }
 
     // The legal sales book in both orders: the document's three parts on three rows, the credit
@@ -173,8 +173,8 @@ private slots:
             const int compras = fila_de(h, 4, QStringLiteral("TOTAL COMPRAS INTERNAS EXENTAS:"));
             QVERIFY(compras > 0);
             linea_resumen(h, 6, kComprasGeneral, 90, 14.4, 12, compras);
-            linea_resumen(h, 6, kComprasReducida, 45, 3.6, 3, compras);
-            linea_resumen(h, 6, kComprasAdicional, 20, 6.2, 4.65, compras);
+            linea_resumen(h, 6, kComprasTasa8, 45, 3.6, 3, compras);
+            linea_resumen(h, 6, kComprasTasa31, 20, 6.2, 4.65, compras);
             linea_resumen(h, 6, QStringLiteral("TOTAL GENERAL"), 165, 24.2, 19.65, compras);
         }
     }
@@ -208,8 +208,8 @@ private slots:
                 agregar_resumen_libro_iva(r, 6, QStringLiteral("COMPRAS"));
                 const int desde = 16;
                 linea_resumen(r, 6, kComprasGeneral, 90, 14.4, 12, desde);
-                linea_resumen(r, 6, kComprasReducida, 45, 3.6, 3, desde);
-                linea_resumen(r, 6, kComprasAdicional, 20, 6.2, 4.65, desde);
+                linea_resumen(r, 6, kComprasTasa8, 45, 3.6, 3, desde);
+                linea_resumen(r, 6, kComprasTasa31, 20, 6.2, 4.65, desde);
                 linea_resumen(r, 6, QStringLiteral("TOTAL GENERAL"), 165, 24.2, 19.65, desde);
             }
             agregar_resumen_ventas_libro_compras(h, kDesde, kHasta, 0, false);
@@ -229,8 +229,8 @@ private slots:
             QVERIFY(totales > 0);
             QCOMPARE_MONTO(h.numero(15, totales), 24.2);
             linea_resumen(h, 6, kComprasGeneral, 90, 14.4, 12, totales);
-            linea_resumen(h, 6, kComprasReducida, 45, 3.6, 3, totales);
-            linea_resumen(h, 6, kComprasAdicional, 20, 6.2, 4.65, totales);
+            linea_resumen(h, 6, kComprasTasa8, 45, 3.6, 3, totales);
+            linea_resumen(h, 6, kComprasTasa31, 20, 6.2, 4.65, totales);
             linea_resumen(h, 6, QStringLiteral("TOTAL GENERAL"), 165, 24.2, 19.65, totales);
         }
     }
