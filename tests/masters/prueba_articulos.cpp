@@ -1640,7 +1640,7 @@ private slots:
         guion().verificar();
         QVERIFY(f.pFoto->pixmap().isNull());
         QCOMPARE(f.archivo_foto(), png);
-        QCOMPARE(valor("SELECT foto FROM articulos WHERE codigo = 'VIEJO'").toByteArray(), QByteArray("xx"));
+        QCOMPARE(valor("SELECT foto FROM articulos WHERE codigo = 'VIEJO'").toByteArray(), imagen_png());
         QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó Imagen%'"), 0);
         conexion().ejecutar("DROP TRIGGER falla_foto");
         f.borrar_foto();
