@@ -34,12 +34,8 @@ bool anular_en_impresora(const AnulacionVentaFiscal& a)
     t.documento_tipo = a.tipo;
     t.documento_numero = QString::number(a.numero);
     if (empresa().empresa_impresora_fiscal > 3) {
-        // This printer's form takes no annul command: the cashier voids the document on the printer
-        // and says so; the document is never sent again as a sale.
-        t.fiscal_accion = 0;
-        t.fiscal_accion_texto.clear();
-        if (!mostrar_formulario_por_nombre(QStringLiteral("FrmImpFiscalLX")))
-            return false;
+        // This printer takes no annul command, and its print form would send the document again as
+        // a new sale: the cashier voids the document on the printer and says so.
         return ui().pregunta(sesion().titulo_decision,
                              QStringLiteral("¿Se anuló el documento ") + documento(a) +
                                  QStringLiteral(" en la impresora fiscal?")) == Respuesta::Si;

@@ -61,7 +61,7 @@ using namespace frm_vtas_d_internos;
 
 namespace {
 
-// Tells the form which cell was edited once its value is in the lines.
+// Enter in a cell editor: its value goes in, then the form's Enter step runs.
 class DelegadoVentaFiscal : public DelegadoCeldas {
 public:
     DelegadoVentaFiscal(FrmVtasD* f, QObject* padre) : DelegadoCeldas(padre), f_(f) {}
@@ -82,19 +82,6 @@ public:
         }
         return DelegadoCeldas::eventFilter(editor, e);
     }
-    void setModelData(QWidget* ed, QAbstractItemModel* m, const QModelIndex& i) const override
-    {
-        const QString antes = i.data(Qt::EditRole).toString();
-        DelegadoCeldas::setModelData(ed, m, i);
-        if (i.column() == kVfCodigo)
-            f_->salir_codigo(i.row());
-        else if (i.column() == kVfCantidad)
-            f_->salir_cantidad(i.row());
-        else
-            f_->validar_descuento_cliente();
-        (void)antes;
-    }
-
 private:
     FrmVtasD* f_;
 };
@@ -246,11 +233,11 @@ void FrmVtasD::construir()
     modelo_ = new ModeloRenglonesVentaFiscal(this);
     GridVentas->setModel(modelo_);
     GridVentas->setItemDelegate(new DelegadoVentaFiscal(this, GridVentas));
-    // the unit cell left: the line's selling unit
+    // the cell the cursor leaves, edited or not (the form's own moves run their steps themselves)
     connect(GridVentas->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex&, const QModelIndex& antes) {
-                if (antes.isValid() && antes.column() == kVfUnidad)
-                    salir_unidad(antes.row());
+                if (!moviendo_celda_ && antes.isValid())
+                    salir_celda(antes.row(), antes.column());
             });
     GridVentas->installEventFilter(this);
     for (int c = 8; c < kVfColumnas; ++c)
@@ -359,11 +346,10 @@ void FrmVtasD::construir()
 
     al_salir(txtpdcto, [this] { ejecutar([this] { validar_descuento_cliente(); }); });
     al_salir(txtDescuento, [this] { ejecutar([this] { salir_monto_descuento(); }); });
-    connect(cmbtipodoc, &QComboBox::activated, this, [this] { elegir_tipo_documento(); });
     al_salir(txtcodcli, [this] { ejecutar([this] { cargar_cliente_documento(); }); });
-    // leaving the type sets the number up for it
+    // leaving the type sets the number up for it (no type chosen: a number typed by hand)
     al_salir(cmbtipodoc, [this] {
-        if (!cmbtipodoc->isEnabled() || cmbtipodoc->currentIndex() < 0)
+        if (!cmbtipodoc->isEnabled())
             return;
         QTimer::singleShot(0, this, [this] {
             if (cmbtipodoc->isEnabled() && Frame1->isEnabled())
@@ -378,7 +364,7 @@ void FrmVtasD::construir()
         if (QGuiApplication::mouseButtons() != Qt::NoButton || modelo_->rowCount() == 0)
             return;
         const int fila = GridVentas->currentIndex().isValid() ? GridVentas->currentIndex().row() : 0;
-        GridVentas->setCurrentIndex(modelo_->index(fila, kVfCodigo));
+        mover_celda(fila, kVfCodigo);
     });
     connect(cmdReimprimir, &QPushButton::clicked, this, [this] { ejecutar([this] { reimprimir_documento_fiscal(); }); });
     connect(cmdArt, &QPushButton::clicked, this, [this] {

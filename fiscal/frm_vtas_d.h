@@ -118,14 +118,19 @@ public:
     // F1 on a line: lot, expiry, alert, requisition, commission and reference price in FrmArtDeta.
     void detalle_renglon(int fila);
     // Enter in the code cell of `fila`: the article found (or chosen in the search) fills the line.
-    void entrar_codigo(int fila);
+    // False when it stops there: an empty code, nothing chosen, or a stored line's own article
+    // entered again (a stored line is not filled again).
+    bool entrar_codigo(int fila);
     // The code cell of `fila` left: a line without a quantity in the stock unit takes the quantity.
     void salir_codigo(int fila);
     // The unit cell of `fila` left: the selling unit of its description and the quantity in the
     // article's unit.
     void salir_unidad(int fila);
-    // A quantity typed in `fila`: stock cap, range price, stock unit.
+    // The quantity cell of `fila` left: stock cap, range price, stock unit.
     void salir_cantidad(int fila);
+    // The cell (fila, columna) left by the cursor, whether or not it was edited: the step of its
+    // column, then the totals and the document discount's check.
+    void salir_celda(int fila, int columna);
     // Enter in the line grid at (fila, columna): a code looks its article up and (`confirmado`: the
     // cell's editor has already settled its value), without price changes, the quantity is settled and the
     // cursor goes to the next line's code; with them, on to the next cell.
@@ -150,7 +155,6 @@ private:
     void habilitar_secciones_documento(bool habilitado);
     void habilitar_encabezado_documento(bool habilitado);
     void elegir_tipo_documento();
-    void volver_tras_nota();
     // The form's function keys (F2, F3, F6, F8, F11, F12), wherever the focus is; false for any other key.
     bool tecla_funcion(int tecla);
     void mostrar_documento(const VentaFiscal& v);
@@ -169,6 +173,9 @@ private:
     ModeloRenglonesVentaFiscal* modelo_ = nullptr;
     bool documento_cargado_ = false;
     bool documento_impreso_ = false;
+    // The form moves the grid's cursor itself: the cell it leaves runs no leaving step.
+    bool moviendo_celda_ = false;
+    void mover_celda(int fila, int columna);
     QString tipo_doc_origen_;
     int numero_origen_ = 0;
     double tasa_dolar_ = 0;

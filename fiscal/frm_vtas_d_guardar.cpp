@@ -11,6 +11,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/ui/pasos_carga.h"
@@ -59,10 +60,11 @@ void FrmVtasD::guardar_documento_fiscal()
 
 void FrmVtasD::registrar_pago()
 {
-    const VentaFiscal v = documento();
-    const bool sin_impresora = empresa().empresa_impresora_fiscal < 1;
-    registrar_pago_venta_fiscal(v, a_numero(txtTotalIgtf->text()));
-    if (sin_impresora && permite_pago_tipo_doc(v.tipo()) != 0)
+    VentaFiscal v = documento();
+    const PagoVentaResultado r = registrar_pago_venta_fiscal(v, a_numero(txtTotalIgtf->text()));
+    tasa_dolar_ = v.tasa_dolar;
+    // the payment form's collection shows on the document read again
+    if (r == PagoVentaResultado::Pagos)
         cargar_documento_guardado(v.tipo(), v.numero_texto);
 }
 
@@ -249,14 +251,6 @@ void FrmVtasD::Generar_NC()
         return;
     t.nota_credito_devolucion = true;
     mostrar_formulario_por_nombre(QStringLiteral("FrmGenNC"));
-    volver_tras_nota();
-}
-
-void FrmVtasD::volver_tras_nota()
-{
-    // a registered note clears this form's boxes; its lines and shown state go with them
-    if (txtNrofact->text().isEmpty() && cmbtipodoc->currentIndex() < 0)
-        cancelar_proceso(0);
 }
 
 void FrmVtasD::Generar_ND()
@@ -275,24 +269,18 @@ void FrmVtasD::Generar_ND()
                              false) != Respuesta::Si)
         return;
     mostrar_formulario_por_nombre(QStringLiteral("FrmGenNC"));
-    volver_tras_nota();
 }
 
 void FrmVtasD::cargar_prefactura()
 {
     Traspaso& t = traspaso();
-    // every box cleared: dated today, no warehouse until one is chosen
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        e->clear();
-    DTPFecha->setDate(hoy());
-    cmbAlmacen->setCurrentIndex(-1);
-    limpiar_encabezado_venta();
+    // every control cleared (dated today, no warehouse, no discount until one is chosen)
+    limpiar_formulario(this);
     preparar_grilla_ventas();
     habilitar_secciones_documento(true);
     documento_cargado_ = false;
     alternar_botones_toolbar(Toolbar1, false);
     txtNrofact->setText(kNuevo);
-    lblStatus->setText(QStringLiteral("PENDIENTE"));
     // the last type of the family: a list position or (as this form stores it) the type's item
     const QString ultima = a_texto(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroF"), QString()));
     bool es_numero = false;

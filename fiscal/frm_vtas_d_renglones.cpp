@@ -12,6 +12,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -76,11 +77,8 @@ void FrmVtasD::iniciar_documento_nuevo()
     txtNrofact->setText(kNuevo);
     const QString ultima = a_texto(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"),
                                                familia_presupuesto_ ? QStringLiteral("NroP") : QStringLiteral("NroF"), QString()));
-    const int i = ultima.isEmpty() ? -1 : cmbtipodoc->findText(ultima);
-    cmbtipodoc->setCurrentIndex(i);
-    if (i >= 0)
-        elegir_tipo_documento();
-    txtNrofact->setText(i >= 0 && !numeracion_automatica_item(ultima) ? QStringLiteral("0") : kNuevo);
+    // shown only: leaving the list sets the number up for the type
+    cmbtipodoc->setCurrentIndex(ultima.isEmpty() ? -1 : cmbtipodoc->findText(ultima));
     cmbtipodoc->setFocus();
     calcular_totales_documento();
 }
@@ -111,12 +109,9 @@ void FrmVtasD::cancelar_proceso(int confirmar)
         } catch (const ErrorBD&) {
         }
     }
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        e->clear();
+    limpiar_formulario(this);
     lblFiscal->clear();
     lblStatus->clear();
-    DTPFecha->setDate(hoy());
-    cmbtipodoc->setCurrentIndex(-1);
     limpiar_encabezado_venta();
     preparar_grilla_ventas();
     renglones_eliminados_.clear();
@@ -150,9 +145,10 @@ void FrmVtasD::cargar_cliente_documento()
 // ---------------------------------------------------------------------------------------------
 // Lines
 
-void FrmVtasD::entrar_codigo(int fila)
+bool FrmVtasD::entrar_codigo(int fila)
 {
-    ejecutar([this, fila] {
+    bool lleno = false;
+    ejecutar([this, fila, &lleno] {
         RenglonVentaFiscal& r = modelo_->renglon(fila);
         const QString texto = r.codigo.trimmed();
         if (texto.isEmpty())
@@ -163,6 +159,7 @@ void FrmVtasD::entrar_codigo(int fila)
         // the code cell sets it when it is 0)
         const bool de_la_busqueda = t.busqueda_codigo.isEmpty();
         const double cantidad_almacen = r.cantidad_almacen;
+        QString lote;
         if (!t.busqueda_codigo.isEmpty()) {
             if (r.codigo_articulo == t.busqueda_codigo && r.id_renglon != 0) {
                 // a stored line is not filled again
@@ -174,13 +171,17 @@ void FrmVtasD::entrar_codigo(int fila)
             }
         } else {
             t.busqueda_texto = texto;
+            // the lot of the row chosen in the search limits this line's stock
+            t.lote_renglon.clear();
             const int almacen = cmbAlmacen->currentIndex() >= 0 ? a_entero(cmbAlmacen->currentData()) : 0;
             empresa().empresa_almacen = almacen;
             mostrar_formulario_por_nombre(QStringLiteral("FrmbArtUnico"));
             empresa().empresa_almacen = almacen_inicial_;
             if (t.busqueda_codigo.isEmpty())
                 return;
+            lote = t.lote_renglon;
         }
+        r.lote_existencia = lote;
         if (!llenar_renglon_articulo(r, t.busqueda_codigo, contexto_renglon()))
             return;
         if (de_la_busqueda)
@@ -192,47 +193,71 @@ void FrmVtasD::entrar_codigo(int fila)
             r.codigo_fijo = true;  // such a user changes the article by deleting the line
         modelo_->renglon_cambiado(fila);
         validar_descuento_cliente();
+        lleno = true;
     });
+    return lleno;
+}
+
+void FrmVtasD::mover_celda(int fila, int columna)
+{
+    const bool antes = moviendo_celda_;
+    moviendo_celda_ = true;
+    GridVentas->setCurrentIndex(modelo_->index(fila, columna));
+    moviendo_celda_ = antes;
 }
 
 void FrmVtasD::enter_en_grilla(int fila, int columna, bool confirmado)
 {
     if (fila < 0 || fila >= modelo_->rowCount())
         return;
+    // the grid's own Enter: on to the next cell (the cell left runs its leaving step)
     auto siguiente_celda = [this, fila, columna] {
         if (columna + 1 < kVfLetra)
             GridVentas->setCurrentIndex(modelo_->index(fila, columna + 1));
         else if (fila + 1 < modelo_->rowCount())
             GridVentas->setCurrentIndex(modelo_->index(fila + 1, kVfCodigo));
     };
+    // to the start of the next line, the quantity of this one settled as if its cell were left
     auto siguiente_linea = [this, fila] {
-        salir_cantidad(fila);
         if (fila + 1 < modelo_->rowCount())
-            GridVentas->setCurrentIndex(modelo_->index(fila + 1, kVfCodigo));
+            mover_celda(fila + 1, kVfCodigo);
+        salir_cantidad(fila);
     };
     if (columna == kVfCantidad && !modificar_precio_) {
-        // the quantity was settled when its cell was left; a plain Enter settles it here
-        if (confirmado) {
-            if (fila + 1 < modelo_->rowCount())
-                GridVentas->setCurrentIndex(modelo_->index(fila + 1, kVfCodigo));
-        } else {
-            siguiente_linea();
-        }
+        siguiente_linea();
         return;
     }
     if (columna != kVfCodigo) {
         siguiente_celda();
         return;
     }
-    if (!confirmado)
-        entrar_codigo(fila);
-    const RenglonVentaFiscal& r = modelo_->renglon(fila);
-    if (r.codigo.trimmed().isEmpty() || r.codigo != r.codigo_articulo)
-        return;  // no article came to the line
+    if (!confirmado) {
+        // a stored line's own article entered again, or no article: Enter stops here
+        if (!entrar_codigo(fila))
+            return;
+    } else {
+        const RenglonVentaFiscal& r = modelo_->renglon(fila);
+        if (r.codigo.trimmed().isEmpty() || r.codigo != r.codigo_articulo)
+            return;  // no article came to the line
+    }
     if (modificar_precio_)
         siguiente_celda();
     else
         siguiente_linea();
+}
+
+void FrmVtasD::salir_celda(int fila, int columna)
+{
+    if (fila < 0 || fila >= modelo_->rowCount())
+        return;
+    if (columna == kVfCodigo)
+        salir_codigo(fila);
+    else if (columna == kVfUnidad)
+        salir_unidad(fila);
+    else if (columna == kVfCantidad)
+        salir_cantidad(fila);
+    else
+        ejecutar([this] { validar_descuento_cliente(); });
 }
 
 void FrmVtasD::salir_codigo(int fila)

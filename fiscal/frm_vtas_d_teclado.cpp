@@ -78,9 +78,12 @@ bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
                     Traspaso& t = traspaso();
                     t.busqueda_codigo.clear();
                     t.busqueda_texto = modelo_->renglon(i.row()).codigo;
+                    t.lote_renglon.clear();
                     empresa().empresa_almacen = cmbAlmacen->currentIndex() >= 0 ? a_entero(cmbAlmacen->currentData()) : 0;
                     mostrar_formulario_por_nombre(QStringLiteral("FrmbArtUnico"));
                     empresa().empresa_almacen = almacen_inicial_;
+                    if (!t.busqueda_codigo.isEmpty())
+                        modelo_->renglon(i.row()).lote_existencia = t.lote_renglon;
                     if (!t.busqueda_codigo.isEmpty() && llenar_renglon_articulo(modelo_->renglon(i.row()), t.busqueda_codigo,
                                                                                  contexto_renglon(), true)) {
                         // the cursor leaves the code for the description
@@ -90,7 +93,7 @@ bool FrmVtasD::eventFilter(QObject* o, QEvent* e)
                         modelo_->renglon_cambiado(i.row());
                         // leaving the code: the totals and the document discount's check
                         validar_descuento_cliente();
-                        GridVentas->setCurrentIndex(modelo_->index(i.row(), kVfDescripcion));
+                        mover_celda(i.row(), kVfDescripcion);
                     }
                 });
                 return true;
@@ -156,7 +159,7 @@ void FrmVtasD::detalle_renglon(int fila)
     t.dolar_referencia_renglon = QString::number(r.precio_dolar, 'g', 15);
     mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"));
     RenglonVentaFiscal& l = modelo_->renglon(fila);
-    l.lote = t.lote_renglon;
+    l.lote = l.lote_existencia = t.lote_renglon;
     l.vencimiento = t.vencimiento_renglon.trimmed().isEmpty() ? QVariant() : QVariant(t.vencimiento_renglon);
     l.alerta = t.recordatorio_renglon;
     l.requisicion = t.requisicion_renglon;

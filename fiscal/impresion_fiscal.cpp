@@ -31,8 +31,12 @@ bool numero_documento(const QString& texto, qlonglong& numero) {
     return ok;
 }
 
+// A header or lines step that fails stops the print: the printer never gets a half-built
+// document. `enviando` tells a failure of the exchange itself, whose outcome the exchange leaves
+// in fiscal_estado (1 when the printer took the document and only storing its data failed).
 void imprimir_por_archivo(const QString& tipo, qlonglong numero, const std::function<void(const QString&)>& progreso,
-                          bool con_eventos) {
+                          bool con_eventos, bool& enviando) {
+    enviando = false;
     progreso(QStringLiteral("Enviando información a la impresora"));
     armar_encabezado_fiscal(tipo, numero);
     progreso(QStringLiteral("Cargando Arreglo...."));
@@ -40,6 +44,7 @@ void imprimir_por_archivo(const QString& tipo, qlonglong numero, const std::func
     armar_renglones_fiscales(tipo, numero);
     progreso(QStringLiteral("Registrando quelvora"));
     if (con_eventos) QCoreApplication::processEvents();
+    enviando = true;
     enviar_documento_fiscal(tipo, numero);
 }
 
@@ -158,6 +163,7 @@ void ejecutar_accion_fiscal(const std::function<void(const QString&)>& progreso)
     }
     progreso(QStringLiteral("Enviando información a la impresora"));
     QCoreApplication::processEvents();
+    bool enviando = false;
     try {
         switch (t.fiscal_accion) {
             case 1: {
@@ -165,7 +171,7 @@ void ejecutar_accion_fiscal(const std::function<void(const QString&)>& progreso)
                 qlonglong numero = 0;
                 if (!numero_documento(t.documento_numero, numero))
                     return;
-                imprimir_por_archivo(t.documento_tipo, numero, progreso, true);
+                imprimir_por_archivo(t.documento_tipo, numero, progreso, true, enviando);
                 QCoreApplication::processEvents();
                 break;
             }
@@ -186,7 +192,7 @@ void ejecutar_accion_fiscal(const std::function<void(const QString&)>& progreso)
         t.fiscal_estado = -1;
         mostrar_advertencia(QString(), e.mensaje());
     } catch (const std::exception& e) {
-        if (t.fiscal_accion == 1) t.fiscal_estado = -1;
+        if (t.fiscal_accion == 1 && !enviando) t.fiscal_estado = -1;
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
     }
 }
@@ -203,13 +209,14 @@ void ejecutar_impresion_fiscal_lx(const std::function<void(const QString&)>& pro
     if (modelo == 4) {
         imprimir_lx300(t.documento_tipo, numero);
     } else {
+        bool enviando = false;
         try {
-            imprimir_por_archivo(t.documento_tipo, numero, progreso, false);
+            imprimir_por_archivo(t.documento_tipo, numero, progreso, false, enviando);
         } catch (const ErrorFiscal& e) {
             t.fiscal_estado = -1;
             mostrar_advertencia(QString(), e.mensaje());
         } catch (const std::exception& e) {
-            t.fiscal_estado = -1;
+            if (!enviando) t.fiscal_estado = -1;
             mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
         }
     }

@@ -104,8 +104,10 @@ void reescribir_numeros_fiscales(const std::vector<DocumentoNumeroFiscal>& docum
                        {f, f, texto.right(6), texto, t, n});
             c.ejecutar(QStringLiteral("UPDATE ren_cxc SET numero = ?, descripcion = ? WHERE tipo_doc = ? AND numero = ?"),
                        {f, QStringLiteral("Pago de Factura ") + t + QLatin1Char(' ') + QString::number(f), t, n});
-            // The document itself when it refers to itself, and the notes that point at it.
+            // The notes and documents that point at it follow it; so does the document itself when
+            // it names its own type.
             c.ejecutar(QStringLiteral("UPDATE encventa SET numeroa = ? WHERE tipo_doca = ? AND numeroa = ?"), {f, t, n});
+            c.ejecutar(QStringLiteral("UPDATE encventa SET numeroa = ? WHERE tipo_doc = ? AND numero = ? AND tipo_doca = tipo_doc"), {f, t, f});
             c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_nro_fv = ? WHERE mi_tipo_doc = ? AND mi_nro_fv = ?"), {f, t, n});
             c.ejecutar(QStringLiteral("UPDATE factura_igtf SET fi_nro = ? WHERE fi_td = ? AND fi_nro = ? AND (fi_cpr IS NULL OR fi_cpr = '')"),
                        {f, t, n});

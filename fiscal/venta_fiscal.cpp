@@ -100,7 +100,7 @@ bool llenar_renglon_articulo(RenglonVentaFiscal& r, const QString& codigo, const
     r.codigo = codigo;
     r.descripcion = a.descripcion;
     r.unidad = a.unidad_descripcion;
-    r.cantidad = validar_cantidad(codigo, 1, c.almacen, r.lote, c.permite_negativo);
+    r.cantidad = validar_cantidad(codigo, 1, c.almacen, r.lote_existencia, c.permite_negativo);
     r.precio = a.precio;
     r.letra = a.letra;
     r.porc_iva = a.porc_iva;
@@ -125,7 +125,7 @@ void cambiar_cantidad_renglon(RenglonVentaFiscal& r, const ContextoRenglonFiscal
     const QString codigo = r.codigo.trimmed();
     if (codigo.isEmpty())
         return;
-    r.cantidad = validar_cantidad(codigo, r.cantidad, c.almacen, r.lote, c.permite_negativo);
+    r.cantidad = validar_cantidad(codigo, r.cantidad, c.almacen, r.lote_existencia, c.permite_negativo);
     // a line not stored yet takes the price of the quantity's range, else keeps its price
     if (r.id_renglon == 0)
         r.precio = buscar_precio_por_cantidad(codigo, r.cantidad, r.precio);
@@ -253,17 +253,6 @@ bool revisar_venta_fiscal(VentaFiscal& v, RevisionVentaFiscal& r, const QObject*
         return parar(QStringLiteral("Verifique los datos del cliente"));
     if (v.direccion.trimmed().isEmpty())
         return parar(QStringLiteral("Verifique la dirección fiscal"));
-    // the type, the client and the lines' articles exist
-    {
-        QStringList articulos;
-        for (const RenglonVentaFiscal& x : v.renglones_guardables())
-            articulos << x.codigo.trimmed();
-        if (const CodigoRechazado rechazo = revisar_codigos_venta(tipo, v.cliente_tipo, v.cliente, articulos)) {
-            parar(rechazo.mensaje);
-            enfocar_campo(formulario, rechazo.campo);
-            return false;
-        }
-    }
     // 19. a document discount needs the supervisor's key
     if (v.descuento_numerico) {
         if (v.porcentaje_descuento < 0 || v.porcentaje_descuento > 100)
@@ -413,6 +402,7 @@ ResultadoGuardarVenta escribir_venta_fiscal(VentaFiscal& v, const RevisionVentaF
     op.nuevo = nuevo_automatico;
     op.titulo_formulario = QStringLiteral("Ventas");
     op.nombre_cliente = v.nombre;
+    op.auditar = false;
     op.renglones_eliminados = v.renglones_eliminados;
     op.antes_de_renglon = std::move(antes_de_renglon);
     op.ajustar_renglon = [&filas](int i, FilaRenventa& f) {
@@ -658,16 +648,17 @@ bool revisar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar)
     return true;
 }
 
+// The list's first warehouse leaves each line in its own; another one moves them all there.
+QVariant almacen_inventario(const VentaFiscal& v) { return v.almacen_primero || v.almacen.isNull() ? QVariant() : v.almacen; }
+
 }  // namespace
 
 bool cargar_inventario_venta_fiscal(const VentaFiscal& v, bool confirmar)
 {
     if (!revisar_inventario_venta_fiscal(v, confirmar))
         return false;
-    // the list's first warehouse leaves each line in its own; another one moves them all there
-    const QVariant almacen = v.almacen_primero || v.almacen.isNull() ? QVariant() : v.almacen;
     return registrar_inventario_documento(v.tipo(), v.numero_texto.trimmed(), cliente_inventario(v), true, v.fecha, false, true,
-                                          almacen);
+                                          almacen_inventario(v));
 }
 
 ResultadoPaso inventariar_venta_fiscal_guardada(const VentaFiscal& v)
@@ -680,7 +671,7 @@ ResultadoPaso inventariar_venta_fiscal_guardada(const VentaFiscal& v)
             if (!tipo_doc_mueve_inventario(tipo) || falla_tras_guardado() || !revisar_inventario_venta_fiscal(v, false))
                 return;
             unidad_de_trabajo(conexion(), [&] {
-                registrar_inventario_documento(tipo, numero, cliente_inventario(v), true, v.fecha, false, false, QVariant());
+                registrar_inventario_documento(tipo, numero, cliente_inventario(v), true, v.fecha, false, false, almacen_inventario(v));
             });
         });
 }
@@ -688,7 +679,7 @@ ResultadoPaso inventariar_venta_fiscal_guardada(const VentaFiscal& v)
 // ---------------------------------------------------------------------------------------------
 // Payment and the counter road
 
-bool registrar_pago_venta_fiscal(const VentaFiscal& v, double total_igtf)
+PagoVentaResultado registrar_pago_venta_fiscal(VentaFiscal& v, double total_igtf)
 {
     PagoVentaMostrada p;
     p.tipo = v.tipo();
@@ -700,7 +691,10 @@ bool registrar_pago_venta_fiscal(const VentaFiscal& v, double total_igtf)
     p.fecha = v.fecha;
     p.total_igtf = total_igtf;
     p.tasa_dolar = v.tasa_dolar;
-    return registrar_pago_venta(p) == PagoVentaResultado::Cancelado;
+    const PagoVentaResultado r = registrar_pago_venta(p);
+    // a document without a rate takes the newest one
+    v.tasa_dolar = p.tasa_dolar;
+    return r;
 }
 
 void despues_de_guardar_venta_fiscal(VentaFiscal& v, const RevisionVentaFiscal& r, double total, double total_igtf)
@@ -708,16 +702,15 @@ void despues_de_guardar_venta_fiscal(VentaFiscal& v, const RevisionVentaFiscal& 
     traspaso().documento_total = total;
     // Each step after the save: a failure says the document stays saved and what was not done.
     const QString documento = documento_guardado(v);
+    // A step that fails does not stop the ones after it.
     bool cancelado = false;
-    if (v.status == QLatin1String("PENDIENTE") && r.toma_pago &&
+    if (v.status == QLatin1String("PENDIENTE") && r.toma_pago)
         ejecutar_tras_guardado({documento, QStringLiteral("su cobro"), QStringLiteral("Puede registrarlo luego con «CxC» del documento.")},
-                               [&] { cancelado = registrar_pago_venta_fiscal(v, total_igtf); }) == ResultadoPaso::Fallado)
-        return;
+                               [&] { cancelado = registrar_pago_venta_fiscal(v, total_igtf) == PagoVentaResultado::Cancelado; });
     traspaso().fiscal_estado = 0;
-    if (!cancelado &&
+    if (!cancelado)
         ejecutar_tras_guardado({documento, QStringLiteral("su impresión"), QStringLiteral("Puede imprimirlo luego con «Imprimir» del documento.")},
-                               [&] { imprimir_venta_fiscal(v); }) == ResultadoPaso::Fallado)
-        return;
+                               [&] { imprimir_venta_fiscal(v); });
     if (traspaso().fiscal_estado == 1)
         inventariar_venta_fiscal_guardada(v);
 }

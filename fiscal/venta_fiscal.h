@@ -7,6 +7,7 @@
 
 #include "core/ui/tras_guardado.h"
 #include "sales/guardar_venta.h"
+#include "sales/pago_directo.h"
 #include "sales/renglones_venta_fiscal.h"
 
 #include <QDate>
@@ -156,8 +157,9 @@ ResultadoPaso inventariar_venta_fiscal_guardada(const VentaFiscal& v);
 
 // ---- payment
 // The payment of the shown document (direct payment with a fiscal printer, FrmPagos without one,
-// the receivables form when nothing is owed). True when the cashier cancelled the sale.
-bool registrar_pago_venta_fiscal(const VentaFiscal& v, double total_igtf);
+// the receivables form when nothing is owed). A document without a dollar rate takes the newest
+// one into `v.tasa_dolar`.
+PagoVentaResultado registrar_pago_venta_fiscal(VentaFiscal& v, double total_igtf);
 
 // The whole counter road after a save: payment (paying types with status "PENDIENTE"), the
 // print unless the cashier cancelled, the stock of a printed document. A step that fails says

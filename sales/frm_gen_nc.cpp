@@ -23,11 +23,14 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/declaracion_iva.h"
 #include "inventory/almacenes.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/movimientos_manuales.h"
 
 #include <QComboBox>
+#include <functional>
+#include <stdexcept>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -150,15 +153,12 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     origen_tipo_ = t.documento_tipo;
     origen_numero_ = t.documento_numero;
     origen_proveedor_ = t.documento_proveedor;
-    // the entry is audited with the caption the form has at this point: the design caption, or
-    // the one an opener gave it before showing it (the sales form names a debit note)
+    // the design caption, or the one an opener gave it before showing it (the sales form names a
+    // debit note)
     if (!titulo_proxima_nota().isEmpty()) {
         setWindowTitle(titulo_proxima_nota());
         titulo_proxima_nota().clear();
     }
-    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
-    if (!credito_)
-        setWindowTitle(QStringLiteral("Nota de Débito"));
 
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
@@ -332,6 +332,11 @@ FrmGenNC::FrmGenNC(QWidget* padre) : QDialog(padre)
     connect(cmdIva7, &QPushButton::clicked, this, [this] { registrar(7); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
+    // the entry is audited with the caption the house style left; a debit note is then captioned
+    // as such
+    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
+    if (!credito_)
+        setWindowTitle(QStringLiteral("Nota de Débito"));
     if (copia_)
         cargar_origen();
     if (venta_) {
@@ -370,19 +375,33 @@ void FrmGenNC::serie_elegida()
         txtNrofact->setFocus();
 }
 
+namespace {
+
+// One step of a withholding handler: a lookup that fails, or a box that holds no number, skips
+// it and the next one runs.
+void paso_retencion(const std::function<void()>& paso)
+{
+    try {
+        paso();
+    } catch (const ErrorBD&) {
+    } catch (const std::invalid_argument&) {
+    }
+}
+
+double numero_de(const QLineEdit* caja)
+{
+    double v = 0;
+    if (!leer_numero_regional(caja->text(), v))
+        throw std::invalid_argument("no es un número");
+    return v;
+}
+
+}  // namespace
+
 void FrmGenNC::retencion_iva_elegida()
 {
-    // each step on its own: one that fails leaves its box as it was
-    double porcentaje = 0;
-    try {
-        porcentaje = porcentaje_retencion(dato_combo(cmbIVA), 0);
-    } catch (const ErrorBD&) {
-        return;
-    }
-    txtporcIVA->setText(numero_editable(porcentaje));
-    double iva = 0;
-    if (leer_numero_regional(txtIva->text(), iva))
-        txtTotalIVA->setText(numero_editable(iva * porcentaje / 100));
+    paso_retencion([&] { txtporcIVA->setText(numero_editable(porcentaje_retencion(dato_combo(cmbIVA), 0))); });
+    paso_retencion([&] { txtTotalIVA->setText(numero_editable(numero_de(txtIva) * numero_de(txtporcIVA) / 100)); });
 }
 
 void FrmGenNC::retencion_islr_elegida(int cual)
@@ -393,19 +412,23 @@ void FrmGenNC::retencion_islr_elegida(int cual)
     QLineEdit* monto = cual == 1 ? txtTotalISLR : txtTotalISLR2;
     QLineEdit* sustraendo = cual == 1 ? txtStndo : txtStndo2;
     QLineEdit* retenido = cual == 1 ? txtTISLR2 : txtTISLR3;
-    RetencionIslrNota r;
-    try {
-        const double base_por_defecto = base_islr_nota_por_defecto(cual, a_numero(txtSubtotal->text()), a_numero(txtexcento->text()));
-        r = retencion_islr_nota(dato_combo(combo), a_numero(base->text()), base_por_defecto);
-    } catch (const ErrorBD&) {
-        // the handler reports nothing of its own
-    }
+    const int concepto = dato_combo(combo);
+    double minimo = 0;
     // plain numbers, as typed ones
-    base->setText(numero_editable(r.base));
-    porc->setText(numero_editable(r.porcentaje));
-    monto->setText(numero_editable(r.monto));
-    sustraendo->setText(numero_editable(r.sustraendo));
-    retenido->setText(numero_editable(r.retenido));
+    sustraendo->setText(QStringLiteral("0"));
+    paso_retencion([&] {
+        if (base->text().trimmed().isEmpty() || numero_de(base) == 0)
+            base->setText(numero_editable(cual == 1 ? numero_de(txtSubtotal) - numero_de(txtexcento) : numero_de(txtSubtotal)));
+    });
+    paso_retencion([&] { porc->setText(numero_editable(porcentaje_retencion(concepto, 1))); });
+    paso_retencion([&] { minimo = monto_minimo_retencion(concepto, 1); });
+    sustraendo->setText(QStringLiteral("0"));
+    paso_retencion([&] { monto->setText(numero_editable(numero_de(base) * numero_de(porc) / 100)); });
+    paso_retencion([&] {
+        if (std::abs(numero_de(base)) > minimo)
+            sustraendo->setText(numero_editable(sustraendo_concepto_retencion(concepto, 1)));
+    });
+    paso_retencion([&] { retenido->setText(numero_editable(numero_de(monto) - numero_de(sustraendo))); });
 }
 
 void FrmGenNC::validar_descuento()

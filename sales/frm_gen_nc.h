@@ -110,8 +110,9 @@ public:
     // The IVA concept chosen: its percentage and the IVA times it, as plain numbers.
     void retencion_iva_elegida();
     // An ISLR concept chosen (1 first, 2 second): its base, percentage, amount, subtrahend and
-    // amount withheld (retencion_islr_nota), as plain numbers; the base typed stays, a blank one
-    // takes the default base.
+    // amount withheld, as plain numbers; the base typed stays, a blank or zero one takes the
+    // taxable base (less the exempt amount for the first). Each step on its own: one whose lookup
+    // fails or whose box holds no number is skipped.
     void retencion_islr_elegida(int cual);
     double descuento_maximo_cliente() const { return descuento_maximo_; }
 

@@ -204,11 +204,11 @@ void FrmPagoDirecto::cargar_cajas_bancos()
     cmbCajaBanco->clear();
     try {
         const QString caja = leer_texto_empresa(QStringLiteral("caja"));
-        cmbCajaBanco->addItem(QString());
         for (const CuentaPagoDirecto& cuenta : cajas_bancos_pago_directo(caja))
             cmbCajaBanco->addItem(cuenta.descripcion + QString(500, u' ') + cuenta.codigo);
-        // The company's cash box comes preselected; the list is empty when it does not exist.
-        cmbCajaBanco->setCurrentIndex(!caja.trimmed().isEmpty() && cmbCajaBanco->count() > 1 ? 1 : 0);
+        // The company's cash box comes preselected (the list then holds it alone); without one
+        // the cell starts empty.
+        cmbCajaBanco->setCurrentIndex(!caja.trimmed().isEmpty() && cmbCajaBanco->count() > 0 ? 0 : -1);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -289,7 +289,7 @@ bool tomar_pago_directo(const QString& beneficiario, const QDate& fecha, double 
     return cancelada;
 }
 
-PagoVentaResultado registrar_pago_venta(PagoVentaMostrada v)
+PagoVentaResultado registrar_pago_venta(PagoVentaMostrada& v)
 {
     if (v.tasa_dolar == 0)
         v.tasa_dolar = tasa_dolar_vigente(QDate(1900, 1, 1));

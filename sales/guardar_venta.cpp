@@ -306,10 +306,11 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
                            {e.tipo_doc, e.numero, tipo, a_entero(numero)});
             }
             // The audit row goes with the document: both are stored or neither.
-            registrar_auditoria(c, sesion().usuario_nombre,
-                                accion + QStringLiteral(" ") + op.titulo_formulario + QStringLiteral(" ") + e.tipo_doc +
-                                    QStringLiteral(" ") + QString::number(e.numero),
-                                QStringLiteral("Movimientos"));
+            if (op.auditar)
+                registrar_auditoria(c, sesion().usuario_nombre,
+                                    accion + QStringLiteral(" ") + op.titulo_formulario + QStringLiteral(" ") + e.tipo_doc +
+                                        QStringLiteral(" ") + QString::number(e.numero),
+                                    QStringLiteral("Movimientos"));
         });
         traspaso().auditoria_accion = accion;
     } catch (const ErrorBD& err) {

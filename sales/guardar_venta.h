@@ -131,6 +131,9 @@ struct OpcionesGuardarVenta {
     QString titulo_formulario = QStringLiteral("Ventas");
     QString documento_mov;            // "FI", "NE", "PS": the registry value of the family
     QString nombre_cliente;           // txtNomcli
+    // The "Registró"/"Modificó" audit row, written with the document (the fiscal-printer form's
+    // save writes none).
+    bool auditar = true;
     // Stored lines removed from the grid: deleted by the save.
     std::vector<int> renglones_eliminados;
     // Documents a pre-invoice gathered (type, number): closed by the save.

@@ -363,23 +363,6 @@ OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int si
     return o;
 }
 
-RetencionIslrNota retencion_islr_nota(int concepto, double base_tecleada, double base_por_defecto)
-{
-    RetencionIslrNota r;
-    r.base = base_tecleada != 0 ? base_tecleada : base_por_defecto;
-    r.porcentaje = porcentaje_retencion(concepto, 1);
-    r.monto = r.base * r.porcentaje / 100;
-    if (std::abs(r.base) > monto_minimo_retencion(concepto, 1))
-        r.sustraendo = sustraendo_concepto_retencion(concepto, 1);
-    r.retenido = r.monto - r.sustraendo;
-    return r;
-}
-
-double base_islr_nota_por_defecto(int cual, double base_imponible, double exento)
-{
-    return cual == 1 ? base_imponible - exento : base_imponible;
-}
-
 double descuento_maximo_nota(const QString& tipo, const QString& numero)
 {
     const int n = numero.trimmed().isEmpty() ? 0 : int(a_numero(numero.trimmed()));
@@ -682,8 +665,8 @@ ResultadoNota registrar_nota_compra(const DatosNota& n)
                     "INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, subtotal, total, tiva, "
                     "direccion, status, fecha_vence, comentarios, total_excento, piva, tipo_doca, numeroa, ret_iva, ret_islr, "
                     "porc_ret_iva, porc_ret_islr, fecha_islr, fecha_iva, nro_comp_islr, nro_comp_iva, fecha_declaracion, total_islr, "
-                    "piva_red, tiva_red, biva_red, ret_stndo, descuento, fecha_islr2, fecha_dec_iva, hr, var_iva) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?)"),
+                    "piva_red, tiva_red, biva_red, ret_stndo, descuento, hr, var_iva) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, ?, ?)"),
                 {n.tipo_doc, numero, n.origen_proveedor, rs.campo(QStringLiteral("tipo")), rs.campo(QStringLiteral("codcli")),
                  n.nro_control_texto.trimmed(), n.fecha, n.totales.subtotal_bruto, n.totales.total, n.totales.iva,
                  rs.campo(QStringLiteral("direccion")), n.credito ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"),
@@ -691,8 +674,7 @@ ResultadoNota registrar_nota_compra(const DatosNota& n)
                  n.ret_iva, n.ret_islr, n.porc_ret_iva, n.porc_ret_islr, n.fecha_islr.isValid() ? n.fecha_islr : n.fecha,
                  n.fecha_iva.isValid() ? n.fecha_iva : n.fecha, a_texto(rs.campo(QStringLiteral("nro_comp_islr"))),
                  a_texto(rs.campo(QStringLiteral("nro_comp_iva"))), declaracion, n.islr_elegido ? n.totales.base : 0.0,
-                 n.fecha, n.fecha_iva.isValid() ? n.fecha_iva : n.fecha, ahora().time().toString(QStringLiteral("HH:mm:ss")),
-                 n.modalidad});
+                 ahora().time().toString(QStringLiteral("HH:mm:ss")), n.modalidad});
             registrar_multimonedas_documento(QStringLiteral("Compras"), n.tipo_doc, numero, n.origen_proveedor, 0, 0, n.fecha);
             for (const RenglonNota& r : n.renglones) {
                 const int almacen = r.almacen.trimmed().isEmpty() ? 0 : buscar_id_almacen(r.almacen);

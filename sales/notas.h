@@ -113,17 +113,6 @@ struct OrigenNota {
 OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int signo, bool precios_exactos);
 OrigenNota llenar_grid_compras(const QString& tipo, const QString& numero, const QString& proveedor, int signo);
 
-// An ISLR withholding of the note when its concept is chosen: the base typed (when blank or zero,
-// the default base: the note's taxable base), base × the concept's percentage, the concept's
-// subtrahend when |base| is above its minimum amount, and the amount withheld after it.
-struct RetencionIslrNota {
-    double base = 0, porcentaje = 0, monto = 0, sustraendo = 0, retenido = 0;
-};
-RetencionIslrNota retencion_islr_nota(int concepto, double base_tecleada, double base_por_defecto);
-// The default base of the note's first (`cual` 1) or second ISLR withholding: the first leaves
-// the exempt amount out of the taxable base, the second takes the taxable base alone.
-double base_islr_nota_por_defecto(int cual, double base_imponible, double exento);
-
 // The maximum discount percentage of the client of a sales source (clientes.descuento); 0 when
 // the client has none or the source is not found, which leaves any discount free.
 double descuento_maximo_nota(const QString& tipo, const QString& numero);

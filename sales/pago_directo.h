@@ -94,7 +94,8 @@ enum class PagoVentaResultado {
 // Sets the hand-over values (precio_articulo_elegido, documento_tipo_pago, documento_cliente,
 // documento_tipo, tipo_doc_seleccionado, documento_numero, valida_abono, fecha_reporte) and shows
 // "FrmCxC" when nothing is owed, "FrmPagos" without a fiscal printer, else the direct payment for
-// the total with IGTF less what is collected. Database errors reach the caller.
-PagoVentaResultado registrar_pago_venta(PagoVentaMostrada v);
+// the total with IGTF less what is collected. A rate of 0 becomes the newest dollar rate, left in
+// `v.tasa_dolar`. Database errors reach the caller.
+PagoVentaResultado registrar_pago_venta(PagoVentaMostrada& v);
 
 }  // namespace morvel

@@ -135,7 +135,7 @@ std::vector<RenglonVentaFiscal> leer_renglones_venta_fiscal(const QString& tipo,
     rs.abrir(QStringLiteral("SELECT r.codart, r.desc_art, r.cantidad, r.precio, r.dcto, r.tipo_iva, r.porc_iva, r.cod_uni, "
                             "r.cod_aux, r.cant_alm, r.id_renglon, r.nro_lote, r.fecha_vcto, r.alerta, r.requisicion, "
                             "r.id_comi, r.comision, r.descontar, r.dolar_ref, a.tipoart, u.uni_des "
-                            "FROM renventa r INNER JOIN articulos a ON r.codart = a.codigo "
+                            "FROM renventa r LEFT JOIN articulos a ON r.codart = a.codigo "
                             "LEFT JOIN unidad u ON u.uni_id = r.cod_aux "
                             "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon"),
              {tipo, numero});
@@ -163,7 +163,7 @@ std::vector<RenglonVentaFiscal> leer_renglones_venta_fiscal(const QString& tipo,
         r.cantidad_almacen = a_doble(rs.campo(k_cant_alm));
         r.id_renglon = a_entero(rs.campo(k_id));
         r.tipo_articulo = a_texto(rs.campo(k_tipoart));
-        r.lote = a_texto(rs.campo(k_lote));
+        r.lote = r.lote_existencia = a_texto(rs.campo(k_lote));
         r.vencimiento = rs.campo(k_vcto);
         r.alerta = a_entero(rs.campo(k_alerta));
         r.requisicion = a_texto(rs.campo(k_requisicion));

@@ -51,6 +51,9 @@ struct RenglonVentaFiscal {
     double cantidad_almacen = 0;
     int id_renglon = 0;
     QString codigo_articulo, tipo_articulo, lote;
+    // the lot the line's quantity is checked against (empty: every lot): the one chosen for it in
+    // the product search, or the one the line detail left; not stored
+    QString lote_existencia;
     QVariant vencimiento;
     int alerta = 0;
     QString requisicion;
@@ -121,7 +124,7 @@ bool buscar_articulo_precio(const QString& codigo, double cantidad, int nivel_pr
 
 // ---- a stored document's lines
 // The lines of the stored sales document as the grid shows them, in line order, every line however
-// many (a line whose article no longer exists is left out): column C the description of the unit in
+// many (a line whose article no longer exists is kept, with no article type): column C the description of the unit in
 // `cod_aux` when it names one, O the article code again, P the article's type. Database errors
 // reach the caller.
 std::vector<RenglonVentaFiscal> leer_renglones_venta_fiscal(const QString& tipo, int numero);

@@ -134,20 +134,26 @@ private slots:
         QCOMPARE(traspaso().fiscal_accion_texto, QString());  // no later print ends with the annul command
         QCOMPARE(estado(QStringLiteral("XF"), 5), QStringLiteral("PENDIENTE|116|XF|5"));
 
-        // model 4: the cashier confirms the void made on the printer
+        // model 4: the cashier confirms the void made on the printer; the control's print form,
+        // which would print the document again as a sale, is not opened
         empresa().empresa_impresora_fiscal = 4;
-        registrar_impresora(QStringLiteral("FrmImpFiscalLX"), [] {});
+        bool impreso_otra_vez = false;
+        registrar_formulario(QStringLiteral("FrmImpFiscalLX"), [&impreso_otra_vez] {
+            impreso_otra_vez = true;
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmImpFiscalLX"));
+            return d;
+        });
         guion().responder_pregunta(Respuesta::Si, "¿Confirma que desea anular el documento");
-        guion().responder_modal([](QDialog& d) { d.reject(); return int(QDialog::Rejected); }, QStringLiteral("FrmImpFiscalLX"));
-        guion().responder_pregunta(Respuesta::No, "en la impresora fiscal?");
+        guion().responder_pregunta(Respuesta::No, "¿Se anuló el documento XF 5 en la impresora fiscal?");
         QVERIFY(!anular_documento_guardado(a, false, true));
         guion().verificar();
         QCOMPARE(estado(QStringLiteral("XF"), 5), QStringLiteral("PENDIENTE|116|XF|5"));
         guion().responder_pregunta(Respuesta::Si, "¿Confirma que desea anular el documento");
-        guion().responder_modal([](QDialog& d) { d.reject(); return int(QDialog::Rejected); }, QStringLiteral("FrmImpFiscalLX"));
         guion().responder_pregunta(Respuesta::Si, "en la impresora fiscal?");
         QVERIFY(anular_documento_guardado(a, false, true));
         guion().verificar();
+        QVERIFY(!impreso_otra_vez);
         QCOMPARE(estado(QStringLiteral("XF"), 5), QStringLiteral("ANULADO|0|XF|5"));
     }
 };

@@ -185,6 +185,8 @@ private slots:
         documento(QStringLiteral("NC"), 5, QString());
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = 'FV', numeroa = 1 WHERE tipo_doc = 'NC'"));
+        // a document of its own type that names another number takes its new number all the same
+        c.ejecutar(QStringLiteral("UPDATE encventa SET numeroa = 7 WHERE tipo_doc = 'FV' AND numero = 2"));
         c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo) VALUES (9, 'V', '301234567', ?, 0)"), {kHoy});
         c.ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES (9, 'FV', 1, 10, ?, 'Pago de Factura FV 1')"),
                    {kHoy});

@@ -130,6 +130,36 @@ private slots:
         QVERIFY(cerrar_puerto_fiscal());
     }
 
+    // Action 1: the printer took the document but storing its data failed: the error is shown
+    // and the state stays what the exchange left (printed), so the sale still goes to stock.
+    void impresion_aceptada_sin_guardar_sus_datos() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        ImpresoraVirtual& v = preparar_fiscal(1);
+        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("María Gómez"), QStringLiteral("C001"));
+        Venta vta;
+        vta.emision = kDia;
+        venta(vta);
+        linea(QStringLiteral("FV"), 1, QStringLiteral("A-01"), QStringLiteral("TORNILLO"), QStringLiteral("A"), 16, 2, 10);
+        if (conexion().es_sqlite())
+            conexion().ejecutar(QStringLiteral("CREATE TRIGGER sin_datos_fiscales BEFORE UPDATE ON encventa WHEN NEW.nro_maquina <> '' "
+                                               "BEGIN SELECT RAISE(ABORT, 'datos fiscales rechazados'); END"));
+        else
+            conexion().ejecutar(QStringLiteral("CREATE TRIGGER sin_datos_fiscales BEFORE UPDATE ON encventa FOR EACH ROW BEGIN "
+                                               "IF NEW.nro_maquina <> '' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
+                                               "'datos fiscales rechazados'; END IF; END"));
+        traspaso().fiscal_accion = 1;
+        traspaso().documento_tipo = QStringLiteral("FV");
+        traspaso().documento_numero = QStringLiteral("1");
+        traspaso().fiscal_estado = 0;
+        guion().esperar_mensaje(QStringLiteral("datos fiscales rechazados"));
+        FrmImpFiscal imp;
+        imp.ejecutar();
+        guion().verificar();
+        QCOMPARE(v.ultima_factura, 1);
+        QCOMPARE(traspaso().fiscal_estado, 1);
+        QCOMPARE(valor(QStringLiteral("SELECT nro_maquina FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(), QString());
+    }
+
     void tipos_por_el_puerto() {
         EmpresaPrueba e(Esquema::Iniciada);
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_com = 0 WHERE td_tipo = 'PS'"));

@@ -47,6 +47,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -256,6 +257,8 @@ private slots:
         QCOMPARE(lineas_guardadas(1), QStringList{QStringLiteral("A1|3|100|1|2|24|%1|%2").arg(d.almacen).arg(d.ubicacion)});
         QCOMPARE(valor_ventas(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'XF' AND numero = 1")).toDouble(), 348.0);
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'XF'")), 1);
+        // this form's save writes no audit row of the standard sales form's
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE '%Ventas XF%'")), 0);
 
         // a second new sale takes the next numbers
         VentaFiscal v2 = venta_nueva(d);
@@ -412,6 +415,22 @@ private slots:
                  QString());
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes - 2);
         QCOMPARE(traspaso().fiscal_accion_texto, QString());
+
+        // the collection fails: that is said, and the print and the stock posting still follow
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed print form goes
+        VentaFiscal x = venta_nueva(d);
+        x.renglones[0].unidad_venta = 1;
+        x.renglones[0].cantidad_almacen = 2;
+        QVERIFY(escribir_venta_fiscal(x, r).guardado);
+        conexion().ejecutar(QStringLiteral("ALTER TABLE ren_cxc RENAME TO ren_cxc_fuera"));
+        guion().esperar_mensaje(QStringLiteral("El documento XF 3 quedó registrado, pero no se completó: su cobro"));
+        ejecutar_impresion_modal();
+        despues_de_guardar_venta_fiscal(x, r, 262, 262);
+        conexion().ejecutar(QStringLiteral("ALTER TABLE ren_cxc_fuera RENAME TO ren_cxc"));
+        guion().verificar();
+        QCOMPARE(traspaso().fiscal_estado, 1);
+        QVERIFY(!valor_ventas(QStringLiteral("SELECT nro_fact_z FROM encventa WHERE tipo_doc = 'XF' AND numero = 3")).toString().trimmed().isEmpty());
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), antes - 4);
     }
 
     // A counter sale as the cashier makes it, from the "(Nuevo)" row of the daily sales: the
@@ -821,6 +840,85 @@ private slots:
         QVERIFY(f.modelo()->renglones()[3].unidad_venta.isNull());
     }
 
+    // Enter on the code of a stored line whose article is already there stops (the line is not
+    // filled again nor its quantity settled); every quantity cell the cursor leaves is capped at
+    // the stock, edited or not; the lot chosen in the product search limits its line's stock.
+    void celdas_dejadas_y_linea_guardada()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();  // A1: 10 in the warehouse
+        registrar_formularios_fiscal();
+        VentaFiscal v = venta_nueva(d);
+        RevisionVentaFiscal r;
+        QVERIFY(escribir_venta_fiscal(v, r).guardado);
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET negativo = 0"));
+        traspaso().documento_tipo = QStringLiteral("XF");
+        traspaso().documento_numero = QStringLiteral("1");
+        FrmVtasD f;
+        QVERIFY(f.documento_cargado());
+        f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(d.almacen));
+        f.GridVentas->setCurrentIndex(f.modelo()->index(0, kVfCodigo));
+        f.modelo()->renglon(0).cantidad = 15;
+        QTest::keyClick(f.GridVentas, Qt::Key_Return);
+        QCOMPARE(f.modelo()->renglones()[0].cantidad, 15.0);
+        QCOMPARE(f.GridVentas->currentIndex(), f.modelo()->index(0, kVfCodigo));
+        // through the quantity cell without typing in it
+        f.GridVentas->setCurrentIndex(f.modelo()->index(0, kVfCantidad));
+        QCOMPARE(f.modelo()->renglones()[0].cantidad, 15.0);
+        f.GridVentas->setCurrentIndex(f.modelo()->index(0, kVfPrecio));
+        QCOMPARE(f.modelo()->renglones()[0].cantidad, 10.0);
+
+        // a text that names no single article: the search's lot (no stock in it) or no lot
+        struct Caso {
+            QString lote;
+            double cantidad;
+        };
+        formulario_simulado(QStringLiteral("FrmbArtUnico"));
+        int fila = 2;
+        for (const Caso& c : {Caso{QStringLiteral("L9"), 0.0}, Caso{QString(), 1.0}}) {
+            guion().responder_modal(
+                [&c](QDialog&) {
+                    traspaso().busqueda_codigo = QStringLiteral("A1");
+                    traspaso().lote_renglon = c.lote;
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmbArtUnico"));
+            f.modelo()->renglon(fila).codigo = QStringLiteral("Artículo");
+            QVERIFY(f.entrar_codigo(fila));
+            guion().verificar();
+            QCOMPARE(f.modelo()->renglones()[size_t(fila)].cantidad, c.cantidad);
+            ++fila;
+        }
+    }
+
+    // The type shown by "Incluir" sets the number up only when the user leaves the list: a type
+    // without automatic numbering then gives "0" with both boxes enabled, and so does a list left
+    // with no type.
+    void numero_al_dejar_el_tipo()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_mostrador();
+        conexion().ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_nro_control, td_inventario, "
+                                           "td_nc, td_nd, td_automatico, td_pago, td_ne, td_com) VALUES "
+                                           "('XM', 'Factura manual', -1, -1, 0, 0, 0, 0, 0, 0, 0, -1)"));
+        FrmVtasD f;
+        const int manual = f.cmbtipodoc->findText(QStringLiteral("XM"), Qt::MatchStartsWith);
+        QVERIFY(manual >= 0);
+        for (const QString& ultima : {f.cmbtipodoc->itemText(manual), QString()}) {
+            guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("NroF"), ultima);
+            QTest::keyClick(&f, Qt::Key_F8);
+            QCOMPARE(f.cmbtipodoc->currentIndex(), ultima.isEmpty() ? -1 : manual);
+            QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+            QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(f.cmbtipodoc, &salida);
+            QCoreApplication::processEvents();
+            QCOMPARE(f.txtNrofact->text(), QStringLiteral("0"));
+            QVERIFY(f.txtNrofact->isEnabled());
+            QVERIFY(f.txtnrocontrol->isEnabled());
+            QTest::keyClick(&f, Qt::Key_F12);
+        }
+    }
+
     // A quantity typed on a line not stored yet takes the price of its range in the article's price
     // list, with prices by factor too; out of every range, and on a stored line, the price stays.
     void precio_del_rango_de_cantidad()
@@ -1228,7 +1326,9 @@ private slots:
         QCOMPARE(filas_ventas(QStringLiteral("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Acceso a Nota de crédito%'")),
                  QStringList{QStringLiteral("Acceso a Nota de crédito por  descuento permitida por SUPERVISOR al cliente ACME C.A.")});
 
-        // a registered note clears the form's boxes: the form goes back to idle, no lines left behind
+        // a registered note clears the form's boxes; the lines stay as they were
+        const QString linea = f.modelo()->renglones()[0].codigo;
+        QVERIFY(!linea.isEmpty());
         guion().responder_modal(
             [&f](QDialog&) {
                 limpiar_formulario(&f);
@@ -1237,9 +1337,8 @@ private slots:
             QStringLiteral("FrmGenNC"));
         elegir_menu(f, "mn_gnd");
         guion().verificar();
-        QVERIFY(!f.documento_cargado());
-        QVERIFY(!f.Frame1->isEnabled());
-        QCOMPARE(f.modelo()->renglones()[0].codigo, QString());
+        QCOMPARE(f.txtNrofact->text(), QString());
+        QCOMPARE(f.modelo()->renglones()[0].codigo, linea);
 
         // a new document has no number yet: no municipal taxes
         QTest::keyClick(&f, Qt::Key_F8);
@@ -1272,6 +1371,8 @@ private slots:
         a.cod_uni = QStringLiteral("1");
         a.cod_aux = QStringLiteral("2");
         t.renglones_documento = {a, RenglonDocumento{}};
+        empresa().empresa_vta_dcto = 5;
+        const auto sin_descuento = qScopeGuard([] { empresa().empresa_vta_dcto = 0; });
         FrmVtasD f;
         QVERIFY(!f.documento_cargado());
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
@@ -1281,8 +1382,15 @@ private slots:
         QCOMPARE(f.modelo()->renglones()[0].tipo_articulo, QStringLiteral("Inventario"));
         QCOMPARE(f.modelo()->renglones()[1].codigo, QString());
         QCOMPARE(f.txtTotal->text(), QStringLiteral("232,00"));
-        // the form was cleared for it: no warehouse until the cashier picks one
+        // the form was cleared for it: no warehouse until the cashier picks one, no document
+        // discount, the status as the form had it
         QCOMPARE(f.cmbAlmacen->currentIndex(), -1);
+        QCOMPARE(a_numero(f.txtpdcto->text()), 0.0);
+        QCOMPARE(f.lblStatus->text(), QString());
+        // cancelling leaves no choice in any list, the decree's modality included
+        f.cmbModalidad->setCurrentIndex(2);
+        QTest::keyClick(&f, Qt::Key_F12);
+        QCOMPARE(f.cmbModalidad->currentIndex(), -1);
     }
 
     // The document discount against the client's maximum, the amount turned into a percentage,
@@ -1454,6 +1562,13 @@ private slots:
         v.almacen_primero = true;
         QVERIFY(cargar_inventario_venta_fiscal(v, false));
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), propio - 2);
+        // the posting that follows the save and the print takes the chosen warehouse too
+        conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv WHERE mi_tipo_doc = 'XF')"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_tipo_doc = 'XF'"));
+        v.almacen_primero = false;
+        QCOMPARE(inventariar_venta_fiscal_guardada(v), ResultadoPaso::Hecho);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen2), otro - 2);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A1"), kHoy, d.almacen), propio);
     }
 
     // A document of over 50 lines loads whole.

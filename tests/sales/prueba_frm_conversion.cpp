@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -493,14 +494,24 @@ private slots:
         QTest::addColumn<double>("refusada");
         QTest::addColumn<double>("tomada");
         QTest::addColumn<bool>("nombrada");
+        QTest::addColumn<QString>("sede");
         // the sales form names a debit note before showing it; the fiscal-printer form and the
-        // purchase side do not, so the form names it after loading
-        QTest::newRow("venta, crédito") << true << true << "Entró Nota de Crédito" << "Nota de Crédito" << "NC|NE|XN" << 1.0 << -1.0 << false;
-        QTest::newRow("venta, débito") << true << false << "Entró Nota de Crédito" << "Nota de Débito" << "ND|NE" << -1.0 << 1.0 << false;
+        // purchase side do not, so the form names it after loading; the house style adds the
+        // user's branch to the caption before the entry is audited
+        QTest::newRow("venta, crédito") << true << true << "Entró Nota de Crédito" << "Nota de Crédito" << "NC|NE|XN" << 1.0 << -1.0 << false
+                                        << QString();
+        QTest::newRow("venta, débito") << true << false << "Entró Nota de Crédito" << "Nota de Débito" << "ND|NE" << -1.0 << 1.0 << false
+                                       << QString();
         QTest::newRow("venta, débito nombrada") << true << false << "Entró Nota de Débito" << "Nota de Débito" << "ND|NE" << -1.0 << 1.0
-                                                << true;
-        QTest::newRow("compra, crédito") << false << true << "Entró Nota de Crédito" << "Nota de Crédito" << "DC" << 1.0 << -1.0 << false;
-        QTest::newRow("compra, débito") << false << false << "Entró Nota de Crédito" << "Nota de Débito" << "DD" << -1.0 << 1.0 << false;
+                                                << true << QString();
+        QTest::newRow("compra, crédito") << false << true << "Entró Nota de Crédito" << "Nota de Crédito" << "DC" << 1.0 << -1.0 << false
+                                         << QString();
+        QTest::newRow("compra, débito") << false << false << "Entró Nota de Crédito" << "Nota de Débito" << "DD" << -1.0 << 1.0 << false
+                                        << QString();
+        QTest::newRow("venta, crédito, sede") << true << true << "Entró Nota de Crédito / Centro" << "Nota de Crédito / Centro" << "NC|NE|XN"
+                                              << 1.0 << -1.0 << false << QStringLiteral("Centro");
+        QTest::newRow("venta, débito, sede") << true << false << "Entró Nota de Crédito / Centro" << "Nota de Débito" << "ND|NE" << -1.0
+                                             << 1.0 << false << QStringLiteral("Centro");
     }
 
     void apertura_de_la_nota()
@@ -513,6 +524,10 @@ private slots:
         QFETCH(double, refusada);
         QFETCH(double, tomada);
         QFETCH(bool, nombrada);
+        QFETCH(QString, sede);
+        const QString sede_antes = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = sede;
+        const auto volver = qScopeGuard([&] { sesion().usuario_sede_nombre = sede_antes; });
         // credit-note types that are not fiscal, one per side: only the sales side lists its own
         conexion().ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, "
                             "td_cc_iva_v, td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) VALUES "
@@ -675,6 +690,23 @@ private slots:
         QCOMPARE(f.txtTotalISLR2->text(), QStringLiteral("1,2"));
         QCOMPARE(f.txtStndo2->text(), QStringLiteral("0"));
         QCOMPARE(f.txtTISLR3->text(), QStringLiteral("1,2"));
+        // lookups that fail skip their own steps only: the typed base and the percentage shown
+        // stay, and the amounts are worked out from them
+        conexion().ejecutar("ALTER TABLE ret_islr RENAME TO ret_islr_fuera");
+        conexion().ejecutar("ALTER TABLE ret_iva RENAME TO ret_iva_fuera");
+        f.txtISLRM2->setText("50");
+        salir_de(f.cmbISLR2);
+        f.txtporcIVA->setText("75");
+        salir_de(f.cmbIVA);
+        conexion().ejecutar("ALTER TABLE ret_islr_fuera RENAME TO ret_islr");
+        conexion().ejecutar("ALTER TABLE ret_iva_fuera RENAME TO ret_iva");
+        QCOMPARE(f.txtISLRM2->text(), QStringLiteral("50"));
+        QCOMPARE(f.txtporcISLR2->text(), QStringLiteral("3"));
+        QCOMPARE(f.txtTotalISLR2->text(), QStringLiteral("1,5"));
+        QCOMPARE(f.txtStndo2->text(), QStringLiteral("0"));
+        QCOMPARE(f.txtTISLR3->text(), QStringLiteral("1,5"));
+        QCOMPARE(f.txtporcIVA->text(), QStringLiteral("75"));
+        QCOMPARE(f.txtTotalIVA->text(), QStringLiteral("12"));
         elegir_en_lista(f.cmbISLR2, 0);
         salir_de(f.cmbISLR2);
         elegir_en_lista(f.cmbISLR, 0);

@@ -459,11 +459,12 @@ private slots:
         n.totales = calcular_totales_nota(n.renglones, EntradaTotalesNota{}, tasas);
         const ResultadoNota r = registrar_nota_compra(n);
         QVERIFY2(r.registrada, qPrintable(r.mensaje));
-        // an automatic purchase series gets a number, never "(Nuevo)"; the NOT NULL dates are set
+        // an automatic purchase series gets a number, never "(Nuevo)"; the second ISLR date and
+        // the IVA declaration date are not among the note's columns: they keep their defaults
         QCOMPARE(r.numero, QStringLiteral("1"));
         QCOMPARE(filas_ventas("SELECT numero, subtotal, tiva, total, status, tipo_doca, numeroa, piva, total_islr, "
-                              "fecha_islr2 IS NOT NULL, fecha_dec_iva IS NOT NULL FROM enccompra WHERE tipo_doc = 'DC' AND codprov = 'P1'"),
-                 QStringList{"1|-200|-32|-232|CANCELADO|FC|A-77|16|0|1|1"});
+                              "fecha_islr2 = fecha_emision, fecha_dec_iva = fecha_emision FROM enccompra WHERE tipo_doc = 'DC' AND codprov = 'P1'"),
+                 QStringList{"1|-200|-32|-232|CANCELADO|FC|A-77|16|0|0|0"});
         QCOMPARE(filas_ventas("SELECT codart, cantidad, precio, porc_iva FROM rencompra WHERE tipo_doc = 'DC' AND codprov = 'P1'"),
                  QStringList{"A1|-2|100|16"});
         // the credit note covers the whole debt: the purchase is settled and points at the note

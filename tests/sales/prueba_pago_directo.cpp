@@ -278,7 +278,7 @@ private slots:
         guion().responder_modal([](QDialog& d) {
             auto& f = static_cast<FrmPagoDirecto&>(d);
             [&] {
-                QCOMPARE(f.cmbCajaBanco->count(), 2);
+                QCOMPARE(f.cmbCajaBanco->count(), 1);
                 QVERIFY(f.cmbCajaBanco->currentText().startsWith(QStringLiteral("Caja Principal")));
                 QCOMPARE(f.lblTdolar->text(), QStringLiteral("10,00"));
                 QCOMPARE(f.fpPagos->item(FrmPagoDirecto::kFilaFecha, 1)->text(), QStringLiteral("10/03/2025"));
@@ -324,7 +324,7 @@ private slots:
             f.fpPagos->item(FrmPagoDirecto::kFilaFecha, 1)->setText(QStringLiteral("31/02/2025"));
             guion().esperar_mensaje("Debe especificar una Fecha");
             f.cmdAceptar->click();
-            f.cmbCajaBanco->setCurrentIndex(0);
+            f.cmbCajaBanco->setCurrentIndex(-1);
             guion().esperar_mensaje("Debe especificar una Caja/Banco");
             f.cmdAceptar->click();
             f.cmdSalir->click();
@@ -332,6 +332,24 @@ private slots:
         }, QStringLiteral("FrmPagoDirecto"));
         QVERIFY(!tomar_pago_directo(QStringLiteral("ACME C.A."), kFecha, 240));
         guion().verificar();
+
+        // without the company's cash box: every account listed, none chosen
+        c.ejecutar(QStringLiteral("UPDATE empresa SET caja = ''"));
+        QStringList cuentas;
+        int elegida = 0;
+        guion().responder_modal([&](QDialog& d) {
+            auto& f = static_cast<FrmPagoDirecto&>(d);
+            for (int i = 0; i < f.cmbCajaBanco->count(); ++i)
+                cuentas << f.cmbCajaBanco->itemText(i).left(14).trimmed();
+            elegida = f.cmbCajaBanco->currentIndex();
+            f.cmdSalir->click();
+            return f.result();
+        }, QStringLiteral("FrmPagoDirecto"));
+        QVERIFY(!tomar_pago_directo(QStringLiteral("ACME C.A."), kFecha, 240));
+        guion().verificar();
+        QCOMPARE(cuentas.size(), valor_consulta(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias")).toInt());
+        QVERIFY(cuentas.contains(QStringLiteral("Banco Uno")) && cuentas.contains(QStringLiteral("Caja Principal")));
+        QCOMPARE(elegida, -1);
         QCOMPARE(valor_consulta(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")).toInt(), 1);
     }
 
@@ -403,6 +421,12 @@ private slots:
         v.tipo = QStringLiteral("ZZ");
         QCOMPARE(registrar_pago_venta(v), PagoVentaResultado::NoAplica);
         QVERIFY(guion().cajas().isEmpty());
+        // a document without a rate takes the newest one, which its form keeps
+        c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor, valor2) VALUES ('$', ?, 41.25, 0)"), {kFecha.addYears(5)});
+        v.tasa_dolar = 0;
+        QCOMPARE(registrar_pago_venta(v), PagoVentaResultado::NoAplica);
+        QCOMPARE(v.tasa_dolar, 41.25);
+        QCOMPARE(precio_articulo_elegido(), 41.25);
     }
 };
 

@@ -201,6 +201,18 @@ private slots:
         ModeloRenglonesVentaFiscal m;
         m.fijar_renglones(r);
         QCOMPARE(m.rowCount(), 73);
+
+        // a line whose article was deleted since (a company without the key) still comes back, so
+        // the next save's totals keep it
+        const bool sqlite = c.es_sqlite();
+        c.ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        c.ejecutar(QStringLiteral("UPDATE renventa SET codart = 'BORRADO' WHERE tipo_doc = 'FC' AND numero = 3 AND id_renglon = 2"));
+        c.ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        const std::vector<RenglonVentaFiscal> sin_articulo = leer_renglones_venta_fiscal(QStringLiteral("FC"), 3);
+        QCOMPARE(sin_articulo.size(), size_t(73));
+        QCOMPARE(sin_articulo[1].codigo, QStringLiteral("BORRADO"));
+        QCOMPARE(sin_articulo[1].tipo_articulo, QString());
+        QCOMPARE(sin_articulo[1].neto(), 2 * 10 * 0.95);
     }
 
     void existencias_unidades_y_kits() {
