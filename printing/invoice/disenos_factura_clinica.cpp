@@ -147,13 +147,14 @@ namespace {
 
 // The rows of the clinic sheet's detail: the lines grouped by the classification of their
 // articles, each group under its heading and closed by its subtotal; in summary mode
-// ("resumido") each group shows one line per IVA rate.
+// ("resumido") each group shows one line per IVA rate. A line whose article is no longer in the
+// master goes with the lines without a classification, so that the groups add up to the totals.
 void filas_clinica(DocumentoFactura& doc) {
     const ValoresFactura& c = doc.cabecera;
     const bool resumido = valor_cierto(c.value(QStringLiteral("resumido")));
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT b.cla_id, k.cla_des, a.codart, a.desc_art, a.cantidad, a.precio, a.porc_iva "
-                            "FROM renventa a INNER JOIN articulos b ON a.codart = b.codigo "
+                            "FROM renventa a LEFT JOIN articulos b ON a.codart = b.codigo "
                             "LEFT JOIN clasificacion k ON k.cla_id = b.cla_id "
                             "WHERE a.tipo_doc = ? AND a.numero = ? ORDER BY k.cla_des, b.cla_id, a.id_renglon"),
              {c.value(QStringLiteral("tipo_doc")), c.value(QStringLiteral("numero"))});

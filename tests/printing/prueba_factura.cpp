@@ -1743,6 +1743,27 @@ private slots:
             QCOMPARE(h.estilo(columna, fila).tamano, 8.25);
         }
         QVERIFY(h.estilo(2, 20).negrita && !h.estilo(3, 21).negrita);
+
+        // A line whose article is no longer in the master prints with the lines without a
+        // classification, its amount in their subtotal.
+        Venta s;
+        s.numero = 301;
+        s.emision = s.vence = QDate(2030, 5, 14);
+        s.subtotal = 50, s.texcenta = 20, s.tiva = 8, s.total = 78;
+        venta(s);
+        renglon("FV", 301, "A1", "Tornillo", 1, 50, 16);
+        Conexion& c = conexion();
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        renglon("FV", 301, "ZZ9", "Tuerca", 2, 10, 0);
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        llenar_factura(h, d, leer_documento_factura("FV", "301"), mostrar_factura(h, d));
+        const std::tuple<int, int, const char*> borrado[] = {
+            {2, 13, ""}, {3, 14, "Tuerca"}, {10, 14, "20,00"}, {3, 15, "SUB TOTAL "}, {10, 15, "20,00"}, {2, 16, "SERVICIOS"},
+            {3, 17, "Tornillo"},
+        };
+        for (const auto& [columna, fila, texto] : borrado)
+            QVERIFY2(h.texto(columna, fila) == QString::fromUtf8(texto),
+                     qPrintable(QStringLiteral("(%1, %2): ").arg(columna).arg(fila) + h.texto(columna, fila)));
     }
 
     // Resizing the form draws the sheet of rule 18 again: row 1 back to its saved height, the
