@@ -468,10 +468,11 @@ void aplicar_diseno(Hoja& h, const DisenoFactura& d, const ValoresFactura& valor
     imp.imprimir_encabezados_filas = d.imprime_encabezados_filas;
     imp.imprimir_borde = false;
     imp.imprimir_cuadricula = false;
+    // Drawn from the corner of the printer's page at the sheet's own size, as the pre-printed form
+    // expects it: no margins and no footer of its own; only a sheet wider than the page is
+    // narrowed to the page's width.
     imp.ajustar_ancho = true;
-    imp.margen_izquierdo = imp.margen_derecho = 8;
-    imp.margen_superior = 8;
-    imp.margen_inferior = 10;
+    imp.margen_izquierdo = imp.margen_derecho = imp.margen_superior = imp.margen_inferior = 0;
     imp.pie.clear();
     imp.nombre_trabajo = QStringLiteral("Factura");
 }

@@ -269,13 +269,7 @@ void FrmFactSp::imprimir() {
 }
 
 void FrmFactSp::imprimir_hoja(Hoja& h) {
-    ConfigImpresion& c = h.impresion();
-    ImpresionHoja impresion(h);
-    // A document of several pages carries their numbers.
-    c.pie = impresion.paginas() > 1 ? QStringLiteral("/r Página /p de /pc") : QString();
-    // the columns' widths and rows' heights do not depend on the footer: the pages are cut again
-    // under the new one from the same layout
-    if (!impresion.imprimir(&impresora_actual())) mensaje_sencillo(QStringLiteral("No se pudo imprimir la factura."));
+    if (!ImpresionHoja(h).imprimir(&impresora_actual())) mensaje_sencillo(QStringLiteral("No se pudo imprimir la factura."));
 }
 
 void FrmFactSp::imprimir_default() {

@@ -1658,6 +1658,19 @@ private slots:
             QVERIFY2(!texto.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
             for (const char* t : {"María Gómez", "Tornillo", "MONTO TOTAL A PAGAR:", "104,90", "REALIZADO POR"})
                 QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
+            // The sheet stands at the page's corner at its own size: "RIF:" (column 1) and
+            // "TELEFONO:" (column 5) of row 10 as far apart as columns 1 to 4 are wide.
+            QMap<QString, PalabraPdf> palabras;
+            for (const PalabraPdf& w : palabras_pdf(ruta))
+                if (!palabras.contains(w.texto)) palabras.insert(w.texto, w);
+            const ImpresionHoja impresion(f->hoja());
+            QCOMPARE(impresion.escala(), 1.0);
+            double ancho = 0;
+            for (int c = 1; c <= 4; ++c) ancho += impresion.ancho_columna_impresion(c);
+            QVERIFY2(palabras.value("RIF:").x < 4, qPrintable(QString::number(palabras.value("RIF:").x)));
+            QVERIFY(std::abs(palabras.value("TELEFONO:").x - palabras.value("RIF:").x - ancho) < 1);
+            QVERIFY(std::abs(palabras.value("TELEFONO:").y - palabras.value("RIF:").y) < 1);
+            QVERIFY(!texto.contains(QStringLiteral("Página")));
             f->close();
             delete formulario_si_cargado("FrmFactSp");
         }
@@ -1815,7 +1828,7 @@ private slots:
         QVERIFY(texto.contains(QStringLiteral("Renglón 60")));
         QVERIFY(texto.contains(QStringLiteral("Base Imponible:")));
         QVERIFY(texto.count(QChar(0x0C)) >= 1);  // a page break: more than one page printed
-        QVERIFY(texto.contains(QStringLiteral("Página 2 de")));
+        QVERIFY(!texto.contains(QStringLiteral("Página")));  // the sheet's own pages, no footer
     }
 
     // The first rule's print lays the document out on that rule's own sheet: chosen by the
