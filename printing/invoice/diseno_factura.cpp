@@ -528,6 +528,21 @@ double mostrar_factura(Hoja& h, const DisenoFactura& d, const ValoresFactura& va
     return alto_design_detalle(h, d);
 }
 
+double mostrar_factura_de_nuevo(Hoja& h, const DisenoFactura& d, const ValoresFactura& valores) {
+    if (d.etiquetas_al_mostrar) {
+        for (size_t i = 0; i < d.anchos.size(); ++i)
+            if (d.anchos[i] > 0) h.set_ancho_columna(int(i) + 1, d.anchos[i]);
+        for (const CeldaFactura& c : d.fijas) escribir_celda_factura(h, c, valores, c.fila);
+        for (const BordeFactura& b : d.bordes) {
+            if (b.solo_abajo)
+                h.modificar_estilo(b.rango, [&](EstiloCelda& e) { e.abajo = Borde{b.estilo, b.color}; });
+            else
+                h.set_bordes(b.rango, b.estilo, b.rejilla, b.color);
+        }
+    }
+    return alto_design_detalle(h, d);
+}
+
 int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc, double alto_detalle) {
     DocumentoFactura propio;
     const DocumentoFactura* p = &doc;

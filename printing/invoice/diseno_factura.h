@@ -145,6 +145,9 @@ struct DisenoFactura {
     std::vector<CeldaFactura> pie_movil;
     int pie_movil_filas = 0;
     QString alto_fila1;                          // the saved setting ("RowBP", "Col1") holding row 1's height
+    // The show step writes the fixed labels (the standard sheet's); on every other sheet they are
+    // the grid's design, which the show step does not write again.
+    bool etiquetas_al_mostrar = false;
     // The sheet's designed print options: whether its column and row headers are printed where
     // the printout keeps them as designed (a printed invoice carries none).
     bool imprime_encabezados_columnas = false;
@@ -181,6 +184,11 @@ ValoresFactura valores_diseno_factura(const QString& tipo_doc);
 // The show step: sizes the grid and writes its design (labels that depend on the document type
 // read `valores`). Returns what it adds to alto_detalle.
 double mostrar_factura(Hoja& h, const DisenoFactura& d, const ValoresFactura& valores = {});
+// The show step run again on a sheet that holds its document (the form resized): a sheet whose
+// show step writes its labels (`etiquetas_al_mostrar`) gets them, its column widths and its
+// borders again; nothing else the fill or the user wrote is touched. Returns what the show step
+// adds to alto_detalle.
+double mostrar_factura_de_nuevo(Hoja& h, const DisenoFactura& d, const ValoresFactura& valores = {});
 // The fill step: writes the document; lines beyond the designed area push what follows them
 // down (the printout then continues on a further page); fitting hides spare rows, never a row
 // that holds a line. A document with lines at more than one rate prints its tax line once per

@@ -18,6 +18,7 @@ DisenoFactura estandar() {
     d.tamano = 9;
     d.ajuste = AjusteDetalle::Crece;
     d.detalle_desde = 23;
+    d.etiquetas_al_mostrar = true;
     // The labels, a line of the table for each row of the sheet.
     etiquetas_negritas(d, {{9, 1, "FECHA EMISIÓN:"}, {9, 3, "FECHA VENCIMIENTO:"}});
     // The number's label follows the document type, written with the design.

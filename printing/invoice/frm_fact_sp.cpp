@@ -183,18 +183,21 @@ void FrmFactSp::resizeEvent(QResizeEvent* e) {
 }
 
 void FrmFactSp::redimensionar() {
-    // The sheets of rules 16, 17, 18 and the standard sheet are placed and labelled anew (row 1
-    // back to its saved height); drawing them again from the document keeps their contents.
-    // Every other sheet only follows the form's new size.
+    // The sheets of rules 16, 17, 18 and the standard sheet run their show step again: placed anew,
+    // the standard sheet's labels written again, row 1 of a sheet that keeps its height back to
+    // the saved one; what the fill wrote, and what the user changed on the sheet, stays. Every
+    // other sheet only follows the form's new size. Each step ignores its own failure.
     const int r = eleccion_.regla;
     if (r == 16 || r == 17 || r == 18 || r == 20) {
+        const DisenoFactura& d = diseno_factura(eleccion_.palabra);
         try {
-            alto_detalle_ = 0;
-            firmas_agregadas_ = false;
-            mostrar_factura_();
-            llenar_factura_();
+            alto_detalle_ += mostrar_factura_de_nuevo(*hoja_, d, valores_diseno_factura(traspaso().documento_tipo));
         } catch (const std::exception&) {
             cerrar_recordsets_formulario();
+        }
+        try {
+            alto_fila1_guardado(d);
+        } catch (const std::exception&) {
         }
     }
     fpHoja->aplicar_estructura();
@@ -204,19 +207,21 @@ void FrmFactSp::mostrar_factura_() {
     const DisenoFactura& d = diseno_factura(eleccion_.palabra);
     fpHoja->setObjectName(d.hoja);
     alto_detalle_ += mostrar_factura(*hoja_, d, valores_diseno_factura(traspaso().documento_tipo));
-    if (!d.alto_fila1.isEmpty()) {
-        const QVariant guardado = leer_ajuste(kMelquin, QStringLiteral("RepFact"), d.alto_fila1, QVariant());
-        if (guardado.isValid()) {
-            // A saved text that is no number stops the sheet here: it keeps its design, unfilled.
-            double alto = 0;
-            if (!leer_numero_regional(guardado.toString().trimmed(), alto))
-                throw ErrorBD(QStringLiteral("El alto de la fila 1 guardado en %1 no es un número: \"%2\"").arg(d.alto_fila1, guardado.toString()));
-            hoja_->set_alto_fila(1, alto);
-        }
-    }
+    alto_fila1_guardado(d);
     const bool estandar = d.palabra == QLatin1String("estandar");
     for (QCheckBox* c : {chkEmpresa, chkLogo, ChkDetalles}) c->setVisible(estandar);
     ChkResumen->setVisible(d.palabra == QLatin1String("clinica"));
+}
+
+void FrmFactSp::alto_fila1_guardado(const DisenoFactura& d) {
+    if (d.alto_fila1.isEmpty()) return;
+    const QVariant guardado = leer_ajuste(kMelquin, QStringLiteral("RepFact"), d.alto_fila1, QVariant());
+    if (!guardado.isValid()) return;  // row 1 keeps its height
+    // A saved text that is no number stops the sheet here: it keeps its design, unfilled.
+    double alto = 0;
+    if (!leer_numero_regional(guardado.toString().trimmed(), alto))
+        throw ErrorBD(QStringLiteral("El alto de la fila 1 guardado en %1 no es un número: \"%2\"").arg(d.alto_fila1, guardado.toString()));
+    hoja_->set_alto_fila(1, alto);
 }
 
 void FrmFactSp::llenar_factura_() {

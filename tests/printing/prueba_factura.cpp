@@ -1779,8 +1779,9 @@ private slots:
                      qPrintable(QStringLiteral("(%1, %2): ").arg(columna).arg(fila) + h.texto(columna, fila)));
     }
 
-    // Resizing the form draws the sheet of rule 18 again: row 1 back to its saved height, the
-    // document's contents kept.
+    // Resizing the form runs the show step of rule 18's sheet and of the standard sheet again:
+    // row 1 back to its saved height, the standard sheet's labels written again; the document's
+    // contents and what the user wrote on the sheet stay.
     void redimensionar() {
         EmpresaPrueba e(Esquema::Iniciada);
         preparar_empresa();
@@ -1789,19 +1790,36 @@ private slots:
         guardar_ajuste("Melquin", "RepFact", "Col1", "30");
         traspaso().documento_tipo = "FV";
         traspaso().documento_numero = "123";
+        {
+            FrmFactSp f;
+            borrar_ajuste("Corvina", "Factura", "Diseno");
+            QCOMPARE(f.eleccion().regla, 18);
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QCOMPARE(f.hoja().alto_fila(1), 30.0);
+            f.hoja().set_alto_fila(1, 40);
+            f.hoja().escribir_texto(8, 5, "corregido");
+            f.resize(f.width() + 120, f.height() + 60);
+            QTRY_COMPARE(f.hoja().alto_fila(1), 30.0);
+            QCOMPARE(f.hoja().texto(8, 5), QStringLiteral("corregido"));
+            QCOMPARE(f.hoja().texto(10, 14), QStringLiteral("100,00"));
+        }
+        borrar_ajuste("Melquin", "RepFact", "Col1");
+
         FrmFactSp f;
-        borrar_ajuste("Corvina", "Factura", "Diseno");
-        QCOMPARE(f.eleccion().regla, 18);
+        QCOMPARE(f.eleccion().regla, 20);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QCOMPARE(f.hoja().alto_fila(1), 30.0);
-        f.hoja().set_alto_fila(1, 40);
-        f.hoja().escribir_texto(8, 5, "borrado");
+        const int filas = f.hoja().filas();
+        f.hoja().escribir_texto(1, 9, "fecha");           // a label
+        f.hoja().escribir_texto(2, 23, "Tornillo fino");  // a line's description
+        f.hoja().set_ancho_columna(3, 30);
         f.resize(f.width() + 120, f.height() + 60);
-        QTRY_COMPARE(f.hoja().alto_fila(1), 30.0);
-        QCOMPARE(f.hoja().texto(8, 5), QStringLiteral("FACTURA: 000123"));
-        QCOMPARE(f.hoja().texto(10, 14), QStringLiteral("100,00"));
-        borrar_ajuste("Melquin", "RepFact", "Col1");
+        QTRY_COMPARE(f.hoja().texto(1, 9), QStringLiteral("FECHA EMISIÓN:"));
+        QCOMPARE(f.hoja().ancho_columna(3), 15.0);
+        QCOMPARE(f.hoja().texto(2, 23), QStringLiteral("Tornillo fino"));
+        QCOMPARE(f.hoja().texto(2, 11), QStringLiteral("María Gómez"));
+        QCOMPARE(f.hoja().filas(), filas);
     }
 
     // A long document on a sheet with a fixed foot continues on a further page.
