@@ -206,6 +206,8 @@ void FrmFactSp::redimensionar() {
 void FrmFactSp::mostrar_factura_() {
     const DisenoFactura& d = diseno_factura(eleccion_.palabra);
     fpHoja->setObjectName(d.hoja);
+    // The user sets row 1's height on screen where the next showing takes it back.
+    fpHoja->permitir_altos_de_usuario(!d.alto_fila1.isEmpty());
     alto_detalle_ += mostrar_factura(*hoja_, d, valores_diseno_factura(traspaso().documento_tipo));
     alto_fila1_guardado(d);
     const bool estandar = d.palabra == QLatin1String("estandar");

@@ -2,6 +2,7 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
 #include "core/ui/formularios.h"
 #include "printing/formato_usuario.h"
@@ -13,6 +14,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QSet>
 #include <QPrinter>
 #include <QPushButton>
@@ -1606,6 +1608,41 @@ private slots:
                 QCOMPARE(f.hoja().texto(c.columna_dato, c.fila_dato), QString::fromUtf8(c.dato));
             }
             borrar_ajuste("Melquin", "RepFact", c.clave);
+        }
+        borrar_ajuste("Corvina", "Factura", "Diseno");
+    }
+
+    // Row 1's height as the user sets it on screen (the row numbers show on the sheets that keep
+    // it) is saved by "Imprimir", the print cancelled too, and the next showing takes it. The
+    // standard sheet shows no row numbers.
+    void alto_de_la_fila_1_en_pantalla() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "123";
+        {
+            FrmFactSp f;
+            QVERIFY(f.fpHoja->verticalHeader()->isHidden());
+        }
+        const std::pair<const char*, const char*> hojas[] = {{"bs_usd", "RowBP"}, {"envio_cheque", "Col1"}};
+        for (const auto& [palabra, clave] : hojas) {
+            guardar_ajuste("Corvina", "Factura", "Diseno", palabra);
+            {
+                FrmFactSp f;
+                f.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&f));
+                QVERIFY(!f.fpHoja->verticalHeader()->isHidden());
+                f.fpHoja->verticalHeader()->resizeSection(0, 60);  // the user drags row 1
+                QCOMPARE(f.hoja().alto_fila(1), 45.0);
+                guion().responder_impresora(false);
+                f.cmdImprimir->click();
+                guion().verificar();
+                QCOMPARE(leer_ajuste("Melquin", "RepFact", clave).toString(), QStringLiteral("45,00"));
+            }
+            FrmFactSp f;
+            QCOMPARE(f.hoja().alto_fila(1), 45.0);
+            borrar_ajuste("Melquin", "RepFact", clave);
         }
         borrar_ajuste("Corvina", "Factura", "Diseno");
     }
