@@ -660,7 +660,17 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
         double suma = 0;
         for (int f = desde; f <= d.detalle_hasta; ++f) suma += h.alto_fila(filas.inicio(f));
         int n = 0;
-        if (suma - alto_detalle > 0) {
+        if (d.colapsa_por_filas_crecidas) {
+            for (int f = desde; f <= d.detalle_hasta; ++f) {
+                const int fila = filas.inicio(f);
+                // One line of the lines' wrapping text stands for the standard row where it is
+                // taller (the sheet gives a one-line row its text's height): such a row has not grown.
+                double estandar = d.alto_nominal;
+                for (const CeldaFactura& c : d.renglon)
+                    if (c.ajustar) estandar = std::max(estandar, h.alto_texto_ajustado(h.estilo(c.columna, fila), QStringLiteral("0"), 1e6));
+                if (redondear(h.alto_fila(fila), 2) / estandar > 1.06) ++n;
+            }
+        } else if (suma - alto_detalle > 0) {
             const double q = (suma - alto_detalle) / d.alto_nominal;
             n = int(std::nearbyint(q));  // halves to the even number
         }

@@ -137,6 +137,11 @@ struct DisenoFactura {
     double alto_detalle_fijo = 0;                // per-row height the show routine counts (0: the row's own)
     bool colapsa_uno_mas = false;                // hides n + 1 rows (the last designed row always)
     bool colapsa_tras_lineas = false;            // hides the n + 1 rows after the lines instead
+    // n counts the detail rows that grew to fit their text (more than 1.06 times alto_nominal, or
+    // the height of one line of the lines' wrapping text where that is taller; the height taken to
+    // two decimals), one hidden row for each, in place of the excess height over alto_detalle in
+    // nominal rows.
+    bool colapsa_por_filas_crecidas = false;
     int reserva_detalle = 0;                     // rows at the end of the area that a block takes when
     QString reserva_si;                          // this value holds (they move with the foot)
     // A foot block that stands just above the hidden rows of the detail area: its cells' rows

@@ -276,6 +276,25 @@ private slots:
             for (int f = 18; f <= 57; ++f) QVERIFY(h.alto_fila(f) > 0);
         }
         {
+            // The plain Arial sheet squeezes one row after the lines for each line row that grew to
+            // fit its text, however much it grew (a description of three text lines: one row).
+            const DisenoFactura& s = diseno_factura("sencilla_arial");
+            const QString tres = QString(QStringLiteral("descripción muy larga ")).repeated(7);
+            for (const int lineas : {1, 3}) {
+                Hoja h;
+                const double alto = mostrar_factura(h, s);
+                QCOMPARE(alto, 324.5);
+                llenar_factura(h, s, documento_en_memoria(lineas, tres), alto);
+                QVERIFY2(h.alto_fila(17) > 2.5 * 12.75, qPrintable(QString::number(h.alto_fila(17))));
+                for (int f = 17 + lineas; f < 17 + 2 * lineas; ++f) QCOMPARE(h.alto_fila(f), 0.0);
+                QVERIFY2(h.alto_fila(17 + 2 * lineas) > 0, qPrintable(QString::number(lineas)));
+            }
+            // lines that need no more than their rows squeeze none
+            Hoja h;
+            llenar_factura(h, s, documento_en_memoria(3), mostrar_factura(h, s));
+            for (int f = 17; f <= 42; ++f) QVERIFY(h.alto_fila(f) > 0);
+        }
+        {
             // A foot that stands above the hidden rows comes after the lines when they reach it.
             const DisenoFactura& p = diseno_factura("percepcion_igtf");
             Hoja h;
@@ -1134,7 +1153,7 @@ private slots:
             {"sencilla_arial", "6", 9, 48, "IVA 16,00%"},
             {"sencilla_arial", "6", 10, 48, "1,98"},
             {"sencilla_arial", "6", 9, 49, "IVA 8,00%"},
-            {"sencilla_arial", "6", 10, 49, "0,58"},
+            {"sencilla_arial", "6", 10, 49, ",58"},
             {"sencilla_arial", "6", 10, 50, "22,16"},
             {"sencilla_arial", "6", 1, 50, "Cuenta 0102"},
             {"comentarios", "6", 7, 26, "IVA 16 %:"},
@@ -1374,8 +1393,9 @@ private slots:
         QCOMPARE(h.texto(5, 24), QStringLiteral("1,00"));
         empresa().empresa_pev2 = 0;
 
-        // The clinic and the plain Arial sheets: the lines' figures and the totals are number cells
-        // of two decimals.
+        // The clinic and the plain Arial sheets: the lines' figures and the totals are number cells,
+        // of two decimals on the clinic's sheet, in the company's amount mask on the plain Arial one
+        // (no zero before the decimal comma) but for its discount, a number of two decimals.
         struct Cifra { const char* palabra; int columna; int fila; const char* texto; double numero; };
         const Cifra cifras[] = {
             {"clinica", 8, 14, "2,00", 2},           {"clinica", 9, 14, "50,00", 50},         {"clinica", 10, 14, "116,00", 116},
@@ -1383,6 +1403,7 @@ private slots:
             {"clinica", 10, 47, "-10,50", -10.5},    {"clinica", 10, 50, "14,40", 14.4},      {"clinica", 10, 51, "104,90", 104.9},
             {"sencilla_arial", 8, 17, "2,00", 2},    {"sencilla_arial", 9, 17, "50,00", 50},  {"sencilla_arial", 10, 17, "100,00", 100},
             {"sencilla_arial", 10, 45, "10,50", 10.5}, {"sencilla_arial", 10, 47, "90,00", 90}, {"sencilla_arial", 10, 49, "104,90", 104.9},
+            {"sencilla_arial", 9, 18, ",50", 0.5},   {"sencilla_arial", 10, 46, ",50", 0.5},
         };
         QString llena;
         for (const Cifra& c : cifras) {
@@ -1392,6 +1413,14 @@ private slots:
             QVERIFY2(h.texto(c.columna, c.fila) == QString::fromUtf8(c.texto), qPrintable(donde + QStringLiteral(": ") + h.texto(c.columna, c.fila)));
             QCOMPARE(h.numero(c.columna, c.fila), c.numero);
         }
+        // a company of three decimals: its mask, the discount's two decimals kept
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("###,###.000");
+        llenar("sencilla_arial", "FV", "123");
+        for (const auto& [columna, fila, texto] : {std::tuple{10, 17, "100,000"}, std::tuple{8, 17, "2,000"}, std::tuple{10, 49, "104,900"},
+                                                   std::tuple{10, 45, "10,50"}})
+            QVERIFY2(h.texto(columna, fila) == QString::fromUtf8(texto), qPrintable(h.texto(columna, fila)));
+        empresa().formato_numero = mascara;
         // The clinic's payment terms in the design's face; its IVA label before the document's.
         llenar("clinica", "FV", "123");
         QCOMPARE(h.texto(10, 9), QStringLiteral("Crédito"));
