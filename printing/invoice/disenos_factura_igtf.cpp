@@ -217,7 +217,7 @@ DisenoFactura percepcion_igtf() {
     d.detalle_hasta = 36;
     d.renglon = {
         {.columna = 2, .valor = "codart", .tamano = 8},
-        {.columna = 3, .valor = "desc_art", .columnas = 2, .tamano = 7, .fuente = "Arial", .ajustar = true},
+        {.columna = 3, .valor = "desc_art", .columnas = 2, .tamano = 7, .fuente = "Arial", .ajustar = true, .alto_mas = 4},
         {.columna = 5, .valor = "marca_exento", .tamano = 8, .alineacion = kCen},
         {.columna = 6, .valor = "unidad_linea", .tamano = 7, .fuente = "Arial", .alineacion = kCen},
         {.columna = 7, .valor = "cantidad", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},

@@ -299,9 +299,16 @@ private slots:
             const DisenoFactura& p = diseno_factura("percepcion_igtf");
             Hoja h;
             const double alto = mostrar_factura(h, p);
+            // two lines of one text line each, 4 above their text's height: one row more hidden
             llenar_factura(h, p, documento_en_memoria(2), alto);
-            QCOMPARE(h.texto(7, 29), QStringLiteral("BASE IMPONIBLE Bs.:"));
+            QCOMPARE(h.texto(7, 28), QStringLiteral("BASE IMPONIBLE Bs.:"));
+            QCOMPARE(h.alto_fila(35), 0.0);
             QCOMPARE(h.alto_fila(36), 0.0);
+            Hoja una;
+            llenar_factura(una, p, documento_en_memoria(1), mostrar_factura(una, p));
+            QCOMPARE(una.texto(7, 29), QStringLiteral("BASE IMPONIBLE Bs.:"));
+            QVERIFY(una.alto_fila(35) > 0);
+            QCOMPARE(una.alto_fila(36), 0.0);
             Hoja g;
             llenar_factura(g, p, documento_en_memoria(30), mostrar_factura(g, p));
             QCOMPARE(g.texto(2, 43), QStringLiteral("L30"));
@@ -343,13 +350,15 @@ private slots:
             QVERIFY2(h.estilo(3, 14).ajustar, palabra);
             QCOMPARE(h.alto_fila(14), 11.5);
         }
-        // a line's row of the affected-invoice sheet takes the height its text needs plus 5, shorter rows too
-        for (const QString& texto : {QStringLiteral("Tornillo"), larga}) {
-            Hoja h;
-            lleno(h, "original_notas", documento_en_memoria(1, texto));
-            QCOMPARE(h.alto_fila(18), h.alto_necesario_fila(18) + 5);
-            QCOMPARE(h.texto(10, 38), QStringLiteral("116,00"));  // the foot stays in place
-        }
+        // a line's row takes the height its text needs plus a margin, shorter rows too: 5 on the
+        // affected-invoice sheet, 4 on the IGTF-perception sheet
+        for (const auto& [palabra, fila, margen] : {std::tuple{"original_notas", 18, 5.0}, std::tuple{"percepcion_igtf", 14, 4.0}})
+            for (const QString& texto : {QStringLiteral("Tornillo"), larga}) {
+                Hoja h;
+                lleno(h, palabra, documento_en_memoria(1, texto));
+                QVERIFY2(h.alto_fila(fila) == h.alto_necesario_fila(fila) + margen, palabra);
+                if (fila == 18) QCOMPARE(h.texto(10, 38), QStringLiteral("116,00"));  // the foot stays in place
+            }
         {
             // at the decree's rates the BCV sheet shows the IVA at 12 %, whatever the stored IVA
             DocumentoFactura doc = documento_en_memoria(1);
@@ -415,7 +424,7 @@ private slots:
                                                      {-12345678901234.0, 8},
                                                      {-123456789012.25, 7}};
         for (const auto& [total, tamano] : totales) {
-            DocumentoFactura doc = documento_en_memoria(2);
+            DocumentoFactura doc = documento_en_memoria(1);
             doc.cabecera.insert("total", total);
             Hoja h;
             llenar_factura(h, p, doc, mostrar_factura(h, p));
@@ -812,13 +821,13 @@ private slots:
             {"percepcion_igtf", "FV", "123", 9, 9, "N/A"},
             {"percepcion_igtf", "FV", "123", 5, 15, "(E)"},
             {"percepcion_igtf", "FV", "123", 9, 14, "100,00"},
-            {"percepcion_igtf", "FV", "123", 7, 29, "BASE IMPONIBLE Bs.:"},
-            {"percepcion_igtf", "FV", "123", 9, 29, "90,00"},
-            {"percepcion_igtf", "FV", "123", 7, 31, "IVA 16,00% Bs.:"},
-            {"percepcion_igtf", "FV", "123", 9, 31, "14,40"},
-            {"percepcion_igtf", "FV", "123", 7, 32, "TOTAL FACTURA Bs.:"},
-            {"percepcion_igtf", "FV", "123", 9, 35, "104,90"},
-            {"percepcion_igtf", "FV", "123", 1, 35, "SON :CIENTO CUATRO CON 90/100"},
+            {"percepcion_igtf", "FV", "123", 7, 28, "BASE IMPONIBLE Bs.:"},
+            {"percepcion_igtf", "FV", "123", 9, 28, "90,00"},
+            {"percepcion_igtf", "FV", "123", 7, 30, "IVA 16,00% Bs.:"},
+            {"percepcion_igtf", "FV", "123", 9, 30, "14,40"},
+            {"percepcion_igtf", "FV", "123", 7, 31, "TOTAL FACTURA Bs.:"},
+            {"percepcion_igtf", "FV", "123", 9, 34, "104,90"},
+            {"percepcion_igtf", "FV", "123", 1, 34, "SON :CIENTO CUATRO CON 90/100"},
             {"percepcion_igtf", "FV", "124", 9, 33, "116,00"},
             {"percepcion_igtf", "FV", "124", 9, 34, "3,48"},
             {"percepcion_igtf", "FV", "124", 9, 35, "119,48"},
@@ -1138,12 +1147,12 @@ private slots:
             {"igtf_orden", "6", 10, 48, ",58"},
             {"igtf_orden", "6", 8, 49, "3% IGTF BS."},
             {"igtf_orden", "6", 10, 50, "22,16"},
-            {"percepcion_igtf", "6", 7, 30, "IVA 16,00% Bs.:"},
-            {"percepcion_igtf", "6", 9, 30, "1,98"},
-            {"percepcion_igtf", "6", 7, 31, "IVA 8,00% Bs.:"},
-            {"percepcion_igtf", "6", 9, 31, ",58"},
-            {"percepcion_igtf", "6", 7, 32, "TOTAL FACTURA Bs.:"},
-            {"percepcion_igtf", "6", 9, 35, "22,16"},
+            {"percepcion_igtf", "6", 7, 29, "IVA 16,00% Bs.:"},
+            {"percepcion_igtf", "6", 9, 29, "1,98"},
+            {"percepcion_igtf", "6", 7, 30, "IVA 8,00% Bs.:"},
+            {"percepcion_igtf", "6", 9, 30, ",58"},
+            {"percepcion_igtf", "6", 7, 31, "TOTAL FACTURA Bs.:"},
+            {"percepcion_igtf", "6", 9, 34, "22,16"},
             {"envio_cheque", "6", 7, 46, "IVA 16,00% SOBRE B/IMP:"},
             {"envio_cheque", "6", 9, 46, "1,98"},
             {"envio_cheque", "6", 7, 47, "IVA 8,00% SOBRE B/IMP:"},
