@@ -601,7 +601,7 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
         ++fila;
     }
     const int libre = fila;
-    if (d.alto_renglon > 0 && d.ajuste != AjusteDetalle::Crece)
+    if (d.alto_renglon > 0 && d.alto_renglon_resto && d.ajuste != AjusteDetalle::Crece)
         for (int f = libre; f <= filas.limite + desplazamiento; ++f) h.set_alto_fila(f, d.alto_renglon);
 
     // The affected document of a note, two rows below the lines.

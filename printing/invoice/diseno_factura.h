@@ -130,6 +130,7 @@ struct DisenoFactura {
     std::vector<CeldaFactura> renglon;           // the cells of one line
     std::vector<ReglaRenglon> reglas_renglon;    // the rules of each line's row
     double alto_renglon = 0;                     // height given to each line's row first (0 keeps it)
+    bool alto_renglon_resto = false;             // also to the rows after the lines, to the area's end
     AjusteDetalle ajuste = AjusteDetalle::Fijo;
     double alto_nominal = 12.75;                 // the height counted as one row when hiding rows
     int suma_desde = 0;                          // first row summed when fitting (0: detalle_desde)
@@ -166,6 +167,13 @@ struct DisenoFactura {
     QString etiqueta_total_afectado = QStringLiteral("Total:");
     double tamano_afectado_titulo = 10;          // points of its heading and "Documento:" (0 keeps the sheet's)
     double tamano_afectado = 0;                  // points of its other cells (0 keeps the sheet's)
+    // What the fill leaves in the shared running totals: total_reporte the document's total,
+    // total_reporte3 the value named here (its IVA), both as their absolute values with
+    // `totales_reporte_absolutos`; with `exento_y_descuento_reporte` also total_reporte4 the exempt
+    // amount and total_reporte5 the discount negated.
+    QString valor_total_reporte3 = QStringLiteral("tiva");
+    bool totales_reporte_absolutos = false;
+    bool exento_y_descuento_reporte = false;
     // What data cannot say: values of the layout's own, and cells written by code after the rest.
     std::function<void(DocumentoFactura&)> calcular;
     std::function<void(Hoja&, const DisenoFactura&, const DocumentoFactura&, int fila_libre)> escribir;

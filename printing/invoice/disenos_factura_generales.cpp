@@ -166,6 +166,7 @@ DisenoFactura cajas() {
     d.detalle_desde = 18;
     d.detalle_hasta = 42;
     d.alto_renglon = 11.5;
+    d.alto_renglon_resto = true;
     d.renglon = {
         {.columna = 2, .valor = "codart", .tamano = 10},
         {.columna = 3, .valor = "desc_exento", .columnas = 3, .tamano = 10, .ajustar = true},

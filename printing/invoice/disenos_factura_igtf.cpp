@@ -16,6 +16,7 @@ namespace morvel::disenos_factura_internos {
 // ------------------------------------------------------------------ sheet with the IGTF legend
 DisenoFactura igtf_leyenda() {
     DisenoFactura d = rejilla("igtf_leyenda", "fpIgtfLeyenda", 10, 50, {9, 4.2, 3.7, 9, 14.8, 5.9, 17, 2.85, 12.3, 12.08});
+    d.valor_total_reporte3 = QStringLiteral("tiva_tmp");
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 35.44}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {43, 1.97}, {44, 2.63}};
     for (int f = 15; f <= 42; ++f) d.altos.push_back({f, 12});
@@ -89,6 +90,7 @@ DisenoFactura igtf_leyenda() {
 // ------------------------------------------------------------------ sheet with the IGTF and the order number
 DisenoFactura igtf_orden() {
     DisenoFactura d = rejilla("igtf_orden", "fpIgtfOrden", 10, 49, {7.58, 5.62, 3.70, 9.00, 12.50, 7.70, 17.00, 2.70, 11.80, 13.80});
+    d.valor_total_reporte3 = QStringLiteral("tiva_tmp");
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 19.69}, {3, 45.94}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {17, 12.75}, {41, 2.63}, {42, 1.97}, {43, 2.63}};
     for (int f = 18; f <= 40; ++f) d.altos.push_back({f, 12.47});

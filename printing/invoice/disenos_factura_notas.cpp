@@ -312,6 +312,8 @@ DisenoFactura original_notas() {
 // ------------------------------------------------------------------ sheet with upper-case labels
 DisenoFactura mayusculas() {
     DisenoFactura d = rejilla("mayusculas", "fpMayusculas", 6, 41, {12, 10, 15, 10, 10, 10});
+    d.valor_total_reporte3 = QStringLiteral("tiva_tmp");
+    d.exento_y_descuento_reporte = true;
     d.tamano = 8.4;
     // The labels, a line of the table for each row of the sheet ("ClIENTE:" as the pre-printed form
     // spells it).

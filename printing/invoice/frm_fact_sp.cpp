@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace morvel {
 
 namespace {
@@ -232,7 +234,18 @@ void FrmFactSp::llenar_factura_() {
     DocumentoFactura doc = leer_documento_factura(t.documento_tipo, t.documento_numero);
     doc.cabecera.insert(QStringLiteral("resumido"), ChkResumen->isChecked());
     llenar_factura(*hoja_, d, doc, alto_detalle_);
-    contexto_menu().total_reporte = doc.cabecera.value(QStringLiteral("total")).toDouble();
+    // The running totals the sheet leaves behind.
+    ContextoMenu& cm = contexto_menu();
+    const auto valor = [&doc, &d](const QString& nombre) {
+        const double v = doc.cabecera.value(nombre).toDouble();
+        return d.totales_reporte_absolutos ? std::fabs(v) : v;
+    };
+    cm.total_reporte = valor(QStringLiteral("total"));
+    cm.total_reporte3 = valor(d.valor_total_reporte3);
+    if (d.exento_y_descuento_reporte) {
+        cm.total_reporte4 = valor(QStringLiteral("texcenta"));
+        cm.total_reporte5 = -valor(QStringLiteral("descuento"));
+    }
     if (d.palabra != QLatin1String("estandar")) return;
     // The standard sheet's options as the user left them.
     const bool emp = leer_ajuste(kMelquin, QStringLiteral("RepOc"), QStringLiteral("Emp"), valor_casilla(chkEmpresa)).toString() == QLatin1String("1");

@@ -1650,6 +1650,45 @@ private slots:
         borrar_ajuste("Corvina", "Factura", "Diseno");
     }
 
+    // What a sheet leaves in the shared running totals: the stored total and IVA, as absolute
+    // values on the seller sheets, the IVA at the decree's rule where the sheet prints it, and on
+    // the upper-case sheet also the exempt amount and the discount negated. The line rows of the
+    // seller sheets are 11.5 high and the rows after them keep the design's; on the boxes sheet
+    // the rows after the lines are 11.5 too.
+    void totales_y_renglones_de_la_hoja() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        conexion().ejecutar("UPDATE encventa SET total = -104.9, tiva = -14.4 WHERE tipo_doc = 'FV' AND numero = 123");
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "123";
+        struct Caso { const char* palabra; double total; double iva; };
+        // (the IVA at the decree's rule: 16 % of the base of 90, whatever the stored IVA)
+        const Caso casos[] = {{"estandar", -104.9, -14.4}, {"vendedor", 104.9, 14.4},   {"envio_cheque", 104.9, 14.4},
+                              {"zonas", -104.9, 14.4},     {"igtf_orden", -104.9, 14.4}, {"mayusculas", -104.9, 14.4}};
+        for (const Caso& c : casos) {
+            guardar_ajuste("Corvina", "Factura", "Diseno", c.palabra);
+            contexto_menu().total_reporte3 = contexto_menu().total_reporte4 = contexto_menu().total_reporte5 = 0;
+            FrmFactSp f;
+            QCOMPARE(f.eleccion().palabra, QString::fromUtf8(c.palabra));
+            QVERIFY2(contexto_menu().total_reporte == c.total, c.palabra);
+            QVERIFY2(contexto_menu().total_reporte3 == c.iva, c.palabra);
+            const bool mayusculas = QLatin1String(c.palabra) == QLatin1String("mayusculas");
+            QCOMPARE(contexto_menu().total_reporte4, mayusculas ? 0.5 : 0.0);
+            QCOMPARE(contexto_menu().total_reporte5, mayusculas ? -10.5 : 0.0);
+            if (QLatin1String(c.palabra) == QLatin1String("vendedor") || QLatin1String(c.palabra) == QLatin1String("envio_cheque")) {
+                QCOMPARE(f.hoja().alto_fila(14), 11.5);
+                QCOMPARE(f.hoja().alto_fila(15), 11.5);
+                QCOMPARE(f.hoja().alto_fila(16), 12.47);
+            }
+        }
+        borrar_ajuste("Corvina", "Factura", "Diseno");
+        conexion().ejecutar("UPDATE empresa SET cajas = 1");
+        FrmFactSp f;
+        QCOMPARE(f.eleccion().palabra, QStringLiteral("cajas"));
+        for (int fila = 20; fila <= 41; ++fila) QCOMPARE(f.hoja().alto_fila(fila), 11.5);  // after the two lines
+    }
+
     // Row 1's height as the user sets it on screen (the row numbers show on the sheets that keep
     // it) is saved by "Imprimir", the print cancelled too, and the next showing takes it. The
     // standard sheet shows no row numbers.
