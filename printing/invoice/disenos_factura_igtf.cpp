@@ -145,26 +145,27 @@ DisenoFactura igtf_orden() {
         {.columna = 8, .fila = 14, .valor = "condicion", .columnas = 3},
         {.columna = 8, .fila = 15, .valor = "vence_credito", .columnas = 2},
         {.columna = 8, .fila = 44, .texto = "Descuentos ", .valor = "moneda", .columnas = 2, .tamano = 8},
-        {.columna = 10, .fila = 44, .valor = "descuento", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 44, .valor = "descuento", .formato = kCifraMonto, .tamano = 10, .alineacion = kIzq},
         {.columna = 8, .fila = 45, .texto = "Total Exento ", .valor = "moneda", .columnas = 2, .tamano = 8},
-        {.columna = 10, .fila = 45, .valor = "texcenta", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 45, .valor = "texcenta", .formato = kCifraMonto, .tamano = 10, .alineacion = kIzq},
         {.columna = 8, .fila = 46, .texto = "Base Imponible ", .valor = "moneda", .columnas = 2, .tamano = 8},
-        {.columna = 10, .fila = 46, .valor = "subtotal", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 46, .valor = "subtotal", .formato = kCifraMonto, .tamano = 10, .alineacion = kIzq},
         {.columna = 8, .fila = 47, .texto = "IVA ", .valor = "iva_tasa_decreto", .formato = kMonto, .sufijo = "%", .columnas = 2,
          .por_tasa = true},
-        {.columna = 10, .fila = 47, .valor = "tiva_tmp", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer,
+        {.columna = 10, .fila = 47, .valor = "tiva_tmp", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kIzq,
          .por_tasa = true},
         {.columna = 8, .fila = 48, .valor = "etiqueta_igtf", .columnas = 2},
-        {.columna = 10, .fila = 48, .valor = "igtf_documento", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .fila = 48, .valor = "igtf_documento", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kIzq},
         {.columna = 8, .fila = 49, .texto = "TOTAL  ", .valor = "moneda", .columnas = 2, .negrita = true, .tamano = 10},
-        {.columna = 10, .fila = 49, .valor = "total_con_igtf", .formato = kCifraMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 49, .valor = "total_con_igtf", .formato = kCifraMonto, .negrita = true, .tamano = 10, .alineacion = kIzq},
     };
     for (auto& c : bloque_bolivares(28, 2, 5, TasaBloqueBolivares::Decreto, 9, true, "3% IGTF Bs.")) d.celdas.push_back(c);
     d.cuenta_bancaria = true;
     d.detalle_desde = 17;
     d.detalle_hasta = 41;
     d.reserva_detalle = 14;  // rows 28 to 41 hold the bolívar block
-    detalle_igtf(d, 10);
+    // the figures of the lines and of the totals in the design's alignment, left
+    detalle_igtf(d, 10, kIzq);
     d.calcular = [](DocumentoFactura& doc) {
         valores_cabecera_igtf(doc);
         pon(doc.cabecera, "etiqueta_igtf", valor_cierto(doc.cabecera.value(QStringLiteral("en_dolares"))) ? QStringLiteral("3% IGTF USD.")

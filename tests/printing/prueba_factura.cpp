@@ -318,6 +318,24 @@ private slots:
         }
     }
 
+    // The figures of the lines and the totals: left as designed on the IGTF and order-number
+    // sheet, right (as number cells show them) on the IGTF-legend sheet.
+    void alineacion_de_cifras() {
+        struct Caso { const char* palabra; AlineacionH alineacion; int fila_linea; std::vector<int> totales; };
+        const Caso casos[] = {{"igtf_orden", AlineacionH::Izquierda, 17, {44, 45, 46, 47, 48, 49}},
+                              {"igtf_leyenda", AlineacionH::Derecha, 15, {45, 46, 47, 48, 49, 50}}};
+        for (const Caso& c : casos) {
+            const DisenoFactura& d = diseno_factura(c.palabra);
+            Hoja h;
+            llenar_factura(h, d, documento_en_memoria(1), mostrar_factura(h, d));
+            for (int columna : {2, 9, 10})
+                QVERIFY2(h.estilo(columna, c.fila_linea).alineacion_h == c.alineacion, qPrintable(QStringLiteral("%1 %2").arg(c.palabra).arg(columna)));
+            QCOMPARE(h.estilo(3, c.fila_linea).alineacion_h, AlineacionH::Derecha);  // the code, right on both
+            for (int fila : c.totales)
+                QVERIFY2(h.estilo(10, fila).alineacion_h == c.alineacion, qPrintable(QStringLiteral("%1 %2").arg(c.palabra).arg(fila)));
+        }
+    }
+
     // Rows that keep their designed height with a text that wraps (the client's name and address,
     // a credit note's description), rows set to their text's height plus a margin; the BCV sheet's
     // IVA at the decree's rates; the foot of the affected-document sheet in place under a
