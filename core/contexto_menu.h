@@ -25,6 +25,7 @@ struct ContextoMenu {
     // The report printout being built: its title, running total and working amounts.
     QString titulo_reporte;
     double total_reporte = 0;
+    double total_reporte3 = 0;
     double total_reporte4 = 0;
     double total_reporte5 = 0;
     short tabla_codigos_modo = 0;

@@ -35,8 +35,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -249,11 +252,20 @@ FrmRelVta::~FrmRelVta() = default;
 
 void FrmRelVta::ajustar_columnas_relacion() {
     for (int c : {0, 12, 13, 14, 15, 16, 17, 20}) Lista->setColumnHidden(c, true);
+    Lista->header()->setStretchLastSection(false);  // the last shown column is as wide as its box too
     const QList<QWidget*> cajas{txtNrofact, txtnrocontrol, txtcodcli, txtcodart, txtdescArt, txtCantidad,
                                 txtPrecio,  txttipoIva,    txtIIva,   txtiSubtotal, txtiTotal};
     for (int i = 0; i < cajas.size(); ++i) Lista->setColumnWidth(i + 1, std::max(40, cajas[i]->width()));
     Lista->setColumnWidth(18, std::max(40, txtFactZ->width()));
     Lista->setColumnWidth(19, std::max(40, txtnroMaquina->width()));
+}
+
+void FrmRelVta::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (columnas_ajustadas_) return;
+    columnas_ajustadas_ = true;
+    if (layout()) layout()->activate();
+    ajustar_columnas_relacion();
 }
 
 bool FrmRelVta::validar() const {
@@ -283,7 +295,12 @@ void FrmRelVta::cargar_relacion_ventas(const QDate& dia) {
 void FrmRelVta::limpiar_todo() {
     const bool marcado = chkNro->isChecked();
     const int tipo = cmbtipodoc->currentIndex();
-    limpiar_formulario(this);
+    {
+        // the date the clearing gives the box is the form's own: it loads no day
+        const QSignalBlocker sin_cambio(dtpFecRel);
+        limpiar_formulario(this);
+    }
+    dia_mostrado_ = dtpFecRel->date();
     Lista->clear();
     lblNombre->clear();
     lblDireccion->clear();
@@ -455,10 +472,9 @@ void FrmRelVta::eliminar_renglon() {
     if (!preguntar(QStringLiteral("¿Desea eliminar la Factura ") + tipo + QLatin1Char(' ') + numero_doc + QStringLiteral(" ?"))) return;
     try {
         if (eliminar_documento_relacion(tipo, numero_doc)) {
-            const QDate dia = dtpFecRel->date();
+            // the form cleared (its date today), the relation of the date it then shows
             limpiar_todo();
-            fijar_dia(dia);
-            cargar_relacion_ventas(dia);
+            cargar_relacion_ventas(dtpFecRel->date());
         } else {
             for (int i = Lista->topLevelItemCount() - 1; i >= 0; --i)
                 if (Lista->topLevelItem(i)->text(1) == numero_doc) delete Lista->takeTopLevelItem(i);

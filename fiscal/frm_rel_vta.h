@@ -82,6 +82,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The first showing lays the boxes out: the list's columns take their widths then.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void limpiar_todo();
@@ -89,6 +91,7 @@ private:
     void fijar_dia(const QDate& dia);
     int renglon_editado_ = 0;  // 1-based; 0 none
     QDate dia_mostrado_;       // the day the box shows: the user's change to another loads it
+    bool columnas_ajustadas_ = false;
     std::unique_ptr<Hoja> listado_;
 };
 

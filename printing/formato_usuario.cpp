@@ -105,7 +105,9 @@ ItemFormato leer_item(const Recordset& rs) {
     return i;
 }
 
-// The lines of a document with the computed columns the detail of a layout may name.
+// The lines of a document with the computed columns the detail of a layout may name. A line
+// whose article is no longer in the master prints too (its article's columns empty), so that the
+// lines printed add up to the document's totals.
 QString consulta_renglones() {
     const QString neto = QStringLiteral("(a.cantidad * (a.precio - a.precio * a.dcto / 100))");
     const QString factor = QStringLiteral("(CASE WHEN c.factor > 0 THEN c.factor ELSE 1 END)");
@@ -123,7 +125,7 @@ QString consulta_renglones() {
                "CASE WHEN c.factor > 0 THEN ROUND(%1, 2) / c.factor ELSE 0.0 END AS subtotal_item_dl, "
                "CASE WHEN c.factor > 0 THEN ROUND(a.precio / c.factor, 2) ELSE 0.0 END AS precio_dl "
                "FROM renventa a INNER JOIN encventa c ON a.tipo_doc = c.tipo_doc AND a.numero = c.numero "
-               "INNER JOIN articulos b ON a.codart = b.codigo ")
+               "LEFT JOIN articulos b ON a.codart = b.codigo ")
         .arg(neto, factor);
 }
 

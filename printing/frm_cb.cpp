@@ -13,7 +13,6 @@
 #include "printing/codigo_barras.h"
 #include "printing/etiquetas.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -288,24 +287,15 @@ FrmCb3::FrmCb3(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Hoja>())
     h.set_encabezados_visibles(false);  // a label, not a list
     h.set_ancho_columna(1, 13.25);
     h.set_ancho_columna(2, 11.75);
-    // Row 1: the symbol. No Code 128 font comes with the system, so the generator draws it.
+    // Row 1: the code as it stands, set in the barcode font "Code 128" at the label's largest size.
     h.unir(1, 1, 2, 1);
     h.set_alto_fila(1, 45);
-    {
-        BarCode128 g;
-        int modulos = 20;  // the quiet zones, ten modules on each side
-        for (QChar d : g.Barras(t.articulo_codigo, BarCode128::B)) modulos += d.digitValue();
-        QImage simbolo(modulos * 2, 60, QImage::Format_RGB32);
-        simbolo.fill(Qt::white);
-        QPainter p(&simbolo);
-        g.GenerarBarras(t.articulo_codigo, p, BarCode128::B, 0, 0, 2, 60, false, QString(), 0, 0, 0, QDate());
-        p.end();
-        QByteArray png;
-        QBuffer b(&png);
-        b.open(QIODevice::WriteOnly);
-        simbolo.save(&b, "PNG");
-        h.escribir_imagen(1, 1, png);
-    }
+    h.escribir_texto(1, 1, t.articulo_codigo);
+    h.modificar_estilo(1, 1, [](EstiloCelda& e) {
+        e.fuente = QStringLiteral("Code 128");
+        e.tamano = 28;
+        e.alineacion_h = AlineacionH::Centro;
+    });
     h.unir(1, 2, 2, 1);
     h.escribir_texto(1, 2, t.articulo_codigo);
     h.modificar_estilo(1, 2, [](EstiloCelda& e) {

@@ -465,6 +465,16 @@ VistaHoja::VistaHoja(Hoja& hoja, QWidget* padre) : QTableView(padre), modelo_(ne
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     connect(modelo_, &ModeloHoja::estructura_cambiada, this, &VistaHoja::aplicar_estructura);
     connect(modelo_, &ModeloHoja::contenido_cambiado, this, &VistaHoja::ajustar_anchos);
+    // (the view's own settings of the heights, while it lays the sheet out, are not the user's)
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int fila, int, int alto) {
+        if (altos_de_usuario_ && !aplicando_) modelo_->hoja().set_alto_fila(fila + 1, alto * 0.75);
+    });
+    aplicar_estructura();
+}
+
+void VistaHoja::permitir_altos_de_usuario(bool si) {
+    if (altos_de_usuario_ == si) return;
+    altos_de_usuario_ = si;
     aplicar_estructura();
 }
 
@@ -520,6 +530,7 @@ void VistaHoja::aplicar_estructura() {
         horizontalHeader()->show();
         verticalHeader()->hide();
     }
+    if (altos_de_usuario_) verticalHeader()->show();
     for (int c = 1; c <= h.columnas(); ++c) {
         setColumnWidth(c - 1, pixeles_ancho(h.ancho_columna(c)));
         setColumnHidden(c - 1, h.columna_oculta(c));

@@ -107,6 +107,10 @@ public:
     // when they take more) and for its visible columns; 0, as at first, keeps the table's own
     // size hint.
     void fijar_filas_preferidas(int filas);
+    // Lets the user set the rows' heights on screen: the row numbers show, also on a sheet that
+    // hides its headings, and a row the user resizes keeps that height in the sheet (what prints
+    // or reads the sheet takes it). Off at first.
+    void permitir_altos_de_usuario(bool si);
     QSize sizeHint() const override;
     // True while the editor of a cell is open (the keys typed there reach the view too).
     bool editando() const { return state() == QAbstractItemView::EditingState; }
@@ -127,6 +131,7 @@ private:
     QTableView* congelada_ = nullptr;
     bool aplicando_ = false;  // inside aplicar_estructura
     int filas_preferidas_ = 0;
+    bool altos_de_usuario_ = false;
     class ModeloFilasFijas* modelo_fijas_ = nullptr;
 };
 

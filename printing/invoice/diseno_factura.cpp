@@ -468,10 +468,11 @@ void aplicar_diseno(Hoja& h, const DisenoFactura& d, const ValoresFactura& valor
     imp.imprimir_encabezados_filas = d.imprime_encabezados_filas;
     imp.imprimir_borde = false;
     imp.imprimir_cuadricula = false;
+    // Drawn from the corner of the printer's page at the sheet's own size, as the pre-printed form
+    // expects it: no margins and no footer of its own; only a sheet wider than the page is
+    // narrowed to the page's width.
     imp.ajustar_ancho = true;
-    imp.margen_izquierdo = imp.margen_derecho = 8;
-    imp.margen_superior = 8;
-    imp.margen_inferior = 10;
+    imp.margen_izquierdo = imp.margen_derecho = imp.margen_superior = imp.margen_inferior = 0;
     imp.pie.clear();
     imp.nombre_trabajo = QStringLiteral("Factura");
 }
@@ -524,6 +525,21 @@ ValoresFactura valores_diseno_factura(const QString& tipo_doc) {
 
 double mostrar_factura(Hoja& h, const DisenoFactura& d, const ValoresFactura& valores) {
     aplicar_diseno(h, d, valores, FilasHoja{&d});
+    return alto_design_detalle(h, d);
+}
+
+double mostrar_factura_de_nuevo(Hoja& h, const DisenoFactura& d, const ValoresFactura& valores) {
+    if (d.etiquetas_al_mostrar) {
+        for (size_t i = 0; i < d.anchos.size(); ++i)
+            if (d.anchos[i] > 0) h.set_ancho_columna(int(i) + 1, d.anchos[i]);
+        for (const CeldaFactura& c : d.fijas) escribir_celda_factura(h, c, valores, c.fila);
+        for (const BordeFactura& b : d.bordes) {
+            if (b.solo_abajo)
+                h.modificar_estilo(b.rango, [&](EstiloCelda& e) { e.abajo = Borde{b.estilo, b.color}; });
+            else
+                h.set_bordes(b.rango, b.estilo, b.rejilla, b.color);
+        }
+    }
     return alto_design_detalle(h, d);
 }
 
@@ -585,7 +601,7 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
         ++fila;
     }
     const int libre = fila;
-    if (d.alto_renglon > 0 && d.ajuste != AjusteDetalle::Crece)
+    if (d.alto_renglon > 0 && d.alto_renglon_resto && d.ajuste != AjusteDetalle::Crece)
         for (int f = libre; f <= filas.limite + desplazamiento; ++f) h.set_alto_fila(f, d.alto_renglon);
 
     // The affected document of a note, two rows below the lines.
@@ -644,7 +660,17 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
         double suma = 0;
         for (int f = desde; f <= d.detalle_hasta; ++f) suma += h.alto_fila(filas.inicio(f));
         int n = 0;
-        if (suma - alto_detalle > 0) {
+        if (d.colapsa_por_filas_crecidas) {
+            for (int f = desde; f <= d.detalle_hasta; ++f) {
+                const int fila = filas.inicio(f);
+                // One line of the lines' wrapping text stands for the standard row where it is
+                // taller (the sheet gives a one-line row its text's height): such a row has not grown.
+                double estandar = d.alto_nominal;
+                for (const CeldaFactura& c : d.renglon)
+                    if (c.ajustar) estandar = std::max(estandar, h.alto_texto_ajustado(h.estilo(c.columna, fila), QStringLiteral("0"), 1e6));
+                if (redondear(h.alto_fila(fila), 2) / estandar > 1.06) ++n;
+            }
+        } else if (suma - alto_detalle > 0) {
             const double q = (suma - alto_detalle) / d.alto_nominal;
             n = int(std::nearbyint(q));  // halves to the even number
         }

@@ -130,6 +130,7 @@ struct DisenoFactura {
     std::vector<CeldaFactura> renglon;           // the cells of one line
     std::vector<ReglaRenglon> reglas_renglon;    // the rules of each line's row
     double alto_renglon = 0;                     // height given to each line's row first (0 keeps it)
+    bool alto_renglon_resto = false;             // also to the rows after the lines, to the area's end
     AjusteDetalle ajuste = AjusteDetalle::Fijo;
     double alto_nominal = 12.75;                 // the height counted as one row when hiding rows
     int suma_desde = 0;                          // first row summed when fitting (0: detalle_desde)
@@ -137,6 +138,11 @@ struct DisenoFactura {
     double alto_detalle_fijo = 0;                // per-row height the show routine counts (0: the row's own)
     bool colapsa_uno_mas = false;                // hides n + 1 rows (the last designed row always)
     bool colapsa_tras_lineas = false;            // hides the n + 1 rows after the lines instead
+    // n counts the detail rows that grew to fit their text (more than 1.06 times alto_nominal, or
+    // the height of one line of the lines' wrapping text where that is taller; the height taken to
+    // two decimals), one hidden row for each, in place of the excess height over alto_detalle in
+    // nominal rows.
+    bool colapsa_por_filas_crecidas = false;
     int reserva_detalle = 0;                     // rows at the end of the area that a block takes when
     QString reserva_si;                          // this value holds (they move with the foot)
     // A foot block that stands just above the hidden rows of the detail area: its cells' rows
@@ -145,6 +151,9 @@ struct DisenoFactura {
     std::vector<CeldaFactura> pie_movil;
     int pie_movil_filas = 0;
     QString alto_fila1;                          // the saved setting ("RowBP", "Col1") holding row 1's height
+    // The show step writes the fixed labels (the standard sheet's); on every other sheet they are
+    // the grid's design, which the show step does not write again.
+    bool etiquetas_al_mostrar = false;
     // The sheet's designed print options: whether its column and row headers are printed where
     // the printout keeps them as designed (a printed invoice carries none).
     bool imprime_encabezados_columnas = false;
@@ -158,6 +167,13 @@ struct DisenoFactura {
     QString etiqueta_total_afectado = QStringLiteral("Total:");
     double tamano_afectado_titulo = 10;          // points of its heading and "Documento:" (0 keeps the sheet's)
     double tamano_afectado = 0;                  // points of its other cells (0 keeps the sheet's)
+    // What the fill leaves in the shared running totals: total_reporte the document's total,
+    // total_reporte3 the value named here (its IVA), both as their absolute values with
+    // `totales_reporte_absolutos`; with `exento_y_descuento_reporte` also total_reporte4 the exempt
+    // amount and total_reporte5 the discount negated.
+    QString valor_total_reporte3 = QStringLiteral("tiva");
+    bool totales_reporte_absolutos = false;
+    bool exento_y_descuento_reporte = false;
     // What data cannot say: values of the layout's own, and cells written by code after the rest.
     std::function<void(DocumentoFactura&)> calcular;
     std::function<void(Hoja&, const DisenoFactura&, const DocumentoFactura&, int fila_libre)> escribir;
@@ -181,6 +197,11 @@ ValoresFactura valores_diseno_factura(const QString& tipo_doc);
 // The show step: sizes the grid and writes its design (labels that depend on the document type
 // read `valores`). Returns what it adds to alto_detalle.
 double mostrar_factura(Hoja& h, const DisenoFactura& d, const ValoresFactura& valores = {});
+// The show step run again on a sheet that holds its document (the form resized): a sheet whose
+// show step writes its labels (`etiquetas_al_mostrar`) gets them, its column widths and its
+// borders again; nothing else the fill or the user wrote is touched. Returns what the show step
+// adds to alto_detalle.
+double mostrar_factura_de_nuevo(Hoja& h, const DisenoFactura& d, const ValoresFactura& valores = {});
 // The fill step: writes the document; lines beyond the designed area push what follows them
 // down (the printout then continues on a further page); fitting hides spare rows, never a row
 // that holds a line. A document with lines at more than one rate prints its tax line once per

@@ -164,19 +164,19 @@ std::vector<ReglaRenglon> reglas_punteadas() {
             {.columna1 = 2, .columna2 = 9, .abajo = true, .estilo = EstiloBorde::Puntos}};
 }
 
-// The detail of the two IGTF sheets, its cells in `tamano` points: the dotted rules, the
-// bolívar block's rows reserved for documents in dollars, and the area collapsing with one
-// row more.
-void detalle_igtf(DisenoFactura& d, double tamano) {
+// The detail of the two IGTF sheets, its cells in `tamano` points and its figures aligned as
+// `cifras`: the dotted rules, the bolívar block's rows reserved for documents in dollars, and the
+// area collapsing with one row more.
+void detalle_igtf(DisenoFactura& d, double tamano, AlineacionH cifras) {
     d.reglas_renglon = reglas_punteadas();
     d.reserva_si = QStringLiteral("en_dolares");
     d.renglon = {
-        {.columna = 2, .valor = "cantidad", .formato = kCifraMonto, .tamano = tamano, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 2, .valor = "cantidad", .formato = kCifraMonto, .tamano = tamano, .fuente = "Arial", .alineacion = cifras},
         {.columna = 3, .valor = "codigo_corto", .tamano = tamano, .fuente = "Arial", .alineacion = kDer},
         {.columna = 4, .valor = "desc_art", .columnas = 4, .tamano = tamano, .fuente = "Arial", .ajustar = true},
         {.columna = 8, .valor = "marca_exento", .tamano = tamano, .fuente = "Arial"},
-        {.columna = 9, .valor = "precio", .formato = kCifraMonto, .tamano = tamano, .fuente = "Arial", .alineacion = kDer},
-        {.columna = 10, .valor = "monto", .formato = kCifraMonto, .tamano = tamano, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 9, .valor = "precio", .formato = kCifraMonto, .tamano = tamano, .fuente = "Arial", .alineacion = cifras},
+        {.columna = 10, .valor = "monto", .formato = kCifraMonto, .tamano = tamano, .fuente = "Arial", .alineacion = cifras},
     };
     d.ajuste = AjusteDetalle::Colapsa;
     d.colapsa_uno_mas = true;

@@ -17,6 +17,7 @@ namespace morvel::disenos_factura_internos {
 // ------------------------------------------------------------------ sheet with units, batches and payment footer
 DisenoFactura zonas() {
     DisenoFactura d = rejilla("zonas", "fpZonas", 11, 52, {1.25, 9.58, 11.00, 6.62, 7.87, 8.58, 12.33, 6.75, 11.33, 5.62, 12.00});
+    d.valor_total_reporte3 = QStringLiteral("tiva_tmp");
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 106.31}, {4, 15}, {5, 11.16}, {6, 12.75}, {7, 5.91}, {12, 2.63}, {14, 12.75}};
     for (int f : {15, 16, 17, 18, 19, 27, 28, 29, 30, 31, 32, 33, 45, 46, 47, 48, 49, 50}) d.altos.push_back({f, 12.47});
@@ -147,13 +148,14 @@ namespace {
 
 // The rows of the clinic sheet's detail: the lines grouped by the classification of their
 // articles, each group under its heading and closed by its subtotal; in summary mode
-// ("resumido") each group shows one line per IVA rate.
+// ("resumido") each group shows one line per IVA rate. A line whose article is no longer in the
+// master goes with the lines without a classification, so that the groups add up to the totals.
 void filas_clinica(DocumentoFactura& doc) {
     const ValoresFactura& c = doc.cabecera;
     const bool resumido = valor_cierto(c.value(QStringLiteral("resumido")));
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT b.cla_id, k.cla_des, a.codart, a.desc_art, a.cantidad, a.precio, a.porc_iva "
-                            "FROM renventa a INNER JOIN articulos b ON a.codart = b.codigo "
+                            "FROM renventa a LEFT JOIN articulos b ON a.codart = b.codigo "
                             "LEFT JOIN clasificacion k ON k.cla_id = b.cla_id "
                             "WHERE a.tipo_doc = ? AND a.numero = ? ORDER BY k.cla_des, b.cla_id, a.id_renglon"),
              {c.value(QStringLiteral("tipo_doc")), c.value(QStringLiteral("numero"))});
@@ -266,6 +268,7 @@ DisenoFactura clinica() {
     d.detalle_desde = 13;
     d.detalle_hasta = 44;
     d.alto_renglon = 9;
+    d.alto_renglon_resto = true;
     // The rule above each group's subtotal.
     d.reglas_renglon = {{.columna1 = 7, .columna2 = 10, .arriba = true, .si = QStringLiteral("es_subtotal")}};
     d.renglon = {

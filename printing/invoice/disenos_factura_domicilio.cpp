@@ -108,6 +108,7 @@ DisenoFactura domicilio_notas() {
 // ------------------------------------------------------------------ sheet with fiscal-address labels and adjustments
 DisenoFactura domicilio_ajustes() {
     DisenoFactura d = rejilla("domicilio_ajustes", "fpDomicilioAjustes", 86, 32, std::vector<double>(86, 1));
+    d.valor_total_reporte3 = QStringLiteral("tiva_tmp");
     d.altos = {{4, 0}, {5, 0}, {6, 0}, {7, 0}};
     d.tamano = 7.8;
     const auto izq = AlineacionH::Izquierda;

@@ -18,6 +18,7 @@ DisenoFactura estandar() {
     d.tamano = 9;
     d.ajuste = AjusteDetalle::Crece;
     d.detalle_desde = 23;
+    d.etiquetas_al_mostrar = true;
     // The labels, a line of the table for each row of the sheet.
     etiquetas_negritas(d, {{9, 1, "FECHA EMISIÓN:"}, {9, 3, "FECHA VENCIMIENTO:"}});
     // The number's label follows the document type, written with the design.
@@ -165,6 +166,7 @@ DisenoFactura cajas() {
     d.detalle_desde = 18;
     d.detalle_hasta = 42;
     d.alto_renglon = 11.5;
+    d.alto_renglon_resto = true;
     d.renglon = {
         {.columna = 2, .valor = "codart", .tamano = 10},
         {.columna = 3, .valor = "desc_exento", .columnas = 3, .tamano = 10, .ajustar = true},

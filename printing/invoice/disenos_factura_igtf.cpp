@@ -16,6 +16,7 @@ namespace morvel::disenos_factura_internos {
 // ------------------------------------------------------------------ sheet with the IGTF legend
 DisenoFactura igtf_leyenda() {
     DisenoFactura d = rejilla("igtf_leyenda", "fpIgtfLeyenda", 10, 50, {9, 4.2, 3.7, 9, 14.8, 5.9, 17, 2.85, 12.3, 12.08});
+    d.valor_total_reporte3 = QStringLiteral("tiva_tmp");
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 35.44}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {43, 1.97}, {44, 2.63}};
     for (int f = 15; f <= 42; ++f) d.altos.push_back({f, 12});
@@ -89,6 +90,7 @@ DisenoFactura igtf_leyenda() {
 // ------------------------------------------------------------------ sheet with the IGTF and the order number
 DisenoFactura igtf_orden() {
     DisenoFactura d = rejilla("igtf_orden", "fpIgtfOrden", 10, 49, {7.58, 5.62, 3.70, 9.00, 12.50, 7.70, 17.00, 2.70, 11.80, 13.80});
+    d.valor_total_reporte3 = QStringLiteral("tiva_tmp");
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 19.69}, {3, 45.94}, {5, 11.16}, {6, 2.63}, {7, 1.31}, {17, 12.75}, {41, 2.63}, {42, 1.97}, {43, 2.63}};
     for (int f = 18; f <= 40; ++f) d.altos.push_back({f, 12.47});
@@ -143,26 +145,27 @@ DisenoFactura igtf_orden() {
         {.columna = 8, .fila = 14, .valor = "condicion", .columnas = 3},
         {.columna = 8, .fila = 15, .valor = "vence_credito", .columnas = 2},
         {.columna = 8, .fila = 44, .texto = "Descuentos ", .valor = "moneda", .columnas = 2, .tamano = 8},
-        {.columna = 10, .fila = 44, .valor = "descuento", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 44, .valor = "descuento", .formato = kCifraMonto, .tamano = 10, .alineacion = kIzq},
         {.columna = 8, .fila = 45, .texto = "Total Exento ", .valor = "moneda", .columnas = 2, .tamano = 8},
-        {.columna = 10, .fila = 45, .valor = "texcenta", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 45, .valor = "texcenta", .formato = kCifraMonto, .tamano = 10, .alineacion = kIzq},
         {.columna = 8, .fila = 46, .texto = "Base Imponible ", .valor = "moneda", .columnas = 2, .tamano = 8},
-        {.columna = 10, .fila = 46, .valor = "subtotal", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 46, .valor = "subtotal", .formato = kCifraMonto, .tamano = 10, .alineacion = kIzq},
         {.columna = 8, .fila = 47, .texto = "IVA ", .valor = "iva_tasa_decreto", .formato = kMonto, .sufijo = "%", .columnas = 2,
          .por_tasa = true},
-        {.columna = 10, .fila = 47, .valor = "tiva_tmp", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer,
+        {.columna = 10, .fila = 47, .valor = "tiva_tmp", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kIzq,
          .por_tasa = true},
         {.columna = 8, .fila = 48, .valor = "etiqueta_igtf", .columnas = 2},
-        {.columna = 10, .fila = 48, .valor = "igtf_documento", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .fila = 48, .valor = "igtf_documento", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kIzq},
         {.columna = 8, .fila = 49, .texto = "TOTAL  ", .valor = "moneda", .columnas = 2, .negrita = true, .tamano = 10},
-        {.columna = 10, .fila = 49, .valor = "total_con_igtf", .formato = kCifraMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 49, .valor = "total_con_igtf", .formato = kCifraMonto, .negrita = true, .tamano = 10, .alineacion = kIzq},
     };
     for (auto& c : bloque_bolivares(28, 2, 5, TasaBloqueBolivares::Decreto, 9, true, "3% IGTF Bs.")) d.celdas.push_back(c);
     d.cuenta_bancaria = true;
     d.detalle_desde = 17;
     d.detalle_hasta = 41;
     d.reserva_detalle = 14;  // rows 28 to 41 hold the bolívar block
-    detalle_igtf(d, 10);
+    // the figures of the lines and of the totals in the design's alignment, left
+    detalle_igtf(d, 10, kIzq);
     d.calcular = [](DocumentoFactura& doc) {
         valores_cabecera_igtf(doc);
         pon(doc.cabecera, "etiqueta_igtf", valor_cierto(doc.cabecera.value(QStringLiteral("en_dolares"))) ? QStringLiteral("3% IGTF USD.")
@@ -217,7 +220,7 @@ DisenoFactura percepcion_igtf() {
     d.detalle_hasta = 36;
     d.renglon = {
         {.columna = 2, .valor = "codart", .tamano = 8},
-        {.columna = 3, .valor = "desc_art", .columnas = 2, .tamano = 7, .fuente = "Arial", .ajustar = true},
+        {.columna = 3, .valor = "desc_art", .columnas = 2, .tamano = 7, .fuente = "Arial", .ajustar = true, .alto_mas = 4},
         {.columna = 5, .valor = "marca_exento", .tamano = 8, .alineacion = kCen},
         {.columna = 6, .valor = "unidad_linea", .tamano = 7, .fuente = "Arial", .alineacion = kCen},
         {.columna = 7, .valor = "cantidad", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},

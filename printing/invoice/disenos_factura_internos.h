@@ -16,6 +16,7 @@ namespace morvel::disenos_factura_internos {
 
 using C = CeldaFactura;
 constexpr auto kDer = AlineacionH::Derecha;
+constexpr auto kIzq = AlineacionH::Izquierda;
 constexpr auto kCen = AlineacionH::Centro;
 constexpr auto kMonto = FormatoCelda::Monto;
 constexpr auto kFecha = FormatoCelda::Fecha;
@@ -64,7 +65,7 @@ DisenoFactura rejilla(const char* palabra, const char* hoja, int columnas, int f
 void etiqueta_negrita(DisenoFactura& d, int fila, int columna, const char* texto, AlineacionH a, double tamano = 0);
 void etiquetas_negritas(DisenoFactura& d, std::initializer_list<EtiquetaFija> etiquetas, double tamano = 0);
 std::vector<ReglaRenglon> reglas_punteadas();
-void detalle_igtf(DisenoFactura& d, double tamano);
+void detalle_igtf(DisenoFactura& d, double tamano, AlineacionH cifras = AlineacionH::Derecha);
 void detalle_titulo_vendedor(DisenoFactura& d, int hasta, const char* descripcion, double tamano);
 void cabecera_titulo_vendedor(DisenoFactura& d, int fila_direccion, int fila_rif, int fila_observaciones, int columna_totales);
 void cabecera_direccion_fiscal(DisenoFactura& d, int fila_numero, int fila_condicion, int fila_lineas);

@@ -74,13 +74,14 @@ DisenoFactura sencilla_arial() {
         {.columna = 4, .fila = 14, .valor = "vendedor", .tamano = 10},
         {.columna = 8, .fila = 14, .valor = "condicion", .columnas = 3},
         {.columna = 8, .fila = 15, .valor = "vence_credito", .columnas = 2},
+        // the discount as a number, the other totals in the company's amount mask
         {.columna = 10, .fila = 45, .valor = "descuento", .formato = kCifra, .tamano = 10, .alineacion = kDer, .decimales = 2},
-        {.columna = 10, .fila = 46, .valor = "texcenta", .formato = kCifra, .tamano = 10, .alineacion = kDer, .decimales = 2},
-        {.columna = 10, .fila = 47, .valor = "subtotal", .formato = kCifra, .tamano = 10, .alineacion = kDer, .decimales = 2},
+        {.columna = 10, .fila = 46, .valor = "texcenta", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
+        {.columna = 10, .fila = 47, .valor = "subtotal", .formato = kCifraMonto, .tamano = 10, .alineacion = kDer},
         {.columna = 9, .fila = 48, .texto = "IVA ", .valor = "iva_tasa", .formato = kMonto, .sufijo = "%", .negrita = true, .por_tasa = true},
-        {.columna = 10, .fila = 48, .valor = "tiva", .formato = kCifra, .tamano = 10, .fuente = "Arial", .alineacion = kDer, .decimales = 2,
+        {.columna = 10, .fila = 48, .valor = "tiva", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer,
          .por_tasa = true},
-        {.columna = 10, .fila = 49, .valor = "total", .formato = kCifra, .negrita = true, .tamano = 10, .alineacion = kDer, .decimales = 2},
+        {.columna = 10, .fila = 49, .valor = "total", .formato = kCifraMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
     };
     d.cuenta_bancaria = true;
     d.detalle_desde = 17;
@@ -88,12 +89,14 @@ DisenoFactura sencilla_arial() {
     d.renglon = {
         {.columna = 2, .valor = "codart", .columnas = 2, .tamano = 10, .fuente = "Arial", .alineacion = izq},
         {.columna = 4, .valor = "desc_art", .columnas = 4, .tamano = 10, .fuente = "Arial", .ajustar = true},
-        {.columna = 8, .valor = "cantidad", .formato = kCifra, .tamano = 10, .fuente = "Arial", .alineacion = kDer, .decimales = 2},
-        {.columna = 9, .valor = "precio", .formato = kCifra, .tamano = 10, .fuente = "Arial", .alineacion = kDer, .decimales = 2},
-        {.columna = 10, .valor = "monto", .formato = kCifra, .tamano = 10, .fuente = "Arial", .alineacion = kDer, .decimales = 2},
+        {.columna = 8, .valor = "cantidad", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 9, .valor = "precio", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
+        {.columna = 10, .valor = "monto", .formato = kCifraMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
     };
+    // one row squeezed after the lines for each line row that grew
     d.ajuste = AjusteDetalle::Colapsa;
     d.colapsa_tras_lineas = true;
+    d.colapsa_por_filas_crecidas = true;
     d.calcular = [](DocumentoFactura& doc) {
         ValoresFactura& v = doc.cabecera;
         pon(v, "empresa_ciudad", empresa().empresa_ciudad);
@@ -309,6 +312,8 @@ DisenoFactura original_notas() {
 // ------------------------------------------------------------------ sheet with upper-case labels
 DisenoFactura mayusculas() {
     DisenoFactura d = rejilla("mayusculas", "fpMayusculas", 6, 41, {12, 10, 15, 10, 10, 10});
+    d.valor_total_reporte3 = QStringLiteral("tiva_tmp");
+    d.exento_y_descuento_reporte = true;
     d.tamano = 8.4;
     // The labels, a line of the table for each row of the sheet ("ClIENTE:" as the pre-printed form
     // spells it).

@@ -73,6 +73,7 @@ DisenoFactura unidades_recibi() {
 // ------------------------------------------------------------------ sheet with state, city and shipping address
 DisenoFactura envio_cheque() {
     DisenoFactura d = rejilla("envio_cheque", "fpFacturaEnvioCheque", 10, 53, {0.81, 16.75, 8.58, 5.37, 7.75, 12.5, 12.25, 5.62, 11.33, 11});
+    d.totales_reporte_absolutos = true;
     d.alto_fila = 10.5;
     d.altos = {{1, 22.31}, {2, 11.81}, {3, 29.53}, {5, 15}, {6, 12.75}, {7, 12.75}, {12, 2.63}, {14, 12.75}};
     for (int f = 15; f <= 27; ++f) d.altos.push_back({f, 12.47});
@@ -127,6 +128,7 @@ DisenoFactura envio_cheque() {
 // ------------------------------------------------------------------ sheet with the seller line
 DisenoFactura vendedor() {
     DisenoFactura d = rejilla("vendedor", "fpFacturaVendedor", 10, 51, {8.33, 12.25, 9.08, 5.37, 7.75, 12.5, 11.25, 4.87, 11.33, 12});
+    d.totales_reporte_absolutos = true;
     d.alto_fila = 10.5;
     d.altos = {{1, 50.53}, {2, 11.81}, {3, 29.53}, {5, 15}, {6, 12.75}, {7, 12.75}, {11, 12}, {12, 14.25}, {14, 12.75}};
     for (int f = 15; f <= 26; ++f) d.altos.push_back({f, 12.47});

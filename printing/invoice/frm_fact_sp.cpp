@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace morvel {
 
 namespace {
@@ -183,18 +185,21 @@ void FrmFactSp::resizeEvent(QResizeEvent* e) {
 }
 
 void FrmFactSp::redimensionar() {
-    // The sheets of rules 16, 17, 18 and the standard sheet are placed and labelled anew (row 1
-    // back to its saved height); drawing them again from the document keeps their contents.
-    // Every other sheet only follows the form's new size.
+    // The sheets of rules 16, 17, 18 and the standard sheet run their show step again: placed anew,
+    // the standard sheet's labels written again, row 1 of a sheet that keeps its height back to
+    // the saved one; what the fill wrote, and what the user changed on the sheet, stays. Every
+    // other sheet only follows the form's new size. Each step ignores its own failure.
     const int r = eleccion_.regla;
     if (r == 16 || r == 17 || r == 18 || r == 20) {
+        const DisenoFactura& d = diseno_factura(eleccion_.palabra);
         try {
-            alto_detalle_ = 0;
-            firmas_agregadas_ = false;
-            mostrar_factura_();
-            llenar_factura_();
+            alto_detalle_ += mostrar_factura_de_nuevo(*hoja_, d, valores_diseno_factura(traspaso().documento_tipo));
         } catch (const std::exception&) {
             cerrar_recordsets_formulario();
+        }
+        try {
+            alto_fila1_guardado(d);
+        } catch (const std::exception&) {
         }
     }
     fpHoja->aplicar_estructura();
@@ -203,20 +208,24 @@ void FrmFactSp::redimensionar() {
 void FrmFactSp::mostrar_factura_() {
     const DisenoFactura& d = diseno_factura(eleccion_.palabra);
     fpHoja->setObjectName(d.hoja);
+    // The user sets row 1's height on screen where the next showing takes it back.
+    fpHoja->permitir_altos_de_usuario(!d.alto_fila1.isEmpty());
     alto_detalle_ += mostrar_factura(*hoja_, d, valores_diseno_factura(traspaso().documento_tipo));
-    if (!d.alto_fila1.isEmpty()) {
-        const QVariant guardado = leer_ajuste(kMelquin, QStringLiteral("RepFact"), d.alto_fila1, QVariant());
-        if (guardado.isValid()) {
-            // A saved text that is no number stops the sheet here: it keeps its design, unfilled.
-            double alto = 0;
-            if (!leer_numero_regional(guardado.toString().trimmed(), alto))
-                throw ErrorBD(QStringLiteral("El alto de la fila 1 guardado en %1 no es un número: \"%2\"").arg(d.alto_fila1, guardado.toString()));
-            hoja_->set_alto_fila(1, alto);
-        }
-    }
+    alto_fila1_guardado(d);
     const bool estandar = d.palabra == QLatin1String("estandar");
     for (QCheckBox* c : {chkEmpresa, chkLogo, ChkDetalles}) c->setVisible(estandar);
     ChkResumen->setVisible(d.palabra == QLatin1String("clinica"));
+}
+
+void FrmFactSp::alto_fila1_guardado(const DisenoFactura& d) {
+    if (d.alto_fila1.isEmpty()) return;
+    const QVariant guardado = leer_ajuste(kMelquin, QStringLiteral("RepFact"), d.alto_fila1, QVariant());
+    if (!guardado.isValid()) return;  // row 1 keeps its height
+    // A saved text that is no number stops the sheet here: it keeps its design, unfilled.
+    double alto = 0;
+    if (!leer_numero_regional(guardado.toString().trimmed(), alto))
+        throw ErrorBD(QStringLiteral("El alto de la fila 1 guardado en %1 no es un número: \"%2\"").arg(d.alto_fila1, guardado.toString()));
+    hoja_->set_alto_fila(1, alto);
 }
 
 void FrmFactSp::llenar_factura_() {
@@ -225,7 +234,18 @@ void FrmFactSp::llenar_factura_() {
     DocumentoFactura doc = leer_documento_factura(t.documento_tipo, t.documento_numero);
     doc.cabecera.insert(QStringLiteral("resumido"), ChkResumen->isChecked());
     llenar_factura(*hoja_, d, doc, alto_detalle_);
-    contexto_menu().total_reporte = doc.cabecera.value(QStringLiteral("total")).toDouble();
+    // The running totals the sheet leaves behind.
+    ContextoMenu& cm = contexto_menu();
+    const auto valor = [&doc, &d](const QString& nombre) {
+        const double v = doc.cabecera.value(nombre).toDouble();
+        return d.totales_reporte_absolutos ? std::fabs(v) : v;
+    };
+    cm.total_reporte = valor(QStringLiteral("total"));
+    cm.total_reporte3 = valor(d.valor_total_reporte3);
+    if (d.exento_y_descuento_reporte) {
+        cm.total_reporte4 = valor(QStringLiteral("texcenta"));
+        cm.total_reporte5 = -valor(QStringLiteral("descuento"));
+    }
     if (d.palabra != QLatin1String("estandar")) return;
     // The standard sheet's options as the user left them.
     const bool emp = leer_ajuste(kMelquin, QStringLiteral("RepOc"), QStringLiteral("Emp"), valor_casilla(chkEmpresa)).toString() == QLatin1String("1");
@@ -269,13 +289,7 @@ void FrmFactSp::imprimir() {
 }
 
 void FrmFactSp::imprimir_hoja(Hoja& h) {
-    ConfigImpresion& c = h.impresion();
-    ImpresionHoja impresion(h);
-    // A document of several pages carries their numbers.
-    c.pie = impresion.paginas() > 1 ? QStringLiteral("/r Página /p de /pc") : QString();
-    // the columns' widths and rows' heights do not depend on the footer: the pages are cut again
-    // under the new one from the same layout
-    if (!impresion.imprimir(&impresora_actual())) mensaje_sencillo(QStringLiteral("No se pudo imprimir la factura."));
+    if (!ImpresionHoja(h).imprimir(&impresora_actual())) mensaje_sencillo(QStringLiteral("No se pudo imprimir la factura."));
 }
 
 void FrmFactSp::imprimir_default() {

@@ -61,6 +61,8 @@ private:
     void cargar();
     void imprimir_hoja(Hoja& h);
     void mostrar_factura_();
+    // Row 1 of a sheet that keeps its height takes the saved one (none saved: it keeps its own).
+    void alto_fila1_guardado(const DisenoFactura& d);
     void llenar_factura_();
 
     std::unique_ptr<Hoja> hoja_;

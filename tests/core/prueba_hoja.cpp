@@ -111,6 +111,7 @@ private slots:
     void uniones();
     void modelo_de_pantalla();
     void filas_fijas_en_pantalla();
+    void altos_de_usuario_en_pantalla();
     void avisos_juntos_como_uno_a_uno();
     void paginacion();
     void pie_de_pagina();
@@ -1819,6 +1820,34 @@ void PruebaHoja::modelo_de_pantalla() {
 
 // The frozen band shows the sheet's first rows, as many as it fixes after each rebuild, and lines
 // up with the body whether the row heading shows or not.
+// A row resized on screen changes the sheet only where the view lets the user set the heights;
+// then the row numbers show on a sheet that hides its headings, and the view's own layout of the
+// heights leaves the sheet's as they are.
+void PruebaHoja::altos_de_usuario_en_pantalla() {
+    Hoja h;
+    h.set_encabezados_visibles(false);
+    for (int f = 1; f <= 5; ++f) h.escribir_texto(1, f, QStringLiteral("Fila %1").arg(f));
+    h.set_alto_fila(2, 30.5);
+    VistaHoja vista(h);
+    vista.resize(600, 400);
+    vista.show();
+    const double alto1 = h.alto_fila(1);
+    QVERIFY(vista.verticalHeader()->isHidden());
+    vista.verticalHeader()->resizeSection(0, 60);
+    QCOMPARE(h.alto_fila(1), alto1);
+    vista.permitir_altos_de_usuario(true);
+    QVERIFY(!vista.verticalHeader()->isHidden());
+    QCOMPARE(h.alto_fila(2), 30.5);  // shown as 41 pixels, kept as it was
+    vista.verticalHeader()->resizeSection(0, 64);
+    QCOMPARE(h.alto_fila(1), 48.0);
+    h.set_alto_fila(3, 20.2);
+    vista.aplicar_estructura();
+    QCOMPARE(h.alto_fila(3), 20.2);
+    QCOMPARE(h.alto_fila(1), 48.0);
+    vista.permitir_altos_de_usuario(false);
+    QVERIFY(vista.verticalHeader()->isHidden());
+}
+
 void PruebaHoja::filas_fijas_en_pantalla() {
     for (const bool encabezados : {true, false}) {
         Hoja h;

@@ -575,6 +575,55 @@ private slots:
         QVERIFY(tipo.isEmpty());
     }
 
+    // The list's columns take the boxes' widths once the form is laid out. Deleting a stored
+    // document clears the form, whose date goes back to today, keeps the series and the check,
+    // and loads the relation of today; cancelling clears the form and loads no day (the date the
+    // clearing sets is the form's own).
+    void columnas_eliminacion_y_cancelacion() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_basicos();
+        guardar_relacion_ventas({linea_rel("42", "42", "M1", "A", 16, 1, "10,00")}, kDia.addDays(-2), QString(),
+                                QStringLiteral("Relación Ventas"));
+        guardar_relacion_ventas({linea_rel("43", "43", "M1", "A", 16, 1, "10,00")}, kDia, QString(), QStringLiteral("Relación Ventas"));
+        FrmRelVta f;
+        if (f.cmbtipodoc->findText(QStringLiteral("FV")) < 0) f.cmbtipodoc->addItem(QStringLiteral("FV"));
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FV"));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QList<QWidget*> cajas{f.txtNrofact, f.txtnrocontrol, f.txtcodcli, f.txtcodart, f.txtdescArt, f.txtCantidad,
+                                    f.txtPrecio,  f.txttipoIva,    f.txtIIva,   f.txtiSubtotal, f.txtiTotal};
+        for (int i = 0; i < cajas.size(); ++i) QCOMPARE(f.Lista->columnWidth(i + 1), std::max(40, cajas[i]->width()));
+        QCOMPARE(f.Lista->columnWidth(18), std::max(40, f.txtFactZ->width()));
+        QCOMPARE(f.Lista->columnWidth(19), std::max(40, f.txtnroMaquina->width()));
+        QVERIFY(f.Lista->columnWidth(5) > f.Lista->columnWidth(2));  // the description's box is the wide one
+
+        f.cambiar_dia(kDia.addDays(-2));
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        f.chkNro->setChecked(false);
+        const int serie = f.cmbtipodoc->currentIndex();
+        f.Lista->setCurrentItem(f.Lista->topLevelItem(0));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar la Factura FV 42 ?"));
+        QTest::keyClick(f.Lista, Qt::Key_Delete);
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV' AND numero = 42")), 0);
+        QCOMPARE(f.dtpFecRel->date(), kDia);
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(1), QStringLiteral("43"));
+        QCOMPARE(f.cmbtipodoc->currentIndex(), serie);
+        QVERIFY(!f.chkNro->isChecked());
+
+        f.cambiar_dia(kDia.addDays(-1));
+        f.txtcodcli->setText(QStringLiteral("12345678"));
+        f.cmdCancelar->click();
+        QCOMPARE(f.dtpFecRel->date(), kDia);
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+        QVERIFY(f.txtnroMaquina->text().isEmpty());
+        QVERIFY(f.txtcodcli->text().isEmpty());
+        // a day the user picks afterwards is loaded
+        emit f.dtpFecRel->calendarWidget()->clicked(kDia.addDays(-1));
+        QCOMPARE(f.txtnroMaquina->text(), QStringLiteral("ZPV0000009"));
+    }
+
     // The form's buttons, and its listing of the day: built behind the wait pointer, which is
     // back to the normal one when the preview shows the listing.
     void formulario_listado() {

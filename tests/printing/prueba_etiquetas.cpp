@@ -274,7 +274,10 @@ private slots:
         FrmCb3 f;
         fijar_reloj(std::nullopt);
         Hoja& h = f.hoja();
-        QCOMPARE(h.tipo(1, 1), TipoCelda::Imagen);
+        // row 1: the code itself in the barcode font, the label's largest text, over both columns
+        QCOMPARE(h.texto(1, 1), QStringLiteral("AB-12"));
+        QCOMPARE(h.estilo(1, 1).fuente, QStringLiteral("Code 128"));
+        for (int fila = 2; fila <= 6; ++fila) QVERIFY(h.estilo(1, fila).tamano < h.estilo(1, 1).tamano);
         QVERIFY(h.union_en(2, 1));
         QCOMPARE(h.texto(1, 2), QStringLiteral("AB-12"));
         QCOMPARE(h.texto(1, 3), QStringLiteral("Precio Justo"));

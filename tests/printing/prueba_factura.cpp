@@ -2,6 +2,7 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
 #include "core/ui/formularios.h"
 #include "printing/formato_usuario.h"
@@ -13,6 +14,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QSet>
 #include <QPrinter>
 #include <QPushButton>
@@ -274,19 +276,63 @@ private slots:
             for (int f = 18; f <= 57; ++f) QVERIFY(h.alto_fila(f) > 0);
         }
         {
+            // The plain Arial sheet squeezes one row after the lines for each line row that grew to
+            // fit its text, however much it grew (a description of three text lines: one row).
+            const DisenoFactura& s = diseno_factura("sencilla_arial");
+            const QString tres = QString(QStringLiteral("descripción muy larga ")).repeated(7);
+            for (const int lineas : {1, 3}) {
+                Hoja h;
+                const double alto = mostrar_factura(h, s);
+                QCOMPARE(alto, 324.5);
+                llenar_factura(h, s, documento_en_memoria(lineas, tres), alto);
+                QVERIFY2(h.alto_fila(17) > 2.5 * 12.75, qPrintable(QString::number(h.alto_fila(17))));
+                for (int f = 17 + lineas; f < 17 + 2 * lineas; ++f) QCOMPARE(h.alto_fila(f), 0.0);
+                QVERIFY2(h.alto_fila(17 + 2 * lineas) > 0, qPrintable(QString::number(lineas)));
+            }
+            // lines that need no more than their rows squeeze none
+            Hoja h;
+            llenar_factura(h, s, documento_en_memoria(3), mostrar_factura(h, s));
+            for (int f = 17; f <= 42; ++f) QVERIFY(h.alto_fila(f) > 0);
+        }
+        {
             // A foot that stands above the hidden rows comes after the lines when they reach it.
             const DisenoFactura& p = diseno_factura("percepcion_igtf");
             Hoja h;
             const double alto = mostrar_factura(h, p);
+            // two lines of one text line each, 4 above their text's height: one row more hidden
             llenar_factura(h, p, documento_en_memoria(2), alto);
-            QCOMPARE(h.texto(7, 29), QStringLiteral("BASE IMPONIBLE Bs.:"));
+            QCOMPARE(h.texto(7, 28), QStringLiteral("BASE IMPONIBLE Bs.:"));
+            QCOMPARE(h.alto_fila(35), 0.0);
             QCOMPARE(h.alto_fila(36), 0.0);
+            Hoja una;
+            llenar_factura(una, p, documento_en_memoria(1), mostrar_factura(una, p));
+            QCOMPARE(una.texto(7, 29), QStringLiteral("BASE IMPONIBLE Bs.:"));
+            QVERIFY(una.alto_fila(35) > 0);
+            QCOMPARE(una.alto_fila(36), 0.0);
             Hoja g;
             llenar_factura(g, p, documento_en_memoria(30), mostrar_factura(g, p));
             QCOMPARE(g.texto(2, 43), QStringLiteral("L30"));
             QCOMPARE(g.texto(7, 44), QStringLiteral("BASE IMPONIBLE Bs.:"));
             QCOMPARE(g.texto(9, 50), QStringLiteral("116,00"));
             for (int f = 14; f <= 50; ++f) QVERIFY(g.alto_fila(f) > 0);
+        }
+    }
+
+    // The figures of the lines and the totals: left as designed on the IGTF and order-number
+    // sheet, right (as number cells show them) on the IGTF-legend sheet.
+    void alineacion_de_cifras() {
+        struct Caso { const char* palabra; AlineacionH alineacion; int fila_linea; std::vector<int> totales; };
+        const Caso casos[] = {{"igtf_orden", AlineacionH::Izquierda, 17, {44, 45, 46, 47, 48, 49}},
+                              {"igtf_leyenda", AlineacionH::Derecha, 15, {45, 46, 47, 48, 49, 50}}};
+        for (const Caso& c : casos) {
+            const DisenoFactura& d = diseno_factura(c.palabra);
+            Hoja h;
+            llenar_factura(h, d, documento_en_memoria(1), mostrar_factura(h, d));
+            for (int columna : {2, 9, 10})
+                QVERIFY2(h.estilo(columna, c.fila_linea).alineacion_h == c.alineacion, qPrintable(QStringLiteral("%1 %2").arg(c.palabra).arg(columna)));
+            QCOMPARE(h.estilo(3, c.fila_linea).alineacion_h, AlineacionH::Derecha);  // the code, right on both
+            for (int fila : c.totales)
+                QVERIFY2(h.estilo(10, fila).alineacion_h == c.alineacion, qPrintable(QStringLiteral("%1 %2").arg(c.palabra).arg(fila)));
         }
     }
 
@@ -322,13 +368,15 @@ private slots:
             QVERIFY2(h.estilo(3, 14).ajustar, palabra);
             QCOMPARE(h.alto_fila(14), 11.5);
         }
-        // a line's row of the affected-invoice sheet takes the height its text needs plus 5, shorter rows too
-        for (const QString& texto : {QStringLiteral("Tornillo"), larga}) {
-            Hoja h;
-            lleno(h, "original_notas", documento_en_memoria(1, texto));
-            QCOMPARE(h.alto_fila(18), h.alto_necesario_fila(18) + 5);
-            QCOMPARE(h.texto(10, 38), QStringLiteral("116,00"));  // the foot stays in place
-        }
+        // a line's row takes the height its text needs plus a margin, shorter rows too: 5 on the
+        // affected-invoice sheet, 4 on the IGTF-perception sheet
+        for (const auto& [palabra, fila, margen] : {std::tuple{"original_notas", 18, 5.0}, std::tuple{"percepcion_igtf", 14, 4.0}})
+            for (const QString& texto : {QStringLiteral("Tornillo"), larga}) {
+                Hoja h;
+                lleno(h, palabra, documento_en_memoria(1, texto));
+                QVERIFY2(h.alto_fila(fila) == h.alto_necesario_fila(fila) + margen, palabra);
+                if (fila == 18) QCOMPARE(h.texto(10, 38), QStringLiteral("116,00"));  // the foot stays in place
+            }
         {
             // at the decree's rates the BCV sheet shows the IVA at 12 %, whatever the stored IVA
             DocumentoFactura doc = documento_en_memoria(1);
@@ -394,7 +442,7 @@ private slots:
                                                      {-12345678901234.0, 8},
                                                      {-123456789012.25, 7}};
         for (const auto& [total, tamano] : totales) {
-            DocumentoFactura doc = documento_en_memoria(2);
+            DocumentoFactura doc = documento_en_memoria(1);
             doc.cabecera.insert("total", total);
             Hoja h;
             llenar_factura(h, p, doc, mostrar_factura(h, p));
@@ -791,13 +839,13 @@ private slots:
             {"percepcion_igtf", "FV", "123", 9, 9, "N/A"},
             {"percepcion_igtf", "FV", "123", 5, 15, "(E)"},
             {"percepcion_igtf", "FV", "123", 9, 14, "100,00"},
-            {"percepcion_igtf", "FV", "123", 7, 29, "BASE IMPONIBLE Bs.:"},
-            {"percepcion_igtf", "FV", "123", 9, 29, "90,00"},
-            {"percepcion_igtf", "FV", "123", 7, 31, "IVA 16,00% Bs.:"},
-            {"percepcion_igtf", "FV", "123", 9, 31, "14,40"},
-            {"percepcion_igtf", "FV", "123", 7, 32, "TOTAL FACTURA Bs.:"},
-            {"percepcion_igtf", "FV", "123", 9, 35, "104,90"},
-            {"percepcion_igtf", "FV", "123", 1, 35, "SON :CIENTO CUATRO CON 90/100"},
+            {"percepcion_igtf", "FV", "123", 7, 28, "BASE IMPONIBLE Bs.:"},
+            {"percepcion_igtf", "FV", "123", 9, 28, "90,00"},
+            {"percepcion_igtf", "FV", "123", 7, 30, "IVA 16,00% Bs.:"},
+            {"percepcion_igtf", "FV", "123", 9, 30, "14,40"},
+            {"percepcion_igtf", "FV", "123", 7, 31, "TOTAL FACTURA Bs.:"},
+            {"percepcion_igtf", "FV", "123", 9, 34, "104,90"},
+            {"percepcion_igtf", "FV", "123", 1, 34, "SON :CIENTO CUATRO CON 90/100"},
             {"percepcion_igtf", "FV", "124", 9, 33, "116,00"},
             {"percepcion_igtf", "FV", "124", 9, 34, "3,48"},
             {"percepcion_igtf", "FV", "124", 9, 35, "119,48"},
@@ -1117,12 +1165,12 @@ private slots:
             {"igtf_orden", "6", 10, 48, ",58"},
             {"igtf_orden", "6", 8, 49, "3% IGTF BS."},
             {"igtf_orden", "6", 10, 50, "22,16"},
-            {"percepcion_igtf", "6", 7, 30, "IVA 16,00% Bs.:"},
-            {"percepcion_igtf", "6", 9, 30, "1,98"},
-            {"percepcion_igtf", "6", 7, 31, "IVA 8,00% Bs.:"},
-            {"percepcion_igtf", "6", 9, 31, ",58"},
-            {"percepcion_igtf", "6", 7, 32, "TOTAL FACTURA Bs.:"},
-            {"percepcion_igtf", "6", 9, 35, "22,16"},
+            {"percepcion_igtf", "6", 7, 29, "IVA 16,00% Bs.:"},
+            {"percepcion_igtf", "6", 9, 29, "1,98"},
+            {"percepcion_igtf", "6", 7, 30, "IVA 8,00% Bs.:"},
+            {"percepcion_igtf", "6", 9, 30, ",58"},
+            {"percepcion_igtf", "6", 7, 31, "TOTAL FACTURA Bs.:"},
+            {"percepcion_igtf", "6", 9, 34, "22,16"},
             {"envio_cheque", "6", 7, 46, "IVA 16,00% SOBRE B/IMP:"},
             {"envio_cheque", "6", 9, 46, "1,98"},
             {"envio_cheque", "6", 7, 47, "IVA 8,00% SOBRE B/IMP:"},
@@ -1132,7 +1180,7 @@ private slots:
             {"sencilla_arial", "6", 9, 48, "IVA 16,00%"},
             {"sencilla_arial", "6", 10, 48, "1,98"},
             {"sencilla_arial", "6", 9, 49, "IVA 8,00%"},
-            {"sencilla_arial", "6", 10, 49, "0,58"},
+            {"sencilla_arial", "6", 10, 49, ",58"},
             {"sencilla_arial", "6", 10, 50, "22,16"},
             {"sencilla_arial", "6", 1, 50, "Cuenta 0102"},
             {"comentarios", "6", 7, 26, "IVA 16 %:"},
@@ -1372,8 +1420,9 @@ private slots:
         QCOMPARE(h.texto(5, 24), QStringLiteral("1,00"));
         empresa().empresa_pev2 = 0;
 
-        // The clinic and the plain Arial sheets: the lines' figures and the totals are number cells
-        // of two decimals.
+        // The clinic and the plain Arial sheets: the lines' figures and the totals are number cells,
+        // of two decimals on the clinic's sheet, in the company's amount mask on the plain Arial one
+        // (no zero before the decimal comma) but for its discount, a number of two decimals.
         struct Cifra { const char* palabra; int columna; int fila; const char* texto; double numero; };
         const Cifra cifras[] = {
             {"clinica", 8, 14, "2,00", 2},           {"clinica", 9, 14, "50,00", 50},         {"clinica", 10, 14, "116,00", 116},
@@ -1381,6 +1430,7 @@ private slots:
             {"clinica", 10, 47, "-10,50", -10.5},    {"clinica", 10, 50, "14,40", 14.4},      {"clinica", 10, 51, "104,90", 104.9},
             {"sencilla_arial", 8, 17, "2,00", 2},    {"sencilla_arial", 9, 17, "50,00", 50},  {"sencilla_arial", 10, 17, "100,00", 100},
             {"sencilla_arial", 10, 45, "10,50", 10.5}, {"sencilla_arial", 10, 47, "90,00", 90}, {"sencilla_arial", 10, 49, "104,90", 104.9},
+            {"sencilla_arial", 9, 18, ",50", 0.5},   {"sencilla_arial", 10, 46, ",50", 0.5},
         };
         QString llena;
         for (const Cifra& c : cifras) {
@@ -1390,6 +1440,14 @@ private slots:
             QVERIFY2(h.texto(c.columna, c.fila) == QString::fromUtf8(c.texto), qPrintable(donde + QStringLiteral(": ") + h.texto(c.columna, c.fila)));
             QCOMPARE(h.numero(c.columna, c.fila), c.numero);
         }
+        // a company of three decimals: its mask, the discount's two decimals kept
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("###,###.000");
+        llenar("sencilla_arial", "FV", "123");
+        for (const auto& [columna, fila, texto] : {std::tuple{10, 17, "100,000"}, std::tuple{8, 17, "2,000"}, std::tuple{10, 49, "104,900"},
+                                                   std::tuple{10, 45, "10,50"}})
+            QVERIFY2(h.texto(columna, fila) == QString::fromUtf8(texto), qPrintable(h.texto(columna, fila)));
+        empresa().formato_numero = mascara;
         // The clinic's payment terms in the design's face; its IVA label before the document's.
         llenar("clinica", "FV", "123");
         QCOMPARE(h.texto(10, 9), QStringLiteral("Crédito"));
@@ -1610,6 +1668,80 @@ private slots:
         borrar_ajuste("Corvina", "Factura", "Diseno");
     }
 
+    // What a sheet leaves in the shared running totals: the stored total and IVA, as absolute
+    // values on the seller sheets, the IVA at the decree's rule where the sheet prints it, and on
+    // the upper-case sheet also the exempt amount and the discount negated. The line rows of the
+    // seller sheets are 11.5 high and the rows after them keep the design's; on the boxes sheet
+    // the rows after the lines are 11.5 too.
+    void totales_y_renglones_de_la_hoja() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        conexion().ejecutar("UPDATE encventa SET total = -104.9, tiva = -14.4 WHERE tipo_doc = 'FV' AND numero = 123");
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "123";
+        struct Caso { const char* palabra; double total; double iva; };
+        // (the IVA at the decree's rule: 16 % of the base of 90, whatever the stored IVA)
+        const Caso casos[] = {{"estandar", -104.9, -14.4}, {"vendedor", 104.9, 14.4},   {"envio_cheque", 104.9, 14.4},
+                              {"zonas", -104.9, 14.4},     {"igtf_orden", -104.9, 14.4}, {"mayusculas", -104.9, 14.4}};
+        for (const Caso& c : casos) {
+            guardar_ajuste("Corvina", "Factura", "Diseno", c.palabra);
+            contexto_menu().total_reporte3 = contexto_menu().total_reporte4 = contexto_menu().total_reporte5 = 0;
+            FrmFactSp f;
+            QCOMPARE(f.eleccion().palabra, QString::fromUtf8(c.palabra));
+            QVERIFY2(contexto_menu().total_reporte == c.total, c.palabra);
+            QVERIFY2(contexto_menu().total_reporte3 == c.iva, c.palabra);
+            const bool mayusculas = QLatin1String(c.palabra) == QLatin1String("mayusculas");
+            QCOMPARE(contexto_menu().total_reporte4, mayusculas ? 0.5 : 0.0);
+            QCOMPARE(contexto_menu().total_reporte5, mayusculas ? -10.5 : 0.0);
+            if (QLatin1String(c.palabra) == QLatin1String("vendedor") || QLatin1String(c.palabra) == QLatin1String("envio_cheque")) {
+                QCOMPARE(f.hoja().alto_fila(14), 11.5);
+                QCOMPARE(f.hoja().alto_fila(15), 11.5);
+                QCOMPARE(f.hoja().alto_fila(16), 12.47);
+            }
+        }
+        borrar_ajuste("Corvina", "Factura", "Diseno");
+        conexion().ejecutar("UPDATE empresa SET cajas = 1");
+        FrmFactSp f;
+        QCOMPARE(f.eleccion().palabra, QStringLiteral("cajas"));
+        for (int fila = 20; fila <= 41; ++fila) QCOMPARE(f.hoja().alto_fila(fila), 11.5);  // after the two lines
+    }
+
+    // Row 1's height as the user sets it on screen (the row numbers show on the sheets that keep
+    // it) is saved by "Imprimir", the print cancelled too, and the next showing takes it. The
+    // standard sheet shows no row numbers.
+    void alto_de_la_fila_1_en_pantalla() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "123";
+        {
+            FrmFactSp f;
+            QVERIFY(f.fpHoja->verticalHeader()->isHidden());
+        }
+        const std::pair<const char*, const char*> hojas[] = {{"bs_usd", "RowBP"}, {"envio_cheque", "Col1"}};
+        for (const auto& [palabra, clave] : hojas) {
+            guardar_ajuste("Corvina", "Factura", "Diseno", palabra);
+            {
+                FrmFactSp f;
+                f.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&f));
+                QVERIFY(!f.fpHoja->verticalHeader()->isHidden());
+                f.fpHoja->verticalHeader()->resizeSection(0, 60);  // the user drags row 1
+                QCOMPARE(f.hoja().alto_fila(1), 45.0);
+                guion().responder_impresora(false);
+                f.cmdImprimir->click();
+                guion().verificar();
+                QCOMPARE(leer_ajuste("Melquin", "RepFact", clave).toString(), QStringLiteral("45,00"));
+            }
+            FrmFactSp f;
+            QCOMPARE(f.hoja().alto_fila(1), 45.0);
+            borrar_ajuste("Melquin", "RepFact", clave);
+        }
+        borrar_ajuste("Corvina", "Factura", "Diseno");
+    }
+
     // The number's label of the fiscal-address sheet with note titles is part of its design: a
     // document that is not found still shows it, by its type; a type flagged as both notes reads
     // as a debit note.
@@ -1658,6 +1790,19 @@ private slots:
             QVERIFY2(!texto.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
             for (const char* t : {"María Gómez", "Tornillo", "MONTO TOTAL A PAGAR:", "104,90", "REALIZADO POR"})
                 QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
+            // The sheet stands at the page's corner at its own size: "RIF:" (column 1) and
+            // "TELEFONO:" (column 5) of row 10 as far apart as columns 1 to 4 are wide.
+            QMap<QString, PalabraPdf> palabras;
+            for (const PalabraPdf& w : palabras_pdf(ruta))
+                if (!palabras.contains(w.texto)) palabras.insert(w.texto, w);
+            const ImpresionHoja impresion(f->hoja());
+            QCOMPARE(impresion.escala(), 1.0);
+            double ancho = 0;
+            for (int c = 1; c <= 4; ++c) ancho += impresion.ancho_columna_impresion(c);
+            QVERIFY2(palabras.value("RIF:").x < 4, qPrintable(QString::number(palabras.value("RIF:").x)));
+            QVERIFY(std::abs(palabras.value("TELEFONO:").x - palabras.value("RIF:").x - ancho) < 1);
+            QVERIFY(std::abs(palabras.value("TELEFONO:").y - palabras.value("RIF:").y) < 1);
+            QVERIFY(!texto.contains(QStringLiteral("Página")));
             f->close();
             delete formulario_si_cargado("FrmFactSp");
         }
@@ -1743,10 +1888,32 @@ private slots:
             QCOMPARE(h.estilo(columna, fila).tamano, 8.25);
         }
         QVERIFY(h.estilo(2, 20).negrita && !h.estilo(3, 21).negrita);
+
+        // A line whose article is no longer in the master prints with the lines without a
+        // classification, its amount in their subtotal.
+        Venta s;
+        s.numero = 301;
+        s.emision = s.vence = QDate(2030, 5, 14);
+        s.subtotal = 50, s.texcenta = 20, s.tiva = 8, s.total = 78;
+        venta(s);
+        renglon("FV", 301, "A1", "Tornillo", 1, 50, 16);
+        Conexion& c = conexion();
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        renglon("FV", 301, "ZZ9", "Tuerca", 2, 10, 0);
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        llenar_factura(h, d, leer_documento_factura("FV", "301"), mostrar_factura(h, d));
+        const std::tuple<int, int, const char*> borrado[] = {
+            {2, 13, ""}, {3, 14, "Tuerca"}, {10, 14, "20,00"}, {3, 15, "SUB TOTAL "}, {10, 15, "20,00"}, {2, 16, "SERVICIOS"},
+            {3, 17, "Tornillo"},
+        };
+        for (const auto& [columna, fila, texto] : borrado)
+            QVERIFY2(h.texto(columna, fila) == QString::fromUtf8(texto),
+                     qPrintable(QStringLiteral("(%1, %2): ").arg(columna).arg(fila) + h.texto(columna, fila)));
     }
 
-    // Resizing the form draws the sheet of rule 18 again: row 1 back to its saved height, the
-    // document's contents kept.
+    // Resizing the form runs the show step of rule 18's sheet and of the standard sheet again:
+    // row 1 back to its saved height, the standard sheet's labels written again; the document's
+    // contents and what the user wrote on the sheet stay.
     void redimensionar() {
         EmpresaPrueba e(Esquema::Iniciada);
         preparar_empresa();
@@ -1755,19 +1922,36 @@ private slots:
         guardar_ajuste("Melquin", "RepFact", "Col1", "30");
         traspaso().documento_tipo = "FV";
         traspaso().documento_numero = "123";
+        {
+            FrmFactSp f;
+            borrar_ajuste("Corvina", "Factura", "Diseno");
+            QCOMPARE(f.eleccion().regla, 18);
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QCOMPARE(f.hoja().alto_fila(1), 30.0);
+            f.hoja().set_alto_fila(1, 40);
+            f.hoja().escribir_texto(8, 5, "corregido");
+            f.resize(f.width() + 120, f.height() + 60);
+            QTRY_COMPARE(f.hoja().alto_fila(1), 30.0);
+            QCOMPARE(f.hoja().texto(8, 5), QStringLiteral("corregido"));
+            QCOMPARE(f.hoja().texto(10, 14), QStringLiteral("100,00"));
+        }
+        borrar_ajuste("Melquin", "RepFact", "Col1");
+
         FrmFactSp f;
-        borrar_ajuste("Corvina", "Factura", "Diseno");
-        QCOMPARE(f.eleccion().regla, 18);
+        QCOMPARE(f.eleccion().regla, 20);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QCOMPARE(f.hoja().alto_fila(1), 30.0);
-        f.hoja().set_alto_fila(1, 40);
-        f.hoja().escribir_texto(8, 5, "borrado");
+        const int filas = f.hoja().filas();
+        f.hoja().escribir_texto(1, 9, "fecha");           // a label
+        f.hoja().escribir_texto(2, 23, "Tornillo fino");  // a line's description
+        f.hoja().set_ancho_columna(3, 30);
         f.resize(f.width() + 120, f.height() + 60);
-        QTRY_COMPARE(f.hoja().alto_fila(1), 30.0);
-        QCOMPARE(f.hoja().texto(8, 5), QStringLiteral("FACTURA: 000123"));
-        QCOMPARE(f.hoja().texto(10, 14), QStringLiteral("100,00"));
-        borrar_ajuste("Melquin", "RepFact", "Col1");
+        QTRY_COMPARE(f.hoja().texto(1, 9), QStringLiteral("FECHA EMISIÓN:"));
+        QCOMPARE(f.hoja().ancho_columna(3), 15.0);
+        QCOMPARE(f.hoja().texto(2, 23), QStringLiteral("Tornillo fino"));
+        QCOMPARE(f.hoja().texto(2, 11), QStringLiteral("María Gómez"));
+        QCOMPARE(f.hoja().filas(), filas);
     }
 
     // A long document on a sheet with a fixed foot continues on a further page.
@@ -1794,7 +1978,7 @@ private slots:
         QVERIFY(texto.contains(QStringLiteral("Renglón 60")));
         QVERIFY(texto.contains(QStringLiteral("Base Imponible:")));
         QVERIFY(texto.count(QChar(0x0C)) >= 1);  // a page break: more than one page printed
-        QVERIFY(texto.contains(QStringLiteral("Página 2 de")));
+        QVERIFY(!texto.contains(QStringLiteral("Página")));  // the sheet's own pages, no footer
     }
 
     // The first rule's print lays the document out on that rule's own sheet: chosen by the

@@ -247,6 +247,25 @@ private slots:
         const QString uno = pdf_actual(QStringLiteral("uno.pdf"));
         imprimir_documentos_rango("FV", 123, 123, 0);
         QVERIFY(texto_pdf(uno).contains(QStringLiteral("Tornillo")));
+
+        // A line whose article is no longer in the master prints as the third band, its amount
+        // with it (the lines add up to the footer's total).
+        Conexion& c = conexion();
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        renglon("FV", 123, "ZZ9", "Tuerca suelta", 3, 2.5, 0);
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        {
+            QPdfWriter pdf(ruta);
+            QPainter p(&pdf);
+            imprimir_documentos_rango(p, pdf, "FV", 123, 123);
+            p.end();
+        }
+        QMap<QString, double> y;
+        for (const PalabraPdf& w : palabras_pdf(ruta)) y.insert(w.texto, w.y);
+        const double paso = 0.55 * 72 / 2.54;
+        QVERIFY2(y.contains(QStringLiteral("Tuerca")) && y.contains(QStringLiteral("Tornillo")), qPrintable(texto_pdf(ruta)));
+        QVERIFY(std::abs(y.value(QStringLiteral("Tuerca")) - y.value(QStringLiteral("Tornillo")) - 2 * paso) < 0.5);
+        QVERIFY(std::abs(y.value(QStringLiteral("7,50")) - y.value(QStringLiteral("Tuerca"))) < 0.5);
     }
 
     // A document of a company of the group on that company's layout: the detail's text breaks at
