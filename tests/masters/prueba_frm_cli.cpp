@@ -204,6 +204,72 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM contactos"), 0);
     }
 
+    // A contact is being edited (double-click) when another row is deleted with the Delete key, on
+    // the client and on the supplier form: the row leaves the list whether or not its delete
+    // succeeds, and "+" then writes the boxes into the contact the user chose, in place, or adds
+    // them as a new one when the edited row itself went. The save stores each contact under its
+    // own id; a contact whose delete failed stays in the table.
+    void contacto_en_edicion_tras_una_eliminacion_data()
+    {
+        QTest::addColumn<int>("editada");   // list rows: 2 Ana, 3 Beto, 4 Caro
+        QTest::addColumn<int>("quitada");
+        QTest::addColumn<bool>("falla");
+        QTest::addColumn<QStringList>("guardados");
+        QTest::newRow("la de arriba, fallida") << 3 << 2 << true << QStringList{"Ana|", "Beto|b@x", "Caro|"};
+        QTest::newRow("la de arriba de la última, fallida") << 4 << 3 << true << QStringList{"Ana|", "Beto|", "Caro|b@x"};
+        QTest::newRow("la de debajo, fallida") << 2 << 4 << true << QStringList{"Ana|b@x", "Beto|", "Caro|"};
+        QTest::newRow("la de arriba") << 3 << 2 << false << QStringList{"Beto|b@x", "Caro|"};
+        QTest::newRow("la misma") << 3 << 3 << false << QStringList{"Ana|", "Caro|", "Beto|b@x"};
+    }
+    void contacto_en_edicion_tras_una_eliminacion()
+    {
+        QFETCH(int, editada);
+        QFETCH(int, quitada);
+        QFETCH(bool, falla);
+        QFETCH(QStringList, guardados);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, direccion, cod_pro, juridico, fec_ncto, codcli) "
+                   "VALUES ('J', '301234567', 'ACME', 'Ana', 'Centro', 4, 0, '2024-01-01', '00000007')");
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) VALUES ('P1', 'J', '401', 'UNO', 'Norte')");
+        for (const char* nombre : {"Ana", "Beto", "Caro"})
+            c.ejecutar("INSERT INTO contactos (con_nombre, con_cargo, con_tel1, con_tel2, con_correo, con_prov, con_tipo, con_codcli) "
+                       "VALUES (?, '', '0414', '', '', '', 'J', '301234567'), (?, '', '0414', '', '', 'P1', '', '')",
+                       {QString::fromLatin1(nombre), QString::fromLatin1(nombre)});
+        if (falla)
+            crear_disparador_falla(c, QStringLiteral("contactos_sin_borrar"), QStringLiteral("DELETE"), QStringLiteral("contactos"));
+        const auto editar_y_quitar = [&](QWidget& f) {
+            auto* lista = f.findChild<QTreeWidget*>("ListAutorizados");
+            QCOMPARE(lista->topLevelItemCount(), 4);
+            lista->setCurrentItem(lista->topLevelItem(editada - 1));
+            emit lista->itemDoubleClicked(lista->currentItem(), 0);
+            f.findChild<QLineEdit*>("txtCcorreo")->setText("b@x");
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el Registro Seleccionado?");
+            if (falla)
+                guion().esperar_mensaje("falla inyectada");
+            tecla_suprimir(lista, quitada);
+            guion().verificar();
+            QCOMPARE(lista->topLevelItemCount(), 3);
+            f.findChild<QPushButton*>("cmdAdic")->click();
+        };
+        traspaso().busqueda_valor2 = "J";
+        traspaso().busqueda_codigo = "301234567";
+        {
+            FrmCli f;
+            editar_y_quitar(f);
+            f.boton("Guardar")->trigger();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        traspaso().documento_proveedor = "P1";
+        {
+            FrmPro f;
+            editar_y_quitar(f);
+            f.boton("Guardar")->trigger();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(filas("SELECT con_nombre, con_correo FROM contactos WHERE con_codcli = '301234567' ORDER BY con_id"), guardados);
+        QCOMPARE(filas("SELECT con_nombre, con_correo FROM contactos WHERE con_prov = 'P1' ORDER BY con_id"), guardados);
+    }
+
     // A new client typed with a stored identity (the number box never left) is saved over the
     // stored client, whose internal code stays ("(Nuevo)" is never stored).
     void identidad_existente_como_nuevo()
