@@ -1490,15 +1490,20 @@ private slots:
     }
 
     // The article types window: the deletion asks OK or Cancel; Cancel keeps the type, OK deletes
-    // the type of the selected row.
+    // the type of the selected row. A listed type that another workstation deleted meanwhile is
+    // deleted all the same, with its audit row, and the list is filled again; the "(Nuevo)" row,
+    // which carries no code, deletes nothing and says so.
     void tipos_eliminar()
     {
-        conexion().ejecutar("INSERT INTO tipoart (codigo, descripcion, alias) VALUES ('009', 'BORRAR', 'B')");
+        conexion().ejecutar("INSERT INTO tipoart (codigo, descripcion, alias) VALUES ('009', 'BORRAR', 'B'), ('010', 'OTRA', '')");
         FrmTipoart t;
-        QTreeWidgetItem* fila = nullptr;
-        for (int i = 0; i < t.ListaC->topLevelItemCount(); ++i)
-            if (t.ListaC->topLevelItem(i)->text(3) == QLatin1String("009"))
-                fila = t.ListaC->topLevelItem(i);
+        const auto fila_de = [&t](const char* codigo) -> QTreeWidgetItem* {
+            for (int i = 0; i < t.ListaC->topLevelItemCount(); ++i)
+                if (t.ListaC->topLevelItem(i)->text(3) == QLatin1String(codigo))
+                    return t.ListaC->topLevelItem(i);
+            return nullptr;
+        };
+        QTreeWidgetItem* fila = fila_de("009");
         QVERIFY(fila);
         t.elegir(fila);
         t.ListaC->setCurrentItem(fila);
@@ -1509,6 +1514,28 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el siguiente registro?"));
         QTest::keyClick(t.ListaC, Qt::Key_Delete);
         QCOMPARE(contar("SELECT COUNT(*) FROM tipoart WHERE codigo = '009'"), 0);
+
+        fila = fila_de("010");
+        QVERIFY(fila);
+        t.elegir(fila);
+        t.ListaC->setCurrentItem(fila);
+        conexion().ejecutar("DELETE FROM tipoart WHERE codigo = '010'");
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el siguiente registro?"));
+        QTest::keyClick(t.ListaC, Qt::Key_Delete);
+        guion().verificar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó Tipo de Artículos OTRA'"), 1);
+        QVERIFY(!fila_de("010"));
+        QVERIFY(t.txtCodigo->text().isEmpty());
+
+        t.elegir(t.ListaC->topLevelItem(0));
+        t.ListaC->setCurrentItem(t.ListaC->topLevelItem(0));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el siguiente registro?"))
+            .esperar_mensaje(QStringLiteral("No existe el tipo de artículo \"\""));
+        QTest::keyClick(t.ListaC, Qt::Key_Delete);
+        guion().verificar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipoart"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó%'"), 2);
     }
 
     // The sales history: the company heading, one group per client with the totals of every
