@@ -382,7 +382,7 @@ void FrmArt::corregir_precio(int n)
     const QString prompt = n == 1 ? QStringLiteral("Introduzca el nuevo precio") : QStringLiteral("Introduzca el nuevo precio %1").arg(n);
     const std::optional<QString> r = ui().entrada(QStringLiteral("Artículos"), prompt, caja_precio->text());
     if (!r || !es_numero(*r)) {
-        mostrar_advertencia(QString(), QStringLiteral("No coincide el tipo"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     const double valor = leer_numero(*r);

@@ -881,8 +881,10 @@ private slots:
     }
 
     // The price corrections by caption: nothing at all unless both company switches are on; then
-    // the supervisor key, the first audit row, the new price and its confirmation, the update and
-    // the second audit row. The average cost takes any number with no key and no audit row.
+    // the supervisor key, the first audit row, the new price (a reply that is no number, Cancel's
+    // empty one included, ends with the program's type-mismatch warning) and its confirmation, the
+    // update and the second audit row. The average cost takes any number with no key and no audit
+    // row.
     void correcciones_por_rotulo_data()
     {
         QTest::addColumn<bool>("interruptores");
@@ -894,6 +896,7 @@ private slots:
         QTest::newRow("clave vacía") << true << "" << QVariant() << false << 0;
         QTest::newRow("clave de nadie") << true << "9999" << QVariant() << false << 0;
         QTest::newRow("precio cancelado") << true << "1234" << QVariant() << false << 1;
+        QTest::newRow("precio que no es un número") << true << "1234" << QVariant(QStringLiteral("siete")) << false << 1;
         QTest::newRow("sin confirmar") << true << "1234" << QVariant(QStringLiteral("7,5")) << false << 1;
         QTest::newRow("confirmado") << true << "1234" << QVariant(QStringLiteral("7,5")) << true << 2;
     }
@@ -918,8 +921,11 @@ private slots:
             guion().responder_clave(clave);
             if (clave != QLatin1String("1234"))
                 guion().esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
-            else if (!precio.isValid())
-                guion().responder_entrada(std::nullopt, QStringLiteral("Introduzca el nuevo precio 3")).esperar_mensaje();
+            else if (!precio.isValid() || precio == QStringLiteral("siete"))
+                guion()
+                    .responder_entrada(precio.isValid() ? std::optional<QString>(precio.toString()) : std::nullopt,
+                                       QStringLiteral("Introduzca el nuevo precio 3"))
+                    .esperar_mensaje(texto_tipos_no_coinciden());
             else
                 guion()
                     .responder_entrada(precio.toString(), QStringLiteral("Introduzca el nuevo precio 3"))
