@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QDialog>
 #include <QFile>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
@@ -1065,8 +1066,9 @@ private slots:
     // context menu of the sales history follows the grid's active row, not the row a right press
     // falls on, and names the document, its client (column 8) and the sales side in modo_consulta,
     // leaving the price side of the documents alone; the re-classification then moves that one
-    // sale's lines. A listed sale opens in the sales form, also where the company prints on a
-    // fiscal printer, and names no partner.
+    // sale's lines. The menu comes from the right mouse button alone, not from the keyboard's menu
+    // key. A listed sale opens in the sales form, also where the company prints on a fiscal
+    // printer, and names no partner.
     void menu_historial_ventas()
     {
         articulo("A", 1);
@@ -1093,12 +1095,17 @@ private slots:
         QCOMPARE(h.texto(2, 8), QStringLiteral("FV 8"));
         f.fpReporte2->setCurrentIndex(f.fpReporte2->model()->index(8, 0));
         const QPoint otra_fila = f.fpReporte2->visualRect(f.fpReporte2->model()->index(7, 1)).center();
+        // the keyboard's menu key opens no menu
+        traspaso().documento_numero.clear();
+        QContextMenuEvent tecla_menu(QContextMenuEvent::Keyboard, otra_fila, f.fpReporte2->mapToGlobal(otra_fila));
+        QCoreApplication::sendEvent(f.fpReporte2, &tecla_menu);
+        QVERIFY(!f.mn_00->isVisible());
+        QCOMPARE(traspaso().documento_numero, QString());
         QTest::mousePress(f.fpReporte2->viewport(), Qt::RightButton, {}, otra_fila);
-        QTest::mouseRelease(f.fpReporte2->viewport(), Qt::RightButton, {}, otra_fila);
-        QCOMPARE(f.fpReporte2->currentIndex().row(), 8);
-        emit f.fpReporte2->customContextMenuRequested(otra_fila);
         QVERIFY(f.mn_00->isVisible());
         f.mn_00->close();
+        QTest::mouseRelease(f.fpReporte2->viewport(), Qt::RightButton, {}, otra_fila);
+        QCOMPARE(f.fpReporte2->currentIndex().row(), 8);
         QCOMPARE(contexto_menu().modo_consulta, short(-1));
         QCOMPARE(traspaso().modo_venta, short(-1));
         QCOMPARE(traspaso().documento_numero, QStringLiteral("7"));
