@@ -245,6 +245,7 @@ protected:
 
 private:
     void construir();
+    // The client's values as the boxes hold them, the credit days aside (the save reads them).
     void leer_formulario(DatosCliente& d) const;
     void estado_nuevo(bool nuevo);
     void alternar(bool incluir);

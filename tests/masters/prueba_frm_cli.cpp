@@ -6,6 +6,7 @@
 #include "core/permisos.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
@@ -490,6 +491,54 @@ private slots:
         guion().esperar_mensaje("Los campos en Azules son obligatorios ");
         f.boton("Guardar")->trigger();
         QCOMPARE(f.txtCredito->text(), QStringLiteral("0"));
+    }
+
+    // The discount and credit-days boxes of a new client at "Guardar": the discount must be a
+    // number, else the save ends with the one warning and nothing is stored; credit days that hold
+    // no number read "0" in their box (a new client with 0 is stored with 1), a number is stored as
+    // typed, a fraction as the whole-number column stores it, and the box keeps it.
+    void descuento_y_dias_de_credito_data()
+    {
+        QTest::addColumn<QString>("descuento");
+        QTest::addColumn<QString>("credito");
+        QTest::addColumn<QString>("aviso");         // empty: saved
+        QTest::addColumn<QString>("caja_credito");  // the credit box after a refused save
+        QTest::addColumn<QString>("guardado");      // descuento|credito
+        QTest::newRow("números") << "15" << "30" << "" << "" << "15|30";
+        QTest::newRow("ceros") << "0,00" << "0" << "" << "" << "0|1";
+        QTest::newRow("fracciones regionales") << ",50" << "2,5" << "" << "" << "0.5|3";
+        QTest::newRow("miles") << "1.234,5" << "1.000,4" << "" << "" << "1234.5|1000";
+        QTest::newRow("días que no son un número") << "0" << "abc" << "" << "" << "0|1";
+        QTest::newRow("días vacíos") << "0" << "" << "" << "" << "0|1";
+        QTest::newRow("descuento con comas de más") << "1,2,3" << "2,5" << texto_tipos_no_coinciden() << "2,5" << "";
+        QTest::newRow("descuento de letras") << "abc" << "abc" << texto_tipos_no_coinciden() << "0" << "";
+        QTest::newRow("días fuera de rango") << "0" << "99999999999" << texto_desbordamiento() << "99999999999" << "";
+    }
+    void descuento_y_dias_de_credito()
+    {
+        QFETCH(QString, descuento);
+        QFETCH(QString, credito);
+        QFETCH(QString, aviso);
+        QFETCH(QString, caja_credito);
+        QFETCH(QString, guardado);
+        FrmCli f;
+        f.boton("Incluir")->trigger();
+        f.cmbTipo->setCurrentIndex(f.cmbTipo->findText("J"));
+        f.txtCodigo->setText("301234567");
+        f.txtNombre->setText("Ana");
+        f.txtRazon->setText("ACME");
+        f.txtDir->setPlainText("Centro");
+        f.cmbProf->setCurrentIndex(f.cmbProf->findData(4));
+        f.txtDescuento->setText(descuento);
+        f.txtCredito->setText(credito);
+        if (!aviso.isEmpty())
+            guion().esperar_mensaje(aviso);
+        f.boton("Guardar")->trigger();
+        guion().verificar();
+        QCOMPARE(filas("SELECT descuento, credito FROM clientes"), guardado.isEmpty() ? QStringList() : QStringList{guardado});
+        QCOMPARE(f.result(), aviso.isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        if (!aviso.isEmpty())
+            QCOMPARE(f.txtCredito->text(), caja_credito);
     }
 
     // "Eliminar" asks first and then checks that a client is shown; a client that a sales document
