@@ -24,6 +24,9 @@
 #include <QTreeWidget>
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
+
 namespace morvel {
 
 QString una_linea(QString s)
@@ -75,12 +78,12 @@ const char* const kColumnasInsercion =
     "fec_ncto, juridico, cod_zona, id_trab, descuento, codcli, cla_id, dircobro, notas, cod_edo, cod_ciu, observacion, "
     "paciente, cod_med, credito, edad, sel_precio, licencia, registro, cod_div, prospecto";
 
-QVariantList valores_insercion(const DatosCliente& d, int nro_casa, const QString& direccion, const QString& dircobro,
-                               const QString& codcli)
+QVariantList valores_insercion(const DatosCliente& d, int nro_casa, double descuento, const QString& direccion,
+                               const QString& dircobro, const QString& codcli)
 {
     return {tx(d.tipo),     tx(d.codigo),   tx(d.nombre),    tx(d.razonsocial), tx(d.tel1),       tx(d.tel2),
             tx(direccion),  tx(d.email),    nro_casa,        tx(d.cc_cxc),      d.id_iva,         d.tipo_pro,
-            d.cod_pro,      d.fec_ncto,     bandera(d.juridico), d.cod_zona,    d.id_trab,        d.descuento,
+            d.cod_pro,      d.fec_ncto,     bandera(d.juridico), d.cod_zona,    d.id_trab,        descuento,
             tx(codcli),     d.cla_id,       tx(dircobro),    tx(d.notas),       d.cod_edo,        d.cod_ciu,
             tx(d.observacion), bandera(d.paciente), d.cod_med, d.credito == 0 ? 1 : d.credito, d.edad, d.sel_precio,
             tx(d.licencia), tx(d.registro), d.cod_div,       bandera(d.prospecto)};
@@ -96,7 +99,7 @@ QString marcas(int n)
 
 // The copy of a new client into the replica company database (same server), when it does not
 // hold that identity yet. SQLite companies are single files: no other database is reachable.
-void copiar_a_replica(const DatosCliente& d, int nro_casa)
+void copiar_a_replica(const DatosCliente& d, int nro_casa, double descuento)
 {
     if (!conexion().es_mysql())
         return;
@@ -116,7 +119,7 @@ void copiar_a_replica(const DatosCliente& d, int nro_casa)
                                   conexion().ejecutar(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") +
                                                           QLatin1String(kColumnasInsercion) + QStringLiteral(") VALUES (") +
                                                           marcas(34) + QStringLiteral(")"),
-                                                      valores_insercion(d, nro_casa, d.direccion, d.dircobro, codcli));
+                                                      valores_insercion(d, nro_casa, descuento, d.direccion, d.dircobro, codcli));
                               });
 }
 
@@ -285,6 +288,17 @@ void copiar_a_log(const QString& tabla, const QString& log, const QString& condi
                         v);
 }
 
+int dias_credito_cliente(const QString& texto)
+{
+    double dias = 0;
+    if (!leer_numero_regional(texto, dias))
+        return 0;
+    const double entero = std::round(dias);
+    if (entero < std::numeric_limits<int>::min() || entero > std::numeric_limits<int>::max())
+        throw ErrorBD(texto_desbordamiento());
+    return static_cast<int>(entero);
+}
+
 bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool /*nuevo*/, const QString& titulo,
                      const QObject* formulario, const std::function<void(DatosCliente&)>& al_leer)
 {
@@ -307,8 +321,13 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool /*nuevo*/
         avisar_error(e);
         return false;
     }
-    if (al_leer)
-        al_leer(d);
+    try {
+        if (al_leer)
+            al_leer(d);
+    } catch (const std::exception& e) {
+        avisar_error(e);
+        return false;
+    }
     if (!validar_cliente(d)) {
         mostrar_advertencia(kCamposObligatorios);
         return false;
@@ -322,6 +341,11 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool /*nuevo*/
             mostrar_advertencia(QString(), texto_tipos_no_coinciden());
             return false;
         }
+    }
+    double descuento = 0;
+    if (!leer_numero_regional(d.descuento, descuento)) {
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
+        return false;
     }
     const QString direccion = una_linea(d.direccion);
     const QString dircobro = una_linea(d.dircobro);
@@ -362,7 +386,7 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool /*nuevo*/
             QVariantList v{tx(d.nombre), tx(d.razonsocial), tx(d.tel1),  tx(d.tel2),   tx(direccion),
                            tx(d.email),  nro_casa,          d.tipo_pro,   bandera(d.juridico), tx(d.cc_cxc),
                            d.id_iva,     d.cod_pro,         d.fec_ncto,   d.cod_zona,   d.id_trab,
-                           d.descuento,  d.cod_div,         bandera(d.inactivo), tx(d.licencia), tx(d.registro),
+                           descuento,    d.cod_div,         bandera(d.inactivo), tx(d.licencia), tx(d.registro),
                            d.sel_precio, bandera(d.paciente), d.edad,     d.cod_med,    d.cod_edo,
                            d.cod_ciu,    d.cla_id,          d.credito,    tx(dircobro), tx(d.notas),
                            tx(d.observacion), bandera(d.prospecto)};
@@ -392,7 +416,7 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool /*nuevo*/
                         [&] { return formatear_codcli(siguiente_codigo_cliente(), ultimo); },
                         [&](const QString& n) {
                             try {
-                                c.ejecutar(insertar, valores_insercion(d, nro_casa, direccion, dircobro, n));
+                                c.ejecutar(insertar, valores_insercion(d, nro_casa, descuento, direccion, dircobro, n));
                             } catch (const ErrorBD& e) {
                                 // another workstation stored this identity meanwhile: no new code helps
                                 if (es_clave_duplicada(e) && !describir_cliente(d.tipo, d.codigo).isEmpty())
@@ -404,9 +428,9 @@ bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool /*nuevo*/
                     const QString otro_codigo = validar_cod_cliente(codcli);
                     if (!otro_codigo.isEmpty())
                         throw Rechazo{kCodigoClienteExiste + otro_codigo};
-                    c.ejecutar(insertar, valores_insercion(d, nro_casa, direccion, dircobro, codcli));
+                    c.ejecutar(insertar, valores_insercion(d, nro_casa, descuento, direccion, dircobro, codcli));
                 }
-                copiar_a_replica(d, nro_casa);
+                copiar_a_replica(d, nro_casa, descuento);
             }
             copiar_a_log(QStringLiteral("clientes"), QStringLiteral("log_clientes"),
                          QStringLiteral("tipo = ? AND codigo = ?"), {d.tipo, d.codigo});

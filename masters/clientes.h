@@ -55,13 +55,13 @@ struct DatosCliente {
     QString cc_cxc;
     QVariant id_iva, cod_pro, cod_zona, id_trab, cod_div, cod_edo, cod_ciu, cla_id, cod_med;
     QDate fec_ncto;
-    double descuento = 0;
+    QString descuento = QStringLiteral("0");  // the box's text: the save reads it as a number or fails
     bool inactivo = false;
     QString licencia, registro;
     int sel_precio = 1;
     bool paciente = false;
     int edad = 0;
-    int credito = 0;
+    int credito = 0;       // the form reads it once the save's rights have passed (dias_credito_cliente)
     QString dircobro, notas, observacion;
     bool prospecto = false;
 };
@@ -103,6 +103,12 @@ QString codigo_interno_cliente(const QString& tipo, const QString& codigo);
 // server) as eight digits with leading zeros.
 QString siguiente_codcli(const QString& base = {});
 
+// Credit days as the client's box writes them: the number of the text (read whole in the regional
+// form, leer_numero_regional) as a whole-number column stores a number, halves away from zero
+// ("2,5" gives 3); 0 for a text that writes no number. A number beyond a whole number's range
+// fails with ErrorBD(texto_desbordamiento()).
+int dias_credito_cliente(const QString& texto);
+
 // The save of the client form. Checks the rights, asks the supervisor key where the company
 // requires it for a change, checks the required fields, and writes the record in one transaction:
 // the row of the client's identity is updated when there is one (also while the form enters a
@@ -110,7 +116,9 @@ QString siguiente_codcli(const QString& base = {});
 // change-log copy, the audit row, the contacts and the delivery addresses. True when saved:
 // d.codcli then holds the stored internal code. False after a message: nothing is written, except
 // the supervisor's authorisation row. `al_leer`, when given, runs once the rights and the key
-// have passed and before the required fields are checked: the form reads its values there.
+// have passed and before the required fields are checked: the form reads its credit days there
+// (a failure it throws ends the save with its warning). A discount or premises number that is no
+// number ends the save with the type-mismatch warning.
 bool guardar_cliente(DatosCliente& d, const DetallesCliente& det, bool nuevo, const QString& titulo,
                      const QObject* formulario, const std::function<void(DatosCliente&)>& al_leer = {});
 

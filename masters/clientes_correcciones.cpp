@@ -56,11 +56,11 @@ template <class F> bool en_transaccion(F&& trabajo)
 
 bool separar_identidad(const QString& texto, QString& tipo, QString& codigo)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
+    if (texto.trimmed().isEmpty())
         return false;
-    tipo = t.left(1);
-    codigo = t.mid(1).trimmed();
+    // the letter is the entry's first character as typed, a blank included
+    tipo = texto.left(1);
+    codigo = texto.mid(1).trimmed();
     codigo = rellenar_cedula(tipo, codigo);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/hoja/hoja.h"
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/existencias.h"
 #include "core/negocio/nomina.h"
@@ -239,14 +240,17 @@ void FrmArtDeta::mostrar_detalle_renglon()
     fijar_celda(Vencimiento, t.vencimiento_renglon);
     fijar_celda(Recordatorio, QString::number(t.recordatorio_renglon));
     fijar_celda(Requisicion, t.requisicion_renglon);
-    // The works lookups say their own failure and give an empty answer: the opening goes on.
-    try {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT obr_des FROM obras ORDER BY obr_des"));
-        for (; !rs.eof(); rs.siguiente())
-            cmbObra->addItem(rs.texto(QStringLiteral("obr_des")));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+    // The works cell's choices as the sheets' works cells get them: an empty first choice, then
+    // every works. The works lookups say their own failure and give an empty answer: the opening
+    // goes on.
+    {
+        Hoja obras;
+        obras.set_columnas(1);
+        obras.set_filas(1);
+        cargar_lista_obras_celda(1, 1, obras, QVariant());
+        QStringList opciones = obras.lista(1, 1).split(QLatin1Char('\t'));
+        opciones.removeLast();  // the text that follows the last separator
+        cmbObra->addItems(opciones);
     }
     double obra = 0;
     fijar_celda(Obra, lee_numero(a_texto(t.obra_renglon), &obra) ? buscar_descripcion_obra(static_cast<qlonglong>(obra))

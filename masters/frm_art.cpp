@@ -547,7 +547,7 @@ void FrmArt::construir()
         c->addWidget(marco);
         auto* vista = new VistaHoja(ventas ? *hoja_ventas_ : *hoja_compras_, t);
         vista->setObjectName(ventas ? QStringLiteral("fpReporte2") : QStringLiteral("fpReporte"));
-        vista->setContextMenuPolicy(Qt::CustomContextMenu);
+        vista->setContextMenuPolicy(Qt::PreventContextMenu);  // the menu comes from the right press alone
         c->addWidget(vista, 1);
         if (ventas) {
             cmbtipoDoc2 = tipodoc, cmbCliente = socio, Label18 = etiqueta_socio, dtpDesde2 = desde, DtpHasta2 = hasta;

@@ -102,6 +102,9 @@ public:
     // client's type and code) in documento_proveedor for a purchase or when `con_socio` is set.
     bool tomar_documento_historial(bool ventas, int fila, bool con_socio = false);
     void abrir_documento_historial(bool ventas, int fila);
+    // A right press at `en_vista` (viewport coordinates) on a history grid: the re-classification
+    // menu for the document of the grid's active row, when it is a document row.
+    void menu_historial(bool ventas, const QPoint& en_vista);
 
     // ---- side actions
     void busqueda_rapida();             // cmdAdd

@@ -100,21 +100,10 @@ void FrmArt::conectar()
             [this](const QModelIndex& i) { abrir_documento_historial(false, i.row() + 1); });
     connect(fpReporte2, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { abrir_documento_historial(true, i.row() + 1); });
-    for (VistaHoja* v : {fpReporte, fpReporte2}) {
-        // The context menu follows the grid's active row: a right press does not make the row
-        // under the pointer the active one.
+    // The context menu comes from a right press on a grid (the keyboard's menu key opens none);
+    // a right press does not make the row under the pointer the active one (eventFilter).
+    for (VistaHoja* v : {fpReporte, fpReporte2})
         v->viewport()->installEventFilter(this);
-        connect(v, &QWidget::customContextMenuRequested, this, [this, v](const QPoint& p) {
-            const bool ventas = v == fpReporte2;
-            if (!v->currentIndex().isValid() || !tomar_documento_historial(ventas, v->currentIndex().row() + 1, true))
-                return;
-            contexto_menu().modo_consulta = ventas ? -1 : 0;
-            // Across, the pointer's position within the grid counted from the form's left; down,
-            // the grid's top plus the pointer's position within the grid plus 500 twips (33 pixels).
-            const QPoint en_grilla = v->viewport()->mapTo(v, p);
-            mn_00->popup(mapToGlobal(QPoint(en_grilla.x(), v->y() + en_grilla.y() + 33)));
-        });
-    }
     auto imprimir = [this](Hoja& h) {
         preparar_impresion_hoja(h);
         abrir_modal(QStringLiteral("FrmVistaPrevia"));
@@ -382,7 +371,7 @@ void FrmArt::corregir_precio(int n)
     const QString prompt = n == 1 ? QStringLiteral("Introduzca el nuevo precio") : QStringLiteral("Introduzca el nuevo precio %1").arg(n);
     const std::optional<QString> r = ui().entrada(QStringLiteral("Artículos"), prompt, caja_precio->text());
     if (!r || !es_numero(*r)) {
-        mostrar_advertencia(QString(), QStringLiteral("No coincide el tipo"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     const double valor = leer_numero(*r);
@@ -550,6 +539,18 @@ bool FrmArt::tomar_documento_historial(bool ventas, int fila, bool con_socio)
     return true;
 }
 
+void FrmArt::menu_historial(bool ventas, const QPoint& en_vista)
+{
+    VistaHoja* v = ventas ? fpReporte2 : fpReporte;
+    if (!v->currentIndex().isValid() || !tomar_documento_historial(ventas, v->currentIndex().row() + 1, true))
+        return;
+    contexto_menu().modo_consulta = ventas ? -1 : 0;
+    // Across, the pointer's position within the grid counted from the form's left; down, the
+    // grid's top plus the pointer's position within the grid plus 500 twips (33 pixels).
+    const QPoint en_grilla = v->viewport()->mapTo(v, en_vista);
+    mn_00->popup(mapToGlobal(QPoint(en_grilla.x(), v->y() + en_grilla.y() + 33)));
+}
+
 void FrmArt::abrir_documento_historial(bool ventas, int fila)
 {
     traspaso().auditoria_accion = QStringLiteral("Visualizó");
@@ -671,8 +672,11 @@ bool FrmArt::eventFilter(QObject* objeto, QEvent* evento)
     if ((evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonRelease ||
          evento->type() == QEvent::MouseButtonDblClick) &&
         static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton &&
-        (objeto == fpReporte->viewport() || objeto == fpReporte2->viewport()))
+        (objeto == fpReporte->viewport() || objeto == fpReporte2->viewport())) {
+        if (evento->type() == QEvent::MouseButtonPress)
+            menu_historial(objeto == fpReporte2->viewport(), static_cast<QMouseEvent*>(evento)->position().toPoint());
         return true;
+    }
     if (evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(evento);
         if (k->key() == Qt::Key_Delete) {

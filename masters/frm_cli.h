@@ -35,9 +35,15 @@ class ServicioRif;
 // A detail list (delivery addresses, contacts): the Delete key asks "¿Confirma eliminar el
 // Registro Seleccionado?" and runs `eliminar` with the selected row's id (0 for a row not yet
 // stored) and position, which deletes the stored row at once and takes the row out of the list.
-// Row 1 ("(Nuevo)") is never removed; no right is asked. A failure is shown and leaves the row.
-// True when a row was removed.
+// Row 1 ("(Nuevo)") is never removed; no right is asked. A failure is shown; the row stays unless
+// `eliminar` took it out before it failed. True when `eliminar` ended without a failure.
 bool quitar_fila_detalle(QTreeWidget* lista, int columna_id, const std::function<void(QTreeWidget*, int, int)>& eliminar);
+
+// The Delete key on a contact list (eliminar_contacto: the row leaves the list, then its contact is
+// deleted). `fila_edicion`, the position of the contact being edited (0 for none), follows the
+// list whenever a row left it, also when the delete then failed: one less when the row removed
+// stood above it, 0 when it was that row, so that "+" never writes into another contact.
+void quitar_contacto(QTreeWidget* lista, int& fila_edicion);
 
 // A double-click on a contact list: the position of the chosen contact, whose five texts go into
 // the entry boxes (name, position, two telephones, e-mail), or 0 for the "(Nuevo)" row, which
@@ -239,6 +245,7 @@ protected:
 
 private:
     void construir();
+    // The client's values as the boxes hold them, the credit days aside (the save reads them).
     void leer_formulario(DatosCliente& d) const;
     void estado_nuevo(bool nuevo);
     void alternar(bool incluir);

@@ -234,7 +234,7 @@ void FrmCli::leer_formulario(DatosCliente& d) const
     d.fec_ncto = DTPFNacto->date();
     d.cod_zona = dato_elegido(cmbzona);
     d.id_trab = dato_elegido(cmbVendedor);
-    d.descuento = a_numero(txtDescuento->text());
+    d.descuento = txtDescuento->text();
     d.cod_div = dato_si_texto(cmbdivision);
     d.inactivo = chkInactivo->isChecked();
     d.licencia = txtLicencia->text();
@@ -251,7 +251,6 @@ void FrmCli::leer_formulario(DatosCliente& d) const
     d.cod_ciu = dato_si_texto(cmbciu);
     d.cla_id = cmbClas->currentIndex() > 0 ? QVariant(valor_oculto_combo(cmbClas->currentText()).toInt())
                                            : QVariant(QMetaType(QMetaType::Int));
-    d.credito = txtCredito->text().trimmed().toInt();
     d.dircobro = txtDirCobro->toPlainText();
     d.notas = lblNota->text();
     d.observacion = txtObser->text();
@@ -276,13 +275,13 @@ void FrmCli::guardar_clientes()
     }
     det.contactos = ListAutorizados;
     // A new client is entered while the key fields are open.
-    // Past the rights and the key, credit days that are not a number read "0" in their box.
+    // Past the rights and the key, a credit-days box that holds no number reads "0"; the days are
+    // the number the box holds.
     const auto al_leer = [this](DatosCliente& datos) {
-        bool ok = false;
-        txtCredito->text().trimmed().toInt(&ok);
-        if (!ok)
+        double dias = 0;
+        if (!leer_numero_regional(txtCredito->text(), dias))
             txtCredito->setText(QStringLiteral("0"));
-        leer_formulario(datos);
+        datos.credito = dias_credito_cliente(txtCredito->text());
     };
     if (!guardar_cliente(d, det, txtCodigo->isEnabled(), windowTitle(), this, al_leer))
         return;

@@ -78,6 +78,19 @@ bool quitar_fila_detalle(QTreeWidget* lista, int columna_id, const std::function
     return true;
 }
 
+void quitar_contacto(QTreeWidget* lista, int& fila_edicion)
+{
+    const int fila = fila_seleccionada(lista);
+    const int filas = lista->topLevelItemCount();
+    quitar_fila_detalle(lista, 5, eliminar_contacto);
+    if (lista->topLevelItemCount() == filas)
+        return;
+    if (fila < fila_edicion)
+        --fila_edicion;
+    else if (fila == fila_edicion)
+        fila_edicion = 0;
+}
+
 int editar_fila_contacto(QTreeWidget* lista, const std::array<QLineEdit*, 5>& cajas)
 {
     const int fila = fila_seleccionada(lista);
@@ -203,10 +216,6 @@ void FrmCli::editar_contacto()
     fila_contacto = editar_fila_contacto(ListAutorizados, {txtNombreC, txtCargo, txtCtel1, txtCtel2, txtCcorreo});
 }
 
-void FrmCli::eliminar_contacto_lista()
-{
-    if (quitar_fila_detalle(ListAutorizados, 5, eliminar_contacto))
-        fila_contacto = 0;
-}
+void FrmCli::eliminar_contacto_lista() { quitar_contacto(ListAutorizados, fila_contacto); }
 
 }  // namespace morvel

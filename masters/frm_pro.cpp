@@ -509,11 +509,7 @@ void FrmPro::editar_contacto()
     indice_contacto = editar_fila_contacto(ListAutorizados, {txtNombreC, txtCargo, txtCtel1, txtCtel2, txtCcorreo});
 }
 
-void FrmPro::eliminar_contacto_lista()
-{
-    if (quitar_fila_detalle(ListAutorizados, 5, eliminar_contacto))
-        indice_contacto = 0;
-}
+void FrmPro::eliminar_contacto_lista() { quitar_contacto(ListAutorizados, indice_contacto); }
 
 void FrmPro::editar_clasificaciones() { editar_clasificaciones_socio(cmbClas, 0); }
 

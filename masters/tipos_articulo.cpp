@@ -88,6 +88,9 @@ QString guardar_tipo_articulo(const TipoArticulo& t, const QString& titulo, cons
 
 void eliminar_tipo_articulo(const QString& codigo, const QString& descripcion, const QString& titulo)
 {
+    // The list's "(Nuevo)" row carries no code: there is no type to delete.
+    if (codigo.isEmpty())
+        throw ErrorBD(QStringLiteral("No existe el tipo de artículo \"%1\"").arg(codigo));
     Conexion& c = conexion();
     Recordset rs;
     rs.abrir(primera_fila(QStringLiteral("codigo FROM articulos WHERE gruart = ?")), {codigo});
@@ -96,8 +99,8 @@ void eliminar_tipo_articulo(const QString& codigo, const QString& descripcion, c
                       QStringLiteral(" tiene artículos asignados, no se puede eliminar"));
     rs.cerrar();
     unidad_de_trabajo(c, [&] {
-        if (c.ejecutar(QStringLiteral("DELETE FROM tipoart WHERE codigo = ?"), {codigo}) == 0)
-            throw ErrorBD(QStringLiteral("No existe el tipo de artículo \"%1\"").arg(codigo));
+        // a type another workstation deleted meanwhile deletes nothing and is audited all the same
+        c.ejecutar(QStringLiteral("DELETE FROM tipoart WHERE codigo = ?"), {codigo});
         registrar_auditoria(c, sesion().usuario_nombre, QStringLiteral("Eliminó ") + titulo + QLatin1Char(' ') + descripcion,
                             QStringLiteral("Maestros"));
     });

@@ -32,7 +32,8 @@ using PreguntaCuentas = std::function<bool(bool venta)>;
 // type. A new type is inserted and its code becomes the counter "tipoart". Returns the action
 // word ("Registró" or "Modificó").
 QString guardar_tipo_articulo(const TipoArticulo& t, const QString& titulo, const PreguntaCuentas& preguntar);
-// Deletes a type and writes its audit row; throws ErrorBD when articles still use it.
+// Deletes the type of that code (none when another workstation deleted it meanwhile) and writes
+// its audit row; throws ErrorBD when articles still use it, or for an empty code ("(Nuevo)").
 void eliminar_tipo_articulo(const QString& codigo, const QString& descripcion, const QString& titulo);
 
 struct ResultadoImportacionTipos {

@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QDialog>
 #include <QFile>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
@@ -881,8 +882,10 @@ private slots:
     }
 
     // The price corrections by caption: nothing at all unless both company switches are on; then
-    // the supervisor key, the first audit row, the new price and its confirmation, the update and
-    // the second audit row. The average cost takes any number with no key and no audit row.
+    // the supervisor key, the first audit row, the new price (a reply that is no number, Cancel's
+    // empty one included, ends with the program's type-mismatch warning) and its confirmation, the
+    // update and the second audit row. The average cost takes any number with no key and no audit
+    // row.
     void correcciones_por_rotulo_data()
     {
         QTest::addColumn<bool>("interruptores");
@@ -894,6 +897,7 @@ private slots:
         QTest::newRow("clave vacía") << true << "" << QVariant() << false << 0;
         QTest::newRow("clave de nadie") << true << "9999" << QVariant() << false << 0;
         QTest::newRow("precio cancelado") << true << "1234" << QVariant() << false << 1;
+        QTest::newRow("precio que no es un número") << true << "1234" << QVariant(QStringLiteral("siete")) << false << 1;
         QTest::newRow("sin confirmar") << true << "1234" << QVariant(QStringLiteral("7,5")) << false << 1;
         QTest::newRow("confirmado") << true << "1234" << QVariant(QStringLiteral("7,5")) << true << 2;
     }
@@ -918,8 +922,11 @@ private slots:
             guion().responder_clave(clave);
             if (clave != QLatin1String("1234"))
                 guion().esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
-            else if (!precio.isValid())
-                guion().responder_entrada(std::nullopt, QStringLiteral("Introduzca el nuevo precio 3")).esperar_mensaje();
+            else if (!precio.isValid() || precio == QStringLiteral("siete"))
+                guion()
+                    .responder_entrada(precio.isValid() ? std::optional<QString>(precio.toString()) : std::nullopt,
+                                       QStringLiteral("Introduzca el nuevo precio 3"))
+                    .esperar_mensaje(texto_tipos_no_coinciden());
             else
                 guion()
                     .responder_entrada(precio.toString(), QStringLiteral("Introduzca el nuevo precio 3"))
@@ -1059,8 +1066,9 @@ private slots:
     // context menu of the sales history follows the grid's active row, not the row a right press
     // falls on, and names the document, its client (column 8) and the sales side in modo_consulta,
     // leaving the price side of the documents alone; the re-classification then moves that one
-    // sale's lines. A listed sale opens in the sales form, also where the company prints on a
-    // fiscal printer, and names no partner.
+    // sale's lines. The menu comes from the right mouse button alone, not from the keyboard's menu
+    // key. A listed sale opens in the sales form, also where the company prints on a fiscal
+    // printer, and names no partner.
     void menu_historial_ventas()
     {
         articulo("A", 1);
@@ -1087,12 +1095,17 @@ private slots:
         QCOMPARE(h.texto(2, 8), QStringLiteral("FV 8"));
         f.fpReporte2->setCurrentIndex(f.fpReporte2->model()->index(8, 0));
         const QPoint otra_fila = f.fpReporte2->visualRect(f.fpReporte2->model()->index(7, 1)).center();
+        // the keyboard's menu key opens no menu
+        traspaso().documento_numero.clear();
+        QContextMenuEvent tecla_menu(QContextMenuEvent::Keyboard, otra_fila, f.fpReporte2->mapToGlobal(otra_fila));
+        QCoreApplication::sendEvent(f.fpReporte2, &tecla_menu);
+        QVERIFY(!f.mn_00->isVisible());
+        QCOMPARE(traspaso().documento_numero, QString());
         QTest::mousePress(f.fpReporte2->viewport(), Qt::RightButton, {}, otra_fila);
-        QTest::mouseRelease(f.fpReporte2->viewport(), Qt::RightButton, {}, otra_fila);
-        QCOMPARE(f.fpReporte2->currentIndex().row(), 8);
-        emit f.fpReporte2->customContextMenuRequested(otra_fila);
         QVERIFY(f.mn_00->isVisible());
         f.mn_00->close();
+        QTest::mouseRelease(f.fpReporte2->viewport(), Qt::RightButton, {}, otra_fila);
+        QCOMPARE(f.fpReporte2->currentIndex().row(), 8);
         QCOMPARE(contexto_menu().modo_consulta, short(-1));
         QCOMPARE(traspaso().modo_venta, short(-1));
         QCOMPARE(traspaso().documento_numero, QStringLiteral("7"));
@@ -1490,15 +1503,20 @@ private slots:
     }
 
     // The article types window: the deletion asks OK or Cancel; Cancel keeps the type, OK deletes
-    // the type of the selected row.
+    // the type of the selected row. A listed type that another workstation deleted meanwhile is
+    // deleted all the same, with its audit row, and the list is filled again; the "(Nuevo)" row,
+    // which carries no code, deletes nothing and says so.
     void tipos_eliminar()
     {
-        conexion().ejecutar("INSERT INTO tipoart (codigo, descripcion, alias) VALUES ('009', 'BORRAR', 'B')");
+        conexion().ejecutar("INSERT INTO tipoart (codigo, descripcion, alias) VALUES ('009', 'BORRAR', 'B'), ('010', 'OTRA', '')");
         FrmTipoart t;
-        QTreeWidgetItem* fila = nullptr;
-        for (int i = 0; i < t.ListaC->topLevelItemCount(); ++i)
-            if (t.ListaC->topLevelItem(i)->text(3) == QLatin1String("009"))
-                fila = t.ListaC->topLevelItem(i);
+        const auto fila_de = [&t](const char* codigo) -> QTreeWidgetItem* {
+            for (int i = 0; i < t.ListaC->topLevelItemCount(); ++i)
+                if (t.ListaC->topLevelItem(i)->text(3) == QLatin1String(codigo))
+                    return t.ListaC->topLevelItem(i);
+            return nullptr;
+        };
+        QTreeWidgetItem* fila = fila_de("009");
         QVERIFY(fila);
         t.elegir(fila);
         t.ListaC->setCurrentItem(fila);
@@ -1509,6 +1527,28 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el siguiente registro?"));
         QTest::keyClick(t.ListaC, Qt::Key_Delete);
         QCOMPARE(contar("SELECT COUNT(*) FROM tipoart WHERE codigo = '009'"), 0);
+
+        fila = fila_de("010");
+        QVERIFY(fila);
+        t.elegir(fila);
+        t.ListaC->setCurrentItem(fila);
+        conexion().ejecutar("DELETE FROM tipoart WHERE codigo = '010'");
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el siguiente registro?"));
+        QTest::keyClick(t.ListaC, Qt::Key_Delete);
+        guion().verificar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Eliminó Tipo de Artículos OTRA'"), 1);
+        QVERIFY(!fila_de("010"));
+        QVERIFY(t.txtCodigo->text().isEmpty());
+
+        t.elegir(t.ListaC->topLevelItem(0));
+        t.ListaC->setCurrentItem(t.ListaC->topLevelItem(0));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el siguiente registro?"))
+            .esperar_mensaje(QStringLiteral("No existe el tipo de artículo \"\""));
+        QTest::keyClick(t.ListaC, Qt::Key_Delete);
+        guion().verificar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM tipoart"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó%'"), 2);
     }
 
     // The sales history: the company heading, one group per client with the totals of every

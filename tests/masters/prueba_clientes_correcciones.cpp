@@ -75,6 +75,31 @@ private slots:
                  QStringList{"Modificó Cambio de RIF Clientes 301234567 ACME"});
     }
 
+    // The identity typed in a correction: its first character, as typed, is the letter; the rest,
+    // trimmed, is the number, a short "V" number padded to nine digits; an entry of blanks is none.
+    void identidad_tecleada_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<bool>("hay");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("letra, blanco y número") << "J 309999999" << true << "J" << "309999999";
+        QTest::newRow("V corto") << "V 1234567 " << true << "V" << "001234567";
+        QTest::newRow("blanco delante") << " J123" << true << " " << "J123";
+        QTest::newRow("solo blancos") << "   " << false << "" << "";
+    }
+    void identidad_tecleada()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(bool, hay);
+        QFETCH(QString, tipo);
+        QFETCH(QString, codigo);
+        QString t, c;
+        QCOMPARE(separar_identidad(entrada, t, c), hay);
+        QCOMPARE(t, tipo);
+        QCOMPARE(c, codigo);
+    }
+
     // Refusals leave everything as it was: an identity another client has (a short "V" number
     // gains its zeros first), a question answered No. No right is asked: a read-only user without
     // the right to modify gets the question.

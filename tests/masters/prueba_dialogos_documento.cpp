@@ -109,6 +109,11 @@ private slots:
             QCOMPARE(f.celda(FrmArtDeta::Descripcion), QStringLiteral("TORNILLO"));
             QCOMPARE(f.celda(FrmArtDeta::Cuenta), QStringLiteral("1101"));
             QCOMPARE(f.celda(FrmArtDeta::Obra), QStringLiteral("CASA SUR"));
+            // the works cell offers no works first, then every works by description
+            QStringList obras;
+            for (int i = 0; i < f.cmbObra->count(); ++i)
+                obras << f.cmbObra->itemText(i);
+            QCOMPARE(obras, (QStringList{"", "CASA SUR", "EDIFICIO NORTE"}));
             // numbers in the regional form
             QCOMPARE(f.txtComision->text(), QStringLiteral("2,5"));
             QCOMPARE(f.celda(FrmArtDeta::Dolar), QStringLiteral("36,5"));

@@ -6,6 +6,7 @@
 #include "core/permisos.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
@@ -202,6 +203,72 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM contactos"), 0);
         f.boton("Cancelar")->trigger();
         QCOMPARE(contar("SELECT COUNT(*) FROM contactos"), 0);
+    }
+
+    // A contact is being edited (double-click) when another row is deleted with the Delete key, on
+    // the client and on the supplier form: the row leaves the list whether or not its delete
+    // succeeds, and "+" then writes the boxes into the contact the user chose, in place, or adds
+    // them as a new one when the edited row itself went. The save stores each contact under its
+    // own id; a contact whose delete failed stays in the table.
+    void contacto_en_edicion_tras_una_eliminacion_data()
+    {
+        QTest::addColumn<int>("editada");   // list rows: 2 Ana, 3 Beto, 4 Caro
+        QTest::addColumn<int>("quitada");
+        QTest::addColumn<bool>("falla");
+        QTest::addColumn<QStringList>("guardados");
+        QTest::newRow("la de arriba, fallida") << 3 << 2 << true << QStringList{"Ana|", "Beto|b@x", "Caro|"};
+        QTest::newRow("la de arriba de la última, fallida") << 4 << 3 << true << QStringList{"Ana|", "Beto|", "Caro|b@x"};
+        QTest::newRow("la de debajo, fallida") << 2 << 4 << true << QStringList{"Ana|b@x", "Beto|", "Caro|"};
+        QTest::newRow("la de arriba") << 3 << 2 << false << QStringList{"Beto|b@x", "Caro|"};
+        QTest::newRow("la misma") << 3 << 3 << false << QStringList{"Ana|", "Caro|", "Beto|b@x"};
+    }
+    void contacto_en_edicion_tras_una_eliminacion()
+    {
+        QFETCH(int, editada);
+        QFETCH(int, quitada);
+        QFETCH(bool, falla);
+        QFETCH(QStringList, guardados);
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, direccion, cod_pro, juridico, fec_ncto, codcli) "
+                   "VALUES ('J', '301234567', 'ACME', 'Ana', 'Centro', 4, 0, '2024-01-01', '00000007')");
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) VALUES ('P1', 'J', '401', 'UNO', 'Norte')");
+        for (const char* nombre : {"Ana", "Beto", "Caro"})
+            c.ejecutar("INSERT INTO contactos (con_nombre, con_cargo, con_tel1, con_tel2, con_correo, con_prov, con_tipo, con_codcli) "
+                       "VALUES (?, '', '0414', '', '', '', 'J', '301234567'), (?, '', '0414', '', '', 'P1', '', '')",
+                       {QString::fromLatin1(nombre), QString::fromLatin1(nombre)});
+        if (falla)
+            crear_disparador_falla(c, QStringLiteral("contactos_sin_borrar"), QStringLiteral("DELETE"), QStringLiteral("contactos"));
+        const auto editar_y_quitar = [&](QWidget& f) {
+            auto* lista = f.findChild<QTreeWidget*>("ListAutorizados");
+            QCOMPARE(lista->topLevelItemCount(), 4);
+            lista->setCurrentItem(lista->topLevelItem(editada - 1));
+            emit lista->itemDoubleClicked(lista->currentItem(), 0);
+            f.findChild<QLineEdit*>("txtCcorreo")->setText("b@x");
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma eliminar el Registro Seleccionado?");
+            if (falla)
+                guion().esperar_mensaje("falla inyectada");
+            tecla_suprimir(lista, quitada);
+            guion().verificar();
+            QCOMPARE(lista->topLevelItemCount(), 3);
+            f.findChild<QPushButton*>("cmdAdic")->click();
+        };
+        traspaso().busqueda_valor2 = "J";
+        traspaso().busqueda_codigo = "301234567";
+        {
+            FrmCli f;
+            editar_y_quitar(f);
+            f.boton("Guardar")->trigger();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        traspaso().documento_proveedor = "P1";
+        {
+            FrmPro f;
+            editar_y_quitar(f);
+            f.boton("Guardar")->trigger();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(filas("SELECT con_nombre, con_correo FROM contactos WHERE con_codcli = '301234567' ORDER BY con_id"), guardados);
+        QCOMPARE(filas("SELECT con_nombre, con_correo FROM contactos WHERE con_prov = 'P1' ORDER BY con_id"), guardados);
     }
 
     // A new client typed with a stored identity (the number box never left) is saved over the
@@ -424,6 +491,54 @@ private slots:
         guion().esperar_mensaje("Los campos en Azules son obligatorios ");
         f.boton("Guardar")->trigger();
         QCOMPARE(f.txtCredito->text(), QStringLiteral("0"));
+    }
+
+    // The discount and credit-days boxes of a new client at "Guardar": the discount must be a
+    // number, else the save ends with the one warning and nothing is stored; credit days that hold
+    // no number read "0" in their box (a new client with 0 is stored with 1), a number is stored as
+    // typed, a fraction as the whole-number column stores it, and the box keeps it.
+    void descuento_y_dias_de_credito_data()
+    {
+        QTest::addColumn<QString>("descuento");
+        QTest::addColumn<QString>("credito");
+        QTest::addColumn<QString>("aviso");         // empty: saved
+        QTest::addColumn<QString>("caja_credito");  // the credit box after a refused save
+        QTest::addColumn<QString>("guardado");      // descuento|credito
+        QTest::newRow("números") << "15" << "30" << "" << "" << "15|30";
+        QTest::newRow("ceros") << "0,00" << "0" << "" << "" << "0|1";
+        QTest::newRow("fracciones regionales") << ",50" << "2,5" << "" << "" << "0.5|3";
+        QTest::newRow("miles") << "1.234,5" << "1.000,4" << "" << "" << "1234.5|1000";
+        QTest::newRow("días que no son un número") << "0" << "abc" << "" << "" << "0|1";
+        QTest::newRow("días vacíos") << "0" << "" << "" << "" << "0|1";
+        QTest::newRow("descuento con comas de más") << "1,2,3" << "2,5" << texto_tipos_no_coinciden() << "2,5" << "";
+        QTest::newRow("descuento de letras") << "abc" << "abc" << texto_tipos_no_coinciden() << "0" << "";
+        QTest::newRow("días fuera de rango") << "0" << "99999999999" << texto_desbordamiento() << "99999999999" << "";
+    }
+    void descuento_y_dias_de_credito()
+    {
+        QFETCH(QString, descuento);
+        QFETCH(QString, credito);
+        QFETCH(QString, aviso);
+        QFETCH(QString, caja_credito);
+        QFETCH(QString, guardado);
+        FrmCli f;
+        f.boton("Incluir")->trigger();
+        f.cmbTipo->setCurrentIndex(f.cmbTipo->findText("J"));
+        f.txtCodigo->setText("301234567");
+        f.txtNombre->setText("Ana");
+        f.txtRazon->setText("ACME");
+        f.txtDir->setPlainText("Centro");
+        f.cmbProf->setCurrentIndex(f.cmbProf->findData(4));
+        f.txtDescuento->setText(descuento);
+        f.txtCredito->setText(credito);
+        if (!aviso.isEmpty())
+            guion().esperar_mensaje(aviso);
+        f.boton("Guardar")->trigger();
+        guion().verificar();
+        QCOMPARE(filas("SELECT descuento, credito FROM clientes"), guardado.isEmpty() ? QStringList() : QStringList{guardado});
+        QCOMPARE(f.result(), aviso.isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        if (!aviso.isEmpty())
+            QCOMPARE(f.txtCredito->text(), caja_credito);
     }
 
     // "Eliminar" asks first and then checks that a client is shown; a client that a sales document
