@@ -123,6 +123,17 @@ private slots:
             QVERIFY(f.cmbCp->findText(QStringLiteral("15 días")) >= 0);
             QCOMPARE(f.cmbVenExt->count(), 3);  // "(Seleccione)", the active seller and the document's own
             QVERIFY(f.cmbVenExt->currentText().startsWith(QStringLiteral("V02/Inactivo")));
+            // a key let go completes the typed text from the list, the rest selected; deleting
+            // completes nothing again, so a prefix or an empty box can be kept
+            f.cmbCp->clearEditText();
+            QTest::keyClicks(f.cmbCp, QStringLiteral("1"));
+            QCOMPARE(f.cmbCp->currentText(), QStringLiteral("15 días"));
+            QCOMPARE(f.cmbCp->lineEdit()->selectedText(), QStringLiteral("5 días"));
+            QTest::keyClick(f.cmbCp, Qt::Key_Backspace);
+            QCOMPARE(f.cmbCp->currentText(), QStringLiteral("1"));
+            f.cmbCp->lineEdit()->selectAll();
+            QTest::keyClick(f.cmbCp, Qt::Key_Delete);
+            QCOMPARE(f.cmbCp->currentText(), QString());
             f.cmbCp->setEditText("30 días");
             f.cmbVenExt->setCurrentIndex(0);
             f.chkConsignacion->setChecked(true);
