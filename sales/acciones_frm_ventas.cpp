@@ -237,6 +237,7 @@ void aplicar_resultado_accion(FrmVentas& f, const ResultadoAccion& r) {
         mostrar_formulario_por_nombre(QStringLiteral("FrmVtasD"));
         break;
     }
+    if (!r.informacion.isEmpty()) ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, r.informacion);
 }
 
 void instalar_acciones_formulario_ventas() {

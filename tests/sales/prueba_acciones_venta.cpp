@@ -276,8 +276,11 @@ private slots:
 
         DocumentoMostrado anulado = s.mostrado(1);
         anulado.status = QStringLiteral("ANULADO");
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma activar la factura FV 1?")).esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
-        QVERIFY(activar_documento_anulado(anulado).despues == ResultadoAccion::Despues::Restablecer);
+        // (the form shows the box once it is back in its idle state)
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma activar la factura FV 1?"));
+        const ResultadoAccion activado = activar_documento_anulado(anulado);
+        QVERIFY(activado.despues == ResultadoAccion::Despues::Restablecer);
+        QCOMPARE(activado.informacion, QStringLiteral("Proceso realizado con Éxito!!"));
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("PENDIENTE"));
         QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), 448.0);
 

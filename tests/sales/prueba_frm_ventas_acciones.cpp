@@ -4,6 +4,7 @@
 // "Paciente:" and "Descuento %:" captions of a stored document, and the price level chosen
 // through "Seleccione Precio:".
 #include "config/servicio_monedas.h"
+#include "core/numeros.h"
 #include "core/rutinas/listas.h"
 #include "core/ui/formularios.h"
 #include "printing/envio_documento.h"
@@ -90,9 +91,36 @@ private slots:
         f.cargar_documento_venta(QStringLiteral("FV"), QStringLiteral("1"));
         QAction* activar = f.mnuAvanzado->findChild<QAction*>(QStringLiteral("mn_act"));
         QVERIFY(activar);
+        // the form is back in its idle state when the box shows
+        QString numero_al_informar = QStringLiteral("sin mensaje");
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma activar la factura FV 1?"))
-            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"))
+            .al_mostrarse([&] { numero_al_informar = f.txtNrofact->text(); });
         activar->trigger();
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(),
+                 QStringLiteral("PENDIENTE"));
+        QCOMPARE(numero_al_informar, f.txtNrofact->text());
+        QVERIFY(numero_al_informar != QStringLiteral("1"));
+    }
+
+    // On a document not saved yet ("(Nuevo)") "Anular (F11)" and "CxC (F7) " end with the conversion
+    // error of its number, nothing opened or written; the annulment leaves the toolbar in its
+    // browse state.
+    void documento_sin_guardar_en_la_barra() {
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = -1 WHERE td_tipo = 'FV'"));  // a type that takes payment
+        FrmVentas f;
+        f.preparar_documento_nuevo();
+        f.cmbtipodoc->setCurrentIndex(f.cmbtipodoc->findText(QStringLiteral("FV")));
+        QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("FV"));
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        alternar_botones_toolbar(f.Toolbar1, false);
+        guion().esperar_mensaje(texto_tipos_no_coinciden());
+        f.boton(QStringLiteral("Eliminar"))->trigger();
+        guion().verificar();
+        QVERIFY(f.boton(QStringLiteral("Incluir"))->isEnabled());
+        guion().esperar_mensaje(texto_tipos_no_coinciden());
+        f.boton(QStringLiteral("Cxc"))->trigger();
+        guion().verificar();
         QCOMPARE(valor_ventas(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(),
                  QStringLiteral("PENDIENTE"));
     }
