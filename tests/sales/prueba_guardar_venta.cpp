@@ -767,6 +767,19 @@ private slots:
         QCOMPARE(existencia_articulo_a_fecha("A1", kHoy, d_.almacen), 9.0);
         QCOMPARE(existencia_articulo_a_fecha("B1", kHoy, d_.almacen2), 3.0);
         QCOMPARE(valor_ventas("SELECT existencia FROM articulos WHERE codigo = 'B1'").toDouble(), 3.0);
+
+        // a line without location goes where the posting put it, the warehouse's sale location;
+        // in a warehouse without one it is refused, naming article and warehouse, and the
+        // movements keep their lines
+        c.ejecutar("UPDATE renventa SET id_ubicacion = NULL, cantidad = 2 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'B1'");
+        ofrecer_inventario_tras_guardar(di);
+        QCOMPARE(existencia_articulo_a_fecha("B1", kHoy, d_.almacen2), 8.0);
+        c.ejecutar("UPDATE ubicacion SET venta = 0 WHERE id_almacen = ?", {d_.almacen2});
+        c.ejecutar("UPDATE renventa SET cantidad = 5 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'B1'");
+        guion().esperar_mensaje("El artículo B1 no tiene ubicación en el almacén");
+        ofrecer_inventario_tras_guardar(di);
+        guion().verificar();
+        QCOMPARE(existencia_articulo_a_fecha("B1", kHoy, d_.almacen2), 8.0);
     }
 
     void cantidad_y_descuento_de_la_linea()
