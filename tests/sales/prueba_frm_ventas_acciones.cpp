@@ -227,6 +227,35 @@ private slots:
         QCOMPARE(f.cmbtipodoc->currentText().trimmed(), QStringLiteral("FV"));
     }
 
+    // "Actualiza" of the IVA withholding reads its percentage box as the number it shows: a box
+    // that holds none ends the click after the question with the conversion error, writing
+    // nothing; with a number the withholding is written.
+    void retencion_con_una_caja_sin_numero() {
+        FrmVentas f;
+        f.cargar_documento_venta(QStringLiteral("FV"), QStringLiteral("1"));
+        auto* actualiza = f.findChild<QLabel*>(QStringLiteral("lblActIVA"));
+        QVERIFY(actualiza && actualiza->isEnabled());
+        const QString auditoria = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó la retención de IVA%'");
+        for (const char* caja : {"abc", ""}) {
+            f.txtporcIVA->setText(QString::fromLatin1(caja));
+            guion()
+                .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la Retención de IVA?"))
+                .esperar_mensaje(texto_tipos_no_coinciden());
+            QTest::mouseClick(actualiza, Qt::LeftButton);
+            guion().verificar();
+            QCOMPARE(valor_ventas(QStringLiteral("SELECT porc_ret_iva FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toDouble(), 0.0);
+            QCOMPARE(valor_ventas(auditoria).toInt(), 0);
+        }
+        f.txtporcIVA->setText(QStringLiteral("75,00"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la Retención de IVA?"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito"));
+        QTest::mouseClick(actualiza, Qt::LeftButton);
+        guion().verificar();
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT porc_ret_iva FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toDouble(), 75.0);
+        QCOMPARE(valor_ventas(auditoria).toInt(), 1);
+    }
+
     void total_general_abre_monedas() {
         FrmVentas f;
         f.cargar_documento_venta(QStringLiteral("FV"), QStringLiteral("1"));
