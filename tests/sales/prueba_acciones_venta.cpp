@@ -26,6 +26,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFont>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -443,6 +444,16 @@ private slots:
                 visto << QString::number(f.GridVentas->rowCount()) << f.txtDoc->text() << f.txtSaldo->text();
                 f.GridVentas->item(0, 4)->setText(QStringLiteral("5"));  // 3 sold
                 visto << f.GridVentas->item(0, 5)->text() << f.txtItems->text() << f.txtTotal->text();
+                // a discount typed applies once a cell of the grid is left; the save takes the
+                // total as the box shows it (a discount typed after the last recalculation is not
+                // in it); every cell in size 9, not bold
+                f.txtpdcto->setText(QStringLiteral("10"));
+                f.GridVentas->setCurrentCell(0, 4);
+                f.GridVentas->setCurrentCell(1, 4);
+                visto << f.txtTotal->text();
+                f.txtpdcto->setText(QStringLiteral("50"));
+                const QFont letra = f.GridVentas->item(1, 7)->font();
+                visto << QString::number(letra.pointSize()) + (letra.bold() ? QStringLiteral(" negrita") : QString());
                 guion().esperar_mensaje(QStringLiteral("Debe seleccionar una opción a procesar"));
                 f.cmdAdd->click();
                 for (int i = 1; i <= 3; ++i) {
@@ -461,6 +472,7 @@ private slots:
         QVERIFY(r.despues == ResultadoAccion::Despues::Recargar);
         QCOMPARE(visto, (QStringList{QStringLiteral("2"), formatear_numero(448, empresa().formato_numero), formatear_numero(448, empresa().formato_numero),
                                      formatear_numero(-2, empresa().formato_numero), QStringLiteral("1"), formatear_numero(580, empresa().formato_numero),
+                                     formatear_numero(522, empresa().formato_numero), QStringLiteral("9"),
                                      QStringLiteral("Se registrará un movimiento en inventario"), QStringLiteral("Se creará un anticipo de cliente"),
                                      QStringLiteral("Se registrará un movimiento en inventario y Se creará un anticipo de cliente"),
                                      QString::number(QDialog::Accepted)}));
@@ -496,7 +508,7 @@ private slots:
             anticipo << rs.texto(QString::fromLatin1(c));
         QCOMPARE(anticipo, (QStringList{"CJ", "EF", "1532024", "ANTICIPO DE CLIENTES Cliente Uno de fecha 15/03/2024", "Cliente Uno", "0", "V",
                                         "123", "PENDIENTE", "Tester", "-1", "DEVOLUCIÓN DE PRODUCTOS CON AJUSTE DE PRECIOS", "1.1.01.001", "1"}));
-        QCOMPARE(rs.doble(QStringLiteral("monto")), 580.0);
+        QCOMPARE(rs.doble(QStringLiteral("monto")), 522.0);
         QVERIFY(rs.nulo(QStringLiteral("codprov")) && rs.nulo(QStringLiteral("id_trabajador")));
         rs.siguiente();
         QVERIFY(rs.eof());
