@@ -658,4 +658,12 @@ int entero_estricto(const QString& texto)
     return n;
 }
 
+double numero_estricto(const QString& texto)
+{
+    double valor = 0;
+    if (!leer_numero_regional(texto, valor))
+        throw ErrorBD(texto_tipos_no_coinciden());
+    return valor;
+}
+
 }  // namespace morvel

@@ -23,6 +23,9 @@ QString texto_desbordamiento();
 // A text that must hold a whole number (blanks around it aside); any other text fails with
 // ErrorBD(texto_tipos_no_coinciden()).
 int entero_estricto(const QString& texto);
+// A text that must hold a number in the regional form (leer_numero_regional); an empty text or
+// any other fails with ErrorBD(texto_tipos_no_coinciden()).
+double numero_estricto(const QString& texto);
 // True for a value held as a number type (an integer or floating-point type; not a text, not a
 // boolean).
 bool es_tipo_numero(const QVariant& valor);

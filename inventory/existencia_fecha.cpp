@@ -247,42 +247,56 @@ double promedio_movil(double costo_anterior, double existencia, double cantidad,
     return (costo_anterior * existencia + q * precio) / divisor;
 }
 
+namespace {
+
+double existencia_a_fecha_sin_atrapar(const QString& mid_cod_art, const QDate& fecha, int mi_cod_alm, int mid_id_ubicacion,
+                                      const QString& mid_nro_lote, int mi_nro_op, int mi_id, const QString& columna_cantidad) {
+    // The plain stock of the company's own movements adds the monthly balances before the date
+    // to the lines since, as the grouped stock does; read from every line when a month of them
+    // changes meanwhile.
+    if (mi_nro_op <= 0 && mi_id <= 0 &&
+        (columna_cantidad == QLatin1String("mid_cantidad") || columna_cantidad_valida(columna_cantidad) == QLatin1String("mid_cantidad"))) {
+        // A kept cover out of date (movements loaded or changed since it was found: a month of
+        // it not built, a trigger gone) is prepared again at once, its missing months built as
+        // the grouped stock builds them (none inside a transaction), and read over once more;
+        // only a cover just prepared that changes while it is read sends the ask to the lines.
+        bool guardada = false;
+        for (CoberturaSaldos cob = cobertura_articulo(fecha, guardada); cob.meses > 0;) {
+            try {
+                if (disparadores_saldos_vigentes(conexion())) {
+                    try {
+                        return existencia_sobre_saldos(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, cob, false);
+                    } catch (const DisparadoresPorMirar&) {
+                    }
+                }
+                return existencia_sobre_saldos(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, cob, true);
+            } catch (const SaldosCambiados&) {
+                olvidar_cobertura_preparada();
+            }
+            if (!guardada) break;
+            cob = cobertura_articulo(fecha, guardada);
+        }
+    }
+    Alcance a;
+    a.sede = sesion().usuario_sede;
+    return sumar_existencia(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, mi_nro_op, mi_id, columna_cantidad, a);
+}
+
+}  // namespace
+
 double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha, int mi_cod_alm, int mid_id_ubicacion,
                                    const QString& mid_nro_lote, int mi_nro_op, int mi_id, const QString& columna_cantidad) {
     try {
-        // The plain stock of the company's own movements adds the monthly balances before the date
-        // to the lines since, as the grouped stock does; read from every line when a month of them
-        // changes meanwhile.
-        if (mi_nro_op <= 0 && mi_id <= 0 &&
-            (columna_cantidad == QLatin1String("mid_cantidad") || columna_cantidad_valida(columna_cantidad) == QLatin1String("mid_cantidad"))) {
-            // A kept cover out of date (movements loaded or changed since it was found: a month of
-            // it not built, a trigger gone) is prepared again at once, its missing months built as
-            // the grouped stock builds them (none inside a transaction), and read over once more;
-            // only a cover just prepared that changes while it is read sends the ask to the lines.
-            bool guardada = false;
-            for (CoberturaSaldos cob = cobertura_articulo(fecha, guardada); cob.meses > 0;) {
-                try {
-                    if (disparadores_saldos_vigentes(conexion())) {
-                        try {
-                            return existencia_sobre_saldos(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, cob, false);
-                        } catch (const DisparadoresPorMirar&) {
-                        }
-                    }
-                    return existencia_sobre_saldos(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, cob, true);
-                } catch (const SaldosCambiados&) {
-                    olvidar_cobertura_preparada();
-                }
-                if (!guardada) break;
-                cob = cobertura_articulo(fecha, guardada);
-            }
-        }
-        Alcance a;
-        a.sede = sesion().usuario_sede;
-        return sumar_existencia(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, mi_nro_op, mi_id, columna_cantidad, a);
+        return existencia_a_fecha_sin_atrapar(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, mi_nro_op, mi_id,
+                                              columna_cantidad);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return 0;
     }
+}
+
+double leer_existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha, int mi_cod_alm) {
+    return existencia_a_fecha_sin_atrapar(mid_cod_art, fecha, mi_cod_alm, 0, {}, 0, 0, QStringLiteral("mid_cantidad"));
 }
 
 namespace {

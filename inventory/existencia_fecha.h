@@ -65,6 +65,9 @@ double promedio_movil(double costo_anterior, double existencia, double cantidad,
 double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha, int mi_cod_alm = 0,
                                    int mid_id_ubicacion = 0, const QString& mid_nro_lote = {}, int mi_nro_op = 0,
                                    int mi_id = 0, const QString& columna_cantidad = QStringLiteral("mid_cantidad"));
+// The same stock of quantities in a warehouse (0 all), at every location, lot and order, its
+// failure reaching the caller (ErrorBD) instead of the warning box.
+double leer_existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha, int mi_cod_alm = 0);
 // Whether `cantidad` is more than `existencia`, a stock read by these routines, both taken at the
 // five decimals a line's quantity holds (double(15,5)): a stock summed from fractional lines comes
 // with a residue in its last bits (4,9499999999999993 for lines adding up to 4,95), of a sign that

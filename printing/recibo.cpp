@@ -10,11 +10,13 @@
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 #include "printing/envio_documento.h"
 #include "printing/formato_usuario.h"
 
@@ -101,7 +103,7 @@ TotalesRecibo llenar_hoja_recibo(Hoja& h, bool ventas, const QString& tipo_doc, 
         rs.abrir(QStringLiteral(
                      "SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.comentarios, REPLACE(e.direccion, ?, ' ') AS direccion, "
                      "e.fecha_emision, e.fecha_vence, e.num_fact, e.contado, e.vendedor, e.instalador, e.texcenta, e.descuento, "
-                     "e.tipo_pac, e.cod_pac, e.medico, e.dolar, e.piva, e.subtotal, e.tiva, e.total, c.razonsocial, c.tel1, "
+                     "e.tipo_pac, e.cod_pac, e.medico, e.dolar, e.piva, c.razonsocial, c.tel1, "
                      "r.cantidad, r.desc_art, r.precio, r.porc_iva, r.tipo_iva, r.codart, r.dcto, '' AS medida "
                      "FROM clientes c INNER JOIN encventa e ON c.codigo = e.codcli AND c.tipo = e.tipo "
                      "INNER JOIN renventa r ON e.numero = r.numero AND e.tipo_doc = r.tipo_doc "
@@ -111,7 +113,7 @@ TotalesRecibo llenar_hoja_recibo(Hoja& h, bool ventas, const QString& tipo_doc, 
         rs.abrir(QStringLiteral(
                      "SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.comentarios, REPLACE(e.direccion, ?, ' ') AS direccion, "
                      "e.fecha_emision, e.fecha_vence, e.numero AS num_fact, e.total_excento AS texcenta, e.descuento, e.dolar, "
-                     "e.piva, e.subtotal, e.tiva, e.total, p.nombre AS razonsocial, p.tel1, r.cantidad, r.desc_art, r.precio, "
+                     "e.piva, p.nombre AS razonsocial, p.tel1, r.cantidad, r.desc_art, r.precio, "
                      "r.porc_iva, r.tipo_iva, r.codart, r.dcto, u.uni_des AS medida, 1 AS contado, 0 AS vendedor, "
                      "0 AS instalador, '' AS tipo_pac, '' AS cod_pac, '' AS medico "
                      "FROM proveedor p INNER JOIN enccompra e ON p.codprov = e.codprov "
@@ -128,9 +130,6 @@ TotalesRecibo llenar_hoja_recibo(Hoja& h, bool ventas, const QString& tipo_doc, 
     t.descuento = rs.doble(QStringLiteral("descuento"));
     t.exento = rs.doble(QStringLiteral("texcenta"));
     t.dolar = rs.doble(QStringLiteral("dolar"));
-    t.base = rs.doble(QStringLiteral("subtotal"));
-    t.iva = rs.doble(QStringLiteral("tiva"));
-    t.total = rs.doble(QStringLiteral("total"));
     ContextoMenu& cm = contexto_menu();
     cm.total_reporte5 = t.descuento;
     cm.total_reporte4 = t.exento;
@@ -138,8 +137,11 @@ TotalesRecibo llenar_hoja_recibo(Hoja& h, bool ventas, const QString& tipo_doc, 
 
     const QDate emision = rs.fecha(QStringLiteral("fecha_emision"));
     const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
-    celda(h, 76, 5, 8, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + formatear_numero(rs.doble(QStringLiteral("numero")), QStringLiteral("000000")),
-          false, AlineacionH::Derecha);
+    // (a number held as text that is no number, a purchase's "A-9", is shown as it is)
+    const QVariant numero_doc = rs.campo(QStringLiteral("numero"));
+    const QString numero_mostrado = es_numerico(numero_doc) ? formatear_numero(a_doble(numero_doc), QStringLiteral("000000"))
+                                                            : a_texto(numero_doc);
+    celda(h, 76, 5, 8, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + numero_mostrado, false, AlineacionH::Derecha);
     celda(h, 76, 6, 8, fecha_dmy(emision), false, AlineacionH::Derecha);
     celda(h, 76, 7, 8, fecha_dmy(vence), false, AlineacionH::Derecha);
     const QString nombre = rs.texto(QStringLiteral("razonsocial")).trimmed();
@@ -154,12 +156,19 @@ TotalesRecibo llenar_hoja_recibo(Hoja& h, bool ventas, const QString& tipo_doc, 
     const QString comentarios = rs.texto(QStringLiteral("comentarios")).trimmed();
     celda(h, 7, 11, int(comentarios.size()), comentarios, false);
 
+    // (a line's quantity, price, discount and IVA rate must be there: a missing one ends the filling)
+    const auto cifra = [&](const char* columna) {
+        const QVariant v = rs.campo(QString::fromLatin1(columna));
+        if (v.isNull()) throw ErrorBD(texto_uso_no_valido_null());
+        return a_doble(v);
+    };
     int r = 13;
     for (; !rs.eof(); rs.siguiente(), ++r) {
         if (h.filas() < r + 1) h.set_filas(r + 1);
-        const double cantidad = rs.doble(QStringLiteral("cantidad"));
-        const double precio = rs.doble(QStringLiteral("precio"));
-        const double dcto = rs.doble(QStringLiteral("dcto"));
+        const double cantidad = cifra("cantidad");
+        const double precio = cifra("precio");
+        const double dcto = cifra("dcto");
+        const double porc_iva = cifra("porc_iva");
         const double total_linea = cantidad * precio * (1 - dcto / 100);
         celda(h, 1, r, 6, monto(cantidad), false, AlineacionH::Derecha, 8);
         celda(h, 9, r, 5, rs.texto(QStringLiteral("medida")), false, AlineacionH::Centro, 9);
@@ -169,13 +178,18 @@ TotalesRecibo llenar_hoja_recibo(Hoja& h, bool ventas, const QString& tipo_doc, 
         celda(h, 66, r, 9, monto(dcto), false, AlineacionH::Derecha, 8);
         celda(h, 75, r, 9, monto(total_linea), false, AlineacionH::Derecha, 8);
         t.subtotal_renglones += redondear(total_linea, 2);
+        t.iva += porc_iva * total_linea / 100;
         ++t.lineas;
     }
     rs.cerrar();
     const int ultima = r - 1;
     h.set_bordes(Rango{1, 12, 84, ultima}, EstiloBorde::Fino, false, kLuz3D);
 
-    // The totals block: the amounts stored with the document.
+    // The totals block from the lines: the base (for a purchase less its exempt amount), the IVA
+    // of the lines and the total to pay, the lines' subtotal with that IVA (the document's
+    // discount is shown, not taken off).
+    t.base = ventas ? t.subtotal_renglones : t.subtotal_renglones - t.exento;
+    t.total = t.iva + t.subtotal_renglones;
     const int R = ultima + 2;
     t.fila_totales = R;
     h.set_filas(R);

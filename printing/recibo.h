@@ -20,9 +20,9 @@ struct TotalesRecibo {
     double descuento = 0;    // total_reporte5
     double exento = 0;       // total_reporte4
     double dolar = 0;        // presupuesto_monto
-    double base = 0;
-    double iva = 0;
-    double total = 0;
+    double base = 0;   // the lines' subtotal; for a purchase less the exempt amount
+    double iva = 0;    // the lines' IVA: rate times each unrounded line total / 100, unrounded
+    double total = 0;  // that IVA plus the lines' subtotal
     double subtotal_renglones = 0;  // sum of the line totals, each to 2 decimals
     int lineas = 0;
     int fila_totales = 0;  // R, the first row of the totals block
@@ -31,11 +31,11 @@ struct TotalesRecibo {
 // The layout step: 84 columns, the heading (title: the description of the document type in
 // capitals), the logo and the fixed labels of rows 5 to 12.
 void preparar_hoja_recibo(Hoja& hoja, const QString& tipo_doc);
-// The filling step: the document's values, its lines from row 13 and the totals block. The
-// totals are those stored with the document (discount, exempt amount, taxable base, IVA and
-// total), so the receipt agrees with the document it prints. `ventas` reads encventa and
-// renventa, otherwise enccompra and rencompra of supplier `proveedor`. Errors reach the caller
-// (ErrorBD), with the sheet as far as it was written.
+// The filling step: the document's values, its lines from row 13 and the totals block: the
+// document's discount and exempt amount as stored, the base, IVA and total to pay worked out
+// from the lines (TotalesRecibo). `ventas` reads encventa and renventa, otherwise enccompra and
+// rencompra of supplier `proveedor`. Errors (a line without quantity, price, discount or IVA
+// rate among them) reach the caller (ErrorBD), with the sheet as far as it was written.
 TotalesRecibo llenar_hoja_recibo(Hoja& hoja, bool ventas, const QString& tipo_doc, const QString& numero,
                                  const QString& proveedor);
 

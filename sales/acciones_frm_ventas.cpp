@@ -127,28 +127,30 @@ private:
         } else if (nombre == QLatin1String("lblActISLR") || nombre == QLatin1String("lblActIslr2") || nombre == QLatin1String("lblActIVA")) {
             DatosRetencion v;
             Retencion r = Retencion::Iva;
-            double numero = 0;
+            // the percentage and amount boxes as the numbers they show in the regional form
+            const auto numero = [&v](const QLineEdit* caja, double& valor) {
+                if (!leer_numero_regional(caja->text(), valor)) v.numeros_validos = false;
+            };
             if (nombre == QLatin1String("lblActISLR")) {
                 r = Retencion::Islr;
                 v.concepto = texto_combo(f_.cmbISLRID);
-                v.porcentaje = a_numero(f_.txtporcISLR->text());
-                v.monto = a_numero(f_.txtTotalISLR->text());
+                numero(f_.txtporcISLR, v.porcentaje);
+                numero(f_.txtTotalISLR, v.monto);
                 v.fecha = f_.DTPFechaISLR->date();
                 v.comprobante = f_.txtNroComp->text();
             } else if (nombre == QLatin1String("lblActIslr2")) {
                 r = Retencion::Islr2;
                 v.concepto = texto_combo(f_.cmbISLRID2);
-                v.porcentaje = a_numero(f_.txtporcISLR2->text());
-                v.monto = a_numero(f_.txtTotalISLR2->text());
+                numero(f_.txtporcISLR2, v.porcentaje);
+                numero(f_.txtTotalISLR2, v.monto);
                 v.fecha = f_.DTPFechaISLR2->date();
                 v.comprobante = f_.txtNroComp2->text();
             } else {
                 v.concepto = texto_combo(f_.cmbIVAID);
-                v.porcentaje = a_numero(f_.txtporcIVA->text());
+                numero(f_.txtporcIVA, v.porcentaje);
                 v.fecha = f_.DTPFechaIVA->date();
                 v.comprobante = f_.txtNroCompI->text();
             }
-            Q_UNUSED(numero);
             corregir_retencion_venta(d, r, v);
         }
     }
@@ -237,6 +239,7 @@ void aplicar_resultado_accion(FrmVentas& f, const ResultadoAccion& r) {
         mostrar_formulario_por_nombre(QStringLiteral("FrmVtasD"));
         break;
     }
+    if (!r.informacion.isEmpty()) ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, r.informacion);
 }
 
 void instalar_acciones_formulario_ventas() {

@@ -193,8 +193,10 @@ ResultadoAccion activar_documento_anulado(const DocumentoMostrado& d) {
         return ResultadoAccion::nada();
     conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ?"),
                         {d.tipo, d.numero_entero()});
-    informar(kExito);
-    return ResultadoAccion::restablecer();
+    // the form goes back to its idle state first, then the box
+    ResultadoAccion r = ResultadoAccion::restablecer();
+    r.informacion = kExito;
+    return r;
 }
 
 ResultadoAccion cambiar_estado_documento_venta(const DocumentoMostrado& d, const QString& nuevo_estado) {

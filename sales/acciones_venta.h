@@ -34,6 +34,8 @@ ResultadoAccion ejecutar_accion_menu_venta(const QString& texto, const Documento
                                            const std::vector<RenglonMostrado>& renglones = {});
 
 // ---- actions of the menu
+// "Activar": an annulled invoice back to "PENDIENTE" after its question; the form is then
+// returned to its idle state and "Proceso realizado con Éxito!!" shown (ResultadoAccion::informacion).
 ResultadoAccion activar_documento_anulado(const DocumentoMostrado& d);
 // "Procesar Documento" ("PROCESADO") and "Por Enterar" ("POR ENTERAR"): only a "PENDIENTE"
 // document changes; the message says whether it did.

@@ -6,6 +6,7 @@
 #include "core/entorno.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
+#include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/tipos_documento.h"
@@ -69,7 +70,6 @@ ResultadoAccion anular_documento_venta(const DocumentoMostrado& d) {
         mostrar_advertencia(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
         return ResultadoAccion::nada();
     }
-    if (!d.guardado()) return ResultadoAccion::nada();
     const QString tipo = d.tipo;
     const int numero = d.numero_entero();
     bool barra_consulta = false;
@@ -106,8 +106,9 @@ ResultadoAccion anular_documento_venta(const DocumentoMostrado& d) {
                 "Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
             return en_consulta;
         }
-        // 7. Collections.
-        if (total_cobrado_documento(tipo, numero) > 0) {
+        // 7. Collections, of the number as a whole number (a document not saved yet, "(Nuevo)",
+        // fails here).
+        if (total_cobrado_documento(tipo, entero_estricto(d.numero)) > 0) {
             mostrar_advertencia(QStringLiteral("El documento tiene pago(s) asociado(s) por favor eliminar(los) para poder continuar"));
             return en_consulta;
         }

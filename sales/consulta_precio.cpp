@@ -6,6 +6,7 @@
 #include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/tasa_iva_fecha.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -27,8 +28,12 @@ double& precio_articulo_elegido() {
     return tasa;
 }
 
-ConsultaPrecio consultar_precio_articulo(const QString& texto, bool por_factor, double tasa) {
+ConsultaPrecio consultar_precio_articulo(const QString& texto, bool por_factor, double tasa,
+                                         const std::function<void(const ConsultaPrecio&)>& avance) {
     ConsultaPrecio r;
+    const auto paso = [&] {
+        if (avance) avance(r);
+    };
     QString codigo = texto;
     {
         Recordset& rs = sesion().rs_formulario;
@@ -44,14 +49,21 @@ ConsultaPrecio consultar_precio_articulo(const QString& texto, bool por_factor, 
             if (nivel >= 1 && nivel <= 4)
                 r.precio = por_factor ? rs.doble(QString::fromLatin1(factores[nivel - 1])) * tasa
                                       : rs.doble(QString::fromLatin1(precios[nivel - 1]));
-            const double porcentaje = porcentaje_iva_vigente(rs.texto(QStringLiteral("tipoiva")), hoy());
+            r.con_precio = true;
+            paso();
+            // (the rate's and the stock's reads fail for the lookup, which tells it once)
+            const double porcentaje = leer_porcentaje_iva(rs.texto(QStringLiteral("tipoiva")), hoy());
             r.iva = r.precio * porcentaje / 100;
             r.total = r.precio * (1 + porcentaje / 100);
             if (tasa > 0) r.total_dolar = r.total / tasa;
+            r.con_iva = true;
+            paso();
         }
         rs.cerrar();
     }
-    r.existencia = existencia_articulo_a_fecha(codigo, hoy(), empresa().empresa_almacen);
+    r.existencia = leer_existencia_articulo_a_fecha(codigo, hoy(), empresa().empresa_almacen);
+    r.con_existencia = true;
+    paso();
     return r;
 }
 
@@ -113,17 +125,22 @@ void FrmConsultaPrecio::consultar(const QString& texto) {
     const QString m = empresa().formato_numero;
     lblDescripcion->clear();
     for (QLabel* l : {lblPrecio, lblIVa, lblTotal, lblExistencia, lblTdolar}) l->setText(QStringLiteral("0,00"));
-    try {
-        const ConsultaPrecio r = consultar_precio_articulo(texto, por_factor_, precio_articulo_elegido());
-        if (r.encontrado) {
-            lblDescripcion->setText(r.descripcion);
-            lblPrecio->setText(formatear_numero(r.precio, m));
+    // Each label is written as its value is known: a failure part-way leaves what was written.
+    const auto mostrar = [&](const ConsultaPrecio& r) {
+        if (r.con_existencia) {
+            // the stock as a plain number in the regional form (decimal comma, no thousands separator)
+            lblExistencia->setText(numero_editable(r.existencia));
+        } else if (r.con_iva) {
             lblIVa->setText(formatear_numero(r.iva, m));
             lblTotal->setText(formatear_numero(r.total, m));
             if (precio_articulo_elegido() > 0) lblTdolar->setText(formatear_numero(r.total_dolar, m));
+        } else if (r.con_precio) {
+            lblDescripcion->setText(r.descripcion);
+            lblPrecio->setText(formatear_numero(r.precio, m));
         }
-        // the stock as a plain number in the regional form (decimal comma, no thousands separator)
-        lblExistencia->setText(numero_editable(r.existencia));
+    };
+    try {
+        consultar_precio_articulo(texto, por_factor_, precio_articulo_elegido(), mostrar);
     } catch (const ErrorBD& e) {
         cerrar_recordset(sesion().rs_formulario);
         mostrar_advertencia(QString(), e.mensaje());

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,6 +18,9 @@ double& precio_articulo_elegido();
 
 struct ConsultaPrecio {
     bool encontrado = false;
+    // how far the lookup went: the price known (with the description), the IVA and totals, the
+    // stock
+    bool con_precio = false, con_iva = false, con_existencia = false;
     QString descripcion;
     double precio = 0;
     double iva = 0;
@@ -25,8 +30,11 @@ struct ConsultaPrecio {
 };
 
 // The lookup for a typed or scanned text. `por_factor`: the company's price-by-factor switch;
-// `tasa`: the dollar rate. Errors reach the caller.
-ConsultaPrecio consultar_precio_articulo(const QString& texto, bool por_factor, double tasa);
+// `tasa`: the dollar rate. `avance`, when given, is handed the result as each step adds to it
+// (the price, then the IVA and totals, then the stock), so that a caller shows what is known
+// before a later step fails. Errors reach the caller.
+ConsultaPrecio consultar_precio_articulo(const QString& texto, bool por_factor, double tasa,
+                                         const std::function<void(const ConsultaPrecio&)>& avance = {});
 
 class FrmConsultaPrecio : public QDialog {
     Q_OBJECT

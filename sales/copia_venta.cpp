@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/numeros.h"
 #include "core/negocio/numeracion.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/numeros_control.h"
@@ -28,7 +29,7 @@ int nro_control_copia_venta(const QString& tipo) {
         nro = buscar_nro_control_libre_serie(serie);
     } else {
         QString serie = tipo;
-        nro = nro_control_actual_tipo_doc(serie) + 1;
+        nro = nro_control_actual_tipo_doc(serie, true) + 1;
     }
     t.documento_tipo = antes;
     return nro;
@@ -38,11 +39,12 @@ namespace {
 
 QVariant nulo_si_vacio(const QVariant& v) { return a_texto(v).trimmed().isEmpty() ? QVariant() : v; }
 
-// Reads a value that the copy converts: an empty one is an error, as the stored row must hold it.
+// Reads a value that the copy converts: a missing (Null) one is an error, as the stored row must
+// hold it.
 QVariant exigir(const Recordset& rs, const char* columna) {
     const QVariant v = rs.campo(QString::fromLatin1(columna));
-    if (v.isNull() || a_texto(v).isEmpty())
-        throw ErrorBD(QStringLiteral("El documento no tiene valor en ") + QString::fromLatin1(columna));
+    if (v.isNull())
+        throw ErrorBD(texto_uso_no_valido_null());
     return v;
 }
 
@@ -55,14 +57,11 @@ ResultadoAccion copiar_documento_venta(const DocumentoMostrado& d, bool reemitir
     if (ui().pregunta(sesion().titulo_decision, prefijo + d.tipo + QLatin1Char(' ') + d.numero + QStringLiteral(" con nro de control ") +
                                                     d.nro_control + QStringLiteral(" ¿Desea continuar?")) != Respuesta::Si)
         return ResultadoAccion::nada();
-    if (!d.guardado()) {
-        mostrar_advertencia(QStringLiteral("El documento debe estar registrado"));
-        return ResultadoAccion::nada();
-    }
-    const int numero = d.numero_entero();
     Conexion& c = conexion();
     int nuevo = 0;
     try {
+        // (a document not saved yet, "(Nuevo)", names no stored row: its number fails here)
+        const int numero = entero_estricto(d.numero);
         // The control number's series: a re-issued note keeps the series of the document it
         // applies to.
         QString serie = d.tipo;
@@ -87,8 +86,8 @@ ResultadoAccion copiar_documento_venta(const DocumentoMostrado& d, bool reemitir
             e.numeroa = (tipo_doca.isEmpty() || tipo_doca == d.tipo) ? nuevo : a_entero(exigir(rs, "numeroa"));
             e.tipo = a_texto(exigir(rs, "tipo"));
             e.codcli = a_texto(exigir(rs, "codcli"));
-            e.direccion = a_texto(rs.campo(QStringLiteral("direccion")));
-            e.comentarios = a_texto(rs.campo(QStringLiteral("comentarios")));
+            e.direccion = a_texto(exigir(rs, "direccion"));
+            e.comentarios = a_texto(exigir(rs, "comentarios"));
             e.contado = a_bandera(exigir(rs, "contado"));
             e.subtotal = a_doble(exigir(rs, "subtotal"));
             e.total = a_doble(exigir(rs, "total"));
@@ -96,10 +95,10 @@ ResultadoAccion copiar_documento_venta(const DocumentoMostrado& d, bool reemitir
             e.texcenta = a_doble(exigir(rs, "texcenta"));
             e.piva = a_doble(exigir(rs, "piva"));
             e.descuento = a_doble(exigir(rs, "descuento"));
-            e.ret_iva = a_entero(rs.campo(QStringLiteral("ret_iva")));
-            e.ret_islr = a_entero(rs.campo(QStringLiteral("ret_islr")));
-            e.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
-            e.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
+            e.ret_iva = a_entero(exigir(rs, "ret_iva"));
+            e.ret_islr = a_entero(exigir(rs, "ret_islr"));
+            e.fecha_islr = a_fecha(exigir(rs, "fecha_islr"));
+            e.fecha_iva = a_fecha(exigir(rs, "fecha_iva"));
             e.porc_ret_iva = a_doble(rs.campo(QStringLiteral("porc_ret_iva")));
             e.porc_ret_islr = a_doble(rs.campo(QStringLiteral("porc_ret_islr")));
             auto persona = [&](const char* col) {
@@ -112,10 +111,10 @@ ResultadoAccion copiar_documento_venta(const DocumentoMostrado& d, bool reemitir
             e.medico = a_entero(rs.campo(QStringLiteral("medico")));
             const QString paciente = a_texto(rs.campo(QStringLiteral("tipo_pac"))) + QLatin1Char(' ') + a_texto(rs.campo(QStringLiteral("cod_pac")));
             e.paciente = paciente;
-            e.nro_fact_z = a_texto(rs.campo(QStringLiteral("nro_fact_z")));
-            e.nro_maquina = a_texto(rs.campo(QStringLiteral("nro_maquina")));
-            e.tipo_ctto = a_texto(rs.campo(QStringLiteral("tipo_ctto")));
-            e.nro_ctto = a_texto(rs.campo(QStringLiteral("nro_ctto")));
+            e.nro_fact_z = a_texto(exigir(rs, "nro_fact_z"));
+            e.nro_maquina = a_texto(exigir(rs, "nro_maquina"));
+            e.tipo_ctto = a_texto(exigir(rs, "tipo_ctto"));
+            e.nro_ctto = a_texto(exigir(rs, "nro_ctto"));
             e.modo_contador = 1;
             e.fecha_islr2 = QDate(1899, 12, 30);
             e.sel_precio = 1;

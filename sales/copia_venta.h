@@ -8,7 +8,8 @@ namespace morvel {
 
 // The copy's control number for the series of `tipo`: the lowest free number of its pool when
 // the series has one, else its counter (or that of the type its td_aplica names) plus one. 0
-// when the pool has no free number.
+// when the pool has no free number. A series type without a tipo_doc row (and no pool) fails
+// (ErrorBD).
 int nro_control_copia_venta(const QString& tipo);
 
 // reemitir_documento_venta / clonar_documento_venta: after the question, in one transaction, the

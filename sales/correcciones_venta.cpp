@@ -78,9 +78,18 @@ std::optional<QDate> corregir_fecha_venta(const DocumentoMostrado& d, bool venci
     const std::optional<QString> r = ui().entrada(
         kTituloEntrada, vencimiento ? QStringLiteral("Introduzca la fecha vencimiento ") : QStringLiteral("Introduzca la fecha de emisión "),
         fecha_texto(actual));
-    const QDate nueva = r ? QDate::fromString(r->trimmed(), QStringLiteral("d/M/yyyy")) : QDate();
+    // The answer read as a date (day, month and year, by "/", "-" or "."; or year-month-day); one
+    // that is no date, an empty one from Cancel included, ends with the conversion error.
+    QDate nueva;
+    if (r) {
+        const QString texto = r->trimmed();
+        for (const char* forma : {"d/M/yyyy", "d-M-yyyy", "d.M.yyyy", "yyyy-M-d"}) {
+            nueva = QDate::fromString(texto, QString::fromLatin1(forma));
+            if (nueva.isValid()) break;
+        }
+    }
     if (!nueva.isValid()) {
-        mostrar_advertencia(QString(), QStringLiteral("La fecha no es válida: ") + r.value_or(QString()));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return std::nullopt;
     }
     if (nueva == QDate(1899, 12, 30)) return std::nullopt;
@@ -207,8 +216,9 @@ bool corregir_retencion_venta(const DocumentoMostrado& d, Retencion r, const Dat
     // The client's voucher often arrives after the sale was posted: a posted document takes its
     // withholding all the same (the withholdings are posted on their own).
     if (!decidir(QStringLiteral("¿Confirma actualizar la Retención de ") + nombre + QStringLiteral("?"))) return false;
-    // a number that is no whole number ("(Nuevo)") names no stored row: the update fails
-    if (!d.guardado()) {
+    // a number that is no whole number ("(Nuevo)") names no stored row: the update fails; so does
+    // a box that holds no number
+    if (!d.guardado() || !v.numeros_validos) {
         mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return false;
     }

@@ -52,9 +52,13 @@ struct DatosRetencion {
     QDate fecha;
     QString comprobante;
     bool auditar = true;   // the fiscal-printer sales form writes no audit row for it
+    // false when the percentage or amount box held no number: after the question the click ends
+    // with the conversion error, writing nothing
+    bool numeros_validos = true;
 };
 // After the question: one UPDATE of the withholding's columns, the audit row (unless
-// `v.auditar` is false) and "Proceso realizado con Éxito".
+// `v.auditar` is false) and "Proceso realizado con Éxito". A document not saved or a box without
+// a number (`v.numeros_validos` false) ends there with the conversion error, writing nothing.
 bool corregir_retencion_venta(const DocumentoMostrado& d, Retencion r, const DatosRetencion& v);
 
 }  // namespace morvel

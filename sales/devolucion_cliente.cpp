@@ -161,12 +161,14 @@ int anticipo_devolucion(Conexion& c, OpcionDevolucion opcion, double monto, cons
 }  // namespace
 
 ResultadoDevolucion registrar_devolucion_cliente(const DevolucionCliente& d, OpcionDevolucion opcion, double pdcto,
-                                                 const ClienteAnticipo& cliente, const QString& caja) {
+                                                 const ClienteAnticipo& cliente, const QString& caja,
+                                                 const std::optional<DevolucionMostrada>& mostrada) {
     if (opcion == OpcionDevolucion::Ninguna) throw ErrorBD(QStringLiteral("Debe seleccionar una opción a procesar"));
     if (caja.trimmed().isEmpty()) throw ErrorBD(QStringLiteral("No existe una caja para registrar la información"));
     const TotalesDevolucion tot = calcular_totales_devolucion(d.renglones, pdcto);
     // the advance is the total as its box shows it
-    const double monto = redondear_lejos_de_cero(tot.total, static_cast<int>(empresa().empresa_decimales));
+    const double monto = mostrada ? mostrada->total : redondear_lejos_de_cero(tot.total, static_cast<int>(empresa().empresa_decimales));
+    const int items = mostrada ? mostrada->items : tot.items;
     const bool productos = opcion == OpcionDevolucion::Productos || opcion == OpcionDevolucion::ProductosYAjuste;
     const bool anticipo = opcion == OpcionDevolucion::AjustePrecios || opcion == OpcionDevolucion::ProductosYAjuste;
     Conexion& c = conexion();
@@ -174,7 +176,7 @@ ResultadoDevolucion registrar_devolucion_cliente(const DevolucionCliente& d, Opc
         ResultadoDevolucion r;
         const QDate fecha = hoy();
         const int almacen = almacen_devolucion(d.renglones);
-        if (productos && tot.items > 0 && almacen > 0) r.movimiento = entrada_devolucion(d, almacen, fecha);
+        if (productos && items > 0 && almacen > 0) r.movimiento = entrada_devolucion(d, almacen, fecha);
         if (anticipo) r.anticipo = anticipo_devolucion(c, opcion, monto, cliente, caja, fecha);
         return r;
     });

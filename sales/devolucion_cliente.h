@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace morvel {
@@ -72,12 +73,22 @@ struct ResultadoDevolucion {
     int anticipo = 0;    // the advance's enc_cxp id (0: none)
 };
 
+// What the form shows as the user confirms the return: the items given back (txtItems) and the
+// total (txtTotal).
+struct DevolucionMostrada {
+    int items = 0;
+    double total = 0;
+};
+
 // Records the return in one unit of work: for options 1 and 3, when a line gives something back
 // and a warehouse is known, one stock entry of the lines given back into that warehouse, valued at
 // each article's average cost before it; for options 2 and 3 the client advance in the cash box
-// `caja` for the absolute total. Throws ErrorBD (leaving nothing) without an option, without a
-// cash box ("No existe una caja para registrar la información") or on a failure.
+// `caja` for the absolute total. With `mostrada` the items and the total are those the form
+// shows, taken as they are; otherwise they are worked out from the lines and the discount.
+// Throws ErrorBD (leaving nothing) without an option, without a cash box ("No existe una caja
+// para registrar la información") or on a failure.
 ResultadoDevolucion registrar_devolucion_cliente(const DevolucionCliente& d, OpcionDevolucion opcion, double porcentaje_descuento,
-                                                 const ClienteAnticipo& cliente, const QString& caja);
+                                                 const ClienteAnticipo& cliente, const QString& caja,
+                                                 const std::optional<DevolucionMostrada>& mostrada = std::nullopt);
 
 }  // namespace morvel

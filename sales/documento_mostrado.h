@@ -72,6 +72,9 @@ struct ResultadoAccion {
     QString dolar;
     // The toolbar is put in its browse state ("Incluir" on, "Guardar" off) before anything else.
     bool barra_consulta = false;
+    // An information box (title titulo_informacion) shown once the form has done what `despues`
+    // says; empty for none.
+    QString informacion;
 
     static ResultadoAccion nada() { return {}; }
     static ResultadoAccion recargar(const QString& t, const QString& n, const QString& familia = {})

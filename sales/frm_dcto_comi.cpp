@@ -19,8 +19,7 @@
 namespace morvel {
 
 void guardar_descuento_comision(const QString& tipo, int numero, const QString& porcentaje, const QString& nota) {
-    double valor = 0;
-    if (!leer_numero_regional(porcentaje, valor)) throw ErrorBD(QStringLiteral("El porcentaje no es un número: ") + porcentaje);
+    const double valor = numero_estricto(porcentaje);
     conexion().ejecutar(QStringLiteral("UPDATE encventa SET com_dcto = ?, com_nota = ? WHERE tipo_doc = ? AND numero = ?"),
                         {valor, nota, tipo, numero});
 }

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace morvel {
 
@@ -131,6 +134,10 @@ FrmDevCte::FrmDevCte(QWidget* padre) : QDialog(padre) {
 
     connect(cmbActividad, qOverload<int>(&QComboBox::currentIndexChanged), this, &FrmDevCte::accion_elegida);
     connect(GridVentas, &QTableWidget::cellChanged, this, &FrmDevCte::celda_editada);
+    // leaving a cell recalculates (a discount typed meanwhile applies then too)
+    connect(GridVentas, &QTableWidget::currentCellChanged, this, [this](int, int, int fila_anterior, int) {
+        if (!llenando_ && fila_anterior >= 0) recalcular();
+    });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmDevCte::guardar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
@@ -164,8 +171,13 @@ void FrmDevCte::cargar() {
     for (const RenglonDevolucion& r : documento_.renglones) {
         const int fila = GridVentas->rowCount();
         GridVentas->insertRow(fila);
+        // every cell in size 9, not bold
+        QFont fuente = GridVentas->font();
+        fuente.setPointSize(9);
+        fuente.setBold(false);
         auto poner = [&](int col, const QString& texto, bool editable = false) {
             auto* it = new QTableWidgetItem(texto);
+            it->setFont(fuente);
             if (!editable) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
             if (col != A && col != B) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             GridVentas->setItem(fila, col, it);
@@ -246,13 +258,17 @@ void FrmDevCte::guardar() {
         mostrar_advertencia(QStringLiteral("No existe una caja para registrar la información"));
         return;
     }
-    recalcular();
     double pd = 0;
     leer_numero_regional(txtpdcto->text(), pd);
+    // the items and the total as the boxes show them
+    DevolucionMostrada mostrada;
+    mostrada.items = txtItems->text().trimmed().toInt();
+    leer_numero_regional(txtTotal->text(), mostrada.total);
+    mostrada.total = std::fabs(mostrada.total);
     const Traspaso& t = traspaso();
     const ClienteAnticipo cliente{t.documento_tipo_pago, t.documento_cliente, t.documento_cliente_nombre};
     try {
-        resultado_ = registrar_devolucion_cliente(devolucion(), static_cast<OpcionDevolucion>(opcion), pd, cliente, caja);
+        resultado_ = registrar_devolucion_cliente(devolucion(), static_cast<OpcionDevolucion>(opcion), pd, cliente, caja, mostrada);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

@@ -64,8 +64,7 @@ QString monto(double v)
 
 QString celda(const QTableWidget* g, int fila, int col)
 {
-    const QTableWidgetItem* i = g->item(fila, col);
-    return i ? i->text() : QString();
+    return leer_texto_celda_grilla(g, col, fila);
 }
 
 void poner(QTableWidget* g, int fila, int col, const QString& texto)
@@ -619,8 +618,12 @@ void FrmGenNC::cargar_origen()
     }
 }
 
-std::vector<RenglonNota> FrmGenNC::renglones() const
+std::vector<RenglonNota> FrmGenNC::renglones(bool para_registrar) const
 {
+    const auto numero = [&](int f, int col) {
+        const bool estricto = para_registrar && (f == 0 || !celda(GridCompras, f, Codigo).trimmed().isEmpty());
+        return estricto ? leer_numero_celda_grilla(GridCompras, col, f) : a_numero(celda(GridCompras, f, col));
+    };
     std::vector<RenglonNota> v;
     for (int f = 0; f < GridCompras->rowCount(); ++f) {
         RenglonNota r;
@@ -628,9 +631,9 @@ std::vector<RenglonNota> FrmGenNC::renglones() const
         r.descripcion = celda(GridCompras, f, Descripcion);
         r.almacen = celda(GridCompras, f, Almacen);
         r.centro_costo = celda(GridCompras, f, CentroCosto);
-        r.cantidad = a_numero(celda(GridCompras, f, Cantidad));
-        r.precio = a_numero(celda(GridCompras, f, Precio));
-        r.descuento = a_numero(celda(GridCompras, f, Dcto));
+        r.cantidad = numero(f, Cantidad);
+        r.precio = numero(f, Precio);
+        r.descuento = numero(f, Dcto);
         r.tipo_iva = celda(GridCompras, f, TipoIva).trimmed().toUpper();
         r.total = a_numero(celda(GridCompras, f, SubTotal));
         const QString ubic = celda(GridCompras, f, Ubicacion);
@@ -886,7 +889,13 @@ void FrmGenNC::registrar(double tasa_forzada)
     if (!preguntar(QStringLiteral("¿Confirma Registrar el Documento ") + tipo + QLatin1Char(' ') + txtNrofact->text() + QLatin1Char('\r') +
                    QStringLiteral(" de fecha ") + DTPFecha->date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('?')))
         return;
-    std::vector<RenglonNota> v = renglones();
+    std::vector<RenglonNota> v;
+    try {
+        v = renglones(true);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
     eliminar_renglones_vacios(v);
     mostrar_renglones(v);
     const DatosNota n = datos_nota(tasa_forzada);

@@ -81,7 +81,10 @@ public:
     bool venta() const { return venta_; }
     bool credito() const { return credito_; }
     // The grid's rows as values, and back.
-    std::vector<RenglonNota> renglones() const;
+    // The grid's rows; with `para_registrar` the quantity, price and discount of each row the
+    // registration keeps (the first and every one with an article) are read as the numbers their
+    // cells hold (leer_numero_celda_grilla: an empty cell or one without a number fails, ErrorBD).
+    std::vector<RenglonNota> renglones(bool para_registrar = false) const;
     void mostrar_renglones(const std::vector<RenglonNota>& renglones);
     // calcular_totales_nota over the grid as it stands (forced rate 0 unless given).
     void calcular_totales(double tasa_forzada = 0);

@@ -31,6 +31,7 @@
 #include "masters/clientes.h"
 #include "sales/consulta_precio.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFontMetrics>
@@ -392,7 +393,14 @@ void FrmVentasDiarias::imprimir(bool visible) {
         FiltrosVentasDiarias f = filtros();
         f.sucursal = 0;
         f.inventario = FiltrosVentasDiarias::Inventario::Todos;
-        llenar_resumen_ventas(*reporte_, f);
+        {
+            // the hourglass while the summary is read and written
+            struct Espera {
+                Espera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+                ~Espera() { QApplication::restoreOverrideCursor(); }
+            } espera;
+            llenar_resumen_ventas(*reporte_, f);
+        }
         fpReporte->aplicar_estructura();
         registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
         if (visible) {

@@ -314,7 +314,8 @@ void FrmVentas::registrar_pago()
     if (permite_pago_tipo_doc(tipo) == 0)
         return;
     t.documento_numero = txtNrofact->text();
-    const int numero = es_numerico(txtNrofact->text()) ? a_entero(txtNrofact->text().trimmed()) : 0;
+    // (the number as a whole number: a document not saved yet, "(Nuevo)", fails here)
+    const int numero = entero_estricto(txtNrofact->text());
     const double pendiente = calcular_deuda_venta_actual() + sumar_notas_credito_venta(tipo, numero) +
                              sumar_notas_debito_venta(tipo, numero) - total_cobrado_documento(tipo, numero, QDate());
     const bool abono = leer_opcion_empresa(QStringLiteral("abono"));

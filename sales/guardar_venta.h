@@ -78,6 +78,10 @@ void registrar_encabezado_con_columnas(EncabezadoVenta& e, const NumeracionLeida
                                        const QVariantList& valores);
 // The control-number marking of a new header (pool row and counter of its series).
 void marcar_nro_control_venta(const EncabezadoVenta& e);
+// The part of a header at the additional (luxury) rate, biva_adi, piva_adi and tiva_adi, as
+// columns and values: the header writer leaves them to the callers that work them out (the sales
+// form's save, the notes), which write them with statements of their own.
+void columnas_tasa_adicional(const EncabezadoVenta& e, QStringList& columnas, QVariantList& valores);
 // The printed number (num_fact) of a document of the type.
 QString numero_impreso_venta(const QString& tipo_doc, int numero);
 

@@ -38,12 +38,13 @@ QVariant texto_o_nulo(const QVariant& v)
 namespace venta_interna {
 
 // The columns that a rewrite and a registration both write, with their values (the names left
-// out without `columnas`: they are always the same ones, in the same order).
-void columnas_comunes(const EncabezadoVenta& e, QStringList* columnas, QVariantList& valores)
+// out without `columnas`: they are always the same ones, in the same order). `reescritura` for
+// the rewrite, where a patient key of blanks only counts as none too.
+void columnas_comunes(const EncabezadoVenta& e, QStringList* columnas, QVariantList& valores, bool reescritura)
 {
     const bool servicio = traspaso().empresa_flag_servicio != 0;
     const QString paciente = a_texto(e.paciente);
-    const bool sin_paciente = e.paciente.isNull() || paciente.trimmed().isEmpty();
+    const bool sin_paciente = e.paciente.isNull() || paciente.isEmpty() || (reescritura && paciente.trimmed().isEmpty());
     const QDate fecha_islr2 = e.fecha_islr2.isValid() ? e.fecha_islr2 : e.fecha_emision;
     auto poner = [&](const char* c, const QVariant& v) {
         if (columnas)
@@ -78,9 +79,6 @@ void columnas_comunes(const EncabezadoVenta& e, QStringList* columnas, QVariantL
     poner("biva_red", e.biva_red);
     poner("piva_red", e.piva_red);
     poner("tiva_red", e.tiva_red);
-    poner("biva_adi", e.biva_adi);
-    poner("piva_adi", e.piva_adi);
-    poner("tiva_adi", e.tiva_adi);
     poner("descuento", e.descuento);
     poner("nro_fact_z", de_texto(e.nro_fact_z));
     poner("nro_maquina", de_texto(e.nro_maquina));
@@ -96,7 +94,7 @@ void columnas_comunes(const EncabezadoVenta& e, QStringList* columnas, QVariantL
     poner("total_islr2", e.total_islr2);
     poner("medico", nulo_si(e.medico == 0, e.medico));
     poner("tipo_pac", sin_paciente ? QVariant() : QVariant(paciente.left(1)));
-    poner("cod_pac", sin_paciente ? QVariant() : QVariant(paciente.mid(2)));
+    poner("cod_pac", sin_paciente ? QVariant() : QVariant(texto(paciente.mid(2))));
     poner("nro_orden", texto(e.nro_orden));
     poner("almacen", e.almacen.isNull() ? QVariant() : QVariant(a_entero(e.almacen)));
     poner("sel_precio", e.sel_precio);
@@ -205,6 +203,7 @@ void columnas_complemento(const EncabezadoVenta& e, QStringList& columnas, QVari
              << QStringLiteral("codven") << QStringLiteral("cho_id") << QStringLiteral("consignacion");
     valores << e.var_iva << texto(e.direnvio) << texto(e.precinto) << e.factor << e.codven << e.cho_id
             << (e.consignacion ? int(sesion().dialecto_verdadero) : 0);
+    columnas_tasa_adicional(e, columnas, valores);
 }
 
 // With `complemento` the row is registered with columnas_complemento as well, and with
@@ -308,7 +307,7 @@ bool guardar_encabezado(EncabezadoVenta& e, bool solo_insertar, bool marcar_cont
     if (!solo_insertar) {
         QStringList columnas;
         QVariantList valores;
-        columnas_comunes(e, &columnas, valores);
+        columnas_comunes(e, &columnas, valores, true);
         QString sql = QStringLiteral("UPDATE encventa SET ");
         for (int i = 0; i < columnas.size(); ++i)
             sql += columnas[i] + QStringLiteral(" = ?, ");
@@ -339,6 +338,12 @@ QString numero_impreso_venta(const QString& tipo_doc, int numero)
 }
 
 void marcar_nro_control_venta(const EncabezadoVenta& e) { marcar_nro_control(e, hechos_tipo_venta(e.tipo_doc)); }
+
+void columnas_tasa_adicional(const EncabezadoVenta& e, QStringList& columnas, QVariantList& valores)
+{
+    columnas << QStringLiteral("biva_adi") << QStringLiteral("piva_adi") << QStringLiteral("tiva_adi");
+    valores << e.biva_adi << e.piva_adi << e.tiva_adi;
+}
 
 void registrar_encabezado_con_columnas(EncabezadoVenta& e, const NumeracionLeida& leida, const QStringList& columnas,
                                        const QVariantList& valores)

@@ -4,6 +4,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "sales/guardar_venta_interno.h"
@@ -63,6 +64,17 @@ QVariant entero_o_nulo(const QVariant& v, bool cero_nulo)
     return cero_nulo && n == 0 ? QVariant() : QVariant(n);
 }
 
+// A number that may come as its text (the presentation code): absent, empty or blank is Null; a
+// text that holds no number fails (ErrorBD(texto_tipos_no_coinciden())), for the caller.
+QVariant numero_o_nulo(const QVariant& v)
+{
+    if (v.isNull() || a_texto(v).trimmed().isEmpty())
+        return QVariant();
+    if (es_tipo_numero(v))
+        return QVariant(a_entero(v));
+    return QVariant(a_entero(numero_estricto(a_texto(v).trimmed())));
+}
+
 QVariant lote(const QString& s) { return s.trimmed().isEmpty() ? QVariant() : QVariant(s); }
 
 QVariant vencimiento(const QVariant& v)
@@ -75,7 +87,10 @@ QVariant vencimiento(const QVariant& v)
     QDate d = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid())
         d = a_fecha(s);
-    return d.isValid() ? QVariant(d) : QVariant();
+    // a text that is no date fails, for the caller
+    if (!d.isValid())
+        throw ErrorBD(texto_tipos_no_coinciden());
+    return QVariant(d);
 }
 
 // The columns the rewrite and the insert of a line share (renventa, or ren_cir when `cirugia`;
@@ -107,7 +122,7 @@ void columnas_renglon(const FilaRenventa& f, bool cirugia, QStringList* columnas
         poner("codpri", texto(f.codpri));
         return;
     }
-    poner("cod_pre", entero_o_nulo(f.cod_pre, false));
+    poner("cod_pre", numero_o_nulo(f.cod_pre));
     poner("cant_pre", f.cant_pre);
     poner("requisicion", texto(f.requisicion));
     poner("id_comi", f.id_comi);

@@ -122,8 +122,6 @@ FrmInfAdic::FrmInfAdic(InfoAdicionalVenta& valores, const QString& cliente_tipo_
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdDespacho, &QPushButton::clicked, this, &FrmInfAdic::mostrar_despacho);
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmInfAdic::guardar_despacho);
-    for (QComboBox* c : {cmbCp, cmbTe, cmbVi, cmbDi})
-        connect(c->lineEdit(), &QLineEdit::textEdited, this, [c] { autocompletar_combo(c, Qt::Key_A); });
 
     // Load.
     const Traspaso& t = traspaso();
@@ -184,6 +182,9 @@ FrmInfAdic::FrmInfAdic(InfoAdicionalVenta& valores, const QString& cliente_tipo_
 }
 
 bool FrmInfAdic::eventFilter(QObject* o, QEvent* e) {
+    // A key let go in the four term lists completes the typed text from the list's entries.
+    if (e->type() == QEvent::KeyRelease && (o == cmbCp || o == cmbTe || o == cmbVi || o == cmbDi))
+        autocompletar_combo(static_cast<QComboBox*>(o), static_cast<QKeyEvent*>(e)->key());
     // Enter in the four term lists moves to the next control and is swallowed.
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);

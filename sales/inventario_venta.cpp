@@ -253,12 +253,15 @@ void rehacer_lineas_inventario_venta(const QString& tipo_doc, const QString& num
                                                                                   : buscar_descripcion_centro_costo(rs.campo(QStringLiteral("id_cc")));
                     r.cantidad = rs.doble(QStringLiteral("cantidad"));
                     r.precio = rs.doble(QStringLiteral("precio"));
-                    // a line without location goes to the warehouse's sale location, as the posting put it
+                    // a line without location goes to the warehouse's sale location, as the posting put it;
+                    // in a warehouse without one it is refused, naming article and warehouse (it would
+                    // never count in the stock)
                     r.id_ubicacion = rs.entero(QStringLiteral("id_ubicacion"));
                     if (r.id_ubicacion <= 0)
                         r.id_ubicacion = ubicacion_de_uso(m.almacen, UsoUbicacion::Venta);
                     if (r.id_ubicacion > 0)
                         r.descripcion_ubicacion = descripcion_de_ubicacion(r.id_ubicacion);
+                    r.exigir_ubicacion = true;
                     r.mid_nro_lote = rs.texto(QStringLiteral("nro_lote"));
                     r.mid_fecha_vcto = rs.campo(QStringLiteral("fecha_vcto"));
                     r.mid_alerta = rs.entero(QStringLiteral("alerta"));

@@ -56,9 +56,11 @@ ResultadoPaso ofrecer_inventario_tras_guardar(const DocumentoInventarioVenta& d)
 void guardar_chofer_movimiento(const DocumentoInventarioVenta& d);
 
 // Rewrites the lines of every movement of the document that is not annulled, one per document
-// line of a stock article of that movement's warehouse, through the stock engine's line writer;
-// the stored stock of articles that left the movement is refreshed too. One unit of work; a
-// failure rolls it back and reaches the caller (ErrorBD).
+// line of a stock article of that movement's warehouse, through the stock engine's line writer
+// (a line without location at the warehouse's sale location; in a warehouse without one the line
+// is refused, RechazoInventario naming article and warehouse); the stored stock of articles that
+// left the movement is refreshed too. One unit of work; a failure rolls it back and reaches the
+// caller (ErrorBD).
 void rehacer_lineas_inventario_venta(const QString& tipo_doc, const QString& numero, const QDate& fecha);
 
 }  // namespace morvel

@@ -575,9 +575,10 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
             e.sel_precio = 1;
             res.codven = rs.entero(QStringLiteral("codVen"));
             e.modo_contador = 0;
-            // the modality and the seller in the header's row
-            const QStringList extra{QStringLiteral("var_iva"), QStringLiteral("codven")};
-            const QVariantList valores_extra{n.modalidad, res.codven};
+            // the modality, the seller and the part at the additional rate in the header's row
+            QStringList extra{QStringLiteral("var_iva"), QStringLiteral("codven")};
+            QVariantList valores_extra{n.modalidad, res.codven};
+            columnas_tasa_adicional(e, extra, valores_extra);
             registrar_encabezado_con_columnas(e, leida, extra, valores_extra);
             // the warehouses and cost centres named by the lines, each looked up once, and the
             // locations of those warehouses in one read: a sale location, else one for purchase or

@@ -17,6 +17,7 @@
 #include "core/valores.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/lote_documentos.h"
+#include "inventory/movimientos.h"
 
 #include <QHash>
 
@@ -343,8 +344,10 @@ int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int alm
 
 int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas) {
     Traspaso& t = traspaso();
-    // One unit of work over every row: a failure rolls the whole pass back.
-    return registrar_documentos_en_lote(
+    // The documents whose registration again failed, told once the pass is committed.
+    QStringList fallas;
+    // One unit of work over every row: a failure of the pass's own statements rolls it back whole.
+    const int hechos = registrar_documentos_en_lote(
         int(filas.size()),
         [&](int i) {
             const FilaVentaDiaria& f = filas[size_t(i)];
@@ -365,10 +368,29 @@ int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas) {
                                            rs.entero(QStringLiteral("mi_tipo_mov"))});
             }
             anular_movimientos(movimientos, QStringLiteral("Descuadre al momento de registrar en el inventario"));
-            procesar_movimientos(f.tipo_doc, t.documento_numero, f.cliente(), std::nullopt, true);
+            // Registered again on its own: a failure leaves nothing of the new registration, the
+            // old movements annulled (the document then reads "No Inventariado"), and the pass
+            // goes on.
+            PuntoRetorno punto(conexion());
+            try {
+                procesar_movimientos(f.tipo_doc, t.documento_numero, f.cliente(), std::nullopt, true);
+                punto.confirmar();
+            } catch (const ErrorBD& e) {
+                if (e.conexion_perdida() || e.conflicto())
+                    throw;
+                // (what the line writer kept of the articles is read again)
+                LoteMovimientos::olvidar();
+                fallas << e.mensaje();
+            }
             return true;
         },
-        {}, false, {}, {}, ModoLote::UnaUnidad);
+        {}, false, {}, [&](int desde, int) {
+            if (desde == 0) fallas.clear();
+        },
+        ModoLote::UnaUnidad);
+    if (hechos >= 0)
+        for (const QString& m : fallas) mostrar_advertencia(QString(), m);
+    return hechos;
 }
 
 void renglones_documentos_marcados(const std::vector<FilaVentaDiaria>& marcadas, bool con_articulo) {

@@ -88,8 +88,10 @@ int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int alm
 // "Re-Calcular": for each listed document whose stock state reads "Verificar", its own
 // movements are annulled ("Descuadre al momento de registrar en el inventario", zero quantities
 // and prices; a client's return of its goods is left as it is) and it is registered again dated
-// by its lines, all documents in one transaction: a failure rolls the whole pass back and the
-// warning box says why. Returns the documents recalculated (-1 after a failure).
+// by its lines, all documents in one transaction: a failure of an annulment rolls the whole pass
+// back and the warning box says why (-1 returned). A document that cannot be registered again
+// keeps its old movements annulled without new ones, its failure told in the warning box once
+// the pass is committed, and the pass goes on. Returns the documents recalculated.
 int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas);
 
 // The lines of the given documents (type, number) as records of renglones_documento, in the

@@ -44,11 +44,12 @@ int tomar_contador_control(QString& tipo, const QString* aplica_leida, const int
 
 }  // namespace
 
-int nro_control_actual_tipo_doc(QString& tipo) {
+int nro_control_actual_tipo_doc(QString& tipo, bool exigir_tipo) {
     {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT td_aplica FROM tipo_doc WHERE td_tipo = ?"), {tipo});
-        if (!rs.eof()) {
+        // (read at the end of the rows, the type's field fails as there is no current record)
+        if (!rs.eof() || exigir_tipo) {
             const QString aplica = rs.texto(QStringLiteral("td_aplica"));
             if (!aplica.trimmed().isEmpty()) tipo = aplica;
         }

@@ -6,8 +6,10 @@
 namespace morvel {
 
 // Last control number of the type's running counter (0 when none). When the type shares the
-// numbering of another (td_aplica), that type is read and `tipo` receives it.
-int nro_control_actual_tipo_doc(QString& tipo);
+// numbering of another (td_aplica), that type is read and `tipo` receives it. A type without a
+// row in tipo_doc reads 0; with `exigir_tipo` it fails instead (ErrorBD: no current record), for
+// a caller whose rule is that a series must exist.
+int nro_control_actual_tipo_doc(QString& tipo, bool exigir_tipo = false);
 // Lowest free control number of the series' pool (0 when none is left). A type without a
 // series of its own is replaced by traspaso().documento_tipo, also in `serie`.
 int buscar_nro_control_libre_serie(QString& serie);

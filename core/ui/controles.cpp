@@ -1,7 +1,10 @@
 #include "core/ui/controles.h"
 
 #include "core/entorno.h"
+#include "core/numeros.h"
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QEvent>
@@ -102,6 +105,16 @@ void casilla_en_columna(QTreeWidgetItem* fila, int columna, bool marcada)
 bool casilla_marcada(const QTreeWidgetItem* fila, int columna)
 {
     return fila->data(columna, Qt::UserRole).toInt() != 0;
+}
+
+QString leer_texto_celda_grilla(const QAbstractItemView* grilla, int columna, int fila) {
+    const QAbstractItemModel* m = grilla ? grilla->model() : nullptr;
+    if (!m) return QString();
+    return m->data(m->index(fila, columna), Qt::DisplayRole).toString();
+}
+
+double leer_numero_celda_grilla(const QAbstractItemView* grilla, int columna, int fila) {
+    return numero_estricto(leer_texto_celda_grilla(grilla, columna, fila));
 }
 
 }  // namespace morvel

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+class QAbstractItemView;
 class QDateEdit;
 class QPushButton;
 class QTableView;
@@ -50,5 +51,12 @@ void abrir_calendario_en_hoy(QDateEdit* fecha);
 void casilla_en_columna(QTreeWidgetItem* fila, int columna, bool marcada);
 // The flag a casilla_en_columna cell shows (or a cell whose Qt::UserRole value holds it as 1 or 0).
 bool casilla_marcada(const QTreeWidgetItem* fila, int columna);
+
+// One cell of a document form's grid (`columna`, `fila` as its model counts them, from 0): its
+// text as the grid shows it, empty for a cell that holds nothing.
+QString leer_texto_celda_grilla(const QAbstractItemView* grilla, int columna, int fila);
+// The number a grid cell holds, read in the regional form (numero_estricto): an empty cell or
+// one that holds no number fails with ErrorBD(texto_tipos_no_coinciden()), for the caller.
+double leer_numero_celda_grilla(const QAbstractItemView* grilla, int columna, int fila);
 
 }  // namespace morvel

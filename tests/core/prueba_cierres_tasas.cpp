@@ -117,6 +117,12 @@ private slots:
         tipo = QStringLiteral("NE");
         QCOMPARE(nro_control_actual_tipo_doc(tipo), 7);
         QCOMPARE(tipo, QStringLiteral("NE"));
+        // a type without a row reads 0, or fails for a caller that asks for the type's row
+        tipo = QStringLiteral("XX");
+        QCOMPARE(nro_control_actual_tipo_doc(tipo), 0);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, nro_control_actual_tipo_doc(tipo, true));
+        tipo = QStringLiteral("ND");
+        QCOMPARE(nro_control_actual_tipo_doc(tipo, true), 340);
         // the pool of the series
         for (int n = 11; n <= 20; ++n)
             c.ejecutar(QStringLiteral("INSERT INTO tipo_doc_nro VALUES (?, 'FV', ?)"), {n, n <= 13 ? QVariant(QStringLiteral("D%1").arg(n)) : QVariant()});

@@ -100,6 +100,24 @@ private slots:
         }
     }
 
+    // A text that must hold a number: the regional form, or a point without a comma; an empty
+    // text or one that holds no number fails with the conversion error.
+    void numero_estricto_de_un_texto() {
+        QCOMPARE(numero_estricto(QStringLiteral("1.234,50")), 1234.5);
+        QCOMPARE(numero_estricto(QStringLiteral(" 12,5 ")), 12.5);
+        QCOMPARE(numero_estricto(QStringLiteral("7.25")), 7.25);
+        QCOMPARE(numero_estricto(QStringLiteral(",00")), 0.0);
+        for (const char* t : {"", "  ", "abc", "12 kg", "1,2,3"}) {
+            bool fallo = false;
+            try {
+                numero_estricto(QString::fromLatin1(t));
+            } catch (const ErrorBD& e) {
+                fallo = e.mensaje() == texto_tipos_no_coinciden();
+            }
+            QVERIFY2(fallo, t);
+        }
+    }
+
     // The whole digits of a box's text as the forms read it: before the comma in the regional
     // form, else of the number at its start; a text that writes no number has none.
     void digitos_de_un_texto() {

@@ -108,10 +108,11 @@ private slots:
         QCOMPARE(h.texto(23, 13), QStringLiteral("Tornillo"));
         QCOMPARE(h.texto(75, 13), QStringLiteral("100,00"));
         QCOMPARE(h.texto(75, 14), QStringLiteral(",50"));
-        // The totals block from row 16: the amounts stored with the invoice.
+        // The totals block from row 16: the stored discount and exempt amount; the base, IVA and
+        // total from the lines (the exempt line in the base, the discount shown, not taken off).
         const QStringList etiquetas = {"DESCUENTOS:", "SUB TOTAL EXENTO:", "AJUSTES:", "BASE IMPONIBLE:", "IVA",
                                        "MONTO TOTAL A PAGAR:"};
-        const QStringList montos = {"10,50", ",50", ",00", "90,00", "14,40", "104,90"};
+        const QStringList montos = {"10,50", ",50", ",00", "100,50", "16,00", "116,50"};
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(h.texto(57, 16 + i), etiquetas[i]);
             QCOMPARE(h.texto(75, 16 + i), montos[i]);
@@ -143,33 +144,45 @@ private slots:
         QCOMPARE(margenes_impresion().derecho, 10L);
         const QString texto = texto_pdf(ruta);
         QVERIFY2(!texto.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
-        for (const char* t : {"FACTURA DE VENTA", "María Gómez", "Tornillo", "MONTO TOTAL A PAGAR:", "104,90", "DESCUENTOS:", "10,50",
+        for (const char* t : {"FACTURA DE VENTA", "María Gómez", "Tornillo", "MONTO TOTAL A PAGAR:", "116,50", "DESCUENTOS:", "10,50",
                               "BASE IMPONIBLE:", "Página 1 de 1", "ANA PEREZ"})
             QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
         hoja_impresion() = nullptr;
     }
 
-    // A purchase receipt: no "Enviar", no "DATOS:", the exempt amount off the base.
+    // A purchase receipt: no "Enviar", no "DATOS:", its number as stored, the exempt amount off
+    // the base (the stored subtotal holds it) and in the total; a line without its IVA rate ends
+    // the filling with the lines before it written.
     void recibo_de_compra() {
         EmpresaPrueba e(Esquema::Iniciada);
         preparar_empresa();
         conexion().ejecutar("INSERT INTO proveedor (codprov, nombre, tel1) VALUES ('P1', 'Distribuidora Sur', '0243')");
         articulo("A1", "Tornillo", "Inventario", 50);
+        articulo("E1", "Libro", "Inventario", 20);
         conexion().ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, fecha_vence, subtotal, total_excento, "
-                            "descuento, tiva, total, piva, fecha_islr2) VALUES ('FC', 'A-9', 'P1', ?, ?, 100, 0, 0, 16, 116, 16, ?)",
+                            "descuento, tiva, total, piva, fecha_islr2) VALUES ('FC', 'A-9', 'P1', ?, ?, 120, 20, 0, 16, 136, 16, ?)",
                             {QDate(2030, 5, 1), QDate(2030, 5, 1), QDate(2030, 5, 1)});
         conexion().ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, porc_iva, dcto) "
-                            "VALUES ('FC', 'A-9', 'P1', 'A1', 'Tornillo', 2, 50, 16, 0)");
+                            "VALUES ('FC', 'A-9', 'P1', 'A1', 'Tornillo', 2, 50, 16, 0), ('FC', 'A-9', 'P1', 'E1', 'Libro', 1, 20, 0, 0)");
         Hoja h;
         contexto_menu().modo_consulta = 0;
         preparar_hoja_recibo(h, "FC");
         const TotalesRecibo t = llenar_hoja_recibo(h, false, "FC", "A-9", "P1");
-        QCOMPARE(t.lineas, 1);
+        QCOMPARE(t.lineas, 2);
+        QCOMPARE(h.texto(76, 5), QStringLiteral("FC A-9"));
         QCOMPARE(h.texto(1, 11), QString());
         QCOMPARE(h.texto(60, 10), QStringLiteral("CONTADO"));
         QCOMPARE(h.texto(73, 10), QStringLiteral("0"));
-        QCOMPARE(h.texto(75, 18), QStringLiteral("100,00"));
-        QCOMPARE(h.texto(75, 20), QStringLiteral("116,00"));
+        // rows 16 to 21: discount, exempt, adjustments, base, IVA, total
+        const QStringList montos = {",00", "20,00", ",00", "100,00", "16,00", "136,00"};
+        for (int i = 0; i < 6; ++i) QCOMPARE(h.texto(75, 16 + i), montos[i]);
+
+        conexion().ejecutar("UPDATE rencompra SET porc_iva = NULL WHERE codart = 'E1'");
+        Hoja cortada;
+        preparar_hoja_recibo(cortada, "FC");
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, llenar_hoja_recibo(cortada, false, "FC", "A-9", "P1"));
+        QCOMPARE(cortada.texto(23, 13) + cortada.texto(23, 14), QStringLiteral("Tornillo"));
+        QCOMPARE(cortada.texto(57, 16) + cortada.texto(57, 17), QString());
     }
 
     // The user layout: items saved as the editor does, and an invoice printed on them into a PDF.

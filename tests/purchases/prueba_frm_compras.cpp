@@ -254,7 +254,7 @@ private slots:
             QStringLiteral("FrmRecibo"));
         f.imprimir_compra();
         guion().verificar();
-        QCOMPARE(visto, QStringLiteral("FC 000000|Suministros Andinos C.A."));
+        QCOMPARE(visto, QStringLiteral("FC F-6|Suministros Andinos C.A."));  // its number as stored
     }
 
     // The line grid's number cells read what is typed into their editor the regional way and

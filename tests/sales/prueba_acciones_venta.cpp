@@ -26,6 +26,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFont>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,10 +113,12 @@ struct Escenario {
     // Invoice FV `numero`: ART1 3 × 100 at 16 % and ART2 2 × 50 exempt; total 448.
     void factura(int numero) {
         Conexion& c = conexion();
+        // (with the texts and withholding ids the header writer stores)
         c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, status, "
                                   "subtotal, texcenta, tiva, total, piva, descuento, porc_ret_iva, tipo_doca, numeroa, contado, inicial, fecha_iva, fecha_islr, "
-                                  "fecha_islr2, fecha_dec_iva) VALUES ('FV', ?, 'V', '123', ?, ?, ?, 'PENDIENTE', 300, 100, 48, 448, 16, 0, 0, "
-                                  "'FV', ?, 0, 0, ?, ?, ?, ?)"),
+                                  "fecha_islr2, fecha_dec_iva, direccion, comentarios, ret_iva, ret_islr, nro_fact_z, nro_maquina, tipo_ctto, "
+                                  "nro_ctto) VALUES ('FV', ?, 'V', '123', ?, ?, ?, 'PENDIENTE', 300, 100, 48, 448, 16, 0, 0, "
+                                  "'FV', ?, 0, 0, ?, ?, ?, ?, '', '', 0, 0, '', '', '', '')"),
                    {numero, numero, kFecha, kFecha.addDays(30), numero, kFecha, kFecha, kFecha, kFecha});
         c.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
                                   "fecha, id_cod_alm, cant_alm) VALUES ('FV', ?, 'ART1', 'Artículo ART1', 'A', 3, 100, 16, ?, ?, 3), "
@@ -276,8 +279,11 @@ private slots:
 
         DocumentoMostrado anulado = s.mostrado(1);
         anulado.status = QStringLiteral("ANULADO");
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma activar la factura FV 1?")).esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
-        QVERIFY(activar_documento_anulado(anulado).despues == ResultadoAccion::Despues::Restablecer);
+        // (the form shows the box once it is back in its idle state)
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma activar la factura FV 1?"));
+        const ResultadoAccion activado = activar_documento_anulado(anulado);
+        QVERIFY(activado.despues == ResultadoAccion::Despues::Restablecer);
+        QCOMPARE(activado.informacion, QStringLiteral("Proceso realizado con Éxito!!"));
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), QStringLiteral("PENDIENTE"));
         QCOMPARE(doble(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")), 448.0);
 
@@ -350,6 +356,53 @@ private slots:
         QCOMPARE(entero(QStringLiteral("SELECT numcontrol FROM encventa WHERE tipo_doc = 'FV' AND numero = 3")), 0);
     }
 
+    // A copy that cannot be made says why after its question and writes nothing: a document not
+    // saved yet, a stored header without a value the copy needs, and the re-issue of a note whose
+    // series names no document type (its counter is not set back, the note not annulled).
+    void copia_que_falla() {
+        Escenario s;
+        s.factura(1);
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = 40 WHERE td_tipo IN ('FV', 'NC')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, "
+                                           "status, subtotal, texcenta, tiva, total, piva, descuento, tipo_doca, numeroa, contado, inicial, "
+                                           "fecha_iva, fecha_islr, fecha_islr2, fecha_dec_iva, direccion, comentarios, ret_iva, ret_islr, "
+                                           "nro_fact_z, nro_maquina, tipo_ctto, nro_ctto) VALUES ('NC', 7, 'V', '123', 12, ?, ?, "
+                                           "'CANCELADO', -100, 0, -16, -116, 16, 0, '', 0, 0, 0, ?, ?, ?, ?, '', '', 0, 0, '', '', '', '')"),
+                            {kFecha, kFecha, kFecha, kFecha, kFecha, kFecha});
+        DocumentoMostrado nuevo = s.mostrado(1);
+        nuevo.numero = QStringLiteral("(Nuevo)");
+        DocumentoMostrado nota = s.mostrado(7);
+        nota.tipo = QStringLiteral("NC");
+        nota.tipo_doca = QString();
+        nota.status = QStringLiteral("CANCELADO");
+        struct Caso {
+            const char* nombre;
+            DocumentoMostrado d;
+            bool reemitir;
+            const char* antes;  // a statement the case needs first, or none
+            QString mensaje;
+        };
+        const Caso casos[] = {
+            {"sin guardar", nuevo, false, nullptr, texto_tipos_no_coinciden()},
+            {"comentario nulo", s.mostrado(1), false, "UPDATE encventa SET comentarios = NULL WHERE tipo_doc = 'FV' AND numero = 1",
+             texto_uso_no_valido_null()},
+            {"máquina nula", s.mostrado(1), true, "UPDATE encventa SET comentarios = '', nro_maquina = NULL WHERE tipo_doc = 'FV'",
+             texto_uso_no_valido_null()},
+            {"serie sin tipo", nota, true, nullptr, QStringLiteral("No hay registro actual")},
+        };
+        for (const Caso& c : casos) {
+            if (c.antes) conexion().ejecutar(QString::fromLatin1(c.antes));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea continuar?")).esperar_mensaje(c.mensaje);
+            const ResultadoAccion r = c.reemitir ? reemitir_documento_venta(c.d) : clonar_documento_venta(c.d);
+            guion().verificar();
+            QVERIFY2(r.despues == ResultadoAccion::Despues::Nada, c.nombre);
+            QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM encventa")), 2);
+            QCOMPARE(entero(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE status = 'ANULADO'")), 0);
+            QCOMPARE(entero(QStringLiteral("SELECT SUM(td_nro_control) FROM tipo_doc WHERE td_tipo IN ('FV', 'NC')")), 80);
+            QCOMPARE(traspaso().documento_numero, c.d.numero);
+        }
+    }
+
     // The re-issue: the copy takes the stock movement and the documents that refer to the shown
     // invoice; the shown invoice is annulled with its amounts and line prices at 0.
     void reemitir_factura() {
@@ -391,6 +444,16 @@ private slots:
                 visto << QString::number(f.GridVentas->rowCount()) << f.txtDoc->text() << f.txtSaldo->text();
                 f.GridVentas->item(0, 4)->setText(QStringLiteral("5"));  // 3 sold
                 visto << f.GridVentas->item(0, 5)->text() << f.txtItems->text() << f.txtTotal->text();
+                // a discount typed applies once a cell of the grid is left; the save takes the
+                // total as the box shows it (a discount typed after the last recalculation is not
+                // in it); every cell in size 9, not bold
+                f.txtpdcto->setText(QStringLiteral("10"));
+                f.GridVentas->setCurrentCell(0, 4);
+                f.GridVentas->setCurrentCell(1, 4);
+                visto << f.txtTotal->text();
+                f.txtpdcto->setText(QStringLiteral("50"));
+                const QFont letra = f.GridVentas->item(1, 7)->font();
+                visto << QString::number(letra.pointSize()) + (letra.bold() ? QStringLiteral(" negrita") : QString());
                 guion().esperar_mensaje(QStringLiteral("Debe seleccionar una opción a procesar"));
                 f.cmdAdd->click();
                 for (int i = 1; i <= 3; ++i) {
@@ -409,6 +472,7 @@ private slots:
         QVERIFY(r.despues == ResultadoAccion::Despues::Recargar);
         QCOMPARE(visto, (QStringList{QStringLiteral("2"), formatear_numero(448, empresa().formato_numero), formatear_numero(448, empresa().formato_numero),
                                      formatear_numero(-2, empresa().formato_numero), QStringLiteral("1"), formatear_numero(580, empresa().formato_numero),
+                                     formatear_numero(522, empresa().formato_numero), QStringLiteral("9"),
                                      QStringLiteral("Se registrará un movimiento en inventario"), QStringLiteral("Se creará un anticipo de cliente"),
                                      QStringLiteral("Se registrará un movimiento en inventario y Se creará un anticipo de cliente"),
                                      QString::number(QDialog::Accepted)}));
@@ -444,7 +508,7 @@ private slots:
             anticipo << rs.texto(QString::fromLatin1(c));
         QCOMPARE(anticipo, (QStringList{"CJ", "EF", "1532024", "ANTICIPO DE CLIENTES Cliente Uno de fecha 15/03/2024", "Cliente Uno", "0", "V",
                                         "123", "PENDIENTE", "Tester", "-1", "DEVOLUCIÓN DE PRODUCTOS CON AJUSTE DE PRECIOS", "1.1.01.001", "1"}));
-        QCOMPARE(rs.doble(QStringLiteral("monto")), 580.0);
+        QCOMPARE(rs.doble(QStringLiteral("monto")), 522.0);
         QVERIFY(rs.nulo(QStringLiteral("codprov")) && rs.nulo(QStringLiteral("id_trabajador")));
         rs.siguiente();
         QVERIFY(rs.eof());

@@ -14,7 +14,9 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -75,6 +77,17 @@ private slots:
         QVERIFY(registrar_inventario_documento("FV", "1", "V 12345678", true, v.emision, false, true));
         f.consultar("T1");
         QCOMPARE(f.lblExistencia->text(), QStringLiteral("-2,5"));
+        // A failure part-way (the stock's read) is told once; the labels keep what was written
+        // before it, the stock as each lookup starts.
+        crear_lectura_fallida(conexion(), QStringLiteral("det_mov_inv"), QStringLiteral("1 = 1"));
+        guion().esperar_mensaje(QStringLiteral("La base de datos no pudo completar la operación"));
+        f.consultar("T1");
+        guion().verificar();
+        QCOMPARE(f.lblDescripcion->text(), QStringLiteral("Tela"));
+        QCOMPARE(f.lblPrecio->text(), QStringLiteral("10,00"));
+        QCOMPARE(f.lblTotal->text(), QStringLiteral("11,60"));
+        QCOMPARE(f.lblTdolar->text(), QStringLiteral("2,90"));
+        QCOMPARE(f.lblExistencia->text(), QStringLiteral("0,00"));
         precio_articulo_elegido() = 0;
         fijar_reloj(std::nullopt);
     }
@@ -110,6 +123,17 @@ private slots:
             QVERIFY(f.cmbCp->findText(QStringLiteral("15 días")) >= 0);
             QCOMPARE(f.cmbVenExt->count(), 3);  // "(Seleccione)", the active seller and the document's own
             QVERIFY(f.cmbVenExt->currentText().startsWith(QStringLiteral("V02/Inactivo")));
+            // a key let go completes the typed text from the list, the rest selected; deleting
+            // completes nothing again, so a prefix or an empty box can be kept
+            f.cmbCp->clearEditText();
+            QTest::keyClicks(f.cmbCp, QStringLiteral("1"));
+            QCOMPARE(f.cmbCp->currentText(), QStringLiteral("15 días"));
+            QCOMPARE(f.cmbCp->lineEdit()->selectedText(), QStringLiteral("5 días"));
+            QTest::keyClick(f.cmbCp, Qt::Key_Backspace);
+            QCOMPARE(f.cmbCp->currentText(), QStringLiteral("1"));
+            f.cmbCp->lineEdit()->selectAll();
+            QTest::keyClick(f.cmbCp, Qt::Key_Delete);
+            QCOMPARE(f.cmbCp->currentText(), QString());
             f.cmbCp->setEditText("30 días");
             f.cmbVenExt->setCurrentIndex(0);
             f.chkConsignacion->setChecked(true);

@@ -5,6 +5,7 @@
 #include "config/servicio_monedas.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -16,6 +17,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -148,6 +150,48 @@ private slots:
         FrmDctoComi f;
         QCOMPARE(f.txtporc->text(), QStringLiteral("12,50"));
         QCOMPARE(f.txtNota->text(), QStringLiteral("Ajuste"));
+        // a percentage that is no number: the conversion error, nothing written, the form open
+        f.txtporc->setText(QStringLiteral("doce"));
+        f.txtNota->setText(QStringLiteral("otra"));
+        guion().esperar_mensaje(texto_tipos_no_coinciden());
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(f.result(), 0);
+        QCOMPARE(a_texto(valor(QStringLiteral("SELECT com_nota FROM encventa WHERE numero = 1"))), QStringLiteral("Ajuste"));
+    }
+
+    // The issue and due dates asked for a saved document: the answer read as a date in its common
+    // forms; one that is no date, or Cancel, ends with the conversion error, asking and writing
+    // nothing more.
+    void fechas_del_documento() {
+        Empresa s;
+        conexion().ejecutar(QStringLiteral("UPDATE vendedores SET mod_cv = -1"));
+        struct Caso {
+            std::optional<QString> respuesta;
+            QDate fecha;  // invalid: refused
+        };
+        const Caso casos[] = {
+            {QStringLiteral("20/3/2024"), QDate(2024, 3, 20)},
+            {QStringLiteral("21-03-2024"), QDate(2024, 3, 21)},
+            {QStringLiteral("mañana"), QDate()},
+            {std::nullopt, QDate()},
+        };
+        for (const Caso& c : casos) {
+            guion().responder_entrada(c.respuesta, QStringLiteral("Introduzca la fecha de emisión"));
+            if (c.fecha.isValid())
+                guion()
+                    .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea actualizar la fecha de emisión 10/03/2024 a ") +
+                                                           c.fecha.toString(QStringLiteral("dd/MM/yyyy")))
+                    .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+            else
+                guion().esperar_mensaje(texto_tipos_no_coinciden());
+            const std::optional<QDate> r = corregir_fecha_venta(s.documento(1), false);
+            guion().verificar();
+            QCOMPARE(r.value_or(QDate()), c.fecha);
+            if (c.fecha.isValid())
+                QCOMPARE(a_fecha(valor(QStringLiteral("SELECT fecha_emision FROM encventa WHERE numero = 1"))), c.fecha);
+        }
+        QCOMPARE(a_fecha(valor(QStringLiteral("SELECT fecha_emision FROM encventa WHERE numero = 1"))), QDate(2024, 3, 21));
     }
 
     void asignacion_de_vendedores() {

@@ -880,6 +880,17 @@ private slots:
         QCOMPARE(f.txtTotal->text(), QStringLiteral("-116,00"));
         f.cmbtipodoc->setCurrentText("DC");
         salir_de(f.cmbtipodoc);
+        // a price or discount cell of a line that holds no number stops the registration after its
+        // question, with the conversion error, nothing written
+        for (const auto& [columna, malo] : {std::pair{5, ""}, std::pair{6, "abc"}}) {
+            const QString antes = f.GridCompras->item(0, columna)->text();
+            f.GridCompras->item(0, columna)->setText(QString::fromLatin1(malo));
+            guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento DC").esperar_mensaje(texto_tipos_no_coinciden());
+            f.cmdAdd->click();
+            guion().verificar();
+            QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enccompra WHERE tipo_doc = 'DC'"), 0);
+            f.GridCompras->item(0, columna)->setText(antes);
+        }
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento DC").esperar_mensaje("Proceso Completado");
         f.cmdAdd->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));

@@ -4,6 +4,7 @@
 // "Paciente:" and "Descuento %:" captions of a stored document, and the price level chosen
 // through "Seleccione Precio:".
 #include "config/servicio_monedas.h"
+#include "core/numeros.h"
 #include "core/rutinas/listas.h"
 #include "core/ui/formularios.h"
 #include "printing/envio_documento.h"
@@ -90,9 +91,36 @@ private slots:
         f.cargar_documento_venta(QStringLiteral("FV"), QStringLiteral("1"));
         QAction* activar = f.mnuAvanzado->findChild<QAction*>(QStringLiteral("mn_act"));
         QVERIFY(activar);
+        // the form is back in its idle state when the box shows
+        QString numero_al_informar = QStringLiteral("sin mensaje");
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma activar la factura FV 1?"))
-            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"))
+            .al_mostrarse([&] { numero_al_informar = f.txtNrofact->text(); });
         activar->trigger();
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(),
+                 QStringLiteral("PENDIENTE"));
+        QCOMPARE(numero_al_informar, f.txtNrofact->text());
+        QVERIFY(numero_al_informar != QStringLiteral("1"));
+    }
+
+    // On a document not saved yet ("(Nuevo)") "Anular (F11)" and "CxC (F7) " end with the conversion
+    // error of its number, nothing opened or written; the annulment leaves the toolbar in its
+    // browse state.
+    void documento_sin_guardar_en_la_barra() {
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = -1 WHERE td_tipo = 'FV'"));  // a type that takes payment
+        FrmVentas f;
+        f.preparar_documento_nuevo();
+        f.cmbtipodoc->setCurrentIndex(f.cmbtipodoc->findText(QStringLiteral("FV")));
+        QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("FV"));
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        alternar_botones_toolbar(f.Toolbar1, false);
+        guion().esperar_mensaje(texto_tipos_no_coinciden());
+        f.boton(QStringLiteral("Eliminar"))->trigger();
+        guion().verificar();
+        QVERIFY(f.boton(QStringLiteral("Incluir"))->isEnabled());
+        guion().esperar_mensaje(texto_tipos_no_coinciden());
+        f.boton(QStringLiteral("Cxc"))->trigger();
+        guion().verificar();
         QCOMPARE(valor_ventas(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toString(),
                  QStringLiteral("PENDIENTE"));
     }
@@ -197,6 +225,35 @@ private slots:
         for (const char* tipo : {"PS", "NE", "FV", "NC"}) QVERIFY2(f.cmbtipodoc->findText(QString::fromLatin1(tipo)) >= 0, tipo);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("1"));
         QCOMPARE(f.cmbtipodoc->currentText().trimmed(), QStringLiteral("FV"));
+    }
+
+    // "Actualiza" of the IVA withholding reads its percentage box as the number it shows: a box
+    // that holds none ends the click after the question with the conversion error, writing
+    // nothing; with a number the withholding is written.
+    void retencion_con_una_caja_sin_numero() {
+        FrmVentas f;
+        f.cargar_documento_venta(QStringLiteral("FV"), QStringLiteral("1"));
+        auto* actualiza = f.findChild<QLabel*>(QStringLiteral("lblActIVA"));
+        QVERIFY(actualiza && actualiza->isEnabled());
+        const QString auditoria = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó la retención de IVA%'");
+        for (const char* caja : {"abc", ""}) {
+            f.txtporcIVA->setText(QString::fromLatin1(caja));
+            guion()
+                .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la Retención de IVA?"))
+                .esperar_mensaje(texto_tipos_no_coinciden());
+            QTest::mouseClick(actualiza, Qt::LeftButton);
+            guion().verificar();
+            QCOMPARE(valor_ventas(QStringLiteral("SELECT porc_ret_iva FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toDouble(), 0.0);
+            QCOMPARE(valor_ventas(auditoria).toInt(), 0);
+        }
+        f.txtporcIVA->setText(QStringLiteral("75,00"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la Retención de IVA?"))
+            .esperar_mensaje(QStringLiteral("Proceso realizado con Éxito"));
+        QTest::mouseClick(actualiza, Qt::LeftButton);
+        guion().verificar();
+        QCOMPARE(valor_ventas(QStringLiteral("SELECT porc_ret_iva FROM encventa WHERE tipo_doc = 'FV' AND numero = 1")).toDouble(), 75.0);
+        QCOMPARE(valor_ventas(auditoria).toInt(), 1);
     }
 
     void total_general_abre_monedas() {

@@ -383,6 +383,100 @@ private slots:
         QCOMPARE(filas_ventas("SELECT cantidad, cant_alm FROM renventa WHERE tipo_doc = 'NE'"), QStringList{"6|0"});
     }
 
+    // The header writer writes the columns it names: the part at the additional rate is the sales
+    // form's own, so a rewrite through the writer alone keeps what is stored; a patient key of
+    // blanks only is a patient of that blank type when registered and none when rewritten.
+    void columnas_del_encabezado()
+    {
+        DocumentoVenta doc = factura(d_);
+        doc.encabezado.biva_adi = 20, doc.encabezado.piva_adi = 31, doc.encabezado.tiva_adi = 6.2;
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
+        QVERIFY(r.guardado);
+        const QString adicional = QStringLiteral("SELECT biva_adi, piva_adi, tiva_adi FROM encventa WHERE tipo_doc = 'FV' AND numero = ?");
+        QCOMPARE(filas_ventas(adicional, {r.numero}), QStringList{"20|31|6.2"});
+        EncabezadoVenta e = doc.encabezado;
+        e.numero = r.numero;
+        e.biva_adi = e.piva_adi = e.tiva_adi = 0;
+        e.comentarios = QStringLiteral("reescrito");
+        QVERIFY(!guardar_encabezado_venta(e));
+        QCOMPARE(filas_ventas(adicional, {r.numero}), QStringList{"20|31|6.2"});
+        QCOMPARE(valor_ventas("SELECT comentarios FROM encventa WHERE tipo_doc = 'FV' AND numero = ?", {r.numero}).toString(),
+                 QStringLiteral("reescrito"));
+        // the sales form's save writes it again with the rest of the header
+        DocumentoVenta leido;
+        QVERIFY(leer_documento_venta("FV", QString::number(r.numero), leido));
+        leido.encabezado.biva_adi = 10, leido.encabezado.tiva_adi = 3.1;
+        QVERIFY(guardar_documento_venta(leido, OpcionesGuardarVenta{}).guardado);
+        QCOMPARE(filas_ventas(adicional, {r.numero}), QStringList{"10|31|3.1"});
+
+        struct Caso {
+            const char* nombre;
+            QVariant paciente;
+            QString registrado, reescrito;
+        };
+        const Caso casos[] = {
+            {"clave", QStringLiteral("V-12345"), "V|12345", "V|12345"},
+            {"blancos", QStringLiteral(" "), " |", "nulo|nulo"},
+            {"vacía", QStringLiteral(""), "nulo|nulo", "nulo|nulo"},
+            {"ausente", QVariant(), "nulo|nulo", "nulo|nulo"},
+        };
+        int numero = 50;
+        for (const Caso& c : casos) {
+            EncabezadoVenta p = factura(d_).encabezado;
+            p.numero = ++numero;
+            p.paciente = c.paciente;
+            QVERIFY(guardar_encabezado_venta(p, true));
+            const QString sql = QStringLiteral("SELECT COALESCE(tipo_pac, 'nulo'), COALESCE(cod_pac, 'nulo') FROM encventa "
+                                               "WHERE tipo_doc = 'FV' AND numero = ?");
+            QCOMPARE(filas_ventas(sql, {numero}).value(0), c.registrado);
+            QVERIFY(!guardar_encabezado_venta(p));
+            QVERIFY2(filas_ventas(sql, {numero}).value(0) == c.reescrito, c.nombre);
+        }
+    }
+
+    // The line writer takes the expiry date and the presentation code also as their texts: a
+    // text of blanks is Null, a text that is no date or number fails for the caller, writing
+    // nothing.
+    void vencimiento_y_presentacion_como_textos()
+    {
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        DocumentoVenta doc = factura(d_);
+        QVERIFY(guardar_documento_venta(doc, op).guardado);
+        struct Caso {
+            const char* nombre;
+            QVariant vencimiento, presentacion;
+            bool escrito;
+            QDate fecha;
+            QVariant codigo;
+        };
+        const Caso casos[] = {
+            {"fecha", QDate(2025, 12, 31), 7, true, QDate(2025, 12, 31), 7},
+            {"textos", QStringLiteral("31/12/2025"), QStringLiteral("8"), true, QDate(2025, 12, 31), 8},
+            {"blancos", QStringLiteral("  "), QStringLiteral(" "), true, QDate(), QVariant()},
+            {"no es fecha", QStringLiteral("mañana"), QVariant(), false, QDate(), QVariant()},
+            {"no es número", QVariant(), QStringLiteral("caja"), false, QDate(), QVariant()},
+        };
+        for (const Caso& c : casos) {
+            conexion().ejecutar("DELETE FROM renventa WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'B1'");
+            FilaRenventa f = fila_renventa("FV", 1, linea("B1", 1, 50, "B", 8), kHoy, false);
+            f.fecha_vcto = c.vencimiento;
+            f.cod_pre = c.presentacion;
+            f.es_nuevo = true;
+            if (!c.escrito) {
+                QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_renglon_venta(f));
+                QCOMPARE(valor_ventas("SELECT COUNT(*) FROM renventa WHERE codart = 'B1'").toInt(), 0);
+                continue;
+            }
+            guardar_renglon_venta(f);
+            QCOMPARE(a_fecha(valor_ventas("SELECT fecha_vcto FROM renventa WHERE codart = 'B1'")), c.fecha);
+            const QVariant codigo = valor_ventas("SELECT cod_pre FROM renventa WHERE codart = 'B1'");
+            QVERIFY2(codigo.isNull() == c.codigo.isNull() && a_entero(codigo) == a_entero(c.codigo), c.nombre);
+        }
+    }
+
     // A surgery line goes into ren_cir with its main article and is given its new id; written
     // again with that id it is rewritten in place, every column it writes with it.
     void renglon_de_cirugia()
@@ -673,6 +767,19 @@ private slots:
         QCOMPARE(existencia_articulo_a_fecha("A1", kHoy, d_.almacen), 9.0);
         QCOMPARE(existencia_articulo_a_fecha("B1", kHoy, d_.almacen2), 3.0);
         QCOMPARE(valor_ventas("SELECT existencia FROM articulos WHERE codigo = 'B1'").toDouble(), 3.0);
+
+        // a line without location goes where the posting put it, the warehouse's sale location;
+        // in a warehouse without one it is refused, naming article and warehouse, and the
+        // movements keep their lines
+        c.ejecutar("UPDATE renventa SET id_ubicacion = NULL, cantidad = 2 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'B1'");
+        ofrecer_inventario_tras_guardar(di);
+        QCOMPARE(existencia_articulo_a_fecha("B1", kHoy, d_.almacen2), 8.0);
+        c.ejecutar("UPDATE ubicacion SET venta = 0 WHERE id_almacen = ?", {d_.almacen2});
+        c.ejecutar("UPDATE renventa SET cantidad = 5 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'B1'");
+        guion().esperar_mensaje("El artículo B1 no tiene ubicación en el almacén");
+        ofrecer_inventario_tras_guardar(di);
+        guion().verificar();
+        QCOMPARE(existencia_articulo_a_fecha("B1", kHoy, d_.almacen2), 8.0);
     }
 
     void cantidad_y_descuento_de_la_linea()

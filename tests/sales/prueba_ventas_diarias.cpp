@@ -16,6 +16,7 @@
 #include "tests/support/morvel_test.h"
 #include "tests/support/vistas_prueba.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -243,8 +244,9 @@ private slots:
         QCOMPARE(filas[0].inventario(), QStringLiteral("OK"));
         QCOMPARE(existencia_articulo_a_fecha("A1", kDia), -6.0);
 
-        // "Re-Calcular" is one unit of work: FV 2 cannot be registered again, so FV 1's repair,
-        // done first, is rolled back with it and the list is as before
+        // "Re-Calcular" goes on past a document it cannot register again: FV 2's new movement is
+        // refused, so FV 2 keeps its old movements annulled without new ones ("No Inventariado")
+        // and its failure is told after the pass; FV 1 is repaired
         conexion().ejecutar("UPDATE renventa SET cantidad = 6 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'A1'");
         conexion().ejecutar("UPDATE renventa SET cantidad = 7 WHERE tipo_doc = 'FV' AND numero = 2 AND codart = 'A1'");
         if (conexion().es_sqlite())
@@ -257,16 +259,33 @@ private slots:
         QCOMPARE(filas[0].inventario(), QStringLiteral("Verificar 1"));
         QCOMPARE(filas[1].inventario(), QStringLiteral("Verificar 6"));
         guion().esperar_mensaje(QStringLiteral("renglón trabado"));
-        QCOMPARE(recalcular_documentos_lista(filas), -1);
+        QCOMPARE(recalcular_documentos_lista(filas), 2);
         guion().verificar();
-        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'"), 3);
+        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_nro_fv = 2 AND mi_status <> 'ANULADO'"), 0);
         QCOMPARE(existencia_articulo_a_fecha("A1", kDia), -6.0);
         filas = consultar_ventas_diarias(del_dia());
-        QCOMPARE(filas[0].inventario(), QStringLiteral("Verificar 1"));
-        QCOMPARE(filas[1].inventario(), QStringLiteral("Verificar 6"));
+        QCOMPARE(filas[0].inventario(), QStringLiteral("OK"));
+        QCOMPARE(filas[1].inventario(), QStringLiteral("No Inventariado"));
+        // the annulments of a pass are its own statements: one that fails rolls the pass back
         conexion().ejecutar("DROP TRIGGER traba");
-        QCOMPARE(recalcular_documentos_lista(filas), 2);
-        QCOMPARE(existencia_articulo_a_fecha("A1", kDia), -13.0);
+        conexion().ejecutar("UPDATE renventa SET cantidad = 5 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'A1'");
+        if (conexion().es_sqlite())
+            conexion().ejecutar("CREATE TRIGGER traba BEFORE UPDATE ON enc_mov_inv WHEN NEW.mi_status = 'ANULADO' "
+                                "BEGIN SELECT RAISE(ABORT, 'anulación trabada'); END");
+        else
+            conexion().ejecutar("CREATE TRIGGER traba BEFORE UPDATE ON enc_mov_inv FOR EACH ROW BEGIN IF NEW.mi_status = 'ANULADO' THEN "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'anulación trabada'; END IF; END");
+        filas = consultar_ventas_diarias(del_dia());
+        QCOMPARE(filas[0].inventario(), QStringLiteral("Verificar -1"));
+        guion().esperar_mensaje(QStringLiteral("anulación trabada"));
+        QCOMPARE(recalcular_documentos_lista(filas), -1);
+        guion().verificar();
+        QCOMPARE(consultar_ventas_diarias(del_dia())[0].inventario(), QStringLiteral("Verificar -1"));
+        conexion().ejecutar("DROP TRIGGER traba");
+        QCOMPARE(recalcular_documentos_lista(filas), 1);
+        QCOMPARE(procesar_documentos_lista(consultar_ventas_diarias(del_dia()), alm, std::nullopt), 2);
+        QCOMPARE(existencia_articulo_a_fecha("A1", kDia), -12.0);
 
         // Fractional quantities that match but add up otherwise as doubles (0.3 against 0.1 + 0.2)
         // are no difference; one in the fifth decimal is.
@@ -587,6 +606,7 @@ private slots:
         QCOMPARE(f.lista().texto(3, 2), QStringLiteral("1"));
         QCOMPARE(f.lista().texto(11, 2), QStringLiteral("No Inventariado"));
         QCOMPARE(f.reporte().texto(1, 4), QStringLiteral("RESUMEN DE VENTAS Desde el 14/05/2030 Al 14/05/2030"));
+        QVERIFY(!QApplication::overrideCursor());  // the hourglass of the summary's build is gone
         // The list names its columns; the summary writes its own titles and shows no headings;
         // no text is cut in either.
         f.fpLista->modelo()->actualizar();
