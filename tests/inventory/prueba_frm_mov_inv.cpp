@@ -176,6 +176,37 @@ private slots:
         delete f;
     }
 
+    // A loaded line's stock is the confirmed stock of its warehouse up to the movement's date,
+    // whatever the user's branch; a storage or waste warehouse (type 2) gives none, and the stock
+    // is then asked again within the user's branch.
+    void existencia_cargada_segun_almacen_y_sucursal() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        articulo(QStringLiteral("A1"));
+        struct Caso {
+            int tipo_alm, sede;
+            double existencia;
+        };
+        for (const Caso& c : {Caso{0, 0, 5}, Caso{0, 1, 5}, Caso{2, 0, 5}, Caso{2, 1, 0}}) {
+            sesion().usuario_sede = 0;
+            const int alm = almacen(QStringLiteral("Este %1 %2").arg(c.tipo_alm).arg(c.sede), 2);
+            e.conexion().ejecutar(QStringLiteral("UPDATE alm_art SET tipo_alm = ? WHERE id_alm = ?"), {c.tipo_alm, alm});
+            movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A1"), 3, 2, true);
+            movimiento(alm, 1, QDate(2025, 3, 20), QStringLiteral("A1"), 7, 2, false);  // not confirmed
+            const int mov = movimiento(alm, 1, QDate(2025, 3, 5), QStringLiteral("A1"), 2, 2, true);
+            sesion().usuario_sede = c.sede;
+            Traspaso& t = traspaso();
+            t.movimiento_signo = 1;
+            t.movimiento_inventario_id = mov;
+            t.almacen_actual = alm;
+            auto* f = new FrmMovInv;
+            QVERIFY2(f->modelo().linea(0).existencia == c.existencia,
+                     qPrintable(QStringLiteral("tipo %1, sucursal %2: %3").arg(c.tipo_alm).arg(c.sede).arg(f->modelo().linea(0).existencia)));
+            delete f;
+        }
+        sesion().usuario_sede = 0;
+    }
+
     // The corrections of a saved movement: a new date typed as the user writes dates ("5/3/2025"),
     // a new driver chosen in the pick list and shown in the driver list as it stands; leaving the
     // requester box with a worker code that is not a number keeps the name shown.
