@@ -555,15 +555,23 @@ private slots:
         };
         QCOMPARE(columna(0), (QStringList{QStringLiteral("(Nuevo)"), QString::number(m5), QString::number(m20), QString::number(m31)}));
 
+        // the user's clicks on the headings, after the refresh as before it
+        b.show();
         QHeaderView* cabecera = b.Lista->header();
-        emit cabecera->sectionClicked(1);
+        const auto pulsar = [cabecera](int seccion) {
+            QTest::mouseClick(cabecera->viewport(), Qt::LeftButton, {},
+                              QPoint(cabecera->sectionViewportPosition(seccion) + cabecera->sectionSize(seccion) / 2,
+                                     cabecera->height() / 2));
+        };
+        pulsar(1);
         QCOMPARE(columna(1), (QStringList{"31/03/2025", "20/03/2025", "05/03/2025", ""}));
-        emit cabecera->sectionClicked(0);
+        pulsar(0);  // "Nro Mov." sorts nothing
         QCOMPARE(columna(1), (QStringList{"31/03/2025", "20/03/2025", "05/03/2025", ""}));
-        emit cabecera->sectionClicked(1);
+        pulsar(1);
         QCOMPARE(columna(1), (QStringList{"", "05/03/2025", "20/03/2025", "31/03/2025"}));
         b.VerReporte();
-        emit cabecera->sectionClicked(1);
+        QCOMPARE(columna(0), (QStringList{QStringLiteral("(Nuevo)"), QString::number(m5), QString::number(m20), QString::number(m31)}));
+        pulsar(1);
         QCOMPARE(columna(1), (QStringList{"31/03/2025", "20/03/2025", "05/03/2025", ""}));
 
         b.cmbSucursal->setCurrentIndex(0);
