@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -580,6 +581,43 @@ private slots:
         QCOMPARE(b.Lista->topLevelItemCount(), 5);
     }
 
+    // The transfer's lists follow the user's choices, not the program's fills: choosing the exit
+    // warehouse makes it the current one and lists its locations with none chosen (the current
+    // location stays until the user picks one), leaving it makes it the current one again, and
+    // choosing the entry warehouse lists its locations. The grids' columns take their widths in
+    // characters.
+    void listas_de_la_transferencia() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        int ubic_sal = 0;
+        const int sal = almacen(QStringLiteral("Principal"), 0, true, &ubic_sal);
+        const int ent = almacen(QStringLiteral("Tienda"));
+        Traspaso& t = traspaso();
+        t.almacen_actual = 77;
+        t.ubicacion_actual = 99;
+        FrmTransInv f;
+        QCOMPARE(t.almacen_actual, 77);
+        QCOMPARE(f.cmbUbiSal->count(), 0);
+        elegir_en_lista(f.cmbAlmSal, f.cmbAlmSal->findData(sal));
+        QCOMPARE(t.almacen_actual, sal);
+        QCOMPARE(f.cmbUbiSal->count(), 1);
+        QCOMPARE(f.cmbUbiSal->currentIndex(), -1);
+        QCOMPARE(t.ubicacion_actual, 99);
+        elegir_en_lista(f.cmbUbiSal, 0);
+        QCOMPARE(t.ubicacion_actual, ubic_sal);
+        t.almacen_actual = 5;  // another window's
+        salir_de(f.cmbAlmSal);
+        QCOMPARE(t.almacen_actual, sal);
+        elegir_en_lista(f.cmbAlmEnt, f.cmbAlmEnt->findData(ent));
+        QCOMPARE(f.cmbUbiEnt->count(), 1);
+        QCOMPARE(f.cmbUbiEnt->currentIndex(), -1);
+        QCOMPARE(t.almacen_actual, sal);
+
+        const int cifra = f.GridInventario->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        QCOMPARE(f.GridInventario->columnWidth(columna_trans::Descripcion), int(38.6 * cifra) + 8);
+        QCOMPARE(f.fpDetalles->columnWidth(1), int(31.87 * f.fpDetalles->fontMetrics().horizontalAdvance(QLatin1Char('0'))) + 8);
+    }
+
     // The line grid's keys as the clerk presses them: leaving a quantity above the stock on an
     // exit caps it (an entry keeps it), Down in the lot column of the last coded line opens one
     // line, Up drops an empty last line, Delete on a single line does nothing.
@@ -669,7 +707,7 @@ private slots:
         movimiento(sal, 1, QDate(2025, 3, 1), QStringLiteral("A1"), 4, 2, true);
         auto* f = new FrmTransInv;
         f->show();
-        f->cmbAlmSal->setCurrentIndex(f->cmbAlmSal->findData(sal));
+        elegir_en_lista(f->cmbAlmSal, f->cmbAlmSal->findData(sal));
         ModeloGridTransferencia& m = f->modelo();
         QTableView* g = f->GridInventario;
         g->setFocus();
