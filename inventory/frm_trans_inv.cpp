@@ -275,8 +275,6 @@ void FrmTransInv::Guardar() {
     if (cmbAlmSal->currentText().isEmpty()) return refusar(QStringLiteral("Debe seleccionar una almacén de salida"), cmbAlmSal);
     if (cmbUbiSal->currentText().isEmpty()) return refusar(QStringLiteral("Debe seleccionar una ubicación de salida"), cmbUbiSal);
     if (cmbAlmEnt->currentText().isEmpty()) return refusar(QStringLiteral("Debe seleccionar una almacén de entrada"), cmbAlmEnt);
-    // Entry lines without a location would never count in the entry warehouse's stock.
-    if (cmbUbiEnt->currentText().isEmpty()) return refusar(QStringLiteral("Debe seleccionar una ubicación de entrada"), cmbUbiEnt);
     if (txtCodTrab->text().isEmpty()) return refusar(QStringLiteral("Debe seleccionar un(a) trabajador(a)"), txtCodTrab);
     if (!modelo_->validar_costo()) return refusar(QStringLiteral("Hay productos con costo cero (0)"), txtCodTrab);
     if (!preguntar(QStringLiteral("¿Confirma la Transferencia del ") + cmbAlmSal->currentText() + QLatin1Char('\r') +

@@ -616,6 +616,22 @@ private slots:
         const int cifra = f.GridInventario->fontMetrics().horizontalAdvance(QLatin1Char('0'));
         QCOMPARE(f.GridInventario->columnWidth(columna_trans::Descripcion), int(38.6 * cifra) + 8);
         QCOMPARE(f.fpDetalles->columnWidth(1), int(31.87 * f.fpDetalles->fontMetrics().horizontalAdvance(QLatin1Char('0'))) + 8);
+
+        // The entry location is not asked for: after the question the entry lines, which would
+        // count nowhere, are refused naming article and warehouse, and nothing is written.
+        articulo(QStringLiteral("A1"));
+        movimiento(sal, 1, QDate(2025, 3, 1), QStringLiteral("A1"), 4, 2, true);
+        const int movimientos = contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv"));
+        ModeloGridTransferencia& m = f.modelo();
+        m.setData(m.index(0, columna_trans::Codigo), QStringLiteral("A1"));
+        f.entrar_celda(0, columna_trans::Codigo);
+        f.txtCodTrab->setText(QStringLiteral("1"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma la Transferencia del Principal"))
+            .esperar_mensaje(QStringLiteral("El artículo A1 no tiene ubicación en el almacén Tienda; no se puede inventariar"));
+        f.Guardar();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), movimientos);
     }
 
     // The line grid's keys as the clerk presses them: leaving a quantity above the stock on an

@@ -250,7 +250,9 @@ private slots:
         QCOMPARE(existencia_guardada(QStringLiteral("B")), 20.0);
     }
 
-    // A transfer with no entry location, or whose lines cannot be written, writes nothing.
+    // A transfer with no entry location, into a warehouse that is gone, or whose lines cannot be
+    // written, writes nothing: its entry lines, which would never count in stock, are refused
+    // naming article and warehouse.
     void transferencia_rechazada_no_deja_nada() {
         EmpresaPrueba e(Esquema::Completa);
         const int origen = almacen(QStringLiteral("Origen"));
@@ -267,7 +269,19 @@ private slots:
         l.cantidad = 1;
         l.costo = 2;
         t.lineas = {l, l};
-        QVERIFY_THROWS_EXCEPTION(RechazoInventario, guardar_transferencia(t));
+        const auto rechazo = [&t] {
+            try {
+                guardar_transferencia(t);
+            } catch (const RechazoInventario& r) {
+                return r.mensaje();
+            }
+            return QStringLiteral("guardada");
+        };
+        QCOMPARE(rechazo(), QStringLiteral("El artículo A no tiene ubicación en el almacén Destino; no se puede inventariar"));
+        t.almacen_entrada = destino + 100;
+        t.ubicacion_entrada = QStringLiteral("Principal");
+        QVERIFY(rechazo().endsWith(QStringLiteral("el artículo A no se puede inventariar")));
+        t.almacen_entrada = destino;
         t.ubicacion_entrada = QStringLiteral("No existe");  // not a location of the entry warehouse
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_transferencia(t));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), 0);
