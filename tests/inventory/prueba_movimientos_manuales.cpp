@@ -459,6 +459,12 @@ private slots:
         QCOMPARE(h.numero(6, 14), 17.0);
         QVERIFY(h.estilo(2, 14).negrita);
         QVERIFY(h.bloqueada(1, 12));
+        // An article deleted since keeps its line and its share of the totals.
+        e.conexion().ejecutar(QStringLiteral("DELETE FROM articulos WHERE codigo = 'B'"));
+        QCOMPARE(llenar_reporte_movimiento(h, r.salida, origen), 2);
+        QCOMPARE(h.texto(2, 13), QStringLiteral("Tuerca"));
+        QCOMPARE(h.numero(3, 14), 5.5);
+        QCOMPARE(h.numero(6, 14), 17.0);
 
         // The printout on the report frame: built as it opens; F5 builds it again and F6 previews
         // it with its own margins (50 twips at the top).
