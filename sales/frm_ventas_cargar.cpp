@@ -246,8 +246,8 @@ void FrmVentas::documento_anterior_siguiente(int paso)
     if (es_nuevo() || txtNrofact->text().trimmed().isEmpty())
         return;
     const int n = txtNrofact->text().trimmed().toInt() + paso;
-    const QString tipo = traspaso().documento_tipo.isEmpty() ? cmbtipodoc->currentText() : traspaso().documento_tipo;
-    cargar_documento_venta(tipo, QString::number(n));
+    // (the type of the document last opened or found, as the shared value holds it)
+    cargar_documento_venta(traspaso().documento_tipo, QString::number(n));
     recalcular_totales_venta();
 }
 
