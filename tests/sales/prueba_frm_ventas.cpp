@@ -1151,6 +1151,33 @@ private slots:
         QCOMPARE(contexto_menu().modo_consulta, short(-1));
     }
 
+    // "<" and ">" load the neighbouring number of the type held by the shared value (the type of
+    // the document last opened or found) as it stands: once a search left without a choice has
+    // emptied it, the next move finds no document. A loaded document locks its type, applied
+    // document and client code, not the client's type letter.
+    void documentos_vecinos_y_bloqueos()
+    {
+        const int uno = guardar_venta_prueba("FV", {linea("A1", 1, 100, "A", 16)});
+        const int dos = guardar_venta_prueba("FV", {linea("A1", 2, 100, "A", 16)});
+        Traspaso& t = traspaso();
+        t.documento_tipo = "FV";
+        t.documento_numero = QString::number(uno);
+        FrmVentas f;
+        QCOMPARE(f.txtNrofact->text(), QString::number(uno));
+        QVERIFY(!f.cmbtipodoc->isEnabled());
+        QVERIFY(!f.txtcodcli->isEnabled());
+        QVERIFY(f.txtTipo->isEnabled());
+        f.cmdSig->click();
+        QCOMPARE(f.txtNrofact->text(), QString::number(dos));
+        QCOMPARE(f.txtcodcli->text(), QStringLiteral("301234567"));
+        QCOMPARE(f.modelo()->renglon(0).cantidad, 2.0);
+        t.documento_tipo.clear();
+        f.cmdAnt->click();
+        QCOMPARE(f.txtNrofact->text(), QString::number(uno));
+        QCOMPARE(f.cmbtipodoc->currentText(), QString());
+        QCOMPARE(f.txtcodcli->text(), QString());
+    }
+
     // The header and the lines as the user moves through them. In box mode a price list the user
     // chooses re-prices the lines; the client's own list, which the client found selects and locks,
     // leaves the lines entered before him as they are. The client found, and the address left by
