@@ -367,10 +367,13 @@ private slots:
         QTest::keyClick(&f, Qt::Key_F2);
         guion().verificar();
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 0);
-        // the save left the focus on the list: Down picks its first type
+        // the save left the focus on the list: Down picks its first type, whose steps run once the
+        // user leaves the list
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmbtipodoc));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("FV"));
+        QCOMPARE(f.cmbtipodoca->currentText(), QString());
+        QTest::keyClick(f.cmbtipodoc, Qt::Key_Tab);
         QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("FV"));
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
         QVERIFY(!f.txtNrofact->isEnabled());
