@@ -76,13 +76,14 @@ void FrmVentas::buscar_articulo_renglon(int fila, const QString& texto_escrito)
         modelo_->renglon_cambiado(fila);
         return;
     }
-    // Entering an unchanged code again changes nothing.
-    if (texto == anterior && !descripcion_anterior.isEmpty())
-        return;
     try {
         Traspaso& t = traspaso();
         const ContextoLinea c = contexto_linea();
         QString codigo = identificar_articulo(texto, actual.id_renglon != 0);
+        // Entering an unchanged code again changes nothing while it still names that active
+        // article; one made inactive or deleted since is looked for as any text that names none.
+        if (texto == anterior && codigo == anterior && !descripcion_anterior.isEmpty())
+            return;
         int almacen = 0;
         bool buscar = codigo.isEmpty();
         if (!buscar && contar_almacenes_con_movimientos(codigo) > 0) {

@@ -503,6 +503,48 @@ private slots:
         QCOMPARE(m->renglon(0).ubicacion, d_.ubicacion2);
     }
 
+    // A key pressed in the grid empties the description of a row without code (a row with its
+    // article keeps its own). The row's code entered again, once its article is inactive, is
+    // looked for as a text that names none: the row is emptied and the article search opens.
+    void descripcion_sin_codigo_y_articulo_inactivo()
+    {
+        registrar_formulario(QStringLiteral("frmbArt"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("frmbArt"));
+            return d;
+        });
+        FrmVentas f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        nueva_venta_cliente(f);
+        ModeloRenglonesVenta* m = f.modelo();
+        QVERIFY(m->setData(m->index(0, col_venta::Descripcion - 1), "Texto suelto"));
+        f.GridVentas->setCurrentIndex(m->index(0, col_venta::Descripcion - 1));
+        QCOMPARE(m->renglon(0).descripcion, QStringLiteral("Texto suelto"));
+        QTest::keyClick(f.GridVentas, Qt::Key_Right);
+        QCOMPARE(m->renglon(0).descripcion, QString());
+
+        escribir_articulo(f, 0, "A1");
+        QCOMPARE(m->renglon(0).descripcion, QStringLiteral("Artículo A1"));
+        QTest::keyClick(f.GridVentas, Qt::Key_Right);
+        QCOMPARE(m->renglon(0).descripcion, QStringLiteral("Artículo A1"));
+
+        conexion().ejecutar("UPDATE articulos SET inactivo = -1 WHERE codigo = 'A1'");
+        QString buscado;
+        guion().responder_modal(
+            [&buscado](QDialog&) {
+                buscado = traspaso().busqueda_texto;
+                return int(QDialog::Rejected);
+            },
+            "frmbArt");
+        escribir_articulo(f, 0, "A1");
+        guion().verificar();
+        QCOMPARE(buscado, QStringLiteral("A1"));
+        QCOMPARE(m->renglon(0).codigo, QString());
+        QCOMPARE(m->renglon(0).descripcion, QString());
+        QCOMPARE(m->renglon(0).precio, 0.0);
+    }
+
     // The discount typed is left alone while the control-number box holds a number, on a new
     // document too; the second ISLR amount shows every figure of it.
     void descuento_con_control_e_islr2_sin_redondear()
