@@ -351,6 +351,7 @@ void FrmVentas::recalcular_totales_venta()
         e.porcentaje_descuento = es_numerico(pct) ? a_numero(pct) : 0;
         e.precios_exactos = empresa().empresa_lista != 0;
         e.decimales_empresa = int(empresa().empresa_decimales);
+        e.decimales_renglon = e.decimales_empresa;  // the "Sub Total" cells as the grid shows them
         const QString mascara = empresa().formato_numero;
         e.decimales_mascara = mascara.contains(QLatin1Char('.')) ? int(mascara.size() - mascara.indexOf(QLatin1Char('.')) - 1) : 0;
         e.modalidad = cmbModalidad->isVisible() || !cmbModalidad->isHidden() ? cmbModalidad->currentIndex() : 0;

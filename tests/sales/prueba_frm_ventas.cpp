@@ -545,6 +545,19 @@ private slots:
         QCOMPARE(m->renglon(0).precio, 0.0);
     }
 
+    // The totals add the line amounts as the grid shows them: three lines of 0,335 show 0,34 each.
+    void totales_de_los_montos_mostrados()
+    {
+        FrmVentas f;
+        nueva_venta_cliente(f);
+        const RenglonVenta r = linea("A1", 1, 0.335, "A", 16);
+        f.modelo()->fijar_renglones({r, r, r});
+        QCOMPARE(f.modelo()->data(f.modelo()->index(0, col_venta::Subtotal - 1)).toString(), QStringLiteral("0,34"));
+        f.recalcular_totales_venta();
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("1,02"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("1,18"));
+    }
+
     // The discount typed is left alone while the control-number box holds a number, on a new
     // document too; the second ISLR amount shows every figure of it.
     void descuento_con_control_e_islr2_sin_redondear()
