@@ -53,6 +53,16 @@ void nueva_venta_cliente(FrmVentas& f)
     f.buscar_cliente();
 }
 
+// The article search as a dialog that only shows up (each test answers it).
+void registrar_busqueda_articulos()
+{
+    registrar_formulario(QStringLiteral("frmbArt"), [] {
+        auto* d = new QDialog;
+        d->setObjectName(QStringLiteral("frmbArt"));
+        return d;
+    });
+}
+
 // A new invoice of the client, its form shown, with one line of article A1 and `cantidad`.
 bool venta_de_a1(FrmVentas& f, const char* cantidad)
 {
@@ -447,11 +457,7 @@ private slots:
     void renglones_al_salir_de_las_celdas()
     {
         conexion().ejecutar("UPDATE empresa SET val_inv = -1, negativo = -1");
-        registrar_formulario(QStringLiteral("frmbArt"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("frmbArt"));
-            return d;
-        });
+        registrar_busqueda_articulos();
         FrmVentas f;
         f.show();
         QApplication::setActiveWindow(&f);
@@ -508,11 +514,7 @@ private slots:
     // looked for as a text that names none: the row is emptied and the article search opens.
     void descripcion_sin_codigo_y_articulo_inactivo()
     {
-        registrar_formulario(QStringLiteral("frmbArt"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("frmbArt"));
-            return d;
-        });
+        registrar_busqueda_articulos();
         FrmVentas f;
         f.show();
         QApplication::setActiveWindow(&f);
@@ -905,11 +907,7 @@ private slots:
     // search starts from the line's own.
     void articulo_elegido_con_su_lote()
     {
-        registrar_formulario(QStringLiteral("frmbArt"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("frmbArt"));
-            return d;
-        });
+        registrar_busqueda_articulos();
         FrmVentas f;
         QTest::keyClick(&f, Qt::Key_F8);
         ModeloRenglonesVenta* m = f.modelo();
