@@ -43,7 +43,7 @@ struct ResultadoTransferencia {
 // its lines, and the link of each header to the other. Refuses (RechazoInventario) a transfer
 // without an exit location, and a line that would not count in stock (its warehouse has no
 // location by the description given: "El artículo X no tiene ubicación en el almacén Y; ..."),
-// and (CodigoNoValido) one without a worker. Leaves almacen_actual on the exit warehouse and
+// and (CodigoNoValido) one without an exit or entry warehouse (0) or without a worker. Leaves almacen_actual on the exit warehouse and
 // movimiento_signo -1. Failures reach the caller with nothing written.
 ResultadoTransferencia guardar_transferencia(const TransferenciaInventario& t);
 

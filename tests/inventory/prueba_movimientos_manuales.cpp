@@ -280,7 +280,8 @@ private slots:
         QCOMPARE(rechazo(), QStringLiteral("El artículo A no tiene ubicación en el almacén Destino; no se puede inventariar"));
         t.almacen_entrada = destino + 100;
         t.ubicacion_entrada = QStringLiteral("Principal");
-        QVERIFY(rechazo().endsWith(QStringLiteral("el artículo A no se puede inventariar")));
+        QCOMPARE(rechazo(), QStringLiteral("La ubicación Principal no pertenece al almacén %1; el artículo A no se puede inventariar")
+                                .arg(destino + 100));
         t.almacen_entrada = destino;
         t.ubicacion_entrada = QStringLiteral("No existe");  // not a location of the entry warehouse
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_transferencia(t));
