@@ -245,11 +245,13 @@ FrmAlmacen::FrmAlmacen(QWidget* padre) : QWidget(padre) {
         VerReporte();
     });
     connect(cmdTrans, &QPushButton::clicked, this, [] { abrir_formulario_hijo(new FrmTransInv, false); });
+    // The headings take the user's clicks; the list sorts only through this handler (the view's own
+    // sorting, which sorts by any heading clicked, stays off), so "Nro Mov." and "idAlm" do nothing.
+    Lista->header()->setSectionsClickable(true);
     connect(Lista->header(), &QHeaderView::sectionClicked, this, [this](int s) {
         if (s == 0 || s == 4) return;
         // One order for every column, turned over at each click (a refresh keeps it).
         orden_ = orden_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-        Lista->setSortingEnabled(true);
         Lista->sortItems(s, orden_);
     });
 }
@@ -273,7 +275,7 @@ void FrmAlmacen::statusPedido() {
 }
 
 void FrmAlmacen::VerReporte() {
-    Lista->setSortingEnabled(false);
+    // (the rows come in the query's order)
     Lista->clear();
     auto* nuevo = new QTreeWidgetItem(Lista);
     nuevo->setText(0, QStringLiteral("(Nuevo)"));

@@ -12,6 +12,7 @@
 #include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/pasos_carga.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/movimientos.h"
@@ -125,11 +126,15 @@ void FrmcAlm::cargar() {
         if (rs.eof()) return;
         txtDescrip->setText(rs.texto(QStringLiteral("desc_alm")));
         txtUbicacion->setText(rs.texto(QStringLiteral("ubic_alm")));
-        cmbTipo->setCurrentIndex(rs.entero(QStringLiteral("tipo_alm")));
+        // A stored type or branch that its list does not hold is reported and the load stops there.
+        const int tipo = rs.entero(QStringLiteral("tipo_alm"));
+        if (tipo < 0 || tipo >= cmbTipo->count()) throw ErrorBD(kValorNoValido);
+        cmbTipo->setCurrentIndex(tipo);
         txtCC->setText(rs.texto(QStringLiteral("cc_alm")));
-        // The branch entry that carries the stored branch (the no-branch entry when none does).
+        // The branch entry that carries the stored branch.
         const int sede = cmbSucursal->findData(rs.entero(QStringLiteral("campus")));
-        cmbSucursal->setCurrentIndex(sede < 0 ? 0 : sede);
+        if (sede < 0) throw ErrorBD(kValorNoValido);
+        cmbSucursal->setCurrentIndex(sede);
     } catch (const ErrorBD& e) {
         ui().mensaje(TipoMensaje::Sencillo, QCoreApplication::applicationName(), e.mensaje());
     }

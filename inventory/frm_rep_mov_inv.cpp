@@ -122,9 +122,10 @@ int llenar_reporte_movimiento(Hoja& h, int mi_id, int almacen) {
     }
     h.set_filas(12);
     h.set_celda_actual(1, 12);
+    // (every stored line, also one whose article was deleted since: the totals are the movement's)
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_precio, d.mid_ajuste, o.obr_des "
-                            "FROM det_mov_inv d INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
+                            "FROM det_mov_inv d LEFT JOIN articulos a ON a.codigo = d.mid_cod_art "
                             "LEFT JOIN obras o ON o.obr_id = d.mid_id_obr "
                             "WHERE d.mid_id_mov = ? AND d.mid_cod_alm = ? AND d.mid_tipo_mov = ? ORDER BY d.mid_id"),
              {mi_id, almacen, signo});

@@ -12,6 +12,7 @@
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -86,7 +87,7 @@ FrmTransInv::FrmTransInv(QWidget* padre) : QWidget(padre), modelo_(new ModeloGri
     GridInventario->setObjectName(QStringLiteral("GridInventario"));
     GridInventario->setModel(modelo_);
     usar_delegado_celdas(GridInventario);
-    GridInventario->horizontalHeader()->resizeSection(columna_trans::Descripcion, 260);
+    fijar_anchos_columnas(GridInventario, {13, 38.6, 20.5, 9, 9, 11.58, 11.08});
     GridInventario->installEventFilter(this);
     preparar_grilla_renglones(GridInventario);
     fpDetalles = new QTableWidget(0, 6, this);
@@ -95,6 +96,7 @@ FrmTransInv::FrmTransInv(QWidget* padre) : QWidget(padre), modelo_(new ModeloGri
                                            QStringLiteral("Cantidad"), QString(), QString()});
     fpDetalles->setColumnHidden(4, true);
     fpDetalles->setColumnHidden(5, true);
+    fijar_anchos_columnas(fpDetalles, {13, 31.87, 20.12, 11.58});
     fpDetalles->setEditTriggers(QAbstractItemView::NoEditTriggers);
     txtCodTrab->installEventFilter(this);
 
@@ -138,15 +140,20 @@ FrmTransInv::FrmTransInv(QWidget* padre) : QWidget(padre), modelo_(new ModeloGri
     llenar_combo_ubicaciones(cmbUbiEnt, QString(), 0);
     valida_inventario_ = leer_opcion_empresa(QStringLiteral("val_inv"));
 
-    connect(cmbAlmSal, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+    // The user's choice in the lists (not the program's own fills) sets the current warehouse and
+    // location and refills the locations, none of them chosen.
+    connect(cmbAlmSal, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         traspaso().almacen_actual = i >= 0 ? cmbAlmSal->itemData(i).toInt() : 0;
         llenar_combo_ubicaciones(cmbUbiSal, QString(), traspaso().almacen_actual);
         cmbUbiSal->setCurrentIndex(-1);
     });
-    connect(cmbUbiSal, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+    al_salir(cmbAlmSal, [this] {
+        if (cmbAlmSal->currentIndex() >= 0) traspaso().almacen_actual = cmbAlmSal->currentData().toInt();
+    });
+    connect(cmbUbiSal, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         if (i >= 0) traspaso().ubicacion_actual = cmbUbiSal->itemData(i).toInt();
     });
-    connect(cmbAlmEnt, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+    connect(cmbAlmEnt, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         llenar_combo_ubicaciones(cmbUbiEnt, QString(), i >= 0 ? cmbAlmEnt->itemData(i).toInt() : 0);
         cmbUbiEnt->setCurrentIndex(-1);
     });
@@ -268,8 +275,6 @@ void FrmTransInv::Guardar() {
     if (cmbAlmSal->currentText().isEmpty()) return refusar(QStringLiteral("Debe seleccionar una almacén de salida"), cmbAlmSal);
     if (cmbUbiSal->currentText().isEmpty()) return refusar(QStringLiteral("Debe seleccionar una ubicación de salida"), cmbUbiSal);
     if (cmbAlmEnt->currentText().isEmpty()) return refusar(QStringLiteral("Debe seleccionar una almacén de entrada"), cmbAlmEnt);
-    // Entry lines without a location would never count in the entry warehouse's stock.
-    if (cmbUbiEnt->currentText().isEmpty()) return refusar(QStringLiteral("Debe seleccionar una ubicación de entrada"), cmbUbiEnt);
     if (txtCodTrab->text().isEmpty()) return refusar(QStringLiteral("Debe seleccionar un(a) trabajador(a)"), txtCodTrab);
     if (!modelo_->validar_costo()) return refusar(QStringLiteral("Hay productos con costo cero (0)"), txtCodTrab);
     if (!preguntar(QStringLiteral("¿Confirma la Transferencia del ") + cmbAlmSal->currentText() + QLatin1Char('\r') +

@@ -215,7 +215,8 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     const QVariant cc = nulo_si_cero(id_cc);
     const int id_ubic = r.id_ubicacion > 0 ? r.id_ubicacion : ubicacion_por_descripcion(r.descripcion_ubicacion, alm, base);
     if (r.exigir_ubicacion && id_ubic == 0) {
-        const QString almacen = base.isEmpty() ? buscar_descripcion_almacen(alm) : QString::number(alm);
+        QString almacen = base.isEmpty() ? buscar_descripcion_almacen(alm) : QString();
+        if (almacen.isEmpty()) almacen = QString::number(alm);  // (another company's, or one gone: by its number)
         throw RechazoInventario(
             r.descripcion_ubicacion.trimmed().isEmpty()
                 ? QStringLiteral("El artículo %1 no tiene ubicación en el almacén %2; no se puede inventariar").arg(r.mid_cod_art, almacen)

@@ -20,6 +20,7 @@
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/existencia_fecha_internos.h"
 #include "inventory/existencias_a_fecha.h"
 #include "inventory/existencias_sobre_saldos.h"
 #include "inventory/movimientos_internos.h"
@@ -302,7 +303,18 @@ std::vector<LineaMovimiento> leer_lineas_movimiento(int mi_id, int almacen, int 
              {mi_id, almacen, signo});
     for (; !rs.eof(); rs.siguiente()) r.push_back(linea_de(rs));
     rs.cerrar();
-    for (LineaMovimiento& l : r) l.existencia = existencia_articulo_a_fecha(l.codigo, fecha, almacen);
+    // The warehouse's confirmed lines of the article up to the date, whatever the user's branch
+    // (a movement of another branch's warehouse shows that warehouse's stock); none in a storage
+    // or waste warehouse (type 2).
+    rs.abrir(QStringLiteral("SELECT tipo_alm FROM alm_art WHERE id_alm = ?"), {almacen});
+    const bool desperdicios = !rs.eof() && rs.entero(QStringLiteral("tipo_alm")) == 2;
+    rs.cerrar();
+    existencia_fecha_internos::Alcance todas;
+    todas.con_almacen = false;
+    for (LineaMovimiento& l : r)
+        l.existencia = desperdicios ? 0.0
+                                    : existencia_fecha_internos::sumar_existencia(l.codigo, fecha, almacen, 0, {}, 0, 0,
+                                                                                  QStringLiteral("mid_cantidad"), todas);
     return r;
 }
 

@@ -49,25 +49,16 @@ int escribir_mitad(const TransferenciaInventario& t, int almacen, int signo, con
 }  // namespace
 
 ResultadoTransferencia guardar_transferencia(const TransferenciaInventario& t) {
+    // The header's tests in their order; a worker is named before anything is written (its column
+    // holds a number). The warehouses, the worker and the articles are written as given: a line
+    // whose warehouse has no such location (none chosen, or a warehouse gone) is refused by the
+    // line writer, naming article and warehouse.
+    if (t.almacen_salida == 0) exigir({QStringLiteral("Debe seleccionar una almacén de salida"), QStringLiteral("cmbAlmSal")});
     if (t.ubicacion_salida.trimmed().isEmpty())
         throw RechazoInventario(QStringLiteral("Debe seleccionar una ubicación de salida"));
-    if (t.ubicacion_entrada.trimmed().isEmpty())
-        throw RechazoInventario(QStringLiteral("Debe seleccionar una ubicación de entrada"));
+    if (t.almacen_entrada == 0) exigir({QStringLiteral("Debe seleccionar una almacén de entrada"), QStringLiteral("cmbAlmEnt")});
+    if (t.trabajador == 0) exigir({QStringLiteral("Debe seleccionar un(a) trabajador(a)"), QStringLiteral("txtCodTrab")});
     Conexion& c = conexion();
-    // Both warehouses exist (the lines of another would never count in stock) and a worker is
-    // named before anything is written; the worker and the articles are written as given.
-    {
-        CodigoRequerido salida = codigo_requerido(QStringLiteral("almacén de salida"), false, QStringLiteral("alm_art"),
-                                                  {QStringLiteral("id_alm")}, {t.almacen_salida}, QStringLiteral("cmbAlmSal"));
-        salida.falta = QStringLiteral("Debe seleccionar una almacén de salida");
-        salida.cero_es_vacio = true;
-        CodigoRequerido entrada = codigo_requerido(QStringLiteral("almacén de entrada"), false, QStringLiteral("alm_art"),
-                                                   {QStringLiteral("id_alm")}, {t.almacen_entrada}, QStringLiteral("cmbAlmEnt"));
-        entrada.falta = QStringLiteral("Debe seleccionar una almacén de entrada");
-        entrada.cero_es_vacio = true;
-        exigir_codigos(c, {salida, entrada});
-        if (t.trabajador == 0) exigir({QStringLiteral("Debe seleccionar un(a) trabajador(a)"), QStringLiteral("txtCodTrab")});
-    }
     return unidad_de_trabajo(c, [&] {
         // (a run of its own: what both halves' lines read of their articles is read once)
         LoteMovimientos lote(true);

@@ -41,8 +41,10 @@ struct ResultadoTransferencia {
 
 // Saves the transfer in one transaction: the exit header and its lines, the entry header and
 // its lines, and the link of each header to the other. Refuses (RechazoInventario) a transfer
-// without both locations, whose lines would not count in stock. Leaves almacen_actual on the
-// exit warehouse and movimiento_signo -1. Failures reach the caller with nothing written.
+// without an exit location, and a line that would not count in stock (its warehouse has no
+// location by the description given: "El artículo X no tiene ubicación en el almacén Y; ..."),
+// and (CodigoNoValido) one without an exit or entry warehouse (0) or without a worker. Leaves almacen_actual on the exit warehouse and
+// movimiento_signo -1. Failures reach the caller with nothing written.
 ResultadoTransferencia guardar_transferencia(const TransferenciaInventario& t);
 
 // One component of a kit listed for a transfer line.

@@ -61,6 +61,9 @@ FrmClasif::FrmClasif(QWidget* padre) : QDialog(padre) {
     Lista->setHeaderLabels({QStringLiteral("Descripción"), QStringLiteral("ID"), QStringLiteral("monto")});
     Lista->setColumnHidden(1, true);
     Lista->setColumnHidden(2, true);
+    // (8,819 twips, 15 to a pixel)
+    Lista->header()->setStretchLastSection(false);
+    Lista->setColumnWidth(0, 8819 / 15);
     txtDescripcion = caja(this, "txtDescripcion");
     txtMonto = caja(this, "txtMonto");
     limitar_digitos(txtMonto, QStringLiteral("Precio Venta"));
@@ -216,6 +219,11 @@ FrmVenEx::FrmVenEx(QWidget* padre) : QDialog(padre) {
                             QStringLiteral("Telefono1"), QStringLiteral("Telefono2"), QStringLiteral("Comisión"),
                             QStringLiteral("Status"), QStringLiteral("ID")});
     for (int c = 3; c < 9; ++c) Lista->setColumnHidden(c, true);
+    // "Código", "Nombre" and "Dirección": 2,646, 6,174 and 3,528 twips (15 to a pixel)
+    Lista->header()->setStretchLastSection(false);
+    Lista->setColumnWidth(0, 2646 / 15);
+    Lista->setColumnWidth(1, 6174 / 15);
+    Lista->setColumnWidth(2, 3528 / 15);
     cmdAdd = boton(this, "cmdAdd", QStringLiteral("Guardar"));
     cmdSalir = boton(this, "cmdSalir", QStringLiteral("Salir"));
     auto* f = new QFormLayout;

@@ -13,6 +13,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/eventos_usuario.h"
 #include "core/ui/interfaz.h"
 #include "masters/frm_listas_comun.h"
 #include "core/ui/formularios.h"
@@ -151,6 +152,7 @@ FrmDetArt::FrmDetArt(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
     cargar_filtros();
     cmbMov->setCurrentIndex(0);
     txtRuta->setText(leer_ajuste(kCorvina, kRegDsn, QStringLiteral("RutaIslr"), carpeta_datos()).toString());
+    al_activar_ventana(this, [this] { mostrar_dolar(); });
 }
 
 FrmDetArt::~FrmDetArt() {
@@ -270,11 +272,6 @@ void FrmDetArt::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     agregar_encabezado_empresa(this);
     mostrar_dolar();
-}
-
-bool FrmDetArt::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) mostrar_dolar();
-    return QWidget::event(e);
 }
 
 }  // namespace morvel

@@ -63,7 +63,6 @@ public slots:
 protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    bool event(QEvent* e) override;
 
 private:
     void cargar_filtros();

@@ -162,7 +162,7 @@ int llenar_lista_articulos(Hoja& h, const FiltroListaArticulos& f) {
         // The stock as the company's number mask shows it.
         const double existencia = redondear_lejos_de_cero(existencias.existencia(codigo), decimales);
         if ((f.existencia == 1 && existencia <= 0) || (f.existencia == 2 && existencia > 0)) continue;
-        // A Null amount counts as 0, so that one article without a factor or cost does not end the list.
+        // (a Null price lists as 0; the factor and the average cost are columns that hold no Null)
         const double precio = precio_regla_factor(rs.campo(QStringLiteral("precio")), rs.campo(QStringLiteral("factor")),
                                                   rs.campo(QStringLiteral("costo_prom")), dia, false);
         agregar_fila_hoja(h);

@@ -110,19 +110,20 @@ TotalesVenta calcular_totales_venta(const std::vector<RenglonVenta>& renglones, 
         double iva_renglon = 0;
         const double bruto_renglon = (1 - r.descuento / 100) * r.precio * r.cantidad;
         bruto += e.bruto_por_renglon ? redondear(bruto_renglon, 2) : bruto_renglon;
+        const double monto = e.decimales_renglon < 0 ? r.subtotal : redondear_lejos_de_cero(r.subtotal, e.decimales_renglon);
         if (letra != QLatin1String("E")) {
             const double tasa = tasa_con_decreto(letra, tasas.tasa(letra), e.modalidad, e.base_anterior, e.base_anterior_numerica);
             t.porcentaje_iva_calculo = tasa;
-            base += r.subtotal;
-            base_por_tasa[tasa] += r.subtotal;
+            base += monto;
+            base_por_tasa[tasa] += monto;
             if (e.decimales_empresa != 2)
-                iva_renglon = r.porc_iva * r.subtotal / 100;
+                iva_renglon = r.porc_iva * monto / 100;
             else if (e.precios_exactos)
                 iva_renglon = r.iva;
             else
-                iva_renglon = iva_linea_dos_decimales(r.porc_iva * r.subtotal / 100);
+                iva_renglon = iva_linea_dos_decimales(r.porc_iva * monto / 100);
         } else {
-            exento = redondear(exento + r.subtotal, 2);
+            exento = redondear(exento + monto, 2);
         }
         iva += iva_renglon;
     }

@@ -105,6 +105,9 @@ struct EntradaTotales {
     double porcentaje_retencion_iva = 0;  // txtporcIVA
     double igtf_adicional = 0;        // sum of fi_adic of the document's IGTF lines
     bool bruto_por_renglon = true;    // txtSubtotalI adds each line rounded to 2 decimals (false: rounds the sum only)
+    // The base, exempt amount and lines' IVA take each line amount ("Sub Total") as the grid shows
+    // it, with these decimals (halves away from zero); -1 takes it as computed.
+    int decimales_renglon = -1;
 };
 
 // The boxes of the totals panel as the recalculation writes them (each already rounded as its

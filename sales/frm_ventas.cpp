@@ -561,7 +561,6 @@ void FrmVentas::construir()
     // The type's numbering, lines and withholdings follow the type each time the user chooses one
     // (by click, keys or wheel) or leaves its box.
     al_salir(cmbtipodoc, [this] { tipo_elegido(); });
-    connect(cmbtipodoc, &QComboBox::activated, this, [this] { tipo_elegido(); });
     al_salir(txtNrofact, [this] { numero_escrito(); });
     al_salir(txtcodcli, [this] { buscar_cliente(); });
     al_salir(txtpdcto, [this] { aplicar_porcentaje_descuento(); });

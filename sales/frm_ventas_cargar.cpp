@@ -196,8 +196,7 @@ void FrmVentas::cargar_documento_venta(const QString& tipo, const QString& numer
         lblvendedor->setEnabled(true);
         cmbVendedor->setEnabled(!vendedor_bloqueado_);
         for (QWidget* w : {static_cast<QWidget*>(cmbtipodoc), static_cast<QWidget*>(cmbtipodoca), static_cast<QWidget*>(txtNroFactA),
-                           static_cast<QWidget*>(txtcodcli), static_cast<QWidget*>(txtTipo), static_cast<QWidget*>(txtPac),
-                           static_cast<QWidget*>(txtMedId)})
+                           static_cast<QWidget*>(txtcodcli), static_cast<QWidget*>(txtPac), static_cast<QWidget*>(txtMedId)})
             w->setEnabled(false);
         habilitar_edicion_documento(doc.encabezado.status != QLatin1String("ANULADO"));
         paso([&] { descuento_cliente_ = buscar_descuento_cliente(doc.encabezado.tipo, doc.encabezado.codcli); });
@@ -246,8 +245,8 @@ void FrmVentas::documento_anterior_siguiente(int paso)
     if (es_nuevo() || txtNrofact->text().trimmed().isEmpty())
         return;
     const int n = txtNrofact->text().trimmed().toInt() + paso;
-    const QString tipo = traspaso().documento_tipo.isEmpty() ? cmbtipodoc->currentText() : traspaso().documento_tipo;
-    cargar_documento_venta(tipo, QString::number(n));
+    // (the type of the document last opened or found, as the shared value holds it)
+    cargar_documento_venta(traspaso().documento_tipo, QString::number(n));
     recalcular_totales_venta();
 }
 

@@ -76,13 +76,14 @@ void FrmVentas::buscar_articulo_renglon(int fila, const QString& texto_escrito)
         modelo_->renglon_cambiado(fila);
         return;
     }
-    // Entering an unchanged code again changes nothing.
-    if (texto == anterior && !descripcion_anterior.isEmpty())
-        return;
     try {
         Traspaso& t = traspaso();
         const ContextoLinea c = contexto_linea();
         QString codigo = identificar_articulo(texto, actual.id_renglon != 0);
+        // Entering an unchanged code again changes nothing while it still names that active
+        // article; one made inactive or deleted since is looked for as any text that names none.
+        if (texto == anterior && codigo == anterior && !descripcion_anterior.isEmpty())
+            return;
         int almacen = 0;
         bool buscar = codigo.isEmpty();
         if (!buscar && contar_almacenes_con_movimientos(codigo) > 0) {
@@ -350,6 +351,7 @@ void FrmVentas::recalcular_totales_venta()
         e.porcentaje_descuento = es_numerico(pct) ? a_numero(pct) : 0;
         e.precios_exactos = empresa().empresa_lista != 0;
         e.decimales_empresa = int(empresa().empresa_decimales);
+        e.decimales_renglon = e.decimales_empresa;  // the "Sub Total" cells as the grid shows them
         const QString mascara = empresa().formato_numero;
         e.decimales_mascara = mascara.contains(QLatin1Char('.')) ? int(mascara.size() - mascara.indexOf(QLatin1Char('.')) - 1) : 0;
         e.modalidad = cmbModalidad->isVisible() || !cmbModalidad->isHidden() ? cmbModalidad->currentIndex() : 0;

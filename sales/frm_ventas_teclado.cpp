@@ -121,6 +121,18 @@ bool FrmVentas::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         }
     }
+    if (objeto == GridVentas && (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease)) {
+        // every key pressed or released in the grid first empties the description of a row
+        // without code
+        const int activa = GridVentas->currentIndex().row();
+        if (activa >= 0 && activa < modelo_->rowCount()) {
+            RenglonVenta& r = modelo_->renglon(activa);
+            if (r.sin_codigo() && !r.descripcion.isEmpty()) {
+                r.descripcion.clear();
+                modelo_->renglon_cambiado(activa);
+            }
+        }
+    }
     if (objeto == GridVentas && evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(evento);
         const QModelIndex i = GridVentas->currentIndex();

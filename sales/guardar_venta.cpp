@@ -287,7 +287,8 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
                 f.cantidad = r.cantidad;
                 f.precio = r.precio;
                 f.porc_iva = r.porc_iva;
-                f.fecha = hoy();
+                f.fecha_hora = ahora();  // the current date and time
+                f.fecha = f.fecha_hora.date();
                 f.id_cod_alm = a_entero(r.almacen) == 0 ? QVariant() : r.almacen;
                 f.id_ubicacion = r.ubicacion;
                 f.dcto = r.descuento;

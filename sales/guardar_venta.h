@@ -7,6 +7,7 @@
 #include "core/traspaso.h"
 #include "sales/documento_venta.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -92,6 +93,7 @@ struct FilaRenventa {
     QString codart, desc_art, tipo_iva;
     double cantidad = 0, precio = 0, porc_iva = 0;
     QDate fecha;
+    QDateTime fecha_hora;  // when valid, the date and time a new line is written with (in place of fecha)
     QVariant id_cod_alm;
     bool es_nuevo = false;  // insert only
     int id_renglon = 0;

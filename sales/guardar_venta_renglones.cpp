@@ -179,7 +179,8 @@ int escribir_renglon(const FilaRenventa& f, bool cirugia, bool leer_id)
             return f.id_renglon;
         valores.resize(comunes);
     }
-    valores << f.tipo_doc << f.numero << f.fecha << (f.cant_alm == 0 ? f.cantidad : f.cant_alm);
+    valores << f.tipo_doc << f.numero << (f.fecha_hora.isValid() ? QVariant(f.fecha_hora) : QVariant(f.fecha))
+            << (f.cant_alm == 0 ? f.cantidad : f.cant_alm);
     conexion().ejecutar(textos.insertar, valores);
     return leer_id ? int(conexion().ultimo_id()) : 0;
 }

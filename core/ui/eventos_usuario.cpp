@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -66,6 +68,50 @@ private:
     std::function<void()> paso_;
 };
 
+class AlActivar : public QObject {
+public:
+    AlActivar(QWidget* ventana, std::function<void()> paso) : QObject(ventana), ventana_(ventana), paso_(std::move(paso)) {}
+
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::Show:
+        case QEvent::ParentChange:
+            enganchar();
+            break;
+        case QEvent::WindowActivate: {
+            // the main window activated: the sub-window active in its area becomes active again
+            auto* sub = qobject_cast<QMdiSubWindow*>(ventana_->parentWidget());
+            if (!sub || !sub->mdiArea() || sub->mdiArea()->activeSubWindow() == sub)
+                paso_();
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+    // Follows the area of the sub-window that holds the window (once it is in one).
+    void enganchar()
+    {
+        auto* sub = qobject_cast<QMdiSubWindow*>(ventana_->parentWidget());
+        if (!sub || sub == sub_ || !sub->mdiArea())
+            return;
+        sub_ = sub;
+        QPointer<QMdiSubWindow> s(sub);
+        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, s](QMdiSubWindow* activa) {
+            if (s && activa == s)
+                paso_();
+        });
+    }
+
+private:
+    QWidget* ventana_;
+    std::function<void()> paso_;
+    QMdiSubWindow* sub_ = nullptr;
+};
+
 void seguir(QComboBox* nombres, QComboBox* codigos)
 {
     const int i = nombres->currentIndex();
@@ -96,6 +142,13 @@ void al_salir(QWidget* control, std::function<void()> paso)
 void al_entrar(QWidget* control, std::function<void()> paso)
 {
     control->installEventFilter(new AlEntrar(control, std::move(paso)));
+}
+
+void al_activar_ventana(QWidget* ventana, std::function<void()> paso)
+{
+    auto* filtro = new AlActivar(ventana, std::move(paso));
+    ventana->installEventFilter(filtro);
+    filtro->enganchar();
 }
 
 void al_pulsar_fecha(QDateEdit* fecha, std::function<void()> paso)

@@ -28,6 +28,11 @@ void al_entrar(QWidget* control, std::function<void()> paso);
 // box, or a day picked on its calendar (the picker holds that day when `paso` runs).
 void al_pulsar_fecha(QDateEdit* fecha, std::function<void()> paso);
 
+// Runs `paso` each time the window `ventana` becomes the active one: when its top-level window is
+// activated, and, for a window inside a multiple-document area, each time its sub-window becomes
+// the area's active one (a switch between sub-windows tells their widgets nothing).
+void al_activar_ventana(QWidget* ventana, std::function<void()> paso);
+
 // The hidden list `codigos` takes the position of the visible list `nombres` whenever the
 // visible one's position changes (the user's choice by click, keys or wheel, and the program's
 // own) and when the user leaves it. A position that `codigos` does not hold leaves it as it is.

@@ -194,6 +194,7 @@ std::map<QString, Caso> casos()
                               t.ubicacion_salida = t.ubicacion_entrada = QStringLiteral("Principal");
                               t.almacen_entrada = codigo.toInt();
                               t.fecha = kDiaCompra;
+                              t.trabajador = 1;
                               LineaTransferencia l;
                               l.codigo = QStringLiteral("A1");
                               l.cantidad = 1;
@@ -325,8 +326,10 @@ private slots:
         // (a stock movement's line is written with the article code it carries)
         fila("movimiento artículo desconocido", "movimiento de inventario", "ZZ9", QStringLiteral("guardado"));
         fila("transferencia sin almacén", "transferencia", "", QStringLiteral("Debe seleccionar una almacén de entrada"));
+        // (a warehouse that is not there holds no location: its lines, which would count nowhere,
+        // are refused)
         fila("transferencia almacén desconocido", "transferencia", "9999",
-             QStringLiteral("El almacén de entrada \"9999\" no existe"));
+             QStringLiteral("La ubicación Principal no pertenece al almacén 9999; el artículo A1 no se puede inventariar"));
         fila("asiento sin cuenta", "asiento", "", QStringLiteral("Debe especificar una cuenta contable en el renglón 2"));
         fila("asiento cuenta desconocida", "asiento", "9.9.99",
              QStringLiteral("La cuenta contable \"9.9.99\" del renglón 2 no existe"));

@@ -294,6 +294,35 @@ private slots:
         }
     }
 
+    // A stored type or branch that its list does not hold is told in a plain box under the
+    // program's title; the boxes filled before it keep their values (the account comes after the
+    // type, the branch after the account).
+    void ficha_con_tipo_o_sucursal_fuera_de_la_lista() {
+        EmpresaPrueba e(Esquema::Completa);
+        e.conexion().ejecutar(QStringLiteral("INSERT INTO campus (cam_id, cam_des) VALUES (1, 'Centro')"));
+        struct Caso {
+            int tipo, campus;
+            const char* tipo_mostrado;
+            const char* cuenta;
+        };
+        for (const Caso& c : {Caso{3, 1, "(Ninguno)", ""}, Caso{1, 7, "Materia Prima", "1.1.01"}}) {
+            const int id = almacen(QStringLiteral("Norte %1").arg(c.tipo));
+            e.conexion().ejecutar(QStringLiteral("UPDATE alm_art SET tipo_alm = ?, campus = ?, cc_alm = '1.1.01' WHERE id_alm = ?"),
+                                  {c.tipo, c.campus, id});
+            traspaso().almacen_actual = id;
+            guion().esperar_mensaje(QStringLiteral("Valor de propiedad no válido"));
+            FrmcAlm f;
+            QVERIFY(!guion().cajas().isEmpty());
+            QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
+            QCOMPARE(guion().cajas().last().titulo, QCoreApplication::applicationName());
+            guion().verificar();
+            QCOMPARE(f.txtDescrip->text(), QStringLiteral("Norte %1").arg(c.tipo));
+            QCOMPARE(f.cmbTipo->currentText(), QString::fromUtf8(c.tipo_mostrado));
+            QCOMPARE(f.txtCC->text(), QString::fromUtf8(c.cuenta));
+            QCOMPARE(f.cmbSucursal->currentIndex(), 0);
+        }
+    }
+
     // The Delete key of the movement browser asks no right: a read-only user without the delete
     // right deletes the chosen warehouse after the question, with its locations; its movements stay.
     void navegador_suprime_sin_derecho() {

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -174,6 +175,37 @@ private slots:
         f->entrar_celda(0, columna_mov::Codigo);
         QCOMPARE(m.linea(0).existencia, 2.35);
         delete f;
+    }
+
+    // A loaded line's stock is the confirmed stock of its warehouse up to the movement's date,
+    // whatever the user's branch; a storage or waste warehouse (type 2) gives none, and the stock
+    // is then asked again within the user's branch.
+    void existencia_cargada_segun_almacen_y_sucursal() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        articulo(QStringLiteral("A1"));
+        struct Caso {
+            int tipo_alm, sede;
+            double existencia;
+        };
+        for (const Caso& c : {Caso{0, 0, 5}, Caso{0, 1, 5}, Caso{2, 0, 5}, Caso{2, 1, 0}}) {
+            sesion().usuario_sede = 0;
+            const int alm = almacen(QStringLiteral("Este %1 %2").arg(c.tipo_alm).arg(c.sede), 2);
+            e.conexion().ejecutar(QStringLiteral("UPDATE alm_art SET tipo_alm = ? WHERE id_alm = ?"), {c.tipo_alm, alm});
+            movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A1"), 3, 2, true);
+            movimiento(alm, 1, QDate(2025, 3, 20), QStringLiteral("A1"), 7, 2, false);  // not confirmed
+            const int mov = movimiento(alm, 1, QDate(2025, 3, 5), QStringLiteral("A1"), 2, 2, true);
+            sesion().usuario_sede = c.sede;
+            Traspaso& t = traspaso();
+            t.movimiento_signo = 1;
+            t.movimiento_inventario_id = mov;
+            t.almacen_actual = alm;
+            auto* f = new FrmMovInv;
+            QVERIFY2(f->modelo().linea(0).existencia == c.existencia,
+                     qPrintable(QStringLiteral("tipo %1, sucursal %2: %3").arg(c.tipo_alm).arg(c.sede).arg(f->modelo().linea(0).existencia)));
+            delete f;
+        }
+        sesion().usuario_sede = 0;
     }
 
     // The corrections of a saved movement: a new date typed as the user writes dates ("5/3/2025"),
@@ -524,21 +556,82 @@ private slots:
         };
         QCOMPARE(columna(0), (QStringList{QStringLiteral("(Nuevo)"), QString::number(m5), QString::number(m20), QString::number(m31)}));
 
+        // the user's clicks on the headings, after the refresh as before it
+        b.show();
         QHeaderView* cabecera = b.Lista->header();
-        emit cabecera->sectionClicked(1);
+        const auto pulsar = [cabecera](int seccion) {
+            QTest::mouseClick(cabecera->viewport(), Qt::LeftButton, {},
+                              QPoint(cabecera->sectionViewportPosition(seccion) + cabecera->sectionSize(seccion) / 2,
+                                     cabecera->height() / 2));
+        };
+        pulsar(1);
         QCOMPARE(columna(1), (QStringList{"31/03/2025", "20/03/2025", "05/03/2025", ""}));
-        emit cabecera->sectionClicked(0);
+        pulsar(0);  // "Nro Mov." sorts nothing
         QCOMPARE(columna(1), (QStringList{"31/03/2025", "20/03/2025", "05/03/2025", ""}));
-        emit cabecera->sectionClicked(1);
+        pulsar(1);
         QCOMPARE(columna(1), (QStringList{"", "05/03/2025", "20/03/2025", "31/03/2025"}));
         b.VerReporte();
-        emit cabecera->sectionClicked(1);
+        QCOMPARE(columna(0), (QStringList{QStringLiteral("(Nuevo)"), QString::number(m5), QString::number(m20), QString::number(m31)}));
+        pulsar(1);
         QCOMPARE(columna(1), (QStringList{"31/03/2025", "20/03/2025", "05/03/2025", ""}));
 
         b.cmbSucursal->setCurrentIndex(0);
         b.VerReporte();
         QCOMPARE(traspaso().sucursal_filtro, 0);
         QCOMPARE(b.Lista->topLevelItemCount(), 5);
+    }
+
+    // The transfer's lists follow the user's choices, not the program's fills: choosing the exit
+    // warehouse makes it the current one and lists its locations with none chosen (the current
+    // location stays until the user picks one), leaving it makes it the current one again, and
+    // choosing the entry warehouse lists its locations. The grids' columns take their widths in
+    // characters.
+    void listas_de_la_transferencia() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        int ubic_sal = 0;
+        const int sal = almacen(QStringLiteral("Principal"), 0, true, &ubic_sal);
+        const int ent = almacen(QStringLiteral("Tienda"));
+        Traspaso& t = traspaso();
+        t.almacen_actual = 77;
+        t.ubicacion_actual = 99;
+        FrmTransInv f;
+        QCOMPARE(t.almacen_actual, 77);
+        QCOMPARE(f.cmbUbiSal->count(), 0);
+        elegir_en_lista(f.cmbAlmSal, f.cmbAlmSal->findData(sal));
+        QCOMPARE(t.almacen_actual, sal);
+        QCOMPARE(f.cmbUbiSal->count(), 1);
+        QCOMPARE(f.cmbUbiSal->currentIndex(), -1);
+        QCOMPARE(t.ubicacion_actual, 99);
+        elegir_en_lista(f.cmbUbiSal, 0);
+        QCOMPARE(t.ubicacion_actual, ubic_sal);
+        t.almacen_actual = 5;  // another window's
+        salir_de(f.cmbAlmSal);
+        QCOMPARE(t.almacen_actual, sal);
+        elegir_en_lista(f.cmbAlmEnt, f.cmbAlmEnt->findData(ent));
+        QCOMPARE(f.cmbUbiEnt->count(), 1);
+        QCOMPARE(f.cmbUbiEnt->currentIndex(), -1);
+        QCOMPARE(t.almacen_actual, sal);
+
+        const int cifra = f.GridInventario->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        QCOMPARE(f.GridInventario->columnWidth(columna_trans::Descripcion), int(38.6 * cifra) + 8);
+        QCOMPARE(f.fpDetalles->columnWidth(1), int(31.87 * f.fpDetalles->fontMetrics().horizontalAdvance(QLatin1Char('0'))) + 8);
+
+        // The entry location is not asked for: after the question the entry lines, which would
+        // count nowhere, are refused naming article and warehouse, and nothing is written.
+        articulo(QStringLiteral("A1"));
+        movimiento(sal, 1, QDate(2025, 3, 1), QStringLiteral("A1"), 4, 2, true);
+        const int movimientos = contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv"));
+        ModeloGridTransferencia& m = f.modelo();
+        m.setData(m.index(0, columna_trans::Codigo), QStringLiteral("A1"));
+        f.entrar_celda(0, columna_trans::Codigo);
+        f.txtCodTrab->setText(QStringLiteral("1"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma la Transferencia del Principal"))
+            .esperar_mensaje(QStringLiteral("El artículo A1 no tiene ubicación en el almacén Tienda; no se puede inventariar"));
+        f.Guardar();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), movimientos);
     }
 
     // The line grid's keys as the clerk presses them: leaving a quantity above the stock on an
@@ -630,7 +723,7 @@ private slots:
         movimiento(sal, 1, QDate(2025, 3, 1), QStringLiteral("A1"), 4, 2, true);
         auto* f = new FrmTransInv;
         f->show();
-        f->cmbAlmSal->setCurrentIndex(f->cmbAlmSal->findData(sal));
+        elegir_en_lista(f->cmbAlmSal, f->cmbAlmSal->findData(sal));
         ModeloGridTransferencia& m = f->modelo();
         QTableView* g = f->GridInventario;
         g->setFocus();

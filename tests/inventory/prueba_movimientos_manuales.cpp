@@ -250,7 +250,9 @@ private slots:
         QCOMPARE(existencia_guardada(QStringLiteral("B")), 20.0);
     }
 
-    // A transfer with no entry location, or whose lines cannot be written, writes nothing.
+    // A transfer with no entry location, into a warehouse that is gone, or whose lines cannot be
+    // written, writes nothing: its entry lines, which would never count in stock, are refused
+    // naming article and warehouse.
     void transferencia_rechazada_no_deja_nada() {
         EmpresaPrueba e(Esquema::Completa);
         const int origen = almacen(QStringLiteral("Origen"));
@@ -267,7 +269,20 @@ private slots:
         l.cantidad = 1;
         l.costo = 2;
         t.lineas = {l, l};
-        QVERIFY_THROWS_EXCEPTION(RechazoInventario, guardar_transferencia(t));
+        const auto rechazo = [&t] {
+            try {
+                guardar_transferencia(t);
+            } catch (const RechazoInventario& r) {
+                return r.mensaje();
+            }
+            return QStringLiteral("guardada");
+        };
+        QCOMPARE(rechazo(), QStringLiteral("El artículo A no tiene ubicación en el almacén Destino; no se puede inventariar"));
+        t.almacen_entrada = destino + 100;
+        t.ubicacion_entrada = QStringLiteral("Principal");
+        QCOMPARE(rechazo(), QStringLiteral("La ubicación Principal no pertenece al almacén %1; el artículo A no se puede inventariar")
+                                .arg(destino + 100));
+        t.almacen_entrada = destino;
         t.ubicacion_entrada = QStringLiteral("No existe");  // not a location of the entry warehouse
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_transferencia(t));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), 0);
@@ -445,6 +460,12 @@ private slots:
         QCOMPARE(h.numero(6, 14), 17.0);
         QVERIFY(h.estilo(2, 14).negrita);
         QVERIFY(h.bloqueada(1, 12));
+        // An article deleted since keeps its line and its share of the totals.
+        e.conexion().ejecutar(QStringLiteral("DELETE FROM articulos WHERE codigo = 'B'"));
+        QCOMPARE(llenar_reporte_movimiento(h, r.salida, origen), 2);
+        QCOMPARE(h.texto(2, 13), QStringLiteral("Tuerca"));
+        QCOMPARE(h.numero(3, 14), 5.5);
+        QCOMPARE(h.numero(6, 14), 17.0);
 
         // The printout on the report frame: built as it opens; F5 builds it again and F6 previews
         // it with its own margins (50 twips at the top).

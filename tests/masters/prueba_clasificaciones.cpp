@@ -68,6 +68,7 @@ private slots:
         const int id = guardar_clasificacion(0, QStringLiteral("Mayorista"), 1, 0);
         const int antes = contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion"));
         FrmClasif f;
+        QCOMPARE(f.Lista->columnWidth(0), 8819 / 15);  // "Descripción", in twips
         int fila = -1;
         for (int i = 0; i < f.Lista->topLevelItemCount(); ++i)
             if (f.Lista->topLevelItem(i)->text(1) == QString::number(id)) fila = i;
@@ -133,6 +134,9 @@ private slots:
     void formulario_vendedores_externos() {
         EmpresaPrueba e(Esquema::Iniciada);
         FrmVenEx f;
+        // "Código", "Nombre" and "Dirección", in twips
+        QCOMPARE((QList<int>{f.Lista->columnWidth(0), f.Lista->columnWidth(1), f.Lista->columnWidth(2)}),
+                 (QList<int>{2646 / 15, 6174 / 15, 3528 / 15}));
         const auto llenar = [&f](const QString& cod, const QString& correo, const QString& comision) {
             f.findChild<QLineEdit*>("txtCod")->setText(cod);
             f.findChild<QLineEdit*>("txtNom")->setText(QStringLiteral("Ana"));

@@ -26,6 +26,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 
@@ -256,6 +259,27 @@ private slots:
         empresa().empresa_factor = 1;
         f.mostrar_dolar();
         QCOMPARE(f.lblDolar->text(), QStringLiteral("Último precio del dólar 40,00"));
+    }
+
+    // Inside the main window's area the dollar label follows the rate each time the list's window
+    // becomes the active one again among the others.
+    void lista_de_articulos_entre_ventanas() {
+        empresa().empresa_factor = 1;
+        QMainWindow principal;
+        auto* area = new QMdiArea;
+        principal.setCentralWidget(area);
+        auto* f = new FrmDetArt;
+        QMdiSubWindow* lista = area->addSubWindow(f);
+        QMdiSubWindow* otra = area->addSubWindow(new QWidget);
+        principal.show();
+        QApplication::setActiveWindow(&principal);
+        area->setActiveSubWindow(lista);
+        QCOMPARE(f->lblDolar->text(), QStringLiteral("Último precio del dólar 40,00"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, valor) VALUES ('$', '2025-03-31', 45)"));
+        area->setActiveSubWindow(otra);
+        QCOMPARE(f->lblDolar->text(), QStringLiteral("Último precio del dólar 40,00"));
+        area->setActiveSubWindow(lista);
+        QCOMPARE(f->lblDolar->text(), QStringLiteral("Último precio del dólar 45,00"));
     }
 
     void lista_de_proveedores() {

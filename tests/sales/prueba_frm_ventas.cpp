@@ -53,6 +53,16 @@ void nueva_venta_cliente(FrmVentas& f)
     f.buscar_cliente();
 }
 
+// The article search as a dialog that only shows up (each test answers it).
+void registrar_busqueda_articulos()
+{
+    registrar_formulario(QStringLiteral("frmbArt"), [] {
+        auto* d = new QDialog;
+        d->setObjectName(QStringLiteral("frmbArt"));
+        return d;
+    });
+}
+
 // A new invoice of the client, its form shown, with one line of article A1 and `cantidad`.
 bool venta_de_a1(FrmVentas& f, const char* cantidad)
 {
@@ -367,10 +377,13 @@ private slots:
         QTest::keyClick(&f, Qt::Key_F2);
         guion().verificar();
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 0);
-        // the save left the focus on the list: Down picks its first type
+        // the save left the focus on the list: Down picks its first type, whose steps run once the
+        // user leaves the list
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmbtipodoc));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("FV"));
+        QCOMPARE(f.cmbtipodoca->currentText(), QString());
+        QTest::keyClick(f.cmbtipodoc, Qt::Key_Tab);
         QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("FV"));
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
         QVERIFY(!f.txtNrofact->isEnabled());
@@ -444,11 +457,7 @@ private slots:
     void renglones_al_salir_de_las_celdas()
     {
         conexion().ejecutar("UPDATE empresa SET val_inv = -1, negativo = -1");
-        registrar_formulario(QStringLiteral("frmbArt"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("frmbArt"));
-            return d;
-        });
+        registrar_busqueda_articulos();
         FrmVentas f;
         f.show();
         QApplication::setActiveWindow(&f);
@@ -498,6 +507,57 @@ private slots:
         QCOMPARE(m->renglon(0).codigo, QStringLiteral("A1"));
         QCOMPARE(a_entero(m->renglon(0).almacen), d_.almacen2);
         QCOMPARE(m->renglon(0).ubicacion, d_.ubicacion2);
+    }
+
+    // A key pressed in the grid empties the description of a row without code (a row with its
+    // article keeps its own). The row's code entered again, once its article is inactive, is
+    // looked for as a text that names none: the row is emptied and the article search opens.
+    void descripcion_sin_codigo_y_articulo_inactivo()
+    {
+        registrar_busqueda_articulos();
+        FrmVentas f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        nueva_venta_cliente(f);
+        ModeloRenglonesVenta* m = f.modelo();
+        QVERIFY(m->setData(m->index(0, col_venta::Descripcion - 1), "Texto suelto"));
+        f.GridVentas->setCurrentIndex(m->index(0, col_venta::Descripcion - 1));
+        QCOMPARE(m->renglon(0).descripcion, QStringLiteral("Texto suelto"));
+        QTest::keyClick(f.GridVentas, Qt::Key_Right);
+        QCOMPARE(m->renglon(0).descripcion, QString());
+
+        escribir_articulo(f, 0, "A1");
+        QCOMPARE(m->renglon(0).descripcion, QStringLiteral("Artículo A1"));
+        QTest::keyClick(f.GridVentas, Qt::Key_Right);
+        QCOMPARE(m->renglon(0).descripcion, QStringLiteral("Artículo A1"));
+
+        conexion().ejecutar("UPDATE articulos SET inactivo = -1 WHERE codigo = 'A1'");
+        QString buscado;
+        guion().responder_modal(
+            [&buscado](QDialog&) {
+                buscado = traspaso().busqueda_texto;
+                return int(QDialog::Rejected);
+            },
+            "frmbArt");
+        escribir_articulo(f, 0, "A1");
+        guion().verificar();
+        QCOMPARE(buscado, QStringLiteral("A1"));
+        QCOMPARE(m->renglon(0).codigo, QString());
+        QCOMPARE(m->renglon(0).descripcion, QString());
+        QCOMPARE(m->renglon(0).precio, 0.0);
+    }
+
+    // The totals add the line amounts as the grid shows them: three lines of 0,335 show 0,34 each.
+    void totales_de_los_montos_mostrados()
+    {
+        FrmVentas f;
+        nueva_venta_cliente(f);
+        const RenglonVenta r = linea("A1", 1, 0.335, "A", 16);
+        f.modelo()->fijar_renglones({r, r, r});
+        QCOMPARE(f.modelo()->data(f.modelo()->index(0, col_venta::Subtotal - 1)).toString(), QStringLiteral("0,34"));
+        f.recalcular_totales_venta();
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("1,02"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("1,18"));
     }
 
     // The discount typed is left alone while the control-number box holds a number, on a new
@@ -847,11 +907,7 @@ private slots:
     // search starts from the line's own.
     void articulo_elegido_con_su_lote()
     {
-        registrar_formulario(QStringLiteral("frmbArt"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("frmbArt"));
-            return d;
-        });
+        registrar_busqueda_articulos();
         FrmVentas f;
         QTest::keyClick(&f, Qt::Key_F8);
         ModeloRenglonesVenta* m = f.modelo();
@@ -1149,6 +1205,33 @@ private slots:
         QApplication::sendEvent(&f, &activa);
         QCOMPARE(menu_codigo_actual(), QStringLiteral("04.004"));
         QCOMPARE(contexto_menu().modo_consulta, short(-1));
+    }
+
+    // "<" and ">" load the neighbouring number of the type held by the shared value (the type of
+    // the document last opened or found) as it stands: once a search left without a choice has
+    // emptied it, the next move finds no document. A loaded document locks its type, applied
+    // document and client code, not the client's type letter.
+    void documentos_vecinos_y_bloqueos()
+    {
+        const int uno = guardar_venta_prueba("FV", {linea("A1", 1, 100, "A", 16)});
+        const int dos = guardar_venta_prueba("FV", {linea("A1", 2, 100, "A", 16)});
+        Traspaso& t = traspaso();
+        t.documento_tipo = "FV";
+        t.documento_numero = QString::number(uno);
+        FrmVentas f;
+        QCOMPARE(f.txtNrofact->text(), QString::number(uno));
+        QVERIFY(!f.cmbtipodoc->isEnabled());
+        QVERIFY(!f.txtcodcli->isEnabled());
+        QVERIFY(f.txtTipo->isEnabled());
+        f.cmdSig->click();
+        QCOMPARE(f.txtNrofact->text(), QString::number(dos));
+        QCOMPARE(f.txtcodcli->text(), QStringLiteral("301234567"));
+        QCOMPARE(f.modelo()->renglon(0).cantidad, 2.0);
+        t.documento_tipo.clear();
+        f.cmdAnt->click();
+        QCOMPARE(f.txtNrofact->text(), QString::number(uno));
+        QCOMPARE(f.cmbtipodoc->currentText(), QString());
+        QCOMPARE(f.txtcodcli->text(), QString());
     }
 
     // The header and the lines as the user moves through them. In box mode a price list the user

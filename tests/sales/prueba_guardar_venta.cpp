@@ -499,6 +499,32 @@ private slots:
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa"), 0);
     }
 
+    // The save writes the surgery detail lines not stored yet into ren_cir, stamped with the
+    // current date and time; a line already stored and the spare last element are not written.
+    void cirugia_del_documento_con_su_hora()
+    {
+        DocumentoVenta doc = factura(d_);
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        op.documento_mov = "FI";
+        RenglonDocumento nueva;
+        nueva.articulo = QStringLiteral("C1");
+        nueva.descripcion = QStringLiteral("Gasas");
+        nueva.cantidad = 2;
+        nueva.precio = 40;
+        nueva.tipo_iva = QStringLiteral("A");
+        nueva.porc_iva = 16;
+        nueva.articulo_principal = QStringLiteral("A1");
+        RenglonDocumento guardada = nueva;
+        guardada.id_renglon = 77;
+        op.renglones_cirugia = {nueva, guardada, RenglonDocumento{}};
+        fijar_reloj(QDateTime(kHoy, QTime(14, 35, 20)));
+        const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
+        QVERIFY(r.guardado);
+        QCOMPARE(filas_ventas("SELECT numero, codpri, codart, cantidad FROM ren_cir"), QStringList{QString("%1|A1|C1|2").arg(r.numero)});
+        QCOMPARE(valor_ventas("SELECT fecha FROM ren_cir").toDateTime(), QDateTime(kHoy, QTime(14, 35, 20)));
+    }
+
     // Lines written many to a statement: each line of the document gets the id of its own stored
     // row, across statements, with new lines between stored ones and a stored line whose row is
     // gone (written again as a new one).

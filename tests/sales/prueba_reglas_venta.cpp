@@ -133,6 +133,21 @@ private slots:
         QCOMPARE(t.iva, 4.8);
         QCOMPARE(t.base, 28.08);
         QCOMPARE(t.total, 32.88);
+
+        // The sales form takes each line amount as its grid shows it: three lines of 0,335 show
+        // 0,34 each, a base of 1,02 (exempt too); taken as computed (the surgery detail) the base's
+        // sum of 1,005 is rounded once.
+        for (const char* letra : {"A", "E"}) {
+            const RenglonVenta c = l(1, 0.335, QString::fromLatin1(letra), letra[0] == 'A' ? 16 : 0);
+            const std::vector<RenglonVenta> tres{c, c, c};
+            EntradaTotales mostrado;
+            mostrado.decimales_renglon = 2;
+            const TotalesVenta s = calcular_totales_venta(tres, mostrado, tasas);
+            QCOMPARE(letra[0] == 'A' ? s.base : s.exento, 1.02);
+            QCOMPARE(s.total, letra[0] == 'A' ? 1.18 : 1.02);
+            if (letra[0] == 'A')
+                QVERIFY(calcular_totales_venta(tres, EntradaTotales{}, tasas).base < 1.02);
+        }
     }
 
     void decreto_y_reducido()
