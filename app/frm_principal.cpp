@@ -253,11 +253,15 @@ QString FrmPrincipal::informacion_sistema() const {
            QStringLiteral("Producto: ") + QCoreApplication::applicationName() + fin;
 }
 
-void FrmPrincipal::actualizar_lista() {
+void FrmPrincipal::escribir_empresa() {
     lblEmpresa->setText(empresa().empresa_rif + QLatin1Char(' ') + empresa().empresa_razon_social);
     lblDireccion->setText(empresa().empresa_dir_fiscal);
     lblEmpresa->adjustSize();
     lblDireccion->adjustSize();
+}
+
+void FrmPrincipal::actualizar_lista() {
+    escribir_empresa();
     lblInfo->setText(informacion_sistema());
 }
 
@@ -389,7 +393,8 @@ void FrmPrincipal::al_activar() {
     try {
         modo_ = 5;
         cargar_notas_compartidas();
-        actualizar_lista();
+        // (the information label keeps the moment of the login)
+        escribir_empresa();
         if (sesion().usuario_alerta_inventario != 0) {
             const QDate ultimo = leer_ajuste(QStringLiteral("Melquin"), QStringLiteral("RegInv"), QStringLiteral("InvA"),
                                              hoy().addDays(1))
