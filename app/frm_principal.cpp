@@ -121,6 +121,9 @@ FrmPrincipal* FrmPrincipal::abrir() {
         // fills the workspace; from then on each activation of its window activates it
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         f->al_cargar();
+        // the login writes the page's labels after each login; at the first one the page is
+        // loaded here, so they are written once it is loaded
+        f->actualizar_lista();
         if (sub && area) {
             QObject::connect(area, &QMdiArea::subWindowActivated, f, [f](QMdiSubWindow* s) {
                 if (s && s->widget() == f) f->al_activar();

@@ -368,30 +368,27 @@ private slots:
     // transaction holds the locks).
     void comision_de_la_caja_tras_el_guardado()
     {
-        bool en_transaccion = true;
-        int guardados = 0;
-        const auto esperar = [&](const QString& sql_guardado) {
-            en_transaccion = true;
-            guardados = 0;
-            guion().esperar_mensaje(QStringLiteral("Uso no válido de Null")).al_mostrarse([&, sql_guardado] {
-                en_transaccion = conexion().en_transaccion();
-                guardados = contar(sql_guardado);
-            });
-        };
         Comprobante v = egreso(QStringLiteral("TR"), QStringLiteral("61"), 500);
         v.cuenta = QStringLiteral("CJ");
-        esperar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE banco = 'CJ' AND nro_mov = '61'"));
-        guardar_comprobante(conexion(), v);
-        guion().verificar();
-        QVERIFY(!en_transaccion);
-        QCOMPARE(guardados, 1);
         Transferencia t = traspaso_b1_b2(QStringLiteral("TR"), QStringLiteral("62"));
         t.cuenta_origen = QStringLiteral("CJ");
-        esperar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE banco = 'CJ' AND nro_mov = '62'"));
-        guardar_transferencia(conexion(), t);
-        guion().verificar();
-        QVERIFY(!en_transaccion);
-        QCOMPARE(guardados, 1);
+        const std::pair<const char*, std::function<void()>> guardados[] = {
+            {"61", [&] { guardar_comprobante(conexion(), v); }},
+            {"62", [&] { guardar_transferencia(conexion(), t); }},
+        };
+        for (const auto& [numero, guardar] : guardados) {
+            bool en_transaccion = true;
+            int guardado = 0;
+            guion().esperar_mensaje(QStringLiteral("Uso no válido de Null")).al_mostrarse([&] {
+                en_transaccion = conexion().en_transaccion();
+                guardado = contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE banco = 'CJ' AND nro_mov = ?"),
+                                  {QString::fromLatin1(numero)});
+            });
+            guardar();
+            guion().verificar();
+            QVERIFY2(!en_transaccion, numero);
+            QCOMPARE(guardado, 1);
+        }
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'ND'")), 0);
     }
 
