@@ -121,6 +121,9 @@ FrmPrincipal* FrmPrincipal::abrir() {
         // fills the workspace; from then on each activation of its window activates it
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         f->al_cargar();
+        // the login writes the page's labels after each login; at the first one the page is
+        // loaded here, so they are written once it is loaded
+        f->actualizar_lista();
         if (sub && area) {
             QObject::connect(area, &QMdiArea::subWindowActivated, f, [f](QMdiSubWindow* s) {
                 if (s && s->widget() == f) f->al_activar();
@@ -253,11 +256,15 @@ QString FrmPrincipal::informacion_sistema() const {
            QStringLiteral("Producto: ") + QCoreApplication::applicationName() + fin;
 }
 
-void FrmPrincipal::actualizar_lista() {
+void FrmPrincipal::escribir_empresa() {
     lblEmpresa->setText(empresa().empresa_rif + QLatin1Char(' ') + empresa().empresa_razon_social);
     lblDireccion->setText(empresa().empresa_dir_fiscal);
     lblEmpresa->adjustSize();
     lblDireccion->adjustSize();
+}
+
+void FrmPrincipal::actualizar_lista() {
+    escribir_empresa();
     lblInfo->setText(informacion_sistema());
 }
 
@@ -389,7 +396,8 @@ void FrmPrincipal::al_activar() {
     try {
         modo_ = 5;
         cargar_notas_compartidas();
-        actualizar_lista();
+        // (the information label keeps the moment of the login)
+        escribir_empresa();
         if (sesion().usuario_alerta_inventario != 0) {
             const QDate ultimo = leer_ajuste(QStringLiteral("Melquin"), QStringLiteral("RegInv"), QStringLiteral("InvA"),
                                              hoy().addDays(1))

@@ -66,6 +66,8 @@ protected:
 
 private:
     void cargar_notas_compartidas();
+    // lblEmpresa and lblDireccion, each sized to its text.
+    void escribir_empresa();
     void al_cargar();
     int modo_ = 0;
     QString modulos_;

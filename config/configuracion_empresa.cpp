@@ -38,16 +38,15 @@ QVariant sin_nulo(const Recordset& rs, const QString& columna) {
 
 bool con_contenido(const QVariant& v) { return !v.isNull() && !v.toString().isEmpty(); }
 
-}  // namespace
-
-QString linea_telefonos(const QVariant& tel1, const QVariant& tel2, const QVariant& tel3, const QVariant& email) {
-    QString r;
-    if (con_contenido(tel1) || con_contenido(tel2))
-        r = QStringLiteral("Teléfonos ") + a_texto(tel1) + QStringLiteral(" / ") + a_texto(tel2);
-    if (con_contenido(tel3)) r += QStringLiteral(" Fax ") + a_texto(tel3);
-    if (con_contenido(email)) r += QStringLiteral(" email ") + a_texto(email);
+// The test that guards a step, itself one step: a test that fails shows its description and
+// counts as passed, so the guarded step is attempted (and fails with its own message).
+bool prueba(const std::function<bool()>& f) {
+    bool r = true;
+    paso([&] { r = f(); });
     return r;
 }
+
+}  // namespace
 
 QString leer_ruta_fiscal() {
     const QString r = leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegFis"), QStringLiteral("RutaFiscal"),
@@ -130,10 +129,8 @@ void cargar_configuracion_empresa(Conexion& c, AjustesEmpresa& e) {
         const auto num = [&](const char* col) { return sin_nulo(rs, QString::fromLatin1(col)); };
         const auto corto = [&](const char* col) { return static_cast<short>(a_entero(num(col))); };
         const auto entero = [&](const char* col) { return a_entero(num(col)); };
-        paso([&] {
-            const QVariant f = rs.campo(QStringLiteral("figtf"));
-            if (!f.isNull()) e.empresa_fecha_igtf = a_fecha(f);
-        });
+        if (prueba([&] { return !rs.campo(QStringLiteral("figtf")).isNull(); }))
+            paso([&] { e.empresa_fecha_igtf = a_fecha(rs.campo(QStringLiteral("figtf"))); });
         paso([&] {
             const QVariant v = rs.campo(QStringLiteral("combos"));
             e.empresa_combos = (!v.isNull() && std::abs(a_entero(v)) == 1) ? 0 : 1;
@@ -167,10 +164,13 @@ void cargar_configuracion_empresa(Conexion& c, AjustesEmpresa& e) {
             const QString m = txt("mask_factura");
             if (!m.isEmpty()) e.empresa_mask_factura = m;
         });
-        paso([&] {
-            e.empresa_telefonos = linea_telefonos(rs.campo(QStringLiteral("tel1")), rs.campo(QStringLiteral("tel2")),
-                                                  rs.campo(QStringLiteral("tel3")), rs.campo(QStringLiteral("email")));
-        });
+        // The contact line, three guarded steps on the line as it stands (it starts empty).
+        const auto con = [&](const char* col) { return con_contenido(rs.campo(QString::fromLatin1(col))); };
+        QString& linea = e.empresa_telefonos;
+        if (prueba([&] { return con("tel1") || con("tel2"); }))
+            paso([&] { linea = QStringLiteral("Teléfonos ") + txt("tel1") + QStringLiteral(" / ") + txt("tel2"); });
+        if (prueba([&] { return con("tel3"); })) paso([&] { linea += QStringLiteral(" Fax ") + txt("tel3"); });
+        if (prueba([&] { return con("email"); })) paso([&] { linea += QStringLiteral(" email ") + txt("email"); });
         paso([&] { e.empresa_email = txt("email"); });
         paso([&] { e.empresa_emp_cuenta = txt("emp_cuenta"); });
         paso([&] { e.empresa_terceros = txt("terceros"); });
@@ -186,10 +186,8 @@ void cargar_configuracion_empresa(Conexion& c, AjustesEmpresa& e) {
         paso([&] { e.empresa_pregla = corto("pregla"); });
         paso([&] { e.empresa_caja = txt("caja"); });
         paso([&] { e.empresa_caja_ant = txt("caja_ant"); });
-        paso([&] {
-            const QVariant a = rs.campo(QStringLiteral("almacen"));
-            if (!a.isNull()) e.empresa_almacen = a_entero(a);
-        });
+        if (prueba([&] { return !rs.campo(QStringLiteral("almacen")).isNull(); }))
+            paso([&] { e.empresa_almacen = a_entero(rs.campo(QStringLiteral("almacen"))); });
         paso([&] {
             if (sesion().usuario_almacen > 0) e.empresa_almacen = sesion().usuario_almacen;
         });

@@ -25,7 +25,4 @@ QString simbolo_moneda(Conexion& c, int id);
 // The fiscal spool folder of the user's settings; the program folder when it is missing or blank.
 QString leer_ruta_fiscal();
 
-// The contact line of the company: "Teléfonos " tel1 " / " tel2, " Fax " tel3, " email " email.
-QString linea_telefonos(const QVariant& tel1, const QVariant& tel2, const QVariant& tel3, const QVariant& email);
-
 }  // namespace morvel

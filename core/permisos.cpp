@@ -167,8 +167,9 @@ void registrar_auditorias(Conexion& c, const QString& usuario, const QStringList
                                            "ta_hora) VALUES ") +
                             QStringList(n, QStringLiteral("(?, ?, ?, ?, ?, ?)")).join(u',');
         // A row that cannot be written is left out without a word, and the caller's work goes on;
-        // inside a save it is written in the save's transaction. A lost connection or a lock
-        // conflict stays marked on the transaction, which then cannot be committed.
+        // inside a save it is written in the save's transaction. A lost connection, a lock
+        // conflict or a failure that ended the transaction at the database stays marked on the
+        // transaction, which then cannot be committed.
         if (!c.intentar(sql, valores)) {
             qWarning("No se registró la auditoría de \"%s\": %s", qUtf8Printable(acciones[i]), qUtf8Printable(c.ultimo_error()));
         }

@@ -110,13 +110,15 @@ void exigir(bool hecho, const QString& que)
         throw ErrorBD(QStringLiteral("No se pudo registrar ") + que + QStringLiteral("; el movimiento no fue guardado"));
 }
 
-// The commissions of a "TR" payment to another holder (debit notes on the paying account).
+// The commissions of a "TR" payment to another holder (debit notes on the paying account). The
+// warnings of an account without a bank go to `avisos`, for the end of the save.
 void comisiones_transferencia(const QString& cuenta, const QString& forma, const QString& numero, const QDate& fecha,
-                              const QString& clave, const QString& nombre, short tipo_benef, double total, bool recargo)
+                              const QString& clave, const QString& nombre, short tipo_benef, double total, bool recargo,
+                              QStringList& avisos)
 {
     const QString cola = forma + QLatin1Char(' ') + numero + QLatin1Char(' ') + nombre + QStringLiteral(" monto ");
     exigir(registrar_comision_bancaria(cuenta, QVariant(), QStringLiteral("Pago a Terceros Movimiento ") + cola + monto_texto(total),
-                                       fecha, numero, clave, nombre, tipo_benef, 0),
+                                       fecha, numero, clave, nombre, tipo_benef, 0, &avisos),
            QStringLiteral("la comisión bancaria"));
     if (!recargo)
         return;
@@ -127,14 +129,14 @@ void comisiones_transferencia(const QString& cuenta, const QString& forma, const
     if (total >= t.alto_valor_umbral)
         exigir(registrar_comision_bancaria(cuenta, QVariant(),
                                            QStringLiteral("RECARGO TX ALTO VALOR ") + cola + monto_texto(t.alto_valor_recargo),
-                                           fecha, numero, clave, nombre, tipo_benef, t.alto_valor_recargo),
+                                           fecha, numero, clave, nombre, tipo_benef, t.alto_valor_recargo, &avisos),
                QStringLiteral("el recargo de alto valor"));
     if (t.alto_valor_porcentaje > 0) {
         const double monto = total * t.alto_valor_porcentaje;
         exigir(registrar_comision_bancaria(cuenta, QVariant(),
                                            numero_plano_texto(t.alto_valor_porcentaje * 100) +
                                                QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") + cola + monto_texto(monto),
-                                           fecha, numero, clave, nombre, tipo_benef, monto),
+                                           fecha, numero, clave, nombre, tipo_benef, monto, &avisos),
                QStringLiteral("la comisión de otros bancos"));
     }
 }
@@ -288,7 +290,9 @@ ComprobanteGuardado guardar_comprobante(Conexion& c, const Comprobante& v, const
     if (!rechazo.isEmpty())
         throw ErrorBD(rechazo);
     const double total = total_comprobante(v);
-    return unidad_de_trabajo(c, [&] {
+    QStringList avisos;  // (told once the voucher is saved)
+    const ComprobanteGuardado g = unidad_de_trabajo(c, [&] {
+        avisos.clear();
         ComprobanteGuardado r;
         MovimientoDinero m;
         m.clase = v.clase;
@@ -320,7 +324,7 @@ ComprobanteGuardado guardar_comprobante(Conexion& c, const Comprobante& v, const
                 marcar_cheque_usado(c, v.cuenta, v.numero);
             if (v.forma == QLatin1String("TR"))
                 comisiones_transferencia(v.cuenta, v.forma, v.numero, v.fecha, v.clave_benef, v.beneficiario, v.tipo_benef,
-                                         total, v.recargo);
+                                         total, v.recargo, avisos);
             if (v.generar_igtf && v.forma != QLatin1String("TF"))
                 igtf_egreso(v.cuenta, v.forma, v.numero, v.fecha, total, r.id_mov, v.clave_benef, v.beneficiario,
                             v.tipo_benef, v.diferido);
@@ -329,6 +333,8 @@ ComprobanteGuardado guardar_comprobante(Conexion& c, const Comprobante& v, const
             paso(c, r.id_mov);
         return r;
     });
+    mostrar_avisos_comision(avisos);
+    return g;
 }
 
 MovimientoRepetido buscar_movimiento_repetido(Conexion& c, const QString& cuenta, const QString& forma,
@@ -733,7 +739,9 @@ TransferenciaGuardada guardar_transferencia(Conexion& c, const Transferencia& t,
         throw ErrorBD(rechazo);
     const QString forma = t.forma.trimmed().isEmpty() ? QStringLiteral("EF") : t.forma;
     const QString concepto = t.concepto.toUpper();
-    return unidad_de_trabajo(c, [&] {
+    QStringList avisos;  // (told once the transfer is saved)
+    const TransferenciaGuardada g = unidad_de_trabajo(c, [&] {
+        avisos.clear();
         TransferenciaGuardada r;
         if (reemplaza > 0) {
             for (const QString& sql : {QStringLiteral("DELETE FROM ren_cxp WHERE id_mov IN (SELECT id_mov FROM enc_cxp "
@@ -842,13 +850,15 @@ TransferenciaGuardada guardar_transferencia(Conexion& c, const Transferencia& t,
             marcar_cheque_usado(c, t.cuenta_origen, t.numero);
         if (forma == QLatin1String("TR"))
             comisiones_transferencia(t.cuenta_origen, forma, t.numero, t.fecha, t.clave_benef, t.beneficiario, t.tipo_benef,
-                                     t.monto, t.recargo);
+                                     t.monto, t.recargo, avisos);
         // the IGTF concept names the payment form as chosen (none in payment-type mode)
         if (t.generar_igtf)
             igtf_egreso(t.cuenta_origen, t.forma.trimmed(), t.numero, t.fecha, t.monto, r.id_egreso, t.clave_benef, t.beneficiario,
                         t.tipo_benef, t.diferido);
         return r;
     });
+    mostrar_avisos_comision(avisos);
+    return g;
 }
 
 std::optional<Transferencia> cargar_transferencia(Conexion& c, int id_egreso, int* id_ingreso)

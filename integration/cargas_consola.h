@@ -8,9 +8,11 @@
 //
 // A load applies the whole file or nothing: every line is checked and applied inside one
 // transaction, and when any line is rejected nothing stays and every rejected line is reported
-// with its number. Client advances alone pass over a movement the database refuses (its failure
-// is reported, nothing of it stays) and go on with the next line. No load keeps a record of the files it took: a file given again is loaded
-// again.
+// with its number. Client advances and payments alone pass over a movement their writer or the
+// database refuses (no client has the line's internal code, a payment beyond its invoice's
+// balance, a statement refused): its failure is reported, nothing of it stays, and the load goes
+// on with the next line. No load keeps a record of the files it took: a file given again is
+// loaded again.
 #pragma once
 
 #include <QDateTime>
@@ -58,8 +60,8 @@ struct ResultadoCarga {
     int filas_borradas = 0;            // rows deleted before the load (when asked)
     QList<LineaRechazada> rechazadas;
     QStringList avisos;                // lines applied that changed nothing (a code matching no row)
-    QStringList fallos_pasados;        // statements the database refused, each shown and passed over
-                                       // (client advances: the load went on with the next line)
+    QStringList fallos_pasados;        // movements refused, each shown and passed over (client
+                                       // advances and payments: the load went on with the next line)
 };
 
 // Told of each line processed (the console shows it in its caption).

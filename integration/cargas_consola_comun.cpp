@@ -138,4 +138,19 @@ void escribir_juntos(Conexion& c, ResultadoCarga& r, const std::vector<int>& lin
     }
 }
 
+bool pasar_si_falla(Conexion& c, ResultadoCarga& r, const std::function<void()>& escribir)
+{
+    PuntoRetorno punto(c);
+    try {
+        escribir();
+        punto.confirmar();
+        return true;
+    } catch (const ErrorBD& e) {
+        if (e.conexion_perdida() || e.conflicto())
+            throw;
+        r.fallos_pasados << e.mensaje();
+        return false;
+    }
+}
+
 }  // namespace morvel::carga_interna

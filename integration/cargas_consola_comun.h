@@ -46,6 +46,11 @@ QHash<QString, QSet<int>> documentos_archivo(const QList<LineaImportacion>& line
                                              bool como_texto = false);
 void escribir_juntos(Conexion& c, ResultadoCarga& r, const std::vector<int>& lineas, const std::function<void()>& juntos,
                      const std::function<void(size_t)>& uno);
+// Runs one movement writer of a line under a return point. A failure of its own (a statement the
+// database refuses, a refusal of the writer) leaves nothing of it, is kept in r.fallos_pasados
+// to be told after the load, and gives false: the load goes on with the next line. A lost
+// connection or a lock conflict ends the load.
+bool pasar_si_falla(Conexion& c, ResultadoCarga& r, const std::function<void()>& escribir);
 void crear_articulo_si_falta(Conexion& c, const QString& codigo, const QString& descripcion, const QString& tipoart,
                              const QString& tipoiva);
 
@@ -83,12 +88,19 @@ struct CargaPagos {
     }
     void escribir(Conexion& c, ResultadoCarga& r)
     {
+        // (written alone after the rows together failed, a movement the database refuses is
+        // passed over, as the writer of each line passes it over)
         escribir_juntos(c, r, lineas, [&] { escribir_pagos_lote(c, pendientes); },
                         [&](size_t i) {
                             const PagoLoteCarga& p = pendientes[i];
-                            insertar_movimiento_pago_lote(p.banco, p.fecha, p.tipo_mov, p.numero_mov, p.concepto, p.beneficiario, 0,
-                                                          QVariant(), QVariant(), p.cliente, QVariant(), p.comprobante, p.monto,
-                                                          p.cuenta, p.tipo_doc, p.numero);
+                            if (!pasar_si_falla(c, r, [&] {
+                                    insertar_movimiento_pago_lote(p.banco, p.fecha, p.tipo_mov, p.numero_mov, p.concepto,
+                                                                  p.beneficiario, 0, QVariant(), QVariant(), p.cliente, QVariant(),
+                                                                  p.comprobante, p.monto, p.cuenta, p.tipo_doc, p.numero);
+                                })) {
+                                --r.lineas_aplicadas;
+                                ++r.lineas_pasadas;
+                            }
                         });
         pendientes.clear();
         lineas.clear();

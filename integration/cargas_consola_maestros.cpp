@@ -76,25 +76,17 @@ Efecto anticipo(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga
     const QString nombre = l.texto(3, campo(k, 3), limite("enc_cxp", "beneficiario"));
     const QString banco = l.texto(6, campo(k, 6), limite("enc_cxp", "banco"));
     const QString cuenta = l.texto(7, campo(k, 7), limite("ren_cxp", "cc_mov"));
-    // (no client has that internal code: the movement is recorded without a client)
     const QString cliente = buscar_rif(interno).trimmed();
     if (aviso)
         aviso(cliente);
-    // A movement the database refuses is told after the load and passed over, with nothing of it
-    // left; the load goes on with the next line.
-    PuntoRetorno punto(c);
-    try {
+    // A movement the writer refuses (no client has that internal code) or the database refuses is
+    // told after the load and passed over, with nothing of it left; the load goes on.
+    const bool escrito = pasar_si_falla(c, r, [&] {
         insertar_movimiento_anticipo_lote(banco, fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")),
                                           QStringLiteral("ABONOS A FACTURAS ANTERIORES"), nombre, 0, QVariant(), QVariant(),
                                           cliente, QVariant(), QStringLiteral("N/A"), monto, cuenta);
-        punto.confirmar();
-    } catch (const ErrorBD& e) {
-        if (e.conexion_perdida() || e.conflicto())
-            throw;
-        r.fallos_pasados << e.mensaje();
-        return Efecto::Pasada;
-    }
-    return Efecto::Aplicada;
+    });
+    return escrito ? Efecto::Aplicada : Efecto::Pasada;
 }
 
 Efecto activo_fijo(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)

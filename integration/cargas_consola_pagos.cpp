@@ -94,39 +94,50 @@ Efecto pago(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& av
     const QString banco = l.texto(6, campo(k, 6), limite("enc_cxc", "banco"));
     const QString cuenta = l.texto(7, campo(k, 7), limite("ren_cxc", "cc_mov"));
     const QString cliente = carga.cliente(interno).trimmed();
-    if (cliente.isEmpty())
-        l.rechazar(QStringLiteral("ningún cliente tiene el código interno %1").arg(interno));
     if (aviso)
         aviso(cliente);
     const QString concepto = QStringLiteral("ABONOS A FACTURAS ANTERIORES");
     auto numero_mov = carga.numeros_mov.constFind(fecha);
     if (numero_mov == carga.numeros_mov.cend())
         numero_mov = carga.numeros_mov.insert(fecha, fecha.toString(QStringLiteral("ddMMyyyy")));
+    // A movement the writer refuses (no client has that internal code, a payment beyond the
+    // invoice's balance) or the database refuses is told after the load and passed over, with
+    // nothing of it left; the load goes on with the next line.
     if (!carga.juntos) {
-        insertar_movimiento_pago_lote(banco, fecha, QStringLiteral("TR"), *numero_mov, concepto,
-                                      nombre, 0, QVariant(), QVariant(), cliente, QVariant(), QStringLiteral("N/A"), monto, cuenta,
-                                      tipo_doc, numero);
-        return Efecto::Aplicada;
+        const bool escrito = pasar_si_falla(c, r, [&] {
+            insertar_movimiento_pago_lote(banco, fecha, QStringLiteral("TR"), *numero_mov, concepto, nombre, 0, QVariant(), QVariant(),
+                                          cliente, QVariant(), QStringLiteral("N/A"), monto, cuenta, tipo_doc, numero);
+        });
+        return escrito ? Efecto::Aplicada : Efecto::Pasada;
     }
-    // a payment takes a stored invoice at most down to zero (the invoices were locked before
-    // the load read anything)
+    // the writer's own checks, made here for the movements written together
     const QString clave = clave_comparada(tipo_doc, numero);
-    if (!tipo_doc.trimmed().isEmpty()) {
-        const DocumentoSaldo documento = documento_venta(tipo_doc, numero);
-        if (tipo_doc != l.campo(0).trimmed())
-            bloquear_documentos(c, {documento});
-        if (carga.existentes.contains({tipo_doc, numero})) {
-            const auto deuda = carga.deudas.constFind({tipo_doc, numero});
-            double saldo = 0;
-            if (deuda != carga.deudas.constEnd() && !carga.pagados.contains(clave)) {
-                saldo = *deuda;
-            } else {
-                // what the load paid on it is counted as the database counts it
-                carga.escribir(c, r);
-                saldo = saldo_documento_venta(tipo_doc, numero);
+    try {
+        exigir_cliente_lote(cliente);
+        // a payment takes a stored invoice at most down to zero (the invoices were locked before
+        // the load read anything)
+        if (!tipo_doc.trimmed().isEmpty()) {
+            const DocumentoSaldo documento = documento_venta(tipo_doc, numero);
+            if (tipo_doc != l.campo(0).trimmed())
+                bloquear_documentos(c, {documento});
+            if (carga.existentes.contains({tipo_doc, numero})) {
+                const auto deuda = carga.deudas.constFind({tipo_doc, numero});
+                double saldo = 0;
+                if (deuda != carga.deudas.constEnd() && !carga.pagados.contains(clave)) {
+                    saldo = *deuda;
+                } else {
+                    // what the load paid on it is counted as the database counts it
+                    carga.escribir(c, r);
+                    saldo = saldo_documento_venta(tipo_doc, numero);
+                }
+                exigir_saldo_documento(documento, monto, saldo);
             }
-            exigir_saldo_documento(documento, monto, saldo);
         }
+    } catch (const ErrorBD& e) {
+        if (e.conexion_perdida() || e.conflicto())
+            throw;
+        r.fallos_pasados << e.mensaje();
+        return Efecto::Pasada;
     }
     carga.pendientes.push_back({banco, fecha, QStringLiteral("TR"), *numero_mov, concepto, nombre,
                                 cliente, QStringLiteral("N/A"), cuenta, tipo_doc, numero, monto});

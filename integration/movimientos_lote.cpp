@@ -21,6 +21,12 @@ QString buscar_rif(const QString& codigo_interno)
     return rs.texto(QStringLiteral("tipo")) + u' ' + rs.texto(QStringLiteral("codigo"));
 }
 
+void exigir_cliente_lote(const QString& cliente)
+{
+    if (cliente.trimmed().isEmpty())
+        throw ErrorBD(QStringLiteral("El movimiento no tiene cliente"));
+}
+
 namespace {
 
 MovimientoDinero movimiento_lote(ClaseMovimiento clase, const QString& banco, const QDate& fecha, const QString& tipo_mov,
@@ -97,6 +103,7 @@ int insertar_movimiento_anticipo_lote(const QString& banco, const QDate& fecha, 
                                       const QString& cliente, const QVariant& id_beneficiario, const QString& comprobante,
                                       double monto, const QString& cuenta)
 {
+    exigir_cliente_lote(cliente);
     return escribir_movimiento_lote(ClaseMovimiento::Egreso, banco, fecha, tipo_mov, numero_mov, concepto, beneficiario,
                                     tipo_beneficiario, proveedor, trabajador, cliente, id_beneficiario, comprobante, monto,
                                     cuenta, QString(), 0);
@@ -108,8 +115,7 @@ int insertar_movimiento_pago_lote(const QString& banco, const QDate& fecha, cons
                                   const QString& cliente, const QVariant& id_beneficiario, const QString& comprobante,
                                   double monto, const QString& cuenta, const QString& tipo_doc, int numero)
 {
-    if (cliente.trimmed().isEmpty())
-        throw ErrorBD(QStringLiteral("El movimiento no tiene cliente"));
+    exigir_cliente_lote(cliente);
     return escribir_movimiento_lote(ClaseMovimiento::Ingreso, banco, fecha, tipo_mov, numero_mov, concepto, beneficiario,
                                     tipo_beneficiario, proveedor, trabajador, cliente, id_beneficiario, comprobante, monto,
                                     cuenta, tipo_doc, numero);

@@ -15,10 +15,15 @@ class Conexion;
 // code ("V 12345678"); an empty text when no client has that code. Database errors reach the caller.
 QString buscar_rif(const QString& codigo_interno);
 
+// The writers' first step: an empty client key (no client has the line's internal code) is
+// refused (ErrorBD) before anything is written.
+void exigir_cliente_lote(const QString& cliente);
+
 // One bank egress movement (an enc_cxp header and one ren_cxp line) for a client advance of a
 // batch load, with the next free id_mov; returns that id. `cliente` is the client key of
-// buscar_rif; an empty key is refused. A voucher "N/A" is stored as no voucher. Runs inside the
-// caller's transaction; failures reach the caller (ErrorBD), nothing of the movement is left.
+// buscar_rif; an empty key is refused (exigir_cliente_lote). A voucher "N/A" is stored as no
+// voucher. Runs inside the caller's transaction; failures reach the caller (ErrorBD), nothing of
+// the movement is left.
 int insertar_movimiento_anticipo_lote(const QString& banco, const QDate& fecha, const QString& tipo_mov,
                                       const QString& numero_mov, const QString& concepto, const QString& beneficiario,
                                       short tipo_beneficiario, const QVariant& proveedor, const QVariant& trabajador,

@@ -389,7 +389,9 @@ int pagar_nomina_lote(Conexion& c, const SeleccionNomina& s, const std::vector<R
     const QString concepto = concepto_pago_nomina(p);
     const QDate fecha = p.fecha;
 
-    return unidad_de_trabajo(c, [&]() -> int {
+    QStringList avisos;  // (told once the payment is saved)
+    const int id = unidad_de_trabajo(c, [&]() -> int {
+        avisos.clear();
         MovimientoDinero m;
         m.clase = ClaseMovimiento::Egreso;
         m.multimonedas = true;
@@ -448,13 +450,14 @@ int pagar_nomina_lote(Conexion& c, const SeleccionNomina& s, const std::vector<R
             if (p.total >= umbral)
                 exigir(registrar_comision_bancaria(p.cuenta, QVariant(), QStringLiteral("RECARGO TX ALTO VALOR ") + cola +
                                                                              monto_texto(recargo_fijo),
-                                                   fecha, numero, p.codigo_benef, p.nombre_benef, 3, recargo_fijo),
+                                                   fecha, numero, p.codigo_benef, p.nombre_benef, 3, recargo_fijo, &avisos),
                        QStringLiteral("el recargo de alto valor"));
             if (fraccion > 0)
                 exigir(registrar_comision_bancaria(p.cuenta, QVariant(),
                                                    numero_plano(fraccion * 100) + QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") +
                                                        cola + monto_texto(p.total * fraccion),
-                                                   fecha, numero, p.codigo_benef, p.nombre_benef, 3, p.total * fraccion),
+                                                   fecha, numero, p.codigo_benef, p.nombre_benef, 3, p.total * fraccion,
+                                                   &avisos),
                        QStringLiteral("la comisión de otros bancos"));
         }
         const AjustesEmpresa& e = empresa();
@@ -468,6 +471,8 @@ int pagar_nomina_lote(Conexion& c, const SeleccionNomina& s, const std::vector<R
                    QStringLiteral("el IGTF"));
         return id_mov;
     });
+    mostrar_avisos_comision(avisos);
+    return id;
 }
 
 std::vector<int> trabajadores_secuencia(const std::vector<RenglonPago>& filas)

@@ -509,7 +509,6 @@ ResultadoCopia copiar_catalogo(int tipo, const QList<FilaCatalogo>& filas, const
         const QString sql = QStringLiteral("INSERT INTO tipo_doc (%1) VALUES (%2)")
                                 .arg(lista_columnas(kColumnasTipoDoc), marcas(kColumnasTipoDoc.size()));
         for (const FilaCatalogo& f : filas) {
-            avisar(f.columnas.value(0));
             try {
                 c.ejecutar(sql, f.valores);
             } catch (const ErrorBD& e) {

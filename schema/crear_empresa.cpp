@@ -188,9 +188,9 @@ TiemposCreacion crear_base_datos_empresa(const QString& nombre_base, const Avanc
 TiemposCreacion crear_base_datos_empresa(Conexion& servidor, const QString& nombre_base, const AvanceCreacion& avance)
 {
     QString mensaje;
-    // The name becomes an identifier of the server: its characters are checked here, its length
-    // is the server's to refuse.
-    if (!nombre_empresa_valido(nombre_base, &mensaje, -1))
+    // The name becomes an identifier of the server: an empty name and its characters are
+    // refused here with the program's words, its length is the server's to refuse.
+    if (!nombre_empresa_valido(nombre_base, &mensaje))
         throw ErrorBD(mensaje);
     Sesion& s = sesion();
     if (!servidor.abierta() || !servidor.es_mysql())

@@ -220,9 +220,9 @@ private:
     void deshacer_en_servidor();
     // Whether the server did not answer the last failed statement (or the last opening).
     bool sin_respuesta() const { return sin_respuesta_; }
-    // After a lock conflict or a lost connection inside a transaction (which the server may have
-    // rolled back already) every further statement fails with the same error until the
-    // transaction ends, so nothing runs outside it.
+    // After a lock conflict, a lost connection or a failure that ended the transaction at the
+    // back end inside a transaction (which the server may have rolled back already) every further
+    // statement fails with the same error until the transaction ends, so nothing runs outside it.
     void comprobar_conflicto(const QString& sql) const;
     // Reads on SQLite: a statement prepared before for the same text and not in use, or a new one
     // prepared (`ok` false when preparing failed). The reader owns it until it gives it back with
@@ -247,8 +247,9 @@ private:
     quint64 marca_escrituras_ = 0;
     void marcar_escritura();
     bool deshecha_ = false;
-    // The failure that broke the current transaction (a lock conflict, a lost connection): every
-    // further statement of it fails with it.
+    // The failure that broke the current transaction (a lock conflict, a lost connection, a
+    // failure the back end rolled the whole transaction back on): every further statement of it
+    // fails with it.
     std::optional<ErrorBD> falla_transaccion_;
     bool perdida_ = false;  // MariaDB: the server dropped the connection
     // MariaDB: the wait for an answer of this connection (seconds), the watch over its

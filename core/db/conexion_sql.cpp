@@ -10,6 +10,8 @@
 #include <QSqlField>
 #include <QTime>
 
+#include <sqlite3.h>
+
 #include <cmath>
 
 namespace morvel {
@@ -28,6 +30,14 @@ bool anio_de_cuatro_cifras(const QDate& d)
 }  // namespace conexion_interna
 
 namespace {
+
+// SQLite rolls the whole transaction back by itself after some failures of a statement (a full
+// disk, an I/O error, no memory, a trigger's RAISE(ROLLBACK)): the connection is then back in
+// autocommit although the program's transaction is still open.
+bool fuera_de_transaccion(const QSqlDatabase& db)
+{
+    return db.isOpen() && sqlite3_get_autocommit(manejador_sqlite(db)) != 0;
+}
 
 // A date or moment that is not valid: bound as Null (no date), never as an empty text.
 bool sin_fecha(const QVariant& v)
@@ -238,7 +248,8 @@ void Conexion::lanzar(const QSqlError& e, const QString& sql)
     marcar_si_perdida(e);
     const ErrorBD error = traducir(e, sql);
     ultimo_error_ = error.mensaje();
-    if ((error.conflicto() || error.conexion_perdida()) && profundidad_ > 0 && !falla_transaccion_)
+    if (profundidad_ > 0 && !falla_transaccion_ &&
+        (error.conflicto() || error.conexion_perdida() || (backend_ == Backend::SQLite && fuera_de_transaccion(db_))))
         falla_transaccion_ = error;
     throw error;
 }

@@ -117,10 +117,14 @@ bool registrar_egreso_igtf_banco(const QString& cuenta, const QString& descripci
 
 bool registrar_comision_bancaria(const QString& cuenta, const QVariant& otro_banco, const QString& concepto,
                                  const QDate& fecha, const QString& numero, const QString& clave_tercero,
-                                 const QString& nombre_tercero, short tipo_benef, double monto) {
+                                 const QString& nombre_tercero, short tipo_benef, double monto, QStringList* avisos) {
     Traspaso& tr = traspaso();
+    // the warnings of this call when the caller keeps none: shown once its own unit has ended
+    QStringList propios;
+    QStringList& destino = avisos ? *avisos : propios;
     try {
-        return unidad_de_trabajo(conexion(), [&] {
+        const bool hecho = unidad_de_trabajo(conexion(), [&] {
+            propios.clear();
             if (monto != 0)
                 tr.comision_monto_tr = monto;
             else
@@ -135,8 +139,8 @@ bool registrar_comision_bancaria(const QString& cuenta, const QVariant& otro_ban
             if (banco.isNull()) {
                 // An account without a bank (a cash box) cannot be compared with the other bank:
                 // the commission stops here with the warning, nothing is written for it and the
-                // caller's payment goes on.
-                mostrar_advertencia(QString(), texto_uso_no_valido_null());
+                // caller's payment goes on. The warning waits for the end of the save's unit.
+                destino << texto_uso_no_valido_null();
                 return true;
             }
             const int id_banco = static_cast<int>(exigir_numero(banco));
@@ -160,10 +164,17 @@ bool registrar_comision_bancaria(const QString& cuenta, const QVariant& otro_ban
                                            {QStringLiteral("fecha"), fecha}}});
             return true;
         });
+        mostrar_avisos_comision(propios);
+        return hecho;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return false;
     }
+}
+
+void mostrar_avisos_comision(const QStringList& avisos) {
+    for (const QString& a : avisos)
+        mostrar_advertencia(QString(), a);
 }
 
 void cargar_comisiones_cuenta_bancaria(const QString& cuenta) {

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <vector>
 
@@ -36,11 +37,16 @@ void escribir_egreso_igtf_banco(const QString& cuenta, const QString& descripcio
 // commission is not above 0, or a movement with the same concept exists. A monto of 0 charges
 // the account's transfer fee. Failures as registrar_egreso_igtf_banco (warning box, the
 // caller's transaction rolled back, false). An account whose id_banco is Null writes nothing:
-// the warning "Uso no válido de Null" is shown and the result is true, so that the caller's
-// payment goes on. `otro_banco` is the id_banco at the other end, Null or empty when unknown.
+// the result is true, so that the caller's payment goes on, and the warning "Uso no válido de
+// Null" is added to `avisos`, which a caller inside a save shows (mostrar_avisos_comision) once
+// its unit of work has ended; without `avisos` it is shown when this call's own unit has ended.
+// `otro_banco` is the id_banco at the other end, Null or empty when unknown.
 bool registrar_comision_bancaria(const QString& cuenta, const QVariant& otro_banco, const QString& concepto,
                                  const QDate& fecha, const QString& numero, const QString& clave_tercero,
-                                 const QString& nombre_tercero, short tipo_benef, double monto);
+                                 const QString& nombre_tercero, short tipo_benef, double monto,
+                                 QStringList* avisos = nullptr);
+// Shows each warning in the warning box, in order.
+void mostrar_avisos_comision(const QStringList& avisos);
 
 // Loads porc_tc, porc_td, porc_islr and monto_tr of the account into traspaso().comision_*
 // (a Null column gives 0; no row leaves them as they were). A failure shows the warning box.

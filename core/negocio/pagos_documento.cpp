@@ -252,8 +252,10 @@ ResultadoPagoDocumento guardar_pago_documento(Conexion& c, const EntradaPagoDocu
 
     const DocumentoSaldo documento = documento_compra(e.documento_tipo, e.documento_numero, e.proveedor);
 
+    QStringList avisos;  // (told once the payment is saved)
     unidad_de_trabajo(c, [&] {
         r = ResultadoPagoDocumento();
+        avisos.clear();
         // what the document owes now, another workstation's payments included
         exigir_saldo_documento(documento, monto, saldo_documento(c, documento, e.id_mov));
         if (nuevo) {
@@ -331,14 +333,15 @@ ResultadoPagoDocumento guardar_pago_documento(Conexion& c, const EntradaPagoDocu
         if (e.forma == QLatin1String("TR")) {
             if (!registrar_comision_bancaria(e.cuenta, banco_mov_o_nulo(e.banco_mov),
                                              QStringLiteral("Pago a Terceros Movimiento ") + lado + monto_texto, e.fecha,
-                                             e.nro_mov, e.proveedor, e.beneficiario, 1, 0))
+                                             e.nro_mov, e.proveedor, e.beneficiario, 1, 0, &avisos))
                 throw GuardadoInterrumpido{};
             if (e.alto_valor_umbral > 0 && e.recargo) {
                 if (e.monto >= e.alto_valor_umbral &&
                     !registrar_comision_bancaria(e.cuenta, banco_mov_o_nulo(e.banco_mov),
                                                  QStringLiteral("RECARGO TX ALTO VALOR ") + lado +
                                                      formatear_numero(e.alto_valor_recargo, empresa().formato_numero),
-                                                 e.fecha, e.nro_mov, e.proveedor, e.beneficiario, 1, e.alto_valor_recargo))
+                                                 e.fecha, e.nro_mov, e.proveedor, e.beneficiario, 1, e.alto_valor_recargo,
+                                                 &avisos))
                     throw GuardadoInterrumpido{};
                 if (e.alto_valor_porcentaje > 0) {
                     const double comision = e.monto * e.alto_valor_porcentaje;
@@ -346,7 +349,7 @@ ResultadoPagoDocumento guardar_pago_documento(Conexion& c, const EntradaPagoDocu
                                           QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") + lado +
                                           formatear_numero(comision, empresa().formato_numero);
                     if (!registrar_comision_bancaria(e.cuenta, QString(), texto, e.fecha, e.nro_mov, e.proveedor,
-                                                     e.beneficiario, 1, comision))
+                                                     e.beneficiario, 1, comision, &avisos))
                         throw GuardadoInterrumpido{};
                 }
             }
@@ -362,6 +365,7 @@ ResultadoPagoDocumento guardar_pago_documento(Conexion& c, const EntradaPagoDocu
                 throw GuardadoInterrumpido{};
         }
     });
+    mostrar_avisos_comision(avisos);
     return r;
 }
 

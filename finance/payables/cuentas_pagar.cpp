@@ -152,16 +152,18 @@ QString tomar_comprobante_egreso(Conexion& c, const QString& forma, const QStrin
 }
 
 // The commissions of a "TR" payment: the account's transfer fee, and with the surcharge the
-// high-value charge and the percentage charged for other banks. `cola` follows the number.
+// high-value charge and the percentage charged for other banks. `cola` follows the number. The
+// warnings of an account without a bank go to `avisos`, for the end of the save.
 void comisiones_transferencia(const QString& cuenta, const QVariant& otro_banco, const QString& forma,
                               const QString& numero, const QString& cola, const QString& cola_recargo, const QDate& fecha,
-                              const QString& clave_benef, const QString& nombre, short tipo_benef, double monto, bool recargo)
+                              const QString& clave_benef, const QString& nombre, short tipo_benef, double monto, bool recargo,
+                              QStringList& avisos)
 {
     const QString medio = forma + QLatin1Char(' ') + numero + cola;
     const QString medio_recargo = forma + QLatin1Char(' ') + numero + cola_recargo;
     exigir(registrar_comision_bancaria(cuenta, otro_banco, QStringLiteral("Pago a Terceros Movimiento ") + medio +
                                                                QStringLiteral(" monto ") + monto_texto(monto),
-                                       fecha, numero, clave_benef, nombre, tipo_benef, 0),
+                                       fecha, numero, clave_benef, nombre, tipo_benef, 0, &avisos),
            QStringLiteral("la comisión bancaria"));
     const Traspaso& t = traspaso();
     if (!(t.alto_valor_umbral > 0) || !recargo)
@@ -170,7 +172,7 @@ void comisiones_transferencia(const QString& cuenta, const QVariant& otro_banco,
         exigir(registrar_comision_bancaria(cuenta, otro_banco,
                                            QStringLiteral("RECARGO TX ALTO VALOR ") + medio_recargo + QStringLiteral(" monto ") +
                                                monto_texto(t.alto_valor_recargo),
-                                           fecha, numero, clave_benef, nombre, tipo_benef, t.alto_valor_recargo),
+                                           fecha, numero, clave_benef, nombre, tipo_benef, t.alto_valor_recargo, &avisos),
                QStringLiteral("el recargo de alto valor"));
     if (t.alto_valor_porcentaje > 0) {
         const double comision = monto * t.alto_valor_porcentaje;
@@ -178,7 +180,7 @@ void comisiones_transferencia(const QString& cuenta, const QVariant& otro_banco,
                                            numero_plano_texto(t.alto_valor_porcentaje * 100) +
                                                QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") + medio_recargo +
                                                QStringLiteral(" monto ") + monto_texto(comision),
-                                           fecha, numero, clave_benef, nombre, tipo_benef, comision),
+                                           fecha, numero, clave_benef, nombre, tipo_benef, comision, &avisos),
                QStringLiteral("la comisión de otros bancos"));
     }
 }
@@ -448,7 +450,9 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
 {
     const QString cc = buscar_cuenta_contrapartida(2, p.proveedor);
     cargar_recargo_otros_bancos(p.cuenta);
-    return unidad_de_trabajo(c, [&] {
+    QStringList avisos;  // (told once the payment is saved)
+    const PagoGuardado g = unidad_de_trabajo(c, [&] {
+        avisos.clear();
         PagoGuardado r;
         const bool nuevo = p.id_mov == 0;
         r.concepto = p.concepto.trimmed().isEmpty() ? QStringLiteral("Pago de Factura a proveedor ") + p.beneficiario
@@ -617,7 +621,8 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
             marcar_cheque_usado(c, p.cuenta, p.numero);
         if (p.forma == QLatin1String("TR"))
             comisiones_transferencia(p.cuenta, banco_mov, p.forma, p.numero, QStringLiteral(" Proveedor ") + p.beneficiario,
-                                     QStringLiteral(" Proveedor ") + p.beneficiario, p.fecha, p.proveedor, p.beneficiario, 1, p.monto, p.recargo);
+                                     QStringLiteral(" Proveedor ") + p.beneficiario, p.fecha, p.proveedor, p.beneficiario, 1, p.monto, p.recargo,
+                                     avisos);
         if (corresponde_igtf(p.fecha))
             exigir(registrar_egreso_igtf_banco(p.cuenta,
                                                QStringLiteral("Impuesto a las Grandes Transacciones Financieras ") + p.forma +
@@ -628,6 +633,8 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
                    QStringLiteral("el IGTF"));
         return r;
     });
+    mostrar_avisos_comision(avisos);
+    return g;
 }
 
 void anular_pago_proveedor(Conexion& c, int id_mov, const QString& proveedor, const std::vector<DocumentoPago>& docs)
@@ -884,7 +891,9 @@ EgresoGuardado guardar_egreso_anticipo(Conexion& c, const EgresoAnticipo& e)
 {
     exigir_clave_beneficiario(e.tipo_benef, e.clave_benef);
     cargar_recargo_otros_bancos(e.cuenta);
-    return unidad_de_trabajo(c, [&] {
+    QStringList avisos;  // (told once the payment is saved)
+    const EgresoGuardado g = unidad_de_trabajo(c, [&] {
+        avisos.clear();
         EgresoGuardado r;
         // the documents of the relation, locked, and what each owes now: every line pays its
         // document's balance exactly, so none is taken below zero even when another workstation
@@ -970,7 +979,7 @@ EgresoGuardado guardar_egreso_anticipo(Conexion& c, const EgresoAnticipo& e)
         if (e.forma == QLatin1String("TR"))
             comisiones_transferencia(e.cuenta, QVariant(), e.forma, e.numero, QLatin1Char(' ') + e.beneficiario,
                                      QLatin1Char(' ') + e.clasificacion + QLatin1Char(' ') + e.beneficiario, e.fecha,
-                                     e.clave_benef, e.beneficiario, e.tipo_benef, e.monto, e.recargo);
+                                     e.clave_benef, e.beneficiario, e.tipo_benef, e.monto, e.recargo, avisos);
         if (e.generar_igtf && corresponde_igtf(e.fecha))
             exigir(registrar_egreso_igtf_banco(e.cuenta,
                                                QStringLiteral("Impuesto a las Grandes Transacciones Financieras ") + e.forma +
@@ -983,6 +992,8 @@ EgresoGuardado guardar_egreso_anticipo(Conexion& c, const EgresoAnticipo& e)
             marcar_cheque_usado(c, e.cuenta, e.numero);
         return r;
     });
+    mostrar_avisos_comision(avisos);
+    return g;
 }
 
 }  // namespace morvel

@@ -641,6 +641,30 @@ private slots:
         }
     }
 
+    // The login writes the information label; an activation rewrites the company's name and
+    // address only, so the label keeps the login's moment on its "Hora:" line.
+    void activacion_deja_la_hora_del_ingreso() {
+        Entorno en({});
+        auto m = ventana();
+        FrmPrincipal* inicio = FrmPrincipal::instancia();
+        QVERIFY(inicio);
+        fijar_reloj(QDateTime(QDate(2024, 5, 10), QTime(9, 5)));
+        inicio->actualizar_lista();
+        const QString informacion = inicio->lblInfo->text();
+        QVERIFY2(informacion.contains(QStringLiteral("Hora: 10/05/2024 9:05")), qPrintable(informacion));
+        fijar_reloj(QDateTime(QDate(2024, 5, 10), QTime(14, 15)));
+        const QString rif = empresa().empresa_rif, razon = empresa().empresa_razon_social, direccion = empresa().empresa_dir_fiscal;
+        empresa().empresa_razon_social = QStringLiteral("OTRA RAZON");
+        empresa().empresa_dir_fiscal = QStringLiteral("Calle 2");
+        inicio->al_activar();
+        fijar_reloj(std::nullopt);
+        QCOMPARE(inicio->lblEmpresa->text(), rif + QStringLiteral(" OTRA RAZON"));
+        QCOMPARE(inicio->lblDireccion->text(), QStringLiteral("Calle 2"));
+        QCOMPARE(inicio->lblInfo->text(), informacion);
+        empresa().empresa_razon_social = razon;
+        empresa().empresa_dir_fiscal = direccion;
+    }
+
     // Closing the home page lets go of the fiscal printer's port, with or without a printer model.
     void la_pagina_de_inicio_cierra_el_puerto_fiscal() {
         Entorno en({});

@@ -115,6 +115,22 @@ private:
         QCOMPARE(a.empresa_intranet, QString());
         QCOMPARE(a.empresa_rif, QStringLiteral("J-123"));
 
+        // A missing column that a test guards: the test's warning, then the guarded step's own;
+        // the contact line keeps its other parts.
+        c.ejecutar("UPDATE empresa SET email = 'ventas@uno.com'");
+        for (const char* col : {"figtf", "tel3", "almacen"})
+            c.ejecutar(QStringLiteral("ALTER TABLE empresa DROP COLUMN %1").arg(QLatin1String(col)));
+        a.empresa_fecha_igtf = QDate(2000, 1, 1);
+        a.empresa_almacen = 9;
+        for (const char* col : {"figtf", "figtf", "intranet", "tel3", "tel3", "almacen", "almacen"})
+            guion().esperar_mensaje(QString::fromLatin1(col));
+        cargar_configuracion_empresa(c, a);
+        guion().verificar();
+        QCOMPARE(a.empresa_telefonos, QStringLiteral("Teléfonos 0212-1 /  email ventas@uno.com"));
+        QVERIFY(!a.empresa_fecha_igtf.isValid());
+        QCOMPARE(a.empresa_almacen, 0);
+        QCOMPARE(a.empresa_email, QStringLiteral("ventas@uno.com"));
+
         // No row: "No Disponible", and no message; values without a reset keep what they held,
         // the others take their reset.
         c.ejecutar("DELETE FROM empresa");

@@ -570,17 +570,29 @@ private slots:
         QCOMPARE(buscar_cuenta_contrapartida(6, {}), QStringLiteral("6.1.10"));
         QCOMPARE(buscar_cuenta_contrapartida(9, {}), QString());
         QVERIFY(!esta_conciliado_movimiento_banco(999, 4));
-        // an account without a bank (the cash box): the warning, no commission, whatever the
-        // amount, and the caller's save goes on and is committed
-        guion().esperar_mensaje(QStringLiteral("Uso no válido de Null"));
-        unidad_de_trabajo(conexion(), [] {
+        // an account without a bank (the cash box): no commission, whatever the amount, and the
+        // caller's save goes on and is committed; the warning is left to the caller, for the end
+        // of its save
+        QStringList avisos;
+        unidad_de_trabajo(conexion(), [&] {
+            avisos.clear();
             sql(QStringLiteral("UPDATE cuentas_bancarias SET descripcion = 'Caja chica' WHERE codigo = 'CJ'"));
             QVERIFY(registrar_comision_bancaria(QStringLiteral("CJ"), QVariant(), QStringLiteral("Pago a Terceros Movimiento 5"),
-                                                kMarzo1, QStringLiteral("5"), QStringLiteral("P1"), QStringLiteral("X"), 1, 9));
+                                                kMarzo1, QStringLiteral("5"), QStringLiteral("P1"), QStringLiteral("X"), 1, 9,
+                                                &avisos));
         });
         guion().verificar();
+        QCOMPARE(avisos, QStringList{QStringLiteral("Uso no válido de Null")});
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 1.0);
         QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM cuentas_bancarias WHERE codigo = 'CJ'")), QStringLiteral("Caja chica"));
+        // called on its own, it shows the warning once its own unit has ended
+        bool en_transaccion = true;
+        guion().esperar_mensaje(QStringLiteral("Uso no válido de Null")).al_mostrarse([&] { en_transaccion = conexion().en_transaccion(); });
+        QVERIFY(registrar_comision_bancaria(QStringLiteral("CJ"), QVariant(), QStringLiteral("Pago a Terceros Movimiento 6"), kMarzo1,
+                                            QStringLiteral("6"), QStringLiteral("P1"), QStringLiteral("X"), 1, 9));
+        guion().verificar();
+        QVERIFY(!en_transaccion);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 1.0);
     }
 
     // The header's general discount scales the recomputed totals and is written as descuento;

@@ -363,6 +363,35 @@ private slots:
                        total * 0.03);
     }
 
+    // A "TR" paid out of the cash box (no bank): its commission is not written, the voucher or
+    // transfer is saved, and the warning comes once the save is committed (no box while its
+    // transaction holds the locks).
+    void comision_de_la_caja_tras_el_guardado()
+    {
+        Comprobante v = egreso(QStringLiteral("TR"), QStringLiteral("61"), 500);
+        v.cuenta = QStringLiteral("CJ");
+        Transferencia t = traspaso_b1_b2(QStringLiteral("TR"), QStringLiteral("62"));
+        t.cuenta_origen = QStringLiteral("CJ");
+        const std::pair<const char*, std::function<void()>> guardados[] = {
+            {"61", [&] { guardar_comprobante(conexion(), v); }},
+            {"62", [&] { guardar_transferencia(conexion(), t); }},
+        };
+        for (const auto& [numero, guardar] : guardados) {
+            bool en_transaccion = true;
+            int guardado = 0;
+            guion().esperar_mensaje(QStringLiteral("Uso no válido de Null")).al_mostrarse([&] {
+                en_transaccion = conexion().en_transaccion();
+                guardado = contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE banco = 'CJ' AND nro_mov = ?"),
+                                  {QString::fromLatin1(numero)});
+            });
+            guardar();
+            guion().verificar();
+            QVERIFY2(!en_transaccion, numero);
+            QCOMPARE(guardado, 1);
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'ND'")), 0);
+    }
+
     void un_fallo_a_mitad_no_deja_nada()
     {
         // the cheque book cannot be marked: the voucher, its counter and its lines are rolled back

@@ -694,9 +694,19 @@ private slots:
             e.recargo = k.recargo;
             e.generar_igtf = true;
             const bool sin_banco = e.cuenta == QLatin1String("CJ");
-            if (sin_banco) guion().esperar_mensaje(QStringLiteral("Uso no válido de Null"));
+            // (the warning comes once the payment is committed)
+            bool en_transaccion = false;
+            int guardados = 0;
+            if (sin_banco)
+                guion().esperar_mensaje(QStringLiteral("Uso no válido de Null")).al_mostrarse([&] {
+                    en_transaccion = conexion().en_transaccion();
+                    guardados = int(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE banco = 'CJ' AND nro_mov = ?"),
+                                           {e.numero}));
+                });
             const EgresoGuardado g = guardar_egreso_anticipo(conexion(), e);
             guion().verificar();
+            QVERIFY(!en_transaccion);
+            QCOMPARE(guardados, sin_banco ? 1 : 0);
             QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), 1.0);
             QCOMPARE(notas(e.numero), k.esperadas);
             // the tax of the payment, linked to it, but not out of a cash box
@@ -705,6 +715,25 @@ private slots:
                                   {g.id_mov}),
                            e.cuenta == QLatin1String("B1") ? k.monto * 0.03 : 0);
         }
+        // a supplier payment out of the cash box: the same, the warning once it is committed
+        compra(QStringLiteral("K"), 300);
+        std::vector<DocumentoPago> docs = documentos_listados();
+        marcar(docs, {QStringLiteral("K")});
+        PagoProveedor p = pago(300, docs);
+        p.cuenta = QStringLiteral("CJ");
+        p.forma = QStringLiteral("TR");
+        p.numero = QStringLiteral("76");
+        bool en_transaccion = true;
+        QString estado_k;
+        guion().esperar_mensaje(QStringLiteral("Uso no válido de Null")).al_mostrarse([&] {
+            en_transaccion = conexion().en_transaccion();
+            estado_k = estado(QStringLiteral("K"));
+        });
+        guardar_pago_proveedor(conexion(), p);
+        guion().verificar();
+        QVERIFY(!en_transaccion);
+        QCOMPARE(estado_k, QStringLiteral("CANCELADO"));
+        QCOMPARE(notas(p.numero), QStringList{});
         // no tax when it is not asked for, nor before the day the tax starts
         EgresoAnticipo e = egreso(QStringLiteral("DP"), QStringLiteral("75"), 100, QStringLiteral("anticipo"));
         const EgresoGuardado sin_pregunta = guardar_egreso_anticipo(conexion(), e);

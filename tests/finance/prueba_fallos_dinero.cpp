@@ -15,6 +15,7 @@
 #include "finance/frm_pagos.h"
 #include "core/numeros.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/core/apoyo_unidad.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -140,6 +141,58 @@ private slots:
             registrar_auditoria(c, QStringLiteral("Tester"), QStringLiteral("Modificó cliente Café 😀 €"), QStringLiteral("Clientes"));
         });
         QCOMPARE(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria")), QStringLiteral("Modificó cliente Café ? €"));
+    }
+
+    // An audit row whose failure ended the save's transaction at the database fails the save
+    // whole: nothing written before the audit rows nor after them is stored, and the caller
+    // hears of it. On SQLite the disk is full (the file may not grow) and SQLite rolls the whole
+    // transaction back by itself; on MariaDB the audit insert waits for a row another
+    // workstation holds until the lock wait ends.
+    void auditoria_que_termina_la_transaccion()
+    {
+        Conexion& c = conexion();
+        ReintentosDePrueba reintentos(2, 5);
+        Conexion otra;
+        const QStringList acciones(400, QStringLiteral("Modificó precio A1 ") + QString(200, QLatin1Char('x')));
+        if (c.es_sqlite()) {
+            c.ejecutar(QStringLiteral("PRAGMA max_page_count = %1").arg(valor(QStringLiteral("PRAGMA page_count")).toInt()));
+        } else {
+            insertar(QStringLiteral("articulos"), {{"codigo", "A2"}, {"descripcion", "Artículo A2"}, {"tipoart", "Inventario"},
+                                                    {"precio", 5}, {"tipoiva", "A"}, {"id", 2}, {"inactivo", 0}});
+            sql(QStringLiteral("CREATE TRIGGER espera_auditoria BEFORE INSERT ON trab_auditoria FOR EACH ROW "
+                               "UPDATE articulos SET precio = precio + 1 WHERE codigo = 'A2'"));
+            sql(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+            empresa_->prueba().abrir_otra(otra);
+            otra.iniciar_transaccion();
+            otra.ejecutar(QStringLiteral("UPDATE articulos SET precio = 6 WHERE codigo = 'A2'"));
+        }
+        int corridas = 0;
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, unidad_de_trabajo(c, [&] {
+                                     ++corridas;
+                                     c.ejecutar(QStringLiteral("UPDATE articulos SET precio = 250 WHERE codigo = 'A1'"));
+                                     registrar_auditorias(c, QStringLiteral("Tester"), acciones, QStringLiteral("Artículos"));
+                                     c.ejecutar(QStringLiteral("UPDATE articulos SET descripcion = 'Tras la auditoría' WHERE codigo = 'A1'"));
+                                 }));
+        if (c.es_sqlite())
+            c.ejecutar(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+        else
+            otra.deshacer();
+        QVERIFY(corridas >= 1);
+        QVERIFY(!c.en_transaccion());
+        QCOMPARE(numero(QStringLiteral("SELECT precio FROM articulos WHERE codigo = 'A1'")), 100.0);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = 'A1'")), QStringLiteral("Artículo A1"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")).toInt(), 0);
+        // with room again (the other workstation gone) the same save is stored whole
+        if (c.es_mysql())
+            sql(QStringLiteral("DROP TRIGGER espera_auditoria"));
+        unidad_de_trabajo(c, [&] {
+            c.ejecutar(QStringLiteral("UPDATE articulos SET precio = 250 WHERE codigo = 'A1'"));
+            registrar_auditorias(c, QStringLiteral("Tester"), acciones, QStringLiteral("Artículos"));
+            c.ejecutar(QStringLiteral("UPDATE articulos SET descripcion = 'Tras la auditoría' WHERE codigo = 'A1'"));
+        });
+        QCOMPARE(numero(QStringLiteral("SELECT precio FROM articulos WHERE codigo = 'A1'")), 250.0);
+        QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = 'A1'")), QStringLiteral("Tras la auditoría"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")).toInt(), 400);
     }
 
     // The statuses written back while the client account is listed are one unit of work: a

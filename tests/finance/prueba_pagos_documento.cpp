@@ -380,6 +380,29 @@ private slots:
         compra(QStringLiteral("B-201"), 1000);
         const ResultadoPagoDocumento r2 = guardar_pago_documento(c, pago(QStringLiteral("B-201"), QStringLiteral("EF"), 1200, 1000));
         QCOMPARE(lineas(QStringLiteral("ren_cxp"), r2.id_mov).size(), 1);
+
+        // out of the cash box (no bank): no debit note, the payment saved, and each commission's
+        // warning once the payment is committed
+        compra(QStringLiteral("B-202"), 1000);
+        e = pago(QStringLiteral("B-202"), QStringLiteral("TR"), 1200, 1000);
+        e.cuenta = QStringLiteral("CJ");
+        e.nro_mov = QStringLiteral("17");
+        e.recargo = true;
+        e.alto_valor_umbral = 1000;
+        e.alto_valor_recargo = 20;
+        e.alto_valor_porcentaje = 0.005;
+        QList<bool> en_transaccion;
+        QList<int> guardados;
+        for (int i = 0; i < 3; ++i)
+            guion().esperar_mensaje(QStringLiteral("Uso no válido de Null")).al_mostrarse([&] {
+                en_transaccion << c.en_transaccion();
+                guardados << int(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE banco = 'CJ' AND nro_mov = '17'")));
+            });
+        guardar_pago_documento(c, e);
+        guion().verificar();
+        QCOMPARE(en_transaccion, (QList<bool>{false, false, false}));
+        QCOMPARE(guardados, (QList<int>{1, 1, 1}));
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'ND'")), 3.0);
     }
 
     // The account listing: balances net of withholdings, credit notes and IGTF; paid documents

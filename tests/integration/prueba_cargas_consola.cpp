@@ -1,6 +1,8 @@
 #include "integration/cargas_consola.h"
 #include "integration/frm_vent_ayuda.h"
 #include "integration/movimientos_lote.h"
+#include "config/servicio_monedas.h"
+#include "core/ajustes_empresa.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/totales.h"
 #include "core/db/unidad_trabajo.h"
@@ -171,18 +173,18 @@ private slots:
         QCOMPARE(numero_de("SELECT monto FROM ren_cxp WHERE id_mov = ?", {id}), -150.5);
         QCOMPARE(texto_de("SELECT cc_mov FROM ren_cxp WHERE id_mov = ?", {id}), QStringLiteral("1.1.01"));
 
-        // An internal code that no client has: the movement is recorded without a client.
+        // An internal code that no client has: the writer refuses the movement before writing it,
+        // the refusal is told, and the lines after it are loaded.
         r = cargar_archivo_consola(CargaConsola::AnticipoLotes,
-                                   archivo_carga("anticipo_sin_cliente.txt", "FV;1;99;PEDRO;16/03/2024;-20;CAJA_PRINCIPAL;1\r\n"),
+                                   archivo_carga("anticipo_sin_cliente.txt", "FV;1;99;PEDRO;16/03/2024;-20;CAJA_PRINCIPAL;1\r\n"
+                                                                             "FV;2;12;JUAN;17/03/2024;-30;CAJA_PRINCIPAL;1\r\n"),
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(r.lineas_aplicadas, 1);
-        rs.abrir(c, "SELECT tipo, codcli, beneficiario, id_mov FROM enc_cxp WHERE nro_mov = '16032024'");
-        QVERIFY(!rs.eof());
-        QCOMPARE(rs.texto("tipo"), QString());
-        QCOMPARE(rs.texto("codcli"), QString());
-        QCOMPARE(rs.texto("beneficiario"), QStringLiteral("PEDRO"));
-        QCOMPARE(numero_de("SELECT monto FROM ren_cxp WHERE id_mov = ?", {rs.entero("id_mov")}), -20.0);
+        QCOMPARE(r.fallos_pasados, QStringList{QStringLiteral("El movimiento no tiene cliente")});
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxp WHERE nro_mov = '16032024'"), 0.0);
+        QCOMPARE(texto_de("SELECT CONCAT(tipo, codcli) FROM enc_cxp WHERE nro_mov = '17032024'"), QStringLiteral("V12345678"));
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxp WHERE monto = -20"), 0.0);
     }
 
     // A movement the database refuses (a bank account it does not know) is told on the console
@@ -279,7 +281,7 @@ private slots:
     }
 
     // Payments: one pending income movement per line with an amount above zero, for the client
-    // buscar_rif finds, naming the paid document; an unknown client or a bad number applies nothing.
+    // buscar_rif finds, naming the paid document; a bad number applies nothing.
     void pagos_en_lotes()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -295,7 +297,7 @@ private slots:
                                             "FA;X12;C01;ACME;15/03/2024;100;CAJA_PRINCIPAL;1.1.02\r\n"),
             false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
-        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("3"));
         QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxc"), 0.0);
         QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxc"), 0.0);
 
@@ -335,7 +337,24 @@ private slots:
         QCOMPARE(numero_de("SELECT MAX(id_mov) FROM enc_cxc"), double(primero + 3));
         QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = 'FA' AND numero = 10"), 2.0);
 
-        // a stored invoice is paid at most down to zero: the line that goes beyond refuses the file
+        // an internal code no client has: that line is refused by the writer and told, nothing of it
+        // is written, and the next lines are imported
+        r = cargar_archivo_consola(CargaConsola::PagosLotes,
+                                   archivo_carga("pagos_sin_cliente.txt", "FA;13;C01;ACME;16/03/2024;10;CAJA_PRINCIPAL;1.1.02\r\n"
+                                                                          "FA;14;C99;OTRO;16/03/2024;20;CAJA_PRINCIPAL;1.1.02\r\n"
+                                                                          "FA;15;C01;ACME;16/03/2024;30;CAJA_PRINCIPAL;1.1.02\r\n"),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 2);
+        QCOMPARE(r.fallos_pasados, QStringList{QStringLiteral("El movimiento no tiene cliente")});
+        QCOMPARE(columna_de("SELECT r.numero FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE e.nro_mov = '16032024' "
+                            "ORDER BY r.numero"),
+                 (QStringList{"13", "15"}));
+        c.ejecutar("DELETE FROM ren_cxc WHERE numero IN (13, 15)");
+        c.ejecutar("DELETE FROM enc_cxc WHERE nro_mov = '16032024'");
+
+        // a stored invoice is paid at most down to zero: the line that goes beyond is refused, told
+        // and passed over, the others loaded
         c.ejecutar(c.es_sqlite() ? "PRAGMA foreign_keys = OFF" : "SET FOREIGN_KEY_CHECKS = 0");  // the invoice alone
         c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, total, subtotal, tiva, porc_ret_iva, "
                    "total_islr, total_islr2, status, sta_pago, mig) "
@@ -344,11 +363,53 @@ private slots:
                                    archivo_carga("pagos_de_mas.txt", "FA;20;C01;ACME;15/03/2024;600;CAJA_PRINCIPAL;1.1.02\r\n"
                                                                      "FA;20;C01;ACME;16/03/2024;600;CAJA_PRINCIPAL;1.1.02\r\n"),
                                    false, false);
-        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
-        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
-        QVERIFY2(r.rechazadas.value(0).motivo.contains(QStringLiteral("saldo del documento FA 20, que es 400,00")),
-                 qPrintable(r.rechazadas.value(0).motivo));
-        QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxc"), 4.0);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 1);
+        QCOMPARE(r.fallos_pasados.size(), 1);
+        QVERIFY2(r.fallos_pasados.value(0).contains(QStringLiteral("saldo del documento FA 20, que es 400,00")),
+                 qPrintable(r.fallos_pasados.value(0)));
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxc"), 5.0);
+        QCOMPARE(columna_de("SELECT e.nro_mov FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE r.numero = 20"),
+                 QStringList{"15032024"});
+    }
+
+    // With amounts in other currencies each payment is written by its own writer: a line whose
+    // client is unknown, one the database refuses and one beyond its invoice's balance are each
+    // told and passed over with nothing of them left, and the other lines are loaded.
+    void pagos_escritos_uno_a_uno()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        instalar_servicio_monedas();
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('J', '30123456-7', 'ACME', 1, 'C01')");
+        c.ejecutar(c.es_sqlite() ? "PRAGMA foreign_keys = OFF" : "SET FOREIGN_KEY_CHECKS = 0");  // the invoice alone
+        c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, total, subtotal, tiva, porc_ret_iva, "
+                   "total_islr, total_islr2, status, sta_pago, mig) "
+                   "VALUES ('FA', 20, 'J', '30123456-7', '2024-03-01', 1000, 1000, 0, 0, 0, 0, 'PENDIENTE', 'PENDIENTE', 0)");
+        if (c.es_sqlite())
+            c.ejecutar("CREATE TRIGGER tr_falla BEFORE INSERT ON ren_cxc WHEN NEW.numero = 3 BEGIN SELECT RAISE(ABORT, 'no'); END");
+        else
+            c.ejecutar("CREATE TRIGGER tr_falla BEFORE INSERT ON ren_cxc FOR EACH ROW BEGIN IF NEW.numero = 3 THEN "
+                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; END IF; END");
+        empresa().mm_activo = -1;
+        const ResultadoCarga r = cargar_archivo_consola(
+            CargaConsola::PagosLotes,
+            archivo_carga("pagos_uno.txt", "FA;1;C01;ACME;15/03/2024;10;CAJA_PRINCIPAL;1.1.02\r\n"
+                                           "FA;2;C99;OTRO;15/03/2024;20;CAJA_PRINCIPAL;1.1.02\r\n"
+                                           "FA;3;C01;ACME;15/03/2024;30;CAJA_PRINCIPAL;1.1.02\r\n"
+                                           "FA;20;C01;ACME;15/03/2024;1200;CAJA_PRINCIPAL;1.1.02\r\n"
+                                           "FA;5;C01;ACME;15/03/2024;50;CAJA_PRINCIPAL;1.1.02\r\n"),
+            false, false);
+        empresa().mm_activo = 0;
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 2);
+        QCOMPARE(r.fallos_pasados.size(), 3);
+        QCOMPARE(r.fallos_pasados.value(0), QStringLiteral("El movimiento no tiene cliente"));
+        QVERIFY2(r.fallos_pasados.value(2).contains(QStringLiteral("saldo del documento FA 20, que es 1.000,00")),
+                 qPrintable(r.fallos_pasados.value(2)));
+        QCOMPARE(columna_de("SELECT r.numero FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov ORDER BY e.id_mov"),
+                 (QStringList{"1", "5"}));
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxc"), 2.0);
     }
 
     // Each invoice's balance as the payment dialog reads it bounds the file's payments: an earlier
@@ -382,21 +443,24 @@ private slots:
         const auto linea = [](int numero, const char* cliente, const char* monto) {
             return QStringLiteral("FV;%1;%2;X;15/03/2024;%3;CAJA_PRINCIPAL;1.1.02\r\n").arg(numero).arg(cliente, monto);
         };
-        // a cent above each balance: every line is refused with the balance the dialog shows
+        // a cent above each balance: every such line is refused with the balance the dialog shows,
+        // what the file paid before on the invoice included, and the others are loaded
         ResultadoCarga r = cargar_archivo_consola(
             CargaConsola::PagosLotes,
             archivo_carga("pagos_de_mas.txt", linea(40, "C01", "870,01") + linea(41, "C01", "400,01") + linea(42, "C01", "700,01") +
                                                   linea(43, "C01", "600") + linea(43, "C01", "400,01")),
             false, false);
-        QCOMPARE(lineas_rechazadas(r), QStringLiteral("1,2,3,5"));
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.fallos_pasados.size(), 4);
         for (const auto& [i, saldo] : {std::pair{0, "870,00"}, {1, "400,00"}, {2, "700,00"}, {3, "400,00"}})
-            QVERIFY2(r.rechazadas.value(i).motivo.contains(QStringLiteral("que es %1").arg(saldo)), qPrintable(r.rechazadas.value(i).motivo));
-        QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxc"), 1.0);
+            QVERIFY2(r.fallos_pasados.value(i).contains(QStringLiteral("que es %1").arg(saldo)), qPrintable(r.fallos_pasados.value(i)));
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxc"), 2.0);
+        QCOMPARE(saldo_documento_venta("FV", 43), 400.0);
         // the balances exactly, and the second client's code (as MariaDB finds it, without case)
         const char* segundo = c.es_sqlite() ? "c02" : "C02";
         r = cargar_archivo_consola(CargaConsola::PagosLotes,
                                    archivo_carga("pagos.txt", linea(40, "C01", "870") + linea(41, "C01", "400") + linea(42, segundo, "700") +
-                                                                  linea(43, "C01", "600") + linea(43, "C01", "400")),
+                                                                  linea(43, "C01", "300") + linea(43, "C01", "100")),
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         for (int n : {40, 41, 42, 43})
@@ -404,18 +468,19 @@ private slots:
         QCOMPARE(texto_de("SELECT e.tipo FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE r.numero = 42") + ' ' +
                      texto_de("SELECT e.codcli FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE r.numero = 42"),
                  buscar_rif(segundo));
-        QCOMPARE(columna_de("SELECT id_mov FROM enc_cxc ORDER BY id_mov"), (QStringList{"1", "2", "3", "4", "5", "6"}));
+        QCOMPARE(columna_de("SELECT id_mov FROM enc_cxc ORDER BY id_mov"), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
     }
 
     // A row the database refuses while many are written together names its own line, and nothing
-    // of the file stays: headers (a repeated header rewrites the one written before it), lines
-    // and payments.
+    // of the file stays: headers (a repeated header rewrites the one written before it) and lines.
+    // A payment it refuses is told and passed over alone, the other payments loaded.
     void fallo_de_la_base_nombra_su_linea_data()
     {
         QTest::addColumn<int>("carga");
         QTest::addColumn<QString>("tabla");
         QTest::addColumn<QString>("contenido");
         QTest::addColumn<QString>("rechazadas");
+        QTest::addColumn<bool>("pasa");
         QString encabezados, lineas, pagos;
         for (int i = 1; i <= 6; ++i) {
             QStringList f(29, QStringLiteral("0"));
@@ -426,10 +491,10 @@ private slots:
             lineas += QStringLiteral("FV;%1;A1;Uno;A;%2;10;16;0;10/01/2024\r\n").arg(i <= 3 ? 10 : 11).arg(i);
             pagos += QStringLiteral("FV;%1;C01;X;15/03/2024;10;CAJA_PRINCIPAL;1.1.02\r\n").arg(i);
         }
-        QTest::newRow("encabezados") << int(CargaConsola::EncVenta) << "encventa" << encabezados << "3";
-        QTest::newRow("encabezados sin fallo") << int(CargaConsola::EncVenta) << "" << encabezados << "";
-        QTest::newRow("renglones") << int(CargaConsola::RenVenta) << "renventa" << lineas << "3";
-        QTest::newRow("pagos") << int(CargaConsola::PagosLotes) << "ren_cxc" << pagos << "3";
+        QTest::newRow("encabezados") << int(CargaConsola::EncVenta) << "encventa" << encabezados << "3" << false;
+        QTest::newRow("encabezados sin fallo") << int(CargaConsola::EncVenta) << "" << encabezados << "" << false;
+        QTest::newRow("renglones") << int(CargaConsola::RenVenta) << "renventa" << lineas << "3" << false;
+        QTest::newRow("pagos") << int(CargaConsola::PagosLotes) << "ren_cxc" << pagos << "" << true;
     }
     void fallo_de_la_base_nombra_su_linea()
     {
@@ -437,6 +502,7 @@ private slots:
         QFETCH(QString, tabla);
         QFETCH(QString, contenido);
         QFETCH(QString, rechazadas);
+        QFETCH(bool, pasa);
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
         c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('J', '30123456-7', 'ACME', 1, 'C01')");
@@ -458,6 +524,15 @@ private slots:
                                                                      carga == int(CargaConsola::PagosLotes) ? "ren_cxc" : "encventa"));
         const ResultadoCarga r = cargar_archivo_consola(CargaConsola(carga), archivo_carga("carga.txt", contenido), false, false);
         QCOMPARE(lineas_rechazadas(r), rechazadas);
+        if (pasa) {
+            QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+            QCOMPARE(r.fallos_pasados.size(), 1);
+            QCOMPARE(r.lineas_aplicadas, 5);
+            QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxc") - antes, 5.0);
+            QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxc"), 5.0);
+            QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxc WHERE numero = 3"), 0.0);
+            return;
+        }
         if (rechazadas.isEmpty()) {
             QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
             QCOMPARE(numero_de("SELECT COUNT(*) FROM encventa"), 7.0);

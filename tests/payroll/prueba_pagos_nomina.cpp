@@ -445,6 +445,32 @@ private slots:
             QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")), QStringLiteral("42"));
     }
 
+    // A high-value transfer out of an account without a bank: no debit note, the payment saved,
+    // and each commission's warning once the payment is committed.
+    void transferencia_desde_una_cuenta_sin_banco()
+    {
+        Conexion& c = conexion();
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco, monto_tr, porc_tc, porc_td, "
+                           "porc_islr, min_ob, min_bs, porc_ob, cc_banco) VALUES "
+                           "('SB', 'Sin banco', 0, NULL, 0, 0, 0, 0, 10000, 50, 0.3, '1.1.02.09')"));
+        PagoLote p = pago(QStringLiteral("TR"), QStringLiteral("SB"));
+        p.recargo = true;
+        p.total = 12000;
+        QList<bool> en_transaccion;
+        QList<int> guardados;
+        for (int i = 0; i < 2; ++i)
+            guion().esperar_mensaje(QStringLiteral("Uso no válido de Null")).al_mostrarse([&] {
+                en_transaccion << c.en_transaccion();
+                guardados << contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE banco = 'SB' AND tipo_mov = 'TR'"));
+            });
+        pagar_nomina_lote(c, corrida(), marcadas(listar_detalle_nomina(c, corrida())), p);
+        guion().verificar();
+        sql(QStringLiteral("DELETE FROM cuentas_bancarias WHERE codigo = 'SB'"));
+        QCOMPARE(en_transaccion, (QList<bool>{false, false}));
+        QCOMPARE(guardados, (QList<int>{1, 1}));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'ND'")), 0);
+    }
+
     // A line paid by another workstation after the list was read: the payment is refused whole.
     void lineas_pagadas_entretanto()
     {

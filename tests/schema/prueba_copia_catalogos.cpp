@@ -294,7 +294,9 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc WHERE td_tipo = 'YY'"), 1);
 
         c.ejecutar("DELETE FROM encventa");
-        const ResultadoCopia r = copiar_catalogo(CatalogoTiposDocumento, tipos);
+        QStringList avisos;
+        const ResultadoCopia r = copiar_catalogo(CatalogoTiposDocumento, tipos, [&](const QString& t) { avisos << t; });
+        QCOMPARE(avisos, QStringList());  // the status panel names no type copied
         QCOMPARE(r.copiados, tipos.size());
         QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc"), int(tipos.size()));
         QCOMPARE(contar("SELECT COUNT(*) FROM tipo_doc WHERE td_tipo = 'YY'"), 0);

@@ -564,7 +564,14 @@ private slots:
                 return r;
             };
             const QSet<QString> antes = bases();
-            QVERIFY_THROWS_EXCEPTION(ErrorBD, crear_base_datos_empresa(nombre));
+            // refused by the program, in its own words, before the server is asked
+            QString rechazo;
+            try {
+                crear_base_datos_empresa(nombre);
+            } catch (const ErrorBD& e) {
+                rechazo = e.mensaje();
+            }
+            QCOMPARE(rechazo, mensaje);
             // Other tests make their own databases on the server meanwhile: a database this creation
             // made would bear the name or one of its parts around the refused characters.
             QStringList propias = nombre.toLower().split(QRegularExpression(QStringLiteral("[;`/.]")), Qt::SkipEmptyParts);
