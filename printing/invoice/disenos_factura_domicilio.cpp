@@ -52,6 +52,7 @@ DisenoFactura domicilio_times() {
 // ------------------------------------------------------------------ sheet with fiscal-address labels and note titles
 DisenoFactura domicilio_notas() {
     DisenoFactura d = rejilla("domicilio_notas", "fpDomicilioNotas", 86, 32, std::vector<double>(86, 1));
+    d.valor_total_reporte3 = QStringLiteral("tiva_tmp");
     d.altos = {{1, 0}};
     d.tamano = 8.4;
     const auto izq = AlineacionH::Izquierda;

@@ -1683,7 +1683,8 @@ private slots:
         struct Caso { const char* palabra; double total; double iva; };
         // (the IVA at the decree's rule: 16 % of the base of 90, whatever the stored IVA)
         const Caso casos[] = {{"estandar", -104.9, -14.4}, {"vendedor", 104.9, 14.4},   {"envio_cheque", 104.9, 14.4},
-                              {"zonas", -104.9, 14.4},     {"igtf_orden", -104.9, 14.4}, {"mayusculas", -104.9, 14.4}};
+                              {"zonas", -104.9, 14.4},     {"igtf_orden", -104.9, 14.4}, {"mayusculas", -104.9, 14.4},
+                              {"domicilio_notas", -104.9, 14.4}};
         for (const Caso& c : casos) {
             guardar_ajuste("Corvina", "Factura", "Diseno", c.palabra);
             contexto_menu().total_reporte3 = contexto_menu().total_reporte4 = contexto_menu().total_reporte5 = 0;
