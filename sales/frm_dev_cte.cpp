@@ -215,22 +215,27 @@ DevolucionCliente FrmDevCte::devolucion() const {
     return d;
 }
 
-void FrmDevCte::celda_editada(int, int columna) {
+// The row's computed cells follow its quantity, price and discount at once; the totals wait for
+// the cell to be left or a caption to be clicked.
+void FrmDevCte::celda_editada(int fila, int columna) {
     if (llenando_) return;
-    if (columna == E || columna == G || columna == H) recalcular();
+    if (columna != E && columna != G && columna != H) return;
+    const DevolucionCliente d = devolucion();
+    if (fila >= 0 && fila < static_cast<int>(d.renglones.size())) escribir_calculadas(fila, d.renglones[fila]);
+}
+
+void FrmDevCte::escribir_calculadas(int fila, const RenglonDevolucion& r) {
+    llenando_ = true;
+    GridVentas->item(fila, F)->setText(monto(r.queda()));
+    GridVentas->item(fila, I)->setText(monto(r.neto()));
+    GridVentas->item(fila, J)->setText(monto(r.iva()));
+    GridVentas->item(fila, K)->setText(monto(r.total()));
+    llenando_ = false;
 }
 
 void FrmDevCte::recalcular() {
     const DevolucionCliente d = devolucion();
-    llenando_ = true;
-    for (int i = 0; i < static_cast<int>(d.renglones.size()) && i < GridVentas->rowCount(); ++i) {
-        const RenglonDevolucion& r = d.renglones[i];
-        GridVentas->item(i, F)->setText(monto(r.queda()));
-        GridVentas->item(i, I)->setText(monto(r.neto()));
-        GridVentas->item(i, J)->setText(monto(r.iva()));
-        GridVentas->item(i, K)->setText(monto(r.total()));
-    }
-    llenando_ = false;
+    for (int i = 0; i < static_cast<int>(d.renglones.size()) && i < GridVentas->rowCount(); ++i) escribir_calculadas(i, d.renglones[i]);
     double pd = 0;
     if (!leer_numero_regional(txtpdcto->text(), pd)) pd = 0;
     const TotalesDevolucion t = calcular_totales_devolucion(d.renglones, pd);

@@ -52,6 +52,7 @@ protected:
 private:
     void accion_elegida(int indice);
     void celda_editada(int fila, int columna);
+    void escribir_calculadas(int fila, const RenglonDevolucion& r);
     DevolucionCliente documento_;
     ResultadoDevolucion resultado_;
     bool llenando_ = false;

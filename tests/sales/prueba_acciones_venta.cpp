@@ -30,6 +30,8 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -443,7 +445,12 @@ private slots:
                 auto& f = static_cast<FrmDevCte&>(d);
                 visto << QString::number(f.GridVentas->rowCount()) << f.txtDoc->text() << f.txtSaldo->text();
                 f.GridVentas->item(0, 4)->setText(QStringLiteral("5"));  // 3 sold
+                // the row's computed cells follow the edit at once, the totals wait: a click on
+                // a caption of the totals recalculates them
                 visto << f.GridVentas->item(0, 5)->text() << f.txtItems->text() << f.txtTotal->text();
+                QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(f.Label6[4], &clic);
+                visto << f.txtItems->text() << f.txtTotal->text();
                 // a discount typed applies once a cell of the grid is left; the save takes the
                 // total as the box shows it (a discount typed after the last recalculation is not
                 // in it); every cell in size 9, not bold
@@ -471,7 +478,8 @@ private slots:
         const ResultadoAccion r = abrir_devolucion_cliente(s.mostrado(1));
         QVERIFY(r.despues == ResultadoAccion::Despues::Recargar);
         QCOMPARE(visto, (QStringList{QStringLiteral("2"), formatear_numero(448, empresa().formato_numero), formatear_numero(448, empresa().formato_numero),
-                                     formatear_numero(-2, empresa().formato_numero), QStringLiteral("1"), formatear_numero(580, empresa().formato_numero),
+                                     formatear_numero(-2, empresa().formato_numero), QStringLiteral("0"), formatear_numero(0, empresa().formato_numero),
+                                     QStringLiteral("1"), formatear_numero(580, empresa().formato_numero),
                                      formatear_numero(522, empresa().formato_numero), QStringLiteral("9"),
                                      QStringLiteral("Se registrará un movimiento en inventario"), QStringLiteral("Se creará un anticipo de cliente"),
                                      QStringLiteral("Se registrará un movimiento en inventario y Se creará un anticipo de cliente"),
