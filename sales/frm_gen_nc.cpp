@@ -889,6 +889,12 @@ void FrmGenNC::registrar(double tasa_forzada)
     if (!preguntar(QStringLiteral("¿Confirma Registrar el Documento ") + tipo + QLatin1Char(' ') + txtNrofact->text() + QLatin1Char('\r') +
                    QStringLiteral(" de fecha ") + DTPFecha->date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('?')))
         return;
+    // The empty rows leave the grid first; the lines left are then read as their cells hold them.
+    cargando_ = true;
+    for (int f = GridCompras->rowCount(); f-- > 1;)
+        if (es_renglon_nota_vacio(size_t(f), celda(GridCompras, f, Codigo)))
+            GridCompras->removeRow(f);
+    cargando_ = false;
     std::vector<RenglonNota> v;
     try {
         v = renglones(true);
@@ -896,7 +902,6 @@ void FrmGenNC::registrar(double tasa_forzada)
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
-    eliminar_renglones_vacios(v);
     mostrar_renglones(v);
     const DatosNota n = datos_nota(tasa_forzada);
     const ResultadoNota r = venta_ ? registrar_nota_venta(n) : registrar_nota_compra(n);

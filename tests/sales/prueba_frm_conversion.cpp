@@ -881,14 +881,18 @@ private slots:
         f.cmbtipodoc->setCurrentText("DC");
         salir_de(f.cmbtipodoc);
         // a price or discount cell of a line that holds no number stops the registration after its
-        // question, with the conversion error, nothing written
+        // question, with the conversion error, nothing written; the empty rows below the lines have
+        // left the grid by then, and the bad cell keeps what was typed
         for (const auto& [columna, malo] : {std::pair{5, ""}, std::pair{6, "abc"}}) {
             const QString antes = f.GridCompras->item(0, columna)->text();
             f.GridCompras->item(0, columna)->setText(QString::fromLatin1(malo));
+            f.GridCompras->setRowCount(2);
             guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento DC").esperar_mensaje(texto_tipos_no_coinciden());
             f.cmdAdd->click();
             guion().verificar();
             QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enccompra WHERE tipo_doc = 'DC'"), 0);
+            QCOMPARE(f.GridCompras->rowCount(), 1);
+            QCOMPARE(f.GridCompras->item(0, columna)->text(), QString::fromLatin1(malo));
             f.GridCompras->item(0, columna)->setText(antes);
         }
         guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento DC").esperar_mensaje("Proceso Completado");
