@@ -34,6 +34,7 @@ TotalesDetalle totalizar_detalle(const std::vector<RenglonVenta>& renglones, dou
     e.porcentaje_descuento = porcentaje_descuento;
     e.precios_exactos = empresa().empresa_lista != 0;
     e.decimales_empresa = int(empresa().empresa_decimales);
+    e.decimales_renglon = e.decimales_empresa;  // the "Sub Total" cells as the grid shows them
     e.decimales_mascara = decimales_mascara_empresa();
     e.bruto_por_renglon = false;  // the lines' sum is rounded once
     TasasIva tasas(fecha);

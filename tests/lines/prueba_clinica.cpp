@@ -591,10 +591,12 @@ private slots:
         // the sub total rounds the lines' sum once, not each line
         const std::vector<RenglonVenta> tres(3, linea("X", "E", 1, 0.125, 0));
         QCOMPARE(totalizar_detalle(tres, 0, QDate(2026, 3, 1)).subtotal, 0.38);
-        // and the base adds the lines' amounts as computed, not as the sales grid shows them
-        // (0,34 each there: 1,02)
+        // and the base adds the lines' amounts as the grid shows them (0,34 each: 1,02), the IVA
+        // following that base
         const std::vector<RenglonVenta> gravadas(3, linea("Y", "A", 1, 0.335, 16));
-        QVERIFY(totalizar_detalle(gravadas, 0, QDate(2026, 3, 1)).base < 1.02);
+        const TotalesDetalle g = totalizar_detalle(gravadas, 0, QDate(2026, 3, 1));
+        QCOMPARE(g.base, 1.02);
+        QCOMPARE(g.iva, 0.16);
     }
 
     // From the planner: a new surgery refused without a quote, saved with it, listed, its quote's
