@@ -110,8 +110,6 @@ void FrmVtasD::cancelar_proceso(int confirmar)
         }
     }
     limpiar_formulario(this);
-    lblFiscal->clear();
-    lblStatus->clear();
     limpiar_encabezado_venta();
     preparar_grilla_ventas();
     renglones_eliminados_.clear();

@@ -1345,6 +1345,29 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("El documento debe estar registrado para poder continuar"));
         elegir_menu(f, "mn_imp");
         guion().verificar();
+
+        // F12 on the new, pending document with the cashier flag on: a refused key keeps it on the
+        // form; a valid one clears the form and writes the cancel row, the status staying as it
+        // was, so F12 on the idle form asks for the key again
+        empresa().empresa_cajero = -1;
+        const auto sin_cajero = qScopeGuard([] { empresa().empresa_cajero = 0; });
+        const QString cancelaciones = QStringLiteral("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE 'Canceló el proceso%'");
+        guion().responder_clave(QStringLiteral("0000")).esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+        QTest::keyClick(&f, Qt::Key_F12);
+        guion().verificar();
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QCOMPARE(filas_ventas(cancelaciones), QStringList{});
+        const QString fila = QStringLiteral("Canceló el proceso de factura  SUPERVISOR al usuario ") + sesion().usuario_nombre;
+        guion().responder_clave(QStringLiteral("1234"));
+        QTest::keyClick(&f, Qt::Key_F12);
+        guion().verificar();
+        QCOMPARE(f.txtNrofact->text(), QString());
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
+        QCOMPARE(filas_ventas(cancelaciones), QStringList{fila});
+        guion().responder_clave(QStringLiteral("1234"));
+        QTest::keyClick(&f, Qt::Key_F12);
+        guion().verificar();
+        QCOMPARE(filas_ventas(cancelaciones), (QStringList{fila, fila}));
     }
 
     // The pre-invoice from the marked lines of the daily sales: a new document with the client and
