@@ -403,6 +403,7 @@ ResultadoGuardarVenta escribir_venta_fiscal(VentaFiscal& v, const RevisionVentaF
     op.titulo_formulario = QStringLiteral("Ventas");
     op.nombre_cliente = v.nombre;
     op.auditar = false;
+    op.tasa_adicional = false;  // a stored document keeps its figures at the additional rate
     op.renglones_eliminados = v.renglones_eliminados;
     op.antes_de_renglon = std::move(antes_de_renglon);
     op.ajustar_renglon = [&filas](int i, FilaRenventa& f) {

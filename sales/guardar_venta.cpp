@@ -213,7 +213,11 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
                             e.numeroa = e.numero;
                         e.numcontrol = control;
                         try {
-                            insertar_encabezado(e, h, complemento_registrado);
+                            QStringList adicional;
+                            QVariantList valores_adicional;
+                            if (complemento_registrado && op.tasa_adicional)
+                                columnas_tasa_adicional(e, adicional, valores_adicional);
+                            insertar_encabezado(e, h, complemento_registrado, adicional, valores_adicional);
                         } catch (const ErrorBD&) {
                             e.numcontrol = 0;
                             throw;
@@ -250,6 +254,8 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
                     valores << e.numcontrol;
                 }
                 columnas_complemento(e, columnas, valores);
+                if (op.tasa_adicional)
+                    columnas_tasa_adicional(e, columnas, valores);
                 c.ejecutar(QStringLiteral("UPDATE encventa SET ") + columnas.join(QStringLiteral(" = ?, ")) +
                                QStringLiteral(" = ? WHERE tipo_doc = ? AND numero = ?"),
                            valores + QVariantList{e.tipo_doc, e.numero});

@@ -81,7 +81,8 @@ void registrar_encabezado_con_columnas(EncabezadoVenta& e, const NumeracionLeida
 void marcar_nro_control_venta(const EncabezadoVenta& e);
 // The part of a header at the additional (luxury) rate, biva_adi, piva_adi and tiva_adi, as
 // columns and values: the header writer leaves them to the callers that work them out (the sales
-// form's save, the notes), which write them with statements of their own.
+// form's save, OpcionesGuardarVenta::tasa_adicional, and the notes), which write them with
+// statements of their own.
 void columnas_tasa_adicional(const EncabezadoVenta& e, QStringList& columnas, QVariantList& valores);
 // The printed number (num_fact) of a document of the type.
 QString numero_impreso_venta(const QString& tipo_doc, int numero);
@@ -140,6 +141,9 @@ struct OpcionesGuardarVenta {
     // The "Registró"/"Modificó" audit row, written with the document (the fiscal-printer form's
     // save writes none).
     bool auditar = true;
+    // The part at the additional rate (biva_adi, piva_adi, tiva_adi), which the sales form works
+    // out; without it the save leaves those columns as they are (the fiscal-printer form's save).
+    bool tasa_adicional = true;
     // Stored lines removed from the grid: deleted by the save.
     std::vector<int> renglones_eliminados;
     // Documents a pre-invoice gathered (type, number): closed by the save.

@@ -203,7 +203,6 @@ void columnas_complemento(const EncabezadoVenta& e, QStringList& columnas, QVari
              << QStringLiteral("codven") << QStringLiteral("cho_id") << QStringLiteral("consignacion");
     valores << e.var_iva << texto(e.direnvio) << texto(e.precinto) << e.factor << e.codven << e.cho_id
             << (e.consignacion ? int(sesion().dialecto_verdadero) : 0);
-    columnas_tasa_adicional(e, columnas, valores);
 }
 
 // With `complemento` the row is registered with columnas_complemento as well, and with

@@ -23,8 +23,8 @@ inline QString monto(double v) { return formatear_numero(v, empresa().formato_nu
 void leer_limites_venta(Conexion& c);
 void columnas_comunes(const EncabezadoVenta& e, QStringList* columnas, QVariantList& valores, bool reescritura = false);
 // The figures the sales form's save writes beyond the header writer's columns: the modality,
-// shipping address, seal, factor, external seller, driver and consignment, and the part at the
-// additional rate (columnas_tasa_adicional).
+// shipping address, seal, factor, external seller, driver and consignment (the part at the
+// additional rate, columnas_tasa_adicional, goes with them where the save's options ask for it).
 void columnas_complemento(const EncabezadoVenta& e, QStringList& columnas, QVariantList& valores);
 void insertar_encabezado(EncabezadoVenta& e, const HechosTipoVenta& h, bool complemento = false, const QStringList& columnas_extra = {},
                          const QVariantList& valores_extra = {});

@@ -265,6 +265,22 @@ private slots:
         QVERIFY(escribir_venta_fiscal(v2, r).guardado);
         QCOMPARE(filas_ventas(QStringLiteral("SELECT numero, numcontrol, numeroa FROM encventa WHERE tipo_doc = 'XF' ORDER BY numero")),
                  (QStringList{"1|41|1", "2|42|2"}));
+
+        // reloaded and saved again: the header keeps its stored part at the additional rate, which
+        // this form does not work out
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE encventa SET biva_adi = 20, piva_adi = 31, tiva_adi = 6.2 WHERE tipo_doc = 'XF' AND numero = 2"));
+        VentaFiscal x;
+        QVERIFY(leer_venta_fiscal(QStringLiteral("XF"), QStringLiteral("2"), x));
+        x.comentarios = QStringLiteral("otra vez");
+        RevisionVentaFiscal r3;
+        r3.numero = 2;
+        r3.numcontrol = 42;
+        r3.porcentaje_iva_general = 16;
+        QVERIFY(escribir_venta_fiscal(x, r3).guardado);
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT total, comentarios, biva_adi, piva_adi, tiva_adi FROM encventa "
+                                             "WHERE tipo_doc = 'XF' AND numero = 2")),
+                 QStringList{"262|otra vez|20|31|6.2"});
     }
 
     // A failure while writing a line leaves no header, no line and no IGTF row; the form keeps the
