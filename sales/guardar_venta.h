@@ -189,11 +189,13 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
 // tipo de documento", "El tipo de documento "X" no existe"), its client ("Debe especificar un
 // cliente", "El cliente "X" no existe") and the article of each line ("El producto "X" del
 // renglón 2 no existe"); the refusal names the form's box (cmbtipodoc, txtcodcli, GridVentas).
+// A stored line of the document (its id) that keeps its stored code is passed over: it is
+// written back as it was loaded, also when its article was deleted since.
 // validar_documento_venta and guardar_documento_venta both run it.
 CodigoRechazado revisar_codigos_venta(const DocumentoVenta& doc);
-// The same over the values themselves (the fiscal-printer form's document).
+// The same over the values themselves, the lines in `pasar` (counted from 0) passed over.
 CodigoRechazado revisar_codigos_venta(const QString& tipo_doc, const QString& tipo_cliente, const QString& cliente,
-                                      const QStringList& articulos);
+                                      const QStringList& articulos, const QSet<qsizetype>& pasar = {});
 
 // The transaction: header (new documents take their number and control number here, safe
 // against another workstation), work, advances, second header update, IGTF, lines (removed

@@ -277,13 +277,33 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
 CodigoRechazado revisar_codigos_venta(const DocumentoVenta& doc)
 {
     QStringList articulos;
-    for (const RenglonVenta& r : doc.renglones)
+    bool guardadas = false;
+    for (const RenglonVenta& r : doc.renglones) {
         articulos << r.codigo;
-    return revisar_codigos_venta(doc.encabezado.tipo_doc, doc.encabezado.tipo, doc.encabezado.codcli, articulos);
+        guardadas = guardadas || r.id_renglon > 0;
+    }
+    // A stored line written back with the code it has stored is rewritten by its id, which the
+    // database refuses nothing for, even when its article was deleted since.
+    QSet<qsizetype> pasar;
+    if (guardadas && doc.encabezado.numero > 0) {
+        QHash<int, QString> codigos;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT id_renglon, codart FROM renventa WHERE tipo_doc = ? AND numero = ?"),
+                 {doc.encabezado.tipo_doc, doc.encabezado.numero});
+        for (; !rs.eof(); rs.siguiente())
+            codigos.insert(rs.entero(QStringLiteral("id_renglon")), rs.texto(QStringLiteral("codart")));
+        for (size_t i = 0; i < doc.renglones.size(); ++i) {
+            const RenglonVenta& r = doc.renglones[i];
+            const auto guardado = codigos.constFind(r.id_renglon);
+            if (r.id_renglon > 0 && guardado != codigos.constEnd() && *guardado == r.codigo)
+                pasar.insert(qsizetype(i));
+        }
+    }
+    return revisar_codigos_venta(doc.encabezado.tipo_doc, doc.encabezado.tipo, doc.encabezado.codcli, articulos, pasar);
 }
 
 CodigoRechazado revisar_codigos_venta(const QString& tipo_doc, const QString& tipo_cliente, const QString& cliente,
-                                      const QStringList& articulos)
+                                      const QStringList& articulos, const QSet<qsizetype>& pasar)
 {
     Conexion& c = conexion();
     const CodigoRequerido del_cliente = codigo_requerido(QStringLiteral("cliente"), false, QStringLiteral("clientes"),
@@ -291,7 +311,7 @@ CodigoRechazado revisar_codigos_venta(const QString& tipo_doc, const QString& ti
                                                          {tipo_cliente, cliente}, QStringLiteral("txtcodcli"));
     if (CodigoRechazado r = revisar_codigos(c, {tipo_documento_requerido(tipo_doc), del_cliente}))
         return r;
-    return revisar_articulos_renglones(c, articulos, QStringLiteral("GridVentas"));
+    return revisar_articulos_renglones(c, articulos, QStringLiteral("GridVentas"), false, pasar);
 }
 
 }  // namespace morvel

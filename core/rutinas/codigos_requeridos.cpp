@@ -126,23 +126,26 @@ QSet<QString> codigos_ausentes(Conexion& c, const QString& tabla, const QString&
 }  // namespace
 
 CodigoRechazado revisar_codigos_renglones(Conexion& c, const QString& nombre, bool femenino, const QString& tabla,
-                                          const QString& columna, const QStringList& codigos, const QString& campo, bool omitir_vacios)
+                                          const QString& columna, const QStringList& codigos, const QString& campo, bool omitir_vacios,
+                                          const QSet<qsizetype>& pasar)
 {
     // Each distinct code is looked up once, all of them before the rows are walked in order.
     QStringList distintos;
     {
         QSet<QString> vistos;
-        for (const QString& codigo : codigos)
-            if (!codigo.trimmed().isEmpty() && !vistos.contains(codigo)) {
+        for (qsizetype i = 0; i < codigos.size(); ++i) {
+            const QString& codigo = codigos[i];
+            if (!pasar.contains(i) && !codigo.trimmed().isEmpty() && !vistos.contains(codigo)) {
                 vistos.insert(codigo);
                 distintos << codigo;
             }
+        }
     }
     const QSet<QString> ausentes = codigos_ausentes(c, tabla, columna, distintos);
     for (qsizetype i = 0; i < codigos.size(); ++i) {
         const QString codigo = codigos[i];
         const QString renglon = QString::number(i + 1);
-        if (codigo.trimmed().isEmpty() && omitir_vacios)
+        if (pasar.contains(i) || (codigo.trimmed().isEmpty() && omitir_vacios))
             continue;
         if (codigo.trimmed().isEmpty())
             return {QStringLiteral("Debe especificar ") + (femenino ? QStringLiteral("una ") : QStringLiteral("un ")) + nombre +
@@ -164,10 +167,11 @@ CodigoRequerido tipo_documento_requerido(const QString& tipo_doc)
     return k;
 }
 
-CodigoRechazado revisar_articulos_renglones(Conexion& c, const QStringList& codigos, const QString& campo, bool omitir_vacios)
+CodigoRechazado revisar_articulos_renglones(Conexion& c, const QStringList& codigos, const QString& campo, bool omitir_vacios,
+                                            const QSet<qsizetype>& pasar)
 {
     return revisar_codigos_renglones(c, QStringLiteral("producto"), false, QStringLiteral("articulos"), QStringLiteral("codigo"), codigos,
-                                     campo, omitir_vacios);
+                                     campo, omitir_vacios, pasar);
 }
 
 void exigir_codigos(Conexion& c, const std::vector<CodigoRequerido>& codigos) { exigir(revisar_codigos(c, codigos)); }

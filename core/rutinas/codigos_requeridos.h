@@ -5,6 +5,7 @@
 
 #include "core/db/conexion.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -52,16 +53,17 @@ CodigoRechazado revisar_codigos(Conexion& c, const std::vector<CodigoRequerido>&
 // The code of each line of a grid (`codigos` in row order, rows counted from 1), each distinct
 // code looked up once: a missing one "Debe especificar un producto en el renglón 2", an unknown
 // one "El producto "X" del renglón 2 no existe". With `omitir_vacios` a line without a code is
-// passed over (the save does not write it).
+// passed over (the save does not write it); the rows in `pasar` (counted from 0) are passed over
+// whatever their code.
 CodigoRechazado revisar_codigos_renglones(Conexion& c, const QString& nombre, bool femenino, const QString& tabla,
                                           const QString& columna, const QStringList& codigos, const QString& campo = {},
-                                          bool omitir_vacios = false);
+                                          bool omitir_vacios = false, const QSet<qsizetype>& pasar = {});
 // The codes most saves share: the document type of a document (tipo_doc; "Debe especificar
 // tipo de documento", "El tipo de documento "X" no existe", box cmbtipodoc) and the article of
 // each line (articulos; "El producto "X" del renglón 2 no existe").
 CodigoRequerido tipo_documento_requerido(const QString& tipo_doc);
 CodigoRechazado revisar_articulos_renglones(Conexion& c, const QStringList& codigos, const QString& campo,
-                                            bool omitir_vacios = false);
+                                            bool omitir_vacios = false, const QSet<qsizetype>& pasar = {});
 // True when a row of `tabla` holds `valores` in `columnas`.
 bool codigo_existe(Conexion& c, const QString& tabla, const QStringList& columnas, const QVariantList& valores);
 

@@ -266,9 +266,16 @@ private slots:
         QCOMPARE(filas_ventas(QStringLiteral("SELECT numero, numcontrol, numeroa FROM encventa WHERE tipo_doc = 'XF' ORDER BY numero")),
                  (QStringList{"1|41|1", "2|42|2"}));
 
-        // reloaded and saved again: the header keeps its stored part at the additional rate, which
-        // this form does not work out
+        // reloaded and saved again: a line whose article was deleted since (a company without the
+        // key) is written back as it was loaded, and the header keeps its stored part at the
+        // additional rate, which this form does not work out
         Conexion& c = conexion();
+        const bool sqlite = c.es_sqlite();
+        c.ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        const auto con_claves = qScopeGuard([&] {
+            c.ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        });
+        c.ejecutar(QStringLiteral("UPDATE renventa SET codart = 'ZZ9' WHERE tipo_doc = 'XF' AND numero = 2 AND codart = 'S1'"));
         c.ejecutar(QStringLiteral("UPDATE encventa SET biva_adi = 20, piva_adi = 31, tiva_adi = 6.2 WHERE tipo_doc = 'XF' AND numero = 2"));
         VentaFiscal x;
         QVERIFY(leer_venta_fiscal(QStringLiteral("XF"), QStringLiteral("2"), x));
@@ -278,6 +285,9 @@ private slots:
         r3.numcontrol = 42;
         r3.porcentaje_iva_general = 16;
         QVERIFY(escribir_venta_fiscal(x, r3).guardado);
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT codart, cantidad, precio FROM renventa WHERE tipo_doc = 'XF' AND numero = 2 "
+                                             "ORDER BY id_renglon")),
+                 (QStringList{"A1|2|100", "ZZ9|1|30"}));
         QCOMPARE(filas_ventas(QStringLiteral("SELECT total, comentarios, biva_adi, piva_adi, tiva_adi FROM encventa "
                                              "WHERE tipo_doc = 'XF' AND numero = 2")),
                  QStringList{"262|otra vez|20|31|6.2"});

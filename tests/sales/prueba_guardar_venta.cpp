@@ -18,6 +18,7 @@
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"
 
+#include <QScopeGuard>
 #include <QUuid>
 
 using namespace morvel;
@@ -381,6 +382,58 @@ private slots:
         f.cantidad = 6;
         QCOMPARE(guardar_renglon_venta(f), nuevo);
         QCOMPARE(filas_ventas("SELECT cantidad, cant_alm FROM renventa WHERE tipo_doc = 'NE'"), QStringList{"6|0"});
+    }
+
+    // A stored line whose article was deleted since (a company without the key) is written back by
+    // its id as it was loaded, past the checks before the save and the save's own; a stored line
+    // given another unknown code, or a new line of one, is still refused before anything is written.
+    void renglon_de_articulo_borrado()
+    {
+        DocumentoVenta doc = factura(d_);
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
+        QVERIFY(r.guardado);
+        Conexion& c = conexion();
+        const bool sqlite = c.es_sqlite();
+        c.ejecutar(sqlite ? "PRAGMA foreign_keys = OFF" : "SET FOREIGN_KEY_CHECKS = 0");
+        const auto con_claves = qScopeGuard([&] { c.ejecutar(sqlite ? "PRAGMA foreign_keys = ON" : "SET FOREIGN_KEY_CHECKS = 1"); });
+        c.ejecutar("UPDATE renventa SET codart = 'ZZ9' WHERE tipo_doc = 'FV' AND numero = ? AND codart = 'S1'", {r.numero});
+        DocumentoVenta leido;
+        QVERIFY(leer_documento_venta("FV", QString::number(r.numero), leido));
+        QCOMPARE(leido.renglones.size(), size_t(2));
+        leido.encabezado.comentarios = "otra vez";
+        ContextoValidacionVenta cv = contexto(QString::number(r.numero));
+        cv.numero_aplica_texto = QString::number(r.numero);
+        cv.nro_control_texto = QString::number(r.numcontrol);
+        cv.status = "PENDIENTE";
+        QVERIFY(validar_documento_venta(leido, cv, OpcionesGuardarVenta{}));
+        QVERIFY(guardar_documento_venta(leido, OpcionesGuardarVenta{}).guardado);
+        const QString lineas = "SELECT codart, cantidad, precio FROM renventa WHERE tipo_doc = 'FV' AND numero = ? ORDER BY id_renglon";
+        const QString encabezado = "SELECT total, comentarios FROM encventa WHERE tipo_doc = 'FV' AND numero = ?";
+        QCOMPARE(filas_ventas(lineas, {r.numero}), (QStringList{"A1|2|100", "ZZ9|1|30"}));
+        QCOMPARE(filas_ventas(encabezado, {r.numero}), QStringList{"262|otra vez"});
+
+        struct Caso {
+            const char* nombre;
+            bool nuevo;
+            const char* mensaje;
+        };
+        const Caso casos[] = {{"otro código", false, "El producto \"ZZ8\" del renglón 2 no existe"},
+                              {"renglón nuevo", true, "El producto \"ZZ8\" del renglón 3 no existe"}};
+        for (const Caso& k : casos) {
+            DocumentoVenta cambiado = leido;
+            if (k.nuevo)
+                cambiado.renglones.push_back(linea("ZZ8", 1, 30, "E", 0));
+            else
+                cambiado.renglones[1].codigo = "ZZ8";
+            cambiado.encabezado.comentarios = "cambiado";
+            guion().esperar_mensaje(QString::fromUtf8(k.mensaje));
+            QVERIFY2(!guardar_documento_venta(cambiado, OpcionesGuardarVenta{}).guardado, k.nombre);
+            guion().verificar();
+            QCOMPARE(filas_ventas(lineas, {r.numero}), (QStringList{"A1|2|100", "ZZ9|1|30"}));
+            QCOMPARE(filas_ventas(encabezado, {r.numero}), QStringList{"262|otra vez"});
+        }
     }
 
     // The header writer writes the columns it names: the part at the additional rate is the sales
