@@ -653,6 +653,15 @@ std::vector<RenglonNota> FrmGenNC::renglones(bool para_registrar) const
     return v;
 }
 
+void FrmGenNC::eliminar_renglones_vacios()
+{
+    cargando_ = true;
+    for (int f = GridCompras->rowCount(); f-- > 1;)
+        if (es_renglon_nota_vacio(size_t(f), celda(GridCompras, f, Codigo)))
+            GridCompras->removeRow(f);
+    cargando_ = false;
+}
+
 void FrmGenNC::mostrar_renglones(const std::vector<RenglonNota>& renglones)
 {
     cargando_ = true;
@@ -890,11 +899,7 @@ void FrmGenNC::registrar(double tasa_forzada)
                    QStringLiteral(" de fecha ") + DTPFecha->date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('?')))
         return;
     // The empty rows leave the grid first; the lines left are then read as their cells hold them.
-    cargando_ = true;
-    for (int f = GridCompras->rowCount(); f-- > 1;)
-        if (es_renglon_nota_vacio(size_t(f), celda(GridCompras, f, Codigo)))
-            GridCompras->removeRow(f);
-    cargando_ = false;
+    eliminar_renglones_vacios();
     std::vector<RenglonNota> v;
     try {
         v = renglones(true);

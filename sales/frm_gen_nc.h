@@ -86,6 +86,8 @@ public:
     // cells hold (leer_numero_celda_grilla: an empty cell or one without a number fails, ErrorBD).
     std::vector<RenglonNota> renglones(bool para_registrar = false) const;
     void mostrar_renglones(const std::vector<RenglonNota>& renglones);
+    // Drops the grid's rows after the first that hold no article code, their cells as typed.
+    void eliminar_renglones_vacios();
     // calcular_totales_nota over the grid as it stands (forced rate 0 unless given).
     void calcular_totales(double tasa_forzada = 0);
     // Every line's column 9 again at its rate with the decree and the forced rate, then the

@@ -245,13 +245,6 @@ bool llenar_renglon_articulo(const QString& codigo, int signo, RenglonNota& r)
 
 bool es_renglon_nota_vacio(size_t indice, const QString& codigo) { return indice > 0 && codigo.trimmed().isEmpty(); }
 
-void eliminar_renglones_vacios(std::vector<RenglonNota>& renglones)
-{
-    for (size_t i = renglones.size(); i-- > 1;)
-        if (es_renglon_nota_vacio(i, renglones[i].codigo))
-            renglones.erase(renglones.begin() + long(i));
-}
-
 // ---------------------------------------------------------------- the source copied
 
 namespace {

@@ -91,9 +91,9 @@ TotalesNota recalcular_iva_reducido(std::vector<RenglonNota>& renglones, const E
 // row is left as it was).
 bool llenar_renglon_articulo(const QString& codigo, int signo, RenglonNota& r);
 
-// Rows after the first without an article code are dropped; the first stays even when empty.
+// The empty rows a registration drops: rows after the first without an article code (the first
+// stays even when empty).
 bool es_renglon_nota_vacio(size_t indice, const QString& codigo);
-void eliminar_renglones_vacios(std::vector<RenglonNota>& renglones);
 
 // ---- the source copied into the note
 

@@ -153,11 +153,9 @@ private slots:
         QCOMPARE(t.iva, 16.0);
         QCOMPARE(t.total, 116.0);
         // empty rows after the first are dropped, the first stays
-        std::vector<RenglonNota> v{renglon_nota("", 0, 0, ""), renglon_nota("A1", 1, 1, "A"), renglon_nota("", 0, 0, ""),
-                                   renglon_nota(" ", 0, 0, "")};
-        eliminar_renglones_vacios(v);
-        QCOMPARE(int(v.size()), 2);
-        QCOMPARE(v[1].codigo, QStringLiteral("A1"));
+        const std::pair<const char*, bool> filas[] = {{"", false}, {"A1", false}, {"", true}, {" ", true}};
+        for (size_t i = 0; i < std::size(filas); ++i)
+            QCOMPARE(es_renglon_nota_vacio(i, QString::fromLatin1(filas[i].first)), filas[i].second);
         // the discount note's figures as the form shows them
         const TotalesNotaDescuento dn = calcular_totales_nota_descuento(25, 16);
         QCOMPARE(dn.iva, -4.0);
