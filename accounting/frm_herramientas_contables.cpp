@@ -583,19 +583,15 @@ FrmAsiAvan::FrmAsiAvan(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmAsiAvan"));
     setWindowTitle(QStringLiteral("Asientos Avanzados"));
     auto* g = new QGridLayout(this);
-    const auto caja = [this](const char* n, bool lectura = false) {
-        auto* c = control<QLineEdit>(this, QString::fromLatin1(n));
-        c->setReadOnly(lectura);
-        return c;
-    };
+    const auto caja = [this](const char* n) { return control<QLineEdit>(this, QString::fromLatin1(n)); };
     txtcodprov = caja("txtcodprov");
-    txtNProv = caja("txtNProv", true);
+    txtNProv = caja("txtNProv");
     txtCliente = caja("txtCliente");
-    txtNCte = caja("txtNCte", true);
+    txtNCte = caja("txtNCte");
     txtidtrab = caja("txtidtrab");
-    txtNTrab = caja("txtNTrab", true);
+    txtNTrab = caja("txtNTrab");
     txtIdBenef = caja("txtIdBenef");
-    txtNBenef = caja("txtNBenef", true);
+    txtNBenef = caja("txtNBenef");
     cmbObras = control<QComboBox>(this, QStringLiteral("cmbObras"));
     cmbBanco = control<QComboBox>(this, QStringLiteral("cmbBanco"));
     txtDocumento = caja("txtDocumento");
@@ -617,9 +613,10 @@ FrmAsiAvan::FrmAsiAvan(QWidget* padre) : QDialog(padre) {
     bot->addWidget(cmdAceptar);
     bot->addWidget(cmdSalir);
     g->addLayout(bot, r, 0, 1, 3);
+    // Leaving a code box names its party in the box beside it; a search that fills the box does not.
     for (QLineEdit* c : {txtcodprov, txtCliente, txtidtrab, txtIdBenef}) {
         c->installEventFilter(this);
-        al_salir(c, [this] { mostrar_nombres(); });
+        al_salir(c, [this, c] { mostrar_nombre(c); });
     }
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmAsiAvan::aceptar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
@@ -665,18 +662,23 @@ FrmAsiAvan::FrmAsiAvan(QWidget* padre) : QDialog(padre) {
         cmbBanco->setCurrentIndex(i);
     }
     txtDocumento->setText(d.documento);
-    mostrar_nombres();
+    for (QLineEdit* c : {txtcodprov, txtCliente, txtidtrab, txtIdBenef}) mostrar_nombre(c);
 }
 
-void FrmAsiAvan::mostrar_nombres() {
-    if (!txtcodprov->text().trimmed().isEmpty()) txtNProv->setText(buscar_razon_social_proveedor(txtcodprov->text()));
-    if (!txtCliente->text().trimmed().isEmpty())
-        txtNCte->setText(razon_social_cliente(txtCliente->text().left(1), txtCliente->text().mid(1).trimmed()));
+void FrmAsiAvan::mostrar_nombre(QLineEdit* caja) {
+    const QString t = caja->text();
     bool ok = false;
-    const int trab = txtidtrab->text().toInt(&ok);
-    if (ok) txtNTrab->setText(describir_trabajador(trab, 0));
-    const int ben = txtIdBenef->text().toInt(&ok);
-    if (ok) txtNBenef->setText(nombre_beneficiario(ben));
+    if (caja == txtcodprov) {
+        if (!t.trimmed().isEmpty()) txtNProv->setText(buscar_razon_social_proveedor(t));
+    } else if (caja == txtCliente) {
+        if (!t.trimmed().isEmpty()) txtNCte->setText(razon_social_cliente(t.left(1), t.mid(1).trimmed()));
+    } else if (caja == txtidtrab) {
+        const int trab = t.toInt(&ok);
+        if (ok) txtNTrab->setText(describir_trabajador(trab, 0));
+    } else if (caja == txtIdBenef) {
+        const int ben = t.toInt(&ok);
+        if (ok) txtNBenef->setText(nombre_beneficiario(ben));
+    }
 }
 
 bool FrmAsiAvan::eventFilter(QObject* o, QEvent* e) {
@@ -689,7 +691,6 @@ bool FrmAsiAvan::eventFilter(QObject* o, QEvent* e) {
         t.busqueda_codigo.clear();
         mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
         caja->setText(caja == txtCliente ? t.busqueda_valor2 + u' ' + t.busqueda_codigo : t.busqueda_codigo);
-        mostrar_nombres();
         return true;
     }
     return QDialog::eventFilter(o, e);

@@ -130,7 +130,9 @@ public:
     QLineEdit* txtDocumento = nullptr;
     QPushButton* cmdAceptar = nullptr;
     QPushButton* cmdSalir = nullptr;
-    void mostrar_nombres();
+    // The name box beside the code box `caja` from its text (a supplier, a client, a worker, a
+    // beneficiary); left as it is when the code is empty or not a number.
+    void mostrar_nombre(QLineEdit* caja);
     void aceptar();
 
 protected:

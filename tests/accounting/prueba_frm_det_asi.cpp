@@ -22,6 +22,7 @@
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -918,6 +919,52 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Actualizar"));
         g.aceptar();
         QCOMPARE(texto(banco, registro), QStringLiteral("ZZ-99"));
+    }
+
+    // A code box names its party when the user leaves it, not when a search fills it; each box
+    // names only its own party, and the name boxes take typing.
+    void datos_avanzados_nombran_al_salir() {
+        sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'PZ1'"));
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('PZ1', 'J', 'J7', 'COMERCIAL SUR')"));
+        sql(QStringLiteral("DELETE FROM clientes WHERE tipo = 'V' AND codigo = 'CZ1'"));
+        sql(QStringLiteral("INSERT INTO clientes (codigo, tipo, razonsocial) VALUES ('CZ1', 'V', 'Cliente Zeta')"));
+        const int id = asentar(QDate(2024, 3, 5), {{"1101", 10, 0}, {"4101", 0, 10}});
+        traspaso().asiento_renglon_registro = contar(QStringLiteral("SELECT MIN(das_registro) FROM ren_asiento WHERE das_id = ?"), {id});
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        FrmAsiAvan f;
+        for (QLineEdit* n : {f.txtNProv, f.txtNCte, f.txtNTrab, f.txtNBenef}) QVERIFY(!n->isReadOnly());
+        f.txtIdBenef->setText(QStringLiteral("999999"));  // no beneficiary: its lookup would empty the name
+        struct Caso {
+            QLineEdit* codigo;
+            QLineEdit* nombre;
+            const char* tipo;      // busqueda_valor2 the search leaves
+            const char* elegido;   // busqueda_codigo
+            const char* en_caja;
+            const char* al_salir;
+        };
+        const Caso casos[] = {{f.txtcodprov, f.txtNProv, "", "PZ1", "PZ1", "COMERCIAL SUR"},
+                              {f.txtCliente, f.txtNCte, "V", "CZ1", "V CZ1", "Cliente Zeta"}};
+        for (const Caso& c : casos) {
+            guion().responder_modal(
+                [&c](QDialog&) {
+                    traspaso().busqueda_valor2 = QString::fromLatin1(c.tipo);
+                    traspaso().busqueda_codigo = QString::fromLatin1(c.elegido);
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+            QTest::keyClick(c.codigo, Qt::Key_Return);
+            QCOMPARE(c.codigo->text(), QString::fromLatin1(c.en_caja));
+            QCOMPARE(c.nombre->text(), QString());
+            // leaving the box names its party and no other
+            f.txtNBenef->setText(QStringLiteral("a mano"));
+            salir_de(c.codigo);
+            QCOMPARE(c.nombre->text(), QString::fromUtf8(c.al_salir));
+            QCOMPARE(f.txtNBenef->text(), QStringLiteral("a mano"));
+        }
     }
 };
 
