@@ -573,7 +573,8 @@ void FrmDetCta::abrir_documento(int fila) {
         t.reporte_desde_grid = true;
         t.reporte_origen = false;
         t.reporte_modo = 0;
-        mostrar_formulario_por_nombre(formulario_documento_venta());
+        // the sales form itself, also in a company with a fiscal printer
+        mostrar_formulario_por_nombre(QStringLiteral("FrmVentas"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "accounting/frm_ejer_econ.h"
 #include "accounting/frm_herramientas_contables.h"
 #include "accounting/registro_contabilidad.h"
+#include "core/ajustes_empresa.h"
 #include "core/archivos_texto.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -720,7 +721,10 @@ private slots:
         t.reporte_desde_grid = false;
         f.abrir_documento(0);
         t.renglones_documento = {RenglonDocumento{}, viejo, RenglonDocumento{}};
+        // a sale opens the sales form, also where the company sells through a fiscal printer
+        empresa().empresa_impresora_fiscal = 1;
         f.abrir_documento(1);
+        empresa().empresa_impresora_fiscal = 0;
         guion().verificar();
         QCOMPARE(visto, QStringLiteral("FrmCompras|FC|5|1|origen|;FrmVentas|FV|1|3||grid;"));
     }
