@@ -383,10 +383,16 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT ejer_descrip FROM ejer_economico")), QStringLiteral("AÑO UNO"));
         // A failed save keeps what was typed.
         derechos("06.001", 0, -1, -1, 0);
-        f.txtId->setText(QStringLiteral("999"));
-        guion().esperar_mensaje(QStringLiteral("no existe"));
+        f.txtDescrip->setText(QString(101, u'x'));  // more than the column holds
+        guion().esperar_mensaje();
         f.cmdAdd->click();
-        QCOMPARE(f.txtDescrip->text(), QStringLiteral("otro"));
+        QCOMPARE(f.txtDescrip->text(), QString(101, u'x'));
+        // A year no row has any more: the save changes nothing and goes on as a save does.
+        f.txtId->setText(QStringLiteral("999"));
+        f.txtDescrip->setText(QStringLiteral("otro"));
+        f.cmdAdd->click();
+        QVERIFY(f.txtDescrip->text().isEmpty());
+        QCOMPARE(texto(QStringLiteral("SELECT ejer_descrip FROM ejer_economico")), QStringLiteral("AÑO UNO"));
     }
 
     void centros_y_presupuesto() {
