@@ -419,6 +419,24 @@ private slots:
         QCOMPARE(c.txtCodigo->text(), QStringLiteral("1"));
         QVERIFY(c.Frame2->isEnabled());
         QVERIFY(c.cmdPpto->isEnabled());
+        {
+            // The code of an existing centre typed into a new one renames that centre; the frame
+            // stays as it was.
+            traspaso().centro_costo_actual = 0;
+            FrmCentroCosto n;
+            n.txtCodigo->setText(QStringLiteral("1"));
+            n.txtDescripcion->setText(QStringLiteral("Corte fino"));
+            n.guardar();
+            QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM centro_costo WHERE cc_id = 1")), QStringLiteral("Corte fino"));
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM centro_costo")), 1);
+            QVERIFY(!n.Frame2->isEnabled());
+            // A search that finds nothing says so under the program's own title.
+            n.txtBuscar->setText(QStringLiteral("no hay tal cuenta"));
+            guion().esperar_mensaje(QStringLiteral("Registro no encontrado"));
+            n.buscar();
+            QCOMPARE(guion().cajas().last().titulo, QString::fromLatin1(kTituloPrograma));
+            QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Advertencia);
+        }
         c.recargar_listas();
         c.ListaCd->topLevelItem(0)->setCheckState(0, Qt::Checked);
         const QString cuenta = c.ListaCd->topLevelItem(0)->text(1);
