@@ -63,6 +63,9 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    bool tecla_en_curso_ = false;  // a key of the period box is changing its text
 };
 
 class FrmAjuxInf : public QWidget {
@@ -163,6 +166,9 @@ public:
     void nuevo_grupo();
     void eliminar_grupo();
     void guardar();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 class FrmAsmde : public QDialog {

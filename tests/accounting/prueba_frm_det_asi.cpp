@@ -7,6 +7,7 @@
 #include "accounting/frm_det_asi.h"
 #include "accounting/frm_ejer_econ.h"
 #include "accounting/frm_herramientas_contables.h"
+#include "accounting/grupos_cuentas.h"
 #include "accounting/registro_contabilidad.h"
 #include "core/ajustes_empresa.h"
 #include "core/archivos_texto.h"
@@ -781,19 +782,40 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
         f.guardar();
         QCOMPARE(numero(QStringLiteral("SELECT ipc_valor FROM ipc WHERE ipc_mes = 12")), 1234.5);
-        // A year typed into the box is loaded at every key stroke, each load audited.
+        // A year typed into the box is loaded at every key stroke (key down, key typed and key up,
+        // each load audited), and a text changed without a key is loaded once; a text that is no
+        // year warns, loads nothing and writes no audit row.
         const QString visto = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Visualizó los períodos de IPC '");
-        const int vistos = contar(visto);
-        f.fpTasa->item(11, 1)->setText(QStringLiteral("9"));
-        f.cmbperiodo->lineEdit()->clear();
-        QTest::keyClicks(f.cmbperiodo->lineEdit(), QStringLiteral("2024"));
-        QCOMPARE(f.fpTasa->item(11, 1)->text(), QStringLiteral("1.234,50"));
-        QCOMPARE(contar(visto), vistos + 12);  // key down, key typed and key up of each figure
+        const struct {
+            const char* antes;
+            std::function<void(QComboBox*)> hecho;
+            int avisos;
+            int vistos;
+            const char* diciembre;  // what the grid then shows
+        } casos[] = {
+            {"202", [](QComboBox* b) { QTest::keyClick(b, Qt::Key_4); }, 0, 3, "1.234,50"},
+            {"2024", [](QComboBox* b) { QTest::keyClick(b, Qt::Key_Backspace); }, 0, 3, "0,00"},  // the last load is of 202
+            {"", [](QComboBox* b) { b->lineEdit()->insert(QStringLiteral("2024")); }, 0, 1, "1.234,50"},
+            {"", [](QComboBox* b) { QTest::keyClick(b, Qt::Key_Shift); }, 2, 0, "9"},  // an empty box: down and up
+            {"20x", [](QComboBox* b) { QTest::keyClick(b, Qt::Key_Left); }, 2, 0, "9"},
+        };
+        for (const auto& k : casos) {
+            f.cmbperiodo->setEditText(QString::fromLatin1(k.antes));
+            f.cmbperiodo->lineEdit()->end(false);
+            f.fpTasa->item(11, 1)->setText(QStringLiteral("9"));
+            const int vistos = contar(visto);
+            for (int i = 0; i < k.avisos; ++i) guion().esperar_mensaje(QStringLiteral("El período no es válido"));
+            k.hecho(f.cmbperiodo);
+            guion().verificar();
+            QCOMPARE(contar(visto), vistos + k.vistos);
+            QCOMPARE(f.fpTasa->item(11, 1)->text(), QString::fromLatin1(k.diciembre));
+        }
         // a year with no period shows 0 everywhere and is not added to the periods by Enter
-        f.cmbperiodo->lineEdit()->clear();
-        QTest::keyClicks(f.cmbperiodo->lineEdit(), QStringLiteral("2030"));
+        f.cmbperiodo->setEditText(QStringLiteral("203"));
+        f.cmbperiodo->lineEdit()->end(false);
+        QTest::keyClick(f.cmbperiodo, Qt::Key_0);
         QCOMPARE(f.fpTasa->item(11, 1)->text(), QStringLiteral("0,00"));
-        QTest::keyClick(f.cmbperiodo->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(f.cmbperiodo, Qt::Key_Return);
         QCOMPARE(f.cmbperiodo->count(), 1);
         // Values with more decimals than two are shown whole and saved back unchanged; one typed
         // with more than the column's five is kept at five on both back ends.
@@ -916,6 +938,29 @@ private slots:
         QCOMPARE(m.cmbDpto->count(), 3);
         QVERIFY(m.cmbDpto->currentText().startsWith(QStringLiteral("Alquiler")));
         QCOMPARE(m.ListaCA->topLevelItemCount(), 4);
+    }
+
+    // The group box of the cash-flow groups: typing leaves no group chosen and empties the lists;
+    // leaving the box loads the chosen group again, dropping the settings not saved.
+    void grupo_de_flujo_al_teclear_y_al_salir() {
+        vaciar({QStringLiteral("flujo_efectivo")});
+        sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = NULL"));
+        crear_grupo_flujo(conexion(), QStringLiteral("Operación"));
+        FrmFE f;
+        f.cmbFe->setCurrentIndex(0);
+        emit f.cmbFe->activated(0);
+        QVERIFY(f.ListaCd->topLevelItemCount() > 0);
+        QTest::keyClick(f.cmbFe, Qt::Key_X);
+        QCOMPARE(f.cmbFe->currentIndex(), -1);
+        QCOMPARE(f.cmbFe->currentText(), QStringLiteral("Operaciónx"));
+        QCOMPARE(f.ListaCd->topLevelItemCount(), 0);
+        // the program's own choice loads nothing; the user leaving the box does
+        f.cmbFe->setCurrentIndex(0);
+        QCOMPARE(f.ListaCd->topLevelItemCount(), 0);
+        f.cmbMov->setCurrentIndex(2);
+        salir_de(f.cmbFe);
+        QVERIFY(f.ListaCd->topLevelItemCount() > 0);
+        QCOMPARE(f.cmbMov->currentIndex(), 0);
     }
 
     void datos_avanzados_del_renglon() {
