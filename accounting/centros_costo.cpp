@@ -279,18 +279,20 @@ bool leer_centro_costo(Conexion& c, int id, QString& descripcion) {
     return true;
 }
 
-int guardar_centro_costo(Conexion& c, int codigo, const QString& descripcion, int tipo) {
+int guardar_centro_costo(Conexion& c, int codigo, const QString& descripcion, int tipo, bool* insertado) {
+    if (insertado) *insertado = false;
     CodigoRequerido del_tipo = codigo_requerido(QStringLiteral("tipo de centro de costo"), false, QStringLiteral("tipo_centro_costo"),
                                                 {QStringLiteral("tcc_id")}, {tipo});
     del_tipo.falta = QStringLiteral("Debe especificar una tipo de centro de costo");
     del_tipo.no_existe = QStringLiteral("El tipo de centro de costo no existe");
     del_tipo.cero_es_vacio = true;
     exigir_codigos(c, {del_tipo});
-    return unidad_de_trabajo(c, [&] {
+    bool renombrado = false;
+    const int r = unidad_de_trabajo(c, [&] {
         int id = codigo;
-        if (id != 0 && c.ejecutar(QStringLiteral("UPDATE centro_costo SET descripcion = ? WHERE cc_id = ? AND tcc_id = ?"),
-                                  {descripcion, id, tipo}) > 0)
-            return id;
+        renombrado = id != 0 && c.ejecutar(QStringLiteral("UPDATE centro_costo SET descripcion = ? WHERE cc_id = ? AND tcc_id = ?"),
+                                           {descripcion, id, tipo}) > 0;
+        if (renombrado) return id;
         if (id == 0) {
             Recordset rs;
             rs.abrir(c, QStringLiteral("SELECT MAX(cc_id) FROM centro_costo"));
@@ -299,6 +301,8 @@ int guardar_centro_costo(Conexion& c, int codigo, const QString& descripcion, in
         c.ejecutar(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion, tcc_id) VALUES (?, ?, ?)"), {id, descripcion, tipo});
         return id;
     });
+    if (insertado) *insertado = !renombrado;
+    return r;
 }
 
 void eliminar_centro_costo(Conexion& c, int id) {
@@ -428,14 +432,18 @@ int copiar_cuentas_centro(Conexion& c, int centro, const std::vector<CuentaCentr
     return unidad_de_trabajo(c, [&] {
         int n = 0;
         for (const CuentaCentro& k : vinculos) {
-            Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM ctroc_ctac WHERE id_cc = ? AND id_cta_contable = ?"), {centro, k.codigo});
-            if (!rs.eof() && a_entero(rs.campo(0)) > 0) continue;
-            rs.cerrar();
-            c.ejecutar(QStringLiteral("INSERT INTO ctroc_ctac (id_cc, id_cta_contable, mano_obra, carga_fabril, materia_prima, "
-                                      "gasto_op) VALUES (?, ?, ?, ?, ?, ?)"),
-                       {centro, k.codigo, k.mano_obra, k.carga_fabril, k.materia_prima, k.gasto_op});
-            ++n;
+            // A link the database refuses (the account linked already, gone from the chart, a
+            // centre not saved) is passed over and the next one is tried.
+            PuntoRetorno punto(c);
+            try {
+                c.ejecutar(QStringLiteral("INSERT INTO ctroc_ctac (id_cc, id_cta_contable, mano_obra, carga_fabril, materia_prima, "
+                                          "gasto_op) VALUES (?, ?, ?, ?, ?, ?)"),
+                           {centro, k.codigo, k.mano_obra, k.carga_fabril, k.materia_prima, k.gasto_op});
+                punto.confirmar();
+                ++n;
+            } catch (const ErrorBD& e) {
+                if (e.conexion_perdida() || e.conflicto()) throw;
+            }
         }
         return n;
     });

@@ -28,9 +28,10 @@ std::vector<ItemCodigo> listar_centros_costo(Conexion& c, int tipo);
 // The description of centre `id`; false when there is none.
 bool leer_centro_costo(Conexion& c, int id, QString& descripcion);
 // Renames centre `codigo` of type `tipo`; when none matches, inserts it (code 0: the highest
-// code + 1, or 1). Returns the code. A type that does not exist is refused first (CodigoNoValido:
+// code + 1, or 1). Returns the code; `insertado`, when given, tells whether the centre was
+// inserted. A type that does not exist is refused first (CodigoNoValido:
 // "El tipo de centro de costo no existe").
-int guardar_centro_costo(Conexion& c, int codigo, const QString& descripcion, int tipo);
+int guardar_centro_costo(Conexion& c, int codigo, const QString& descripcion, int tipo, bool* insertado = nullptr);
 void eliminar_centro_costo(Conexion& c, int id);
 
 // Kinds of linked account: 1 raw material, 2 labour, 3 factory overhead, 4 operating expense.
@@ -62,8 +63,8 @@ int importar_cuentas_centro(Conexion& c, int centro, const QString& ruta, bool c
 // Centres with links other than `excluido`, and the links of one centre (with the chart's text).
 std::vector<ItemCodigo> centros_con_cuentas(Conexion& c, int excluido);
 std::vector<CuentaCentro> vinculos_centro(Conexion& c, int centro);
-// Adds the links to the centre with their kinds; an account the centre has keeps its kind.
-// Returns the links added.
+// Adds the links to the centre with their kinds, one by one: a link the database refuses is
+// passed over (an account the centre has keeps its kind). Returns the links added.
 int copiar_cuentas_centro(Conexion& c, int centro, const std::vector<CuentaCentro>& vinculos);
 // Replaces every cost centre by the lines of the file (code; description; type), in one unit;
 // a file without data lines changes nothing. The whole file is checked first (as above:

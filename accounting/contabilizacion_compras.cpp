@@ -13,6 +13,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/valores.h"
 
 #include <QHash>
@@ -694,6 +695,8 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
         throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 está anulado").arg(tipo, numero));
     monto = monto_en_lista(monto);
     const QString proveedor = leida.razonsocial.trimmed();
+    // The supplier of the last withholding taken is left for the forms opened next.
+    traspaso().documento_cliente = codprov;
 
     ComprobanteContable k;
     k.documento = tipo.trimmed() + QLatin1Char(' ') + numero.trimmed() + QStringLiteral(" DE ") + proveedor;

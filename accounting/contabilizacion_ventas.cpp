@@ -12,6 +12,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/valores.h"
 
 #include <QHash>
@@ -437,6 +438,9 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
                                        QStringLiteral("chequee en el menú configuración => Tipo de Documentos ") +
                                        QStringLiteral("y  verifique la cuenta "),
                                    QString::fromLatin1(kPasoCuenta));
+    // The party of the document at hand is left for the forms opened next.
+    traspaso().documento_tipo_pago = k.tipo;
+    traspaso().documento_cliente = k.codigo;
 
     // Municipal tax withheld on the issue day and not posted yet: it lowers the receivable and
     // has its own lines, so both take the same rows.
@@ -533,6 +537,9 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
     const QString cliente = rs.texto(QStringLiteral("razonsocial")).trimmed();
     const QString tipo_cli = rs.texto(QStringLiteral("tipo"));
     const QString codcli = rs.texto(QStringLiteral("codcli"));
+    // The party of the last withholding taken is left for the forms opened next.
+    traspaso().documento_tipo_pago = tipo_cli.left(1);
+    traspaso().documento_cliente = codcli;
 
     ComprobanteContable k;
     k.documento = tipo.trimmed() + QLatin1Char(' ') + numero + QStringLiteral(" DE ") + cliente;

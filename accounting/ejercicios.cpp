@@ -42,10 +42,9 @@ int guardar_ejercicio(Conexion& c, const EjercicioEconomico& e, const QString& c
         QString accion;
         if (id != 0) {
             accion = QStringLiteral("Modificó");
-            if (c.ejecutar(QStringLiteral("UPDATE ejer_economico SET ejer_descrip = ?, ejer_fecha_ini = ?, ejer_fecha_fin = ?, "
-                                          "ejer_activo = ? WHERE ejer_id = ?"),
-                           QVariantList(v) << id) == 0)
-                throw ErrorBD(QStringLiteral("El ejercicio económico no existe"));
+            c.ejecutar(QStringLiteral("UPDATE ejer_economico SET ejer_descrip = ?, ejer_fecha_ini = ?, ejer_fecha_fin = ?, "
+                                      "ejer_activo = ? WHERE ejer_id = ?"),
+                       QVariantList(v) << id);
         } else {
             accion = QStringLiteral("Registró");
             c.ejecutar(QStringLiteral("INSERT INTO ejer_economico (ejer_descrip, ejer_fecha_ini, ejer_fecha_fin, ejer_activo) "

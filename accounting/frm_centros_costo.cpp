@@ -3,6 +3,7 @@
 #include "accounting/centros_costo.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/fechas.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
@@ -324,7 +325,8 @@ FrmCentroCosto::FrmCentroCosto(QWidget* padre) : QDialog(padre) {
     connect(ListaCA, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu mn_01(this);
         connect(mn_01.addAction(QStringLiteral("Cambiar tipo de Centro Costo")), &QAction::triggered, this, &FrmCentroCosto::cambiar_tipo_elegido);
-        mn_01.exec(ListaCA->viewport()->mapToGlobal(p));
+        // at the pointer, 500 twips (33 pixels) lower
+        mn_01.exec(ListaCA->viewport()->mapToGlobal(p + QPoint(0, 33)));
     });
 
     aplicar_estilo_formulario(this);
@@ -372,14 +374,16 @@ void FrmCentroCosto::guardar() {
     bool numero = false;
     const int typed = txtCodigo->text().trimmed().toInt(&numero);
     if (numero) traspaso().centro_costo_actual = typed;
+    bool insertado = false;
     try {
         traspaso().centro_costo_actual = guardar_centro_costo(conexion(), traspaso().centro_costo_actual, txtDescripcion->text(),
-                                                              traspaso().tipo_centro_costo_actual);
+                                                              traspaso().tipo_centro_costo_actual, &insertado);
     } catch (const ErrorBD& e) {
         return mostrar_advertencia(QString(), e.mensaje());
     }
     txtCodigo->setText(QString::number(traspaso().centro_costo_actual));
-    Frame2->setEnabled(true);
+    // a renamed centre leaves the frame as it was; a new one may now take accounts
+    if (insertado) Frame2->setEnabled(true);
 }
 
 void FrmCentroCosto::eliminar() {
@@ -475,7 +479,7 @@ void FrmCentroCosto::buscar() {
         ListaCd->setFocus();
         return;
     }
-    ui().mensaje(TipoMensaje::Advertencia, sesion().titulo_advertencia, QStringLiteral("Registro no encontrado"));
+    ui().mensaje(TipoMensaje::Advertencia, QString::fromLatin1(kTituloPrograma), QStringLiteral("Registro no encontrado"));
 }
 
 // ---- FrmICC

@@ -46,6 +46,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -247,9 +249,13 @@ FrmTasaInt::FrmTasaInt(QWidget* padre) : QDialog(padre) {
         if (i->data(kRolDecimalesCelda).toInt() != d) i->setData(kRolDecimalesCelda, d);
     });
     // choosing a period from the list loads it; so does each key going down, typed and coming up
-    // in the box (a key stroke loads the period three times, with the text before and after it)
+    // in the box (a key stroke loads the period three times, with the text before and after it),
+    // and a change of its text that no key made (a paste with the mouse)
     connect(cmbperiodo, &QComboBox::activated, this, &FrmTasaInt::ver_interes);
-    cmbperiodo->lineEdit()->installEventFilter(this);
+    cmbperiodo->installEventFilter(this);
+    connect(cmbperiodo->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (!tecla_en_curso_) ver_interes();
+    });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmTasaInt::crear_periodo);
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmTasaInt::guardar);
     aplicar_estilo_formulario(this);
@@ -270,11 +276,16 @@ void FrmTasaInt::cargar_periodos_ipc() {
 }
 
 bool FrmTasaInt::eventFilter(QObject* o, QEvent* e) {
-    if (o == cmbperiodo->lineEdit()) {
+    // the box has the focus while its text is typed: its keys come to it before its text box
+    if (o == cmbperiodo) {
         if (e->type() == QEvent::KeyPress) {
             ver_interes();                                                       // key down
             if (!static_cast<QKeyEvent*>(e)->text().isEmpty()) ver_interes();  // a character typed
+            // the text this key changes is loaded by its key up, not as a change of its own
+            tecla_en_curso_ = true;
+            QTimer::singleShot(0, this, [this] { tecla_en_curso_ = false; });
         } else if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
+            tecla_en_curso_ = false;
             ver_interes();  // key up
         }
     }
@@ -290,13 +301,12 @@ void FrmTasaInt::inic_mstasa() {
 }
 
 void FrmTasaInt::ver_interes() {
-    const QString texto = cmbperiodo->currentText().trimmed();
-    bool ok = texto.isEmpty();
-    const int periodo = ok ? 0 : texto.toInt(&ok);
+    // an empty box names no year either: the grid stays as it is
+    bool ok = false;
+    const int periodo = cmbperiodo->currentText().trimmed().toInt(&ok);
     if (!ok) return mostrar_advertencia(QString(), QStringLiteral("El período no es válido"));
     try {
-        // an empty box names no period: every month shows 0
-        const auto v = texto.isEmpty() ? std::array<QVariant, 12>{} : valores_ipc(conexion(), periodo);
+        const auto v = valores_ipc(conexion(), periodo);
         inic_mstasa();
         for (int m = 0; m < 12; ++m)
             if (v[size_t(m)].isValid()) {
@@ -573,7 +583,8 @@ void FrmDetCta::abrir_documento(int fila) {
         t.reporte_desde_grid = true;
         t.reporte_origen = false;
         t.reporte_modo = 0;
-        mostrar_formulario_por_nombre(formulario_documento_venta());
+        // the sales form itself, also in a company with a fiscal printer
+        mostrar_formulario_por_nombre(QStringLiteral("FrmVentas"));
     }
 }
 
@@ -583,19 +594,15 @@ FrmAsiAvan::FrmAsiAvan(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmAsiAvan"));
     setWindowTitle(QStringLiteral("Asientos Avanzados"));
     auto* g = new QGridLayout(this);
-    const auto caja = [this](const char* n, bool lectura = false) {
-        auto* c = control<QLineEdit>(this, QString::fromLatin1(n));
-        c->setReadOnly(lectura);
-        return c;
-    };
+    const auto caja = [this](const char* n) { return control<QLineEdit>(this, QString::fromLatin1(n)); };
     txtcodprov = caja("txtcodprov");
-    txtNProv = caja("txtNProv", true);
+    txtNProv = caja("txtNProv");
     txtCliente = caja("txtCliente");
-    txtNCte = caja("txtNCte", true);
+    txtNCte = caja("txtNCte");
     txtidtrab = caja("txtidtrab");
-    txtNTrab = caja("txtNTrab", true);
+    txtNTrab = caja("txtNTrab");
     txtIdBenef = caja("txtIdBenef");
-    txtNBenef = caja("txtNBenef", true);
+    txtNBenef = caja("txtNBenef");
     cmbObras = control<QComboBox>(this, QStringLiteral("cmbObras"));
     cmbBanco = control<QComboBox>(this, QStringLiteral("cmbBanco"));
     txtDocumento = caja("txtDocumento");
@@ -617,9 +624,10 @@ FrmAsiAvan::FrmAsiAvan(QWidget* padre) : QDialog(padre) {
     bot->addWidget(cmdAceptar);
     bot->addWidget(cmdSalir);
     g->addLayout(bot, r, 0, 1, 3);
+    // Leaving a code box names its party in the box beside it; a search that fills the box does not.
     for (QLineEdit* c : {txtcodprov, txtCliente, txtidtrab, txtIdBenef}) {
         c->installEventFilter(this);
-        al_salir(c, [this] { mostrar_nombres(); });
+        al_salir(c, [this, c] { mostrar_nombre(c); });
     }
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmAsiAvan::aceptar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
@@ -665,18 +673,23 @@ FrmAsiAvan::FrmAsiAvan(QWidget* padre) : QDialog(padre) {
         cmbBanco->setCurrentIndex(i);
     }
     txtDocumento->setText(d.documento);
-    mostrar_nombres();
+    for (QLineEdit* c : {txtcodprov, txtCliente, txtidtrab, txtIdBenef}) mostrar_nombre(c);
 }
 
-void FrmAsiAvan::mostrar_nombres() {
-    if (!txtcodprov->text().trimmed().isEmpty()) txtNProv->setText(buscar_razon_social_proveedor(txtcodprov->text()));
-    if (!txtCliente->text().trimmed().isEmpty())
-        txtNCte->setText(razon_social_cliente(txtCliente->text().left(1), txtCliente->text().mid(1).trimmed()));
+void FrmAsiAvan::mostrar_nombre(QLineEdit* caja) {
+    const QString t = caja->text();
     bool ok = false;
-    const int trab = txtidtrab->text().toInt(&ok);
-    if (ok) txtNTrab->setText(describir_trabajador(trab, 0));
-    const int ben = txtIdBenef->text().toInt(&ok);
-    if (ok) txtNBenef->setText(nombre_beneficiario(ben));
+    if (caja == txtcodprov) {
+        if (!t.trimmed().isEmpty()) txtNProv->setText(buscar_razon_social_proveedor(t));
+    } else if (caja == txtCliente) {
+        if (!t.trimmed().isEmpty()) txtNCte->setText(razon_social_cliente(t.left(1), t.mid(1).trimmed()));
+    } else if (caja == txtidtrab) {
+        const int trab = t.toInt(&ok);
+        if (ok) txtNTrab->setText(describir_trabajador(trab, 0));
+    } else if (caja == txtIdBenef) {
+        const int ben = t.toInt(&ok);
+        if (ok) txtNBenef->setText(nombre_beneficiario(ben));
+    }
 }
 
 bool FrmAsiAvan::eventFilter(QObject* o, QEvent* e) {
@@ -689,7 +702,6 @@ bool FrmAsiAvan::eventFilter(QObject* o, QEvent* e) {
         t.busqueda_codigo.clear();
         mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
         caja->setText(caja == txtCliente ? t.busqueda_valor2 + u' ' + t.busqueda_codigo : t.busqueda_codigo);
-        mostrar_nombres();
         return true;
     }
     return QDialog::eventFilter(o, e);
@@ -743,11 +755,24 @@ FrmFE::FrmFE(QWidget* padre) : QDialog(padre) {
     g->addWidget(cmdEliminar, 1, 4);
     capa->addLayout(g);
     capa->addLayout(listas_pares(this, ListaCd, ListaCA, chktcd, chktca, cmdAgr, cmdEli), 1);
+    // The group box takes typing; typing leaves no group chosen. A group is chosen (its settings and
+    // lists loaded) on a click, on each key going down and coming up and on leaving the box.
+    cmbFe->setEditable(true);
+    cmbFe->setInsertPolicy(QComboBox::NoInsert);
+    cmbFe->setCompleter(nullptr);
     connect(cmbFe, &QComboBox::activated, this, &FrmFE::elegir_grupo);
-    connect(cmbFe, &QComboBox::editTextChanged, this, [this] {
-        ListaCd->clear();
-        ListaCA->clear();
+    connect(cmbFe->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int cursor = cmbFe->lineEdit()->cursorPosition();
+        {
+            const QSignalBlocker b(cmbFe);
+            cmbFe->setCurrentIndex(-1);
+            cmbFe->setEditText(t);
+        }
+        cmbFe->lineEdit()->setCursorPosition(cursor);
+        elegir_grupo();
     });
+    cmbFe->installEventFilter(this);
+    al_salir(cmbFe, [this] { elegir_grupo(); });
     connect(chktcd, &QCheckBox::clicked, this, [this](bool b) { marcar_todos(ListaCd, b); });
     connect(chktca, &QCheckBox::clicked, this, [this](bool b) { marcar_todos(ListaCA, b); });
     connect(cmdAgr, &QPushButton::clicked, this, &FrmFE::asignar);
@@ -760,6 +785,12 @@ FrmFE::FrmFE(QWidget* padre) : QDialog(padre) {
     cmbTrans->setCurrentIndex(-1);
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     cargar_grupos_flujo();
+}
+
+bool FrmFE::eventFilter(QObject* o, QEvent* e) {
+    if (o == cmbFe && (e->type() == QEvent::KeyPress || (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat())))
+        elegir_grupo();
+    return QDialog::eventFilter(o, e);
 }
 
 void FrmFE::cargar_grupos_flujo() {

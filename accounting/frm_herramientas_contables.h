@@ -63,6 +63,9 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    bool tecla_en_curso_ = false;  // a key of the period box is changing its text
 };
 
 class FrmAjuxInf : public QWidget {
@@ -130,7 +133,9 @@ public:
     QLineEdit* txtDocumento = nullptr;
     QPushButton* cmdAceptar = nullptr;
     QPushButton* cmdSalir = nullptr;
-    void mostrar_nombres();
+    // The name box beside the code box `caja` from its text (a supplier, a client, a worker, a
+    // beneficiary); left as it is when the code is empty or not a number.
+    void mostrar_nombre(QLineEdit* caja);
     void aceptar();
 
 protected:
@@ -161,6 +166,9 @@ public:
     void nuevo_grupo();
     void eliminar_grupo();
     void guardar();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 class FrmAsmde : public QDialog {

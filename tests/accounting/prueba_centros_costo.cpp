@@ -120,6 +120,24 @@ private slots:
         QCOMPARE(copiar_cuentas_centro(c, 1, vinculos_centro(c, 2)), 1);
         QCOMPARE(banderas(1, QStringLiteral("5202")), QStringLiteral("0010"));
         QCOMPARE(banderas(1, QStringLiteral("5201")), QStringLiteral("0100"));
+        // A link the database refuses is passed over and the rest are copied: an account no
+        // longer in the chart, or a centre not saved yet (which then gets none).
+        CuentaCentro ida;
+        ida.codigo = QStringLiteral("9999");
+        ida.mano_obra = 1;
+        CuentaCentro buena;
+        buena.codigo = QStringLiteral("5301");
+        buena.gasto_op = 1;
+        const struct {
+            int centro;
+            int copiados;
+            const char* banderas_5301;
+        } casos[] = {{1, 1, "0001"}, {0, 0, "-"}};
+        for (const auto& k : casos) {
+            QCOMPARE(copiar_cuentas_centro(c, k.centro, {ida, buena}), k.copiados);
+            QCOMPARE(banderas(k.centro, QStringLiteral("5301")), QString::fromLatin1(k.banderas_5301));
+            QCOMPARE(banderas(k.centro, QStringLiteral("9999")), QStringLiteral("-"));
+        }
     }
 
     void importaciones_de_archivo() {

@@ -14,6 +14,7 @@
 #include "tests/support/morvel_test.h"
 #include "tests/support/vistas_prueba.h"
 #include "core/contexto_menu.h"
+#include "core/traspaso.h"
 #include "purchases/registro_compras.h"
 
 #include <QCheckBox>
@@ -515,6 +516,63 @@ private slots:
                  QStringLiteral("REG. RETENCIONES FC B-2 DE Proveedor Uno"));
         QVERIFY(listar(QStringLiteral("Ventas"), 4).empty());
         QVERIFY(listar(QStringLiteral("Compras"), 4).empty());
+    }
+
+    // A run leaves the party of the last row it took for the forms opened next: the client (type
+    // letter and code) of a sale or of its withholding, the supplier of a purchase's withholding.
+    void la_parte_de_la_ultima_fila_tomada_queda_para_los_formularios() {
+        sql(QStringLiteral("DELETE FROM clientes WHERE tipo = 'J' AND codigo = '77'"));
+        insertar_cliente(QStringLiteral("J"), QStringLiteral("77"), QStringLiteral("Cliente Siete"));
+        Venta a;  // March, its IVA withheld on 2 April (client V 123)
+        a.numero = 3;
+        a.total = 116;
+        a.tiva = 16;
+        a.porc_ret_iva = 75;
+        a.fecha_iva = QDate(2024, 4, 2);
+        venta(a);
+        Venta b;  // April, of client J 77; its IVA withheld in May
+        b.numero = 4;
+        b.fecha = QDate(2024, 4, 10);
+        b.total = 116;
+        b.tiva = 16;
+        b.porc_ret_iva = 75;
+        b.fecha_iva = QDate(2024, 5, 2);
+        venta(b);
+        sql(QStringLiteral("UPDATE encventa SET tipo = 'J', codcli = '77' WHERE numero = 4"));
+        for (int n : {3, 4}) renglon_venta(QStringLiteral("FV"), n, "A1", "Art uno", 1, 100);
+        Compra k;  // its ISLR withheld in April
+        k.numero = QStringLiteral("B-2");
+        k.total = 100;
+        k.porc_ret_islr = 2;
+        k.total_islr = 500;
+        k.fecha_islr = QDate(2024, 4, 3);
+        compra(k);
+        renglon_compra(k.numero, "A1", 1, 100, 0);
+        Traspaso& t = traspaso();
+        t.documento_tipo_pago = QStringLiteral("-");
+        t.documento_cliente = QStringLiteral("-");
+        const struct {
+            const char* modulo;
+            int mes;
+            int vouchers;
+            const char* tipo;
+            const char* parte;
+        } casos[] = {
+            {"Ventas", 4, 2, "J", "77"},  // the withholding of V 123 first, then the document of J 77
+            {"Compras", 4, 1, "J", "P1"},  // a purchase names the supplier only
+            {"Ventas", 5, 1, "J", "77"},
+        };
+        for (const auto& c : casos) {
+            const ResultadoContabilizacion r = contabilizar(QString::fromLatin1(c.modulo), c.mes);
+            QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+            QCOMPARE(r.numeros.size(), qsizetype(c.vouchers));
+            QCOMPARE(t.documento_tipo_pago, QString::fromLatin1(c.tipo));
+            QCOMPARE(t.documento_cliente, QString::fromLatin1(c.parte));
+        }
+        // March's run takes the sale of V 123 alone.
+        t.documento_tipo_pago = QStringLiteral("-");
+        QVERIFY(contabilizar(QStringLiteral("Ventas"), 3).ok());
+        QCOMPARE(t.documento_tipo_pago + u' ' + t.documento_cliente, QStringLiteral("V 123"));
     }
 
     // The pending sales withholdings of April: an IVA withholding whose document already has a

@@ -7,7 +7,9 @@
 #include "accounting/frm_det_asi.h"
 #include "accounting/frm_ejer_econ.h"
 #include "accounting/frm_herramientas_contables.h"
+#include "accounting/grupos_cuentas.h"
 #include "accounting/registro_contabilidad.h"
+#include "core/ajustes_empresa.h"
 #include "core/archivos_texto.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -22,6 +24,7 @@
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -381,10 +384,16 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT ejer_descrip FROM ejer_economico")), QStringLiteral("AÑO UNO"));
         // A failed save keeps what was typed.
         derechos("06.001", 0, -1, -1, 0);
-        f.txtId->setText(QStringLiteral("999"));
-        guion().esperar_mensaje(QStringLiteral("no existe"));
+        f.txtDescrip->setText(QString(101, u'x'));  // more than the column holds
+        guion().esperar_mensaje();
         f.cmdAdd->click();
-        QCOMPARE(f.txtDescrip->text(), QStringLiteral("otro"));
+        QCOMPARE(f.txtDescrip->text(), QString(101, u'x'));
+        // A year no row has any more: the save changes nothing and goes on as a save does.
+        f.txtId->setText(QStringLiteral("999"));
+        f.txtDescrip->setText(QStringLiteral("otro"));
+        f.cmdAdd->click();
+        QVERIFY(f.txtDescrip->text().isEmpty());
+        QCOMPARE(texto(QStringLiteral("SELECT ejer_descrip FROM ejer_economico")), QStringLiteral("AÑO UNO"));
     }
 
     void centros_y_presupuesto() {
@@ -411,6 +420,24 @@ private slots:
         QCOMPARE(c.txtCodigo->text(), QStringLiteral("1"));
         QVERIFY(c.Frame2->isEnabled());
         QVERIFY(c.cmdPpto->isEnabled());
+        {
+            // The code of an existing centre typed into a new one renames that centre; the frame
+            // stays as it was.
+            traspaso().centro_costo_actual = 0;
+            FrmCentroCosto n;
+            n.txtCodigo->setText(QStringLiteral("1"));
+            n.txtDescripcion->setText(QStringLiteral("Corte fino"));
+            n.guardar();
+            QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM centro_costo WHERE cc_id = 1")), QStringLiteral("Corte fino"));
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM centro_costo")), 1);
+            QVERIFY(!n.Frame2->isEnabled());
+            // A search that finds nothing says so under the program's own title.
+            n.txtBuscar->setText(QStringLiteral("no hay tal cuenta"));
+            guion().esperar_mensaje(QStringLiteral("Registro no encontrado"));
+            n.buscar();
+            QCOMPARE(guion().cajas().last().titulo, QString::fromLatin1(kTituloPrograma));
+            QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Advertencia);
+        }
         c.recargar_listas();
         c.ListaCd->topLevelItem(0)->setCheckState(0, Qt::Checked);
         const QString cuenta = c.ListaCd->topLevelItem(0)->text(1);
@@ -719,7 +746,10 @@ private slots:
         t.reporte_desde_grid = false;
         f.abrir_documento(0);
         t.renglones_documento = {RenglonDocumento{}, viejo, RenglonDocumento{}};
+        // a sale opens the sales form, also where the company sells through a fiscal printer
+        empresa().empresa_impresora_fiscal = 1;
         f.abrir_documento(1);
+        empresa().empresa_impresora_fiscal = 0;
         guion().verificar();
         QCOMPARE(visto, QStringLiteral("FrmCompras|FC|5|1|origen|;FrmVentas|FV|1|3||grid;"));
     }
@@ -752,19 +782,40 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
         f.guardar();
         QCOMPARE(numero(QStringLiteral("SELECT ipc_valor FROM ipc WHERE ipc_mes = 12")), 1234.5);
-        // A year typed into the box is loaded at every key stroke, each load audited.
+        // A year typed into the box is loaded at every key stroke (key down, key typed and key up,
+        // each load audited), and a text changed without a key is loaded once; a text that is no
+        // year warns, loads nothing and writes no audit row.
         const QString visto = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Visualizó los períodos de IPC '");
-        const int vistos = contar(visto);
-        f.fpTasa->item(11, 1)->setText(QStringLiteral("9"));
-        f.cmbperiodo->lineEdit()->clear();
-        QTest::keyClicks(f.cmbperiodo->lineEdit(), QStringLiteral("2024"));
-        QCOMPARE(f.fpTasa->item(11, 1)->text(), QStringLiteral("1.234,50"));
-        QCOMPARE(contar(visto), vistos + 12);  // key down, key typed and key up of each figure
+        const struct {
+            const char* antes;
+            std::function<void(QComboBox*)> hecho;
+            int avisos;
+            int vistos;
+            const char* diciembre;  // what the grid then shows
+        } casos[] = {
+            {"202", [](QComboBox* b) { QTest::keyClick(b, Qt::Key_4); }, 0, 3, "1.234,50"},
+            {"2024", [](QComboBox* b) { QTest::keyClick(b, Qt::Key_Backspace); }, 0, 3, "0,00"},  // the last load is of 202
+            {"", [](QComboBox* b) { b->lineEdit()->insert(QStringLiteral("2024")); }, 0, 1, "1.234,50"},
+            {"", [](QComboBox* b) { QTest::keyClick(b, Qt::Key_Shift); }, 2, 0, "9"},  // an empty box: down and up
+            {"20x", [](QComboBox* b) { QTest::keyClick(b, Qt::Key_Left); }, 2, 0, "9"},
+        };
+        for (const auto& k : casos) {
+            f.cmbperiodo->setEditText(QString::fromLatin1(k.antes));
+            f.cmbperiodo->lineEdit()->end(false);
+            f.fpTasa->item(11, 1)->setText(QStringLiteral("9"));
+            const int vistos = contar(visto);
+            for (int i = 0; i < k.avisos; ++i) guion().esperar_mensaje(QStringLiteral("El período no es válido"));
+            k.hecho(f.cmbperiodo);
+            guion().verificar();
+            QCOMPARE(contar(visto), vistos + k.vistos);
+            QCOMPARE(f.fpTasa->item(11, 1)->text(), QString::fromLatin1(k.diciembre));
+        }
         // a year with no period shows 0 everywhere and is not added to the periods by Enter
-        f.cmbperiodo->lineEdit()->clear();
-        QTest::keyClicks(f.cmbperiodo->lineEdit(), QStringLiteral("2030"));
+        f.cmbperiodo->setEditText(QStringLiteral("203"));
+        f.cmbperiodo->lineEdit()->end(false);
+        QTest::keyClick(f.cmbperiodo, Qt::Key_0);
         QCOMPARE(f.fpTasa->item(11, 1)->text(), QStringLiteral("0,00"));
-        QTest::keyClick(f.cmbperiodo->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(f.cmbperiodo, Qt::Key_Return);
         QCOMPARE(f.cmbperiodo->count(), 1);
         // Values with more decimals than two are shown whole and saved back unchanged; one typed
         // with more than the column's five is kept at five on both back ends.
@@ -889,6 +940,29 @@ private slots:
         QCOMPARE(m.ListaCA->topLevelItemCount(), 4);
     }
 
+    // The group box of the cash-flow groups: typing leaves no group chosen and empties the lists;
+    // leaving the box loads the chosen group again, dropping the settings not saved.
+    void grupo_de_flujo_al_teclear_y_al_salir() {
+        vaciar({QStringLiteral("flujo_efectivo")});
+        sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = NULL"));
+        crear_grupo_flujo(conexion(), QStringLiteral("Operación"));
+        FrmFE f;
+        f.cmbFe->setCurrentIndex(0);
+        emit f.cmbFe->activated(0);
+        QVERIFY(f.ListaCd->topLevelItemCount() > 0);
+        QTest::keyClick(f.cmbFe, Qt::Key_X);
+        QCOMPARE(f.cmbFe->currentIndex(), -1);
+        QCOMPARE(f.cmbFe->currentText(), QStringLiteral("Operaciónx"));
+        QCOMPARE(f.ListaCd->topLevelItemCount(), 0);
+        // the program's own choice loads nothing; the user leaving the box does
+        f.cmbFe->setCurrentIndex(0);
+        QCOMPARE(f.ListaCd->topLevelItemCount(), 0);
+        f.cmbMov->setCurrentIndex(2);
+        salir_de(f.cmbFe);
+        QVERIFY(f.ListaCd->topLevelItemCount() > 0);
+        QCOMPARE(f.cmbMov->currentIndex(), 0);
+    }
+
     void datos_avanzados_del_renglon() {
         const int id = asentar(QDate(2024, 3, 5), {{"1101", 10, 0}, {"4101", 0, 10}});
         traspaso().asiento_renglon_registro = contar(QStringLiteral("SELECT MIN(das_registro) FROM ren_asiento WHERE das_id = ?"), {id});
@@ -918,6 +992,52 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Actualizar"));
         g.aceptar();
         QCOMPARE(texto(banco, registro), QStringLiteral("ZZ-99"));
+    }
+
+    // A code box names its party when the user leaves it, not when a search fills it; each box
+    // names only its own party, and the name boxes take typing.
+    void datos_avanzados_nombran_al_salir() {
+        sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'PZ1'"));
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('PZ1', 'J', 'J7', 'COMERCIAL SUR')"));
+        sql(QStringLiteral("DELETE FROM clientes WHERE tipo = 'V' AND codigo = 'CZ1'"));
+        sql(QStringLiteral("INSERT INTO clientes (codigo, tipo, razonsocial) VALUES ('CZ1', 'V', 'Cliente Zeta')"));
+        const int id = asentar(QDate(2024, 3, 5), {{"1101", 10, 0}, {"4101", 0, 10}});
+        traspaso().asiento_renglon_registro = contar(QStringLiteral("SELECT MIN(das_registro) FROM ren_asiento WHERE das_id = ?"), {id});
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        FrmAsiAvan f;
+        for (QLineEdit* n : {f.txtNProv, f.txtNCte, f.txtNTrab, f.txtNBenef}) QVERIFY(!n->isReadOnly());
+        f.txtIdBenef->setText(QStringLiteral("999999"));  // no beneficiary: its lookup would empty the name
+        struct Caso {
+            QLineEdit* codigo;
+            QLineEdit* nombre;
+            const char* tipo;      // busqueda_valor2 the search leaves
+            const char* elegido;   // busqueda_codigo
+            const char* en_caja;
+            const char* al_salir;
+        };
+        const Caso casos[] = {{f.txtcodprov, f.txtNProv, "", "PZ1", "PZ1", "COMERCIAL SUR"},
+                              {f.txtCliente, f.txtNCte, "V", "CZ1", "V CZ1", "Cliente Zeta"}};
+        for (const Caso& c : casos) {
+            guion().responder_modal(
+                [&c](QDialog&) {
+                    traspaso().busqueda_valor2 = QString::fromLatin1(c.tipo);
+                    traspaso().busqueda_codigo = QString::fromLatin1(c.elegido);
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+            QTest::keyClick(c.codigo, Qt::Key_Return);
+            QCOMPARE(c.codigo->text(), QString::fromLatin1(c.en_caja));
+            QCOMPARE(c.nombre->text(), QString());
+            // leaving the box names its party and no other
+            f.txtNBenef->setText(QStringLiteral("a mano"));
+            salir_de(c.codigo);
+            QCOMPARE(c.nombre->text(), QString::fromUtf8(c.al_salir));
+            QCOMPARE(f.txtNBenef->text(), QStringLiteral("a mano"));
+        }
     }
 };
 

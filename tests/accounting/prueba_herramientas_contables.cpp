@@ -59,9 +59,14 @@ private slots:
         QVERIFY(!lista[0].activo);
         QCOMPARE(lista[0].inicio, QDate(2024, 12, 31));
         // A failed save writes no audit row.
-        e.id = 999;
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_ejercicio(c, e, QStringLiteral("Ejercicio Económico")));
+        const EjercicioEconomico largo{0, QString(101, u'x'), {}, {}, false};
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_ejercicio(c, largo, QStringLiteral("Ejercicio Económico")));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), 2);
+        // A year no row has: nothing changes, and the save is audited as any other.
+        e.id = 999;
+        guardar_ejercicio(c, e, QStringLiteral("Ejercicio Económico"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ejer_economico")), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó%'")), 2);
     }
 
     void indice_de_precios_y_ajuste() {
