@@ -121,8 +121,8 @@ void FrmCompras::abrir_con_renglones() {
 }
 
 bool FrmCompras::hay_renglones_entregados() {
-    const std::vector<RenglonDocumento>& r = traspaso().renglones_documento;
-    return std::any_of(r.begin(), r.end(), [](const RenglonDocumento& x) { return !a_texto(x.articulo).trimmed().isEmpty(); });
+    // The array keeps one empty element after the last line: the lines are all the others.
+    return traspaso().renglones_documento.size() > 1;
 }
 
 void FrmCompras::cargar_renglones_entregados() {
@@ -131,8 +131,8 @@ void FrmCompras::cargar_renglones_entregados() {
     const Traspaso& t = traspaso();
     modelo_->fijar_proveedor(t.documento_proveedor);
     std::vector<RenglonCompra> renglones;
-    for (const RenglonDocumento& r : t.renglones_documento) {
-        if (a_texto(r.articulo).trimmed().isEmpty()) continue;
+    for (size_t i = 0; i + 1 < t.renglones_documento.size(); ++i) {
+        const RenglonDocumento& r = t.renglones_documento[i];
         RenglonCompra c;
         c.codart = a_texto(r.articulo);
         c.desc_art = a_texto(r.descripcion);

@@ -89,6 +89,8 @@ void celda(FrmCompras& f, int fila, int columna, const QVariant& v) {
     // a row below the last line: opened as Enter on the last line's total opens it
     if (fila == f.modelo().rowCount()) f.modelo().agregar_fila_vacia();
     QVERIFY(f.modelo().setData(f.modelo().index(fila, columna - 1), v));
+    // a code is entered with Enter, which looks its article up
+    if (columna == ModeloRenglonesCompra::Codigo && !v.toString().isEmpty()) f.modelo().entrar_articulo(fila);
 }
 
 // A new invoice of supplier P001 started on the shown form, with article A1 on its first line
@@ -172,10 +174,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmbtipodoc));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("F"));
         QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("FC"));
+        QCOMPARE(f.cmbtipodoca->currentText(), QString());  // the type is taken on leaving the list
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("FC"));
         QVERIFY(f.txtNrofact->isEnabled() && f.txtnrocontrol->isEnabled());
         QVERIFY(f.fRetencion->isVisibleTo(&f));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         teclear(QStringLiteral("F-91"), Qt::Key_Tab);
         teclear(QStringLiteral("00-91"), Qt::Key_Tab);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("F-91"));
@@ -695,6 +698,29 @@ private slots:
         QCOMPARE(f.txtFobs->text(), QStringLiteral("Transporte; seguro"));
     }
 
+    // Types passed through with the keys (each one picked: activated) set up nothing until the
+    // user leaves the list: "Doc. Aplica" takes the type left, not the first one passed through.
+    // The import fields stand in their own frame.
+    void tipo_recorrido_con_las_teclas() {
+        traspaso().documento_mov = QStringLiteral("TD");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        QVERIFY(f.cmbtipodoc->count() > 3);
+        elegir_en_lista(f.cmbtipodoc, 2);
+        const QString pasado = f.cmbtipodoc->currentText();
+        elegir_en_lista(f.cmbtipodoc, 3);
+        const QString dejado = f.cmbtipodoc->currentText();
+        QVERIFY(pasado != dejado);
+        QCOMPARE(f.cmbtipodoca->currentText(), QString());
+        salir_de(f.cmbtipodoc);
+        QCOMPARE(f.cmbtipodoca->currentText(), dejado);
+        auto* importacion = f.findChild<QGroupBox*>(QStringLiteral("fImportacion"));
+        QVERIFY(importacion && importacion->title() == QStringLiteral("Importación"));
+        for (QWidget* w : std::initializer_list<QWidget*>{f.txtExpediente, f.txtImportacion, f.DtpFImp})
+            QCOMPARE(w->parentWidget(), static_cast<QWidget*>(importacion));
+    }
+
     // The type the user leaves sets up the header: an automatic type shows "(Nuevo)" and locks
     // the number boxes, one that is not fiscal shows the advance frame; "Doc. Aplica" takes the
     // type only while it is empty. The type the program selects (the list filled at "Incluir")
@@ -712,6 +738,8 @@ private slots:
         QVERIFY(!f.txtNrofact->isEnabled() && !f.txtnrocontrol->isEnabled());
         QVERIFY(!f.fOc->isHidden() && f.fRetencion->isHidden());
         QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("NR"));
+        for (QLineEdit* c : {f.txtporcIVA, f.txtTotalIVA, f.txtISLRM, f.txtporcISLR, f.txtTISLR2, f.txtStndo})
+            QCOMPARE(c->text(), QStringLiteral("0,00"));
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
         salir_de(f.cmbtipodoc);
         QVERIFY(f.txtNrofact->isEnabled() && f.txtnrocontrol->isEnabled());
@@ -1755,6 +1783,31 @@ private slots:
     // Leaving an empty code cell along its row puts the cursor back on the code; a filled code
     // lets the cursor go on. Enter stores a cell and moves to the next one (the code to the
     // description); on the total of the last line it opens the next line at its code.
+    // A code typed and left with Tab stays as typed (nothing is looked up); Enter on it fills the
+    // row from its article.
+    void codigo_buscado_solo_con_enter() {
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        empezar_factura(f);
+        QTableView* g = f.GridCompras;
+        const QModelIndex codigo = f.modelo().index(0, 0);
+        g->setCurrentIndex(codigo);
+        g->edit(codigo);
+        auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(codigo));
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("A1"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.modelo().renglon(0).codart, QStringLiteral("A1"));
+        QCOMPARE(f.modelo().renglon(0).desc_art, QString());
+        QCOMPARE(f.modelo().renglon(0).cantidad, 0.0);
+        QVERIFY(escribir_en_celda(*g, 0, 0, QStringLiteral("A1")).endsWith(QStringLiteral("LineEdit")));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.modelo().renglon(0).desc_art, QStringLiteral("Artículo A1"));
+        QCOMPARE(f.modelo().renglon(0).cantidad, 1.0);
+    }
+
     void celda_de_codigo_vacia_retiene_el_cursor() {
         traspaso().documento_mov = QStringLiteral("FI");
         FrmCompras f;
@@ -1922,6 +1975,7 @@ private slots:
         const auto codigo = [&m](int fila, const char* c) {
             m.agregar_fila_vacia();
             QVERIFY(m.setData(m.index(fila, ModeloRenglonesCompra::Codigo - 1), QString::fromLatin1(c)));
+            QVERIFY(m.entrar_articulo(fila));
         };
         codigo(0, "S1");  // no warehouse yet: none
         QVERIFY(m.renglon(0).id_cod_alm.isNull());

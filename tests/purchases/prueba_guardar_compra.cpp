@@ -850,7 +850,10 @@ private slots:
         ModeloRenglonesCompra m;
         m.fijar_tipo(QStringLiteral("FC"));
         m.fijar_fecha(kDiaCompra);
-        auto poner = [&m](int fila, int columna, const QVariant& v) { return m.setData(m.index(fila, columna - 1), v); };
+        // (a code is entered with Enter, which looks its article up)
+        auto poner = [&m](int fila, int columna, const QVariant& v) {
+            return m.setData(m.index(fila, columna - 1), v) && (columna != ModeloRenglonesCompra::Codigo || m.entrar_articulo(fila));
+        };
         QVERIFY(poner(0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1")));
         QCOMPARE(m.renglon(0).precio, 12.5);
         QCOMPARE(m.renglon(0).cantidad, 1.0);
