@@ -208,11 +208,16 @@ bool descargar_inventario(const QString& tipo, const QString& numero, const QStr
 }
 
 // Holds back the boxes of a routine run inside the conversion's transaction (no box while the
-// transaction is open): information boxes are dropped, the conversion ends with its own
-// "Proceso Completado"; warnings join the notices shown after the commit.
+// transaction is open): warnings join the notices shown after the commit; information boxes are
+// kept for after the commit where a list is given for them, else dropped (the conversion ends
+// with its own "Proceso Completado").
 class MensajesRetenidos : public Interfaz {
 public:
-    explicit MensajesRetenidos(QStringList& avisos) : anterior_(ui()), avisos_(avisos) { instalar_interfaz(this); }
+    explicit MensajesRetenidos(QStringList& avisos, QStringList* informaciones = nullptr)
+        : anterior_(ui()), avisos_(avisos), informaciones_(informaciones)
+    {
+        instalar_interfaz(this);
+    }
     ~MensajesRetenidos() override { instalar_interfaz(&anterior_); }
     MensajesRetenidos(const MensajesRetenidos&) = delete;
     MensajesRetenidos& operator=(const MensajesRetenidos&) = delete;
@@ -221,6 +226,8 @@ public:
     {
         if (tipo != TipoMensaje::Informacion)
             avisos_ << texto;
+        else if (informaciones_)
+            *informaciones_ << texto;
     }
     Respuesta pregunta(const QString& titulo, const QString& texto, bool con_cancelar, bool no_por_defecto) override
     {
@@ -240,6 +247,7 @@ public:
 private:
     Interfaz& anterior_;
     QStringList& avisos_;
+    QStringList* informaciones_;
 };
 
 ResultadoConversion fallo(const ErrorBD& e)
@@ -474,7 +482,12 @@ ResultadoConversion convertir_venta_completa(const DatosConversion& d)
                 const double pendiente = lineas.doble(QStringLiteral("cantidad")) - cantidad_procesada_pedido(articulo, true);
                 if (pendiente <= 0)
                     continue;
-                guardar_renglon_venta(fila_desde_origen(lineas, e, pendiente, precio));
+                FilaRenventa fila = fila_desde_origen(lineas, e, pendiente, precio);
+                // what leaves stock is the source line's own stock quantity (its unit's), its share
+                // of the pending quantity where part of the line was carried into another document
+                const double ordenada = lineas.doble(QStringLiteral("cantidad")), almacen = lineas.doble(QStringLiteral("cant_alm"));
+                fila.cant_alm = ordenada != 0 ? almacen * pendiente / ordenada : almacen;
+                guardar_renglon_venta(fila);
             }
             recalcular_totales_venta_guardada(e.tipo_doc, QString::number(e.numero), d.fecha, var_iva);
             c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ?, status = 'CANCELADO', sta_pago = 'PAGADO' "
@@ -483,8 +496,9 @@ ResultadoConversion convertir_venta_completa(const DatosConversion& d)
             res.estado_origen = QStringLiteral("CANCELADO");
             if (d.descargar_inventario && descargar_inventario(e.tipo_doc, QString::number(e.numero), clave, true, d.fecha, res.avisos)
                 && clinica) {
-                // a clinic also takes the source's surgery lines out of stock, in the same transaction
-                MensajesRetenidos retenidos(res.avisos);
+                // a clinic also takes the source's surgery lines out of stock, in the same
+                // transaction; its completion box is shown after the commit
+                MensajesRetenidos retenidos(res.avisos, &res.informaciones);
                 registrar_inventario_cirugia(d.origen_tipo, d.origen_numero.trimmed(), clave, true, d.fecha, false, false, QVariant(),
                                              QStringLiteral("Asociado a la factura ") + e.tipo_doc + QLatin1Char(' ') +
                                                  QString::number(e.numero) + QStringLiteral(" de fecha: ") + QLatin1Char(' ') +

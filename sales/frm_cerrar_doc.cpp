@@ -325,6 +325,8 @@ void FrmCerrarDoc::registrar()
     }
     for (const QString& aviso : r.avisos)
         mostrar_advertencia(aviso);
+    for (const QString& informacion : r.informaciones)
+        mostrar_informacion(informacion);
     if (venta_) {
         t.documento_tipo = r.tipo_doc;
         t.documento_numero = r.numero;

@@ -227,6 +227,9 @@ private slots:
     {
         const int ps = guardar_presupuesto({linea("A1", 10, 100, "A", 16, d_.almacen), linea("S1", 2, 30, "E", 0)});
         const QString nro = QString::number(ps);
+        // A1 sold in boxes of 12 (120 units of stock), S1 in its own unit
+        conexion().ejecutar("UPDATE renventa SET cant_alm = CASE codart WHEN 'A1' THEN 120 ELSE 2 END WHERE tipo_doc = 'PS' AND numero = ?",
+                            {ps});
         // 4 units of A1 already carried into another document made from the quote
         std::vector<RenglonConversion> filas = cargar_renglones_documento(true, "PS", nro, "J 301234567");
         filas[0].procesar = 4;
@@ -237,8 +240,9 @@ private slots:
         d.nro_control_texto = "50";
         const ResultadoConversion r = convertir_venta_completa(d);
         QVERIFY2(r.hecha, qPrintable(r.mensaje));
-        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE tipo_doc = 'NE' AND numero = 50 ORDER BY codart"),
-                 (QStringList{"A1|6", "S1|2"}));
+        // each line's stock quantity is the source's, its share of what is pending
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, cant_alm FROM renventa WHERE tipo_doc = 'NE' AND numero = 50 ORDER BY codart"),
+                 (QStringList{"A1|6|72", "S1|2|2"}));
         QCOMPARE(filas_ventas("SELECT subtotal, texcenta, tiva, total, td_pre, numcontrol FROM encventa WHERE tipo_doc = 'NE' AND numero = 50"),
                  QStringList{"600|60|96|756|PS|50"});
         QCOMPARE(filas_ventas("SELECT status, sta_pago, tipo_doca, numeroa FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}),
@@ -304,6 +308,8 @@ private slots:
         empresa().empresa_clinica = 0;
         QVERIFY2(r.hecha, qPrintable(r.mensaje));
         QVERIFY(r.avisos.isEmpty());
+        // the surgery posting's completion box, held until the conversion is committed
+        QCOMPARE(r.informaciones, QStringList{"Proceso Completado con Éxito!!"});
         QCOMPARE(filas_ventas("SELECT codart, cantidad, precio FROM renventa WHERE tipo_doc = 'NE' AND numero = 8"), QStringList{"A1|1|14"});
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enc_mov_inv"), movimientos + 2);
         const QString comentario = "Asociado a la factura NE 8 de fecha:  " + kHoy.toString("dd/MM/yyyy");

@@ -471,6 +471,12 @@ private slots:
             QCOMPARE(n.txtSubtotal->text(), QStringLiteral("12,500"));
             QCOMPARE(n.txtIva->text(), QStringLiteral("-2,000"));
             QCOMPARE(n.txtTotal->text(), QStringLiteral("-14,500"));
+            // an IVA with a third decimal keeps it: 10,555 at 16 % is -1,689, the total -12,244
+            n.txtpdcto->setText("10,555");
+            salir_de(n.txtpdcto);
+            QCOMPARE(n.txtSubtotal->text(), QStringLiteral("10,555"));
+            QCOMPARE(n.txtIva->text(), QStringLiteral("-1,689"));
+            QCOMPARE(n.txtTotal->text(), QStringLiteral("-12,244"));
         }
 
         t.nota_credito_modo = false;
