@@ -118,8 +118,11 @@ QString no_encontrado(const QString& tipo, const QString& numero)
     return QStringLiteral("No se encontró el documento ") + tipo + QLatin1Char(' ') + numero.trimmed();
 }
 
-// The new sales header from the source's row.
-EncabezadoVenta encabezado_desde_origen(const Recordset& rs, const DatosConversion& d, int numero, int numcontrol)
+// The new sales header from the source's row. A conversion gives an IVA or ISLR date the source
+// lacks its own date; `fechas_del_origen` (an approval) copies both as the source holds them and
+// leaves the declaration date to the header save (the IVA date, else the issue date).
+EncabezadoVenta encabezado_desde_origen(const Recordset& rs, const DatosConversion& d, int numero, int numcontrol,
+                                        bool fechas_del_origen = false)
 {
     EncabezadoVenta e;
     e.tipo_doc = d.tipo_doc;
@@ -137,12 +140,13 @@ EncabezadoVenta encabezado_desde_origen(const Recordset& rs, const DatosConversi
     e.porc_ret_islr = rs.doble(QStringLiteral("porc_ret_islr"));
     e.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
     e.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
-    if (!e.fecha_iva.isValid())
+    if (!e.fecha_iva.isValid() && !fechas_del_origen)
         e.fecha_iva = d.fecha;
-    if (!e.fecha_islr.isValid())
+    if (!e.fecha_islr.isValid() && !fechas_del_origen)
         e.fecha_islr = d.fecha;
     e.fecha_islr2 = QDate(1899, 12, 30);
-    e.fecha_dec_iva = e.fecha_iva;
+    e.fecha_dec_iva = fechas_del_origen ? QVariant() : QVariant(e.fecha_iva);
+    e.fechas_fiscales_vacias = fechas_del_origen;
     e.inicial = rs.entero(QStringLiteral("inicial"));
     e.porc_dcto = rs.doble(QStringLiteral("porc_dcto"));
     e.nro_orden = rs.texto(QStringLiteral("nro_orden"));
@@ -254,6 +258,7 @@ ResultadoConversion fallo(const ErrorBD& e)
 {
     ResultadoConversion r;
     r.mensaje = e.mensaje();
+    r.rechazo = dynamic_cast<const RechazoConversion*>(&e) != nullptr;
     return r;
 }
 
@@ -955,7 +960,7 @@ ResultadoConversion aprobar_documento(const DatosAprobacion& d)
             const int numero = int(ultimo_numero_documento(d.tipo_doc, 1) + 1);
             QString serie = d.tipo_doc;
             const int numcontrol = tomar_nro_control_tipo_doc(serie);
-            EncabezadoVenta e = encabezado_desde_origen(rs, datos, numero, numcontrol);
+            EncabezadoVenta e = encabezado_desde_origen(rs, datos, numero, numcontrol, true);
             e.modo_contador = 1;
             guardar_encabezado_venta(e, true);
             double neto = 0, gravado = 0, exento = 0, iva = 0;

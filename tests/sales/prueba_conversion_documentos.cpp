@@ -382,6 +382,8 @@ private slots:
         const int ps = guardar_presupuesto({linea("A1", 2, 100, "A", 12, d_.almacen), linea("S1", 1, 50, "E", 0),
                                             linea("B1", 1.2345, 50, "B", 8, d_.almacen2)});
         const QString nro = QString::number(ps);
+        // a quote without an IVA date, with an ISLR date
+        c.ejecutar("UPDATE encventa SET fecha_iva = NULL, fecha_islr = ? WHERE tipo_doc = 'PS' AND numero = ?", {kHoy.addDays(-3), ps});
         std::vector<RenglonAprobacion> lista = cargar_renglones_aprobacion("PS", nro);
         QCOMPARE(int(lista.size()), 3);
         QCOMPARE(lista[0].iva, 24.0);  // at the rate stored on the source line
@@ -400,6 +402,11 @@ private slots:
         QCOMPARE(filas_ventas("SELECT status, subtotal, texcenta, tiva, descuento, total, tipo_doca, td_pre, nro_orden FROM encventa "
                               "WHERE tipo_doc = 'OP' AND numero = 1"),
                  QStringList{"APROBADO|200|50|32|0|282|PS|PS|ORD-9"});
+        // the dates of the source: no IVA date, its ISLR date; the declaration date the issue date
+        QCOMPARE(filas_ventas("SELECT fecha_iva IS NULL, DATE(fecha_islr) = DATE(?), DATE(fecha_dec_iva) = DATE(?) FROM encventa "
+                              "WHERE tipo_doc = 'OP' AND numero = 1",
+                              {kHoy.addDays(-3), kHoy}),
+                 QStringList{"1|1|1"});
         QCOMPARE(filas_ventas("SELECT codart, cantidad, porc_iva FROM renventa WHERE tipo_doc = 'OP' AND numero = 1 ORDER BY codart"),
                  (QStringList{"A1|2|16", "S1|1|0"}));
         QCOMPARE(filas_ventas("SELECT status, tipo_doca, numeroa, nro_orden FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}),
