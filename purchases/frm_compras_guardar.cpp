@@ -307,19 +307,27 @@ bool FrmCompras::guardar_compra(bool confirmar) {
     op.con_igtf = true;
     op.renglones_eliminados = eliminados_;
     op.documentos_origen = origenes_;
+    // The line rates the decree's modality gave go to the grid and the totals are worked out
+    // again before the header is written (they stay, also when a later check stops the save).
+    const auto tasas_en_grilla = [this](const DocumentoCompra& doc) {
+        for (int fila = 0, i = 0; fila < modelo_->rowCount() && size_t(i) < doc.renglones.size(); ++fila) {
+            RenglonCompra& rc = modelo_->renglon(fila);
+            if (rc.codart.trimmed().isEmpty()) continue;
+            if (rc.porc_iva != doc.renglones[size_t(i)].porc_iva) {
+                rc.porc_iva = doc.renglones[size_t(i)].porc_iva;
+                modelo_->renglon_cambiado(fila);
+            }
+            ++i;
+        }
+    };
+    op.totalizar_tras_modalidad = [this, tasas_en_grilla](DocumentoCompra& doc) {
+        tasas_en_grilla(doc);
+        totalizar_compra();
+        doc.e.subtotal = valor_caja(txtSubtotal), doc.e.total = valor_caja(txtTotal), doc.e.tiva = valor_caja(txtIva);
+        doc.e.total_excento = valor_caja(txtexcento);
+    };
     const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();
     const ResultadoGuardarCompra r = morvel::guardar_compra(d, op);
-    // The line rates the decree's modality gave stay on the grid, with the totals they make, also
-    // when a later check stops the save.
-    for (int fila = 0, i = 0; fila < modelo_->rowCount() && size_t(i) < d.renglones.size(); ++fila) {
-        RenglonCompra& rc = modelo_->renglon(fila);
-        if (rc.codart.trimmed().isEmpty()) continue;
-        if (rc.porc_iva != d.renglones[size_t(i)].porc_iva) {
-            rc.porc_iva = d.renglones[size_t(i)].porc_iva;
-            modelo_->renglon_cambiado(fila);
-        }
-        ++i;
-    }
     if (!r.guardado) return false;
     eliminados_.clear();
     origenes_.clear();

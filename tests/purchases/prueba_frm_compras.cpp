@@ -820,6 +820,25 @@ private slots:
         QCOMPARE(f.modelo().renglon(0).porc_iva, 13.0);
         QCOMPARE(a_numero(f.txtIva->text()), 13.0);
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra"), QStringList{"0"});
+        // the modality chosen after the totals (choosing it recomputes nothing): the save gives the
+        // lines their rates and the header stores the totals they make
+        f.cmbModalidad->setCurrentIndex(0);
+        f.modelo().renglon(0).porc_iva = 16;
+        f.modelo().renglon_cambiado(0);
+        f.totalizar_compra();
+        QCOMPARE(a_numero(f.txtIva->text()), 16.0);
+        f.cmbModalidad->setCurrentIndex(1);
+        f.txtNrofact->setText(QStringLiteral("F-77"));
+        f.txtnrocontrol->setText(QStringLiteral("00-77"));
+        f.txtNroFactA->setText(QStringLiteral("F-77"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT r.porc_iva, e.tiva, e.total FROM enccompra e JOIN rencompra r ON r.tipo_doc = e.tipo_doc "
+                               "AND r.numero = e.numero AND r.codprov = e.codprov WHERE e.numero = 'F-77'"),
+                 QStringList{"13|13|113"});
     }
 
     // The drop-down acts on the key the form shows, loaded or only typed: a conversion hands the
