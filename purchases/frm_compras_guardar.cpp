@@ -396,6 +396,10 @@ void FrmCompras::eliminar_compra() {
     op.concepto_islr = cmbISLR->currentText();
     op.concepto_iva = cmbIVA->currentText();
     op.formulario = this;
+    CompraMostrada m;
+    m.status = lblStatus->text(), m.nombre = txtNomcli->text(), m.total = valor_caja(txtTotal);
+    m.nro_comp_islr = txtNroComp->text(), m.nro_comp_iva = txtNroCompI->text(), m.fecha_declaracion = DTPDeclaracion->date();
+    op.mostrada = m;
     if (!morvel::eliminar_compra(cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(),
                                  txtcodprov->text().trimmed(), op))
         return;

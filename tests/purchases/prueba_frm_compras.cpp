@@ -1802,6 +1802,28 @@ private slots:
     // Leaving an empty code cell along its row puts the cursor back on the code; a filled code
     // lets the cursor go on. Enter stores a cell and moves to the next one (the code to the
     // description); on the total of the last line it opens the next line at its code.
+    // Deleting reads what the form shows: a document not saved yet (no status shown) is refused
+    // by the status check, and a saved one whose status the form shows is deleted.
+    void eliminar_lee_el_formulario() {
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        empezar_factura(f, 1, 10);
+        f.txtNrofact->setText(QStringLiteral("F-404"));
+        guion().esperar_mensaje(QStringLiteral("El documento se encuentra  no puede ser ANULADO"));
+        f.eliminar_compra();
+        guion().verificar();
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-405"),
+                                   {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, OpcionesGuardarCompra{}).guardado);
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-405"), QStringLiteral("P001")));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma que desea eliminar el documento FC F-405 ?"));
+        f.eliminar_compra();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'F-405'"), QStringList{"0"});
+    }
+
     // A code typed and left with Tab stays as typed (nothing is looked up); Enter on it fills the
     // row from its article.
     void codigo_buscado_solo_con_enter() {
