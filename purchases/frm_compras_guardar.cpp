@@ -342,16 +342,15 @@ void FrmCompras::despues_de_guardar(const ResultadoGuardarCompra& r, const QStri
         txtNrofact->setText(r.numero);
         txtnrocontrol->setText(r.numcontrol);
     }
-    // Each step: a failure says the document stays saved and what was not done, and ends the
-    // sequence with the document still on the form (the stock step's lets it go on).
+    // Each step: a failure says the document stays saved and what was not done, and the steps
+    // after it still run.
     const PasoCompra paso(tipo + u' ' + r.numero);
     // 1. The vouchers this save numbered.
-    if (!paso.comprobantes([&] {
-            ofrecer_comprobantes_guardados(
-                r, islr, iva, islr2, [this] { mostrar_comprobante_islr(); }, [this] { mostrar_comprobante_iva(); },
-                [this] { mostrar_comprobante_islr2(); });
-        }))
-        return;
+    paso.comprobantes([&] {
+        ofrecer_comprobantes_guardados(
+            r, islr, iva, islr2, [this] { mostrar_comprobante_islr(); }, [this] { mostrar_comprobante_iva(); },
+            [this] { mostrar_comprobante_islr2(); });
+    });
     // 2. Stock posting, when the company validates stock and the document is not posted yet.
     ofrecer_inventario_compra(tipo, r.numero, proveedor, DTPFecha->date());
     // 3. The audit row was written with the document, in its transaction.
@@ -363,12 +362,11 @@ void FrmCompras::despues_de_guardar(const ResultadoGuardarCompra& r, const QStri
     t.renglones_documento.assign(1, RenglonDocumento{});
     contexto_menu().retenciones_documento.assign(1, QVariantMap{});
     // 6. An internal document offers its bank reversal.
-    if (!paso.reverso([&] {
-            if (es_tipo_doc_interno(tipo) && !falla_tras_guardado()) registrar_reverso_banco();
-        }))
-        return;
+    paso.reverso([&] {
+        if (es_tipo_doc_interno(tipo) && !falla_tras_guardado()) registrar_reverso_banco();
+    });
     // 7. What is still owed may be paid now.
-    if (!paso.pago([this](double saldo) { abrir_pagos(saldo); })) return;
+    paso.pago([this](double saldo) { abrir_pagos(saldo); });
     // 8 and 9.
     mostrar_informacion(QStringLiteral("Proceso Completado"));
     cancelar_compra();
