@@ -414,7 +414,7 @@ void FrmCompras::registrar_pago() {
         [this](const QString& tipo, const QString& numero, const QString& proveedor) { cargar_compra(tipo, numero, proveedor); });
 }
 
-void FrmCompras::cargar_inventario() { inventariar_documento_compra(*this, documento_cargado_, true); }
+void FrmCompras::cargar_inventario() { inventariar_documento_compra(*this, true); }
 
 void FrmCompras::mostrar_comprobante_islr() {
     // a blank number opens the voucher with no document listed
