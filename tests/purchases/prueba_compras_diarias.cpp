@@ -289,8 +289,8 @@ private slots:
                 r << QStringLiteral("%1|%2|%3|%4").arg(x.numero, x.codprov, x.inventario()).arg(x.mov_registrado);
         std::sort(r.begin(), r.end());
         // X-1 of P002 holds half a unit more in its movements than in its lines
-        QCOMPARE(r, (QStringList{"X-1|P001|OK|1", "X-1|P002|Verificar -0.5|1", "X-2|P002|OK|1", "X-3|P002|OK|1", "X-4|P001|OK|1",
-                                  "X-5|P001|Verificar 1e-05|1"}));
+        QCOMPARE(r, (QStringList{"X-1|P001|OK|1", "X-1|P002|Verificar -0,5|1", "X-2|P002|OK|1", "X-3|P002|OK|1", "X-4|P001|OK|1",
+                                  "X-5|P001|Verificar 0,00001|1"}));
     }
 
     void registro_en_lote_igual_al_uno_por_uno() {
@@ -953,6 +953,19 @@ private slots:
         QCOMPARE(h.texto(4, 7), QStringLiteral("Total General"));
         QCOMPARE(h.tipo(6, 7), TipoCelda::Numero);
         QCOMPARE(h.numero(6, 7), 0.0);
+
+        // a mask of three decimals: the total adds each total as its row shows it (10,004)
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("###,###.000");
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE', total = 10.0041"));
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = 0 WHERE td_tipo = 'OC'"));
+        f = filtros_;
+        f.sucursal = 1;
+        const double total = llenar_resumen_compras(h, f);
+        empresa().formato_numero = mascara;
+        const int filas = h.filas() - 7;  // (every branch's documents, between the headings and the total)
+        QCOMPARE(filas, 3);
+        QVERIFY2(qAbs(total - 10.004 * filas) < 1e-9, qPrintable(QString::number(total, 'f', 6)));
     }
 
     void filtros() {
