@@ -334,9 +334,12 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {igtf}), 36.0);
         QCOMPARE(texto(QStringLiteral("SELECT status FROM enccompra WHERE numero = 'A-100'")), QStringLiteral("CANCELADO"));
 
+        c.ejecutar(QStringLiteral("UPDATE ren_cxp SET preferencial = 5 WHERE id_mov = ?"), {r.id_mov});
         const ResultadoPagoDocumento a = anular_pago_documento(c, QStringLiteral("FC"), QStringLiteral("A-100"), QStringLiteral("P1"),
                                                                r.id_mov, true);
         QCOMPARE_MONTO(a.pagado, 0);
+        // the annulled payment's lines: no amount and no preferential amount
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(ABS(monto)) + SUM(ABS(preferencial)) FROM ren_cxp WHERE id_mov = ?"), {r.id_mov}), 0.0);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF'")), 0.0);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {igtf}), 0.0);
         QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxp WHERE id_mov = ?"), {r.id_mov}), QStringLiteral("ANULADO"));
@@ -1092,6 +1095,30 @@ private slots:
         sql(QStringLiteral("DELETE FROM tipo_doc_pers"));
         sql(QStringLiteral("UPDATE tipo_doc SET td_fiscal = ? WHERE td_tipo = 'FV'"), {fiscal});
         fijar_impresor_formato_usuario({});
+    }
+
+    // Two identical uses of an advance (two lines of one movement with the same description and
+    // amount) both count in the list and its balance.
+    void usos_iguales_de_un_anticipo()
+    {
+        Conexion& c = conexion();
+        const auto movimiento = [&](ClaseMovimiento clase, const QDate& fecha, const std::vector<double>& montos) {
+            MovimientoDinero m;
+            m.clase = clase;
+            m.encabezado = {{QStringLiteral("banco"), QStringLiteral("CJ")}, {QStringLiteral("fecha"), fecha},
+                            {QStringLiteral("tipo_mov"), QStringLiteral("EF")}, {QStringLiteral("tipo_benef"), 0},
+                            {QStringLiteral("tipo"), QStringLiteral("V")}, {QStringLiteral("codcli"), QStringLiteral("123")},
+                            {QStringLiteral("concepto"), QStringLiteral("ANTICIPO")}};
+            for (const double monto : montos)
+                m.lineas.push_back({{QStringLiteral("descripcion"), QStringLiteral("Pago de Factura Nro.  57")}, {QStringLiteral("monto"), monto}});
+            unidad_de_trabajo(c, [&] { escribir_movimiento_dinero(c, m); });
+        };
+        movimiento(ClaseMovimiento::Egreso, QDate(2024, 5, 1), {100});
+        movimiento(ClaseMovimiento::Ingreso, QDate(2024, 5, 3), {30, 30});
+        QStringList filas;
+        for (const RenglonAnticipo& r : listar_anticipos(true, QStringLiteral("V 123"), false))
+            filas << QStringLiteral("%1|%2|%3").arg(r.fecha.toString(Qt::ISODate)).arg(r.monto).arg(r.saldo);
+        QCOMPARE(filas, (QStringList{"2024-05-01|100|100", "2024-05-03|-30|70", "2024-05-03|-30|40"}));
     }
 
     // The advance list: advances positive, uses negative, a running balance; a double click hands
