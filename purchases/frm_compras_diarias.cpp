@@ -200,11 +200,12 @@ std::vector<FilaCompraDiaria> FrmComprasDiarias::marcadas() const {
 }
 
 void FrmComprasDiarias::procesar() {
-    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_)) VerReporte();
+    // each line enters as it is stored: its quantity at its price
+    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_, true, true)) VerReporte();
 }
 
 void FrmComprasDiarias::recalcular() {
-    if (recalcular_lista_compras(filas_)) VerReporte();
+    if (recalcular_lista_compras(filas_, true)) VerReporte();
 }
 
 void FrmComprasDiarias::facturar() {

@@ -178,6 +178,30 @@ private slots:
         QCOMPARE(filas_compras("SELECT mi_confirmado FROM enc_mov_inv WHERE mi_nro_fc = 'S-10'"), QStringList{"0"});
     }
 
+    // "Procesar" of the browser enters each line as it is stored: its quantity at its price, with
+    // no customs share, freight or dollar factor added.
+    void procesar_del_formulario_con_lineas_guardadas() {
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET total_aduana = 10 WHERE tipo_doc = 'NR'"));
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET factor = 2, fletes = 5 WHERE tipo_doc = 'NR'"));
+        FrmComprasDiarias l;
+        l.show();
+        l.cmbtipodoc->clear();  // every series listed
+        l.cmbtipodoc->addItem(QString());
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(d_.almacen));
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje();
+        l.cmdProcesar->click();
+        QVERIFY2(guion().textos().last() == QStringLiteral("Proceso Completado"), qPrintable(guion().textos().join(u'|')));
+        guion().verificar();
+        const QStringList lineas = filas_compras("SELECT ABS(cantidad), ROUND(precio, 4) FROM rencompra WHERE tipo_doc = 'NR' ORDER BY codart");
+        QVERIFY(!lineas.isEmpty());
+        QCOMPARE(filas_compras("SELECT d.mid_cantidad, ROUND(d.mid_precio, 4) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                               "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_tipo_doc = 'NR' ORDER BY d.mid_cod_art"),
+                 lineas);
+    }
+
     void registrar_y_recalcular() {
         std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(filtros_);
         QCOMPARE(int(filas.size()), 3);
