@@ -498,13 +498,28 @@ private slots:
         DocumentoCuentaCliente debe;
         debe.tipo_doc = QStringLiteral("FV");
         debe.numero = 40;
-        debe.saldo = 80;
+        debe.saldo = debe.neto_menos_aplicado = 80;
         debe.saldo_estado = 0;
         debe.status_listado = QStringLiteral("CANCELADO");
         notas.documentos = {debe};
         convertir_cuenta_cliente_moneda(c, notas, usd, kDia, 40, QStringLiteral("Divide"));
         QCOMPARE_MONTO(notas.documentos[0].saldo, 1.6);
         QCOMPARE(notas.documentos[0].status_listado, QStringLiteral("CANCELADO"));
+        // a multiplying rate converts net − applied before any rounding: 10,004 x 100 = 1.000,40
+        monedas::actualizarMoneda(c, 0, QStringLiteral("B") + sufijo, QStringLiteral("Bolívar"), QStringLiteral("BS"));
+        int bs = 0;
+        for (const monedas::Moneda& m : monedas::consultarMonedas(c, 0))
+            if (m.codigo == QStringLiteral("B") + sufijo)
+                bs = m.id;
+        QVERIFY(bs > 0);
+        registrar_multimonedas(c, {QStringLiteral("Ventas"), QStringLiteral("FV"), {}, 40, {}, {}}, kDia, bs, QStringLiteral("Multiplica"), 100);
+        CuentaCliente fina;
+        DocumentoCuentaCliente resto = debe;
+        resto.saldo = 10;
+        resto.neto_menos_aplicado = 10.004;
+        fina.documentos = {resto};
+        convertir_cuenta_cliente_moneda(c, fina, bs, kDia, 100, QStringLiteral("Multiplica"));
+        QCOMPARE_MONTO(fina.documentos[0].saldo, 1000.4);
         // the stored statuses follow the base amounts
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 41")), QStringLiteral("PENDIENTE"));
 
@@ -1656,9 +1671,10 @@ private slots:
         impresora.setOutputFileName(QString());
         t.documento_total = 0;
 
-        // a row click puts the payment's account in the combo, which brings that account's
-        // high-value transfer settings, as choosing it does; "Cancelar" leaves no account and none
-        // its deferred flag shows as 1, the surcharge as 0, the row with the payments' picture
+        // a row click puts the payment's account in the combo but brings none of its high-value
+        // transfer settings: only the user's choice of an account does, and "Cancelar" keeps
+        // those of the account last chosen; its deferred flag shows as 1, the surcharge as 0, the
+        // row with the payments' picture; the movement's id is shown
         sql(QStringLiteral("UPDATE enc_cxp SET diferido = ? WHERE nro_mov = '15'"), {sesion().dialecto_verdadero});
         FrmPagos otra;
         QCOMPARE(otra.Lista2->topLevelItemCount(), 1);
@@ -1669,9 +1685,12 @@ private slots:
         emit otra.Lista2->itemClicked(otra.Lista2->topLevelItem(0), 0);
         QCOMPARE(otra.cmbidcb->currentText(), QStringLiteral("B1"));
         QVERIFY(otra.chkDiferido->isChecked());
+        QVERIFY(!otra.Lista2->isColumnHidden(6));
+        QCOMPARE(std::tuple(t.alto_valor_umbral, t.alto_valor_recargo, t.alto_valor_porcentaje), std::tuple(0.0, 0.0, 0.0));
+        emit otra.cmbcb->activated(otra.cmbcb->currentIndex());
         QCOMPARE(std::tuple(t.alto_valor_umbral, t.alto_valor_recargo, t.alto_valor_porcentaje), std::tuple(1000.0, 20.0, 0.005));
         otra.cmdCancelar->click();
-        QCOMPARE(std::tuple(t.alto_valor_umbral, t.alto_valor_recargo, t.alto_valor_porcentaje), std::tuple(0.0, 0.0, 0.0));
+        QCOMPARE(std::tuple(t.alto_valor_umbral, t.alto_valor_recargo, t.alto_valor_porcentaje), std::tuple(1000.0, 20.0, 0.005));
     }
 
     // In the dialog on screen, the account and payment-form lists act when the user leaves them
