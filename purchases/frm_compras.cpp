@@ -163,13 +163,12 @@ void FrmCompras::construir() {
     lblComp = control<QLabel>(fraEncabezado, QStringLiteral("lblComp"));
     // The captions that correct a stored document's facts (Label1 by index, Label5 the supplier).
     Label1.fill(nullptr, 12);
-    auto correccion_en = [&](QGridLayout* rejilla, int indice, const char* t, int f, int c) {
+    auto correccion = [&](int indice, const char* t, int f, int c) {
         auto* l = new EtiquetaAccion(QStringLiteral("Label1_%1").arg(indice), QString::fromUtf8(t), fraEncabezado);
         Label1[indice] = l;
         connect(l, &EtiquetaAccion::clicked, this, [this, indice] { corregir_compra(indice); });
-        rejilla->addWidget(l, f, c);
+        g->addWidget(l, f, c);
     };
-    auto correccion = [&](int indice, const char* t, int f, int c) { correccion_en(g, indice, t, f, c); };
     // six rows of four captions each: the header leaves the height of the window to the lines
     g->addWidget(cmbtipodoc, 0, 1);
     correccion(2, "Nro. Factura:", 0, 2), g->addWidget(txtNrofact, 0, 3);
@@ -190,13 +189,8 @@ void FrmCompras::construir() {
     correccion(10, "Requisición:", 4, 2), g->addWidget(txtReqId, 4, 3);
     correccion(11, "Dólar:", 4, 4), g->addWidget(txtFactor, 4, 5);
     g->addWidget(chkCre, 4, 6, 1, 2), g->addWidget(ChkPro, 4, 8);
-    auto* fImportacion = control<QGroupBox>(fraEncabezado, QStringLiteral("fImportacion"));
-    fImportacion->setTitle(QStringLiteral("Importación"));
-    auto* gi = new QGridLayout(fImportacion);
-    gi->setContentsMargins(4, 2, 4, 2);
-    correccion_en(gi, 8, "Expediente:", 0, 0), gi->addWidget(txtExpediente, 0, 1);
-    correccion_en(gi, 7, "Nro. Planilla:", 0, 2), gi->addWidget(txtImportacion, 0, 3), gi->addWidget(DtpFImp, 0, 4);
-    g->addWidget(fImportacion, 5, 0, 1, 5);
+    correccion(8, "Expediente:", 5, 0), g->addWidget(txtExpediente, 5, 1);
+    correccion(7, "Nro. Planilla:", 5, 2), g->addWidget(txtImportacion, 5, 3), g->addWidget(DtpFImp, 5, 4);
     g->addWidget(lblComp, 5, 5);
     correccion(9, "Obras:", 5, 6), g->addWidget(CmbObras, 5, 7, 1, 2);
     v->addWidget(fraEncabezado);

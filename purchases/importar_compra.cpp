@@ -31,8 +31,9 @@ std::optional<std::vector<RenglonCompra>> leer_renglones_compra(const QString& r
             r.desc_art = l.texto(1, QStringLiteral("Descripción"), lim_descripcion);
             r.cantidad = l.numero(2, QStringLiteral("Cantidad"), FormatoNumero::Regional);
             r.precio = l.numero(3, QStringLiteral("Precio"), FormatoNumero::Regional);
-            // the letter as written; one without a rate gives 0
-            r.tipo_iva = l.texto(4, QStringLiteral("Tipo IVA"), lim_letra);
+            // the letter as written (in capitals, as the grid's letters and the exempt sum read
+            // them); one without a rate gives 0
+            r.tipo_iva = l.texto(4, QStringLiteral("Tipo IVA"), lim_letra).toUpper();
             r.porc_iva = porcentaje_iva_vigente(r.tipo_iva, fecha);
             Recordset rs;
             rs.abrir(c, QStringLiteral("SELECT cod_alm, cod_uni FROM articulos WHERE codigo = ?"), {r.codart});

@@ -700,7 +700,6 @@ private slots:
 
     // Types passed through with the keys (each one picked: activated) set up nothing until the
     // user leaves the list: "Doc. Aplica" takes the type left, not the first one passed through.
-    // The import fields stand in their own frame.
     void tipo_recorrido_con_las_teclas() {
         traspaso().documento_mov = QStringLiteral("TD");
         FrmCompras f;
@@ -715,10 +714,6 @@ private slots:
         QCOMPARE(f.cmbtipodoca->currentText(), QString());
         salir_de(f.cmbtipodoc);
         QCOMPARE(f.cmbtipodoca->currentText(), dejado);
-        auto* importacion = f.findChild<QGroupBox*>(QStringLiteral("fImportacion"));
-        QVERIFY(importacion && importacion->title() == QStringLiteral("Importación"));
-        for (QWidget* w : std::initializer_list<QWidget*>{f.txtExpediente, f.txtImportacion, f.DtpFImp})
-            QCOMPARE(w->parentWidget(), static_cast<QWidget*>(importacion));
     }
 
     // The type the user leaves sets up the header: an automatic type shows "(Nuevo)" and locks
@@ -1354,6 +1349,11 @@ private slots:
             QVERIFY(guardar_compra(n, op).guardado);
         }
         conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = 'ANULADO' WHERE tipo_doc = 'NR'"));
+        // a document without a status is not listed either
+        DocumentoCompra sin_status = compra(QStringLiteral("OC"), QStringLiteral("10"),
+                                            {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(sin_status, op).guardado);
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = NULL WHERE tipo_doc = 'OC' AND numero = '10'"));
         auto* p = qobject_cast<FrmProDocNF*>(formulario(QStringLiteral("FrmProDocNF")));
         QVERIFY(p);
         p->show();
@@ -1362,6 +1362,9 @@ private slots:
         QCOMPARE(p->Lista->topLevelItemCount(), 1);
         QCOMPARE(p->Lista->topLevelItem(0)->text(0), QStringLiteral("OC"));
         QCOMPARE(p->Lista->topLevelItem(0)->text(1), QStringLiteral("9"));
+        // the values in their regional text form
+        QCOMPARE(p->Lista->topLevelItem(0)->text(5), QStringLiteral("11,6"));
+        QCOMPARE(p->Lista->topLevelItem(0)->text(6), sin_status.e.fecha_emision.toString(QStringLiteral("dd/MM/yyyy")));
         // Enter opens the supplier search on the typed text even when one supplier matches it
         registrar_busquedas_sustitutas({"FrmBusAsi"});
         QString buscado;
