@@ -35,7 +35,8 @@ void convertir_cuenta_cliente_moneda(Conexion& c, CuentaCliente& cuenta, int mon
         }
         const auto convertir = [&](double x) { return convertir_monto_moneda(tasa, operacion, x); };
         d.neto = convertir(d.neto);
-        d.saldo = redondear(convertir(d.saldo), 2);
+        // the converted value of (net − applied), rounded to two decimals only then
+        d.saldo = redondear(convertir(d.neto_menos_aplicado), 2);
         if (d.saldo <= 0)
             d.saldo = 0;
         total += d.saldo;

@@ -111,10 +111,7 @@ FrmCxC::FrmCxC(QWidget* padre) : VentanaCuenta(padre)
                              QStringLiteral("Nro Dep/Ch"), QStringLiteral("Banco Dep/Ch"), QStringLiteral("Monto"),
                              QStringLiteral("id_mov"), QStringLiteral("concepto"), QStringLiteral("recibo"),
                              QStringLiteral("DIFERIDOS"), QString()});
-    // the document type's stock flag, the receipt's id and its surcharge flag are read by the
-    // form, not shown
-    Lista->setColumnHidden(7, true);
-    Lista2->setColumnHidden(6, true);
+    // the receipt's surcharge flag, which has no heading, is read by the form, not shown
     Lista2->setColumnHidden(10, true);
     txtSaldo = control(new QLineEdit(QStringLiteral("0,00"), this), "txtSaldo");
     lblsaldo = control(new QLabel(QStringLiteral("Saldo:"), this), "lblsaldo");

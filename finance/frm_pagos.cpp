@@ -139,7 +139,6 @@ FrmPagos::FrmPagos(QWidget* padre) : QDialog(padre)
                              QStringLiteral("Nro Mov."), QStringLiteral("Banco Dep/Ch"), QStringLiteral("Monto"),
                              QStringLiteral("id_mov"), QStringLiteral("concepto"), QStringLiteral("recibo"),
                              QStringLiteral("Diferido"), QStringLiteral("recargo")});
-    Lista2->setColumnHidden(6, true);  // the movement's id, read by a row click
     cmdAdd = control(new QPushButton(QStringLiteral("+"), this), "cmdAdd");
     cmdEliminar = control(new QPushButton(QStringLiteral("-"), this), "cmdEliminar");
     cmdCancelar = control(new QPushButton(QStringLiteral("Cancelar"), this), "cmdCancelar");
@@ -187,10 +186,10 @@ FrmPagos::FrmPagos(QWidget* padre) : QDialog(padre)
     principal->addLayout(botones);
 
     connect(txtMonto, &QLineEdit::textChanged, this, [this] { cambiar_monto(); });
-    // The account chosen, by the user or by a row click, brings its transfer surcharge settings.
+    // The account the user chooses brings its transfer surcharge settings (an account the row
+    // click, "Cancelar" or the load sets keeps those of the last one chosen).
     emparejar_listas(cmbcb, cmbidcb);
-    connect(cmbcb, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this] { cargar_recargo_otros_bancos(cmbidcb->currentText()); });
+    connect(cmbcb, &QComboBox::activated, this, [this] { cargar_recargo_otros_bancos(cmbidcb->currentText()); });
     conectar_banco_movimiento(this, *this);
     connect(Lista2, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_fila(i); });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmPagos::guardar);

@@ -123,11 +123,16 @@ std::optional<DocumentoCompra> cargar_compra(const QString& tipo, const QString&
 }
 
 QString validar_despacho(const QString& tipo, const QString& numero_doc, const QString& proveedor) {
+    // a failing read is told, and the text built so far is the answer
     QString t;
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT tipo_doc, numero FROM enccompra WHERE codprov = ? AND td_oc = ? AND numero_oc = ?"),
-             {proveedor, tipo, numero_doc});
-    for (; !rs.eof(); rs.siguiente()) t += texto(rs, "tipo_doc") + QLatin1Char(' ') + texto(rs, "numero") + QLatin1Char('\n');
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT tipo_doc, numero FROM enccompra WHERE codprov = ? AND td_oc = ? AND numero_oc = ?"),
+                 {proveedor, tipo, numero_doc});
+        for (; !rs.eof(); rs.siguiente()) t += texto(rs, "tipo_doc") + QLatin1Char(' ') + texto(rs, "numero") + QLatin1Char('\n');
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+    }
     return t;
 }
 
@@ -161,8 +166,13 @@ bool eliminar_compra(const QString& tipo, const QString& numero_doc, const QStri
     };
     try {
         const std::optional<DocumentoCompra> d = cargar_compra(tipo, numero_doc, proveedor);
-        if (!d) return rehusar(QStringLiteral("El documento %1 %2 no existe").arg(tipo, numero_doc));
-        const EncabezadoCompra& e = d->e;
+        if (!d && !op.mostrada) return rehusar(QStringLiteral("El documento %1 %2 no existe").arg(tipo, numero_doc));
+        EncabezadoCompra e = d ? d->e : EncabezadoCompra{};
+        if (op.mostrada) {
+            const CompraMostrada& v = *op.mostrada;
+            e.status = v.status, e.nombre = v.nombre, e.total = v.total;
+            e.nro_comp_islr = v.nro_comp_islr, e.nro_comp_iva = v.nro_comp_iva, e.fecha_declaracion = v.fecha_declaracion;
+        }
         const Sesion& s = sesion();
         const QString sin_permiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
         if (tiene_permiso_accion(0) == s.dialecto_verdadero || tiene_permiso_accion(3) == 0) return rehusar(sin_permiso);

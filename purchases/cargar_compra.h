@@ -3,6 +3,7 @@
 
 #include "purchases/documento_compra.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -33,10 +34,20 @@ QString primer_pago_compra(const QString& tipo, const QString& numero, const QSt
 
 bool tiene_pagos_vigentes_compra(const QString& tipo, const QString& numero, const QString& proveedor);
 
+// What the purchase form shows of the document to delete: its checks and audit rows read these.
+struct CompraMostrada {
+    QString status, nombre, nro_comp_islr, nro_comp_iva;
+    double total = 0;
+    QDate fecha_declaracion;
+};
+
 struct OpcionesEliminarCompra {
     QString titulo_formulario = QStringLiteral("Compras");
     QString concepto_islr, concepto_iva;  // texts of the concept combos, for the audit rows
     const QObject* formulario = nullptr;
+    // The form's boxes (status, total, vouchers, declaration date, supplier name) in place of the
+    // stored row's; a key that names no stored row is then judged by them too.
+    std::optional<CompraMostrada> mostrada;
 };
 
 // Deletes (annuls) the stored document after its checks and questions: its stock movements

@@ -170,7 +170,7 @@ void FrmCompras::construir() {
         g->addWidget(l, f, c);
     };
     // six rows of four captions each: the header leaves the height of the window to the lines
-    etiqueta("Serie:", 0, 0), g->addWidget(cmbtipodoc, 0, 1);
+    g->addWidget(cmbtipodoc, 0, 1);
     correccion(2, "Nro. Factura:", 0, 2), g->addWidget(txtNrofact, 0, 3);
     correccion(0, "Nro. Control:", 0, 4), g->addWidget(txtnrocontrol, 0, 5);
     etiqueta("Status:", 0, 6), g->addWidget(lblStatus, 0, 7, 1, 2);
@@ -349,11 +349,10 @@ void FrmCompras::construir() {
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, [this] {
         if (!cargando_) totalizar_compra();
     });
-    // The type's numbering, "Doc. Aplica" and withholding frame follow the type the user chooses
-    // (by click, keys or wheel) or leaves, not the list the program fills or the type a loaded
-    // document shows.
+    // The type's numbering, "Doc. Aplica" and withholding frame follow the type the user leaves
+    // the box with (not each type passed through with the keys or the wheel, nor the list the
+    // program fills or the type a loaded document shows).
     al_salir(cmbtipodoc, [this] { elegir_tipo(); });
-    connect(cmbtipodoc, &QComboBox::activated, this, [this] { elegir_tipo(); });
     connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this](const QString& t) { modelo_->fijar_tipo(t.trimmed()); });
     conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { buscar_proveedor(); }, StatusBar1);
     // The concepts' ids follow their names. Leaving a concept works out its withholding (the
@@ -534,13 +533,13 @@ void FrmCompras::elegir_tipo() {
         fOc->setVisible(!fiscal);
         if (!fiscal) {
             for (QComboBox* c : {cmbIVA, cmbIVAID, cmbISLR, cmbISLRID}) c->setCurrentIndex(-1);
-            for (QLineEdit* c : {txtporcIVA, txtTotalIVA, txtISLRM, txtporcISLR, txtTISLR2, txtStndo}) c->setText(numero_mostrado(0));
+            for (QLineEdit* c : {txtporcIVA, txtTotalIVA, txtISLRM, txtporcISLR, txtTISLR2, txtStndo}) c->setText(QStringLiteral("0,00"));
             txtNroCompI->clear();
             txtNroComp->clear();
             DTPFechaIVA->setDate(hoy());
         }
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
+    } catch (const ErrorBD&) {
+        // a type whose fiscal flag cannot be read leaves the frames as they were
     }
 }
 
@@ -634,7 +633,7 @@ void FrmCompras::retencion_iva() {
     // a concept whose percentage cannot be read leaves the percentage shown
     try {
         const int concepto = id_combo(cmbIVAID, cmbIVA);
-        txtporcIVA->setText(numero_mostrado(concepto > 0 ? porcentaje_retencion(concepto, 0) : 0));
+        txtporcIVA->setText(concepto > 0 ? numero_mostrado(porcentaje_retencion(concepto, 0)) : QStringLiteral("0,00"));
     } catch (const ErrorBD&) {
     }
     txtTotalIVA->setText(numero_mostrado(valor_caja(txtIva) * valor_caja(txtporcIVA) / 100));
@@ -643,7 +642,8 @@ void FrmCompras::retencion_iva() {
 void FrmCompras::totalizar_compra() {
     try {
         EntradaTotalesCompra en;
-        en.modalidad = cmbModalidad->isVisible() ? cmbModalidad->currentIndex() : 0;
+        // the document's modality, also a loaded one's where the company no longer shows the box
+        en.modalidad = std::max(0, cmbModalidad->currentIndex());
         double previo = 0;
         en.subtotal_previo_numero = leer_numero_regional(txtSubtotal->text().trimmed(), previo);
         en.subtotal_previo = previo;
@@ -651,7 +651,7 @@ void FrmCompras::totalizar_compra() {
         en.tasa_a_emision = porcentaje_iva_vigente(QStringLiteral("A"), DTPFecha->date());
         en.tasa_general_declaracion = porcentaje_iva_vigente(QStringLiteral("A"), DTPDeclaracion->date());
         double pa = 0;
-        if (!leer_numero_regional(txtpaIva->text().trimmed(), pa)) txtpaIva->setText(numero_mostrado(0));
+        if (!leer_numero_regional(txtpaIva->text().trimmed(), pa)) txtpaIva->setText(QStringLiteral("0,00"));
         en.porc_iva_adicional = pa;
         // the IVA withheld at the percentage shown (a loaded document's, or its concept's when the
         // user left the concept)

@@ -28,6 +28,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,17 +62,24 @@ FrmComprasDiarias::FrmComprasDiarias(QWidget* parent) : QWidget(parent), reporte
     DTPFechaAlm = selector_fecha_almacen(this);
     cmdProcesar = boton_nombre(this, QStringLiteral("cmdProcesar"), QStringLiteral("Procesar"));
     cmdRecalcular = boton_nombre(this, QStringLiteral("cmdRecalcular"), QStringLiteral("Re-Calcular"));
-    g->addWidget(new QLabel(QStringLiteral("Desde:"), this), 0, 0), g->addWidget(DTPDesde, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Hasta:"), this), 0, 2), g->addWidget(DTPHasta, 0, 3);
-    g->addWidget(cmdMA, 0, 4), g->addWidget(cmdDA, 0, 5), g->addWidget(cmdMS, 0, 6);
-    g->addWidget(new QLabel(QStringLiteral("Status"), this), 1, 0), g->addWidget(cmbStatus, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Serie"), this), 1, 2), g->addWidget(cmbtipodoc, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Proveedor:"), this), 2, 0), g->addWidget(txtcodprov, 2, 1);
-    g->addWidget(txtNomcli, 2, 2, 1, 3), g->addWidget(cmdFacturar, 2, 5);
-    g->addWidget(new QLabel(QStringLiteral("Almacén"), this), 3, 0), g->addWidget(cmbAlmacen, 3, 1);
-    g->addWidget(DTPFechaAlm, 3, 2), g->addWidget(cmdProcesar, 3, 3), g->addWidget(cmdRecalcular, 3, 4);
+    // the filters and "Facturar" in the frame "Seleccione", the stock actions in the frame "Almacén"
+    auto* fraSeleccione = control<QGroupBox>(this, QStringLiteral("fraSeleccione"));
+    fraSeleccione->setTitle(QStringLiteral("Seleccione"));
+    auto* s = new QGridLayout(fraSeleccione);
+    s->addWidget(new QLabel(QStringLiteral("Desde:"), this), 0, 0), s->addWidget(DTPDesde, 0, 1);
+    s->addWidget(new QLabel(QStringLiteral("Hasta:"), this), 0, 2), s->addWidget(DTPHasta, 0, 3);
+    s->addWidget(cmdMA, 0, 4), s->addWidget(cmdDA, 0, 5), s->addWidget(cmdMS, 0, 6);
+    s->addWidget(new QLabel(QStringLiteral("Status"), this), 1, 0), s->addWidget(cmbStatus, 1, 1);
+    s->addWidget(new QLabel(QStringLiteral("Serie"), this), 1, 2), s->addWidget(cmbtipodoc, 1, 3);
+    s->addWidget(new QLabel(QStringLiteral("Proveedor:"), this), 2, 0), s->addWidget(txtcodprov, 2, 1);
+    s->addWidget(txtNomcli, 2, 2, 1, 3), s->addWidget(cmdFacturar, 2, 5);
+    auto* fraAlmacen = control<QGroupBox>(this, QStringLiteral("fraAlmacen"));
+    fraAlmacen->setTitle(QStringLiteral("Almacén"));
+    auto* a = new QHBoxLayout(fraAlmacen);
+    a->addWidget(cmbAlmacen), a->addWidget(DTPFechaAlm), a->addWidget(cmdProcesar), a->addWidget(cmdRecalcular);
+    g->addWidget(fraSeleccione, 0, 0), g->addWidget(fraAlmacen, 1, 0);
     pLogo = control<QLabel>(this, QStringLiteral("pLogo"));
-    g->addWidget(pLogo, 0, 7, 4, 1);
+    g->addWidget(pLogo, 0, 1, 2, 1);
     v->addLayout(g);
     fpLista = control<QTableWidget>(this, QStringLiteral("fpLista"));
     fpLista->setToolTip(QStringLiteral("Doble clic para ver la información o agregar una nueva compra"));
@@ -103,6 +112,7 @@ FrmComprasDiarias::FrmComprasDiarias(QWidget* parent) : QWidget(parent), reporte
             if (!rs.eof()) txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
         } catch (const ErrorBD&) {
         }
+        cmbtipodoc->setFocus();
     });
 }
 
@@ -153,8 +163,14 @@ void FrmComprasDiarias::limpiar_lista() {
     filas_.clear();
 }
 
+void FrmComprasDiarias::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    agregar_encabezado_empresa(this);  // the company's name and tax number (added once)
+}
+
 void FrmComprasDiarias::VerReporte() {
     limpiar_lista();
+    fpLista->setFocus();
     try {
         filas_ = consultar_compras_diarias(filtros());
     } catch (const ErrorBD& ex) {
@@ -184,11 +200,12 @@ std::vector<FilaCompraDiaria> FrmComprasDiarias::marcadas() const {
 }
 
 void FrmComprasDiarias::procesar() {
-    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_)) VerReporte();
+    // each line enters as it is stored: its quantity at its price
+    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_, true, true)) VerReporte();
 }
 
 void FrmComprasDiarias::recalcular() {
-    if (recalcular_lista_compras(filas_)) VerReporte();
+    if (recalcular_lista_compras(filas_, true)) VerReporte();
 }
 
 void FrmComprasDiarias::facturar() {

@@ -121,8 +121,8 @@ void FrmCompras::abrir_con_renglones() {
 }
 
 bool FrmCompras::hay_renglones_entregados() {
-    const std::vector<RenglonDocumento>& r = traspaso().renglones_documento;
-    return std::any_of(r.begin(), r.end(), [](const RenglonDocumento& x) { return !a_texto(x.articulo).trimmed().isEmpty(); });
+    // The array keeps one empty element after the last line: the lines are all the others.
+    return traspaso().renglones_documento.size() > 1;
 }
 
 void FrmCompras::cargar_renglones_entregados() {
@@ -131,8 +131,8 @@ void FrmCompras::cargar_renglones_entregados() {
     const Traspaso& t = traspaso();
     modelo_->fijar_proveedor(t.documento_proveedor);
     std::vector<RenglonCompra> renglones;
-    for (const RenglonDocumento& r : t.renglones_documento) {
-        if (a_texto(r.articulo).trimmed().isEmpty()) continue;
+    for (size_t i = 0; i + 1 < t.renglones_documento.size(); ++i) {
+        const RenglonDocumento& r = t.renglones_documento[i];
         RenglonCompra c;
         c.codart = a_texto(r.articulo);
         c.desc_art = a_texto(r.descripcion);
@@ -307,19 +307,27 @@ bool FrmCompras::guardar_compra(bool confirmar) {
     op.con_igtf = true;
     op.renglones_eliminados = eliminados_;
     op.documentos_origen = origenes_;
+    // The line rates the decree's modality gave go to the grid and the totals are worked out
+    // again before the header is written (they stay, also when a later check stops the save).
+    const auto tasas_en_grilla = [this](const DocumentoCompra& doc) {
+        for (int fila = 0, i = 0; fila < modelo_->rowCount() && size_t(i) < doc.renglones.size(); ++fila) {
+            RenglonCompra& rc = modelo_->renglon(fila);
+            if (rc.codart.trimmed().isEmpty()) continue;
+            if (rc.porc_iva != doc.renglones[size_t(i)].porc_iva) {
+                rc.porc_iva = doc.renglones[size_t(i)].porc_iva;
+                modelo_->renglon_cambiado(fila);
+            }
+            ++i;
+        }
+    };
+    op.totalizar_tras_modalidad = [this, tasas_en_grilla](DocumentoCompra& doc) {
+        tasas_en_grilla(doc);
+        totalizar_compra();
+        doc.e.subtotal = valor_caja(txtSubtotal), doc.e.total = valor_caja(txtTotal), doc.e.tiva = valor_caja(txtIva);
+        doc.e.total_excento = valor_caja(txtexcento);
+    };
     const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();
     const ResultadoGuardarCompra r = morvel::guardar_compra(d, op);
-    // The line rates the decree's modality gave stay on the grid, with the totals they make, also
-    // when a later check stops the save.
-    for (int fila = 0, i = 0; fila < modelo_->rowCount() && size_t(i) < d.renglones.size(); ++fila) {
-        RenglonCompra& rc = modelo_->renglon(fila);
-        if (rc.codart.trimmed().isEmpty()) continue;
-        if (rc.porc_iva != d.renglones[size_t(i)].porc_iva) {
-            rc.porc_iva = d.renglones[size_t(i)].porc_iva;
-            modelo_->renglon_cambiado(fila);
-        }
-        ++i;
-    }
     if (!r.guardado) return false;
     eliminados_.clear();
     origenes_.clear();
@@ -334,16 +342,15 @@ void FrmCompras::despues_de_guardar(const ResultadoGuardarCompra& r, const QStri
         txtNrofact->setText(r.numero);
         txtnrocontrol->setText(r.numcontrol);
     }
-    // Each step: a failure says the document stays saved and what was not done, and ends the
-    // sequence with the document still on the form (the stock step's lets it go on).
+    // Each step: a failure says the document stays saved and what was not done, and the steps
+    // after it still run.
     const PasoCompra paso(tipo + u' ' + r.numero);
     // 1. The vouchers this save numbered.
-    if (!paso.comprobantes([&] {
-            ofrecer_comprobantes_guardados(
-                r, islr, iva, islr2, [this] { mostrar_comprobante_islr(); }, [this] { mostrar_comprobante_iva(); },
-                [this] { mostrar_comprobante_islr2(); });
-        }))
-        return;
+    paso.comprobantes([&] {
+        ofrecer_comprobantes_guardados(
+            r, islr, iva, islr2, [this] { mostrar_comprobante_islr(); }, [this] { mostrar_comprobante_iva(); },
+            [this] { mostrar_comprobante_islr2(); });
+    });
     // 2. Stock posting, when the company validates stock and the document is not posted yet.
     ofrecer_inventario_compra(tipo, r.numero, proveedor, DTPFecha->date());
     // 3. The audit row was written with the document, in its transaction.
@@ -355,12 +362,11 @@ void FrmCompras::despues_de_guardar(const ResultadoGuardarCompra& r, const QStri
     t.renglones_documento.assign(1, RenglonDocumento{});
     contexto_menu().retenciones_documento.assign(1, QVariantMap{});
     // 6. An internal document offers its bank reversal.
-    if (!paso.reverso([&] {
-            if (es_tipo_doc_interno(tipo) && !falla_tras_guardado()) registrar_reverso_banco();
-        }))
-        return;
+    paso.reverso([&] {
+        if (es_tipo_doc_interno(tipo) && !falla_tras_guardado()) registrar_reverso_banco();
+    });
     // 7. What is still owed may be paid now.
-    if (!paso.pago([this](double saldo) { abrir_pagos(saldo); })) return;
+    paso.pago([this](double saldo) { abrir_pagos(saldo); });
     // 8 and 9.
     mostrar_informacion(QStringLiteral("Proceso Completado"));
     cancelar_compra();
@@ -388,6 +394,10 @@ void FrmCompras::eliminar_compra() {
     op.concepto_islr = cmbISLR->currentText();
     op.concepto_iva = cmbIVA->currentText();
     op.formulario = this;
+    CompraMostrada m;
+    m.status = lblStatus->text(), m.nombre = txtNomcli->text(), m.total = valor_caja(txtTotal);
+    m.nro_comp_islr = txtNroComp->text(), m.nro_comp_iva = txtNroCompI->text(), m.fecha_declaracion = DTPDeclaracion->date();
+    op.mostrada = m;
     if (!morvel::eliminar_compra(cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(),
                                  txtcodprov->text().trimmed(), op))
         return;
@@ -404,7 +414,7 @@ void FrmCompras::registrar_pago() {
         [this](const QString& tipo, const QString& numero, const QString& proveedor) { cargar_compra(tipo, numero, proveedor); });
 }
 
-void FrmCompras::cargar_inventario() { inventariar_documento_compra(*this, documento_cargado_, true); }
+void FrmCompras::cargar_inventario() { inventariar_documento_compra(*this, true); }
 
 void FrmCompras::mostrar_comprobante_islr() {
     // a blank number opens the voucher with no document listed

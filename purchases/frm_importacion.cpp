@@ -914,7 +914,7 @@ void FrmImportacion::Generar_NC() {
     abrir_con_documento_compra(*this, QStringLiteral("FrmGenNC"));
 }
 
-void FrmImportacion::cargar_inventario() { inventariar_documento_compra(*this, true, false); }
+void FrmImportacion::cargar_inventario() { inventariar_documento_compra(*this, false); }
 
 void FrmImportacion::accion_menu(const QString& texto) {
     copiar_clave();

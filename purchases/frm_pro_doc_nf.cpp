@@ -8,6 +8,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -29,7 +31,10 @@ FrmProDocNF::FrmProDocNF(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmProDocNF"));
     setWindowTitle(QStringLiteral("Procesar Documentos"));
     auto* v = new QVBoxLayout(this);
-    auto* f = new QFormLayout;
+    // the header fields stand in the frame "Seleccione"
+    auto* fraSeleccione = control<QGroupBox>(this, QStringLiteral("fraSeleccione"));
+    fraSeleccione->setTitle(QStringLiteral("Seleccione"));
+    auto* f = new QFormLayout(fraSeleccione);
     auto caja = [&](const char* n) { return control<QLineEdit>(this, QString::fromLatin1(n)); };
     txtcodprov = caja("txtcodprov");
     txtNomcli = caja("txtNomcli");
@@ -62,7 +67,7 @@ FrmProDocNF::FrmProDocNF(QWidget* parent) : QWidget(parent) {
     f->addRow(QStringLiteral("Fecha Vence:"), DTPVence);
     f->addRow(QStringLiteral("Fecha Declaración:"), DTPDeclaracion);
     f->addRow(QStringLiteral("Comentarios:"), txtComentarios);
-    v->addLayout(f);
+    v->addWidget(fraSeleccione);
     cmdLimpiar = boton_nombre(this, QStringLiteral("cmdLimpiar"), QStringLiteral("Limpiar"));
     cmdProcesar = boton_nombre(this, QStringLiteral("cmdProcesar"), QStringLiteral("Procesar"));
     v->addWidget(cmdLimpiar);
@@ -108,12 +113,14 @@ void FrmProDocNF::listar_documentos_no_fiscales() {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.subtotal, a.total, a.tiva, a.total_excento, a.codprov "
                             "FROM enccompra a INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc WHERE b.td_fiscal = 0 AND "
-                            "(a.status IS NULL OR a.status <> 'ANULADO') AND a.codprov = ? ORDER BY a.fecha_emision, a.numero"),
+                            "a.status <> 'ANULADO' AND a.codprov = ? ORDER BY a.fecha_emision, a.numero"),
              {txtcodprov->text().trimmed()});
     for (; !rs.eof(); rs.siguiente()) {
-        QStringList c;
-        for (const char* n : {"tipo_doc", "numero", "subtotal", "total_excento", "tiva", "total", "fecha_emision", "codprov"})
-            c << rs.texto(QString::fromLatin1(n));
+        // the values in their regional text form: the date as dd/mm/yyyy, the amounts with a
+        // decimal comma
+        QStringList c{rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero"))};
+        for (const char* n : {"subtotal", "total_excento", "tiva", "total"}) c << numero_editable(rs.doble(QString::fromLatin1(n)));
+        c << rs.fecha(QStringLiteral("fecha_emision")).toString(QStringLiteral("dd/MM/yyyy")) << rs.texto(QStringLiteral("codprov"));
         Lista->addTopLevelItem(new QTreeWidgetItem(c));
     }
 }

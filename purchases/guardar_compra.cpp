@@ -534,7 +534,14 @@ bool validar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op, QStri
     if (e.anticipo > 100) return rehusar(m, QStringLiteral("El anticipo debe ser menor o igual al 100%"));
     if (op.modalidad_visible) {
         if (e.var_iva == 0) return rehusar(m, QStringLiteral("Debe seleccionar una modalidad de pago"));
-        recalcular_iva_modalidad(doc.renglones, e.fecha_emision, e.var_iva, e.subtotal - e.total_excento);
+        // the lines' rates under the modality, then the totals they make; a rate that cannot be
+        // read is told and the save goes on
+        try {
+            recalcular_iva_modalidad(doc.renglones, e.fecha_emision, e.var_iva, e.subtotal - e.total_excento);
+            if (op.totalizar_tras_modalidad) op.totalizar_tras_modalidad(doc);
+        } catch (const ErrorBD& ex) {
+            mostrar_advertencia(QString(), ex.mensaje());
+        }
     }
     if (op.importacion) {
         if (e.dolar <= 0) e.dolar = porcentaje_iva_vigente(QStringLiteral("$"), e.fecha_declaracion);

@@ -39,6 +39,9 @@ struct OpcionesGuardarCompra {
     // The grid's first row holds no article (its other rows may): refused as a document without
     // products, as when it has no line at all.
     bool primera_fila_vacia = false;
+    // Called once the decree's modality has given the lines their rates: the form recomputes its
+    // totals from them and hands the document's new subtotal, exempt amount, IVA and total back.
+    std::function<void(DocumentoCompra& doc)> totalizar_tras_modalidad;
     // Called before each line is written (tests make one fail).
     std::function<void(int indice)> antes_de_renglon;
     // The place of the document's type in the form's list (-1: none), stored as text in the

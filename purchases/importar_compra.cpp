@@ -21,6 +21,7 @@ std::optional<std::vector<RenglonCompra>> leer_renglones_compra(const QString& r
     Conexion& c = conexion();
     const LimiteTexto lim_codigo = limite_columna(c, QStringLiteral("rencompra"), QStringLiteral("codart"));
     const LimiteTexto lim_descripcion = limite_columna(c, QStringLiteral("rencompra"), QStringLiteral("desc_art"));
+    const LimiteTexto lim_letra = limite_columna(c, QStringLiteral("rencompra"), QStringLiteral("tipo_iva"));
     std::vector<RenglonCompra> renglones;
     try {
         for (const LineaImportacion& l : archivo.lineas) {
@@ -30,8 +31,9 @@ std::optional<std::vector<RenglonCompra>> leer_renglones_compra(const QString& r
             r.desc_art = l.texto(1, QStringLiteral("Descripción"), lim_descripcion);
             r.cantidad = l.numero(2, QStringLiteral("Cantidad"), FormatoNumero::Regional);
             r.precio = l.numero(3, QStringLiteral("Precio"), FormatoNumero::Regional);
-            r.tipo_iva = l.uno_de(4, QStringLiteral("Tipo IVA"),
-                                  {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")});
+            // the letter as written (in capitals, as the grid's letters and the exempt sum read
+            // them); one without a rate gives 0
+            r.tipo_iva = l.texto(4, QStringLiteral("Tipo IVA"), lim_letra).toUpper();
             r.porc_iva = porcentaje_iva_vigente(r.tipo_iva, fecha);
             Recordset rs;
             rs.abrir(c, QStringLiteral("SELECT cod_alm, cod_uni FROM articulos WHERE codigo = ?"), {r.codart});

@@ -225,16 +225,8 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
     try {
     switch (i.column() + 1) {
     case Codigo: {
+        // the typed code waits for Enter (entrar_articulo): leaving the cell keeps it as typed
         r.codart = texto;
-        // (an import's code waits for Enter)
-        if (importacion_) break;
-        // A code typed anew fills the line from its article; refilling the code the row was
-        // filled from keeps what the user changed while it has a description.
-        if (texto.isEmpty() || (texto == marcas_[f].codreal && !r.desc_art.isEmpty())) break;
-        if (!llenar_desde_articulo(f, texto)) {
-            r.codart = marcas_[f].codreal;  // nothing found: the row stays as it was
-            if (r.codart.isEmpty()) r.codart = texto;
-        }
         break;
     }
     case Descripcion: r.desc_art = v.toString(); break;
@@ -329,10 +321,20 @@ bool ModeloRenglonesCompra::entrar_articulo(int fila) {
     if (fila < 0 || size_t(fila) >= filas_.size()) return false;
     const QString texto = filas_[size_t(fila)].codart.trimmed();
     if (texto.isEmpty()) return false;
-    if (!importacion_) return true;
+    const size_t f = size_t(fila);
+    RenglonCompra& r = filas_[f];
     try {
-        // a text that names no article stays in the code cell as typed
-        llenar_desde_articulo(size_t(fila), texto);
+        if (importacion_) {
+            // a text that names no article stays in the code cell as typed
+            llenar_desde_articulo(f, texto);
+        } else if (texto != marcas_[f].codreal || r.desc_art.isEmpty()) {
+            // A code typed anew fills the line from its article; the code the row was filled from
+            // keeps what the user changed while it has a description.
+            if (!llenar_desde_articulo(f, texto)) {
+                r.codart = marcas_[f].codreal;  // nothing found: the row stays as it was
+                if (r.codart.isEmpty()) r.codart = texto;
+            }
+        }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

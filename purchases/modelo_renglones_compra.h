@@ -83,9 +83,9 @@ public:
     // The document type a looked-up article is priced and taxed for.
     void fijar_tipo(const QString& tipo) { tipo_ = tipo; }
     // Lines of an import purchase: an article enters exempt (letter "E", rate 0) at its own price
-    // with its own description, and "E" is the only letter a line takes; a typed code is looked
-    // up only by Enter (entrar_articulo) and stays as typed when it finds no article; the price,
-    // sub total and total cells show "$" before the amount.
+    // with its own description, and "E" is the only letter a line takes; a typed code stays as
+    // typed when it finds no article; the price, sub total and total cells show "$" before the
+    // amount.
     void fijar_importacion(bool si) { importacion_ = si; }
     // The cost-centre list of a line: the cost centres linked to its article's purchase account
     // (true), or every cost centre linked to some account (false, the default).
@@ -93,10 +93,11 @@ public:
     // Turns a typed text into one article code ("" leaves the row unchanged); by default the
     // code of the one article the text identifies. `nuevo`: a line not stored yet.
     void fijar_resolutor(std::function<QString(const QString& texto, bool nuevo)> f) { resolutor_ = std::move(f); }
-    // Enter on the code cell of the row. For an import's lines the article the typed text names
-    // fills the row (the search dialog when it names no single article; the row as it was when it
-    // is the article the row was filled from and has a description); for the purchase form's,
-    // nothing more: storing the code looked it up. False when the code cell is empty.
+    // Enter on the code cell of the row (storing a code only keeps it as typed): the article the
+    // typed text names fills the row (the search dialog when it names no single article; the row
+    // as it was when it is the article the row was filled from and has a description). A text
+    // that finds nothing stays as typed on an import's line and gives the purchase form's row back
+    // the code it was filled from. False when the code cell is empty.
     bool entrar_articulo(int fila);
     // Every row after the first whose code is empty is removed; returns the stored line ids
     // removed.

@@ -174,7 +174,7 @@ void abrir_pagos_compra(const ControlesCompra& c, double saldo) {
     mostrar_formulario_modal(f);
 }
 
-void inventariar_documento_compra(const ControlesCompra& c, bool cargado, bool revisar_anulado_y_aplicado) {
+void inventariar_documento_compra(const ControlesCompra& c, bool revisar_anulado_y_aplicado) {
     const QString tipo = c.cmbtipodoc->currentText().trimmed(), numero = c.txtNrofact->text().trimmed(),
                   proveedor = c.txtcodprov->text().trimmed();
     try {
@@ -190,7 +190,7 @@ void inventariar_documento_compra(const ControlesCompra& c, bool cargado, bool r
                                 QStringLiteral(" fecha donde se registro el primer inventario "));
             return;
         }
-        if (numero.isEmpty() || numero == QLatin1String(kNumeroNuevoCompra) || tipo.isEmpty() || !cargado) {
+        if (numero.isEmpty() || numero == QLatin1String(kNumeroNuevoCompra) || tipo.isEmpty()) {
             mostrar_advertencia(QStringLiteral("No hay movimientos que inventariar"));
             return;
         }

@@ -172,10 +172,10 @@ void pagar_documento_compra(const ControlesCompra& c, const std::function<void(d
 // The payment form for `saldo`, with the second ISLR withholding and the comments handed over.
 void abrir_pagos_compra(const ControlesCompra& c, double saldo);
 
-// Posts the shown document to stock after its checks. `cargado`: a stored document is shown;
-// `revisar_anulado_y_aplicado`: an annulled document and an applied document already posted are
-// refused too.
-void inventariar_documento_compra(const ControlesCompra& c, bool cargado, bool revisar_anulado_y_aplicado);
+// Posts the shown document to stock after its checks (the key shown, whether or not the form
+// loaded it); `revisar_anulado_y_aplicado`: an annulled document and an applied document already
+// posted are refused too.
+void inventariar_documento_compra(const ControlesCompra& c, bool revisar_anulado_y_aplicado);
 
 // "Declarar ISLR": once confirmed, marks the document for the ISLR declaration (when `marca` is
 // 0) or frees it, and keeps the new mark in `marca`.

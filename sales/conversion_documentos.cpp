@@ -118,8 +118,11 @@ QString no_encontrado(const QString& tipo, const QString& numero)
     return QStringLiteral("No se encontró el documento ") + tipo + QLatin1Char(' ') + numero.trimmed();
 }
 
-// The new sales header from the source's row.
-EncabezadoVenta encabezado_desde_origen(const Recordset& rs, const DatosConversion& d, int numero, int numcontrol)
+// The new sales header from the source's row. A conversion gives an IVA or ISLR date the source
+// lacks its own date; `fechas_del_origen` (an approval) copies both as the source holds them and
+// leaves the declaration date to the header save (the IVA date, else the issue date).
+EncabezadoVenta encabezado_desde_origen(const Recordset& rs, const DatosConversion& d, int numero, int numcontrol,
+                                        bool fechas_del_origen = false)
 {
     EncabezadoVenta e;
     e.tipo_doc = d.tipo_doc;
@@ -137,12 +140,13 @@ EncabezadoVenta encabezado_desde_origen(const Recordset& rs, const DatosConversi
     e.porc_ret_islr = rs.doble(QStringLiteral("porc_ret_islr"));
     e.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
     e.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
-    if (!e.fecha_iva.isValid())
+    if (!e.fecha_iva.isValid() && !fechas_del_origen)
         e.fecha_iva = d.fecha;
-    if (!e.fecha_islr.isValid())
+    if (!e.fecha_islr.isValid() && !fechas_del_origen)
         e.fecha_islr = d.fecha;
     e.fecha_islr2 = QDate(1899, 12, 30);
-    e.fecha_dec_iva = e.fecha_iva;
+    e.fecha_dec_iva = fechas_del_origen ? QVariant() : QVariant(e.fecha_iva);
+    e.fechas_fiscales_vacias = fechas_del_origen;
     e.inicial = rs.entero(QStringLiteral("inicial"));
     e.porc_dcto = rs.doble(QStringLiteral("porc_dcto"));
     e.nro_orden = rs.texto(QStringLiteral("nro_orden"));
@@ -208,11 +212,16 @@ bool descargar_inventario(const QString& tipo, const QString& numero, const QStr
 }
 
 // Holds back the boxes of a routine run inside the conversion's transaction (no box while the
-// transaction is open): information boxes are dropped, the conversion ends with its own
-// "Proceso Completado"; warnings join the notices shown after the commit.
+// transaction is open): warnings join the notices shown after the commit; information boxes are
+// kept for after the commit where a list is given for them, else dropped (the conversion ends
+// with its own "Proceso Completado").
 class MensajesRetenidos : public Interfaz {
 public:
-    explicit MensajesRetenidos(QStringList& avisos) : anterior_(ui()), avisos_(avisos) { instalar_interfaz(this); }
+    explicit MensajesRetenidos(QStringList& avisos, QStringList* informaciones = nullptr)
+        : anterior_(ui()), avisos_(avisos), informaciones_(informaciones)
+    {
+        instalar_interfaz(this);
+    }
     ~MensajesRetenidos() override { instalar_interfaz(&anterior_); }
     MensajesRetenidos(const MensajesRetenidos&) = delete;
     MensajesRetenidos& operator=(const MensajesRetenidos&) = delete;
@@ -221,6 +230,8 @@ public:
     {
         if (tipo != TipoMensaje::Informacion)
             avisos_ << texto;
+        else if (informaciones_)
+            *informaciones_ << texto;
     }
     Respuesta pregunta(const QString& titulo, const QString& texto, bool con_cancelar, bool no_por_defecto) override
     {
@@ -240,12 +251,14 @@ public:
 private:
     Interfaz& anterior_;
     QStringList& avisos_;
+    QStringList* informaciones_;
 };
 
 ResultadoConversion fallo(const ErrorBD& e)
 {
     ResultadoConversion r;
     r.mensaje = e.mensaje();
+    r.rechazo = dynamic_cast<const RechazoConversion*>(&e) != nullptr;
     return r;
 }
 
@@ -474,7 +487,12 @@ ResultadoConversion convertir_venta_completa(const DatosConversion& d)
                 const double pendiente = lineas.doble(QStringLiteral("cantidad")) - cantidad_procesada_pedido(articulo, true);
                 if (pendiente <= 0)
                     continue;
-                guardar_renglon_venta(fila_desde_origen(lineas, e, pendiente, precio));
+                FilaRenventa fila = fila_desde_origen(lineas, e, pendiente, precio);
+                // what leaves stock is the source line's own stock quantity (its unit's), its share
+                // of the pending quantity where part of the line was carried into another document
+                const double ordenada = lineas.doble(QStringLiteral("cantidad")), almacen = lineas.doble(QStringLiteral("cant_alm"));
+                fila.cant_alm = ordenada != 0 ? almacen * pendiente / ordenada : almacen;
+                guardar_renglon_venta(fila);
             }
             recalcular_totales_venta_guardada(e.tipo_doc, QString::number(e.numero), d.fecha, var_iva);
             c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ?, status = 'CANCELADO', sta_pago = 'PAGADO' "
@@ -483,8 +501,9 @@ ResultadoConversion convertir_venta_completa(const DatosConversion& d)
             res.estado_origen = QStringLiteral("CANCELADO");
             if (d.descargar_inventario && descargar_inventario(e.tipo_doc, QString::number(e.numero), clave, true, d.fecha, res.avisos)
                 && clinica) {
-                // a clinic also takes the source's surgery lines out of stock, in the same transaction
-                MensajesRetenidos retenidos(res.avisos);
+                // a clinic also takes the source's surgery lines out of stock, in the same
+                // transaction; its completion box is shown after the commit
+                MensajesRetenidos retenidos(res.avisos, &res.informaciones);
                 registrar_inventario_cirugia(d.origen_tipo, d.origen_numero.trimmed(), clave, true, d.fecha, false, false, QVariant(),
                                              QStringLiteral("Asociado a la factura ") + e.tipo_doc + QLatin1Char(' ') +
                                                  QString::number(e.numero) + QStringLiteral(" de fecha: ") + QLatin1Char(' ') +
@@ -941,7 +960,7 @@ ResultadoConversion aprobar_documento(const DatosAprobacion& d)
             const int numero = int(ultimo_numero_documento(d.tipo_doc, 1) + 1);
             QString serie = d.tipo_doc;
             const int numcontrol = tomar_nro_control_tipo_doc(serie);
-            EncabezadoVenta e = encabezado_desde_origen(rs, datos, numero, numcontrol);
+            EncabezadoVenta e = encabezado_desde_origen(rs, datos, numero, numcontrol, true);
             e.modo_contador = 1;
             guardar_encabezado_venta(e, true);
             double neto = 0, gravado = 0, exento = 0, iva = 0;

@@ -66,7 +66,9 @@ struct ResultadoConversion {
     int numcontrol = 0;         // number and control number it took, which the form shows)
     QString estado_origen;      // the source's status after it (empty: unchanged)
     QStringList avisos;         // stock warnings that did not stop the conversion
+    QStringList informaciones;  // information boxes of the stock posting, shown after the commit
     QString mensaje;            // why nothing was written
+    bool rechazo = false;       // the conversion's own refusal (a plain warning), not a failure
 };
 
 // Whether the conversion should offer the stock posting (val_inv on, the source not posted yet;

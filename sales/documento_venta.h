@@ -192,6 +192,9 @@ struct EncabezadoVenta {
     // as empty texts)
     bool textos_nulos = false;
     int modo_contador = 0;  // 0 the form's save
+    // an IVA or ISLR date left empty is stored empty (an approval copies the source's), not as
+    // the issue date
+    bool fechas_fiscales_vacias = false;
     bool sin_hora_usuario = false;  // a new header leaves hr and usuario empty (written from another company)
     int inicial = 0;
     int ret_islr2 = 0;

@@ -71,13 +71,18 @@ FrmAprobar::FrmAprobar(QWidget* padre) : QDialog(padre)
     todo->addWidget(Lista, 1);
     todo->addLayout(botones);
     const Traspaso& t = traspaso();
+    // a series list that cannot be read keeps what was read, and the lines are loaded all the same
     try {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_op <> 0"));
         for (; !rs.eof(); rs.siguiente())
             cmbtipodoc->addItem(rs.texto(QStringLiteral("td_tipo")));
-        if (cmbtipodoc->count() > 0)
-            cmbtipodoc->setCurrentIndex(0);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    if (cmbtipodoc->count() > 0)
+        cmbtipodoc->setCurrentIndex(0);
+    try {
         filas_ = cargar_renglones_aprobacion(t.documento_tipo, t.documento_numero);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,8 +91,10 @@ FrmCerrarDoc::FrmCerrarDoc(QWidget* padre) : QDialog(padre)
     cmdAvanzado = boton_nombre(this, QStringLiteral("cmdAvanzado"), kAvanzado);
     cmdSalir = boton_nombre(this, QStringLiteral("cmdSalir"), QStringLiteral("Salir"));
 
-    auto* cabecera = new QGridLayout;
-    cabecera->addWidget(new QLabel(QStringLiteral("Seleccione"), this), 0, 0);
+    // the six header fields stand in the frame "Seleccione"
+    auto* fraSeleccione = new QGroupBox(QStringLiteral("Seleccione"), this);
+    fraSeleccione->setObjectName(QStringLiteral("fraSeleccione"));
+    auto* cabecera = new QGridLayout(fraSeleccione);
     cabecera->addWidget(cmbtipodoc, 0, 1);
     cabecera->addWidget(new QLabel(QStringLiteral("Nro. documento:"), this), 1, 0);
     cabecera->addWidget(txtNrofact, 1, 1);
@@ -115,7 +118,7 @@ FrmCerrarDoc::FrmCerrarDoc(QWidget* padre) : QDialog(padre)
     botones->addWidget(cmdAdd);
     botones->addWidget(cmdSalir);
     auto* todo = new QVBoxLayout(this);
-    todo->addLayout(cabecera);
+    todo->addWidget(fraSeleccione);
     todo->addWidget(fpGrid, 1);
     todo->addLayout(totales);
     todo->addLayout(botones);
@@ -320,11 +323,13 @@ void FrmCerrarDoc::registrar()
         txtnrocontrol->setText(QString::number(r.numcontrol));
     }
     if (!r.hecha) {
-        mostrar_advertencia(QString(), r.mensaje);
+        r.rechazo ? mostrar_advertencia(r.mensaje) : mostrar_advertencia(QString(), r.mensaje);
         return;
     }
     for (const QString& aviso : r.avisos)
         mostrar_advertencia(aviso);
+    for (const QString& informacion : r.informaciones)
+        mostrar_informacion(informacion);
     if (venta_) {
         t.documento_tipo = r.tipo_doc;
         t.documento_numero = r.numero;

@@ -7,6 +7,7 @@
 #include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
@@ -106,7 +107,7 @@ FrmGNCD::FrmGNCD(QWidget* padre) : QDialog(padre)
     lblMod = new QLabel(QStringLiteral("Decreto No. 3.085:"), this);
     lblMod->setObjectName(QStringLiteral("lblMod"));
     campos->addRow(lblMod, cmbModalidad);
-    campos->addRow(QStringLiteral("Serie:"), cmbtipodoc);
+    campos->addRow(QString(), cmbtipodoc);
     campos->addRow(QStringLiteral("Nro.Doc:"), txtNrofact);
     campos->addRow(QStringLiteral("Nro. control:"), txtnrocontrol);
     campos->addRow(QStringLiteral("Fecha Emisión:"), DTPFecha);
@@ -253,7 +254,8 @@ void FrmGNCD::calcular_totales_nota()
         return;
     const QString l = letra();
     const double tasa = l.isEmpty() ? 0 : porcentaje_iva_vigente(l, DTPFecha->date());
-    const TotalesNotaDescuento t = calcular_totales_nota_descuento(subtotal, tasa);
+    // the IVA and the total as the company's amount mask rounds them (2, 3 or 4 decimals)
+    const TotalesNotaDescuento t = calcular_totales_nota_descuento(subtotal, tasa, decimales_mascara(empresa().formato_numero));
     txtIva->setText(num(t.iva));
     txtTotal->setText(num(t.total));
 }

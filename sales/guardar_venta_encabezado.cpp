@@ -71,8 +71,8 @@ void columnas_comunes(const EncabezadoVenta& e, QStringList* columnas, QVariantL
     poner("ret_islr", e.ret_islr);
     poner("porc_ret_iva", e.porc_ret_iva);
     poner("porc_ret_islr", e.porc_ret_islr);
-    poner("fecha_islr", fecha_o_nulo(e.fecha_islr.isValid() ? e.fecha_islr : e.fecha_emision));
-    poner("fecha_iva", fecha_o_nulo(e.fecha_iva.isValid() ? e.fecha_iva : e.fecha_emision));
+    poner("fecha_islr", fecha_o_nulo(e.fecha_islr.isValid() || e.fechas_fiscales_vacias ? e.fecha_islr : e.fecha_emision));
+    poner("fecha_iva", fecha_o_nulo(e.fecha_iva.isValid() || e.fechas_fiscales_vacias ? e.fecha_iva : e.fecha_emision));
     poner("vendedor", nulo_si(e.vendedor < 0, e.vendedor));
     poner("instalador", nulo_si(servicio || e.instalador < 0, e.instalador));
     poner("cobrador", nulo_si(!servicio || e.cobrador < 0, e.cobrador));

@@ -185,9 +185,9 @@ CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
         const bool convertido = !de_tipo(fiscal, d.tipo_doc, es_tipo_doc_fiscal) && !d.tipo_doca_nulo && d.tipo_doca != d.tipo_doc;
         const double aplicado = convertido ? d.total : cobrado - notas_credito;
         const double neto = d.total + notas_debito - d.total_islr - d.total_islr2 - iva_retenido - municipal + igtf;
-        const double saldo = redondear(d.total + notas_debito - d.total_islr - d.total_islr2 - iva_retenido - aplicado -
-                                           municipal + igtf,
-                                       2);
+        const double neto_menos_aplicado =
+            d.total + notas_debito - d.total_islr - d.total_islr2 - iva_retenido - aplicado - municipal + igtf;
+        const double saldo = redondear(neto_menos_aplicado, 2);
         const double saldo_estado =
             redondear(d.total - d.total_islr - d.total_islr2 - iva_retenido - aplicado - municipal, 2);
 
@@ -199,6 +199,7 @@ CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
         doc.vence = d.vence;
         doc.neto = neto;
         doc.saldo = saldo > 0 ? saldo : 0;
+        doc.neto_menos_aplicado = neto_menos_aplicado;
         doc.saldo_estado = saldo_estado;
         r.saldo_total += doc.saldo;
         // a status the write-back would leave as it is (see its conditions) is not written

@@ -31,6 +31,7 @@ struct DocumentoCuentaCliente {
     QDate emision, vence;
     double neto = 0;          // "Monto a Cobrar"
     double saldo = 0;         // what it still owes, 0 when paid or overpaid
+    double neto_menos_aplicado = 0;  // the same before it is rounded and cut at 0 (the currency view converts it)
     double saldo_estado = 0;  // what decides "Status": the balance without debit notes and IGTF
     double ret_islr = 0;
     double ret_iva = 0;

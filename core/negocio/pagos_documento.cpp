@@ -399,7 +399,7 @@ ResultadoPagoDocumento anular_pago_documento(Conexion& c, const QString& tipo, c
     unidad_de_trabajo(c, [&] {
         if (anular && id_mov > 0) {
             c.ejecutar(QStringLiteral("UPDATE enc_cxp SET status = 'ANULADO' WHERE id_mov = ?"), {id_mov});
-            c.ejecutar(QStringLiteral("UPDATE ren_cxp SET monto = 0 WHERE id_mov = ?"), {id_mov});
+            c.ejecutar(QStringLiteral("UPDATE ren_cxp SET monto = 0, preferencial = 0 WHERE id_mov = ?"), {id_mov});
             // the IGTF movement of the payment goes with it, lines first
             c.ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov IN "
                                       "(SELECT id_mov FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?)"),

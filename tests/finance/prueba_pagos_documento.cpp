@@ -334,9 +334,12 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {igtf}), 36.0);
         QCOMPARE(texto(QStringLiteral("SELECT status FROM enccompra WHERE numero = 'A-100'")), QStringLiteral("CANCELADO"));
 
+        c.ejecutar(QStringLiteral("UPDATE ren_cxp SET preferencial = 5 WHERE id_mov = ?"), {r.id_mov});
         const ResultadoPagoDocumento a = anular_pago_documento(c, QStringLiteral("FC"), QStringLiteral("A-100"), QStringLiteral("P1"),
                                                                r.id_mov, true);
         QCOMPARE_MONTO(a.pagado, 0);
+        // the annulled payment's lines: no amount and no preferential amount
+        QCOMPARE(numero(QStringLiteral("SELECT SUM(ABS(monto)) + SUM(ABS(preferencial)) FROM ren_cxp WHERE id_mov = ?"), {r.id_mov}), 0.0);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF'")), 0.0);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {igtf}), 0.0);
         QCOMPARE(texto(QStringLiteral("SELECT status FROM enc_cxp WHERE id_mov = ?"), {r.id_mov}), QStringLiteral("ANULADO"));
@@ -495,13 +498,28 @@ private slots:
         DocumentoCuentaCliente debe;
         debe.tipo_doc = QStringLiteral("FV");
         debe.numero = 40;
-        debe.saldo = 80;
+        debe.saldo = debe.neto_menos_aplicado = 80;
         debe.saldo_estado = 0;
         debe.status_listado = QStringLiteral("CANCELADO");
         notas.documentos = {debe};
         convertir_cuenta_cliente_moneda(c, notas, usd, kDia, 40, QStringLiteral("Divide"));
         QCOMPARE_MONTO(notas.documentos[0].saldo, 1.6);
         QCOMPARE(notas.documentos[0].status_listado, QStringLiteral("CANCELADO"));
+        // a multiplying rate converts net − applied before any rounding: 10,004 x 100 = 1.000,40
+        monedas::actualizarMoneda(c, 0, QStringLiteral("B") + sufijo, QStringLiteral("Bolívar"), QStringLiteral("BS"));
+        int bs = 0;
+        for (const monedas::Moneda& m : monedas::consultarMonedas(c, 0))
+            if (m.codigo == QStringLiteral("B") + sufijo)
+                bs = m.id;
+        QVERIFY(bs > 0);
+        registrar_multimonedas(c, {QStringLiteral("Ventas"), QStringLiteral("FV"), {}, 40, {}, {}}, kDia, bs, QStringLiteral("Multiplica"), 100);
+        CuentaCliente fina;
+        DocumentoCuentaCliente resto = debe;
+        resto.saldo = 10;
+        resto.neto_menos_aplicado = 10.004;
+        fina.documentos = {resto};
+        convertir_cuenta_cliente_moneda(c, fina, bs, kDia, 100, QStringLiteral("Multiplica"));
+        QCOMPARE_MONTO(fina.documentos[0].saldo, 1000.4);
         // the stored statuses follow the base amounts
         QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 41")), QStringLiteral("PENDIENTE"));
 
@@ -1094,6 +1112,30 @@ private slots:
         fijar_impresor_formato_usuario({});
     }
 
+    // Two identical uses of an advance (two lines of one movement with the same description and
+    // amount) both count in the list and its balance.
+    void usos_iguales_de_un_anticipo()
+    {
+        Conexion& c = conexion();
+        const auto movimiento = [&](ClaseMovimiento clase, const QDate& fecha, const std::vector<double>& montos) {
+            MovimientoDinero m;
+            m.clase = clase;
+            m.encabezado = {{QStringLiteral("banco"), QStringLiteral("CJ")}, {QStringLiteral("fecha"), fecha},
+                            {QStringLiteral("tipo_mov"), QStringLiteral("EF")}, {QStringLiteral("tipo_benef"), 0},
+                            {QStringLiteral("tipo"), QStringLiteral("V")}, {QStringLiteral("codcli"), QStringLiteral("123")},
+                            {QStringLiteral("concepto"), QStringLiteral("ANTICIPO")}};
+            for (const double monto : montos)
+                m.lineas.push_back({{QStringLiteral("descripcion"), QStringLiteral("Pago de Factura Nro.  57")}, {QStringLiteral("monto"), monto}});
+            unidad_de_trabajo(c, [&] { escribir_movimiento_dinero(c, m); });
+        };
+        movimiento(ClaseMovimiento::Egreso, QDate(2024, 5, 1), {100});
+        movimiento(ClaseMovimiento::Ingreso, QDate(2024, 5, 3), {30, 30});
+        QStringList filas;
+        for (const RenglonAnticipo& r : listar_anticipos(true, QStringLiteral("V 123"), false))
+            filas << QStringLiteral("%1|%2|%3").arg(r.fecha.toString(Qt::ISODate)).arg(r.monto).arg(r.saldo);
+        QCOMPARE(filas, (QStringList{"2024-05-01|100|100", "2024-05-03|-30|70", "2024-05-03|-30|40"}));
+    }
+
     // The advance list: advances positive, uses negative, a running balance; a double click hands
     // the row's cash box and amount back.
     void lista_de_anticipos()
@@ -1629,9 +1671,10 @@ private slots:
         impresora.setOutputFileName(QString());
         t.documento_total = 0;
 
-        // a row click puts the payment's account in the combo, which brings that account's
-        // high-value transfer settings, as choosing it does; "Cancelar" leaves no account and none
-        // its deferred flag shows as 1, the surcharge as 0, the row with the payments' picture
+        // a row click puts the payment's account in the combo but brings none of its high-value
+        // transfer settings: only the user's choice of an account does, and "Cancelar" keeps
+        // those of the account last chosen; its deferred flag shows as 1, the surcharge as 0, the
+        // row with the payments' picture; the movement's id is shown
         sql(QStringLiteral("UPDATE enc_cxp SET diferido = ? WHERE nro_mov = '15'"), {sesion().dialecto_verdadero});
         FrmPagos otra;
         QCOMPARE(otra.Lista2->topLevelItemCount(), 1);
@@ -1642,9 +1685,12 @@ private slots:
         emit otra.Lista2->itemClicked(otra.Lista2->topLevelItem(0), 0);
         QCOMPARE(otra.cmbidcb->currentText(), QStringLiteral("B1"));
         QVERIFY(otra.chkDiferido->isChecked());
+        QVERIFY(!otra.Lista2->isColumnHidden(6));
+        QCOMPARE(std::tuple(t.alto_valor_umbral, t.alto_valor_recargo, t.alto_valor_porcentaje), std::tuple(0.0, 0.0, 0.0));
+        emit otra.cmbcb->activated(otra.cmbcb->currentIndex());
         QCOMPARE(std::tuple(t.alto_valor_umbral, t.alto_valor_recargo, t.alto_valor_porcentaje), std::tuple(1000.0, 20.0, 0.005));
         otra.cmdCancelar->click();
-        QCOMPARE(std::tuple(t.alto_valor_umbral, t.alto_valor_recargo, t.alto_valor_porcentaje), std::tuple(0.0, 0.0, 0.0));
+        QCOMPARE(std::tuple(t.alto_valor_umbral, t.alto_valor_recargo, t.alto_valor_porcentaje), std::tuple(1000.0, 20.0, 0.005));
     }
 
     // In the dialog on screen, the account and payment-form lists act when the user leaves them

@@ -178,6 +178,30 @@ private slots:
         QCOMPARE(filas_compras("SELECT mi_confirmado FROM enc_mov_inv WHERE mi_nro_fc = 'S-10'"), QStringList{"0"});
     }
 
+    // "Procesar" of the browser enters each line as it is stored: its quantity at its price, with
+    // no customs share, freight or dollar factor added.
+    void procesar_del_formulario_con_lineas_guardadas() {
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET total_aduana = 10 WHERE tipo_doc = 'NR'"));
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET factor = 2, fletes = 5 WHERE tipo_doc = 'NR'"));
+        FrmComprasDiarias l;
+        l.show();
+        l.cmbtipodoc->clear();  // every series listed
+        l.cmbtipodoc->addItem(QString());
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(d_.almacen));
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje();
+        l.cmdProcesar->click();
+        QVERIFY2(guion().textos().last() == QStringLiteral("Proceso Completado"), qPrintable(guion().textos().join(u'|')));
+        guion().verificar();
+        const QStringList lineas = filas_compras("SELECT ABS(cantidad), ROUND(precio, 4) FROM rencompra WHERE tipo_doc = 'NR' ORDER BY codart");
+        QVERIFY(!lineas.isEmpty());
+        QCOMPARE(filas_compras("SELECT d.mid_cantidad, ROUND(d.mid_precio, 4) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                               "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_tipo_doc = 'NR' ORDER BY d.mid_cod_art"),
+                 lineas);
+    }
+
     void registrar_y_recalcular() {
         std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(filtros_);
         QCOMPARE(int(filas.size()), 3);
@@ -289,8 +313,8 @@ private slots:
                 r << QStringLiteral("%1|%2|%3|%4").arg(x.numero, x.codprov, x.inventario()).arg(x.mov_registrado);
         std::sort(r.begin(), r.end());
         // X-1 of P002 holds half a unit more in its movements than in its lines
-        QCOMPARE(r, (QStringList{"X-1|P001|OK|1", "X-1|P002|Verificar -0.5|1", "X-2|P002|OK|1", "X-3|P002|OK|1", "X-4|P001|OK|1",
-                                  "X-5|P001|Verificar 1e-05|1"}));
+        QCOMPARE(r, (QStringList{"X-1|P001|OK|1", "X-1|P002|Verificar -0,5|1", "X-2|P002|OK|1", "X-3|P002|OK|1", "X-4|P001|OK|1",
+                                  "X-5|P001|Verificar 0,00001|1"}));
     }
 
     void registro_en_lote_igual_al_uno_por_uno() {
@@ -953,6 +977,19 @@ private slots:
         QCOMPARE(h.texto(4, 7), QStringLiteral("Total General"));
         QCOMPARE(h.tipo(6, 7), TipoCelda::Numero);
         QCOMPARE(h.numero(6, 7), 0.0);
+
+        // a mask of three decimals: the total adds each total as its row shows it (10,004)
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("###,###.000");
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE', total = 10.0041"));
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = 0 WHERE td_tipo = 'OC'"));
+        f = filtros_;
+        f.sucursal = 1;
+        const double total = llenar_resumen_compras(h, f);
+        empresa().formato_numero = mascara;
+        const int filas = h.filas() - 7;  // (every branch's documents, between the headings and the total)
+        QCOMPARE(filas, 3);
+        QVERIFY2(qAbs(total - 10.004 * filas) < 1e-9, qPrintable(QString::number(total, 'f', 6)));
     }
 
     void filtros() {

@@ -89,6 +89,8 @@ void celda(FrmCompras& f, int fila, int columna, const QVariant& v) {
     // a row below the last line: opened as Enter on the last line's total opens it
     if (fila == f.modelo().rowCount()) f.modelo().agregar_fila_vacia();
     QVERIFY(f.modelo().setData(f.modelo().index(fila, columna - 1), v));
+    // a code is entered with Enter, which looks its article up
+    if (columna == ModeloRenglonesCompra::Codigo && !v.toString().isEmpty()) f.modelo().entrar_articulo(fila);
 }
 
 // A new invoice of supplier P001 started on the shown form, with article A1 on its first line
@@ -172,10 +174,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmbtipodoc));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("F"));
         QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("FC"));
+        QCOMPARE(f.cmbtipodoca->currentText(), QString());  // the type is taken on leaving the list
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("FC"));
         QVERIFY(f.txtNrofact->isEnabled() && f.txtnrocontrol->isEnabled());
         QVERIFY(f.fRetencion->isVisibleTo(&f));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         teclear(QStringLiteral("F-91"), Qt::Key_Tab);
         teclear(QStringLiteral("00-91"), Qt::Key_Tab);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("F-91"));
@@ -695,6 +698,24 @@ private slots:
         QCOMPARE(f.txtFobs->text(), QStringLiteral("Transporte; seguro"));
     }
 
+    // Types passed through with the keys (each one picked: activated) set up nothing until the
+    // user leaves the list: "Doc. Aplica" takes the type left, not the first one passed through.
+    void tipo_recorrido_con_las_teclas() {
+        traspaso().documento_mov = QStringLiteral("TD");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        QVERIFY(f.cmbtipodoc->count() > 3);
+        elegir_en_lista(f.cmbtipodoc, 2);
+        const QString pasado = f.cmbtipodoc->currentText();
+        elegir_en_lista(f.cmbtipodoc, 3);
+        const QString dejado = f.cmbtipodoc->currentText();
+        QVERIFY(pasado != dejado);
+        QCOMPARE(f.cmbtipodoca->currentText(), QString());
+        salir_de(f.cmbtipodoc);
+        QCOMPARE(f.cmbtipodoca->currentText(), dejado);
+    }
+
     // The type the user leaves sets up the header: an automatic type shows "(Nuevo)" and locks
     // the number boxes, one that is not fiscal shows the advance frame; "Doc. Aplica" takes the
     // type only while it is empty. The type the program selects (the list filled at "Incluir")
@@ -712,6 +733,8 @@ private slots:
         QVERIFY(!f.txtNrofact->isEnabled() && !f.txtnrocontrol->isEnabled());
         QVERIFY(!f.fOc->isHidden() && f.fRetencion->isHidden());
         QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("NR"));
+        for (QLineEdit* c : {f.txtporcIVA, f.txtTotalIVA, f.txtISLRM, f.txtporcISLR, f.txtTISLR2, f.txtStndo})
+            QCOMPARE(c->text(), QStringLiteral("0,00"));
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
         salir_de(f.cmbtipodoc);
         QVERIFY(f.txtNrofact->isEnabled() && f.txtnrocontrol->isEnabled());
@@ -792,6 +815,25 @@ private slots:
         QCOMPARE(f.modelo().renglon(0).porc_iva, 13.0);
         QCOMPARE(a_numero(f.txtIva->text()), 13.0);
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra"), QStringList{"0"});
+        // the modality chosen after the totals (choosing it recomputes nothing): the save gives the
+        // lines their rates and the header stores the totals they make
+        f.cmbModalidad->setCurrentIndex(0);
+        f.modelo().renglon(0).porc_iva = 16;
+        f.modelo().renglon_cambiado(0);
+        f.totalizar_compra();
+        QCOMPARE(a_numero(f.txtIva->text()), 16.0);
+        f.cmbModalidad->setCurrentIndex(1);
+        f.txtNrofact->setText(QStringLiteral("F-77"));
+        f.txtnrocontrol->setText(QStringLiteral("00-77"));
+        f.txtNroFactA->setText(QStringLiteral("F-77"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea agregarle un pago al documento?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT r.porc_iva, e.tiva, e.total FROM enccompra e JOIN rencompra r ON r.tipo_doc = e.tipo_doc "
+                               "AND r.numero = e.numero AND r.codprov = e.codprov WHERE e.numero = 'F-77'"),
+                 QStringList{"13|13|113"});
     }
 
     // The drop-down acts on the key the form shows, loaded or only typed: a conversion hands the
@@ -1307,6 +1349,11 @@ private slots:
             QVERIFY(guardar_compra(n, op).guardado);
         }
         conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = 'ANULADO' WHERE tipo_doc = 'NR'"));
+        // a document without a status is not listed either
+        DocumentoCompra sin_status = compra(QStringLiteral("OC"), QStringLiteral("10"),
+                                            {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(sin_status, op).guardado);
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = NULL WHERE tipo_doc = 'OC' AND numero = '10'"));
         auto* p = qobject_cast<FrmProDocNF*>(formulario(QStringLiteral("FrmProDocNF")));
         QVERIFY(p);
         p->show();
@@ -1315,6 +1362,9 @@ private slots:
         QCOMPARE(p->Lista->topLevelItemCount(), 1);
         QCOMPARE(p->Lista->topLevelItem(0)->text(0), QStringLiteral("OC"));
         QCOMPARE(p->Lista->topLevelItem(0)->text(1), QStringLiteral("9"));
+        // the values in their regional text form
+        QCOMPARE(p->Lista->topLevelItem(0)->text(5), QStringLiteral("11,6"));
+        QCOMPARE(p->Lista->topLevelItem(0)->text(6), sin_status.e.fecha_emision.toString(QStringLiteral("dd/MM/yyyy")));
         // Enter opens the supplier search on the typed text even when one supplier matches it
         registrar_busquedas_sustitutas({"FrmBusAsi"});
         QString buscado;
@@ -1755,6 +1805,53 @@ private slots:
     // Leaving an empty code cell along its row puts the cursor back on the code; a filled code
     // lets the cursor go on. Enter stores a cell and moves to the next one (the code to the
     // description); on the total of the last line it opens the next line at its code.
+    // Deleting reads what the form shows: a document not saved yet (no status shown) is refused
+    // by the status check, and a saved one whose status the form shows is deleted.
+    void eliminar_lee_el_formulario() {
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        empezar_factura(f, 1, 10);
+        f.txtNrofact->setText(QStringLiteral("F-404"));
+        guion().esperar_mensaje(QStringLiteral("El documento se encuentra  no puede ser ANULADO"));
+        f.eliminar_compra();
+        guion().verificar();
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-405"),
+                                   {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, OpcionesGuardarCompra{}).guardado);
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-405"), QStringLiteral("P001")));
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma que desea eliminar el documento FC F-405 ?"));
+        f.eliminar_compra();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'F-405'"), QStringList{"0"});
+    }
+
+    // A code typed and left with Tab stays as typed (nothing is looked up); Enter on it fills the
+    // row from its article.
+    void codigo_buscado_solo_con_enter() {
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        empezar_factura(f);
+        QTableView* g = f.GridCompras;
+        const QModelIndex codigo = f.modelo().index(0, 0);
+        g->setCurrentIndex(codigo);
+        g->edit(codigo);
+        auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(codigo));
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("A1"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.modelo().renglon(0).codart, QStringLiteral("A1"));
+        QCOMPARE(f.modelo().renglon(0).desc_art, QString());
+        QCOMPARE(f.modelo().renglon(0).cantidad, 0.0);
+        QVERIFY(escribir_en_celda(*g, 0, 0, QStringLiteral("A1")).endsWith(QStringLiteral("LineEdit")));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.modelo().renglon(0).desc_art, QStringLiteral("Artículo A1"));
+        QCOMPARE(f.modelo().renglon(0).cantidad, 1.0);
+    }
+
     void celda_de_codigo_vacia_retiene_el_cursor() {
         traspaso().documento_mov = QStringLiteral("FI");
         FrmCompras f;
@@ -1922,6 +2019,7 @@ private slots:
         const auto codigo = [&m](int fila, const char* c) {
             m.agregar_fila_vacia();
             QVERIFY(m.setData(m.index(fila, ModeloRenglonesCompra::Codigo - 1), QString::fromLatin1(c)));
+            QVERIFY(m.entrar_articulo(fila));
         };
         codigo(0, "S1");  // no warehouse yet: none
         QVERIFY(m.renglon(0).id_cod_alm.isNull());

@@ -780,12 +780,15 @@ private slots:
         const QString bueno = dir.filePath(QStringLiteral("bueno.csv"));
         QFile f(bueno);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("COD;DESC;CANT;PRECIO;IVA\r\nA1;Tornillo;10;2,5;A\r\nZZ;Sin ficha;1;4;E\r\n");
+        f.write("COD;DESC;CANT;PRECIO;IVA\r\nA1;Tornillo;10;2,5;A\r\nZZ;Sin ficha;1;4;E\r\nQ1;Letra sin tasa;1;3;X\r\n");
         f.close();
         QString error;
         auto r = leer_renglones_compra(bueno, true, QStringLiteral("P001"), kDiaCompra, error);
         QVERIFY2(r, qPrintable(error));
-        QCOMPARE(int(r->size()), 2);
+        QCOMPARE(int(r->size()), 3);
+        // a letter without a rate is taken as written, at 0 %
+        QCOMPARE((*r)[2].tipo_iva, QStringLiteral("X"));
+        QCOMPARE((*r)[2].porc_iva, 0.0);
         QCOMPARE((*r)[0].cantidad, 10.0);
         QCOMPARE((*r)[0].precio, 2.5);
         QCOMPARE((*r)[0].subtotal(), 25.0);
@@ -812,7 +815,7 @@ private slots:
         f.write("\r\n");
         f.close();
         QVERIFY(!leer_renglones_compra(bueno, true, QStringLiteral("P001"), kDiaCompra, error));
-        QCOMPARE(error, QStringLiteral("Línea 4: línea vacía"));
+        QCOMPARE(error, QStringLiteral("Línea 5: línea vacía"));
     }
     // An article as a line takes it: the latest purchase price, its warehouse's location for
     // purchases, letter "E" for a type that takes payment and is not fiscal; the quantity that
@@ -850,7 +853,10 @@ private slots:
         ModeloRenglonesCompra m;
         m.fijar_tipo(QStringLiteral("FC"));
         m.fijar_fecha(kDiaCompra);
-        auto poner = [&m](int fila, int columna, const QVariant& v) { return m.setData(m.index(fila, columna - 1), v); };
+        // (a code is entered with Enter, which looks its article up)
+        auto poner = [&m](int fila, int columna, const QVariant& v) {
+            return m.setData(m.index(fila, columna - 1), v) && (columna != ModeloRenglonesCompra::Codigo || m.entrar_articulo(fila));
+        };
         QVERIFY(poner(0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1")));
         QCOMPARE(m.renglon(0).precio, 12.5);
         QCOMPARE(m.renglon(0).cantidad, 1.0);

@@ -227,6 +227,9 @@ private slots:
     {
         const int ps = guardar_presupuesto({linea("A1", 10, 100, "A", 16, d_.almacen), linea("S1", 2, 30, "E", 0)});
         const QString nro = QString::number(ps);
+        // A1 sold in boxes of 12 (120 units of stock), S1 in its own unit
+        conexion().ejecutar("UPDATE renventa SET cant_alm = CASE codart WHEN 'A1' THEN 120 ELSE 2 END WHERE tipo_doc = 'PS' AND numero = ?",
+                            {ps});
         // 4 units of A1 already carried into another document made from the quote
         std::vector<RenglonConversion> filas = cargar_renglones_documento(true, "PS", nro, "J 301234567");
         filas[0].procesar = 4;
@@ -237,8 +240,9 @@ private slots:
         d.nro_control_texto = "50";
         const ResultadoConversion r = convertir_venta_completa(d);
         QVERIFY2(r.hecha, qPrintable(r.mensaje));
-        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE tipo_doc = 'NE' AND numero = 50 ORDER BY codart"),
-                 (QStringList{"A1|6", "S1|2"}));
+        // each line's stock quantity is the source's, its share of what is pending
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, cant_alm FROM renventa WHERE tipo_doc = 'NE' AND numero = 50 ORDER BY codart"),
+                 (QStringList{"A1|6|72", "S1|2|2"}));
         QCOMPARE(filas_ventas("SELECT subtotal, texcenta, tiva, total, td_pre, numcontrol FROM encventa WHERE tipo_doc = 'NE' AND numero = 50"),
                  QStringList{"600|60|96|756|PS|50"});
         QCOMPARE(filas_ventas("SELECT status, sta_pago, tipo_doca, numeroa FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}),
@@ -304,6 +308,8 @@ private slots:
         empresa().empresa_clinica = 0;
         QVERIFY2(r.hecha, qPrintable(r.mensaje));
         QVERIFY(r.avisos.isEmpty());
+        // the surgery posting's completion box, held until the conversion is committed
+        QCOMPARE(r.informaciones, QStringList{"Proceso Completado con Éxito!!"});
         QCOMPARE(filas_ventas("SELECT codart, cantidad, precio FROM renventa WHERE tipo_doc = 'NE' AND numero = 8"), QStringList{"A1|1|14"});
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enc_mov_inv"), movimientos + 2);
         const QString comentario = "Asociado a la factura NE 8 de fecha:  " + kHoy.toString("dd/MM/yyyy");
@@ -376,6 +382,8 @@ private slots:
         const int ps = guardar_presupuesto({linea("A1", 2, 100, "A", 12, d_.almacen), linea("S1", 1, 50, "E", 0),
                                             linea("B1", 1.2345, 50, "B", 8, d_.almacen2)});
         const QString nro = QString::number(ps);
+        // a quote without an IVA date, with an ISLR date
+        c.ejecutar("UPDATE encventa SET fecha_iva = NULL, fecha_islr = ? WHERE tipo_doc = 'PS' AND numero = ?", {kHoy.addDays(-3), ps});
         std::vector<RenglonAprobacion> lista = cargar_renglones_aprobacion("PS", nro);
         QCOMPARE(int(lista.size()), 3);
         QCOMPARE(lista[0].iva, 24.0);  // at the rate stored on the source line
@@ -394,6 +402,11 @@ private slots:
         QCOMPARE(filas_ventas("SELECT status, subtotal, texcenta, tiva, descuento, total, tipo_doca, td_pre, nro_orden FROM encventa "
                               "WHERE tipo_doc = 'OP' AND numero = 1"),
                  QStringList{"APROBADO|200|50|32|0|282|PS|PS|ORD-9"});
+        // the dates of the source: no IVA date, its ISLR date; the declaration date the issue date
+        QCOMPARE(filas_ventas("SELECT fecha_iva IS NULL, DATE(fecha_islr) = DATE(?), DATE(fecha_dec_iva) = DATE(?) FROM encventa "
+                              "WHERE tipo_doc = 'OP' AND numero = 1",
+                              {kHoy.addDays(-3), kHoy}),
+                 QStringList{"1|1|1"});
         QCOMPARE(filas_ventas("SELECT codart, cantidad, porc_iva FROM renventa WHERE tipo_doc = 'OP' AND numero = 1 ORDER BY codart"),
                  (QStringList{"A1|2|16", "S1|1|0"}));
         QCOMPARE(filas_ventas("SELECT status, tipo_doca, numeroa, nro_orden FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}),

@@ -277,6 +277,16 @@ private slots:
         f.cmdGuardar->click();
         QCOMPARE(t.documento_tipo, QStringLiteral("OP"));
         QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE tipo_doc = 'OP' AND numero = 1"), QStringList{"S1|1"});
+
+        // a series list that cannot be read is told, and the quote's lines are loaded all the same
+        conexion().ejecutar("ALTER TABLE tipo_doc DROP COLUMN td_op");
+        t.documento_tipo = "PS";
+        t.documento_numero = QString::number(ps);
+        guion().esperar_mensaje();
+        FrmAprobar sin_series;
+        guion().verificar();
+        QCOMPARE(sin_series.cmbtipodoc->count(), 0);
+        QCOMPARE(sin_series.Lista->topLevelItemCount(), 2);
     }
 
     // The production order takes the quantity and price of a line as the list shows them in the
@@ -471,6 +481,12 @@ private slots:
             QCOMPARE(n.txtSubtotal->text(), QStringLiteral("12,500"));
             QCOMPARE(n.txtIva->text(), QStringLiteral("-2,000"));
             QCOMPARE(n.txtTotal->text(), QStringLiteral("-14,500"));
+            // an IVA with a third decimal keeps it: 10,555 at 16 % is -1,689, the total -12,244
+            n.txtpdcto->setText("10,555");
+            salir_de(n.txtpdcto);
+            QCOMPARE(n.txtSubtotal->text(), QStringLiteral("10,555"));
+            QCOMPARE(n.txtIva->text(), QStringLiteral("-1,689"));
+            QCOMPARE(n.txtTotal->text(), QStringLiteral("-12,244"));
         }
 
         t.nota_credito_modo = false;
