@@ -407,12 +407,20 @@ void FrmCtasBancDet::cargar_saldos_cuentas()
         return;  // a fill already runs
     llenando_ = true;
     const MonedaReporte moneda = moneda_reporte(cmbMoneda->currentIndex());
-    txtValor->setText(dinero(moneda.tasa));
+    // the chosen currency stays in the shared values after the fill: none gives id and rate 0
+    // and the company's symbol, and keeps the last operation word
+    EstadoMonedas& mm = estado_monedas();
+    mm.mm_moneda_id = moneda.id;
+    mm.mm_tasa = moneda.convierte() ? moneda.tasa : 0;
+    mm.mm_moneda_simbolo = moneda.convierte() ? moneda.simbolo : empresa().empresa_id_mon;
+    if (moneda.convierte())
+        mm.mm_operacion = moneda.operacion;
+    txtValor->setText(dinero(mm.mm_tasa));
     auto convertir = [&](double v) { return convertir_cifra_reporte(v, moneda); };
     // the printable copy: heading, currency line, column heads
     Hoja& h = *hoja_;
     dimensionar_hoja_reporte(h, 6, 6);
-    const QString simbolo = moneda.convierte() ? moneda.simbolo : empresa().empresa_id_mon;
+    const QString simbolo = mm.mm_moneda_simbolo;
     h.escribir_texto(1, 5, moneda.convierte() ? cmbMoneda->currentText() + QStringLiteral(" Tasa ") + dinero(moneda.tasa) +
                                                     QLatin1Char(' ') + empresa().empresa_id_mon
                                               : QString());
@@ -420,7 +428,8 @@ void FrmCtasBancDet::cargar_saldos_cuentas()
                                 QStringLiteral("Ingreso  Diferido ") + simbolo, QStringLiteral("Egreso Diferido ") + simbolo,
                                 QStringLiteral("Total ") + simbolo};
     for (int i = 0; i < cabeceras.size(); ++i)
-        escribir_celda_texto(h, i + 1, 6, cabeceras[i], true, 10, true, false, false, true);
+        escribir_celda_texto(h, i + 1, 6, cabeceras[i], true, 10, true, false, false, false);
+    h.modificar_estilo(Rango{1, 6, int(cabeceras.size()), 6}, [](EstiloCelda& e) { e.color_fondo = color_gris_antiguo(); });
     preparar_encabezado_reporte(h, QStringLiteral("Resumen de Saldos CuentasBancarias/Bancos al ") +
                                        DtpFecha->date().toString(QStringLiteral("dd/MM/yyyy")),
                                 1, false, 1, 1, 2, 3, false, 2);

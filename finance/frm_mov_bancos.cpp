@@ -34,6 +34,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -359,24 +360,33 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
     traspaso().banco_cuenta = cuenta();
     txtBanco->setText(dinero(saldo_estado_cuenta_banco(hoy())));
     agregar_encabezado_empresa(this);
+    // the window becoming the active one: its own top-level window activated, or its sub-window
+    // made the workspace's active one
+    al_activar_ventana(this, [this] { activar(); });
 }
 
 QString FrmMovBancos::cuenta() const { return property("Tag").toString(); }
 
 bool FrmMovBancos::event(QEvent* e)
 {
-    // activation (and the first showing, which activates the window in the workspace) takes the
-    // account back and reloads when the option asks for it; one load for both
-    if (e->type() == QEvent::WindowActivate || (e->type() == QEvent::Show && !mostrado_)) {
+    // the first showing activates the window, also outside the workspace
+    if (e->type() == QEvent::Show && !mostrado_) {
         mostrado_ = true;
-        traspaso().banco_cuenta = cuenta();
-        if (chkAut->isChecked() && !activando_) {
-            activando_ = true;
-            VerReporte();
-            QTimer::singleShot(0, this, [this] { activando_ = false; });
-        }
+        activar();
     }
     return QWidget::event(e);
+}
+
+void FrmMovBancos::activar()
+{
+    // the window takes its account back and reloads when the option asks for it; the showing and
+    // the workspace's activation that comes with it give one load
+    traspaso().banco_cuenta = cuenta();
+    if (chkAut->isChecked() && !activando_) {
+        activando_ = true;
+        VerReporte();
+        QTimer::singleShot(0, this, [this] { activando_ = false; });
+    }
 }
 
 void FrmMovBancos::keyPressEvent(QKeyEvent* e)
@@ -384,10 +394,10 @@ void FrmMovBancos::keyPressEvent(QKeyEvent* e)
     switch (e->key()) {
     case Qt::Key_Escape: close(); return;
     case Qt::Key_F5:
+        // the form sees the key before the payee's code box, which then shows the payees' list
+        VerReporte();
         if (txtcodBenef->hasFocus())
             abrir_formulario_registrado(QStringLiteral("FrmBenef"), QStringLiteral("Beneficiarios"));
-        else
-            VerReporte();
         return;
     case Qt::Key_F6: imprimir(); return;
     case Qt::Key_F7: exportar_reporte_excel(this); return;
@@ -413,6 +423,10 @@ void FrmMovBancos::cargar_movimientos()
 {
     cerrar_recordsets_formulario();
     lblProcesar->show();
+    // the window's pending events run while the list loads, so that the label is painted; the
+    // user's input waits for the end of the load
+    const auto pintar = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    pintar();
     FiltroLibroBanco f;
     f.hasta = DTPHasta->date();
     f.incluir_cero = chkCero->isChecked();
@@ -459,6 +473,8 @@ void FrmMovBancos::cargar_movimientos()
         return m;
     };
     const std::unique_ptr<Modelos> rojos = modelos(QBrush(QColor(Qt::red))), azules = modelos(QBrush(QColor(Qt::blue)));
+    QElapsedTimer reloj;
+    reloj.start();
     for (int n = 0; n < int(filas.size()); ++n) {
         const MovimientoLibroBanco& m = filas[size_t(n)];
         const Modelos& tipo = m.monto < 0 ? *rojos : *azules;
@@ -482,6 +498,10 @@ void FrmMovBancos::cargar_movimientos()
         poner(CAsiento, m.comprobante);
         poner(CPareja, QString::number(m.pareja));
         lblProcesar->setText(QStringLiteral("Espere procesando (%1/%2)").arg(n + 2).arg(filas.size()));
+        if (reloj.elapsed() >= 100) {  // a repaint every tenth of a second rather than per row
+            pintar();
+            reloj.restart();
+        }
     }
     modelo->blockSignals(bloqueado);
     if (!filas.empty())

@@ -21,6 +21,7 @@
 #include "finance/campos_banco.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -410,9 +411,13 @@ void FrmArchivo::mostrar()
 void FrmArchivo::importar_archivo(const QString& ruta)
 {
     leer_marcas();
-    lblNot->show();
     QString error;
     if (!ruta.isEmpty()) {
+        // the list emptied and the label painted before the file is read
+        Lista->clear();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        lblNot->show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const LecturaEstadoCuenta r = leer_estado_cuenta(ruta, cuenta_);
         lineas_ = r.lineas;
         if (!r.correcto)
@@ -429,6 +434,7 @@ void FrmArchivo::importar_archivo(const QString& ruta)
         }
     }
     mostrar();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     lblNot->hide();
     if (!error.isEmpty())
         mostrar_advertencia(QString(), error);

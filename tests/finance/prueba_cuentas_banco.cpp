@@ -2,6 +2,7 @@
 // imports, opening balances, the ledger query, reconciliation by hand and from statement files,
 // annulment and deletion from the ledger, and the ledger form reconciling ticked rows.
 
+#include "config/servicio_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/numeros.h"
 #include "core/contexto_menu.h"
@@ -482,11 +483,11 @@ private slots:
         };
         buscar_coincidencias(c, kCuenta, kDia, l);
         QCOMPARE(int(l.size()), 5);
-        // one movement for one line only: the last line of the pair takes it
-        QVERIFY(!l[0].marcada);
-        QCOMPARE(l[0].id_mov, 0);
-        QVERIFY(l[1].marcada);
-        QCOMPARE(l[1].id_mov, por_numero);
+        // passes 1 and 2 do not look at the numbers taken: both lines of the pair get the movement
+        for (int i : {0, 1}) {
+            QVERIFY(l[size_t(i)].marcada);
+            QCOMPARE(l[size_t(i)].id_mov, por_numero);
+        }
         QVERIFY(l[2].marcada);
         QCOMPARE(l[2].id_mov, antes);
         // proposals by amount, unticked, each a different movement (the last line gets the first)
@@ -494,29 +495,64 @@ private slots:
         QCOMPARE(l[4].id_mov, monto1);
         QCOMPARE(l[3].id_mov, monto2);
         Q_UNUSED(ya);
-        // the amount check ticks them
+        // the amount check, with taken lists of its own, ticks them from the first line down
         verificar_montos(c, kCuenta, kDia, l);
         QVERIFY(l[3].marcada && l[4].marcada);
-        QVERIFY(l[3].id_mov != l[4].id_mov);
+        QCOMPARE(l[3].id_mov, monto1);
+        QCOMPARE(l[4].id_mov, monto2);
 
         const QString auditoria = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_modulo = 'Bancos'");
         const int auditadas = contar(auditoria);
+        // the movement of the pair is dated once
         const int n = conciliar_lineas_estado(c, kCuenta, l, kDia);
         QCOMPARE(n, 4);
         QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {antes}).toDate(), kDia);
+        QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {por_numero}).toDate(), kDia);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE f_conciliacion IS NOT NULL")), 3);
         // one audit row per ticked line
-        QCOMPARE(contar(auditoria) - auditadas, 4);
+        QCOMPARE(contar(auditoria) - auditadas, 5);
         // a movement ticked on two lines, and movements reconciled already: nothing stamped again,
         // every ticked line audited
         l.push_back(l[1]);
         QCOMPARE(conciliar_lineas_estado(c, kCuenta, l, kDia.addDays(1)), 0);
         QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {antes}).toDate(), kDia);
-        QCOMPARE(contar(auditoria) - auditadas, 9);
+        QCOMPARE(contar(auditoria) - auditadas, 11);
         LineaEstadoCuenta doble = linea_estado(d, QStringLiteral("880"), -10);
         doble.marcada = true;
         doble.id_mov = movimiento(ClaseMovimiento::Egreso, QStringLiteral("880"), 10, kDia);
         QCOMPARE(conciliar_lineas_estado(c, kCuenta, {doble, doble}, kDia), 1);
+    }
+
+    // The taken lists hold movement numbers: the amount-only searches pass over every movement
+    // whose number a line got, another movement of that number too; the amount check starts
+    // with empty lists of its own, and a line it finds nothing for keeps its proposal.
+    void tomados_por_numero_del_movimiento()
+    {
+        Conexion& c = conexion();
+        const QString d = kDia.toString(QStringLiteral("dd/MM/yyyy"));
+        const int e1 = movimiento(ClaseMovimiento::Egreso, QStringLiteral("500"), 80, kDia);
+        movimiento(ClaseMovimiento::Egreso, QStringLiteral("500"), 80, kDia);
+        const int p1 = movimiento(ClaseMovimiento::Egreso, QStringLiteral("P1"), 70, kDia);
+        std::vector<LineaEstadoCuenta> l{
+            linea_estado(d, QStringLiteral("500"), -80), linea_estado(d, QStringLiteral("60"), -80),
+            linea_estado(d, QStringLiteral("61"), -70), linea_estado(d, QStringLiteral("62"), -70),
+        };
+        buscar_coincidencias(c, kCuenta, kDia, l);
+        QVERIFY(l[0].marcada);
+        QCOMPARE(l[0].id_mov, e1);
+        // both movements numbered "500" are passed over
+        QCOMPARE(l[1].id_mov, 0);
+        // the last line gets the proposal, the one above finds its number taken
+        QCOMPARE(l[3].id_mov, p1);
+        QCOMPARE(l[2].id_mov, 0);
+        verificar_montos(c, kCuenta, kDia, l);
+        // the check's own lists: the first "500" again, and the proposal from the first line down
+        QVERIFY(l[1].marcada);
+        QCOMPARE(l[1].id_mov, e1);
+        QVERIFY(l[2].marcada);
+        QCOMPARE(l[2].id_mov, p1);
+        QVERIFY(!l[3].marcada);
+        QCOMPARE(l[3].id_mov, p1);
     }
 
     void anular_y_eliminar_reabren_y_respetan_contabilizados()
@@ -946,6 +982,52 @@ private slots:
         f->confirmar();
         QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE nro_mov = '40'")).toDate(), kDia);
         delete f;
+    }
+
+    // The accounts list leaves the currency it was filled in in the shared values: the chosen one's
+    // id, rate, operation and symbol; none gives id and rate 0 and the company's symbol. The
+    // headings of the printable copy stand on silver with that symbol.
+    void lista_deja_la_moneda_de_su_llenado()
+    {
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("40"), 1000, kDia.addDays(-1));
+        MonedaEnUso usd;
+        usd.mm_con = 7;
+        usd.mon_des = QStringLiteral("Dólar");
+        usd.mm_fac = QStringLiteral("Multiplica");
+        usd.sim_mm = QStringLiteral("USD");
+        usd.valor = 4;
+        EstadoMonedas& mm = estado_monedas();
+        const EstadoMonedas antes = mm;
+        auto restaurar = qScopeGuard([&] { mm = antes; });
+        auto* lista = new FrmCtasBancDet;
+        lista->DtpFecha->setDate(kDia);
+        lista->CmbSaldos->setCurrentIndex(3);
+        mm.mm_monedas = {usd};
+        lista->cmbMoneda->addItem(QStringLiteral("Dólar(USD)"), 7);
+        struct Caso {
+            int indice;
+            int id;
+            double tasa;
+            QString simbolo;
+            QString saldo;
+        };
+        const QString propio = empresa().empresa_id_mon;
+        const Caso casos[] = {{1, 7, 4, QStringLiteral("USD"), QStringLiteral("4.000,00")}, {0, 0, 0, propio, QStringLiteral("1.000,00")}};
+        for (const Caso& k : casos) {
+            lista->cmbMoneda->setCurrentIndex(k.indice);
+            QCOMPARE(mm.mm_moneda_id, k.id);
+            QCOMPARE_MONTO(mm.mm_tasa, k.tasa);
+            QCOMPARE(mm.mm_moneda_simbolo, k.simbolo);
+            QCOMPARE(mm.mm_operacion, QStringLiteral("Multiplica"));  // none keeps the last word
+            for (int i = 0; i < lista->Lista->topLevelItemCount(); ++i)
+                if (lista->Lista->topLevelItem(i)->text(0) == kCuenta)
+                    QCOMPARE(lista->Lista->topLevelItem(i)->text(2), k.saldo);
+            const Hoja& h = lista->hoja();
+            QCOMPARE(h.texto(3, 6), QStringLiteral("Saldo ") + k.simbolo);
+            for (int c = 1; c <= 6; ++c)
+                QCOMPARE(h.estilo(c, 6).color_fondo, QColor(192, 192, 192));
+        }
+        delete lista;
     }
 
     // The accounts list opens the real voucher and transfer forms, which keep their own captions.
