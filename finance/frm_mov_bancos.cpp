@@ -394,11 +394,15 @@ void FrmMovBancos::keyPressEvent(QKeyEvent* e)
     switch (e->key()) {
     case Qt::Key_Escape: close(); return;
     case Qt::Key_F5:
+    {
         // the form sees the key before the payee's code box, which then shows the payees' list
+        // (the reload moves the focus to the grid)
+        const bool en_beneficiario = txtcodBenef->hasFocus();
         VerReporte();
-        if (txtcodBenef->hasFocus())
+        if (en_beneficiario)
             abrir_formulario_registrado(QStringLiteral("FrmBenef"), QStringLiteral("Beneficiarios"));
         return;
+    }
     case Qt::Key_F6: imprimir(); return;
     case Qt::Key_F7: exportar_reporte_excel(this); return;
     case Qt::Key_F4:

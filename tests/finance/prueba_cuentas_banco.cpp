@@ -38,6 +38,10 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -1384,6 +1388,74 @@ private slots:
         QCOMPARE(contexto_menu().banco_movimiento, long(ingreso));
         QCOMPARE(contexto_menu().banco_movimiento_texto, QStringLiteral("ingreso"));
         QCOMPARE(f->Listadet->topLevelItem(0)->text(2), linea);
+    }
+
+    // Inside the main window's area each ledger takes its account back and reloads (with
+    // "Actualizar automáticamente") when its sub-window becomes the active one; the main window
+    // activated again reloads only the active ledger. F5 in the payee's code box reloads and then
+    // shows the payees' list.
+    void libro_se_activa_en_el_area()
+    {
+        const QString otra = QStringLiteral("0102999");
+        const auto cargas = [&](const QString& cuenta) {
+            return contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
+                          {QStringLiteral("Seleccionó Movimientos Bancarios%Cuenta ") + cuenta + QStringLiteral(" %")});
+        };
+        QMainWindow principal;
+        auto* area = new QMdiArea;
+        principal.setCentralWidget(area);
+        traspaso().banco_cuenta = kCuenta;
+        auto* a = new FrmMovBancos;
+        traspaso().banco_cuenta = otra;
+        auto* b = new FrmMovBancos;
+        a->chkAut->setChecked(true);
+        b->chkAut->setChecked(true);
+        QMdiSubWindow* sa = area->addSubWindow(a);
+        QMdiSubWindow* sb = area->addSubWindow(b);
+        principal.show();
+        sa->show();
+        sb->show();
+        QApplication::setActiveWindow(&principal);
+        area->setActiveSubWindow(sa);
+        QCoreApplication::processEvents();
+        struct Paso {
+            QMdiSubWindow* activa;
+            QString cuenta;
+        } pasos[] = {{sb, otra}, {sa, kCuenta}, {sb, otra}};
+        for (const Paso& p : pasos) {
+            const int antes_a = cargas(kCuenta), antes_b = cargas(otra);
+            area->setActiveSubWindow(p.activa);
+            QCoreApplication::processEvents();
+            QCOMPARE(traspaso().banco_cuenta, p.cuenta);
+            QCOMPARE(cargas(kCuenta) - antes_a, p.cuenta == kCuenta ? 1 : 0);
+            QCOMPARE(cargas(otra) - antes_b, p.cuenta == otra ? 1 : 0);
+        }
+        // the main window comes back: every child hears it, the active ledger alone reloads
+        const int antes_a = cargas(kCuenta), antes_b = cargas(otra);
+        traspaso().banco_cuenta.clear();
+        for (QWidget* w : {static_cast<QWidget*>(a), static_cast<QWidget*>(b)}) {
+            QEvent activar(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(w, &activar);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(cargas(kCuenta), antes_a);
+        QCOMPARE(cargas(otra), antes_b + 1);
+        QCOMPARE(traspaso().banco_cuenta, otra);
+
+        // F5 in the payee's code box
+        b->txtcodBenef->setFocus();
+        QTRY_VERIFY(b->txtcodBenef->hasFocus());
+        const int antes = cargas(otra);
+        int cargas_al_abrir = -1;
+        guion().responder_modal(
+            [&](QDialog&) {
+                cargas_al_abrir = cargas(otra);
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmBenef"));
+        QTest::keyClick(b->txtcodBenef, Qt::Key_F5);
+        QCOMPARE(cargas_al_abrir, antes + 1);  // the reload came first
+        QCOMPARE(cargas(otra), antes + 1);
     }
 
     // "Imprimir" of the ledger opens the real reconciliation report on the reconciliation date:
