@@ -41,6 +41,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -230,10 +231,10 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
                                                   {QStringLiteral("Saldo real conciliado:"), txtSaldoRB},
                                                   {QStringLiteral("Diferencia:"), txtSaldoA},
                                                   {QStringLiteral("Ingresos-Egresos:"), txtSaldo}};
-    // in two columns of captions and boxes, so that the ledger fits a low screen
+    // top to bottom, each caption beside its box
     for (int i = 0; i < filas.size(); ++i) {
-        gtot->addWidget(new QLabel(filas[i].first, totales), i % 4, (i / 4) * 2);
-        gtot->addWidget(filas[i].second, i % 4, (i / 4) * 2 + 1);
+        gtot->addWidget(new QLabel(filas[i].first, totales), i, 0);
+        gtot->addWidget(filas[i].second, i, 1);
     }
 
     auto* arriba = new QHBoxLayout;
@@ -427,9 +428,11 @@ void FrmMovBancos::cargar_movimientos()
 {
     cerrar_recordsets_formulario();
     lblProcesar->show();
-    // the window's pending events run while the list loads, so that the label is painted; the
-    // user's input waits for the end of the load
-    const auto pintar = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    // the label is painted as the list loads (a repaint of its own: the load may run inside the
+    // window's showing or activation, where no other event is to run)
+    const auto pintar = [this] { lblProcesar->repaint(); };
+    if (layout())
+        layout()->activate();  // the label shown takes its place first
     pintar();
     FiltroLibroBanco f;
     f.hasta = DTPHasta->date();
@@ -579,8 +582,8 @@ void FrmMovBancos::guardar_saldo_estado_cuenta()
     try {
         morvel::guardar_saldo_estado_cuenta(conexion(), cuenta(), DTPHasta->date(), monto);
     } catch (const ErrorBD& e) {
+        // a balance that was not stored is said so; the box is rewritten all the same
         mostrar_advertencia(QStringLiteral("No se pudo guardar el saldo del estado de cuenta"), e.mensaje());
-        return;
     }
     const QSignalBlocker b(txtBanco);
     txtBanco->setText(dinero(monto));
@@ -843,7 +846,7 @@ void FrmMovBancos::deshacer(long id, const QString& tipo, bool eliminar)
                                                      : QStringLiteral("¿Tiene movimientos de ingreso asociados desea eliminarlos?"))
                                               : (ing ? QStringLiteral("¿Tiene movimientos de egreso asociados desea Anularlos?")
                                                      : QStringLiteral("¿Tiene movimientos de ingresos asociados desea Anularlos?"));
-            con_pareja = preguntar(pregunta);
+            con_pareja = ui().pregunta(QString(), pregunta) == Respuesta::Si;  // no title of its own
         }
         deshacer_movimiento_banco(c, clase, int(id), eliminar, con_pareja);
     } catch (const ErrorBD& e) {

@@ -21,7 +21,7 @@
 #include "finance/campos_banco.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
+#include <QLayout>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -415,9 +415,10 @@ void FrmArchivo::importar_archivo(const QString& ruta)
     if (!ruta.isEmpty()) {
         // the list emptied and the label painted before the file is read
         Lista->clear();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         lblNot->show();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (layout())
+            layout()->activate();  // the label shown takes its place first
+        repaint();
         const LecturaEstadoCuenta r = leer_estado_cuenta(ruta, cuenta_);
         lineas_ = r.lineas;
         if (!r.correcto)
@@ -434,7 +435,7 @@ void FrmArchivo::importar_archivo(const QString& ruta)
         }
     }
     mostrar();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
     lblNot->hide();
     if (!error.isEmpty())
         mostrar_advertencia(QString(), error);

@@ -624,6 +624,50 @@ private slots:
         sql(mis_cierres, fechas);
     }
 
+    // The question about the paired movement of a transfer has no title of its own; Yes annuls or
+    // deletes the pair with the movement.
+    void libro_pregunta_por_el_movimiento_asociado()
+    {
+        dar_derechos_bancos();
+        const QString otra = QStringLiteral("0102999");
+        struct Caso {
+            bool eliminar;
+            ClaseMovimiento clase;
+            const char* pregunta;
+        } casos[] = {
+            {false, ClaseMovimiento::Ingreso, "¿Tiene movimientos de egreso asociados desea Anularlos?"},
+            {true, ClaseMovimiento::Egreso, "¿Tiene movimientos de ingreso asociados desea eliminarlos?"},
+        };
+        for (const Caso& k : casos) {
+            const int ingreso = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("61"), 90, kDia);
+            const int egreso = movimiento(ClaseMovimiento::Egreso, QStringLiteral("61"), 90, kDia, {}, otra);
+            sql(QStringLiteral("UPDATE enc_cxc SET id_mov_be = ?, banco_egr = ? WHERE id_mov = ?"), {egreso, otra, ingreso});
+            sql(QStringLiteral("UPDATE enc_cxp SET id_mov_bi = ?, banco_ing = ? WHERE id_mov = ?"), {ingreso, kCuenta, egreso});
+            const bool es_ingreso = k.clase == ClaseMovimiento::Ingreso;
+            traspaso().banco_cuenta = es_ingreso ? kCuenta : otra;
+            auto f = std::make_unique<FrmMovBancos>();
+            f->DTPHasta->setDate(kDia);
+            guion()
+                .responder_pregunta(Respuesta::Si, k.eliminar ? QStringLiteral("¿Desea eliminar el Registro?") : QStringLiteral("¿Desea Anular el Registro?"))
+                .responder_pregunta(Respuesta::Si, QString::fromUtf8(k.pregunta));
+            const long id = es_ingreso ? ingreso : egreso;
+            const QString tipo = es_ingreso ? QStringLiteral("ingreso") : QStringLiteral("egreso");
+            if (k.eliminar)
+                f->mn_eli_Click(id, tipo);
+            else
+                f->mn_anular_Click(id, tipo);
+            const QList<Caja> cajas = guion().cajas();
+            QVERIFY(!cajas.isEmpty());
+            QCOMPARE(cajas.last().texto, QString::fromUtf8(k.pregunta));
+            QCOMPARE(cajas.last().titulo, QString());
+            guion().verificar();
+            const QString estado_i = texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {ingreso});
+            const QString estado_e = texto(QStringLiteral("SELECT status FROM enc_cxp WHERE id_mov = ?"), {egreso});
+            QCOMPARE(estado_i, k.eliminar ? QString() : QStringLiteral("ANULADO"));
+            QCOMPARE(estado_e, k.eliminar ? QString() : QStringLiteral("ANULADO"));
+        }
+    }
+
     // The ledger's annulment and deletion look at no closing of the movement's own date: a
     // movement of a closed month is annulled while the Hasta date's month is open, and deleted
     // whatever the closings; an annulment is refused only by the closed month of the Hasta date.
@@ -1221,6 +1265,18 @@ private slots:
         salir_de(f->txtBanco);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM cuentas_bancarias_edo_cta WHERE banco = ?"), {kCuenta}), 500);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM cuentas_bancarias_edo_cta WHERE banco = '0102999'")), 900);
+        delete f;
+
+        // a balance the database refuses (no such account) is said so, and the box is rewritten
+        traspaso().banco_cuenta = QStringLiteral("NO-EXISTE");
+        f = new FrmMovBancos;
+        f->DTPHasta->setDate(kDia);
+        f->txtBanco->setText(QStringLiteral("1234,5"));
+        guion().esperar_mensaje(QStringLiteral("No se pudo guardar el saldo del estado de cuenta"));
+        emit f->txtBanco->returnPressed();
+        guion().verificar();
+        QCOMPARE(f->txtBanco->text(), QStringLiteral("1.234,50"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias_edo_cta WHERE banco = 'NO-EXISTE'")), 0);
         delete f;
     }
 
