@@ -308,13 +308,14 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
             return kOrdenables.contains(columna);
         },
         [this](int columna, bool descendente) {
+            // the search goes on from the row last found
             fpLista->sortItems(columna, descendente ? Qt::DescendingOrder : Qt::AscendingOrder);
-            ultimo_encontrado_ = -1;
         });
     connect(fpLista, &QTableWidget::cellClicked, this, [this](int fila, int) { elegir_fila(fila); });
     connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_fila(fila); });
     connect(fpLista, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        const int fila = fpLista->rowAt(p.y());
+        // the grid's active row (a press of the right button on a row makes it the active one)
+        const int fila = fpLista->currentRow();
         if (fila < 0)
             return;
         // the row becomes the chosen movement; its lines list stays as the last click left it

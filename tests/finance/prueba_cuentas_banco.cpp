@@ -1381,6 +1381,14 @@ private slots:
         }
         QCOMPARE(columna(FrmMovBancos::CMonto), (QStringList{"300,00", "-1.200,00", "50,00"}));
         QCOMPARE(contexto_menu().banco_movimiento, long(a));  // the chosen movement stays
+        // a sort keeps the row last found: the next search goes on from the row after it
+        f->cboCol->setCurrentIndex(3);
+        f->txtBuscar->setText(QStringLiteral("3"));
+        f->buscar();
+        QCOMPARE(f->fpLista->currentRow(), 0);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(FrmMovBancos::CFecha) + 4, 4));
+        f->buscar();
+        QCOMPARE(f->fpLista->currentRow(), 1);
         // "Marcar Todos" ticks every row and totals them
         f->ChkMarcar->click();
         QCOMPARE(f->txtTotalSel->text(), QStringLiteral("-850,00"));
@@ -1439,8 +1447,14 @@ private slots:
         emit f->fpLista->cellClicked(fila(ordinario), FrmMovBancos::CDescripcion);
         QCOMPARE(f->Listadet->topLevelItemCount(), 1);
         const QString linea = f->Listadet->topLevelItem(0)->text(2);
+        // the right button pressed on a row makes it the active row, which the menu takes
+        // wherever the menu is asked for
+        f->resize(1200, 600);
+        f->show();
         const QRect celda = f->fpLista->visualItemRect(f->fpLista->item(fila(ingreso), FrmMovBancos::CDescripcion));
-        emit f->fpLista->customContextMenuRequested(celda.center());
+        QTest::mouseClick(f->fpLista->viewport(), Qt::RightButton, {}, celda.center());
+        QCOMPARE(f->fpLista->currentRow(), fila(ingreso));
+        emit f->fpLista->customContextMenuRequested(QPoint(celda.center().x(), f->fpLista->viewport()->height() - 2));
         QCOMPARE(contexto_menu().banco_movimiento, long(ingreso));
         QCOMPARE(contexto_menu().banco_movimiento_texto, QStringLiteral("ingreso"));
         QCOMPARE(f->Listadet->topLevelItem(0)->text(2), linea);
