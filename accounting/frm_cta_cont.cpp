@@ -37,7 +37,7 @@ void editar_conceptos_cuentas()
     t.tabla_codigos_largo = QStringLiteral("8");
     // the editor stays open after each save, whatever mode another form left
     contexto_menu().tabla_codigos_modo = 0;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmClasif"), QStringLiteral("Conceptos"));
+    abrir_formulario_registrado(QStringLiteral("FrmClasif"), QStringLiteral("Conceptos"));
 }
 
 namespace {

@@ -173,7 +173,7 @@ void FrmCtasBancarias::llenar_bancos()
 void FrmCtasBancarias::abrir_bancos()
 {
     const QString nombre = cmbCB->currentText();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmBancos"), QStringLiteral("Bancos/Cajas"));
+    abrir_formulario_registrado(QStringLiteral("FrmBancos"), QStringLiteral("Bancos/Cajas"));
     llenar_bancos();
     if (!nombre.isEmpty())
         cmbCB->setCurrentIndex(qMax(0, cmbCB->findText(nombre)));
@@ -283,7 +283,7 @@ void FrmCtasBancarias::buscar_cuenta_contable(bool con_dialogo)
         }
     }
     if (t.busqueda_codigo.isEmpty())
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"), QStringLiteral("Búsqueda"));
+        abrir_formulario_registrado(QStringLiteral("FrmBusAsi"), QStringLiteral("Buscar"));
     txtCC->setText(t.busqueda_codigo);
 }
 
@@ -480,7 +480,7 @@ void FrmCtasBancDet::cargar_saldos_cuentas()
 void FrmCtasBancDet::abrir_editor(const QString& codigo)
 {
     traspaso().banco_cuenta = codigo;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmCtasBancarias"), QStringLiteral("Cuentas Bancarias"));
+    abrir_formulario_registrado(QStringLiteral("FrmCtasBancarias"), QStringLiteral("Cuentas Bancarias"));
     cargar_saldos_cuentas();
 }
 

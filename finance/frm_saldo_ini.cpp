@@ -298,7 +298,7 @@ void FrmSaldoIni::buscar_beneficiario()
     if (pos >= 0)
         traspaso().busqueda_tipo = kTipos[pos];
     traspaso().busqueda_texto = txtcodBenef->text();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"), QStringLiteral("Búsqueda"));
+    abrir_formulario_registrado(QStringLiteral("FrmBusAsi"), QStringLiteral("Buscar"));
     if (pos == 0 && !traspaso().busqueda_codigo.isEmpty())
         txtcodBenef->setText(traspaso().busqueda_valor2 + QLatin1Char(' ') + traspaso().busqueda_codigo);
     else

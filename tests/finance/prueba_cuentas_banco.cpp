@@ -37,6 +37,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -1076,6 +1078,55 @@ private slots:
                 QCOMPARE(h.estilo(c, 6).color_fondo, QColor(192, 192, 192));
         }
         delete lista;
+    }
+
+    // The forms opened from the bank forms keep their own captions: the search dialog "Buscar",
+    // the account editor and the banks list with the branch's ending the house style gives them.
+    void formularios_abiertos_con_su_titulo()
+    {
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
+        auto sede = qScopeGuard([] { sesion().usuario_sede_nombre.clear(); });
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setWindowTitle(QStringLiteral("Buscar"));
+            return d;
+        });
+        QStringList titulos;
+        const auto mirar = [&](const QString& nombre) {
+            guion().responder_modal(
+                [&](QDialog& d) {
+                    titulos << d.windowTitle();
+                    return int(QDialog::Rejected);
+                },
+                nombre);
+        };
+        // the account editor from the list, the banks list and the ledger-account search from it
+        auto* lista = new FrmCtasBancDet;
+        for (int i = 0; i < lista->Lista->topLevelItemCount(); ++i)
+            if (lista->Lista->topLevelItem(i)->text(0) == kCuenta)
+                lista->Lista->setCurrentItem(lista->Lista->topLevelItem(i));
+        mirar(QStringLiteral("FrmCtasBancarias"));
+        lista->cmdModificar->click();
+        delete lista;
+        traspaso().banco_cuenta = kCuenta;
+        auto* editor = new FrmCtasBancarias;
+        mirar(QStringLiteral("FrmBancos"));
+        editor->cmdBancos->click();
+        mirar(QStringLiteral("FrmBusAsi"));
+        editor->txtCC->setText(QStringLiteral("zz"));
+        QKeyEvent f4(QEvent::KeyRelease, Qt::Key_F4, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->txtCC, &f4);
+        delete editor;
+        // the payee searches of the ledger and of the opening balances
+        auto libro = libro_al_dia();
+        mirar(QStringLiteral("FrmBusAsi"));
+        emit libro->txtcodBenef->returnPressed();
+        traspaso().banco_cuenta = kCuenta;
+        auto* saldos = new FrmSaldoIni;
+        mirar(QStringLiteral("FrmBusAsi"));
+        emit saldos->txtcodBenef->returnPressed();
+        delete saldos;
+        QCOMPARE(titulos, (QStringList{"Cuentas Bancarias / Centro", "Bancos/Cajas / Centro", "Buscar", "Buscar", "Buscar"}));
     }
 
     // The accounts list opens the real voucher and transfer forms, which keep their own captions.
