@@ -117,13 +117,15 @@ void FrmBancos::guardar()
 void FrmBancos::eliminar()
 {
     QTreeWidgetItem* it = Lista->currentItem();
-    if (!it || it->text(1).isEmpty())  // "(Nuevo)" names no row
-        return;
     if (!con_derechos(3))
         return;
     if (!preguntar(lista_ == ListaBancaria::Bancos ? QStringLiteral("¿Desea eliminar el Banco?")
                                                    : QStringLiteral("¿Desea eliminar el Beneficiario?")))
         return;
+    if (!it || it->text(1).isEmpty()) {  // "(Nuevo)", or no entry, names no row: nothing is deleted
+        cargar_lista();
+        return;
+    }
     try {
         eliminar_fila_bancaria(conexion(), lista_, it->text(1).toInt());
         registrar_auditoria(QStringLiteral("Eliminó ") + windowTitle() + QLatin1Char(' ') + txtDescrip->text(), this);

@@ -1034,6 +1034,32 @@ private slots:
         delete f;
     }
 
+    // The Delete key in the banks list asks its question on any entry; "(Nuevo)" deletes nothing,
+    // a bank's entry deletes the bank. Every key empties the description box.
+    void lista_de_bancos_con_la_tecla_suprimir()
+    {
+        sql(QStringLiteral("INSERT INTO bancos (id_banco, descripcion) VALUES (7, 'Banco Siete')"));
+        const QString bancos = QStringLiteral("SELECT COUNT(*) FROM bancos");
+        auto f = std::make_unique<FrmBancos>(ListaBancaria::Bancos);
+        const struct {
+            QString entrada;
+            int borrados;
+        } casos[] = {{QStringLiteral("(Nuevo)"), 0}, {QStringLiteral("Banco Siete"), 1}};
+        for (const auto& k : casos) {
+            for (int i = 0; i < f->Lista->topLevelItemCount(); ++i)
+                if (f->Lista->topLevelItem(i)->text(0) == k.entrada)
+                    f->Lista->setCurrentItem(f->Lista->topLevelItem(i));
+            f->txtDescrip->setText(k.entrada);
+            const int antes = contar(bancos);
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar el Banco?"));
+            QTest::keyClick(f->Lista, Qt::Key_Delete);
+            guion().verificar();
+            QCOMPARE(antes - contar(bancos), k.borrados);
+            QCOMPARE(f->txtDescrip->text(), QString());
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM bancos WHERE id_banco = 7")), 0);
+    }
+
     // The accounts list leaves the currency it was filled in in the shared values: the chosen one's
     // id, rate, operation and symbol; none gives id and rate 0 and the company's symbol. The
     // headings of the printable copy stand on silver with that symbol.
