@@ -142,8 +142,8 @@ void FrmBancos::importar()
     mostrar_informacion(QStringLiteral("El archivo a migrar debe tener lo siguiente:\nCódigo\nDescripción\n"));
     const bool bancos = lista_ == ListaBancaria::Bancos;
     if (preguntar(bancos ? QStringLiteral("¿Desea cargar las entidades bancarias?") : QStringLiteral("¿Desea cargar los Beneficiarios?"))) {
-        const QString ruta = ui().abrir_archivo(QStringLiteral("Abrir"), traspaso().ruta_archivo,
-                                                QStringLiteral("Archivos de texto (*.txt *.csv);;Todos (*)"));
+        // the home window's open-file dialog, with no title nor filter of its own
+        const QString ruta = ui().abrir_archivo(QString(), traspaso().ruta_archivo, QString());
         traspaso().ruta_archivo = ruta;
         if (ruta.isEmpty()) {
             mostrar_advertencia(QStringLiteral("No seleccionó ningún archivo"));

@@ -521,8 +521,8 @@ void FrmCtasBancDet::importar_cuentas()
     mostrar_informacion(QStringLiteral("El archivo a migrar debe tener lo siguiente:\r\nCuenta Bancaria\r\nDescripción\r\nId Bancos\r\n"
                                        "Caja (SI=-1,NO=0)\r\nCuenta Contable\r\n"));
     if (preguntar(QStringLiteral("¿Desea cargar las cuentas bancarias?"))) {
-        const QString ruta = ui().abrir_archivo(QStringLiteral("Abrir"), traspaso().ruta_archivo,
-                                                QStringLiteral("Archivos de texto (*.txt *.csv);;Todos (*)"));
+        // the home window's open-file dialog, with no title nor filter of its own
+        const QString ruta = ui().abrir_archivo(QString(), traspaso().ruta_archivo, QString());
         traspaso().ruta_archivo = ruta;
         if (ruta.isEmpty()) {
             mostrar_advertencia(QStringLiteral("No seleccionó ningún archivo"));

@@ -272,8 +272,8 @@ void FrmSaldoIni::importar()
         return;
     mostrar_informacion(QStringLiteral("El archivo debe contener:\nTipo (V/E),Rif,nombre, valor (+/-), fecha \n"));
     if (preguntar(QStringLiteral("¿Desea cargar los saldos iniciales?"))) {
-        const QString ruta = ui().abrir_archivo(QStringLiteral("Abrir"), traspaso().ruta_archivo,
-                                                QStringLiteral("Archivos de texto (*.txt *.csv);;Todos (*)"));
+        // the home window's open-file dialog, with no title nor filter of its own
+        const QString ruta = ui().abrir_archivo(QString(), traspaso().ruta_archivo, QString());
         traspaso().ruta_archivo = ruta;
         if (ruta.isEmpty()) {
             mostrar_advertencia(QStringLiteral("No seleccionó ningún archivo"));

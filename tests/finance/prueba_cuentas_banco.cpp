@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QPdfWriter>
 #include <tuple>
+#include <functional>
 #include <QHeaderView>
 #include <QTest>
 #include <utility>
@@ -1032,6 +1033,45 @@ private slots:
         f->confirmar();
         QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE nro_mov = '40'")).toDate(), kDia);
         delete f;
+    }
+
+    // The imports of banks, accounts and opening balances open the home window's file dialog with
+    // no title nor filter of their own; no file chosen says so and ends as a finished import.
+    void importaciones_abren_el_dialogo_sin_filtro()
+    {
+        dar_derechos_bancos();
+        traspaso().banco_cuenta = kCuenta;
+        auto bancos = std::make_unique<FrmBancos>(ListaBancaria::Bancos);
+        auto lista = std::make_unique<FrmCtasBancDet>();
+        auto saldos = std::make_unique<FrmSaldoIni>();
+        const struct {
+            const char* pregunta;
+            const char* final;  // the closing box, "" for none
+            std::function<void()> importar;
+        } casos[] = {
+            {"¿Desea cargar las entidades bancarias?", "Proceso Realizado Con Éxito!!", [&] { bancos->importar(); }},
+            {"¿Desea cargar las cuentas bancarias?", "", [&] { lista->importar_cuentas(); }},
+            {"¿Desea cargar los saldos iniciales?", "Proceso Realizado Con Éxito!!, consulte", [&] { saldos->importar(); }},
+        };
+        for (const auto& k : casos) {
+            guion()
+                .esperar_mensaje()
+                .responder_pregunta(Respuesta::Si, QString::fromUtf8(k.pregunta))
+                .responder_archivo(QString())
+                .esperar_mensaje(QStringLiteral("No seleccionó ningún archivo"));
+            if (*k.final)
+                guion().esperar_mensaje(QString::fromUtf8(k.final));
+            k.importar();
+            bool visto = false;
+            for (const Caja& c : guion().cajas())
+                if (c.clase == QLatin1String("archivo")) {
+                    visto = true;
+                    QCOMPARE(c.titulo, QString());
+                    QCOMPARE(c.texto, QString());
+                }
+            QVERIFY(visto);
+            guion().verificar();
+        }
     }
 
     // The Delete key in the banks list asks its question on any entry; "(Nuevo)" deletes nothing,
