@@ -27,6 +27,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,6 +93,14 @@ FrmSaldoIni::FrmSaldoIni(QWidget* padre) : QDialog(padre), cuenta_(traspaso().ba
                             QStringLiteral("saldoini")});
     for (int i = 5; i <= 8; ++i)
         Lista->setColumnHidden(i, true);
+    // "FP" narrow, "Beneficiario" the widest: it takes the room the others leave
+    Lista->header()->setStretchLastSection(false);
+    Lista->setColumnWidth(0, 40);
+    Lista->setColumnWidth(1, 100);
+    Lista->setColumnWidth(2, 90);
+    Lista->setColumnWidth(4, 110);
+    Lista->header()->setMinimumSectionSize(30);
+    Lista->header()->setSectionResizeMode(3, QHeaderView::Stretch);
     auto* g = new QGridLayout(hoja);
     g->addWidget(new QLabel(QStringLiteral("Forma de Pago:"), hoja), 0, 0);
     g->addWidget(cmbFp, 0, 1);

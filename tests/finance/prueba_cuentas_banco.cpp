@@ -1323,6 +1323,14 @@ private slots:
         traspaso().banco_cuenta = kCuenta;
         auto* f = new FrmSaldoIni;
         QCOMPARE(f->windowTitle(), QStringLiteral("Saldo Inicial ") + kCuenta);
+        // the list: "FP" narrow, "Beneficiario" the widest of the columns shown
+        f->resize(900, 600);
+        f->show();
+        QTRY_VERIFY(f->Lista->isVisible());
+        for (int c : {1, 2, 4}) {
+            QVERIFY(f->Lista->columnWidth(0) < f->Lista->columnWidth(c));
+            QVERIFY(f->Lista->columnWidth(3) > f->Lista->columnWidth(c));
+        }
         // the checks come in their order
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar una Forma de Pago"));
         f->agregar();
