@@ -960,6 +960,23 @@ private slots:
         }
     }
 
+    // A layout column an older database lacks is told in the warning box and the rest of the
+    // stored layout still loads.
+    void formato_de_cheque_sin_una_columna()
+    {
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET pos_monto_ch_x = 12, pos_fecha_x = 3, lineas = -1 WHERE codigo = ?"), {kCuenta});
+        sql(QStringLiteral("ALTER TABLE cuentas_bancarias DROP COLUMN pos_pagado_x"));
+        auto volver = qScopeGuard([] { sql(QStringLiteral("ALTER TABLE cuentas_bancarias ADD pos_pagado_x DOUBLE NOT NULL DEFAULT 0")); });
+        traspaso().banco_cuenta = kCuenta;
+        guion().esperar_mensaje(QStringLiteral("pos_pagado_x"));
+        auto f = std::make_unique<FrmCheque>();
+        guion().verificar();
+        QCOMPARE(f->campos[QStringLiteral("pos_monto_ch_x")]->text(), QStringLiteral("12"));
+        QCOMPARE(f->campos[QStringLiteral("pos_fecha_x")]->text(), QStringLiteral("3"));
+        QCOMPARE(f->campos[QStringLiteral("pos_pagado_x")]->text(), QString());  // as it was
+        QVERIFY(f->chkLineas->isChecked());
+    }
+
     void formularios_de_cuentas_bancos_y_archivo()
     {
         movimiento(ClaseMovimiento::Ingreso, QStringLiteral("40"), 1000, kDia.addDays(-1));
