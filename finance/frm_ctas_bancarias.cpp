@@ -194,7 +194,8 @@ void FrmCtasBancarias::cargar_cuenta()
         return;
     txtDescripcion->setText(cta->descripcion);
     chkCaja->setChecked(cta->caja);
-    const int pos = cmbidcb->findText(cta->id_banco.toString());
+    // a Null bank cannot be shown: the combos stay as they were
+    const int pos = cta->id_banco.isNull() ? -1 : cmbidcb->findText(cta->id_banco.toString());
     if (pos >= 0)
         cmbCB->setCurrentIndex(pos);
     txtCC->setText(cta->cc_banco);

@@ -1262,6 +1262,11 @@ private slots:
         f->txtDescripcion->setText(QStringLiteral("Sin guardar"));
         salir_de(f->txtCodigo);
         QCOMPARE(f->txtDescripcion->text(), QStringLiteral("Banco Uno"));
+        // a stored account without a bank leaves the bank chosen on screen as it was
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET id_banco = NULL WHERE codigo = ?"), {kCuenta});
+        salir_de(f->txtCodigo);
+        QCOMPARE(f->cmbidcb->currentText(), QStringLiteral("2"));
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET id_banco = 2 WHERE codigo = ?"), {kCuenta});
 
         // a changed code saves a new account; the one opened stays as it was
         f->txtCodigo->setText(QStringLiteral("0105COPIA"));
