@@ -122,15 +122,25 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT as_modulo FROM enc_asiento")), QStringLiteral("Contabilidad"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Registró Asientos / Centro Contabilidad Nro 20240510-0001%'")), 1);
 
-        // Corrected: the third line is removed and the second takes its amount; the removal
-        // reaches the database only with the save.
+        // Corrected: the Delete key deletes the third line at once, and cancelling does not bring
+        // it back (the stored entry is out of balance until it is saved again); the second line
+        // then takes its amount.
         const int id = contar(QStringLiteral("SELECT as_id FROM enc_asiento"));
         auto g = abrir(QStringLiteral("20240510-0001"), id);
         QCOMPARE(g->FpAsientos->rowCount(), 3);
         const int fila40 = g->FpAsientos->item(1, 6)->data(Qt::EditRole).toDouble() == 40 ? 1 : 2;
-        g->quitar_renglon(fila40);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 3);
-        celda(g->FpAsientos, 1, 6, 100.0);  // the remaining credit line
+        g->FpAsientos->setCurrentCell(fila40, 1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+        QTest::keyClick(g->FpAsientos, Qt::Key_Delete);
+        QCOMPARE(g->FpAsientos->rowCount(), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 2);
+        g->accion_barra(QStringLiteral("Cancelar"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 2);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(das_haber) FROM ren_asiento")), 60);
+        g = abrir(QStringLiteral("20240510-0001"), id);
+        QCOMPARE(g->FpAsientos->rowCount(), 2);
+        const int credito = g->FpAsientos->item(0, 6)->data(Qt::EditRole).toDouble() > 0 ? 0 : 1;
+        celda(g->FpAsientos, credito, 6, 100.0);  // the remaining credit line
         guion().esperar_mensaje(QStringLiteral("Proceso completado"));
         g->accion_barra(QStringLiteral("Guardar"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 2);
