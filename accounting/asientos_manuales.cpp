@@ -101,6 +101,7 @@ NumeroAsiento guardar_asiento_manual(Conexion& c, const AsientoManual& a) {
             r.id_asiento = n.id;
             r.id_cc = centros[i];
             r.fecha = fecha;
+            r.partes_por_defecto = true;  // the manual entry writes no party
             nuevas.push_back(r);
         }
         insertar_renglones_asiento(c, nuevas);

@@ -77,12 +77,13 @@ const QString kValoresRenglon = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?
 
 void agregar_valores_renglon(QVariantList& v, const RenglonAsiento& r) {
     auto texto = [](const QString& t) { return t.isNull() ? QStringLiteral("") : t; };
+    auto parte = [&](const QString& t) { return r.partes_por_defecto && t.isEmpty() ? QVariant() : QVariant(texto(t)); };
     auto numero = [](const QVariant& x) { return x.isNull() ? QVariant() : QVariant(x.toLongLong()); };
     auto cadena = [](const QVariant& x) { return x.isNull() ? QVariant() : QVariant(x.toString()); };
     // A null account is written as an empty text, so that the chart's key refuses a line
     // without an account instead of storing it with none.
-    v << texto(r.cuenta) << r.descripcion << r.documento << r.debe << r.haber << r.id_asiento << texto(r.tipo) << texto(r.codigo)
-      << texto(r.codprov) << numero(r.id_cc) << numero(r.id_trab) << (r.fecha.isValid() ? QVariant(r.fecha) : QVariant())
+    v << texto(r.cuenta) << r.descripcion << r.documento << r.debe << r.haber << r.id_asiento << parte(r.tipo) << parte(r.codigo)
+      << parte(r.codprov) << numero(r.id_cc) << numero(r.id_trab) << (r.fecha.isValid() ? QVariant(r.fecha) : QVariant())
       << cadena(r.cc_banco) << r.id_obr << numero(r.id_ben);
 }
 

@@ -115,6 +115,10 @@ struct RenglonAsiento {
     QVariant cc_banco;
     int id_obr = 0;
     QVariant id_ben;
+    // The party columns (das_tipo, das_codigo, das_codprov) of a line that names no party: ""
+    // (the postings of documents), or left Null as their defaults when set (the closings and
+    // the manual entries, which write no party).
+    bool partes_por_defecto = false;
 };
 
 // Inserts one line; returns its das_registro.

@@ -354,6 +354,11 @@ private slots:
         QVERIFY(contar(QStringLiteral("SELECT as_cierre FROM enc_asiento WHERE as_id = ?"), {id}) != 0);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_debe FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '4101'"), {id}), 1000);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_haber FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '5101'"), {id}), 600);
+        // a closing names no party: the party columns keep their Null defaults
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ? AND (das_tipo IS NOT NULL OR "
+                                       "das_codigo IS NOT NULL OR das_codprov IS NOT NULL)"),
+                        {id}),
+                 0);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_haber FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '3101'"), {id}), 400);
         QVERIFY(valor(QStringLiteral("SELECT das_fecha FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '3101'"), {id}).isNull());
         QCOMPARE(texto(QStringLiteral("SELECT das_descripcion FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '4101'"), {id}),
@@ -409,6 +414,11 @@ private slots:
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_debe + das_haber FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '5301'"), {id}), 0);
         QCOMPARE(texto(QStringLiteral("SELECT das_descripcion FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '5201'"), {id}),
                  QStringLiteral("CIERRE DE CUENTA PRODUCCIONCosto uno"));
+        // a closing names no party: the party columns keep their Null defaults
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ? AND (das_tipo IS NOT NULL OR "
+                                       "das_codigo IS NOT NULL OR das_codprov IS NOT NULL)"),
+                        {id}),
+                 0);
     }
 
     void eliminar_libera_documentos() {

@@ -117,6 +117,10 @@ private slots:
         f->accion_barra(QStringLiteral("Guardar"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_numero = '20240510-0001'")), 1);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 3);
+        // the manual entry writes no party: its columns keep their Null defaults
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_tipo IS NOT NULL OR das_codigo IS NOT NULL "
+                                       "OR das_codprov IS NOT NULL")),
+                 0);
         QCOMPARE(texto(QStringLiteral("SELECT das_fecha FROM ren_asiento WHERE das_cc_asi = '1101'")).left(10),
                  QStringLiteral("2024-05-10"));
         QCOMPARE(texto(QStringLiteral("SELECT as_modulo FROM enc_asiento")), QStringLiteral("Contabilidad"));
