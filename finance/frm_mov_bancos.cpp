@@ -231,7 +231,10 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
                                                   {QStringLiteral("Saldo real conciliado:"), txtSaldoRB},
                                                   {QStringLiteral("Diferencia:"), txtSaldoA},
                                                   {QStringLiteral("Ingresos-Egresos:"), txtSaldo}};
-    // top to bottom, each caption beside its box
+    // top to bottom, each caption beside its box, the rows close together so that the ledger
+    // fits a low screen
+    gtot->setVerticalSpacing(1);
+    gtot->setContentsMargins(6, 2, 6, 2);
     for (int i = 0; i < filas.size(); ++i) {
         gtot->addWidget(new QLabel(filas[i].first, totales), i, 0);
         gtot->addWidget(filas[i].second, i, 1);

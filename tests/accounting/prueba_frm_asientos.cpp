@@ -14,10 +14,13 @@
 #include "masters/registro_maestros.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -315,6 +318,31 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 0);
         QCOMPARE(f->txtNumero->text(), QString());
+    }
+
+    // The chart of accounts starts at the code box each time it is activated: when it opens and
+    // when another window gives it back, not when one of its own boxes closes.
+    void plan_de_cuentas_al_activarse() {
+        FrmCtaCont f;
+        QVERIFY(activar_ventana(f));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtCodigo));
+        struct Caso {
+            bool propia;  // a box of the form's own, or another window
+            QWidget* foco;
+        } casos[] = {{true, f.txtDescrip}, {false, f.txtCodigo}};
+        for (const Caso& k : casos) {
+            f.txtDescrip->setFocus(Qt::MouseFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtDescrip));
+            {
+                QMessageBox propia(&f);
+                QDialog otra;
+                QDialog& caja = k.propia ? static_cast<QDialog&>(propia) : otra;
+                QVERIFY(activar_ventana(caja));
+                caja.close();
+            }
+            QVERIFY(activar_ventana(f));
+            QTRY_COMPARE(QApplication::focusWidget(), k.foco);
+        }
     }
 
     void plan_de_cuentas() {
