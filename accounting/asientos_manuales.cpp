@@ -80,8 +80,6 @@ NumeroAsiento guardar_asiento_manual(Conexion& c, const AsientoManual& a) {
                                          {a.descripcion, a.fecha, a.modulo, bandera(a.plantilla), bandera(a.cierre),
                                           bandera(a.reajuste), a.id});
             if (filas == 0) throw ErrorBD(QStringLiteral("No existe el asiento ") + a.numero);
-            for (int r : a.registros_quitados)
-                c.ejecutar(QStringLiteral("DELETE FROM ren_asiento WHERE das_id = ? AND das_registro = ?"), {a.id, r});
         }
         std::vector<RenglonAsiento> nuevas;  // written together, in their order, after the changed ones
         for (size_t i = 0; i < a.lineas.size(); ++i) {
@@ -103,6 +101,7 @@ NumeroAsiento guardar_asiento_manual(Conexion& c, const AsientoManual& a) {
             r.id_asiento = n.id;
             r.id_cc = centros[i];
             r.fecha = fecha;
+            r.partes_por_defecto = true;  // the manual entry writes no party
             nuevas.push_back(r);
         }
         insertar_renglones_asiento(c, nuevas);
@@ -120,6 +119,11 @@ bool eliminar_asiento_manual(Conexion& c, int id, const QString& titulo) {
         auditar(c, traspaso().auditoria_accion, titulo, e.modulo, e.numero);
         return true;
     });
+}
+
+void eliminar_renglon_asiento(Conexion& c, int id, int registro)
+{
+    c.ejecutar(QStringLiteral("DELETE FROM ren_asiento WHERE das_id = ? AND das_registro = ?"), {id, registro});
 }
 
 }  // namespace morvel

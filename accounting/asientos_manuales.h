@@ -35,8 +35,6 @@ struct AsientoManual {
     bool plantilla = false;
     bool reajuste = false;
     std::vector<LineaAsientoManual> lineas;
-    // Stored lines removed from the grid: deleted by the save, in its unit of work.
-    std::vector<int> registros_quitados;
     QString titulo = QStringLiteral("Asientos");  // the form's caption, named by the audit row
 };
 
@@ -60,5 +58,8 @@ NumeroAsiento guardar_asiento_manual(Conexion& c, const AsientoManual& a);
 // Deletes the entry with id `id` and releases its documents, in one unit of work with its
 // audit row (naming `titulo`, the form's caption). False when no entry has that id.
 bool eliminar_asiento_manual(Conexion& c, int id, const QString& titulo = QStringLiteral("Asientos"));
+// The grid's Delete key: the stored line `registro` of the entry `id` deleted at once, on its own
+// (a row not yet saved, key 0, names no line).
+void eliminar_renglon_asiento(Conexion& c, int id, int registro);
 
 }  // namespace morvel

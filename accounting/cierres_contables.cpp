@@ -60,6 +60,7 @@ RenglonAsiento renglon_cierre(int id, const QString& cuenta, const QString& text
     r.haber = saldo > 0 ? saldo : 0;
     r.id_asiento = id;
     r.fecha = fecha;
+    r.partes_por_defecto = true;  // a closing names no party
     return r;
 }
 
@@ -75,6 +76,7 @@ RenglonAsiento renglon_total(int id, const QString& cuenta, double suma, const Q
     r.haber = total <= 0 ? std::abs(total) : 0;
     r.id_asiento = id;
     r.fecha = fecha;
+    r.partes_por_defecto = true;  // a closing names no party
     return r;
 }
 

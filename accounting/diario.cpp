@@ -77,12 +77,13 @@ const QString kValoresRenglon = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?
 
 void agregar_valores_renglon(QVariantList& v, const RenglonAsiento& r) {
     auto texto = [](const QString& t) { return t.isNull() ? QStringLiteral("") : t; };
+    auto parte = [&](const QString& t) { return r.partes_por_defecto && t.isEmpty() ? QVariant() : QVariant(texto(t)); };
     auto numero = [](const QVariant& x) { return x.isNull() ? QVariant() : QVariant(x.toLongLong()); };
     auto cadena = [](const QVariant& x) { return x.isNull() ? QVariant() : QVariant(x.toString()); };
     // A null account is written as an empty text, so that the chart's key refuses a line
     // without an account instead of storing it with none.
-    v << texto(r.cuenta) << r.descripcion << r.documento << r.debe << r.haber << r.id_asiento << texto(r.tipo) << texto(r.codigo)
-      << texto(r.codprov) << numero(r.id_cc) << numero(r.id_trab) << (r.fecha.isValid() ? QVariant(r.fecha) : QVariant())
+    v << texto(r.cuenta) << r.descripcion << r.documento << r.debe << r.haber << r.id_asiento << parte(r.tipo) << parte(r.codigo)
+      << parte(r.codprov) << numero(r.id_cc) << numero(r.id_trab) << (r.fecha.isValid() ? QVariant(r.fecha) : QVariant())
       << cadena(r.cc_banco) << r.id_obr << numero(r.id_ben);
 }
 
@@ -360,28 +361,34 @@ NumeroAsiento escribir_asiento(Conexion& c, EncabezadoAsiento e, std::vector<Ren
     return n;
 }
 
-void eliminar_asientos_igtf_pago(Conexion& c, const QString& numero) {
+void eliminar_asientos_igtf_pago(Conexion& c, const QString& numero, bool todos) {
     Recordset pagos;
     pagos.abrir(c, QStringLiteral("SELECT id_mov FROM enc_cxp WHERE nro_asi = ?"), {numero}, true);
+    QSet<int> borrados;
     for (; !pagos.eof(); pagos.siguiente()) {
-        // the IGTF entry of the payment, whatever its date
+        // the IGTF entries of the payment, whatever their date (the first only, or every one)
         Recordset igtf;
         igtf.abrir(c, QStringLiteral("SELECT a.as_id, a.as_numero FROM enc_cxp m INNER JOIN enc_asiento a "
                                      "ON a.as_numero = m.nro_asi WHERE m.tipo_mov = 'TF' AND m.id_igtf = ? "
                                      "ORDER BY m.id_mov, a.as_id"),
                    {pagos.campo(0)}, true);
-        if (igtf.eof()) continue;
-        const int id = igtf.entero(QStringLiteral("as_id"));
-        const QString asiento = igtf.texto(QStringLiteral("as_numero"));
-        c.ejecutar(QStringLiteral("UPDATE enc_cxp SET nro_asi = NULL WHERE nro_asi = ?"), {asiento});
-        borrar_asiento(c, id);
-        eliminar_multimonedas_documento(c, QStringLiteral("Contabilidad"), QString(), QString(), QString(), 0, id);
+        for (; !igtf.eof(); igtf.siguiente()) {
+            const int id = igtf.entero(QStringLiteral("as_id"));
+            if (!borrados.contains(id)) {
+                borrados.insert(id);
+                const QString asiento = igtf.texto(QStringLiteral("as_numero"));
+                c.ejecutar(QStringLiteral("UPDATE enc_cxp SET nro_asi = NULL WHERE nro_asi = ?"), {asiento});
+                borrar_asiento(c, id);
+                eliminar_multimonedas_documento(c, QStringLiteral("Contabilidad"), QString(), QString(), QString(), 0, id);
+            }
+            if (!todos) break;
+        }
     }
 }
 
 void liberar_documentos_asiento(Conexion& c, const QString& modulo, const QString& numero) {
     if (numero.trimmed().isEmpty()) return;
-    if (modulo.trimmed() == QLatin1String("Bancos Egresos")) eliminar_asientos_igtf_pago(c, numero);
+    if (modulo.trimmed() == QLatin1String("Bancos Egresos")) eliminar_asientos_igtf_egreso(c, numero);
     for (const SelloAsiento& s : sellos_asiento(modulo))
         c.ejecutar(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(s.tabla, s.columna),
                    {s.liberacion.isNull() ? QVariant(QMetaType(QMetaType::QString)) : s.liberacion, numero});

@@ -115,6 +115,10 @@ struct RenglonAsiento {
     QVariant cc_banco;
     int id_obr = 0;
     QVariant id_ben;
+    // The party columns (das_tipo, das_codigo, das_codprov) of a line that names no party: ""
+    // (the postings of documents), or left Null as their defaults when set (the closings and
+    // the manual entries, which write no party).
+    bool partes_por_defecto = false;
 };
 
 // Inserts one line; returns its das_registro.
@@ -130,10 +134,11 @@ NumeroAsiento escribir_asiento(Conexion& c, EncabezadoAsiento e, std::vector<Ren
 // Undoes the posting of the IGTF charges of the payments of entry `numero`: for every enc_cxp
 // payment whose nro_asi is the number, the first posted IGTF movement (tipo_mov "TF", id_igtf
 // = the payment's id_mov, nro_asi the number of an existing entry) loses its link, on every
-// enc_cxp row that carries it, and that entry is deleted with its lines and currency rows.
-// It is deleted whatever its date.
-void eliminar_asientos_igtf_pago(Conexion& c, const QString& numero);
-inline void eliminar_asientos_igtf_egreso(Conexion& c, const QString& numero) { eliminar_asientos_igtf_pago(c, numero); }
+// enc_cxp row that carries it, and that entry is deleted with its lines and currency rows;
+// with `todos`, every posted IGTF movement of the payment does. Deleted whatever their date.
+void eliminar_asientos_igtf_pago(Conexion& c, const QString& numero, bool todos = false);
+// The deletion of a journal entry: the entries of every IGTF charge on its expenses.
+inline void eliminar_asientos_igtf_egreso(Conexion& c, const QString& numero) { eliminar_asientos_igtf_pago(c, numero, true); }
 
 // Releases the source documents of entry `numero` of that module, as the table of
 // core/negocio/sellos_asiento.h says ("Bancos Egresos" first releases its IGTF charges).

@@ -226,7 +226,6 @@ void FrmAsientos::limpiar() {
     cmbModulo->setCurrentIndex(-1);
     DTPFecha->setDate(hoy());
     for (QCheckBox* c : {chkCierre, chkPlantilla, chkReajuste}) c->setChecked(false);
-    registros_quitados_.clear();
 }
 
 void FrmAsientos::preparar_grid_asiento() {
@@ -235,7 +234,6 @@ void FrmAsientos::preparar_grid_asiento() {
     txtDebe->setText(QStringLiteral("0,00"));
     txtHaber->setText(QStringLiteral("0,00"));
     lblCuadre->clear();
-    registros_quitados_.clear();
     FpAsientos->clear();
     FpAsientos->setColumnCount(kColumnas);
     FpAsientos->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Fecha"),
@@ -403,7 +401,6 @@ AsientoManual FrmAsientos::leer_pantalla() const {
         l.registro = int(numero_celda(FpAsientos, f, kRegistro));
         a.lineas.push_back(l);
     }
-    a.registros_quitados = registros_quitados_;
     a.titulo = windowTitle();
     return a;
 }
@@ -579,8 +576,14 @@ void FrmAsientos::buscar_cuenta_renglon(int fila) {
 
 void FrmAsientos::quitar_renglon(int fila) {
     if (fila < 0 || fila >= FpAsientos->rowCount() || FpAsientos->rowCount() <= 1) return;
+    // the stored line goes at once, on its own: cancelling the entry does not bring it back
     const int registro = int(numero_celda(FpAsientos, fila, kRegistro));
-    if (registro != 0) registros_quitados_.push_back(registro);
+    try {
+        eliminar_renglon_asiento(conexion(), int(a_numero(txtidasi->text())), registro);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
     ++moviendo_grilla_;
     FpAsientos->removeRow(fila);
     --moviendo_grilla_;

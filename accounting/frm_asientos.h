@@ -75,7 +75,6 @@ private:
     void mostrar_cuenta_actual();
 
     std::unique_ptr<Hoja> reporte_;
-    std::vector<int> registros_quitados_;
     // Non-zero while the form itself moves the grid's cursor or changes its rows: the guard of
     // the account cell only answers the user's moves.
     int moviendo_grilla_ = 0;

@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QChildEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +38,7 @@ void editar_conceptos_cuentas()
     t.tabla_codigos_largo = QStringLiteral("8");
     // the editor stays open after each save, whatever mode another form left
     contexto_menu().tabla_codigos_modo = 0;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmClasif"), QStringLiteral("Conceptos"));
+    abrir_formulario_registrado(QStringLiteral("FrmClasif"), QStringLiteral("Conceptos"));
 }
 
 namespace {
@@ -475,15 +476,24 @@ void FrmCtaCont::importar_plan_archivo() {
 }
 
 bool FrmCtaCont::event(QEvent* e) {
+    // the form's message, question and input boxes are dialogs of its own: the window coming back
+    // when one closes is no activation of the form
+    if (e->type() == QEvent::ChildPolished)
+        if (auto* caja = qobject_cast<QDialog*>(static_cast<QChildEvent*>(e)->child())) caja->installEventFilter(this);
     // each activation starts at the code box
     if (e->type() == QEvent::WindowActivate) {
-        cerrar_recordsets_formulario();
-        txtCodigo->setFocus();
+        if (caja_cerrada_) {
+            caja_cerrada_ = false;
+        } else {
+            cerrar_recordsets_formulario();
+            txtCodigo->setFocus();
+        }
     }
     return QDialog::event(e);
 }
 
 bool FrmCtaCont::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::Hide && qobject_cast<QDialog*>(objeto) && objeto->parent() == this) caja_cerrada_ = true;
     if (objeto == Label1 && evento->type() == QEvent::MouseButtonRelease) {
         cambiar_codigo();
         return true;

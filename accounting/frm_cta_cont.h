@@ -68,6 +68,7 @@ private:
     void limpiar_campos_cuenta();
     void importar_plan_archivo();
     bool puede_modificar();
+    bool caja_cerrada_ = false;  // a message or input box of the form has just closed
 };
 
 }  // namespace morvel

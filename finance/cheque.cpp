@@ -64,12 +64,14 @@ QString monto(double v) { return formatear_numero(v, empresa().formato_numero); 
 
 }  // namespace
 
-QStringList partir_descripcion_cheque(const QString& texto)
+QStringList partir_descripcion_cheque(const QString& descripcion)
 {
+    // printed in upper case, whole or in its pieces
+    const QString texto = descripcion.toUpper();
     const int largo = texto.size();
     const int n = static_cast<int>(std::nearbyint(largo / 45.0 + 0.5));  // halves to even
     if (n < 2)
-        return {texto.toUpper()};
+        return {texto};
     QStringList lineas;
     int inicio = 0;
     for (int slot = 0; slot <= n; ++slot) {

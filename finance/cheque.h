@@ -40,8 +40,8 @@ int imprimir_cheque_comprobante(const DatosCheque& d);
 // cancels it, else the copies printed with the supplier's name as the paid-to name.
 void imprimir_cheque_pago(QWidget* formulario, DatosCheque d, const QString& tipo_documento);
 
-// The lines of a long description as the voucher wraps it (at most 45 characters each, broken
-// at the last blank).
-QStringList partir_descripcion_cheque(const QString& texto);
+// The lines of a description as the voucher prints it, in upper case: a long one wrapped at
+// most 45 characters a line, broken at the last blank.
+QStringList partir_descripcion_cheque(const QString& descripcion);
 
 }  // namespace morvel

@@ -74,10 +74,13 @@ Indice leer_candidatos(Conexion& c, ClaseMovimiento clase, const QString& cuenta
     return ix;
 }
 
-// Who holds each movement: the position of the line that got it.
-using Tomados = std::map<std::pair<int, int>, int>;  // (kind, id_mov) -> line
-
-int clave_clase(ClaseMovimiento k) { return k == ClaseMovimiento::Ingreso ? 1 : 2; }
+// The taken lists of one run: the movement numbers a line has got, one list for each kind. The
+// amount-only searches pass over every movement whose number is in its kind's list.
+struct Tomados {
+    QSet<QString> ingresos, egresos;
+    QSet<QString>& de(ClaseMovimiento k) { return k == ClaseMovimiento::Ingreso ? ingresos : egresos; }
+    const QSet<QString>& de(ClaseMovimiento k) const { return k == ClaseMovimiento::Ingreso ? ingresos : egresos; }
+};
 
 struct Coincidencias {
     Conexion& c;
@@ -94,11 +97,7 @@ struct Coincidencias {
 
     Indice& indice(ClaseMovimiento k) { return k == ClaseMovimiento::Ingreso ? ingresos : egresos; }
 
-    bool libre(ClaseMovimiento k, int id, int linea) const
-    {
-        auto it = tomados.find({clave_clase(k), id});
-        return it == tomados.end() || it->second == linea;
-    }
+    void tomar(ClaseMovimiento k, const Candidato& m) { tomados.de(k).insert(m.nro_mov); }
 
     // Candidates by number, in id order and without repeats.
     std::vector<int> por_numero(Indice& ix, const QString& referencia) const
@@ -113,15 +112,10 @@ struct Coincidencias {
         return v;
     }
 
-    void asignar(LineaEstadoCuenta& l, int linea, const Candidato& m)
+    // The line takes the movement found; its number enters the taken list of the kind.
+    void asignar(LineaEstadoCuenta& l, const Candidato& m)
     {
-        const ClaseMovimiento k = l.clase();
-        if (l.id_mov != 0) {
-            auto it = tomados.find({clave_clase(k), l.id_mov});
-            if (it != tomados.end() && it->second == linea)
-                tomados.erase(it);
-        }
-        tomados[{clave_clase(k), m.id_mov}] = linea;
+        tomar(l.clase(), m);
         l.id_mov = m.id_mov;
         l.fecha_mov = m.fecha;
         l.nro_mov = m.nro_mov;
@@ -130,7 +124,7 @@ struct Coincidencias {
     }
 
     // Pass 1: same date, number and amount, reconciled movements included.
-    const Candidato* paso1(const LineaEstadoCuenta& l, int linea)
+    const Candidato* paso1(const LineaEstadoCuenta& l)
     {
         Indice& ix = indice(l.clase());
         // the statement's date text read back as day/month/year (one that is no date matches none)
@@ -138,27 +132,27 @@ struct Coincidencias {
         const long long cts = centavos(std::abs(redondear(l.monto, 2)));
         for (int i : por_numero(ix, l.referencia)) {
             const Candidato& m = ix.movs[size_t(i)];
-            if (m.fecha == dia && m.total_cts == cts && libre(l.clase(), m.id_mov, linea))
+            if (m.fecha == dia && m.total_cts == cts)
                 return &m;
         }
         return nullptr;
     }
 
     // Pass 2: pending, number and amount, dated up to the reconciliation date.
-    const Candidato* paso2(const LineaEstadoCuenta& l, int linea)
+    const Candidato* paso2(const LineaEstadoCuenta& l)
     {
         Indice& ix = indice(l.clase());
         const long long cts = centavos(std::abs(redondear(l.monto, 2)));
         for (int i : por_numero(ix, l.referencia)) {
             const Candidato& m = ix.movs[size_t(i)];
-            if (!m.conciliado && m.fecha <= hasta && m.total_cts == cts && libre(l.clase(), m.id_mov, linea))
+            if (!m.conciliado && m.fecha <= hasta && m.total_cts == cts)
                 return &m;
         }
         return nullptr;
     }
 
-    // Pass 3: pending, by amount alone within one cent.
-    const Candidato* paso3(const LineaEstadoCuenta& l, int linea)
+    // Pass 3: pending, by amount alone within one cent, a number no line has got.
+    const Candidato* paso3(const LineaEstadoCuenta& l)
     {
         Indice& ix = indice(l.clase());
         const long long cts = centavos(std::abs(redondear(l.monto, 2)));
@@ -170,7 +164,7 @@ struct Coincidencias {
         std::sort(v.begin(), v.end());
         for (int i : v) {
             const Candidato& m = ix.movs[size_t(i)];
-            if (!m.conciliado && m.fecha <= hasta && libre(l.clase(), m.id_mov, linea))
+            if (!m.conciliado && m.fecha <= hasta && !tomados.de(l.clase()).contains(m.nro_mov))
                 return &m;
         }
         return nullptr;
@@ -265,14 +259,13 @@ void buscar_coincidencias(Conexion& c, const QString& cuenta, const QDate& fecha
         LineaEstadoCuenta& l = lineas[size_t(i)];
         if (l.marcada)
             continue;
-        if (const Candidato* m = co.paso1(l, i)) {
+        if (const Candidato* m = co.paso1(l)) {
             if (m->conciliado) {
-                // the statement line was reconciled before: it leaves the list, its movement stays
-                // out of the other lines' reach
-                co.tomados[{clave_clase(l.clase()), m->id_mov}] = i;
+                // the statement line was reconciled before: it leaves the list, its number taken
+                co.tomar(l.clase(), *m);
                 quitar[size_t(i)] = true;
             } else {
-                co.asignar(l, i, *m);
+                co.asignar(l, *m);
                 l.marcada = true;
             }
         }
@@ -282,8 +275,8 @@ void buscar_coincidencias(Conexion& c, const QString& cuenta, const QDate& fecha
         LineaEstadoCuenta& l = lineas[size_t(i)];
         if (quitar[size_t(i)])
             continue;
-        if (const Candidato* m = co.paso2(l, i)) {
-            co.asignar(l, i, *m);
+        if (const Candidato* m = co.paso2(l)) {
+            co.asignar(l, *m);
             l.marcada = true;
         }
     }
@@ -292,8 +285,8 @@ void buscar_coincidencias(Conexion& c, const QString& cuenta, const QDate& fecha
         LineaEstadoCuenta& l = lineas[size_t(i)];
         if (quitar[size_t(i)] || l.marcada)
             continue;
-        if (const Candidato* m = co.paso3(l, i))
-            co.asignar(l, i, *m);
+        if (const Candidato* m = co.paso3(l))
+            co.asignar(l, *m);
     }
     std::vector<LineaEstadoCuenta> quedan;
     quedan.reserve(lineas.size());
@@ -305,18 +298,14 @@ void buscar_coincidencias(Conexion& c, const QString& cuenta, const QDate& fecha
 
 void verificar_montos(Conexion& c, const QString& cuenta, const QDate& fecha_conciliacion, std::vector<LineaEstadoCuenta>& lineas)
 {
+    // taken lists of its own, empty: the matching run's are not used
     Coincidencias co(c, cuenta, fecha_conciliacion);
-    for (size_t i = 0; i < lineas.size(); ++i)
-        if (lineas[i].marcada && lineas[i].id_mov != 0)
-            co.tomados[{clave_clase(lineas[i].clase()), lineas[i].id_mov}] = int(i);
-    for (size_t i = 0; i < lineas.size(); ++i) {
-        LineaEstadoCuenta& l = lineas[i];
+    for (LineaEstadoCuenta& l : lineas) {
         if (l.marcada)
             continue;
-        // a proposal of another run does not hold its movement against this check
-        l.id_mov = 0;
-        if (const Candidato* m = co.paso3(l, int(i))) {
-            co.asignar(l, int(i), *m);
+        // a line that nothing fits keeps its proposal
+        if (const Candidato* m = co.paso3(l)) {
+            co.asignar(l, *m);
             l.marcada = true;
         }
     }

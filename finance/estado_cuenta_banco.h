@@ -49,12 +49,14 @@ LecturaEstadoCuenta leer_lineas_estado_cuenta(const QStringList& lineas, const Q
 
 // One matching run over the lines: pass 1 date, number and amount (a line whose movement was
 // reconciled before is removed); pass 2 number and amount up to `fecha_conciliacion`; pass 3
-// proposes, unticked, a pending movement by amount alone (within one cent). A movement is given
-// to one line at most. The movements of the account are read once.
+// proposes, unticked, a pending movement by amount alone (within one cent) whose number no line
+// of the run has got (passes 1 and 2 do not look at the numbers taken). The movements of the
+// account are read once.
 void buscar_coincidencias(Conexion& c, const QString& cuenta, const QDate& fecha_conciliacion,
                           std::vector<LineaEstadoCuenta>& lineas);
 // "Verificar Solo Montos Sin Conciliar": ticks, from the first line down, each unticked line that
-// a pending movement not given to another line fits by amount alone.
+// a pending movement fits by amount alone, passing over the numbers this check has given (its own
+// taken lists, empty at the start); a line that nothing fits keeps its proposal.
 void verificar_montos(Conexion& c, const QString& cuenta, const QDate& fecha_conciliacion,
                       std::vector<LineaEstadoCuenta>& lineas);
 // Dates the movements of the ticked lines that are still pending, with one audit row per ticked

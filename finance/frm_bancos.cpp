@@ -117,13 +117,15 @@ void FrmBancos::guardar()
 void FrmBancos::eliminar()
 {
     QTreeWidgetItem* it = Lista->currentItem();
-    if (!it || it->text(1).isEmpty())  // "(Nuevo)" names no row
-        return;
     if (!con_derechos(3))
         return;
     if (!preguntar(lista_ == ListaBancaria::Bancos ? QStringLiteral("¿Desea eliminar el Banco?")
                                                    : QStringLiteral("¿Desea eliminar el Beneficiario?")))
         return;
+    if (!it || it->text(1).isEmpty()) {  // "(Nuevo)", or no entry, names no row: nothing is deleted
+        cargar_lista();
+        return;
+    }
     try {
         eliminar_fila_bancaria(conexion(), lista_, it->text(1).toInt());
         registrar_auditoria(QStringLiteral("Eliminó ") + windowTitle() + QLatin1Char(' ') + txtDescrip->text(), this);
@@ -140,8 +142,8 @@ void FrmBancos::importar()
     mostrar_informacion(QStringLiteral("El archivo a migrar debe tener lo siguiente:\nCódigo\nDescripción\n"));
     const bool bancos = lista_ == ListaBancaria::Bancos;
     if (preguntar(bancos ? QStringLiteral("¿Desea cargar las entidades bancarias?") : QStringLiteral("¿Desea cargar los Beneficiarios?"))) {
-        const QString ruta = ui().abrir_archivo(QStringLiteral("Abrir"), traspaso().ruta_archivo,
-                                                QStringLiteral("Archivos de texto (*.txt *.csv);;Todos (*)"));
+        // the home window's open-file dialog, with no title nor filter of its own
+        const QString ruta = ui().abrir_archivo(QString(), traspaso().ruta_archivo, QString());
         traspaso().ruta_archivo = ruta;
         if (ruta.isEmpty()) {
             mostrar_advertencia(QStringLiteral("No seleccionó ningún archivo"));

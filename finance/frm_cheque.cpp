@@ -84,17 +84,27 @@ const QStringList& columnas_formato_cheque()
 std::optional<FormatoCheque> leer_formato_cheque(Conexion& c, const QString& codigo)
 {
     Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT %1, lineas, debe_haber, proveedor FROM cuentas_bancarias WHERE codigo = ?")
-                    .arg(columnas_formato_cheque().join(QStringLiteral(", "))),
-             {codigo});
+    rs.abrir(c, QStringLiteral("SELECT * FROM cuentas_bancarias WHERE codigo = ?"), {codigo});
     if (rs.eof())
         return std::nullopt;
     FormatoCheque f;
-    for (const QString& col : columnas_formato_cheque())
-        f.posiciones[col] = rs.doble(col);
-    f.lineas = rs.entero(QStringLiteral("lineas")) != 0;
-    f.debe_haber = rs.entero(QStringLiteral("debe_haber")) != 0;
-    f.proveedor = rs.entero(QStringLiteral("proveedor")) != 0;
+    // each column on its own: one that cannot be read is told and the others still load
+    for (const QString& col : columnas_formato_cheque()) {
+        try {
+            f.posiciones[col] = rs.doble(col);
+        } catch (const ErrorBD& e) {
+            f.errores << e.mensaje();
+        }
+    }
+    for (const auto& [col, destino] : {std::pair{QStringLiteral("lineas"), &f.lineas}, std::pair{QStringLiteral("debe_haber"), &f.debe_haber},
+                                       std::pair{QStringLiteral("proveedor"), &f.proveedor}}) {
+        try {
+            *destino = rs.entero(col) != 0;
+            f.leidos.insert(col);
+        } catch (const ErrorBD& e) {
+            f.errores << e.mensaje();
+        }
+    }
     return f;
 }
 
@@ -235,9 +245,14 @@ void FrmCheque::cargar_formato_cheque(const QString& codigo)
         return;
     for (auto it = f->posiciones.begin(); it != f->posiciones.end(); ++it)
         campos[it.key()]->setText(QString::number(it.value()));
-    chkLineas->setChecked(f->lineas);
-    chkDH->setChecked(f->debe_haber);
-    chkCodigo->setChecked(f->proveedor);
+    if (f->leidos.contains(QStringLiteral("lineas")))
+        chkLineas->setChecked(f->lineas);
+    if (f->leidos.contains(QStringLiteral("debe_haber")))
+        chkDH->setChecked(f->debe_haber);
+    if (f->leidos.contains(QStringLiteral("proveedor")))
+        chkCodigo->setChecked(f->proveedor);
+    for (const QString& error : f->errores)
+        mostrar_advertencia(QString(), error);
 }
 
 void FrmCheque::tomar_de_otra_cuenta()

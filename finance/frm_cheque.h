@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -19,13 +20,18 @@ namespace morvel {
 class Conexion;
 
 struct FormatoCheque {
-    QMap<QString, double> posiciones;  // column -> value: the 43 position columns
+    QMap<QString, double> posiciones;  // column -> value: the position columns read
     bool lineas = false, debe_haber = false, proveedor = false;
+    // the columns that could not be read (an older database lacks them), each with its error;
+    // what could be read is there all the same
+    QStringList errores;
+    QSet<QString> leidos;  // the flag columns read ("lineas", "debe_haber", "proveedor")
 };
 
 // The 43 position columns, in the order of the editor (pos_lineas last).
 const QStringList& columnas_formato_cheque();
-// The stored layout of the account (Null positions read as 0); none when the account does not exist.
+// The stored layout of the account (Null positions read as 0), every column read on its own;
+// none when the account does not exist.
 std::optional<FormatoCheque> leer_formato_cheque(Conexion& c, const QString& codigo);
 // Writes the whole layout of the account in one statement (the flags as the dialect's true value).
 void guardar_formato_cheque(Conexion& c, const QString& codigo, const FormatoCheque& f);

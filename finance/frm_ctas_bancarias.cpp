@@ -173,7 +173,7 @@ void FrmCtasBancarias::llenar_bancos()
 void FrmCtasBancarias::abrir_bancos()
 {
     const QString nombre = cmbCB->currentText();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmBancos"), QStringLiteral("Bancos/Cajas"));
+    abrir_formulario_registrado(QStringLiteral("FrmBancos"), QStringLiteral("Bancos/Cajas"));
     llenar_bancos();
     if (!nombre.isEmpty())
         cmbCB->setCurrentIndex(qMax(0, cmbCB->findText(nombre)));
@@ -194,7 +194,8 @@ void FrmCtasBancarias::cargar_cuenta()
         return;
     txtDescripcion->setText(cta->descripcion);
     chkCaja->setChecked(cta->caja);
-    const int pos = cmbidcb->findText(cta->id_banco.toString());
+    // a Null bank cannot be shown: the combos stay as they were
+    const int pos = cta->id_banco.isNull() ? -1 : cmbidcb->findText(cta->id_banco.toString());
     if (pos >= 0)
         cmbCB->setCurrentIndex(pos);
     txtCC->setText(cta->cc_banco);
@@ -283,7 +284,7 @@ void FrmCtasBancarias::buscar_cuenta_contable(bool con_dialogo)
         }
     }
     if (t.busqueda_codigo.isEmpty())
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"), QStringLiteral("Búsqueda"));
+        abrir_formulario_registrado(QStringLiteral("FrmBusAsi"), QStringLiteral("Buscar"));
     txtCC->setText(t.busqueda_codigo);
 }
 
@@ -407,12 +408,20 @@ void FrmCtasBancDet::cargar_saldos_cuentas()
         return;  // a fill already runs
     llenando_ = true;
     const MonedaReporte moneda = moneda_reporte(cmbMoneda->currentIndex());
-    txtValor->setText(dinero(moneda.tasa));
+    // the chosen currency stays in the shared values after the fill: none gives id and rate 0
+    // and the company's symbol, and keeps the last operation word
+    EstadoMonedas& mm = estado_monedas();
+    mm.mm_moneda_id = moneda.id;
+    mm.mm_tasa = moneda.convierte() ? moneda.tasa : 0;
+    mm.mm_moneda_simbolo = moneda.convierte() ? moneda.simbolo : empresa().empresa_id_mon;
+    if (moneda.convierte())
+        mm.mm_operacion = moneda.operacion;
+    txtValor->setText(dinero(mm.mm_tasa));
     auto convertir = [&](double v) { return convertir_cifra_reporte(v, moneda); };
     // the printable copy: heading, currency line, column heads
     Hoja& h = *hoja_;
     dimensionar_hoja_reporte(h, 6, 6);
-    const QString simbolo = moneda.convierte() ? moneda.simbolo : empresa().empresa_id_mon;
+    const QString simbolo = mm.mm_moneda_simbolo;
     h.escribir_texto(1, 5, moneda.convierte() ? cmbMoneda->currentText() + QStringLiteral(" Tasa ") + dinero(moneda.tasa) +
                                                     QLatin1Char(' ') + empresa().empresa_id_mon
                                               : QString());
@@ -420,7 +429,8 @@ void FrmCtasBancDet::cargar_saldos_cuentas()
                                 QStringLiteral("Ingreso  Diferido ") + simbolo, QStringLiteral("Egreso Diferido ") + simbolo,
                                 QStringLiteral("Total ") + simbolo};
     for (int i = 0; i < cabeceras.size(); ++i)
-        escribir_celda_texto(h, i + 1, 6, cabeceras[i], true, 10, true, false, false, true);
+        escribir_celda_texto(h, i + 1, 6, cabeceras[i], true, 10, true, false, false, false);
+    h.modificar_estilo(Rango{1, 6, int(cabeceras.size()), 6}, [](EstiloCelda& e) { e.color_fondo = color_gris_antiguo(); });
     preparar_encabezado_reporte(h, QStringLiteral("Resumen de Saldos CuentasBancarias/Bancos al ") +
                                        DtpFecha->date().toString(QStringLiteral("dd/MM/yyyy")),
                                 1, false, 1, 1, 2, 3, false, 2);
@@ -471,7 +481,7 @@ void FrmCtasBancDet::cargar_saldos_cuentas()
 void FrmCtasBancDet::abrir_editor(const QString& codigo)
 {
     traspaso().banco_cuenta = codigo;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmCtasBancarias"), QStringLiteral("Cuentas Bancarias"));
+    abrir_formulario_registrado(QStringLiteral("FrmCtasBancarias"), QStringLiteral("Cuentas Bancarias"));
     cargar_saldos_cuentas();
 }
 
@@ -512,8 +522,8 @@ void FrmCtasBancDet::importar_cuentas()
     mostrar_informacion(QStringLiteral("El archivo a migrar debe tener lo siguiente:\r\nCuenta Bancaria\r\nDescripción\r\nId Bancos\r\n"
                                        "Caja (SI=-1,NO=0)\r\nCuenta Contable\r\n"));
     if (preguntar(QStringLiteral("¿Desea cargar las cuentas bancarias?"))) {
-        const QString ruta = ui().abrir_archivo(QStringLiteral("Abrir"), traspaso().ruta_archivo,
-                                                QStringLiteral("Archivos de texto (*.txt *.csv);;Todos (*)"));
+        // the home window's open-file dialog, with no title nor filter of its own
+        const QString ruta = ui().abrir_archivo(QString(), traspaso().ruta_archivo, QString());
         traspaso().ruta_archivo = ruta;
         if (ruta.isEmpty()) {
             mostrar_advertencia(QStringLiteral("No seleccionó ningún archivo"));

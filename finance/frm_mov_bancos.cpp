@@ -34,12 +34,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -229,10 +231,13 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
                                                   {QStringLiteral("Saldo real conciliado:"), txtSaldoRB},
                                                   {QStringLiteral("Diferencia:"), txtSaldoA},
                                                   {QStringLiteral("Ingresos-Egresos:"), txtSaldo}};
-    // in two columns of captions and boxes, so that the ledger fits a low screen
+    // top to bottom, each caption beside its box, the rows close together so that the ledger
+    // fits a low screen
+    gtot->setVerticalSpacing(1);
+    gtot->setContentsMargins(6, 2, 6, 2);
     for (int i = 0; i < filas.size(); ++i) {
-        gtot->addWidget(new QLabel(filas[i].first, totales), i % 4, (i / 4) * 2);
-        gtot->addWidget(filas[i].second, i % 4, (i / 4) * 2 + 1);
+        gtot->addWidget(new QLabel(filas[i].first, totales), i, 0);
+        gtot->addWidget(filas[i].second, i, 1);
     }
 
     auto* arriba = new QHBoxLayout;
@@ -306,13 +311,14 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
             return kOrdenables.contains(columna);
         },
         [this](int columna, bool descendente) {
+            // the search goes on from the row last found
             fpLista->sortItems(columna, descendente ? Qt::DescendingOrder : Qt::AscendingOrder);
-            ultimo_encontrado_ = -1;
         });
     connect(fpLista, &QTableWidget::cellClicked, this, [this](int fila, int) { elegir_fila(fila); });
     connect(fpLista, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { abrir_fila(fila); });
     connect(fpLista, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        const int fila = fpLista->rowAt(p.y());
+        // the grid's active row (a press of the right button on a row makes it the active one)
+        const int fila = fpLista->currentRow();
         if (fila < 0)
             return;
         // the row becomes the chosen movement; its lines list stays as the last click left it
@@ -359,24 +365,33 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
     traspaso().banco_cuenta = cuenta();
     txtBanco->setText(dinero(saldo_estado_cuenta_banco(hoy())));
     agregar_encabezado_empresa(this);
+    // the window becoming the active one: its own top-level window activated, or its sub-window
+    // made the workspace's active one
+    al_activar_ventana(this, [this] { activar(); });
 }
 
 QString FrmMovBancos::cuenta() const { return property("Tag").toString(); }
 
 bool FrmMovBancos::event(QEvent* e)
 {
-    // activation (and the first showing, which activates the window in the workspace) takes the
-    // account back and reloads when the option asks for it; one load for both
-    if (e->type() == QEvent::WindowActivate || (e->type() == QEvent::Show && !mostrado_)) {
+    // the first showing activates the window, also outside the workspace
+    if (e->type() == QEvent::Show && !mostrado_) {
         mostrado_ = true;
-        traspaso().banco_cuenta = cuenta();
-        if (chkAut->isChecked() && !activando_) {
-            activando_ = true;
-            VerReporte();
-            QTimer::singleShot(0, this, [this] { activando_ = false; });
-        }
+        activar();
     }
     return QWidget::event(e);
+}
+
+void FrmMovBancos::activar()
+{
+    // the window takes its account back and reloads when the option asks for it; the showing and
+    // the workspace's activation that comes with it give one load
+    traspaso().banco_cuenta = cuenta();
+    if (chkAut->isChecked() && !activando_) {
+        activando_ = true;
+        VerReporte();
+        QTimer::singleShot(0, this, [this] { activando_ = false; });
+    }
 }
 
 void FrmMovBancos::keyPressEvent(QKeyEvent* e)
@@ -384,11 +399,15 @@ void FrmMovBancos::keyPressEvent(QKeyEvent* e)
     switch (e->key()) {
     case Qt::Key_Escape: close(); return;
     case Qt::Key_F5:
-        if (txtcodBenef->hasFocus())
+    {
+        // the form sees the key before the payee's code box, which then shows the payees' list
+        // (the reload moves the focus to the grid)
+        const bool en_beneficiario = txtcodBenef->hasFocus();
+        VerReporte();
+        if (en_beneficiario)
             abrir_formulario_registrado(QStringLiteral("FrmBenef"), QStringLiteral("Beneficiarios"));
-        else
-            VerReporte();
         return;
+    }
     case Qt::Key_F6: imprimir(); return;
     case Qt::Key_F7: exportar_reporte_excel(this); return;
     case Qt::Key_F4:
@@ -413,6 +432,12 @@ void FrmMovBancos::cargar_movimientos()
 {
     cerrar_recordsets_formulario();
     lblProcesar->show();
+    // the label is painted as the list loads (a repaint of its own: the load may run inside the
+    // window's showing or activation, where no other event is to run)
+    const auto pintar = [this] { lblProcesar->repaint(); };
+    if (layout())
+        layout()->activate();  // the label shown takes its place first
+    pintar();
     FiltroLibroBanco f;
     f.hasta = DTPHasta->date();
     f.incluir_cero = chkCero->isChecked();
@@ -459,6 +484,8 @@ void FrmMovBancos::cargar_movimientos()
         return m;
     };
     const std::unique_ptr<Modelos> rojos = modelos(QBrush(QColor(Qt::red))), azules = modelos(QBrush(QColor(Qt::blue)));
+    QElapsedTimer reloj;
+    reloj.start();
     for (int n = 0; n < int(filas.size()); ++n) {
         const MovimientoLibroBanco& m = filas[size_t(n)];
         const Modelos& tipo = m.monto < 0 ? *rojos : *azules;
@@ -482,6 +509,10 @@ void FrmMovBancos::cargar_movimientos()
         poner(CAsiento, m.comprobante);
         poner(CPareja, QString::number(m.pareja));
         lblProcesar->setText(QStringLiteral("Espere procesando (%1/%2)").arg(n + 2).arg(filas.size()));
+        if (reloj.elapsed() >= 100) {  // a repaint every tenth of a second rather than per row
+            pintar();
+            reloj.restart();
+        }
     }
     modelo->blockSignals(bloqueado);
     if (!filas.empty())
@@ -555,8 +586,8 @@ void FrmMovBancos::guardar_saldo_estado_cuenta()
     try {
         morvel::guardar_saldo_estado_cuenta(conexion(), cuenta(), DTPHasta->date(), monto);
     } catch (const ErrorBD& e) {
+        // a balance that was not stored is said so; the box is rewritten all the same
         mostrar_advertencia(QStringLiteral("No se pudo guardar el saldo del estado de cuenta"), e.mensaje());
-        return;
     }
     const QSignalBlocker b(txtBanco);
     txtBanco->setText(dinero(monto));
@@ -726,7 +757,7 @@ void FrmMovBancos::buscar_beneficiario()
     if (pos >= 0)
         traspaso().busqueda_tipo = kTipos[pos];
     traspaso().busqueda_texto = txtcodBenef->text();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"), QStringLiteral("Búsqueda"));
+    abrir_formulario_registrado(QStringLiteral("FrmBusAsi"), QStringLiteral("Buscar"));
     if (pos == 0 && !traspaso().busqueda_codigo.isEmpty())
         txtcodBenef->setText(traspaso().busqueda_valor2 + QLatin1Char(' ') + traspaso().busqueda_codigo);
     else
@@ -819,7 +850,7 @@ void FrmMovBancos::deshacer(long id, const QString& tipo, bool eliminar)
                                                      : QStringLiteral("¿Tiene movimientos de ingreso asociados desea eliminarlos?"))
                                               : (ing ? QStringLiteral("¿Tiene movimientos de egreso asociados desea Anularlos?")
                                                      : QStringLiteral("¿Tiene movimientos de ingresos asociados desea Anularlos?"));
-            con_pareja = preguntar(pregunta);
+            con_pareja = ui().pregunta(QString(), pregunta) == Respuesta::Si;  // no title of its own
         }
         deshacer_movimiento_banco(c, clase, int(id), eliminar, con_pareja);
     } catch (const ErrorBD& e) {

@@ -57,6 +57,7 @@ public slots:
 
 protected:
     bool event(QEvent* e) override;
+    void activar();
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

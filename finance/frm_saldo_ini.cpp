@@ -21,11 +21,13 @@
 #include "finance/campos_banco.h"
 
 #include <QCheckBox>
+#include <QLayout>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +93,14 @@ FrmSaldoIni::FrmSaldoIni(QWidget* padre) : QDialog(padre), cuenta_(traspaso().ba
                             QStringLiteral("saldoini")});
     for (int i = 5; i <= 8; ++i)
         Lista->setColumnHidden(i, true);
+    // "FP" narrow, "Beneficiario" the widest: it takes the room the others leave
+    Lista->header()->setStretchLastSection(false);
+    Lista->setColumnWidth(0, 40);
+    Lista->setColumnWidth(1, 100);
+    Lista->setColumnWidth(2, 90);
+    Lista->setColumnWidth(4, 110);
+    Lista->header()->setMinimumSectionSize(30);
+    Lista->header()->setSectionResizeMode(3, QHeaderView::Stretch);
     auto* g = new QGridLayout(hoja);
     g->addWidget(new QLabel(QStringLiteral("Forma de Pago:"), hoja), 0, 0);
     g->addWidget(cmbFp, 0, 1);
@@ -271,8 +281,8 @@ void FrmSaldoIni::importar()
         return;
     mostrar_informacion(QStringLiteral("El archivo debe contener:\nTipo (V/E),Rif,nombre, valor (+/-), fecha \n"));
     if (preguntar(QStringLiteral("¿Desea cargar los saldos iniciales?"))) {
-        const QString ruta = ui().abrir_archivo(QStringLiteral("Abrir"), traspaso().ruta_archivo,
-                                                QStringLiteral("Archivos de texto (*.txt *.csv);;Todos (*)"));
+        // the home window's open-file dialog, with no title nor filter of its own
+        const QString ruta = ui().abrir_archivo(QString(), traspaso().ruta_archivo, QString());
         traspaso().ruta_archivo = ruta;
         if (ruta.isEmpty()) {
             mostrar_advertencia(QStringLiteral("No seleccionó ningún archivo"));
@@ -297,7 +307,7 @@ void FrmSaldoIni::buscar_beneficiario()
     if (pos >= 0)
         traspaso().busqueda_tipo = kTipos[pos];
     traspaso().busqueda_texto = txtcodBenef->text();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"), QStringLiteral("Búsqueda"));
+    abrir_formulario_registrado(QStringLiteral("FrmBusAsi"), QStringLiteral("Buscar"));
     if (pos == 0 && !traspaso().busqueda_codigo.isEmpty())
         txtcodBenef->setText(traspaso().busqueda_valor2 + QLatin1Char(' ') + traspaso().busqueda_codigo);
     else
@@ -410,9 +420,14 @@ void FrmArchivo::mostrar()
 void FrmArchivo::importar_archivo(const QString& ruta)
 {
     leer_marcas();
-    lblNot->show();
     QString error;
     if (!ruta.isEmpty()) {
+        // the list emptied and the label painted before the file is read
+        Lista->clear();
+        lblNot->show();
+        if (layout())
+            layout()->activate();  // the label shown takes its place first
+        repaint();
         const LecturaEstadoCuenta r = leer_estado_cuenta(ruta, cuenta_);
         lineas_ = r.lineas;
         if (!r.correcto)
@@ -429,6 +444,7 @@ void FrmArchivo::importar_archivo(const QString& ruta)
         }
     }
     mostrar();
+    repaint();
     lblNot->hide();
     if (!error.isEmpty())
         mostrar_advertencia(QString(), error);

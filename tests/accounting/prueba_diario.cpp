@@ -3,6 +3,7 @@
 #include "accounting/cierres_contables.h"
 #include "accounting/diario.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/sellos_asiento.h"
 #include "core/numeros.h"
@@ -353,6 +354,11 @@ private slots:
         QVERIFY(contar(QStringLiteral("SELECT as_cierre FROM enc_asiento WHERE as_id = ?"), {id}) != 0);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_debe FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '4101'"), {id}), 1000);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_haber FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '5101'"), {id}), 600);
+        // a closing names no party: the party columns keep their Null defaults
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ? AND (das_tipo IS NOT NULL OR "
+                                       "das_codigo IS NOT NULL OR das_codprov IS NOT NULL)"),
+                        {id}),
+                 0);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_haber FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '3101'"), {id}), 400);
         QVERIFY(valor(QStringLiteral("SELECT das_fecha FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '3101'"), {id}).isNull());
         QCOMPARE(texto(QStringLiteral("SELECT das_descripcion FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '4101'"), {id}),
@@ -408,6 +414,11 @@ private slots:
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT das_debe + das_haber FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '5301'"), {id}), 0);
         QCOMPARE(texto(QStringLiteral("SELECT das_descripcion FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '5201'"), {id}),
                  QStringLiteral("CIERRE DE CUENTA PRODUCCIONCosto uno"));
+        // a closing names no party: the party columns keep their Null defaults
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ? AND (das_tipo IS NOT NULL OR "
+                                       "das_codigo IS NOT NULL OR das_codprov IS NOT NULL)"),
+                        {id}),
+                 0);
     }
 
     void eliminar_libera_documentos() {
@@ -429,13 +440,16 @@ private slots:
         QVERIFY(!tiene_asiento_contable_documento(QString(), mov, 3, QString(), false, QDate()));
         QVERIFY(!eliminar_asiento_diario(conexion(), venta));
 
-        // A bank expense releases the IGTF charge of its payment and deletes that charge's entry.
+        // A bank expense releases every IGTF charge of its payment and deletes each charge's entry.
         vaciar({QStringLiteral("enc_cxp")});
         const int egreso = asentar(QDate(2024, 8, 2), {{"2101", 10, 0}, {"1101", 0, 10}}, QStringLiteral("Bancos Egresos"));
         const int igtf = asentar(QDate(2024, 8, 2), {{"5101", 0.3, 0}, {"1101", 0, 0.3}}, QStringLiteral("Bancos Egresos"));
-        const QString ne = texto(QStringLiteral("SELECT as_numero FROM enc_asiento WHERE as_id = ?"), {egreso});
-        const QString ni = texto(QStringLiteral("SELECT as_numero FROM enc_asiento WHERE as_id = ?"), {igtf});
-        sql(QStringLiteral("INSERT INTO enc_cxp (id_mov, tipo_mov, id_igtf, nro_asi) VALUES (10, 'CH', 0, ?), (11, 'TF', 10, ?)"), {ne, ni});
+        const int igtf2 = asentar(QDate(2024, 8, 3), {{"5101", 0.1, 0}, {"1101", 0, 0.1}}, QStringLiteral("Bancos Egresos"));
+        const auto numero_de = [&](int id) { return texto(QStringLiteral("SELECT as_numero FROM enc_asiento WHERE as_id = ?"), {id}); };
+        const QString ne = numero_de(egreso);
+        sql(QStringLiteral("INSERT INTO enc_cxp (id_mov, tipo_mov, id_igtf, nro_asi) VALUES (10, 'CH', 0, ?), (11, 'TF', 10, ?), "
+                           "(12, 'TF', 10, ?)"),
+            {ne, numero_de(igtf), numero_de(igtf2)});
         // a closing entry after the charge's date does not keep the charge's entry
         const int cierre = asentar(QDate(2024, 12, 31), {{"4101", 1, 0}, {"3101", 0, 1}}, QStringLiteral("Contabilidad"));
         sql(QStringLiteral("UPDATE enc_asiento SET as_cierre = -1 WHERE as_id = ?"), {cierre});
@@ -446,7 +460,22 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT as_id FROM enc_asiento")), cierre);
         QVERIFY(eliminar_asiento_diario(conexion(), cierre));
         QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enc_cxp WHERE id_mov = 11")).isNull());
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enc_cxp WHERE id_mov = 12")).isNull());
         QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM enc_cxp WHERE id_mov = 10")).isNull());
+        // the journal browser's release takes the first posted charge of each payment only
+        {
+            const int e2 = asentar(QDate(2024, 8, 5), {{"2101", 10, 0}, {"1101", 0, 10}}, QStringLiteral("Bancos Egresos"));
+            const int i1 = asentar(QDate(2024, 8, 5), {{"5101", 0.3, 0}, {"1101", 0, 0.3}}, QStringLiteral("Bancos Egresos"));
+            const int i2 = asentar(QDate(2024, 8, 6), {{"5101", 0.1, 0}, {"1101", 0, 0.1}}, QStringLiteral("Bancos Egresos"));
+            const QString segundo = numero_de(i2);
+            sql(QStringLiteral("INSERT INTO enc_cxp (id_mov, tipo_mov, id_igtf, nro_asi) VALUES (20, 'CH', 0, ?), (21, 'TF', 20, ?), "
+                               "(22, 'TF', 20, ?)"),
+                {numero_de(e2), numero_de(i1), segundo});
+            unidad_de_trabajo(conexion(), [&] { eliminar_asientos_igtf_pago(conexion(), numero_de(e2)); });
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_id IN (?, ?)"), {i1, i2}), 1);
+            QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM enc_cxp WHERE id_mov = 22")), segundo);
+            vaciar({QStringLiteral("ren_asiento"), QStringLiteral("enc_asiento")});
+        }
         vaciar({QStringLiteral("enc_cxp"), QStringLiteral("enc_cxc"), QStringLiteral("encventa")});
         sql(conexion().es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
     }

@@ -14,10 +14,13 @@
 #include "masters/registro_maestros.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -117,20 +120,34 @@ private slots:
         f->accion_barra(QStringLiteral("Guardar"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_numero = '20240510-0001'")), 1);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 3);
+        // the manual entry writes no party: its columns keep their Null defaults
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_tipo IS NOT NULL OR das_codigo IS NOT NULL "
+                                       "OR das_codprov IS NOT NULL")),
+                 0);
         QCOMPARE(texto(QStringLiteral("SELECT das_fecha FROM ren_asiento WHERE das_cc_asi = '1101'")).left(10),
                  QStringLiteral("2024-05-10"));
         QCOMPARE(texto(QStringLiteral("SELECT as_modulo FROM enc_asiento")), QStringLiteral("Contabilidad"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Registró Asientos / Centro Contabilidad Nro 20240510-0001%'")), 1);
 
-        // Corrected: the third line is removed and the second takes its amount; the removal
-        // reaches the database only with the save.
+        // Corrected: the Delete key deletes the third line at once, and cancelling does not bring
+        // it back (the stored entry is out of balance until it is saved again); the second line
+        // then takes its amount.
         const int id = contar(QStringLiteral("SELECT as_id FROM enc_asiento"));
         auto g = abrir(QStringLiteral("20240510-0001"), id);
         QCOMPARE(g->FpAsientos->rowCount(), 3);
         const int fila40 = g->FpAsientos->item(1, 6)->data(Qt::EditRole).toDouble() == 40 ? 1 : 2;
-        g->quitar_renglon(fila40);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 3);
-        celda(g->FpAsientos, 1, 6, 100.0);  // the remaining credit line
+        g->FpAsientos->setCurrentCell(fila40, 1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el registro ?"));
+        QTest::keyClick(g->FpAsientos, Qt::Key_Delete);
+        QCOMPARE(g->FpAsientos->rowCount(), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 2);
+        g->accion_barra(QStringLiteral("Cancelar"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 2);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(das_haber) FROM ren_asiento")), 60);
+        g = abrir(QStringLiteral("20240510-0001"), id);
+        QCOMPARE(g->FpAsientos->rowCount(), 2);
+        const int credito = g->FpAsientos->item(0, 6)->data(Qt::EditRole).toDouble() > 0 ? 0 : 1;
+        celda(g->FpAsientos, credito, 6, 100.0);  // the remaining credit line
         guion().esperar_mensaje(QStringLiteral("Proceso completado"));
         g->accion_barra(QStringLiteral("Guardar"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 2);
@@ -301,6 +318,31 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 0);
         QCOMPARE(f->txtNumero->text(), QString());
+    }
+
+    // The chart of accounts starts at the code box each time it is activated: when it opens and
+    // when another window gives it back, not when one of its own boxes closes.
+    void plan_de_cuentas_al_activarse() {
+        FrmCtaCont f;
+        QVERIFY(activar_ventana(f));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtCodigo));
+        struct Caso {
+            bool propia;  // a box of the form's own, or another window
+            QWidget* foco;
+        } casos[] = {{true, f.txtDescrip}, {false, f.txtCodigo}};
+        for (const Caso& k : casos) {
+            f.txtDescrip->setFocus(Qt::MouseFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtDescrip));
+            {
+                QMessageBox propia(&f);
+                QDialog otra;
+                QDialog& caja = k.propia ? static_cast<QDialog&>(propia) : otra;
+                QVERIFY(activar_ventana(caja));
+                caja.close();
+            }
+            QVERIFY(activar_ventana(f));
+            QTRY_COMPARE(QApplication::focusWidget(), k.foco);
+        }
     }
 
     void plan_de_cuentas() {

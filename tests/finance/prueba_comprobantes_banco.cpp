@@ -995,7 +995,7 @@ private slots:
         for (const QString& t : {QStringLiteral("*** 1.234,50 ***"), QStringLiteral("PROVEEDOR UNO"), QStringLiteral("MARZO"),
                                  QStringLiteral("7001"), QStringLiteral("BANCO UNO"), QStringLiteral("NO ENDOSABLE"),
                                  QStringLiteral("EGRESO NRO."), QStringLiteral("00000042"), QStringLiteral("5.1.01"),
-                                 QStringLiteral("mantenimiento"), QStringLiteral("TOTAL PAGO:"), QStringLiteral("P1 PROVEEDOR UNO"),
+                                 QStringLiteral("MANTENIMIENTO"), QStringLiteral("TOTAL PAGO:"), QStringLiteral("P1 PROVEEDOR UNO"),
                                  QStringLiteral("RECIBÍ CONFORME"), QStringLiteral("MIL DOSCIENTOS")})
             QVERIFY2(texto.contains(t), qPrintable(t + QStringLiteral(" en:\n") + texto));
         // an account without a layout prints nothing
@@ -1030,7 +1030,8 @@ private slots:
         QCOMPARE(partes.size(), 3);
         for (const QString& p : partes)
             QVERIFY(p.size() <= 45);
-        QCOMPARE(partes.join(QString()).remove(QLatin1Char(' ')), QString(con_blancos).remove(QLatin1Char(' ')));
+        // the pieces in upper case too
+        QCOMPARE(partes.join(QString()).remove(QLatin1Char(' ')), con_blancos.toUpper().remove(QLatin1Char(' ')));
     }
 
     void comprobante_imprimible()

@@ -2,6 +2,7 @@
 // imports, opening balances, the ledger query, reconciliation by hand and from statement files,
 // annulment and deletion from the ledger, and the ledger form reconciling ticked rows.
 
+#include "config/servicio_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/numeros.h"
 #include "core/contexto_menu.h"
@@ -30,13 +31,20 @@
 #include <QDir>
 #include <QPdfWriter>
 #include <tuple>
+#include <functional>
 #include <QHeaderView>
 #include <QTest>
 #include <utility>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -482,11 +490,11 @@ private slots:
         };
         buscar_coincidencias(c, kCuenta, kDia, l);
         QCOMPARE(int(l.size()), 5);
-        // one movement for one line only: the last line of the pair takes it
-        QVERIFY(!l[0].marcada);
-        QCOMPARE(l[0].id_mov, 0);
-        QVERIFY(l[1].marcada);
-        QCOMPARE(l[1].id_mov, por_numero);
+        // passes 1 and 2 do not look at the numbers taken: both lines of the pair get the movement
+        for (int i : {0, 1}) {
+            QVERIFY(l[size_t(i)].marcada);
+            QCOMPARE(l[size_t(i)].id_mov, por_numero);
+        }
         QVERIFY(l[2].marcada);
         QCOMPARE(l[2].id_mov, antes);
         // proposals by amount, unticked, each a different movement (the last line gets the first)
@@ -494,29 +502,64 @@ private slots:
         QCOMPARE(l[4].id_mov, monto1);
         QCOMPARE(l[3].id_mov, monto2);
         Q_UNUSED(ya);
-        // the amount check ticks them
+        // the amount check, with taken lists of its own, ticks them from the first line down
         verificar_montos(c, kCuenta, kDia, l);
         QVERIFY(l[3].marcada && l[4].marcada);
-        QVERIFY(l[3].id_mov != l[4].id_mov);
+        QCOMPARE(l[3].id_mov, monto1);
+        QCOMPARE(l[4].id_mov, monto2);
 
         const QString auditoria = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_modulo = 'Bancos'");
         const int auditadas = contar(auditoria);
+        // the movement of the pair is dated once
         const int n = conciliar_lineas_estado(c, kCuenta, l, kDia);
         QCOMPARE(n, 4);
         QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {antes}).toDate(), kDia);
+        QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {por_numero}).toDate(), kDia);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE f_conciliacion IS NOT NULL")), 3);
         // one audit row per ticked line
-        QCOMPARE(contar(auditoria) - auditadas, 4);
+        QCOMPARE(contar(auditoria) - auditadas, 5);
         // a movement ticked on two lines, and movements reconciled already: nothing stamped again,
         // every ticked line audited
         l.push_back(l[1]);
         QCOMPARE(conciliar_lineas_estado(c, kCuenta, l, kDia.addDays(1)), 0);
         QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {antes}).toDate(), kDia);
-        QCOMPARE(contar(auditoria) - auditadas, 9);
+        QCOMPARE(contar(auditoria) - auditadas, 11);
         LineaEstadoCuenta doble = linea_estado(d, QStringLiteral("880"), -10);
         doble.marcada = true;
         doble.id_mov = movimiento(ClaseMovimiento::Egreso, QStringLiteral("880"), 10, kDia);
         QCOMPARE(conciliar_lineas_estado(c, kCuenta, {doble, doble}, kDia), 1);
+    }
+
+    // The taken lists hold movement numbers: the amount-only searches pass over every movement
+    // whose number a line got, another movement of that number too; the amount check starts
+    // with empty lists of its own, and a line it finds nothing for keeps its proposal.
+    void tomados_por_numero_del_movimiento()
+    {
+        Conexion& c = conexion();
+        const QString d = kDia.toString(QStringLiteral("dd/MM/yyyy"));
+        const int e1 = movimiento(ClaseMovimiento::Egreso, QStringLiteral("500"), 80, kDia);
+        movimiento(ClaseMovimiento::Egreso, QStringLiteral("500"), 80, kDia);
+        const int p1 = movimiento(ClaseMovimiento::Egreso, QStringLiteral("P1"), 70, kDia);
+        std::vector<LineaEstadoCuenta> l{
+            linea_estado(d, QStringLiteral("500"), -80), linea_estado(d, QStringLiteral("60"), -80),
+            linea_estado(d, QStringLiteral("61"), -70), linea_estado(d, QStringLiteral("62"), -70),
+        };
+        buscar_coincidencias(c, kCuenta, kDia, l);
+        QVERIFY(l[0].marcada);
+        QCOMPARE(l[0].id_mov, e1);
+        // both movements numbered "500" are passed over
+        QCOMPARE(l[1].id_mov, 0);
+        // the last line gets the proposal, the one above finds its number taken
+        QCOMPARE(l[3].id_mov, p1);
+        QCOMPARE(l[2].id_mov, 0);
+        verificar_montos(c, kCuenta, kDia, l);
+        // the check's own lists: the first "500" again, and the proposal from the first line down
+        QVERIFY(l[1].marcada);
+        QCOMPARE(l[1].id_mov, e1);
+        QVERIFY(l[2].marcada);
+        QCOMPARE(l[2].id_mov, p1);
+        QVERIFY(!l[3].marcada);
+        QCOMPARE(l[3].id_mov, p1);
     }
 
     void anular_y_eliminar_reabren_y_respetan_contabilizados()
@@ -582,6 +625,50 @@ private slots:
         QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {id}).toDate(), kDia);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE id_mov = ?"), {id}), 0);
         sql(mis_cierres, fechas);
+    }
+
+    // The question about the paired movement of a transfer has no title of its own; Yes annuls or
+    // deletes the pair with the movement.
+    void libro_pregunta_por_el_movimiento_asociado()
+    {
+        dar_derechos_bancos();
+        const QString otra = QStringLiteral("0102999");
+        struct Caso {
+            bool eliminar;
+            ClaseMovimiento clase;
+            const char* pregunta;
+        } casos[] = {
+            {false, ClaseMovimiento::Ingreso, "¿Tiene movimientos de egreso asociados desea Anularlos?"},
+            {true, ClaseMovimiento::Egreso, "¿Tiene movimientos de ingreso asociados desea eliminarlos?"},
+        };
+        for (const Caso& k : casos) {
+            const int ingreso = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("61"), 90, kDia);
+            const int egreso = movimiento(ClaseMovimiento::Egreso, QStringLiteral("61"), 90, kDia, {}, otra);
+            sql(QStringLiteral("UPDATE enc_cxc SET id_mov_be = ?, banco_egr = ? WHERE id_mov = ?"), {egreso, otra, ingreso});
+            sql(QStringLiteral("UPDATE enc_cxp SET id_mov_bi = ?, banco_ing = ? WHERE id_mov = ?"), {ingreso, kCuenta, egreso});
+            const bool es_ingreso = k.clase == ClaseMovimiento::Ingreso;
+            traspaso().banco_cuenta = es_ingreso ? kCuenta : otra;
+            auto f = std::make_unique<FrmMovBancos>();
+            f->DTPHasta->setDate(kDia);
+            guion()
+                .responder_pregunta(Respuesta::Si, k.eliminar ? QStringLiteral("¿Desea eliminar el Registro?") : QStringLiteral("¿Desea Anular el Registro?"))
+                .responder_pregunta(Respuesta::Si, QString::fromUtf8(k.pregunta));
+            const long id = es_ingreso ? ingreso : egreso;
+            const QString tipo = es_ingreso ? QStringLiteral("ingreso") : QStringLiteral("egreso");
+            if (k.eliminar)
+                f->mn_eli_Click(id, tipo);
+            else
+                f->mn_anular_Click(id, tipo);
+            const QList<Caja> cajas = guion().cajas();
+            QVERIFY(!cajas.isEmpty());
+            QCOMPARE(cajas.last().texto, QString::fromUtf8(k.pregunta));
+            QCOMPARE(cajas.last().titulo, QString());
+            guion().verificar();
+            const QString estado_i = texto(QStringLiteral("SELECT status FROM enc_cxc WHERE id_mov = ?"), {ingreso});
+            const QString estado_e = texto(QStringLiteral("SELECT status FROM enc_cxp WHERE id_mov = ?"), {egreso});
+            QCOMPARE(estado_i, k.eliminar ? QString() : QStringLiteral("ANULADO"));
+            QCOMPARE(estado_e, k.eliminar ? QString() : QStringLiteral("ANULADO"));
+        }
     }
 
     // The ledger's annulment and deletion look at no closing of the movement's own date: a
@@ -873,6 +960,23 @@ private slots:
         }
     }
 
+    // A layout column an older database lacks is told in the warning box and the rest of the
+    // stored layout still loads.
+    void formato_de_cheque_sin_una_columna()
+    {
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET pos_monto_ch_x = 12, pos_fecha_x = 3, lineas = -1 WHERE codigo = ?"), {kCuenta});
+        sql(QStringLiteral("ALTER TABLE cuentas_bancarias DROP COLUMN pos_pagado_x"));
+        auto volver = qScopeGuard([] { sql(QStringLiteral("ALTER TABLE cuentas_bancarias ADD pos_pagado_x DOUBLE NOT NULL DEFAULT 0")); });
+        traspaso().banco_cuenta = kCuenta;
+        guion().esperar_mensaje(QStringLiteral("pos_pagado_x"));
+        auto f = std::make_unique<FrmCheque>();
+        guion().verificar();
+        QCOMPARE(f->campos[QStringLiteral("pos_monto_ch_x")]->text(), QStringLiteral("12"));
+        QCOMPARE(f->campos[QStringLiteral("pos_fecha_x")]->text(), QStringLiteral("3"));
+        QCOMPARE(f->campos[QStringLiteral("pos_pagado_x")]->text(), QString());  // as it was
+        QVERIFY(f->chkLineas->isChecked());
+    }
+
     void formularios_de_cuentas_bancos_y_archivo()
     {
         movimiento(ClaseMovimiento::Ingreso, QStringLiteral("40"), 1000, kDia.addDays(-1));
@@ -948,6 +1052,166 @@ private slots:
         delete f;
     }
 
+    // The imports of banks, accounts and opening balances open the home window's file dialog with
+    // no title nor filter of their own; no file chosen says so and ends as a finished import.
+    void importaciones_abren_el_dialogo_sin_filtro()
+    {
+        dar_derechos_bancos();
+        traspaso().banco_cuenta = kCuenta;
+        auto bancos = std::make_unique<FrmBancos>(ListaBancaria::Bancos);
+        auto lista = std::make_unique<FrmCtasBancDet>();
+        auto saldos = std::make_unique<FrmSaldoIni>();
+        const struct {
+            const char* pregunta;
+            const char* final;  // the closing box, "" for none
+            std::function<void()> importar;
+        } casos[] = {
+            {"¿Desea cargar las entidades bancarias?", "Proceso Realizado Con Éxito!!", [&] { bancos->importar(); }},
+            {"¿Desea cargar las cuentas bancarias?", "", [&] { lista->importar_cuentas(); }},
+            {"¿Desea cargar los saldos iniciales?", "Proceso Realizado Con Éxito!!, consulte", [&] { saldos->importar(); }},
+        };
+        for (const auto& k : casos) {
+            guion()
+                .esperar_mensaje()
+                .responder_pregunta(Respuesta::Si, QString::fromUtf8(k.pregunta))
+                .responder_archivo(QString())
+                .esperar_mensaje(QStringLiteral("No seleccionó ningún archivo"));
+            if (*k.final)
+                guion().esperar_mensaje(QString::fromUtf8(k.final));
+            k.importar();
+            bool visto = false;
+            for (const Caja& c : guion().cajas())
+                if (c.clase == QLatin1String("archivo")) {
+                    visto = true;
+                    QCOMPARE(c.titulo, QString());
+                    QCOMPARE(c.texto, QString());
+                }
+            QVERIFY(visto);
+            guion().verificar();
+        }
+    }
+
+    // The Delete key in the banks list asks its question on any entry; "(Nuevo)" deletes nothing,
+    // a bank's entry deletes the bank. Every key empties the description box.
+    void lista_de_bancos_con_la_tecla_suprimir()
+    {
+        sql(QStringLiteral("INSERT INTO bancos (id_banco, descripcion) VALUES (7, 'Banco Siete')"));
+        const QString bancos = QStringLiteral("SELECT COUNT(*) FROM bancos");
+        auto f = std::make_unique<FrmBancos>(ListaBancaria::Bancos);
+        const struct {
+            QString entrada;
+            int borrados;
+        } casos[] = {{QStringLiteral("(Nuevo)"), 0}, {QStringLiteral("Banco Siete"), 1}};
+        for (const auto& k : casos) {
+            for (int i = 0; i < f->Lista->topLevelItemCount(); ++i)
+                if (f->Lista->topLevelItem(i)->text(0) == k.entrada)
+                    f->Lista->setCurrentItem(f->Lista->topLevelItem(i));
+            f->txtDescrip->setText(k.entrada);
+            const int antes = contar(bancos);
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea eliminar el Banco?"));
+            QTest::keyClick(f->Lista, Qt::Key_Delete);
+            guion().verificar();
+            QCOMPARE(antes - contar(bancos), k.borrados);
+            QCOMPARE(f->txtDescrip->text(), QString());
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM bancos WHERE id_banco = 7")), 0);
+    }
+
+    // The accounts list leaves the currency it was filled in in the shared values: the chosen one's
+    // id, rate, operation and symbol; none gives id and rate 0 and the company's symbol. The
+    // headings of the printable copy stand on silver with that symbol.
+    void lista_deja_la_moneda_de_su_llenado()
+    {
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("40"), 1000, kDia.addDays(-1));
+        MonedaEnUso usd;
+        usd.mm_con = 7;
+        usd.mon_des = QStringLiteral("Dólar");
+        usd.mm_fac = QStringLiteral("Multiplica");
+        usd.sim_mm = QStringLiteral("USD");
+        usd.valor = 4;
+        EstadoMonedas& mm = estado_monedas();
+        const EstadoMonedas antes = mm;
+        auto restaurar = qScopeGuard([&] { mm = antes; });
+        auto* lista = new FrmCtasBancDet;
+        lista->DtpFecha->setDate(kDia);
+        lista->CmbSaldos->setCurrentIndex(3);
+        mm.mm_monedas = {usd};
+        lista->cmbMoneda->addItem(QStringLiteral("Dólar(USD)"), 7);
+        struct Caso {
+            int indice;
+            int id;
+            double tasa;
+            QString simbolo;
+            QString saldo;
+        };
+        const QString propio = empresa().empresa_id_mon;
+        const Caso casos[] = {{1, 7, 4, QStringLiteral("USD"), QStringLiteral("4.000,00")}, {0, 0, 0, propio, QStringLiteral("1.000,00")}};
+        for (const Caso& k : casos) {
+            lista->cmbMoneda->setCurrentIndex(k.indice);
+            QCOMPARE(mm.mm_moneda_id, k.id);
+            QCOMPARE_MONTO(mm.mm_tasa, k.tasa);
+            QCOMPARE(mm.mm_moneda_simbolo, k.simbolo);
+            QCOMPARE(mm.mm_operacion, QStringLiteral("Multiplica"));  // none keeps the last word
+            for (int i = 0; i < lista->Lista->topLevelItemCount(); ++i)
+                if (lista->Lista->topLevelItem(i)->text(0) == kCuenta)
+                    QCOMPARE(lista->Lista->topLevelItem(i)->text(2), k.saldo);
+            const Hoja& h = lista->hoja();
+            QCOMPARE(h.texto(3, 6), QStringLiteral("Saldo ") + k.simbolo);
+            for (int c = 1; c <= 6; ++c)
+                QCOMPARE(h.estilo(c, 6).color_fondo, QColor(192, 192, 192));
+        }
+        delete lista;
+    }
+
+    // The forms opened from the bank forms keep their own captions: the search dialog "Buscar",
+    // the account editor and the banks list with the branch's ending the house style gives them.
+    void formularios_abiertos_con_su_titulo()
+    {
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
+        auto sede = qScopeGuard([] { sesion().usuario_sede_nombre.clear(); });
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setWindowTitle(QStringLiteral("Buscar"));
+            return d;
+        });
+        QStringList titulos;
+        const auto mirar = [&](const QString& nombre) {
+            guion().responder_modal(
+                [&](QDialog& d) {
+                    titulos << d.windowTitle();
+                    return int(QDialog::Rejected);
+                },
+                nombre);
+        };
+        // the account editor from the list, the banks list and the ledger-account search from it
+        auto* lista = new FrmCtasBancDet;
+        for (int i = 0; i < lista->Lista->topLevelItemCount(); ++i)
+            if (lista->Lista->topLevelItem(i)->text(0) == kCuenta)
+                lista->Lista->setCurrentItem(lista->Lista->topLevelItem(i));
+        mirar(QStringLiteral("FrmCtasBancarias"));
+        lista->cmdModificar->click();
+        delete lista;
+        traspaso().banco_cuenta = kCuenta;
+        auto* editor = new FrmCtasBancarias;
+        mirar(QStringLiteral("FrmBancos"));
+        editor->cmdBancos->click();
+        mirar(QStringLiteral("FrmBusAsi"));
+        editor->txtCC->setText(QStringLiteral("zz"));
+        QKeyEvent f4(QEvent::KeyRelease, Qt::Key_F4, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->txtCC, &f4);
+        delete editor;
+        // the payee searches of the ledger and of the opening balances
+        auto libro = libro_al_dia();
+        mirar(QStringLiteral("FrmBusAsi"));
+        emit libro->txtcodBenef->returnPressed();
+        traspaso().banco_cuenta = kCuenta;
+        auto* saldos = new FrmSaldoIni;
+        mirar(QStringLiteral("FrmBusAsi"));
+        emit saldos->txtcodBenef->returnPressed();
+        delete saldos;
+        QCOMPARE(titulos, (QStringList{"Cuentas Bancarias / Centro", "Bancos/Cajas / Centro", "Buscar", "Buscar", "Buscar"}));
+    }
+
     // The accounts list opens the real voucher and transfer forms, which keep their own captions.
     void lista_abre_comprobante_y_transferencia()
     {
@@ -998,6 +1262,11 @@ private slots:
         f->txtDescripcion->setText(QStringLiteral("Sin guardar"));
         salir_de(f->txtCodigo);
         QCOMPARE(f->txtDescripcion->text(), QStringLiteral("Banco Uno"));
+        // a stored account without a bank leaves the bank chosen on screen as it was
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET id_banco = NULL WHERE codigo = ?"), {kCuenta});
+        salir_de(f->txtCodigo);
+        QCOMPARE(f->cmbidcb->currentText(), QStringLiteral("2"));
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET id_banco = 2 WHERE codigo = ?"), {kCuenta});
 
         // a changed code saves a new account; the one opened stays as it was
         f->txtCodigo->setText(QStringLiteral("0105COPIA"));
@@ -1076,6 +1345,14 @@ private slots:
         traspaso().banco_cuenta = kCuenta;
         auto* f = new FrmSaldoIni;
         QCOMPARE(f->windowTitle(), QStringLiteral("Saldo Inicial ") + kCuenta);
+        // the list: "FP" narrow, "Beneficiario" the widest of the columns shown
+        f->resize(900, 600);
+        f->show();
+        QTRY_VERIFY(f->Lista->isVisible());
+        for (int c : {1, 2, 4}) {
+            QVERIFY(f->Lista->columnWidth(0) < f->Lista->columnWidth(c));
+            QVERIFY(f->Lista->columnWidth(3) > f->Lista->columnWidth(c));
+        }
         // the checks come in their order
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar una Forma de Pago"));
         f->agregar();
@@ -1135,6 +1412,18 @@ private slots:
         salir_de(f->txtBanco);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM cuentas_bancarias_edo_cta WHERE banco = ?"), {kCuenta}), 500);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM cuentas_bancarias_edo_cta WHERE banco = '0102999'")), 900);
+        delete f;
+
+        // a balance the database refuses (no such account) is said so, and the box is rewritten
+        traspaso().banco_cuenta = QStringLiteral("NO-EXISTE");
+        f = new FrmMovBancos;
+        f->DTPHasta->setDate(kDia);
+        f->txtBanco->setText(QStringLiteral("1234,5"));
+        guion().esperar_mensaje(QStringLiteral("No se pudo guardar el saldo del estado de cuenta"));
+        emit f->txtBanco->returnPressed();
+        guion().verificar();
+        QCOMPARE(f->txtBanco->text(), QStringLiteral("1.234,50"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias_edo_cta WHERE banco = 'NO-EXISTE'")), 0);
         delete f;
     }
 
@@ -1239,6 +1528,14 @@ private slots:
         }
         QCOMPARE(columna(FrmMovBancos::CMonto), (QStringList{"300,00", "-1.200,00", "50,00"}));
         QCOMPARE(contexto_menu().banco_movimiento, long(a));  // the chosen movement stays
+        // a sort keeps the row last found: the next search goes on from the row after it
+        f->cboCol->setCurrentIndex(3);
+        f->txtBuscar->setText(QStringLiteral("3"));
+        f->buscar();
+        QCOMPARE(f->fpLista->currentRow(), 0);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(FrmMovBancos::CFecha) + 4, 4));
+        f->buscar();
+        QCOMPARE(f->fpLista->currentRow(), 1);
         // "Marcar Todos" ticks every row and totals them
         f->ChkMarcar->click();
         QCOMPARE(f->txtTotalSel->text(), QStringLiteral("-850,00"));
@@ -1297,11 +1594,85 @@ private slots:
         emit f->fpLista->cellClicked(fila(ordinario), FrmMovBancos::CDescripcion);
         QCOMPARE(f->Listadet->topLevelItemCount(), 1);
         const QString linea = f->Listadet->topLevelItem(0)->text(2);
+        // the right button pressed on a row makes it the active row, which the menu takes
+        // wherever the menu is asked for
+        f->resize(1200, 600);
+        f->show();
         const QRect celda = f->fpLista->visualItemRect(f->fpLista->item(fila(ingreso), FrmMovBancos::CDescripcion));
-        emit f->fpLista->customContextMenuRequested(celda.center());
+        QTest::mouseClick(f->fpLista->viewport(), Qt::RightButton, {}, celda.center());
+        QCOMPARE(f->fpLista->currentRow(), fila(ingreso));
+        emit f->fpLista->customContextMenuRequested(QPoint(celda.center().x(), f->fpLista->viewport()->height() - 2));
         QCOMPARE(contexto_menu().banco_movimiento, long(ingreso));
         QCOMPARE(contexto_menu().banco_movimiento_texto, QStringLiteral("ingreso"));
         QCOMPARE(f->Listadet->topLevelItem(0)->text(2), linea);
+    }
+
+    // Inside the main window's area each ledger takes its account back and reloads (with
+    // "Actualizar automáticamente") when its sub-window becomes the active one; the main window
+    // activated again reloads only the active ledger. F5 in the payee's code box reloads and then
+    // shows the payees' list.
+    void libro_se_activa_en_el_area()
+    {
+        const QString otra = QStringLiteral("0102999");
+        const auto cargas = [&](const QString& cuenta) {
+            return contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
+                          {QStringLiteral("Seleccionó Movimientos Bancarios%Cuenta ") + cuenta + QStringLiteral(" %")});
+        };
+        QMainWindow principal;
+        auto* area = new QMdiArea;
+        principal.setCentralWidget(area);
+        traspaso().banco_cuenta = kCuenta;
+        auto* a = new FrmMovBancos;
+        traspaso().banco_cuenta = otra;
+        auto* b = new FrmMovBancos;
+        a->chkAut->setChecked(true);
+        b->chkAut->setChecked(true);
+        QMdiSubWindow* sa = area->addSubWindow(a);
+        QMdiSubWindow* sb = area->addSubWindow(b);
+        principal.show();
+        sa->show();
+        sb->show();
+        QApplication::setActiveWindow(&principal);
+        area->setActiveSubWindow(sa);
+        QCoreApplication::processEvents();
+        struct Paso {
+            QMdiSubWindow* activa;
+            QString cuenta;
+        } pasos[] = {{sb, otra}, {sa, kCuenta}, {sb, otra}};
+        for (const Paso& p : pasos) {
+            const int antes_a = cargas(kCuenta), antes_b = cargas(otra);
+            area->setActiveSubWindow(p.activa);
+            QCoreApplication::processEvents();
+            QCOMPARE(traspaso().banco_cuenta, p.cuenta);
+            QCOMPARE(cargas(kCuenta) - antes_a, p.cuenta == kCuenta ? 1 : 0);
+            QCOMPARE(cargas(otra) - antes_b, p.cuenta == otra ? 1 : 0);
+        }
+        // the main window comes back: every child hears it, the active ledger alone reloads
+        const int antes_a = cargas(kCuenta), antes_b = cargas(otra);
+        traspaso().banco_cuenta.clear();
+        for (QWidget* w : {static_cast<QWidget*>(a), static_cast<QWidget*>(b)}) {
+            QEvent activar(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(w, &activar);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(cargas(kCuenta), antes_a);
+        QCOMPARE(cargas(otra), antes_b + 1);
+        QCOMPARE(traspaso().banco_cuenta, otra);
+
+        // F5 in the payee's code box
+        b->txtcodBenef->setFocus();
+        QTRY_VERIFY(b->txtcodBenef->hasFocus());
+        const int antes = cargas(otra);
+        int cargas_al_abrir = -1;
+        guion().responder_modal(
+            [&](QDialog&) {
+                cargas_al_abrir = cargas(otra);
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmBenef"));
+        QTest::keyClick(b->txtcodBenef, Qt::Key_F5);
+        QCOMPARE(cargas_al_abrir, antes + 1);  // the reload came first
+        QCOMPARE(cargas(otra), antes + 1);
     }
 
     // "Imprimir" of the ledger opens the real reconciliation report on the reconciliation date:

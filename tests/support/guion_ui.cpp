@@ -212,9 +212,10 @@ QString GuionUI::clave_supervisor()
     return e && e->texto ? e->texto->trimmed() : QString();
 }
 
-QString GuionUI::abrir_archivo(const QString& titulo, const QString&, const QString&)
+QString GuionUI::abrir_archivo(const QString& titulo, const QString&, const QString& filtro)
 {
-    const auto e = tomar({QStringLiteral("archivo"), TipoMensaje::Informacion, titulo, {}});
+    // recorded with its filter as the box's text
+    const auto e = tomar({QStringLiteral("archivo"), TipoMensaje::Informacion, titulo, filtro});
     return e && e->texto ? *e->texto : QString();
 }
 
