@@ -845,7 +845,9 @@ int guardar_cobranza_lote(Conexion& c, const CobranzaLote& l)
             const int numero = d.numero.trimmed().toInt();
             const QVariant status =
                 valor_consulta(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.tipo, numero});
-            if (status.toString() != kPendiente || redondear(saldo_cobro_lote(d.tipo, numero), 2) < redondear(d.monto, 2))
+            // (what it owes as the list shows it, in the number mask, against the listed amount)
+            const double debe = numero_en_mascara(saldo_cobro_lote(d.tipo, numero), empresa().formato_numero);
+            if (status.toString() != kPendiente || redondear(debe, 2) < redondear(d.monto, 2))
                 throw ErrorBD(QStringLiteral("El documento ") + d.tipo + QLatin1Char(' ') + d.numero +
                               QStringLiteral(" ya no está pendiente por ese saldo; no se guardó la cobranza"));
         }

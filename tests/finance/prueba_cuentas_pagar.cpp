@@ -4,9 +4,11 @@
 // payments, and a payment recorded through the payables window.
 
 #include "config/esquema_monedas.h"
+#include "config/servicio_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/negocio/pagos.h"
 #include "core/negocio/saldo_documento.h"
 #include "core/permisos.h"
@@ -589,6 +591,16 @@ private slots:
         for (int n : {11, 12})
             QCOMPARE(texto(QStringLiteral("SELECT CONCAT(sta_pago, '/', status) FROM encventa WHERE numero = ?"), {n}),
                      QStringLiteral("PAGADO/CANCELADO"));
+
+        // a balance of half a cent after an even cent (104,125) is listed as "104,13" and collected
+        // for that amount
+        insertar(QStringLiteral("encventa"), {{"tipo_doc", "XV"}, {"numero", 13}, {"tipo", "V"}, {"codcli", "123"},
+                                              {"total", 104.125}, {"status", "PENDIENTE"}, {"sta_pago", "PENDIENTE"}});
+        QCOMPARE(formatear_numero(saldo_cobro_lote(QStringLiteral("XV"), 13), empresa().formato_numero), QStringLiteral("104,13"));
+        l.documentos = {{QStringLiteral("XV"), QStringLiteral("13"), 104.13}};
+        const int id13 = guardar_cobranza_lote(conexion(), l);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxc WHERE id_mov = ?"), {id13}), 104.13);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 13")), QStringLiteral("CANCELADO"));
     }
 
     void pago_de_relacion_de_gastos()
@@ -804,6 +816,21 @@ private slots:
 
     // A click on the document list away from its rows totals the ticked rows as a click on a row
     // does; on an empty list it says there is nothing to select.
+    void la_carga_sigue_tras_fallar_las_retenciones()
+    {
+        // the withholding lists that cannot be read warn, and the bank lists are still filled
+        ventana_con_derechos();
+        sql(QStringLiteral("ALTER TABLE ret_iva RENAME TO ret_iva_aparte"));
+        guion().esperar_mensaje();
+        auto* f = qobject_cast<FrmCXP*>(formulario(QStringLiteral("FrmCXP")));
+        sql(QStringLiteral("ALTER TABLE ret_iva_aparte RENAME TO ret_iva"));
+        QVERIFY(f);
+        QVERIFY(f->cmbidcb->findText(QStringLiteral("B1")) > 0);
+        QVERIFY(f->cmbIDB->count() > 0);
+        QCOMPARE(f->Lista->iconSize(), QSize(16, 16));
+        delete f;
+    }
+
     void clic_en_la_lista_fuera_de_sus_filas()
     {
         ventana_con_derechos();
@@ -833,12 +860,18 @@ private slots:
 
         // each click on a heading reverses the order, the first one descending; cells compare as
         // texts ("50,50" after "100,00" in ascending order)
+        // (the user's click on the heading itself)
         const auto primero = [f] { return f->Lista->topLevelItem(0)->text(1); };
-        emit f->Lista->header()->sectionClicked(5);
+        const auto clic_encabezado = [f](int columna) {
+            QHeaderView* h = f->Lista->header();
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                              QPoint(h->sectionViewportPosition(columna) + h->sectionSize(columna) / 2, h->height() / 2));
+        };
+        clic_encabezado(5);
         QCOMPARE(primero(), QStringLiteral("B"));
-        emit f->Lista->header()->sectionClicked(1);
+        clic_encabezado(1);
         QCOMPARE(primero(), QStringLiteral("A"));
-        emit f->Lista->header()->sectionClicked(5);
+        clic_encabezado(5);
         QCOMPARE(primero(), QStringLiteral("B"));
         // a listing keeps the order chosen
         f->cmdVer->click();
@@ -1059,8 +1092,21 @@ private slots:
         QVERIFY(f);
         QVERIFY(f->cmbMoneda->count() > 1);
         f->cmbMoneda->setCurrentIndex(f->cmbMoneda->findData(usd));
+        // the listing leaves its conversion in the shared currency values the advances view reads,
+        // whatever another form left there
+        EstadoMonedas& mm = estado_monedas();
+        mm.mm_operacion = QStringLiteral("Multiplica");
+        mm.mm_tasa = 7;
+        mm.mm_modulo = QStringLiteral("Ventas");
         f->listar();
         QCOMPARE(f->Lista->topLevelItem(0)->text(5), QStringLiteral("20,00"));
+        QCOMPARE(mm.mm_moneda_simbolo, QStringLiteral("USD"));
+        QCOMPARE(mm.mm_id, usd);
+        QCOMPARE(QStringList({mm.mm_modulo, mm.mm_tipo_doc, mm.mm_numero, mm.mm_proveedor}),
+                 QStringList({QStringLiteral("Compras"), QStringLiteral("XF"), QStringLiteral("A"), QStringLiteral("P1")}));
+        QCOMPARE(mm.mm_operacion, QStringLiteral("Divide"));
+        QCOMPARE(mm.mm_tasa, 40.0);
+        QCOMPARE(mm.mm_moneda_id2, QStringLiteral("USD"));
         QCOMPARE(f->txtSaldo->text(), QStringLiteral("20,00"));
         QVERIFY(f->lblSaldo->text().startsWith(QStringLiteral("Saldo USD")));
         QVERIFY(!f->cmdAdd->isEnabled());
@@ -1070,6 +1116,8 @@ private slots:
         f->cmbMoneda->setCurrentIndex(0);
         f->listar();
         QCOMPARE(f->Lista->topLevelItem(0)->text(5), QStringLiteral("800,00"));
+        QCOMPARE(mm.mm_moneda_simbolo, empresa().empresa_id_mon);
+        QCOMPARE(mm.mm_id, 0);
         QVERIFY(f->cmdAdd->isEnabled());
         empresa().mm_activo = 0;
         delete f;
