@@ -104,22 +104,16 @@ std::vector<ColumnasMovimiento> renglones(const Comprobante& v, bool reescritos 
     return r;
 }
 
-void exigir(bool hecho, const QString& que)
-{
-    if (!hecho)
-        throw ErrorBD(QStringLiteral("No se pudo registrar ") + que + QStringLiteral("; el movimiento no fue guardado"));
-}
-
 // The commissions of a "TR" payment to another holder (debit notes on the paying account). The
-// warnings of an account without a bank go to `avisos`, for the end of the save.
+// warnings of an account without a bank, and the failure of a commission, which the save leaves
+// out and goes on without, go to `avisos`, for the end of the save.
 void comisiones_transferencia(const QString& cuenta, const QString& forma, const QString& numero, const QDate& fecha,
                               const QString& clave, const QString& nombre, short tipo_benef, double total, bool recargo,
                               QStringList& avisos)
 {
     const QString cola = forma + QLatin1Char(' ') + numero + QLatin1Char(' ') + nombre + QStringLiteral(" monto ");
-    exigir(registrar_comision_bancaria(cuenta, QVariant(), QStringLiteral("Pago a Terceros Movimiento ") + cola + monto_texto(total),
-                                       fecha, numero, clave, nombre, tipo_benef, 0, &avisos),
-           QStringLiteral("la comisión bancaria"));
+    registrar_comision_bancaria(cuenta, QVariant(), QStringLiteral("Pago a Terceros Movimiento ") + cola + monto_texto(total), fecha,
+                                numero, clave, nombre, tipo_benef, 0, &avisos, true);
     if (!recargo)
         return;
     cargar_recargo_otros_bancos(cuenta);
@@ -127,17 +121,14 @@ void comisiones_transferencia(const QString& cuenta, const QString& forma, const
     if (!(t.alto_valor_umbral > 0))
         return;
     if (total >= t.alto_valor_umbral)
-        exigir(registrar_comision_bancaria(cuenta, QVariant(),
-                                           QStringLiteral("RECARGO TX ALTO VALOR ") + cola + monto_texto(t.alto_valor_recargo),
-                                           fecha, numero, clave, nombre, tipo_benef, t.alto_valor_recargo, &avisos),
-               QStringLiteral("el recargo de alto valor"));
+        registrar_comision_bancaria(cuenta, QVariant(), QStringLiteral("RECARGO TX ALTO VALOR ") + cola + monto_texto(t.alto_valor_recargo),
+                                    fecha, numero, clave, nombre, tipo_benef, t.alto_valor_recargo, &avisos, true);
     if (t.alto_valor_porcentaje > 0) {
         const double monto = total * t.alto_valor_porcentaje;
-        exigir(registrar_comision_bancaria(cuenta, QVariant(),
-                                           numero_plano_texto(t.alto_valor_porcentaje * 100) +
-                                               QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") + cola + monto_texto(monto),
-                                           fecha, numero, clave, nombre, tipo_benef, monto, &avisos),
-               QStringLiteral("la comisión de otros bancos"));
+        registrar_comision_bancaria(cuenta, QVariant(),
+                                    numero_plano_texto(t.alto_valor_porcentaje * 100) + QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") +
+                                        cola + monto_texto(monto),
+                                    fecha, numero, clave, nombre, tipo_benef, monto, &avisos, true);
     }
 }
 
@@ -154,15 +145,15 @@ QString concepto_igtf(const QString& forma, const QString& numero, const QString
            nombre + QStringLiteral(" monto ") + monto_texto(total);
 }
 
-// The IGTF expense of a saved expense; its failure fails the save.
+// The IGTF expense of a saved expense; when it fails the save goes on without it and the
+// failure joins `avisos`, for the end of the save.
 void igtf_egreso(const QString& cuenta, const QString& forma, const QString& numero, const QDate& fecha, double total,
-                 int id_mov, const QString& clave, const QString& nombre, short tipo_benef, bool diferido)
+                 int id_mov, const QString& clave, const QString& nombre, short tipo_benef, bool diferido, QStringList& avisos)
 {
     if (!igtf_aplica(fecha))
         return;
-    exigir(registrar_egreso_igtf_banco(cuenta, concepto_igtf(forma, numero, nombre, total), fecha, numero, total, id_mov, clave, nombre,
-                                       tipo_benef, diferido ? QStringLiteral("-1") : QStringLiteral("0")),
-           QStringLiteral("el IGTF"));
+    registrar_egreso_igtf_banco(cuenta, concepto_igtf(forma, numero, nombre, total), fecha, numero, total, id_mov, clave, nombre,
+                                tipo_benef, diferido ? QStringLiteral("-1") : QStringLiteral("0"), &avisos);
 }
 
 // The IGTF expense of a modified expense: a failure undoes only its own writes (back to a
@@ -327,7 +318,7 @@ ComprobanteGuardado guardar_comprobante(Conexion& c, const Comprobante& v, const
                                          total, v.recargo, avisos);
             if (v.generar_igtf && v.forma != QLatin1String("TF"))
                 igtf_egreso(v.cuenta, v.forma, v.numero, v.fecha, total, r.id_mov, v.clave_benef, v.beneficiario,
-                            v.tipo_benef, v.diferido);
+                            v.tipo_benef, v.diferido, avisos);
         }
         if (paso)
             paso(c, r.id_mov);
@@ -854,7 +845,7 @@ TransferenciaGuardada guardar_transferencia(Conexion& c, const Transferencia& t,
         // the IGTF concept names the payment form as chosen (none in payment-type mode)
         if (t.generar_igtf)
             igtf_egreso(t.cuenta_origen, t.forma.trimmed(), t.numero, t.fecha, t.monto, r.id_egreso, t.clave_benef, t.beneficiario,
-                        t.tipo_benef, t.diferido);
+                        t.tipo_benef, t.diferido, avisos);
         return r;
     });
     mostrar_avisos_comision(avisos);

@@ -83,8 +83,8 @@ struct ComprobanteGuardado {
 // Saves a new voucher as one unit of work: the movement with the next free id, its voucher
 // number (the counter "comping" for an income; per account or the counter "compegr" for a cheque
 // expense), the cheque marked used, the commissions of a "TR" expense, the IGTF expense. A
-// failing step (including a commission or IGTF writer that reports its failure) leaves nothing
-// and throws ErrorBD.
+// commission or IGTF expense that cannot be written is left out, its failure told in the warning
+// box once the voucher is committed; any other failing step leaves nothing and throws ErrorBD.
 // `paso`, when given, runs last inside the same unit of work with the new movement's id (what
 // the opener writes with the voucher: a failure there leaves no voucher either).
 using PasoAlGuardar = std::function<void(Conexion&, int id_mov)>;
@@ -214,7 +214,8 @@ QString validar_transferencia(const Transferencia& t, bool monto_escrito = true)
 // Stores the transfer as one unit of work: the stored pair of the expense `reemplaza` (when above
 // 0) with its IGTF expense removed, the income and expense linked to each other, the card
 // commissions of the income, the commissions and IGTF of the expense, the voucher number and the
-// cheque mark. A failure leaves everything as it was and throws ErrorBD.
+// cheque mark. A commission or IGTF expense that cannot be written is left out and told once the
+// transfer is committed; any other failure leaves everything as it was and throws ErrorBD.
 TransferenciaGuardada guardar_transferencia(Conexion& c, const Transferencia& t, int reemplaza = 0);
 // The stored transfer of an expense id: none when the expense, its lines or the income linked
 // to it are missing.

@@ -392,6 +392,43 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'ND'")), 0);
     }
 
+    // A commission or IGTF movement that cannot be written is left out: the voucher or transfer
+    // is saved without it, and the failure is told once the save is committed.
+    void comision_o_igtf_que_falla_no_detiene_el_guardado()
+    {
+        Comprobante v = egreso(QStringLiteral("TR"), QStringLiteral("71"), 500);
+        v.generar_igtf = true;
+        Transferencia t = traspaso_b1_b2(QStringLiteral("TR"), QStringLiteral("72"));
+        t.generar_igtf = true;
+        const std::pair<const char*, std::function<void()>> guardados[] = {
+            {"71", [&] { guardar_comprobante(conexion(), v); }},
+            {"72", [&] { guardar_transferencia(conexion(), t); }},
+        };
+        // (the commission's line fails after its header was written: neither stays)
+        trabar_insercion_si(QStringLiteral("comision_trabada"), QStringLiteral("ren_cxp"), QStringLiteral("NEW.descripcion LIKE 'Pago a Terceros%'"));
+        trabar_insercion_si(QStringLiteral("igtf_trabado"), QStringLiteral("enc_cxp"), QStringLiteral("NEW.tipo_mov = 'TF'"));
+        for (const auto& [nro, guardar] : guardados) {
+            bool en_transaccion = true;
+            guion()
+                .esperar_mensaje(QStringLiteral("comision_trabada"))
+                .al_mostrarse([&] { en_transaccion = conexion().en_transaccion(); })
+                .esperar_mensaje(QStringLiteral("igtf_trabado"));
+            guardar();
+            guion().verificar();
+            QVERIFY2(!en_transaccion, nro);
+            QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(r.monto) FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                                     "WHERE e.banco = 'B1' AND e.nro_mov = ? AND e.tipo_mov = 'TR'"),
+                                      {QString::fromLatin1(nro)}),
+                           QString::fromLatin1(nro) == QLatin1String("71") ? 500 : 300);
+        }
+        quitar_traba(QStringLiteral("comision_trabada"));
+        quitar_traba(QStringLiteral("igtf_trabado"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov IN ('ND', 'TF')")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov NOT IN (SELECT id_mov FROM enc_cxp)")), 0);
+        // the transfer's income is saved with it
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE banco = 'B2' AND nro_mov = '72'")), 1);
+    }
+
     void un_fallo_a_mitad_no_deja_nada()
     {
         // the cheque book cannot be marked: the voucher, its counter and its lines are rolled back
@@ -660,15 +697,7 @@ private slots:
 
         // an IGTF expense that cannot be written is told and undone alone: the modification is
         // saved, with its audit row
-        const auto trabar = [](const QString& nombre, const QString& tabla, const QString& condicion) {
-            if (conexion().es_sqlite())
-                sql(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, '%1'); END")
-                        .arg(nombre, tabla, condicion));
-            else
-                sql(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW BEGIN IF %3 THEN SIGNAL SQLSTATE '45000' "
-                                   "SET MESSAGE_TEXT = '%1'; END IF; END")
-                        .arg(nombre, tabla, condicion));
-        };
+        const auto trabar = trabar_insercion_si;
         sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov IN (SELECT id_mov FROM enc_cxp WHERE tipo_mov = 'TF')"));
         sql(QStringLiteral("DELETE FROM enc_cxp WHERE tipo_mov = 'TF'"));
         trabar(QStringLiteral("igtf_trabado"), QStringLiteral("ren_cxp"), QStringLiteral("NEW.descripcion LIKE 'Impuesto%'"));

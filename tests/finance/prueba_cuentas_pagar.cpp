@@ -473,6 +473,9 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT codprov FROM enc_cxc WHERE id_mov = ?"), {g.id_anticipo}), QStringLiteral("P1"));
         QCOMPARE(texto(QStringLiteral("SELECT banco FROM enc_cxc WHERE id_mov = ?"), {g.id_anticipo}), QStringLiteral("CJ"));
         QCOMPARE(numero(QStringLiteral("SELECT id_mov_be FROM enc_cxc WHERE id_mov = ?"), {g.id_anticipo}), double(g.id_mov));
+        // without a voucher number or a bank of the movement: empty texts, not Null
+        QCOMPARE(valor(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), QVariant(QStringLiteral("")));
+        QCOMPARE(valor(QStringLiteral("SELECT banco_egr FROM enc_cxc WHERE id_mov = ?"), {g.id_anticipo}), QVariant(QStringLiteral("")));
 
         // 200 available: 150 to B, then the remaining 50 to C, then nothing is left
         std::vector<AnticipoProveedor> a = listar_anticipos_proveedor(conexion(), QStringLiteral("P1"));
@@ -586,6 +589,8 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT id_trabajador FROM enc_cxc WHERE id_mov = ?"), {id}), 1.0);
         QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM ren_cxc WHERE id_mov = ? AND numero = 12"), {id}),
                  QStringLiteral("Cobranza en Lotes Fact. XV 12"));
+        // the lines carry no date of their own
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE id_mov = ? AND fecha IS NULL"), {id}), 2.0);
         // every collected document is paid and cancelled, also 12, of whose 200 the batch
         // collects 50
         for (int n : {11, 12})
@@ -615,9 +620,12 @@ private slots:
         e.id_relacion = 5;
         e.caja_chica = true;
         const EgresoGuardado g = guardar_egreso_anticipo(conexion(), e);
-        // one line of its balance per document that is not annulled, also a balance of 0 or below
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {g.id_mov}), 3.0);
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ? AND numero = 'R2'"), {g.id_mov}), 0.0);
+        // one line of its balance per document of the relation, also a balance of 0 or below and
+        // an annulled document; no line carries a date of its own, no voucher number is Null
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {g.id_mov}), 4.0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ? AND numero = 'R2'"), {g.id_mov}), 40);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ? AND fecha IS NULL"), {g.id_mov}), 4.0);
+        QCOMPARE(valor(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), QVariant(QStringLiteral("")));
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ? AND numero = 'R1'"), {g.id_mov}), 100);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ? AND numero = 'R3'"), {g.id_mov}), 0);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ? AND numero = 'R4'"), {g.id_mov}), -20);
@@ -755,6 +763,39 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf IN (?, ?)"),
                         {sin_pregunta.id_mov, antes.id_mov}),
                  0.0);
+
+        // a commission or IGTF that cannot be written: the advance's egress is saved without it and
+        // each failure is told once it is committed; a supplier payment is refused whole
+        empresa().empresa_fecha_igtf = QDate();
+        trabar_insercion_si(QStringLiteral("comision_trabada"), QStringLiteral("ren_cxp"), QStringLiteral("NEW.descripcion LIKE 'Pago a Terceros%'"));
+        trabar_insercion_si(QStringLiteral("igtf_trabado"), QStringLiteral("enc_cxp"), QStringLiteral("NEW.tipo_mov = 'TF'"));
+        EgresoAnticipo f = egreso(QStringLiteral("TR"), QStringLiteral("77"), 500, QStringLiteral("anticipo"));
+        f.generar_igtf = true;
+        bool abierta = true;
+        guion()
+            .esperar_mensaje(QStringLiteral("comision_trabada"))
+            .al_mostrarse([&] { abierta = conexion().en_transaccion(); })
+            .esperar_mensaje(QStringLiteral("igtf_trabado"));
+        const EgresoGuardado sin_cargos = guardar_egreso_anticipo(conexion(), f);
+        guion().verificar();
+        QVERIFY(!abierta);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {sin_cargos.id_mov}), 500);
+        QCOMPARE(notas(f.numero), QStringList{});
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {sin_cargos.id_mov}), 0.0);
+        compra(QStringLiteral("L"), 300);
+        std::vector<DocumentoPago> listados = documentos_listados();
+        marcar(listados, {QStringLiteral("L")});
+        PagoProveedor q = pago(300, listados);
+        q.forma = QStringLiteral("TR");
+        q.numero = QStringLiteral("78");
+        const double pagos_antes = numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp"));
+        guion().esperar_mensaje(QStringLiteral("comision_trabada"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_pago_proveedor(conexion(), q));
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), pagos_antes);
+        QCOMPARE(estado(QStringLiteral("L")), QStringLiteral("PENDIENTE"));
+        quitar_traba(QStringLiteral("comision_trabada"));
+        quitar_traba(QStringLiteral("igtf_trabado"));
         sql(QStringLiteral("UPDATE cuentas_bancarias SET monto_tr = 0, min_ob = 0, min_bs = 0, porc_ob = 0"));
     }
 
@@ -1237,13 +1278,15 @@ private slots:
         guion().verificar();
         const QString guardado = ventas::texto_pdf(al_guardar);
         QVERIFY2(guardado.contains(QStringLiteral("PROVEEDOR UNO")), qPrintable(guardado));
-        QVERIFY2(!guardado.contains(QStringLiteral("NO ENDOSABLE")), qPrintable(guardado));
+        // the cheque follows the box, when saved and when printed again
+        QVERIFY2(guardado.contains(QStringLiteral("NO ENDOSABLE")), qPrintable(guardado));
+        f->ChkEndosable->setChecked(false);
         impresora.setOutputFileName(al_reimprimir);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Re-Imprimir el Documento?")).responder_impresora(true);
         f->cmdReimp->click();
         guion().verificar();
         const QString reimpreso = ventas::texto_pdf(al_reimprimir);
-        QVERIFY2(reimpreso.contains(QStringLiteral("NO ENDOSABLE")), qPrintable(reimpreso));
+        QVERIFY2(!reimpreso.contains(QStringLiteral("NO ENDOSABLE")), qPrintable(reimpreso));
         delete f;
         impresora.setOutputFileName(QString());
         empresa().empresa_porc_igtf = igtf;
