@@ -315,6 +315,10 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
         filtro += QStringLiteral(" AND a.tipo_doc = ?");
         valores << f.tipo;
     }
+    if (!f.numero.isEmpty()) {
+        filtro += QStringLiteral(" AND a.numero = ?");
+        valores << f.numero;
+    }
     // on MariaDB the dates and amounts come as text: the same days and numbers without the
     // driver's conversion
     const bool texto = !c.es_sqlite();
@@ -399,7 +403,7 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
         lista.push_back(std::move(d));
     }
     rs.cerrar();
-    if (!correcciones.empty())
+    if (!correcciones.empty() && f.corregir)
         unidad_de_trabajo(c, [&] { fijar_estados(c, f.proveedor, correcciones); });
     return lista;
 }
@@ -764,8 +768,17 @@ int aplicar_anticipo_factura(Conexion& c, const QString& proveedor, int id_antic
     const QString cc = buscar_cuenta_contrapartida(2, proveedor);
     const DocumentoSaldo documento = documento_compra(tipo, numero, proveedor);
     return unidad_de_trabajo(c, [&] {
-        // the invoice and the advance's row are held while their balances are read again and used
-        const double saldo_ahora = saldo_documento(c, documento);
+        // the invoice and the advance's row are held while their balances are read again and used;
+        // the invoice owes what the payables list shows it owing
+        bloquear_documentos(c, {documento});
+        FiltroDocumentosCxp f;
+        f.proveedor = proveedor;
+        f.anulados = f.cancelados = true;
+        f.tipo = tipo;
+        f.numero = numero;
+        f.corregir = false;
+        const std::vector<DocumentoCxp> listado = listar_documentos_cxp(c, f, hoy);
+        const double saldo_ahora = listado.empty() ? 0 : listado.front().saldo;
         bloquear_fila(c, QStringLiteral("enc_cxc"), QStringLiteral("id_mov"), id_anticipo);
         Recordset rs;
         rs.abrir(c,

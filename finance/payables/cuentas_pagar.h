@@ -26,6 +26,8 @@ struct FiltroDocumentosCxp {
     QDate desde, hasta;       // issue-date bounds, invalid for none
     QString tipo;             // document type, empty for all
     int pago_a_incluir = 0;   // also the documents this payment paid, whatever their filters
+    QString numero;           // one document number only, empty for all
+    bool corregir = true;     // false: the stored statuses are left as they are
 };
 
 struct DocumentoCxp {

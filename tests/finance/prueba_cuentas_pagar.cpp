@@ -1195,11 +1195,32 @@ private slots:
         delete f;
         f = new FrmAsoAnt;
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("a la factura XF A ?"));
-        guion().responder_entrada(QStringLiteral("12/03/2026"), QStringLiteral("fecha del egreso"));
+        // (a date typed without leading zeros)
+        guion().responder_entrada(QStringLiteral("5/3/2026"), QStringLiteral("fecha del egreso"));
         f->aplicar(f->Lista->topLevelItem(0));
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE numero = 'A'")), 80.25);
-        QCOMPARE(valor(QStringLiteral("SELECT fecha FROM enc_cxp")).toDate(), QDate(2026, 3, 12));
+        QCOMPARE(valor(QStringLiteral("SELECT fecha FROM enc_cxp")).toDate(), QDate(2026, 3, 5));
         delete f;
+
+        // a dollar invoice with IGTF takes the advance up to the balance the payables list shows:
+        // (100 + 3) x 40 = 4.120
+        insertar(QStringLiteral("enc_cxc"), {{"id_mov", 51}, {"banco", "CJ"}, {"fecha", kDia}, {"tipo_mov", "EF"}, {"nro_mov", "4"},
+                                             {"codprov", "P1"}, {"status", "PENDIENTE"}, {"tipo_benef", 1}});
+        insertar(QStringLiteral("ren_cxc"), {{"id_mov", 51}, {"monto", 5000}, {"descripcion", "anticipo"}});
+        compra(QStringLiteral("D"), 100, {{"dolar", 40}});
+        insertar(QStringLiteral("factura_igtf"), {{"fi_td", "XF"}, {"fi_doc", "D"}, {"fi_cpr", "P1"}, {"fi_adic", 3}});
+        FiltroDocumentosCxp filtro;
+        filtro.proveedor = QStringLiteral("P1");
+        const DocumentoCxp d = buscar(listar_documentos_cxp(conexion(), filtro, kDia), QStringLiteral("D"));
+        QCOMPARE_MONTO(d.saldo, 4120);
+        double aplicado = 0;
+        aplicar_anticipo_factura(conexion(), QStringLiteral("P1"), 51, QStringLiteral("XF"), QStringLiteral("D"), d.saldo, kDia, kDia,
+                                 &aplicado);
+        QCOMPARE_MONTO(aplicado, 4120);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE numero = 'D'")), 4120);
+        // what it owes now is 0: a second application is refused
+        QVERIFY_THROWS_EXCEPTION(SaldoExcedido, aplicar_anticipo_factura(conexion(), QStringLiteral("P1"), 51, QStringLiteral("XF"),
+                                                                         QStringLiteral("D"), d.saldo, kDia, kDia));
     }
 
     void ventana_de_anticipo_paga_una_relacion()
