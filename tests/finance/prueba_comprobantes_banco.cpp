@@ -1792,6 +1792,19 @@ private slots:
         QCOMPARE(texto_busqueda, QStringLiteral("CUAT"));
         QCOMPARE(f->txtcodBenef->text(), QStringLiteral("V 456"));
         QCOMPARE(traspaso().busqueda_tipo, 44);
+        // the focus the form moves on after the search brings the payee's name, as leaving does
+        guion().responder_modal(
+            [&](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("P1");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        f->cmbClasificacion->setCurrentIndex(1);
+        f->txtDescBenef->clear();
+        f->txtcodBenef->setText(QStringLiteral("PROV"));
+        tecla(f->txtcodBenef, Qt::Key_Return);
+        QCOMPARE(f->txtcodBenef->text(), QStringLiteral("P1"));
+        QCOMPARE(f->txtDescBenef->text(), QStringLiteral("PROVEEDOR UNO"));
         // a worker; a search closed without a choice empties the code
         guion().responder_modal(
             [&](QDialog&) {
@@ -1826,6 +1839,7 @@ private slots:
         tecla(f->txtCC, Qt::Key_F4);
         QCOMPARE(tipo, 0);
         QCOMPARE(f->txtCC->text(), QStringLiteral("5.1.01"));
+        QCOMPARE(f->lblDescripcc->text(), QStringLiteral("SERVICIOS"));
 
         // the amount's caption hands the movement to the currency dialog; a date is needed first
         registrar_formulario(QStringLiteral("FrmMM"), [] {
