@@ -298,7 +298,8 @@ void FrmAbonarCaja::agregar()
     }
     bool ok = false;
     double monto = 0;
-    if (!leer_numero_regional(txtMonto->text(), monto)) {
+    const bool regional = leer_numero_regional(txtMonto->text(), monto);
+    if (!regional) {
         monto = txtMonto->text().trimmed().toDouble(&ok);
         if (!ok) {
             mostrar_advertencia(QStringLiteral("Debe especificar un monto"));
@@ -320,7 +321,10 @@ void FrmAbonarCaja::agregar()
     l.concepto = txtconcepto->text();
     l.rant = chkAnticipo->isChecked() ? int(sesion().dialecto_verdadero) : 0;
     escribir_linea(editada_ - 1, l);
-    // the rate as typed: one that is not a number stops the total there and fails the save
+    // the amount as typed (in the regional form, which the list reads back the same); the rate
+    // as typed: one that is not a number stops the total there and fails the save
+    if (regional)
+        Lista->topLevelItem(editada_ - 1)->setText(Monto, txtMonto->text());
     Lista->topLevelItem(editada_ - 1)->setText(Dolar, txtDolar->text());
     Inicializar();
     if (monto_nuevo_ > monto_abono_) {
@@ -444,7 +448,6 @@ void FrmAbonarCaja::registrar()
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
-    lblmsg->clear();
     Inicializar();
     cargar_pagos_movimiento();
     actualizarSaldo();
@@ -472,7 +475,7 @@ void FrmAbonarCaja::imprimirDoc()
         else
             celda(f, 0, texto);
         if (!std::isnan(monto))
-            celda(f, 4, formatear_numero(monto, empresa().formato_numero));
+            escribir_monto_recibo(fpImprimir, f, monto);
     }
     frmImprimir->show();
 }
@@ -545,9 +548,10 @@ void FrmAbonoCaja::Inicializar()
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
-    saldo_ = redondear(t.documento_total - pagado, 2);
+    // the balance handed on and tested is the one shown, with the number format's decimals
+    saldo_ = numero_en_mascara(t.documento_total - pagado, empresa().formato_numero);
     txtAbono->setText(formatear_numero(pagado, empresa().formato_numero));
-    txtSaldo->setText(formatear_numero(saldo_, empresa().formato_numero));
+    txtSaldo->setText(formatear_numero(t.documento_total - pagado, empresa().formato_numero));
 }
 
 void FrmAbonoCaja::abrir(int fila)

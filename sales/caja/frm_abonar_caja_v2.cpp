@@ -353,6 +353,7 @@ void FrmAbonarCajaV2::guardar()
     }
     recibo_ = recibo_cobro_nuevo(cobro.documento, contexto_menu().banco_movimiento, cobro.fecha, descripcion_pago_, 0, 0, 0,
                                  cobro.lineas);
+    escribir_vista_recibo();
     monto_abono_ = tot.saldo;
     TotalesReciboCobro t;
     t.por_pagar = tot.pendiente;
@@ -399,6 +400,7 @@ void FrmAbonarCajaV2::cobrar_tipo(int fila)
         return;
     recibo_ = recibo_cobro_nuevo(cobro.documento, contexto_menu().banco_movimiento, cobro.fecha, descripcion_pago_,
                                  cobro.monto_unico, descuento, 0, {});
+    escribir_vista_recibo();
     monto_abono_ = 0;
     TotalesReciboCobro t;
     t.por_pagar = p;
@@ -466,6 +468,7 @@ void FrmAbonarCajaV2::asociar_anticipo()
     descripcion_pago_ = QStringLiteral("Anticipado en $");
     recibo_ = recibo_cobro_nuevo(a.documento, r.id_mov, fecha, descripcion_pago_, r.porcentaje, r.descuento, r.completo,
                                  modelo_->lineas());
+    escribir_vista_recibo();
     monto_abono_ = r.porcentaje > 0 ? 0 : tot.saldo;
     TotalesReciboCobro t;
     t.por_pagar = tot.pendiente;
@@ -480,6 +483,12 @@ void FrmAbonarCajaV2::asociar_anticipo()
 }
 
 void FrmAbonarCajaV2::mostrar_recibo()
+{
+    escribir_vista_recibo();
+    frmImprimir->show();
+}
+
+void FrmAbonarCajaV2::escribir_vista_recibo()
 {
     static const char* const kTitulos[4] = {"Número", "Documento", "Fecha", "Cliente"};
     escribir_encabezado_recibo(recibo_, kTitulos, true);
@@ -496,12 +505,11 @@ void FrmAbonarCajaV2::mostrar_recibo()
         fpImprimir->insertRow(fila);
         celda(fila, 0, texto);
         if (!std::isnan(monto))
-            celda(fila, 4, montos(monto));
+            escribir_monto_recibo(fpImprimir, fila, monto);
     }
     fpImprimir->setRowCount(fpImprimir->rowCount() + 2);
     if (con_cierre)
         escribir_cierre_recibo(fpImprimir, fpImprimir->rowCount() - 1, recibo_.vista.back().first);
-    frmImprimir->show();
 }
 
 void FrmAbonarCajaV2::reimprimir(int fila)
@@ -511,8 +519,9 @@ void FrmAbonarCajaV2::reimprimir(int fila)
     monto_abono_ = modelo_->pendiente();
     const int id = fpAbonos->item(fila, 0)->text().toInt();
     const QDate fecha = QDate::fromString(fpAbonos->item(fila, 2)->text(), QStringLiteral("dd/MM/yyyy"));
+    // (a read that fails leaves what was built so far of this receipt)
     try {
-        recibo_ = recibo_cobro_registrado(conexion(), documento(), id, fecha, monto_abono_);
+        recibo_cobro_registrado(conexion(), documento(), id, fecha, monto_abono_, recibo_);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

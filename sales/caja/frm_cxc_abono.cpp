@@ -268,10 +268,7 @@ FrmCxcAbono::FrmCxcAbono(QWidget* padre) : QDialog(padre), modelo_(new ModeloCxc
     connect(cmdAnt, &QPushButton::clicked, this, &FrmCxcAbono::asociar_anticipo);
     connect(cmdDolar, &QPushButton::clicked, this, [this] { txtDolar->setVisible(txtDolar->isHidden()); });
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmCxcAbono::registrar);
-    connect(cmdVPago, &QPushButton::clicked, this, [this] {
-        if (hay_recibo_)
-            mostrar_recibo();
-    });
+    connect(cmdVPago, &QPushButton::clicked, this, [this] { mostrar_recibo(); });
     connect(cmdPrinter, &QPushButton::clicked, this, &FrmCxcAbono::imprimir);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -532,7 +529,7 @@ void FrmCxcAbono::mostrar_recibo()
         const int f = fpImprimir->rowCount();
         fpImprimir->insertRow(f);
         celda(f, 0, texto);
-        celda(f, 4, formatear_numero(monto, empresa().formato_numero));
+        escribir_monto_recibo(fpImprimir, f, monto);
     }
     fpImprimir->insertRow(fpImprimir->rowCount());
     for (const auto& [texto, monto] : recibo_.vista) {

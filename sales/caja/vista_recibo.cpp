@@ -1,5 +1,7 @@
 #include "sales/caja/vista_recibo.h"
 
+#include "core/ajustes_empresa.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
@@ -27,6 +29,14 @@ void escribir_cierre_recibo(QTableWidget* vista, int fila, const QString& texto)
     i->setFont(letra);
     i->setFlags(i->flags() & ~Qt::ItemIsEditable);
     vista->setItem(fila, 0, i);
+}
+
+void escribir_monto_recibo(QTableWidget* vista, int fila, double monto)
+{
+    auto* i = new QTableWidgetItem(formatear_numero(monto, empresa().formato_numero));
+    i->setData(Qt::UserRole, monto);
+    i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    vista->setItem(fila, 4, i);
 }
 
 void MarcoRecibo::construir_marco_recibo(QWidget* padre, bool editable)

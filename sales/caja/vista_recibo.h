@@ -35,6 +35,10 @@ bool imprimir_ticket_caja(QWidget* formulario, const ReciboCaja& recibo, const T
 // "Imprimir" of the frame: the receipt shown, or "No hay información que procesar" when none is.
 void imprimir_recibo_mostrado(QWidget* formulario, bool hay_recibo, const ReciboCaja& recibo, const TotalesReciboCobro& t);
 
+// Writes a receipt line's amount in the "MONTO" column of `fila` as a number cell: the value in
+// the amount format, right-aligned, the number itself kept as the cell's value.
+void escribir_monto_recibo(QTableWidget* vista, int fila, double monto);
+
 // Writes a closing text of the receipt ("Cambio (", "Saldo ...") in the first column of `fila`:
 // bold, size 9, not editable.
 void escribir_cierre_recibo(QTableWidget* vista, int fila, const QString& texto);

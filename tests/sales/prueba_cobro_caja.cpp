@@ -464,8 +464,22 @@ private slots:
 
         venta(7, 200);
         const ResultadoCobroCaja r = guardar_cobro_caja(conexion(), cobro(7, 200, {linea(3, 1825, 36.5)}));
-        const ReciboCaja rr = recibo_cobro_registrado(conexion(), documento(7, 200), r.id_mov, kDia, 150);
+        ReciboCaja rr;
+        recibo_cobro_registrado(conexion(), documento(7, 200), r.id_mov, kDia, 150, rr);
         QCOMPARE(detalle(rr), (QStringList{"DESCRIPCIÓN|MONTO", "Abono TIPO3 Doc FV 7|50", "|Cambio 36,50", "|Saldo pendiente (150,00)"}));
+        // a read that fails leaves what was built so far of that receipt, not the one before
+        sql(QStringLiteral("ALTER TABLE ren_cxc RENAME TO ren_cxc_aparte"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, recibo_cobro_registrado(conexion(), documento(7, 200), 77, kDia, 150, rr));
+        sql(QStringLiteral("ALTER TABLE ren_cxc_aparte RENAME TO ren_cxc"));
+        QCOMPARE(rr.encabezado[1].valor, QStringLiteral(" 77"));
+        QCOMPARE(detalle(rr), QStringList{QStringLiteral("DESCRIPCIÓN|MONTO")});
+        QVERIFY(rr.vista.empty());
+
+        // a single payment and advances applied in full are printed, and only the typed lines are
+        // mirrored in the preview
+        const ReciboCaja u = recibo_cobro_nuevo(documento(7, 200), 12, kDia, QStringLiteral("EFECTIVO"), 30, 0, 20, v);
+        QCOMPARE(detalle(u), (QStringList{"DESCRIPCIÓN|MONTO", "Anticipo de Pagos en BS. Doc FV 7|20", "Pago EFECTIVO Doc FV 7|30"}));
+        QVERIFY(u.vista.empty());
     }
 
     // Payment types kept: new, changed, and the bulk change of the percentages.
@@ -591,6 +605,12 @@ private slots:
         QCOMPARE(f.txtTipo->text(), QStringLiteral("V"));
         salir_de(f.txtCodigo);
         QCOMPARE(f.Label1->text(), QStringLiteral("CLIENTE UNO"));
+        // "Imprimir Pago" shows the frame also before any voucher: its fixed texts
+        QVERIFY(f.frmImprimir->isHidden());
+        f.cmdVPago->click();
+        QVERIFY(!f.frmImprimir->isHidden());
+        QCOMPARE(f.fpImprimir->item(1, 0)->text(), QStringLiteral("COMPROBANTE DE PAGO"));
+        f.CmdCerrar->click();
         f.cmdVer->click();
         QCOMPARE(f.modelo()->rowCount(), 2);
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("140"));
@@ -625,6 +645,7 @@ private slots:
         QCOMPARE(f.fpImprimir->rowCount(), 13);
         QCOMPARE(f.fpImprimir->item(10, 0)->text(), QStringLiteral("Abono a documento FV 0000000002"));
         QCOMPARE(f.fpImprimir->item(10, 4)->text(), QStringLiteral("25,00"));
+        QCOMPARE(f.fpImprimir->item(10, 4)->data(Qt::UserRole).toDouble(), 25.0);
         QVERIFY(!f.fpImprimir->item(11, 0));
         QCOMPARE(f.fpImprimir->item(12, 0)->text(), QStringLiteral("Saldo doc afectados (15,00)"));
         QVERIFY(f.fpImprimir->item(12, 0)->font().bold());
@@ -702,6 +723,15 @@ private slots:
         QCOMPARE(detalle(f.recibo()), (QStringList{"DESCRIPCIÓN|MONTO", "Abono EFECTIVO Doc FV 9|60", "Abono BOLIVARES Doc FV 9|60",
                                                    "|Cambio 36,50"}));
         QCOMPARE(f.recibo().encabezado[4].valor, QStringLiteral("CLIENTE UNO"));
+        // the new receipt is written into the preview (kept hidden): its header and the typed
+        // lines, their amounts as number cells, then two empty rows
+        QVERIFY(f.frmImprimir->isHidden());
+        QCOMPARE(f.fpImprimir->item(3, 1)->text().trimmed(), f.recibo().encabezado[1].valor.trimmed());
+        QCOMPARE(f.fpImprimir->item(10, 0)->text(), QStringLiteral("Abono EFECTIVO Doc FV 9"));
+        QCOMPARE(f.fpImprimir->item(10, 4)->data(Qt::UserRole).toDouble(), 60.0);
+        QCOMPARE(f.fpImprimir->item(10, 4)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(f.fpImprimir->item(11, 0)->text(), QStringLiteral("Abono BOLIVARES Doc FV 9"));
+        QCOMPARE(f.fpImprimir->rowCount(), 14);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov_bi IS NOT NULL")), 0.0);  // no advance of the surplus
         QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 9")), QStringLiteral("PAGADO"));
         QCOMPARE(f.fpAbonos->rowCount(), 1);
@@ -887,8 +917,10 @@ private slots:
             QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = 'FV' AND numero = 1")), 0.0);
             f.editar(1);
             f.txtDolar->setText(QStringLiteral("0"));
+            f.txtMonto->setText(QStringLiteral("130,00"));
             f.cmdAdd->click();
             QCOMPARE(f.Lista->topLevelItemCount(), 1);
+            QCOMPARE(f.Lista->topLevelItem(0)->text(5), QStringLiteral("130,00"));  // the amount as typed
             QCOMPARE(f.txtAbono->text(), QStringLiteral("130"));
             QCOMPARE(f.lblmsg->text(), QStringLiteral("El registrará el siguiente anticipo 30,00"));
             QCOMPARE(f.txtSobrante->text(), QStringLiteral("30"));
@@ -902,6 +934,8 @@ private slots:
             QVERIFY(un_segundo_despues(f.movimiento(), int(anticipo)));
             QCOMPARE_MONTO(f.monto_abono(), -30);
             QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 1")), QStringLiteral("PAGADO"));
+            // the surplus message stays after the save
+            QCOMPARE(f.lblmsg->text(), QStringLiteral("El registrará el siguiente anticipo 30,00"));
         }
 
         t.documento_numero = QStringLiteral("2");
@@ -970,6 +1004,15 @@ private slots:
         // the date in the SQL dialect's mask
         QCOMPARE(l.Lista->topLevelItem(1)->text(2), kDia.toString(QStringLiteral("yyyy-MM-dd")));
         QCOMPARE(l.txtSaldo->text(), QStringLiteral("100,00"));
+        // the balance handed on is the one shown: 0,4, which a mask without decimals shows as nothing, is paid
+        empresa().formato_numero = QStringLiteral("###,###");
+        t.documento_total = 100.4;
+        FrmAbonoCaja sin_decimales;
+        QCOMPARE(sin_decimales.txtSaldo->text(), QString());
+        guion().esperar_mensaje(QStringLiteral("El documento ya está pagado"));
+        sin_decimales.abrir(0);
+        guion().verificar();
+        empresa().formato_numero = AjustesEmpresa{}.formato_numero;
     }
 
     // Leaving the advance picker without "Guardar" applies nothing.
