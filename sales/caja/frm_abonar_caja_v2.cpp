@@ -362,7 +362,7 @@ void FrmAbonarCajaV2::guardar()
     t.saldo_a_favor = redondear(sobrante_cobro_, 2);
     t.total_pv = traspaso().documento_total;
     t.total_abonado = tot.cobrado;
-    if (!imprimir_ticket_caja(this, recibo_, t) && traspaso().modo_impresion == 1)
+    if (!imprimir_ticket_caja(this, recibo_, t, true) && traspaso().modo_impresion == 1)
         return;
     frmImprimir->hide();
     cmdAceptar->setEnabled(true);
@@ -409,7 +409,7 @@ void FrmAbonarCajaV2::cobrar_tipo(int fila)
     t.saldo_a_favor = a_numero(txtSobrante->text());
     t.total_pv = traspaso().documento_total;
     t.total_abonado = modelo_->totales().cobrado;
-    if (!imprimir_ticket_caja(this, recibo_, t) && traspaso().modo_impresion == 1)
+    if (!imprimir_ticket_caja(this, recibo_, t, true) && traspaso().modo_impresion == 1)
         return;
     frmImprimir->hide();
     actualizar_pagos_documento();
@@ -477,7 +477,7 @@ void FrmAbonarCajaV2::asociar_anticipo()
     t.saldo_a_favor = tot.sobrante;
     t.total_pv = traspaso().documento_total;
     t.total_abonado = tot.cobrado;
-    if (imprimir_ticket_caja(this, recibo_, t))
+    if (imprimir_ticket_caja(this, recibo_, t, true))
         frmImprimir->hide();
     actualizar_pagos_documento();
 }

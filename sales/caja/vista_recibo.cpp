@@ -77,17 +77,19 @@ void MarcoRecibo::escribir_encabezado_recibo(const ReciboCaja& recibo, const cha
     celda(9, 4, QStringLiteral("MONTO"));
 }
 
-bool imprimir_ticket_caja(QWidget* formulario, const ReciboCaja& recibo, const TotalesReciboCobro& t)
+bool imprimir_ticket_caja(QWidget* formulario, const ReciboCaja& recibo, const TotalesReciboCobro& t, bool tras_guardar)
 {
     configurar_impresora_documento(formulario);
     if (traspaso().modo_impresion == 1)
         return false;
     QPainter p;
     if (!p.begin(&impresora_actual())) {
-        mostrar_advertencia(QStringLiteral("No se pudo imprimir el comprobante"));
+        mostrar_advertencia(tras_guardar ? QStringLiteral("No se pudo imprimir el comprobante; el cobro quedó guardado")
+                                         : QStringLiteral("No se pudo imprimir el comprobante"));
         return false;
     }
-    imprimir_recibo_cobro(p, recibo.encabezado, recibo.detalle, t);
+    // the job begins with an empty line
+    imprimir_recibo_cobro(p, recibo.encabezado, recibo.detalle, t, true);
     p.end();
     return true;
 }

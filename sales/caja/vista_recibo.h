@@ -29,9 +29,10 @@ struct MarcoRecibo {
     void escribir_encabezado_recibo(const ReciboCaja& recibo, const char* const (&titulos)[4], bool recortar);
 };
 
-// Prints a receipt on the printer chosen for the document; false when none was chosen or the
-// printer could not be opened (then with its warning).
-bool imprimir_ticket_caja(QWidget* formulario, const ReciboCaja& recibo, const TotalesReciboCobro& t);
+// Prints a receipt on the printer chosen for the document, the job begun with an empty line;
+// false when none was chosen or the printer could not be opened (then with its warning, which
+// after a save says that the collection is kept: `tras_guardar`).
+bool imprimir_ticket_caja(QWidget* formulario, const ReciboCaja& recibo, const TotalesReciboCobro& t, bool tras_guardar = false);
 // "Imprimir" of the frame: the receipt shown, or "No hay información que procesar" when none is.
 void imprimir_recibo_mostrado(QWidget* formulario, bool hay_recibo, const ReciboCaja& recibo, const TotalesReciboCobro& t);
 

@@ -718,8 +718,13 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma realizar el pago al documento FV 9 por 120,00?"));
         guion().responder_pregunta(Respuesta::No, QStringLiteral("Hay un sobrante de 20,00"));
         guion().responder_impresora(true);
+        // a printer that cannot start: the collection is kept, and the warning says so
+        const QString ticket = impresora_actual().outputFileName();
+        impresora_actual().setOutputFileName(dir_.filePath(QStringLiteral("sin_carpeta/ticket.pdf")));
+        guion().esperar_mensaje(QStringLiteral("No se pudo imprimir el comprobante; el cobro quedó guardado"));
         f.cmdAceptar->click();
         guion().verificar();
+        impresora_actual().setOutputFileName(ticket);
         QCOMPARE(detalle(f.recibo()), (QStringList{"DESCRIPCIÓN|MONTO", "Abono EFECTIVO Doc FV 9|60", "Abono BOLIVARES Doc FV 9|60",
                                                    "|Cambio 36,50"}));
         QCOMPARE(f.recibo().encabezado[4].valor, QStringLiteral("CLIENTE UNO"));
