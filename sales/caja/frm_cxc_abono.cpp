@@ -84,6 +84,24 @@ QVariant ModeloCxcAbono::data(const QModelIndex& i, int rol) const
     }
 }
 
+double ModeloCxcAbono::cifra_mostrada(int fila, Columna columna) const
+{
+    return a_numero(data(index(fila, columna), Qt::DisplayRole).toString());
+}
+
+TotalesPendientes ModeloCxcAbono::totales_mostrados() const
+{
+    TotalesPendientes t;
+    for (int f = 0; f < rowCount(); ++f) {
+        t.total += cifra_mostrada(f, Total);
+        t.saldo += cifra_mostrada(f, Saldo);
+        t.abono += cifra_mostrada(f, Abono);
+        t.saldo_nuevo += cifra_mostrada(f, SaldoNuevo);
+        t.descuento += cifra_mostrada(f, Descuento);
+    }
+    return t;
+}
+
 bool ModeloCxcAbono::setData(const QModelIndex& i, const QVariant& valor, int rol)
 {
     if (!i.isValid() || rol != Qt::EditRole || i.column() != Abono || i.row() >= int(filas_.size()))
@@ -403,7 +421,7 @@ void FrmCxcAbono::aplicar_tipo_pago()
 
 void FrmCxcAbono::calcular_totales()
 {
-    const TotalesPendientes t = totales_pendientes(modelo_->filas());
+    const TotalesPendientes t = modelo_->totales_mostrados();
     txtTotal->setText(plano(t.total));
     txtSaldo->setText(plano(t.saldo));
     txtAbono->setText(plano(t.abono));
@@ -415,7 +433,8 @@ void FrmCxcAbono::directo(int fila)
 {
     if (fila < 0 || fila >= int(modelo_->filas().size()))
         return;
-    const double s = modelo_->filas()[size_t(fila)].saldo;
+    // the balance as its cell shows it
+    const double s = modelo_->cifra_mostrada(fila, ModeloCxcAbono::Saldo);
     const double d = redondear(a_numero(txtDescuento->text()) * s / 100.0, 2);
     if (!preguntar(QStringLiteral("Confirma realizar un pago por ") + plano(s - d)))
         return;
@@ -445,7 +464,7 @@ void FrmCxcAbono::asociar_anticipo()
 
 void FrmCxcAbono::registrar()
 {
-    const TotalesPendientes t = totales_pendientes(modelo_->filas());
+    const TotalesPendientes t = modelo_->totales_mostrados();
     const QStringList partes = cmbTp->currentText().split(QLatin1Char(';'));
     if (cmbTp->currentText().isEmpty()) {
         mostrar_advertencia(QStringLiteral("Debe especificar una forma de pago"));

@@ -672,6 +672,23 @@ private slots:
         QTest::keyClick(f.txtCodigo, Qt::Key_F4);
         guion().verificar();
         QCOMPARE(f.txtCodigo->text(), QString());
+
+        // a balance with fractions of a cent (a payment at a rate): the totals add what the cells
+        // show, and the direct payment takes the balance shown
+        DocumentoPendiente d;
+        d.tipo_doc = QStringLiteral("FV");
+        d.numero = 1;
+        d.total = 100;
+        d.saldo = 100 - 3650 / 36.6;  // 0,2732...
+        d.saldo_nuevo = d.saldo;
+        f.modelo()->fijar_filas({d, d});
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("0,54"));
+        QCOMPARE(f.txtSaldoN->text(), QStringLiteral("0,54"));
+        f.cmbTp->setCurrentIndex(0);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("Confirma realizar un pago por 0,27"));
+        f.directo(0);
+        QCOMPARE(guion().cajas().last().texto, QStringLiteral("Confirma realizar un pago por 0,27"));
+        guion().verificar();
         traspaso().documento_cliente.clear();
     }
 
