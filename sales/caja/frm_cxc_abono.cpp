@@ -494,10 +494,16 @@ void FrmCxcAbono::registrar()
         mostrar_advertencia(QStringLiteral("No existe una caja para registrar la información"));
         return;
     }
-    bool ok = partes.size() >= 2;
-    const int tp = ok ? partes[1].toInt(&ok) : 0;
+    // a typed text that is no item of the list carries no payment type id: the save fails on it,
+    // with nothing written
+    if (partes.size() < 2) {
+        mostrar_advertencia(QString(), QStringLiteral("Subíndice fuera del intervalo"));
+        return;
+    }
+    bool ok = false;
+    const int tp = partes[1].trimmed().toInt(&ok);
     if (!ok) {
-        mostrar_advertencia(QStringLiteral("Debe especificar una forma de pago"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     contexto_menu().banco_movimiento = 0;

@@ -637,6 +637,14 @@ private slots:
         guion().verificar();
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")), 0.0);
         empresa().empresa_caja = QStringLiteral("CJ");
+        // a typed payment type that is no item of the list: the save fails on its missing id
+        const QString tipo = f.cmbTp->currentText();
+        f.cmbTp->setEditText(QStringLiteral("OTRO"));
+        guion().esperar_mensaje(QStringLiteral("Subíndice fuera del intervalo"));
+        f.cmdRegistrar->click();
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")), 0.0);
+        f.cmbTp->setEditText(tipo);
         f.cmdRegistrar->click();
         QVERIFY(!f.frmImprimir->isHidden());
         QCOMPARE(detalle(f.recibo()), (QStringList{"DESCRIPCIÓN|MONTO", "Abono a documento FV 0000000002|25",
