@@ -74,9 +74,9 @@ ColumnasMovimiento encabezado_comun(const Comprobante& v)
     return e;
 }
 
-// The lines as stored. A new voucher names a line's document only when it has one; a modified
-// voucher writes every line whole again: its document (an income's number 0 for none, an
-// expense's the text) and its worker.
+// The lines as stored. A new voucher writes a line's description, amount, ledger account and
+// cost centre (and the date); a modified voucher writes every line whole again: its document (an
+// income's number 0 for none, an expense's the text) and its worker.
 std::vector<ColumnasMovimiento> renglones(const Comprobante& v, bool reescritos = false)
 {
     std::vector<ColumnasMovimiento> r;
@@ -85,10 +85,9 @@ std::vector<ColumnasMovimiento> renglones(const Comprobante& v, bool reescritos 
                                 {QStringLiteral("monto"), l.monto},
                                 {QStringLiteral("cc_mov"), l.cuenta_contable},
                                 {QStringLiteral("id_cc"), l.id_cc}};
-        const bool con_trabajador = !l.id_trab.isNull() && !l.id_trab.toString().trimmed().isEmpty();
-        if (reescritos || con_trabajador)
+        if (reescritos) {
+            const bool con_trabajador = !l.id_trab.isNull() && !l.id_trab.toString().trimmed().isEmpty();
             f.emplace_back(QStringLiteral("id_trab"), con_trabajador ? QVariant(a_entero(l.id_trab)) : QVariant());
-        if (reescritos || !l.tipo_doc.isEmpty()) {
             f.emplace_back(QStringLiteral("tipo_doc"), l.tipo_doc);
             // an income line's document number is a whole number (0 when the line has none);
             // an expense line keeps the supplier's text

@@ -145,8 +145,6 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre), menu_opener_(menu_codigo_
                             QStringLiteral("id_registro"), QStringLiteral("id_asi"), QStringLiteral("Td"),
                             QStringLiteral("Numero"), QStringLiteral("codprov"), QStringLiteral("id_trab"),
                             QStringLiteral("Centro de Costo")});
-    for (int c = ColRegistro; c <= ColTrab; ++c)
-        Lista->setColumnHidden(c, true);
     asignar_iconos_lista(Lista);
     lblid = control<QLabel>(this, QStringLiteral("lblid"));
     lblCC = control<QLabel>(this, QStringLiteral("lblCC"));
@@ -295,10 +293,11 @@ void FrmIngEgr::cargar()
             // built once: a voucher opened later does not see them
             m.retenciones_documento.assign(1, QVariantMap{});
         }
+        // (a failing step above ends the load: the entry is not recorded)
+        registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
-    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     cargado_ = true;
 }
 
@@ -340,12 +339,12 @@ void FrmIngEgr::agregar_desde_campos()
     if (!item)
         item = new QTreeWidgetItem(Lista);
     // the key columns stay: a typed line keeps them empty, a prepared or stored line its keys
-    item->setText(ColCuenta, txtCodigo->text().trimmed());
+    item->setText(ColCuenta, txtCodigo->text());
     item->setText(ColConcepto, txtDescrip->text());
     // the amount as the box holds it once left (no grouping, decimal comma)
     item->setText(ColMonto, numero_plano_caja(txtDebe->text()));
     item->setData(ColMonto, Qt::UserRole, monto);
-    item->setIcon(ColCuenta, style()->standardIcon(monto > 0 ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
+    item->setIcon(ColCuenta, imagen_cv(monto > 0 ? 2 : 1));
     const int id_cc = cmbCC->currentIndex() > 0 ? cmbCC->currentData().toInt() : 0;
     item->setText(ColCentro, id_cc > 0 ? cmbCC->currentText() : QString());
     item->setData(ColCentro, Qt::UserRole, id_cc > 0 ? QVariant(id_cc) : QVariant());

@@ -91,9 +91,6 @@ FrmAbonarCaja::FrmAbonarCaja(int id_mov, double monto_abono, QWidget* padre)
     Lista->setHeaderLabels({QStringLiteral("Id"), QStringLiteral("FP"), QStringLiteral("Número"), QStringLiteral("TP"),
                             QStringLiteral("Fecha"), QStringLiteral("Monto"), QStringLiteral("Concepto"), QStringLiteral("dolar"),
                             QStringLiteral("rant")});
-    // the stored line's id, the payment type's id and the advance flag are the form's own
-    for (int c : {int(Id), int(TP), int(Rant)})
-        Lista->setColumnHidden(c, true);
     txtAbono = linea("txtAbono");
     txtAbono->setEnabled(false);
     txtSobrante = linea("txtSobrante");

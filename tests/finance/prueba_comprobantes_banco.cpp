@@ -18,6 +18,7 @@
 #include "finance/registro_bancos.h"
 #include "taxes/frm_rep_igtf.h"
 #include "core/entorno.h"
+#include "core/ui/estilo.h"
 #include "masters/registro_maestros.h"
 #include "core/hoja/hoja.h"
 #include "config/servicio_monedas.h"
@@ -457,11 +458,10 @@ private slots:
                   {"total_islr", 0}, {"porc_ret_islr", 0}, {"ret_stndo", 0}, {"total_islr2", 0}, {"porc_ret_islr2", 0},
                   {"ret_stndo2", 0}, {"porc_ret_iva", 0}, {"status", "CANCELADO"}});
         Comprobante v = egreso(QStringLiteral("DP"), QStringLiteral("31"), 100);
-        v.lineas[0].tipo_doc = QStringLiteral("FC");
-        v.lineas[0].numero = QStringLiteral("A-7");
-        v.lineas[0].codprov = QStringLiteral("P1");
         v.generar_igtf = true;
         const int id = guardar_comprobante(c, v).id_mov;
+        // (its line pays the purchase, as a modification writes it)
+        sql(QStringLiteral("UPDATE ren_cxp SET tipo_doc = 'FC', numero = 'A-7', codprov = 'P1' WHERE id_mov = ?"), {id});
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {id}), 1);
         sql(QStringLiteral("UPDATE trab_nomina SET id_mov = ? WHERE 1 = 0"), {id});  // the column exists
         sql(QStringLiteral("UPDATE ren_compromiso SET ren_pago = ? WHERE 1 = 0"), {id});
@@ -766,19 +766,35 @@ private slots:
     void numero_de_documento_de_los_renglones()
     {
         Conexion& c = conexion();
+        // a new voucher's lines name no document nor worker, whatever the list holds; the
+        // modification writes them whole: an income's number 0 for none, an expense's the text
         Comprobante i = ingreso(100);
         i.lineas[0].tipo_doc = QStringLiteral("FV");
         i.lineas[0].numero = QStringLiteral("15");
+        i.lineas[0].id_trab = 1;
         const int id_i = guardar_comprobante(c, i).id_mov;
-        QCOMPARE(contar(QStringLiteral("SELECT numero FROM ren_cxc WHERE id_mov = ?"), {id_i}), 15);
+        QVERIFY(valor(QStringLiteral("SELECT numero FROM ren_cxc WHERE id_mov = ?"), {id_i}).isNull());
+        QVERIFY(valor(QStringLiteral("SELECT tipo_doc FROM ren_cxc WHERE id_mov = ?"), {id_i}).isNull());
+        QVERIFY(valor(QStringLiteral("SELECT id_trab FROM ren_cxc WHERE id_mov = ?"), {id_i}).isNull());
         i = cargar_movimiento(c, ClaseMovimiento::Ingreso, id_i);
+        i.lineas[0].tipo_doc = QStringLiteral("FV");
+        i.lineas[0].numero = QStringLiteral("15");
+        modificar_movimiento(c, id_i, i);
+        QCOMPARE(contar(QStringLiteral("SELECT numero FROM ren_cxc WHERE id_mov = ?"), {id_i}), 15);
         i.lineas[0].numero = QString();
         modificar_movimiento(c, id_i, i);
         QCOMPARE(texto(QStringLiteral("SELECT numero FROM ren_cxc WHERE id_mov = ?"), {id_i}), QStringLiteral("0"));
         Comprobante e = egreso(QStringLiteral("DP"), QStringLiteral("64"), 80);
         e.lineas[0].tipo_doc = QStringLiteral("FC");
+        e.lineas[0].numero = QStringLiteral("A-9");
+        e.lineas[0].codprov = QStringLiteral("P1");
         const int id_e = guardar_comprobante(c, e).id_mov;
-        QCOMPARE(texto(QStringLiteral("SELECT numero FROM ren_cxp WHERE id_mov = ?"), {id_e}), QString());
+        QVERIFY(valor(QStringLiteral("SELECT codprov FROM ren_cxp WHERE id_mov = ?"), {id_e}).isNull());
+        e = cargar_movimiento(c, ClaseMovimiento::Egreso, id_e);
+        e.lineas[0].tipo_doc = QStringLiteral("FC");
+        e.lineas[0].numero = QStringLiteral("A-9");
+        modificar_movimiento(c, id_e, e);
+        QCOMPARE(texto(QStringLiteral("SELECT numero FROM ren_cxp WHERE id_mov = ?"), {id_e}), QStringLiteral("A-9"));
     }
 
     // "Actualizar" on an income paid by cheque marks the cheque used in the book of the account it
@@ -1941,9 +1957,17 @@ private slots:
         escribir(QStringLiteral("5.1.01"), QStringLiteral("gasto"), QStringLiteral("0"));
         QCOMPARE(f->Lista->topLevelItemCount(), 0);
         escribir(QString(), QStringLiteral("sin cuenta"), QStringLiteral("40"));
-        escribir(QStringLiteral("5.1.02"), QStringLiteral("otro"), QStringLiteral("-15,5"));
+        escribir(QStringLiteral("5.1.02 "), QStringLiteral("otro"), QStringLiteral("-15,5"));
         QCOMPARE(f->Lista->topLevelItemCount(), 2);
         QCOMPARE(f->txtMonto->text(), QStringLiteral("24,50"));
+        // the code as typed; the shared list icons by the amount's sign: image 2 above 0, else 1;
+        // every key column shown
+        QCOMPARE(f->Lista->topLevelItem(1)->text(0), QStringLiteral("5.1.02 "));
+        const auto imagen = [](const QIcon& i) { return i.pixmap(16, 16).toImage(); };
+        QCOMPARE(imagen(f->Lista->topLevelItem(0)->icon(0)), imagen(imagen_cv(2)));
+        QCOMPARE(imagen(f->Lista->topLevelItem(1)->icon(0)), imagen(imagen_cv(1)));
+        for (int c = 0; c < f->Lista->columnCount(); ++c)
+            QVERIFY(!f->Lista->isColumnHidden(c));
         // leaving the code: an account that takes movements fills the description, another not
         f->txtCodigo->setText(QStringLiteral("5.1.01"));
         salir(f->txtCodigo);
@@ -2395,11 +2419,11 @@ private slots:
 
         // an expense whose line names a worker, stored without a beneficiary kind
         Comprobante v = egreso(QStringLiteral("DP"), QStringLiteral("96"), 100);
-        v.lineas[0].id_trab = 7;
         const int id = guardar_comprobante(c, v).id_mov;
         sql(QStringLiteral("UPDATE enc_cxp SET tipo_benef = NULL, codprov = NULL, id_benef = 1, beneficiario = 'EMPRESA' "
                            "WHERE id_mov = ?"),
             {id});
+        sql(QStringLiteral("UPDATE ren_cxp SET id_trab = 7 WHERE id_mov = ?"), {id});
         f = abrir_egreso_guardado(id);
         QVERIFY(f);
         QCOMPARE(f->cmbClasificacion->currentText(), QStringLiteral("Otros"));
