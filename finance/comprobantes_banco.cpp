@@ -261,7 +261,8 @@ QString validar_comprobante(const Comprobante& v)
         return QStringLiteral("Debe especificar un numero de movimiento");
     if (v.clave_benef.trimmed().isEmpty())
         return QStringLiteral("Debe especificar un beneficiario");
-    return revisar_codigos_comprobante(v);
+    // (an account the company does not have is refused where the movement is written)
+    return {};
 }
 
 void marcar_cheque_usado(Conexion& c, const QString& cuenta, const QString& numero)

@@ -70,9 +70,9 @@ double total_comprobante(const Comprobante& v);
 // " .3", "-12.5").
 QString numero_plano_texto(double v);
 
-// The refusal text of a voucher before it is saved; empty when it may be saved. Besides the
-// fields left empty, an account the company does not have ("La cuenta bancaria o caja "X" no
-// existe"); the beneficiary's code is not looked up.
+// The refusal text of a voucher before it is saved: a field left empty; empty when it may be
+// saved. An account the company does not have is refused by the save, where the movement is
+// written; the beneficiary's code is not looked up.
 QString validar_comprobante(const Comprobante& v);
 
 struct ComprobanteGuardado {

@@ -441,6 +441,17 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")), QStringLiteral("0000000041"));
         sql(QStringLiteral("CREATE TABLE cb_nro_cheques (id_cb VARCHAR(30) NOT NULL, numero INT NOT NULL, "
                            "usado SMALLINT NOT NULL, PRIMARY KEY (id_cb, numero))"));
+        // an account the company does not have is refused where the movement is written
+        Comprobante sin_cuenta = egreso(QStringLiteral("DP"), QStringLiteral("5"), 10);
+        sin_cuenta.cuenta = QStringLiteral("ZZ");
+        QVERIFY(validar_comprobante(sin_cuenta).isEmpty());
+        try {
+            guardar_comprobante(conexion(), sin_cuenta);
+            QFAIL("guardado");
+        } catch (const ErrorBD& e) {
+            QCOMPARE(e.mensaje(), QStringLiteral("La cuenta bancaria o caja \"ZZ\" no existe"));
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), antes);
         // a refused voucher writes nothing either
         Comprobante v = egreso(QStringLiteral("DP"), QStringLiteral("5"), 10);
         v.lineas.clear();
