@@ -736,8 +736,8 @@ void FrmIngEgr::keyPressEvent(QKeyEvent* evento)
 
 void FrmIngEgr::deshacer(bool eliminar)
 {
-    if (id_mov_ == 0)
-        return;
+    // (with no stored movement shown the checks run all the same: reading its link then fails
+    // with its own message and nothing is written)
     const ClaseMovimiento clase = ingreso_ ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
     const QDate fecha = DTPFecha->date();
     try {
@@ -868,7 +868,8 @@ void FrmIngEgr::informacion_adicional()
 
 void FrmIngEgr::corregir_comprobante()
 {
-    if (id_mov_ == 0 || ingreso_)
+    // (also on a voucher not yet stored: the answer is shown, no row changes)
+    if (ingreso_)
         return;
     const std::optional<QString> r =
         ui().entrada(QStringLiteral("Comprobante de Egreso"), QStringLiteral("Introduzca el nro de comprobante"), txtcompEgr->text());

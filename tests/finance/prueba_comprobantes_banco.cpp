@@ -1469,6 +1469,21 @@ private slots:
         const int id = guardar_comprobante(conexion(), egreso(QStringLiteral("DP"), QStringLiteral("61"), 90)).id_mov;
         // the real pick list of the masters
         registrar_formulario(QStringLiteral("FrmvMaq"), [] { return new FrmvMaq; });
+        // on a voucher not yet stored the number is asked and shown all the same; annulling it runs
+        // its checks and stops where its link cannot be read, writing nothing
+        {
+            FrmIngEgr* nuevo = abrir_egreso_nuevo(0);
+            QVERIFY(nuevo);
+            guion().responder_entrada(QStringLiteral("0000000123"), QStringLiteral("Introduzca el nro de comprobante"));
+            nuevo->corregir_comprobante();
+            QCOMPARE(nuevo->txtcompEgr->text(), QStringLiteral("0000000123"));
+            const int movimientos = contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp"));
+            guion().esperar_mensaje(QStringLiteral("El movimiento 0 no existe"));
+            nuevo->anular_movimiento_banco();
+            guion().verificar();
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), movimientos);
+            delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        }
         auto abrir = [&] { return abrir_egreso_guardado(id); };
         FrmIngEgr* f = abrir();
         QVERIFY(f);
