@@ -348,6 +348,14 @@ MovimientoRepetido buscar_movimiento_repetido(Conexion& c, const QString& cuenta
 
 Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QString* comprobante, QString* estado, bool* existe)
 {
+    Comprobante v = cargar_encabezado_movimiento(c, clase, id_mov, comprobante, estado, existe);
+    v.lineas = cargar_renglones_comprobante(c, clase, id_mov);
+    return v;
+}
+
+Comprobante cargar_encabezado_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QString* comprobante, QString* estado,
+                                         bool* existe)
+{
     const bool ingreso = clase == ClaseMovimiento::Ingreso;
     // the columns the voucher takes, not every column of the header and its lines
     Recordset rs;
@@ -373,8 +381,15 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
         v.numero = rs.texto(QStringLiteral("nro_mov"));
         v.concepto = rs.texto(QStringLiteral("concepto"));
         v.beneficiario = rs.texto(QStringLiteral("beneficiario"));
+        v.beneficiario_nulo = rs.nulo(QStringLiteral("beneficiario"));
         // a movement whose writer set no kind names an other payee
-        v.tipo_benef = rs.nulo(QStringLiteral("tipo_benef")) ? short(3) : static_cast<short>(a_entero(rs.campo(QStringLiteral("tipo_benef"))));
+        v.tipo_benef_nulo = rs.nulo(QStringLiteral("tipo_benef"));
+        v.tipo_benef = v.tipo_benef_nulo ? short(3) : static_cast<short>(a_entero(rs.campo(QStringLiteral("tipo_benef"))));
+        if (!rs.nulo(QStringLiteral("codcli")))
+            v.claves_benef[0] = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"));
+        v.claves_benef[1] = rs.texto(QStringLiteral("codprov"));
+        v.claves_benef[2] = rs.nulo(QStringLiteral("id_trabajador")) ? QString() : rs.texto(QStringLiteral("id_trabajador"));
+        v.claves_benef[3] = rs.nulo(QStringLiteral("id_benef")) ? QString() : rs.texto(QStringLiteral("id_benef"));
         switch (v.tipo_benef) {
         case 0:
             if (!rs.nulo(QStringLiteral("codcli")))
@@ -400,7 +415,14 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
         if (estado)
             *estado = rs.texto(QStringLiteral("status"));
     }
-    rs.cerrar();
+    return v;
+}
+
+std::vector<LineaComprobante> cargar_renglones_comprobante(Conexion& c, ClaseMovimiento clase, int id_mov)
+{
+    const bool ingreso = clase == ClaseMovimiento::Ingreso;
+    std::vector<LineaComprobante> lineas;
+    Recordset rs;
     // the lines' columns by position (an income's lines have no supplier)
     rs.abrir(c,
              QStringLiteral("SELECT cc_mov, descripcion, monto, id_cc, tipo_doc, numero, id_trab, id_registro%2 FROM %1 "
@@ -419,9 +441,9 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
         l.id_registro = a_entero(rs.campo(7));
         if (!ingreso)
             l.codprov = a_texto(rs.campo(8));
-        v.lineas.push_back(l);
+        lineas.push_back(l);
     }
-    return v;
+    return lineas;
 }
 
 QString validar_modificacion_movimiento(Conexion& c, int id_mov, const Comprobante& v)

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <array>
 #include <vector>
 
 class QObject;
@@ -48,6 +49,11 @@ struct Comprobante {
     QString beneficiario;  // the name shown
     short tipo_benef = 0;  // 0 client, 1 supplier, 2 worker, 3 other payee
     QString clave_benef;   // the key of that kind; empty for none
+    // Read back from a stored header: the kind was Null (then 3), the name was Null, and the key of
+    // each kind by position (the client's as "letter code"), empty for a Null column.
+    bool tipo_benef_nulo = false;
+    bool beneficiario_nulo = false;
+    std::array<QString, 4> claves_benef;
     QString observacion;
     QString tipo_dnc, nro_nc;  // the source document of the opener's lines
     bool diferido = false;
@@ -114,6 +120,10 @@ MovimientoRepetido buscar_movimiento_repetido(Conexion& c, const QString& cuenta
 // normally).
 Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QString* comprobante = nullptr,
                               QString* estado = nullptr, bool* existe = nullptr);
+// The two reads of cargar_movimiento on their own: the header (without lines) and the lines.
+Comprobante cargar_encabezado_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QString* comprobante = nullptr,
+                                         QString* estado = nullptr, bool* existe = nullptr);
+std::vector<LineaComprobante> cargar_renglones_comprobante(Conexion& c, ClaseMovimiento clase, int id_mov);
 
 // Changes a stored voucher that is not posted: the header's date, payment form and number,
 // concept (as typed), beneficiary, flags, works, observation and second payee (its account, status,

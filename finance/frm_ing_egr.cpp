@@ -640,13 +640,20 @@ void FrmIngEgr::mostrar_movimiento(int id_mov)
     QString numero;
     bool existe = false;
     Comprobante v;
+    const ClaseMovimiento clase = ingreso_ ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
+    // the load shows no message: a failed read leaves its fields as the opening set them, and the
+    // load goes on (the lines are read whether or not the header was)
     try {
-        v = cargar_movimiento(conexion(), ingreso_ ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso, id_mov, &numero, nullptr,
-                              &existe);
+        v = cargar_encabezado_movimiento(conexion(), clase, id_mov, &numero, nullptr, &existe);
     } catch (const ErrorBD&) {
-        // the load shows no message: a failed read leaves the fields as the opening set them
         existe = false;
         v = Comprobante{};
+    }
+    bool con_renglones = true;
+    try {
+        v.lineas = cargar_renglones_comprobante(conexion(), clase, id_mov);
+    } catch (const ErrorBD&) {
+        con_renglones = false;
     }
     // a movement deleted since it was listed leaves the header as the load set it; "Actualizar"
     // then refuses it
@@ -672,10 +679,23 @@ void FrmIngEgr::mostrar_movimiento(int id_mov)
         chkDTPFecha->setChecked(v.fecha.isValid());
         if (v.fecha.isValid())
             DTPFecha->setDate(v.fecha);
-        cmbClasificacion->setCurrentIndex(std::clamp<int>(v.tipo_benef, 0, 3));
-        if (v.tipo_benef >= 0 && v.tipo_benef <= 3)
-            txtcodBenef->setText(v.clave_benef);
-        txtDescBenef->setText(v.beneficiario.trimmed());
+        if (v.tipo_benef_nulo) {
+            // no kind: "Otros" with its code and the name as stored, each only when not Null
+            cmbClasificacion->setCurrentIndex(3);
+            if (!v.claves_benef[3].isEmpty())
+                txtcodBenef->setText(v.claves_benef[3]);
+            if (!v.beneficiario_nulo)
+                txtDescBenef->setText(v.beneficiario);
+        } else {
+            // a kind that is no position of the list leaves the list as it was; the code follows
+            // the position it shows
+            if (v.tipo_benef >= 0 && v.tipo_benef < cmbClasificacion->count())
+                cmbClasificacion->setCurrentIndex(v.tipo_benef);
+            const int posicion = cmbClasificacion->currentIndex();
+            if (posicion >= 0 && posicion <= 3)
+                txtcodBenef->setText(v.claves_benef[size_t(posicion)]);
+            txtDescBenef->setText(v.beneficiario.trimmed());
+        }
         txtconcepto->setText(v.concepto);
         if (!v.asiento.isEmpty())
             lblCC->setText(QStringLiteral("Comprobante # ") + v.asiento);
@@ -691,7 +711,8 @@ void FrmIngEgr::mostrar_movimiento(int id_mov)
         documento_origen_tipo_ = v.tipo_dnc;
         documento_origen_numero_ = v.nro_nc;
     }
-    Lista->clear();
+    if (con_renglones)
+        Lista->clear();
     for (const LineaComprobante& l : v.lineas) {
         agregar_linea(l.cuenta_contable, l.descripcion, l.monto, l.tipo_doc, l.numero, l.codprov, l.id_cc);
         QTreeWidgetItem* item = Lista->topLevelItem(Lista->topLevelItemCount() - 1);

@@ -2468,6 +2468,30 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT id_trab FROM ren_cxp WHERE id_mov = ?"), {id}), 7);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
 
+        // without a kind the name is shown as stored; a kind that is no position of the list leaves
+        // the list where the opening put it, and the code follows that position
+        sql(QStringLiteral("UPDATE enc_cxp SET tipo_benef = NULL, beneficiario = ' EMPRESA  ' WHERE id_mov = ?"), {id});
+        f = abrir_egreso_guardado(id);
+        QCOMPARE(f->txtDescBenef->text(), QStringLiteral(" EMPRESA  "));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        const int al_abrir = abrir_egreso_nuevo(0)->cmbClasificacion->currentIndex();
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        sql(QStringLiteral("UPDATE enc_cxp SET tipo_benef = 7, codprov = 'P1', id_trabajador = 7 WHERE id_mov = ?"), {id});
+        f = abrir_egreso_guardado(id);
+        QCOMPARE(f->cmbClasificacion->currentIndex(), al_abrir);
+        const QStringList claves{QString(), QStringLiteral("P1"), QStringLiteral("7"), QStringLiteral("1")};
+        QCOMPARE(f->txtcodBenef->text(), claves.value(al_abrir));
+        QCOMPARE(f->txtDescBenef->text(), QStringLiteral("EMPRESA"));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        // a header that cannot be read: the lines and the total are loaded all the same
+        sql(QStringLiteral("ALTER TABLE enc_cxp RENAME COLUMN observacion TO observacion_aparte"));
+        f = abrir_egreso_guardado(id);
+        sql(QStringLiteral("ALTER TABLE enc_cxp RENAME COLUMN observacion_aparte TO observacion"));
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        QCOMPARE(f->txtMonto->text(), QStringLiteral("100,00"));
+        QVERIFY(f->txtconcepto->text().isEmpty());
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
         // the flags: the true value ticks the box, 0 clears it, 1 (another writer's) leaves it as
         // the opening left it
         for (const auto& [guardado, marcada] : {std::pair{-1, true}, std::pair{0, false}, std::pair{1, false}}) {
