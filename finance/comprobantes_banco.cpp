@@ -908,7 +908,8 @@ std::optional<Transferencia> cargar_transferencia(Conexion& c, int id_egreso, in
     t.diferido_ingreso = !t.diferido && a_entero(rs.campo(QStringLiteral("diferido"))) != 0;
     t.banco_mov = rs.campo(QStringLiteral("banco_mov"));
     rs.cerrar();
-    rs.abrir(c, QStringLiteral("SELECT tp_id, preferencial FROM ren_cxc WHERE id_mov = ? ORDER BY id_registro"), {ingreso});
+    // the payment type and the rate of the expense line (its first)
+    rs.abrir(c, QStringLiteral("SELECT tp_id, preferencial FROM ren_cxp WHERE id_mov = ? ORDER BY id_registro"), {id_egreso});
     if (!rs.eof()) {
         t.tp_id = a_entero(rs.campo(QStringLiteral("tp_id")));
         t.tasa = rs.doble(QStringLiteral("preferencial"));

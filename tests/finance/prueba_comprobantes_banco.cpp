@@ -2151,14 +2151,20 @@ private slots:
         t->txtDescBenef->setText(QStringLiteral("ANA PEREZ"));
         const int elegido = t->cmbTp->currentIndex();
         t->cmbTp->setCurrentIndex(0);
-        // a rate that is not a number is written back as 0 by the save, refused or not
+        // a rate that is not a number is written back as 0 once the fields pass their checks: a
+        // save refused before leaves the box as it is
         t->txtDolar->setText(QStringLiteral("treinta"));
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar una forma de pago"));
         t->cmdAdd->click();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
+        QCOMPARE(t->txtDolar->text(), QStringLiteral("treinta"));
+        t->cmbTp->setCurrentIndex(elegido);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma el egreso del banco"));
+        t->cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
         QCOMPARE(t->txtDolar->text(), QStringLiteral("0"));
         t->txtDolar->setText(QStringLiteral("36,5"));
-        t->cmbTp->setCurrentIndex(elegido);
         guion()
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso del banco"))
             .responder_pregunta(Respuesta::No, QStringLiteral("IGTF"))
@@ -2177,6 +2183,20 @@ private slots:
         m.banco_modo = id;
         t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
         QCOMPARE(t->cmbTp->currentText(), QStringLiteral("EFECTIVO"));
+        // and the rate of its expense line in the amount mask
+        QCOMPARE(t->txtDolar->text(), QStringLiteral("36,50"));
+        delete t;
+        // the payment type and the rate come from the expense line, whatever the income's says
+        sql(QStringLiteral("UPDATE ren_cxc SET tp_id = 0, preferencial = 0 WHERE id_mov = (SELECT id_mov FROM enc_cxc WHERE id_mov_be = ?)"),
+            {id});
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QCOMPARE(t->cmbTp->currentText(), QStringLiteral("EFECTIVO"));
+        QCOMPARE(t->txtDolar->text(), QStringLiteral("36,50"));
+        delete t;
+        // a rate of 0 shows in the mask too
+        sql(QStringLiteral("UPDATE ren_cxp SET preferencial = 0 WHERE id_mov = ?"), {id});
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QCOMPARE(t->txtDolar->text(), formatear_numero(0, empresa().formato_numero));
         delete t;
         sql(QStringLiteral("UPDATE empresa SET abono = 0, val_ant = 0"));
         m.banco_modo = 0;
