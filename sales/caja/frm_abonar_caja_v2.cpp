@@ -86,7 +86,12 @@ FrmAbonarCajaV2::FrmAbonarCajaV2(QWidget* padre) : QDialog(padre), modelo_(new M
     for (int c = ModeloPagosCaja::E; c < ModeloPagosCaja::Columnas; ++c)
         fpPagos->setColumnHidden(c, true);
     fpPagos->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    fpPagos->horizontalHeader()->setSectionResizeMode(ModeloPagosCaja::A, QHeaderView::Stretch);
+    // the widths of A to D in characters of the grid's font
+    const int caracter = fpPagos->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const std::pair<int, double> anchos[] = {
+        {ModeloPagosCaja::A, 38.2}, {ModeloPagosCaja::B, 13.5}, {ModeloPagosCaja::C, 16.19}, {ModeloPagosCaja::D, 13.66}};
+    for (const auto& [columna, caracteres] : anchos)
+        fpPagos->setColumnWidth(columna, qRound(caracteres * caracter));
 
     txtPendiente = caja_resumen(this, "txtPendiente");
     txtCobrado = caja_resumen(this, "txtCobrado");
@@ -122,7 +127,8 @@ FrmAbonarCajaV2::FrmAbonarCajaV2(QWidget* padre) : QDialog(padre), modelo_(new M
     cab->addWidget(lblDocumento, 1, 1);
     cab->addWidget(new QLabel(QStringLiteral("Fecha:"), this), 2, 0);
     cab->addWidget(dtpFecha, 2, 1);
-    cab->addWidget(Label1, 3, 0);
+    cab->addWidget(new QLabel(QStringLiteral("Nro. Mov:"), this), 3, 0);
+    cab->addWidget(Label1, 4, 0);
     auto* res = new QGridLayout;
     const std::pair<const char*, QLineEdit*> cajas[] = {{"Pendiente", txtPendiente}, {"Cobrado", txtCobrado},
                                                         {"Descuento", txtDescuento}, {"Sobrante", txtSobrante},

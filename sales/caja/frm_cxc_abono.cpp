@@ -62,6 +62,8 @@ QVariant ModeloCxcAbono::data(const QModelIndex& i, int rol) const
     if (!i.isValid() || i.row() >= int(filas_.size()))
         return {};
     const DocumentoPendiente& d = filas_[size_t(i.row())];
+    if (rol == kRolBotonCelda)
+        return i.column() == Pago;  // "Directo", a button per row
     if (rol == Qt::EditRole && i.column() == Abono)
         return d.abono;
     if (rol == Qt::TextAlignmentRole)

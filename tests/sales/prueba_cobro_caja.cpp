@@ -22,6 +22,7 @@
 #include "sales/caja/frm_tipo_pago.h"
 #include "sales/caja/modelo_pagos_caja.h"
 #include "sales/caja/tipos_pago.h"
+#include "core/ui/delegado_celdas.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/vistas_prueba.h"
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -614,6 +616,9 @@ private slots:
         f.cmdVer->click();
         QCOMPARE(f.modelo()->rowCount(), 2);
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("140"));
+        // "Directo" is a button of each row
+        QVERIFY(f.modelo()->index(0, ModeloCxcAbono::Pago).data(kRolBotonCelda).toBool());
+        QVERIFY(!f.modelo()->index(0, ModeloCxcAbono::Saldo).data(kRolBotonCelda).toBool());
         guion().esperar_mensaje(QStringLiteral("Debe especificar una forma de pago"));
         f.cmdRegistrar->click();
         guion().verificar();
@@ -717,6 +722,20 @@ private slots:
         QCOMPARE(f.txtPendiente->text(), QStringLiteral("100,00"));
         QCOMPARE(f.txtAnticipo->text(), QStringLiteral("12,5"));  // the decimal comma
         QAbstractItemModel* m = f.fpPagos->model();
+        // A to D in characters of the grid's font; the payment types are flat button cells
+        const int caracter = f.fpPagos->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        const double anchos[] = {38.2, 13.5, 16.19, 13.66};
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(f.fpPagos->columnWidth(c), qRound(anchos[c] * caracter));
+        QVERIFY(m->index(0, ModeloPagosCaja::A).data(kRolBotonCelda).toBool());
+        QVERIFY(!m->index(0, ModeloPagosCaja::B).data(kRolBotonCelda).toBool());
+        {
+            f.resize(1200, 700);
+            const QImage vista = f.fpPagos->viewport()->grab().toImage();
+            const QRect celda = f.fpPagos->visualRect(m->index(0, ModeloPagosCaja::A));
+            QCOMPARE(QColor(vista.pixel(celda.left() + 4, celda.center().y())), QColor(Qt::white));
+            QVERIFY(qGray(vista.pixel(celda.left() + 1, celda.center().y())) < 255);  // its border
+        }
         // Enter goes through the amount, the reference and the rate, then to the next line's amount;
         // in a cell's editor it takes the value first
         f.fpPagos->setCurrentIndex(m->index(0, ModeloPagosCaja::B));
