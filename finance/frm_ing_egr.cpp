@@ -438,10 +438,9 @@ void FrmIngEgr::validar_nomina()
             continue;
         try {
             const std::optional<QString> cuenta = cuenta_trabajador_por_nombre(conexion(), descripcion.section(QLatin1Char('/'), 0, 0));
-            if (!cuenta) {
-                mostrar_advertencia(QStringLiteral("No existe el trabajador ") + descripcion.section(QLatin1Char('/'), 0, 0));
-                return;
-            }
+            // a worker not found fails as a read past the last row does
+            if (!cuenta)
+                throw ErrorBD(texto_sin_registro_actual());
             item->setText(ColCuenta, *cuenta);
         } catch (const ErrorBD& e) {
             cerrar_recordsets_formulario();

@@ -17,6 +17,7 @@
 #include "finance/frm_ing_egr.h"
 #include "finance/registro_bancos.h"
 #include "taxes/frm_rep_igtf.h"
+#include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/ui/estilo.h"
 #include "masters/registro_maestros.h"
@@ -2075,10 +2076,16 @@ private slots:
         QCOMPARE(f->Lista->topLevelItem(0)->text(0), QStringLiteral("6.1.20"));
         QCOMPARE(f->Lista->topLevelItem(1)->text(0), QStringLiteral("5.1.01"));
         QVERIFY(f->Lista->topLevelItem(2)->text(0).isEmpty());
-        // a worker that does not exist ends the walk with a message
+        // a worker that does not exist ends the walk with the failure's description, the lines after
+        // it left as they are
         escribir(QString(), QStringLiteral("NADIE/Sueldo"), QStringLiteral("1"));
-        guion().responder_entrada(QStringLiteral("EMPLEADOS"), QStringLiteral("Nombre Proceso")).esperar_mensaje(QStringLiteral("NADIE"));
+        escribir(QString(), QStringLiteral("ROJAS LUIS/Extra"), QStringLiteral("2"));
+        guion()
+            .responder_entrada(QStringLiteral("EMPLEADOS"), QStringLiteral("Nombre Proceso"))
+            .esperar_mensaje(texto_sin_registro_actual());
         emit f->ChkValidar->clicked(true);
+        guion().verificar();
+        QVERIFY(f->Lista->topLevelItem(4)->text(0).isEmpty());
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
 
         // the lines an opener prepares: an amount of 0 gives none
