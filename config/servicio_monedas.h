@@ -51,6 +51,7 @@ struct EstadoMonedas {
     double mm_tasa = 0;
     QString mm_operacion;
     QString mm_moneda_simbolo;
+    QString mm_moneda_id2;  // the symbol of the one stored value a listing last converted with
 };
 EstadoMonedas& estado_monedas();
 

@@ -248,6 +248,15 @@ QString numero_plano_caja(const QString& texto)
 namespace {
 
 // The keys of the shared header's beneficiary code and accounting account.
+void describir_cuenta(CamposMovimiento& c)
+{
+    try {
+        c.lblDescripcc->setText(buscar_descripcion_cuenta_contable(c.txtCC->text().trimmed()));
+    } catch (const ErrorBD&) {
+        // a look-up aid: a failing look-up leaves the label as it was
+    }
+}
+
 class TeclasCampos : public QObject {
 public:
     TeclasCampos(CamposMovimiento& c, QWidget* despues_beneficiario, QWidget* despues_cuenta, std::function<bool()> activo,
@@ -263,8 +272,10 @@ protected:
             return false;
         const int tecla = static_cast<QKeyEvent*>(e)->key();
         const bool entrar = tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_F4;
+        // the focus the form moves on after a search leaves the box as the user's leaving does
         if (o == c_.txtcodBenef && entrar) {
             buscar_beneficiario(c_);
+            completar_nombre_beneficiario(c_);
             if (despues_beneficiario_)
                 despues_beneficiario_->setFocus(Qt::OtherFocusReason);
             return true;
@@ -276,6 +287,7 @@ protected:
         // Enter in the account box is the form's (it moves to the next field): F4 searches
         if (o == c_.txtCC && tecla == Qt::Key_F4) {
             buscar_cuenta_contable(c_.txtCC);
+            describir_cuenta(c_);
             if (despues_cuenta_)
                 despues_cuenta_->setFocus(Qt::OtherFocusReason);
             return true;
@@ -290,14 +302,6 @@ private:
     std::function<bool()> activo_;
 };
 
-void describir_cuenta(CamposMovimiento& c)
-{
-    try {
-        c.lblDescripcc->setText(buscar_descripcion_cuenta_contable(c.txtCC->text().trimmed()));
-    } catch (const ErrorBD&) {
-        // a look-up aid: a failing look-up leaves the label as it was
-    }
-}
 
 }  // namespace
 

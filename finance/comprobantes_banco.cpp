@@ -74,9 +74,9 @@ ColumnasMovimiento encabezado_comun(const Comprobante& v)
     return e;
 }
 
-// The lines as stored. A new voucher names a line's document only when it has one; a modified
-// voucher writes every line whole again: its document (an income's number 0 for none, an
-// expense's the text) and its worker.
+// The lines as stored. A new voucher writes a line's description, amount, ledger account and
+// cost centre (and the date); a modified voucher writes every line whole again: its document (an
+// income's number 0 for none, an expense's the text) and its worker.
 std::vector<ColumnasMovimiento> renglones(const Comprobante& v, bool reescritos = false)
 {
     std::vector<ColumnasMovimiento> r;
@@ -85,10 +85,9 @@ std::vector<ColumnasMovimiento> renglones(const Comprobante& v, bool reescritos 
                                 {QStringLiteral("monto"), l.monto},
                                 {QStringLiteral("cc_mov"), l.cuenta_contable},
                                 {QStringLiteral("id_cc"), l.id_cc}};
-        const bool con_trabajador = !l.id_trab.isNull() && !l.id_trab.toString().trimmed().isEmpty();
-        if (reescritos || con_trabajador)
+        if (reescritos) {
+            const bool con_trabajador = !l.id_trab.isNull() && !l.id_trab.toString().trimmed().isEmpty();
             f.emplace_back(QStringLiteral("id_trab"), con_trabajador ? QVariant(a_entero(l.id_trab)) : QVariant());
-        if (reescritos || !l.tipo_doc.isEmpty()) {
             f.emplace_back(QStringLiteral("tipo_doc"), l.tipo_doc);
             // an income line's document number is a whole number (0 when the line has none);
             // an expense line keeps the supplier's text
@@ -104,22 +103,16 @@ std::vector<ColumnasMovimiento> renglones(const Comprobante& v, bool reescritos 
     return r;
 }
 
-void exigir(bool hecho, const QString& que)
-{
-    if (!hecho)
-        throw ErrorBD(QStringLiteral("No se pudo registrar ") + que + QStringLiteral("; el movimiento no fue guardado"));
-}
-
 // The commissions of a "TR" payment to another holder (debit notes on the paying account). The
-// warnings of an account without a bank go to `avisos`, for the end of the save.
+// warnings of an account without a bank, and the failure of a commission, which the save leaves
+// out and goes on without, go to `avisos`, for the end of the save.
 void comisiones_transferencia(const QString& cuenta, const QString& forma, const QString& numero, const QDate& fecha,
                               const QString& clave, const QString& nombre, short tipo_benef, double total, bool recargo,
                               QStringList& avisos)
 {
     const QString cola = forma + QLatin1Char(' ') + numero + QLatin1Char(' ') + nombre + QStringLiteral(" monto ");
-    exigir(registrar_comision_bancaria(cuenta, QVariant(), QStringLiteral("Pago a Terceros Movimiento ") + cola + monto_texto(total),
-                                       fecha, numero, clave, nombre, tipo_benef, 0, &avisos),
-           QStringLiteral("la comisión bancaria"));
+    registrar_comision_bancaria(cuenta, QVariant(), QStringLiteral("Pago a Terceros Movimiento ") + cola + monto_texto(total), fecha,
+                                numero, clave, nombre, tipo_benef, 0, &avisos, true);
     if (!recargo)
         return;
     cargar_recargo_otros_bancos(cuenta);
@@ -127,17 +120,14 @@ void comisiones_transferencia(const QString& cuenta, const QString& forma, const
     if (!(t.alto_valor_umbral > 0))
         return;
     if (total >= t.alto_valor_umbral)
-        exigir(registrar_comision_bancaria(cuenta, QVariant(),
-                                           QStringLiteral("RECARGO TX ALTO VALOR ") + cola + monto_texto(t.alto_valor_recargo),
-                                           fecha, numero, clave, nombre, tipo_benef, t.alto_valor_recargo, &avisos),
-               QStringLiteral("el recargo de alto valor"));
+        registrar_comision_bancaria(cuenta, QVariant(), QStringLiteral("RECARGO TX ALTO VALOR ") + cola + monto_texto(t.alto_valor_recargo),
+                                    fecha, numero, clave, nombre, tipo_benef, t.alto_valor_recargo, &avisos, true);
     if (t.alto_valor_porcentaje > 0) {
         const double monto = total * t.alto_valor_porcentaje;
-        exigir(registrar_comision_bancaria(cuenta, QVariant(),
-                                           numero_plano_texto(t.alto_valor_porcentaje * 100) +
-                                               QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") + cola + monto_texto(monto),
-                                           fecha, numero, clave, nombre, tipo_benef, monto, &avisos),
-               QStringLiteral("la comisión de otros bancos"));
+        registrar_comision_bancaria(cuenta, QVariant(),
+                                    numero_plano_texto(t.alto_valor_porcentaje * 100) + QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") +
+                                        cola + monto_texto(monto),
+                                    fecha, numero, clave, nombre, tipo_benef, monto, &avisos, true);
     }
 }
 
@@ -154,15 +144,15 @@ QString concepto_igtf(const QString& forma, const QString& numero, const QString
            nombre + QStringLiteral(" monto ") + monto_texto(total);
 }
 
-// The IGTF expense of a saved expense; its failure fails the save.
+// The IGTF expense of a saved expense; when it fails the save goes on without it and the
+// failure joins `avisos`, for the end of the save.
 void igtf_egreso(const QString& cuenta, const QString& forma, const QString& numero, const QDate& fecha, double total,
-                 int id_mov, const QString& clave, const QString& nombre, short tipo_benef, bool diferido)
+                 int id_mov, const QString& clave, const QString& nombre, short tipo_benef, bool diferido, QStringList& avisos)
 {
     if (!igtf_aplica(fecha))
         return;
-    exigir(registrar_egreso_igtf_banco(cuenta, concepto_igtf(forma, numero, nombre, total), fecha, numero, total, id_mov, clave, nombre,
-                                       tipo_benef, diferido ? QStringLiteral("-1") : QStringLiteral("0")),
-           QStringLiteral("el IGTF"));
+    registrar_egreso_igtf_banco(cuenta, concepto_igtf(forma, numero, nombre, total), fecha, numero, total, id_mov, clave, nombre,
+                                tipo_benef, diferido ? QStringLiteral("-1") : QStringLiteral("0"), &avisos);
 }
 
 // The IGTF expense of a modified expense: a failure undoes only its own writes (back to a
@@ -271,7 +261,8 @@ QString validar_comprobante(const Comprobante& v)
         return QStringLiteral("Debe especificar un numero de movimiento");
     if (v.clave_benef.trimmed().isEmpty())
         return QStringLiteral("Debe especificar un beneficiario");
-    return revisar_codigos_comprobante(v);
+    // (an account the company does not have is refused where the movement is written)
+    return {};
 }
 
 void marcar_cheque_usado(Conexion& c, const QString& cuenta, const QString& numero)
@@ -327,7 +318,7 @@ ComprobanteGuardado guardar_comprobante(Conexion& c, const Comprobante& v, const
                                          total, v.recargo, avisos);
             if (v.generar_igtf && v.forma != QLatin1String("TF"))
                 igtf_egreso(v.cuenta, v.forma, v.numero, v.fecha, total, r.id_mov, v.clave_benef, v.beneficiario,
-                            v.tipo_benef, v.diferido);
+                            v.tipo_benef, v.diferido, avisos);
         }
         if (paso)
             paso(c, r.id_mov);
@@ -357,6 +348,14 @@ MovimientoRepetido buscar_movimiento_repetido(Conexion& c, const QString& cuenta
 
 Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QString* comprobante, QString* estado, bool* existe)
 {
+    Comprobante v = cargar_encabezado_movimiento(c, clase, id_mov, comprobante, estado, existe);
+    v.lineas = cargar_renglones_comprobante(c, clase, id_mov);
+    return v;
+}
+
+Comprobante cargar_encabezado_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QString* comprobante, QString* estado,
+                                         bool* existe)
+{
     const bool ingreso = clase == ClaseMovimiento::Ingreso;
     // the columns the voucher takes, not every column of the header and its lines
     Recordset rs;
@@ -382,8 +381,15 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
         v.numero = rs.texto(QStringLiteral("nro_mov"));
         v.concepto = rs.texto(QStringLiteral("concepto"));
         v.beneficiario = rs.texto(QStringLiteral("beneficiario"));
+        v.beneficiario_nulo = rs.nulo(QStringLiteral("beneficiario"));
         // a movement whose writer set no kind names an other payee
-        v.tipo_benef = rs.nulo(QStringLiteral("tipo_benef")) ? short(3) : static_cast<short>(a_entero(rs.campo(QStringLiteral("tipo_benef"))));
+        v.tipo_benef_nulo = rs.nulo(QStringLiteral("tipo_benef"));
+        v.tipo_benef = v.tipo_benef_nulo ? short(3) : static_cast<short>(a_entero(rs.campo(QStringLiteral("tipo_benef"))));
+        if (!rs.nulo(QStringLiteral("codcli")))
+            v.claves_benef[0] = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"));
+        v.claves_benef[1] = rs.texto(QStringLiteral("codprov"));
+        v.claves_benef[2] = rs.nulo(QStringLiteral("id_trabajador")) ? QString() : rs.texto(QStringLiteral("id_trabajador"));
+        v.claves_benef[3] = rs.nulo(QStringLiteral("id_benef")) ? QString() : rs.texto(QStringLiteral("id_benef"));
         switch (v.tipo_benef) {
         case 0:
             if (!rs.nulo(QStringLiteral("codcli")))
@@ -409,7 +415,14 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
         if (estado)
             *estado = rs.texto(QStringLiteral("status"));
     }
-    rs.cerrar();
+    return v;
+}
+
+std::vector<LineaComprobante> cargar_renglones_comprobante(Conexion& c, ClaseMovimiento clase, int id_mov)
+{
+    const bool ingreso = clase == ClaseMovimiento::Ingreso;
+    std::vector<LineaComprobante> lineas;
+    Recordset rs;
     // the lines' columns by position (an income's lines have no supplier)
     rs.abrir(c,
              QStringLiteral("SELECT cc_mov, descripcion, monto, id_cc, tipo_doc, numero, id_trab, id_registro%2 FROM %1 "
@@ -428,9 +441,9 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
         l.id_registro = a_entero(rs.campo(7));
         if (!ingreso)
             l.codprov = a_texto(rs.campo(8));
-        v.lineas.push_back(l);
+        lineas.push_back(l);
     }
-    return v;
+    return lineas;
 }
 
 QString validar_modificacion_movimiento(Conexion& c, int id_mov, const Comprobante& v)
@@ -854,7 +867,7 @@ TransferenciaGuardada guardar_transferencia(Conexion& c, const Transferencia& t,
         // the IGTF concept names the payment form as chosen (none in payment-type mode)
         if (t.generar_igtf)
             igtf_egreso(t.cuenta_origen, t.forma.trimmed(), t.numero, t.fecha, t.monto, r.id_egreso, t.clave_benef, t.beneficiario,
-                        t.tipo_benef, t.diferido);
+                        t.tipo_benef, t.diferido, avisos);
         return r;
     });
     mostrar_avisos_comision(avisos);
@@ -895,7 +908,8 @@ std::optional<Transferencia> cargar_transferencia(Conexion& c, int id_egreso, in
     t.diferido_ingreso = !t.diferido && a_entero(rs.campo(QStringLiteral("diferido"))) != 0;
     t.banco_mov = rs.campo(QStringLiteral("banco_mov"));
     rs.cerrar();
-    rs.abrir(c, QStringLiteral("SELECT tp_id, preferencial FROM ren_cxc WHERE id_mov = ? ORDER BY id_registro"), {ingreso});
+    // the payment type and the rate of the expense line (its first)
+    rs.abrir(c, QStringLiteral("SELECT tp_id, preferencial FROM ren_cxp WHERE id_mov = ? ORDER BY id_registro"), {id_egreso});
     if (!rs.eof()) {
         t.tp_id = a_entero(rs.campo(QStringLiteral("tp_id")));
         t.tasa = rs.doble(QStringLiteral("preferencial"));

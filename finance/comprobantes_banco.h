@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <array>
 #include <vector>
 
 class QObject;
@@ -48,6 +49,11 @@ struct Comprobante {
     QString beneficiario;  // the name shown
     short tipo_benef = 0;  // 0 client, 1 supplier, 2 worker, 3 other payee
     QString clave_benef;   // the key of that kind; empty for none
+    // Read back from a stored header: the kind was Null (then 3), the name was Null, and the key of
+    // each kind by position (the client's as "letter code"), empty for a Null column.
+    bool tipo_benef_nulo = false;
+    bool beneficiario_nulo = false;
+    std::array<QString, 4> claves_benef;
     QString observacion;
     QString tipo_dnc, nro_nc;  // the source document of the opener's lines
     bool diferido = false;
@@ -70,9 +76,9 @@ double total_comprobante(const Comprobante& v);
 // " .3", "-12.5").
 QString numero_plano_texto(double v);
 
-// The refusal text of a voucher before it is saved; empty when it may be saved. Besides the
-// fields left empty, an account the company does not have ("La cuenta bancaria o caja "X" no
-// existe"); the beneficiary's code is not looked up.
+// The refusal text of a voucher before it is saved: a field left empty; empty when it may be
+// saved. An account the company does not have is refused by the save, where the movement is
+// written; the beneficiary's code is not looked up.
 QString validar_comprobante(const Comprobante& v);
 
 struct ComprobanteGuardado {
@@ -83,8 +89,8 @@ struct ComprobanteGuardado {
 // Saves a new voucher as one unit of work: the movement with the next free id, its voucher
 // number (the counter "comping" for an income; per account or the counter "compegr" for a cheque
 // expense), the cheque marked used, the commissions of a "TR" expense, the IGTF expense. A
-// failing step (including a commission or IGTF writer that reports its failure) leaves nothing
-// and throws ErrorBD.
+// commission or IGTF expense that cannot be written is left out, its failure told in the warning
+// box once the voucher is committed; any other failing step leaves nothing and throws ErrorBD.
 // `paso`, when given, runs last inside the same unit of work with the new movement's id (what
 // the opener writes with the voucher: a failure there leaves no voucher either).
 using PasoAlGuardar = std::function<void(Conexion&, int id_mov)>;
@@ -114,6 +120,10 @@ MovimientoRepetido buscar_movimiento_repetido(Conexion& c, const QString& cuenta
 // normally).
 Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QString* comprobante = nullptr,
                               QString* estado = nullptr, bool* existe = nullptr);
+// The two reads of cargar_movimiento on their own: the header (without lines) and the lines.
+Comprobante cargar_encabezado_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QString* comprobante = nullptr,
+                                         QString* estado = nullptr, bool* existe = nullptr);
+std::vector<LineaComprobante> cargar_renglones_comprobante(Conexion& c, ClaseMovimiento clase, int id_mov);
 
 // Changes a stored voucher that is not posted: the header's date, payment form and number,
 // concept (as typed), beneficiary, flags, works, observation and second payee (its account, status,
@@ -214,7 +224,8 @@ QString validar_transferencia(const Transferencia& t, bool monto_escrito = true)
 // Stores the transfer as one unit of work: the stored pair of the expense `reemplaza` (when above
 // 0) with its IGTF expense removed, the income and expense linked to each other, the card
 // commissions of the income, the commissions and IGTF of the expense, the voucher number and the
-// cheque mark. A failure leaves everything as it was and throws ErrorBD.
+// cheque mark. A commission or IGTF expense that cannot be written is left out and told once the
+// transfer is committed; any other failure leaves everything as it was and throws ErrorBD.
 TransferenciaGuardada guardar_transferencia(Conexion& c, const Transferencia& t, int reemplaza = 0);
 // The stored transfer of an expense id: none when the expense, its lines or the income linked
 // to it are missing.

@@ -145,8 +145,6 @@ FrmIngEgr::FrmIngEgr(QWidget* padre) : QDialog(padre), menu_opener_(menu_codigo_
                             QStringLiteral("id_registro"), QStringLiteral("id_asi"), QStringLiteral("Td"),
                             QStringLiteral("Numero"), QStringLiteral("codprov"), QStringLiteral("id_trab"),
                             QStringLiteral("Centro de Costo")});
-    for (int c = ColRegistro; c <= ColTrab; ++c)
-        Lista->setColumnHidden(c, true);
     asignar_iconos_lista(Lista);
     lblid = control<QLabel>(this, QStringLiteral("lblid"));
     lblCC = control<QLabel>(this, QStringLiteral("lblCC"));
@@ -295,10 +293,11 @@ void FrmIngEgr::cargar()
             // built once: a voucher opened later does not see them
             m.retenciones_documento.assign(1, QVariantMap{});
         }
+        // (a failing step above ends the load: the entry is not recorded)
+        registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
-    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     cargado_ = true;
 }
 
@@ -340,12 +339,12 @@ void FrmIngEgr::agregar_desde_campos()
     if (!item)
         item = new QTreeWidgetItem(Lista);
     // the key columns stay: a typed line keeps them empty, a prepared or stored line its keys
-    item->setText(ColCuenta, txtCodigo->text().trimmed());
+    item->setText(ColCuenta, txtCodigo->text());
     item->setText(ColConcepto, txtDescrip->text());
     // the amount as the box holds it once left (no grouping, decimal comma)
     item->setText(ColMonto, numero_plano_caja(txtDebe->text()));
     item->setData(ColMonto, Qt::UserRole, monto);
-    item->setIcon(ColCuenta, style()->standardIcon(monto > 0 ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
+    item->setIcon(ColCuenta, imagen_cv(monto > 0 ? 2 : 1));
     const int id_cc = cmbCC->currentIndex() > 0 ? cmbCC->currentData().toInt() : 0;
     item->setText(ColCentro, id_cc > 0 ? cmbCC->currentText() : QString());
     item->setData(ColCentro, Qt::UserRole, id_cc > 0 ? QVariant(id_cc) : QVariant());
@@ -439,10 +438,9 @@ void FrmIngEgr::validar_nomina()
             continue;
         try {
             const std::optional<QString> cuenta = cuenta_trabajador_por_nombre(conexion(), descripcion.section(QLatin1Char('/'), 0, 0));
-            if (!cuenta) {
-                mostrar_advertencia(QStringLiteral("No existe el trabajador ") + descripcion.section(QLatin1Char('/'), 0, 0));
-                return;
-            }
+            // a worker not found fails as a read past the last row does
+            if (!cuenta)
+                throw ErrorBD(texto_sin_registro_actual());
             item->setText(ColCuenta, *cuenta);
         } catch (const ErrorBD& e) {
             cerrar_recordsets_formulario();
@@ -641,13 +639,20 @@ void FrmIngEgr::mostrar_movimiento(int id_mov)
     QString numero;
     bool existe = false;
     Comprobante v;
+    const ClaseMovimiento clase = ingreso_ ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
+    // the load shows no message: a failed read leaves its fields as the opening set them, and the
+    // load goes on (the lines are read whether or not the header was)
     try {
-        v = cargar_movimiento(conexion(), ingreso_ ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso, id_mov, &numero, nullptr,
-                              &existe);
+        v = cargar_encabezado_movimiento(conexion(), clase, id_mov, &numero, nullptr, &existe);
     } catch (const ErrorBD&) {
-        // the load shows no message: a failed read leaves the fields as the opening set them
         existe = false;
         v = Comprobante{};
+    }
+    bool con_renglones = true;
+    try {
+        v.lineas = cargar_renglones_comprobante(conexion(), clase, id_mov);
+    } catch (const ErrorBD&) {
+        con_renglones = false;
     }
     // a movement deleted since it was listed leaves the header as the load set it; "Actualizar"
     // then refuses it
@@ -673,10 +678,23 @@ void FrmIngEgr::mostrar_movimiento(int id_mov)
         chkDTPFecha->setChecked(v.fecha.isValid());
         if (v.fecha.isValid())
             DTPFecha->setDate(v.fecha);
-        cmbClasificacion->setCurrentIndex(std::clamp<int>(v.tipo_benef, 0, 3));
-        if (v.tipo_benef >= 0 && v.tipo_benef <= 3)
-            txtcodBenef->setText(v.clave_benef);
-        txtDescBenef->setText(v.beneficiario.trimmed());
+        if (v.tipo_benef_nulo) {
+            // no kind: "Otros" with its code and the name as stored, each only when not Null
+            cmbClasificacion->setCurrentIndex(3);
+            if (!v.claves_benef[3].isEmpty())
+                txtcodBenef->setText(v.claves_benef[3]);
+            if (!v.beneficiario_nulo)
+                txtDescBenef->setText(v.beneficiario);
+        } else {
+            // a kind that is no position of the list leaves the list as it was; the code follows
+            // the position it shows
+            if (v.tipo_benef >= 0 && v.tipo_benef < cmbClasificacion->count())
+                cmbClasificacion->setCurrentIndex(v.tipo_benef);
+            const int posicion = cmbClasificacion->currentIndex();
+            if (posicion >= 0 && posicion <= 3)
+                txtcodBenef->setText(v.claves_benef[size_t(posicion)]);
+            txtDescBenef->setText(v.beneficiario.trimmed());
+        }
         txtconcepto->setText(v.concepto);
         if (!v.asiento.isEmpty())
             lblCC->setText(QStringLiteral("Comprobante # ") + v.asiento);
@@ -692,7 +710,8 @@ void FrmIngEgr::mostrar_movimiento(int id_mov)
         documento_origen_tipo_ = v.tipo_dnc;
         documento_origen_numero_ = v.nro_nc;
     }
-    Lista->clear();
+    if (con_renglones)
+        Lista->clear();
     for (const LineaComprobante& l : v.lineas) {
         agregar_linea(l.cuenta_contable, l.descripcion, l.monto, l.tipo_doc, l.numero, l.codprov, l.id_cc);
         QTreeWidgetItem* item = Lista->topLevelItem(Lista->topLevelItemCount() - 1);
@@ -737,8 +756,8 @@ void FrmIngEgr::keyPressEvent(QKeyEvent* evento)
 
 void FrmIngEgr::deshacer(bool eliminar)
 {
-    if (id_mov_ == 0)
-        return;
+    // (with no stored movement shown the checks run all the same: reading its link then fails
+    // with its own message and nothing is written)
     const ClaseMovimiento clase = ingreso_ ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
     const QDate fecha = DTPFecha->date();
     try {
@@ -869,7 +888,8 @@ void FrmIngEgr::informacion_adicional()
 
 void FrmIngEgr::corregir_comprobante()
 {
-    if (id_mov_ == 0 || ingreso_)
+    // (also on a voucher not yet stored: the answer is shown, no row changes)
+    if (ingreso_)
         return;
     const std::optional<QString> r =
         ui().entrada(QStringLiteral("Comprobante de Egreso"), QStringLiteral("Introduzca el nro de comprobante"), txtcompEgr->text());

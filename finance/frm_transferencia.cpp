@@ -276,9 +276,6 @@ void FrmTransferencia::guardar_transferencia()
         return;
     }
     Transferencia t = transferencia();
-    // a rate that is not a number is saved as 0, and the box says so
-    if (double tasa = 0; !leer_numero_regional(txtDolar->text(), tasa))
-        txtDolar->setText(QStringLiteral("0"));
     if (!t.fecha.isValid()) {
         mostrar_advertencia(QStringLiteral("Debe seleccionar una fecha"));
         return;
@@ -314,6 +311,9 @@ void FrmTransferencia::guardar_transferencia()
         mostrar_advertencia(rechazo);
         return;
     }
+    // once the fields pass: a rate that is not a number is saved as 0, and the box says so
+    if (double tasa = 0; !leer_numero_regional(txtDolar->text(), tasa))
+        txtDolar->setText(QStringLiteral("0"));
     const QString confirmacion =
         QStringLiteral("¿Confirma el egreso del banco ") + cmbBancoE->currentText() + QStringLiteral("\rAl banco ") +
         cmbBancoI->currentText() + QStringLiteral("\rCon forma de pago ") + t.forma + QStringLiteral("\rNro dep/cheque ") + t.numero +
@@ -396,8 +396,7 @@ void FrmTransferencia::cargar_transferencia(int id_egreso)
         txtcodBenef->setText(t.clave_benef);
     txtDescBenef->setText(t.beneficiario);
     txtMonto->setText(formatear_numero(t.monto, empresa().formato_numero));
-    if (t.tasa != 0)
-        txtDolar->setText(numero_plano_caja(QString::number(t.tasa, 'f', 6)));
+    txtDolar->setText(formatear_numero(t.tasa, empresa().formato_numero));
     lblidMov->setText(QStringLiteral("Nro Mov. ") + QString::number(id_egreso));
     // the income's journal entry: a posted transfer is not rewritten
     paso([&] {

@@ -71,8 +71,10 @@ void paso(F&& f) {
 enum class Clase { Recibo, Pedido };
 
 void imprimir_ticket(QPainter& p, Clase clase, const ListaImpresion& encabezado, const ListaImpresion& detalle,
-                     const TotalesReciboCobro& t) {
+                     const TotalesReciboCobro& t, bool tras_linea_vacia = false) {
     Ticket k(p);
+    if (tras_linea_vacia)
+        k.y += 0.5;
     // Header list, the closing empty pair included.
     for (size_t i = 0; i < encabezado.size(); ++i) {
         const LineaImpresion& e = encabezado[i];
@@ -208,8 +210,8 @@ void agregar_linea_impresion(ListaImpresion& lista, const QString& etiqueta, con
 }
 
 void imprimir_recibo_cobro(QPainter& p, const ListaImpresion& encabezado, const ListaImpresion& detalle,
-                           const TotalesReciboCobro& totales) {
-    imprimir_ticket(p, Clase::Recibo, encabezado, detalle, totales);
+                           const TotalesReciboCobro& totales, bool tras_linea_vacia) {
+    imprimir_ticket(p, Clase::Recibo, encabezado, detalle, totales, tras_linea_vacia);
 }
 
 void imprimir_pedido_almacen(QPainter& p, const ListaImpresion& encabezado, const ListaImpresion& detalle) {

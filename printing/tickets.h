@@ -38,8 +38,10 @@ struct TotalesReciboCobro {
 
 // Both draw on a painter already begun on the printer (one page, 7.2 units across the
 // printable width, centimetres down). Every step that fails is skipped after the warning box.
+// `tras_linea_vacia`: the caller began the job with an empty line, so the receipt starts one
+// line lower.
 void imprimir_recibo_cobro(QPainter& p, const ListaImpresion& encabezado, const ListaImpresion& detalle,
-                           const TotalesReciboCobro& totales);
+                           const TotalesReciboCobro& totales, bool tras_linea_vacia = false);
 void imprimir_pedido_almacen(QPainter& p, const ListaImpresion& encabezado, const ListaImpresion& detalle);
 
 }  // namespace morvel

@@ -171,10 +171,15 @@ void Recordset::ir_a(int fila)
     valido_ = fila >= 0 && fila < static_cast<int>(filas_.size());
 }
 
+QString texto_sin_registro_actual()
+{
+    return QStringLiteral("No hay registro actual: BOF o EOF es True, o el registro actual se eliminó.");
+}
+
 void Recordset::exigir_fila() const
 {
     if (!abierto_ || !valido_)
-        throw ErrorBD(QStringLiteral("No hay registro actual: BOF o EOF es True, o el registro actual se eliminó."));
+        throw ErrorBD(texto_sin_registro_actual());
 }
 
 int Recordset::indice(const QString& nombre) const

@@ -15,6 +15,9 @@
 
 namespace morvel {
 
+// The description of a read of a field where the set holds no current row (past its end).
+QString texto_sin_registro_actual();
+
 class Conexion;
 
 class Recordset {

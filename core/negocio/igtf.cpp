@@ -17,6 +17,8 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
+#include <functional>
+
 namespace morvel {
 
 namespace {
@@ -100,76 +102,107 @@ void escribir_egreso_igtf_banco(const QString& cuenta, const QString& descripcio
                                       {QStringLiteral("id_cc"), centro}}});
 }
 
-bool registrar_egreso_igtf_banco(const QString& cuenta, const QString& descripcion, const QDate& fecha,
-                                 const QString& numero, double monto, int id_pago, const QString& clave_tercero,
-                                 const QString& nombre_tercero, short tipo_benef, const QString& diferido) {
+namespace {
+
+// Runs one write of a commission or IGTF movement. With `fallas`, inside the caller's
+// transaction, as a step of its own: a failure undoes what the step wrote (back to a savepoint)
+// and its description joins `fallas`; a lock conflict or a lost connection still ends the
+// caller's whole transaction. Without it a failure shows the warning box and dooms the caller's
+// transaction. Answers whether the step was written.
+bool paso_de_egreso(const std::function<bool()>& paso, QStringList* fallas) {
     try {
-        unidad_de_trabajo(conexion(), [&] {
-            escribir_egreso_igtf_banco(cuenta, descripcion, fecha, numero, monto, id_pago, clave_tercero, nombre_tercero, tipo_benef,
-                                       diferido);
-        });
-        return true;
+        if (!fallas)
+            return paso();
+        PuntoRetorno punto(conexion());
+        const bool hecho = paso();
+        punto.confirmar();
+        return hecho;
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+        if (!fallas) {
+            mostrar_advertencia(QString(), e.mensaje());
+            return false;
+        }
+        if (e.conflicto() || e.conexion_perdida())
+            throw;
+        fallas->append(e.mensaje());
         return false;
     }
 }
 
+}  // namespace
+
+bool registrar_egreso_igtf_banco(const QString& cuenta, const QString& descripcion, const QDate& fecha,
+                                 const QString& numero, double monto, int id_pago, const QString& clave_tercero,
+                                 const QString& nombre_tercero, short tipo_benef, const QString& diferido,
+                                 QStringList* fallas) {
+    return paso_de_egreso(
+        [&] {
+            unidad_de_trabajo(conexion(), [&] {
+                escribir_egreso_igtf_banco(cuenta, descripcion, fecha, numero, monto, id_pago, clave_tercero, nombre_tercero,
+                                           tipo_benef, diferido);
+            });
+            return true;
+        },
+        fallas);
+}
+
 bool registrar_comision_bancaria(const QString& cuenta, const QVariant& otro_banco, const QString& concepto,
                                  const QDate& fecha, const QString& numero, const QString& clave_tercero,
-                                 const QString& nombre_tercero, short tipo_benef, double monto, QStringList* avisos) {
+                                 const QString& nombre_tercero, short tipo_benef, double monto, QStringList* avisos,
+                                 bool falla_aparte) {
     Traspaso& tr = traspaso();
     // the warnings of this call when the caller keeps none: shown once its own unit has ended
     QStringList propios;
     QStringList& destino = avisos ? *avisos : propios;
-    try {
-        const bool hecho = unidad_de_trabajo(conexion(), [&] {
-            propios.clear();
-            if (monto != 0)
-                tr.comision_monto_tr = monto;
-            else
-                cargar_comisiones_cuenta_bancaria(cuenta);
-            const double comision = tr.comision_monto_tr;
-            const QString cuenta_contable = buscar_cuenta_contrapartida(6, QString());
+    QStringList fallas;
+    const bool hecho = paso_de_egreso(
+        [&] {
+            return unidad_de_trabajo(conexion(), [&] {
+                propios.clear();
+                if (monto != 0)
+                    tr.comision_monto_tr = monto;
+                else
+                    cargar_comisiones_cuenta_bancaria(cuenta);
+                const double comision = tr.comision_monto_tr;
+                const QString cuenta_contable = buscar_cuenta_contrapartida(6, QString());
 
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT id_banco FROM cuentas_bancarias WHERE codigo = ?"), {cuenta});
-            const QVariant banco = rs.eof() ? QVariant(0) : rs.campo(QStringLiteral("id_banco"));
-            rs.cerrar();
-            if (banco.isNull()) {
-                // An account without a bank (a cash box) cannot be compared with the other bank:
-                // the commission stops here with the warning, nothing is written for it and the
-                // caller's payment goes on. The warning waits for the end of the save's unit.
-                destino << texto_uso_no_valido_null();
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT id_banco FROM cuentas_bancarias WHERE codigo = ?"), {cuenta});
+                const QVariant banco = rs.eof() ? QVariant(0) : rs.campo(QStringLiteral("id_banco"));
+                rs.cerrar();
+                if (banco.isNull()) {
+                    // An account without a bank (a cash box) cannot be compared with the other bank:
+                    // the commission stops here with the warning, nothing is written for it and the
+                    // caller's payment goes on. The warning waits for the end of the save's unit.
+                    destino << texto_uso_no_valido_null();
+                    return true;
+                }
+                const int id_banco = static_cast<int>(exigir_numero(banco));
+                const QString otro = otro_banco.isNull() ? QString() : a_texto(otro_banco).trimmed();
+                if (!otro.isEmpty() && entero_estricto(otro) == id_banco) {
+                    return true;  // the payment stays within one bank
+                }
+                if (!(comision > 0)) {
+                    return true;
+                }
+                if (!valor_consulta(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE concepto = ?"), {concepto}).isNull()) {
+                    return true;  // already charged
+                }
+                const QVariant banco_mov = otro.isEmpty() ? QVariant() : QVariant(entero_estricto(otro));
+                const int id = insertar_encabezado_egreso(cuenta, fecha, nombre_tercero, QStringLiteral("ND"), numero, concepto,
+                                                          tipo_benef, clave_tercero, {{QStringLiteral("banco_mov"), banco_mov}});
+                agregar_renglones_movimiento(conexion(), ClaseMovimiento::Egreso, id,
+                                             {{{QStringLiteral("descripcion"), concepto},
+                                               {QStringLiteral("monto"), comision},
+                                               {QStringLiteral("cc_mov"), cuenta_contable},
+                                               {QStringLiteral("fecha"), fecha}}});
                 return true;
-            }
-            const int id_banco = static_cast<int>(exigir_numero(banco));
-            const QString otro = otro_banco.isNull() ? QString() : a_texto(otro_banco).trimmed();
-            if (!otro.isEmpty() && entero_estricto(otro) == id_banco) {
-                return true;  // the payment stays within one bank
-            }
-            if (!(comision > 0)) {
-                return true;
-            }
-            if (!valor_consulta(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE concepto = ?"), {concepto}).isNull()) {
-                return true;  // already charged
-            }
-            const QVariant banco_mov = otro.isEmpty() ? QVariant() : QVariant(entero_estricto(otro));
-            const int id = insertar_encabezado_egreso(cuenta, fecha, nombre_tercero, QStringLiteral("ND"), numero, concepto,
-                                                      tipo_benef, clave_tercero, {{QStringLiteral("banco_mov"), banco_mov}});
-            agregar_renglones_movimiento(conexion(), ClaseMovimiento::Egreso, id,
-                                         {{{QStringLiteral("descripcion"), concepto},
-                                           {QStringLiteral("monto"), comision},
-                                           {QStringLiteral("cc_mov"), cuenta_contable},
-                                           {QStringLiteral("fecha"), fecha}}});
-            return true;
-        });
-        mostrar_avisos_comision(propios);
-        return hecho;
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return false;
-    }
+            });
+        },
+        falla_aparte ? &fallas : nullptr);
+    destino << fallas;
+    mostrar_avisos_comision(propios);
+    return hecho;
 }
 
 void mostrar_avisos_comision(const QStringList& avisos) {

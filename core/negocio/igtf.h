@@ -24,9 +24,14 @@ bool esta_conciliado_movimiento_banco(int id_mov, short clase);
 // (its save must not be committed without this movement) and returns false.
 // `diferido` is the text "0" or "-1"; `tipo_benef` 0 client (key: letter, separator, code),
 // 1 supplier, 2 worker, 3 payee.
+// With `fallas` (a save that goes on without the movement that failed): no box; a failure undoes
+// only this call's writes (back to a savepoint of the caller's transaction), its description
+// joins `fallas`, which the caller shows once its unit of work has ended, and false is returned;
+// the caller's transaction goes on. A lock conflict or a lost connection still reaches the caller.
 bool registrar_egreso_igtf_banco(const QString& cuenta, const QString& descripcion, const QDate& fecha,
                                  const QString& numero, double monto, int id_pago, const QString& clave_tercero,
-                                 const QString& nombre_tercero, short tipo_benef, const QString& diferido);
+                                 const QString& nombre_tercero, short tipo_benef, const QString& diferido,
+                                 QStringList* fallas = nullptr);
 // The same writes in the caller's transaction, without a box: a failure reaches the caller as
 // ErrorBD (for a caller that reports it and goes on, after going back to a savepoint of its own).
 void escribir_egreso_igtf_banco(const QString& cuenta, const QString& descripcion, const QDate& fecha,
@@ -41,10 +46,14 @@ void escribir_egreso_igtf_banco(const QString& cuenta, const QString& descripcio
 // Null" is added to `avisos`, which a caller inside a save shows (mostrar_avisos_comision) once
 // its unit of work has ended; without `avisos` it is shown when this call's own unit has ended.
 // `otro_banco` is the id_banco at the other end, Null or empty when unknown.
+// `falla_aparte` (a save that goes on without the commission that failed): no box; a failure
+// undoes only this call's writes, as registrar_egreso_igtf_banco with `fallas`, and its
+// description joins `avisos` (shown when this call ends when there is no list); false is returned
+// and the caller's transaction goes on.
 bool registrar_comision_bancaria(const QString& cuenta, const QVariant& otro_banco, const QString& concepto,
                                  const QDate& fecha, const QString& numero, const QString& clave_tercero,
                                  const QString& nombre_tercero, short tipo_benef, double monto,
-                                 QStringList* avisos = nullptr);
+                                 QStringList* avisos = nullptr, bool falla_aparte = false);
 // Shows each warning in the warning box, in order.
 void mostrar_avisos_comision(const QStringList& avisos);
 

@@ -1,5 +1,7 @@
 #include "core/ui/delegado_celdas.h"
 
+#include <QPainter>
+
 #include "core/ajustes_empresa.h"
 #include "core/numeros.h"
 #include "core/ui/caja_fecha.h"
@@ -224,6 +226,25 @@ void DelegadoCeldas::setModelData(QWidget* editor, QAbstractItemModel* m, const 
 
 void DelegadoCeldas::fijar_rango_columna(int columna, double minimo, double maximo) {
     rangos_.insert(columna, {minimo, maximo});
+}
+
+void DelegadoCeldas::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const {
+    if (!i.data(kRolBotonCelda).toBool()) {
+        QStyledItemDelegate::paint(p, o, i);
+        return;
+    }
+    // a flat button: white face, a border with its shading, no shadow
+    const QRect r = o.rect.adjusted(1, 1, -1, -1);
+    p->save();
+    p->fillRect(r, Qt::white);
+    p->setPen(o.palette.color(QPalette::Mid));
+    p->drawRect(r.adjusted(0, 0, -1, -1));
+    p->setPen(o.palette.color(QPalette::Light));
+    p->drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
+    p->setPen(o.palette.color(QPalette::ButtonText));
+    p->setFont(o.font);
+    p->drawText(r.adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextSingleLine, i.data(Qt::DisplayRole).toString());
+    p->restore();
 }
 
 void DelegadoCeldas::initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const {

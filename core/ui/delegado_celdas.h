@@ -19,6 +19,9 @@ constexpr int kRolListaCelda = Qt::UserRole + 1;
 // is a number cell when its edit value is a number, and a fractional value there shows the
 // company's decimals.
 constexpr int kRolDecimalesCelda = Qt::UserRole + 2;
+// The role under which a cell says it is a button cell (true): drawn as a flat button, a white
+// face with its border and shading and no shadow, its text on it.
+constexpr int kRolBotonCelda = Qt::UserRole + 3;
 
 class DelegadoCeldas : public QStyledItemDelegate {
     Q_OBJECT
@@ -45,6 +48,8 @@ public:
     // digits than the program shows (numero_mostrable), is refused with a warning naming the
     // column and the cell keeps its value.
     void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override;
+    // A button cell (kRolBotonCelda) is drawn as a flat button; every other cell as Qt draws it.
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override;

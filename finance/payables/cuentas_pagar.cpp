@@ -131,8 +131,9 @@ void exigir(bool hecho, const QString& que)
         throw ErrorBD(QStringLiteral("No se pudo registrar ") + que + QStringLiteral("; el pago no fue guardado"));
 }
 
-// The egress voucher number: per account, or the counter "compegr" for a cheque; empty
-// otherwise. Taken inside the save's unit of work so that two workstations never share it.
+// The egress voucher number: per account, or the counter "compegr" for a cheque; the empty text
+// otherwise (stored as such, not Null). Taken inside the save's unit of work so that two
+// workstations never share it.
 QString tomar_comprobante_egreso(Conexion& c, const QString& forma, const QString& cuenta)
 {
     if (empresa().empresa_correlativo != 0) {
@@ -146,24 +147,30 @@ QString tomar_comprobante_egreso(Conexion& c, const QString& forma, const QStrin
         const QString tomado = reservar_correlativo(QStringLiteral("compegr"));
         bool ok = false;
         const qlonglong n = tomado.trimmed().toLongLong(&ok);
-        return ok ? QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')) : QString();
+        return ok ? QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')) : QStringLiteral("");
     }
-    return {};
+    return QStringLiteral("");
 }
 
 // The commissions of a "TR" payment: the account's transfer fee, and with the surcharge the
 // high-value charge and the percentage charged for other banks. `cola` follows the number. The
-// warnings of an account without a bank go to `avisos`, for the end of the save.
+// warnings of an account without a bank go to `avisos`, for the end of the save. A commission
+// that fails fails the save; with `falla_aparte` it is left out, its failure joins `avisos` and
+// the save goes on.
 void comisiones_transferencia(const QString& cuenta, const QVariant& otro_banco, const QString& forma,
                               const QString& numero, const QString& cola, const QString& cola_recargo, const QDate& fecha,
                               const QString& clave_benef, const QString& nombre, short tipo_benef, double monto, bool recargo,
-                              QStringList& avisos)
+                              QStringList& avisos, bool falla_aparte = false)
 {
+    const auto exigir = [falla_aparte](bool hecho, const QString& que) {
+        if (!falla_aparte)
+            morvel::exigir(hecho, que);
+    };
     const QString medio = forma + QLatin1Char(' ') + numero + cola;
     const QString medio_recargo = forma + QLatin1Char(' ') + numero + cola_recargo;
     exigir(registrar_comision_bancaria(cuenta, otro_banco, QStringLiteral("Pago a Terceros Movimiento ") + medio +
                                                                QStringLiteral(" monto ") + monto_texto(monto),
-                                       fecha, numero, clave_benef, nombre, tipo_benef, 0, &avisos),
+                                       fecha, numero, clave_benef, nombre, tipo_benef, 0, &avisos, falla_aparte),
            QStringLiteral("la comisión bancaria"));
     const Traspaso& t = traspaso();
     if (!(t.alto_valor_umbral > 0) || !recargo)
@@ -172,7 +179,8 @@ void comisiones_transferencia(const QString& cuenta, const QVariant& otro_banco,
         exigir(registrar_comision_bancaria(cuenta, otro_banco,
                                            QStringLiteral("RECARGO TX ALTO VALOR ") + medio_recargo + QStringLiteral(" monto ") +
                                                monto_texto(t.alto_valor_recargo),
-                                           fecha, numero, clave_benef, nombre, tipo_benef, t.alto_valor_recargo, &avisos),
+                                           fecha, numero, clave_benef, nombre, tipo_benef, t.alto_valor_recargo, &avisos,
+                                           falla_aparte),
                QStringLiteral("el recargo de alto valor"));
     if (t.alto_valor_porcentaje > 0) {
         const double comision = monto * t.alto_valor_porcentaje;
@@ -180,7 +188,7 @@ void comisiones_transferencia(const QString& cuenta, const QVariant& otro_banco,
                                            numero_plano_texto(t.alto_valor_porcentaje * 100) +
                                                QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") + medio_recargo +
                                                QStringLiteral(" monto ") + monto_texto(comision),
-                                           fecha, numero, clave_benef, nombre, tipo_benef, comision, &avisos),
+                                           fecha, numero, clave_benef, nombre, tipo_benef, comision, &avisos, falla_aparte),
                QStringLiteral("la comisión de otros bancos"));
     }
 }
@@ -307,6 +315,10 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
         filtro += QStringLiteral(" AND a.tipo_doc = ?");
         valores << f.tipo;
     }
+    if (!f.numero.isEmpty()) {
+        filtro += QStringLiteral(" AND a.numero = ?");
+        valores << f.numero;
+    }
     // on MariaDB the dates and amounts come as text: the same days and numbers without the
     // driver's conversion
     const bool texto = !c.es_sqlite();
@@ -391,7 +403,7 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
         lista.push_back(std::move(d));
     }
     rs.cerrar();
-    if (!correcciones.empty())
+    if (!correcciones.empty() && f.corregir)
         unidad_de_trabajo(c, [&] { fijar_estados(c, f.proveedor, correcciones); });
     return lista;
 }
@@ -598,7 +610,7 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
                             {QStringLiteral("tipo_mov"), p.forma},
                             {QStringLiteral("nro_mov"), p.numero},
                             {QStringLiteral("id_benef"), QVariant()},
-                            {QStringLiteral("banco_egr"), p.banco_mov},
+                            {QStringLiteral("banco_egr"), p.banco_mov.isNull() ? QStringLiteral("") : p.banco_mov},
                             {QStringLiteral("concepto"), QStringLiteral("ANTICIPO a PROVEEDORES ") + p.nombre_proveedor +
                                                              QStringLiteral(" de fecha ") + fecha_texto},
                             {QStringLiteral("beneficiario"), p.nombre_proveedor},
@@ -756,8 +768,17 @@ int aplicar_anticipo_factura(Conexion& c, const QString& proveedor, int id_antic
     const QString cc = buscar_cuenta_contrapartida(2, proveedor);
     const DocumentoSaldo documento = documento_compra(tipo, numero, proveedor);
     return unidad_de_trabajo(c, [&] {
-        // the invoice and the advance's row are held while their balances are read again and used
-        const double saldo_ahora = saldo_documento(c, documento);
+        // the invoice and the advance's row are held while their balances are read again and used;
+        // the invoice owes what the payables list shows it owing
+        bloquear_documentos(c, {documento});
+        FiltroDocumentosCxp f;
+        f.proveedor = proveedor;
+        f.anulados = f.cancelados = true;
+        f.tipo = tipo;
+        f.numero = numero;
+        f.corregir = false;
+        const std::vector<DocumentoCxp> listado = listar_documentos_cxp(c, f, hoy);
+        const double saldo_ahora = listado.empty() ? 0 : listado.front().saldo;
         bloquear_fila(c, QStringLiteral("enc_cxc"), QStringLiteral("id_mov"), id_anticipo);
         Recordset rs;
         rs.abrir(c,
@@ -845,7 +866,9 @@ int guardar_cobranza_lote(Conexion& c, const CobranzaLote& l)
             const int numero = d.numero.trimmed().toInt();
             const QVariant status =
                 valor_consulta(QStringLiteral("SELECT status FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.tipo, numero});
-            if (status.toString() != kPendiente || redondear(saldo_cobro_lote(d.tipo, numero), 2) < redondear(d.monto, 2))
+            // (what it owes as the list shows it, in the number mask, against the listed amount)
+            const double debe = numero_en_mascara(saldo_cobro_lote(d.tipo, numero), empresa().formato_numero);
+            if (status.toString() != kPendiente || redondear(debe, 2) < redondear(d.monto, 2))
                 throw ErrorBD(QStringLiteral("El documento ") + d.tipo + QLatin1Char(' ') + d.numero +
                               QStringLiteral(" ya no está pendiente por ese saldo; no se guardó la cobranza"));
         }
@@ -872,7 +895,9 @@ int guardar_cobranza_lote(Conexion& c, const CobranzaLote& l)
                                 {QStringLiteral("monto"), d.monto},
                                 {QStringLiteral("cc_mov"), l.cuenta_contable},
                                 {QStringLiteral("tipo_doc"), d.tipo},
-                                {QStringLiteral("numero"), numero_como_valor(d.numero)}});
+                                {QStringLiteral("numero"), numero_como_valor(d.numero)},
+                                // (the lines of a batch carry no date of their own)
+                                {QStringLiteral("fecha"), QVariant()}});
         }
         const int id = escribir_movimiento_dinero(c, m);
         // every collected document is paid and cancelled, whatever part of its balance the
@@ -951,11 +976,9 @@ EgresoGuardado guardar_egreso_anticipo(Conexion& c, const EgresoAnticipo& e)
         m.encabezado.insert(m.encabezado.end(), tercero.begin(), tercero.end());
         if (e.id_relacion != 0) {
             for (const DocRelacion& d : docs) {
-                // an annulled document is void: nothing is paid on it. Every other one gets its
-                // balance as it stands, 0 or below included (a line below 0 brings a document
-                // paid beyond its amount back to 0).
-                if (d.anulado)
-                    continue;
+                // every document of the relation gets its balance as it stands, 0 or below
+                // included (a line below 0 brings a document paid beyond its amount back to 0),
+                // an annulled one too (it keeps its status); the lines carry no date of their own
                 m.lineas.push_back({{QStringLiteral("tipo_doc"), d.tipo},
                                     {QStringLiteral("numero"), d.numero},
                                     {QStringLiteral("codprov"), d.codprov},
@@ -964,13 +987,15 @@ EgresoGuardado guardar_egreso_anticipo(Conexion& c, const EgresoAnticipo& e)
                                                                                                     : QStringLiteral("Recibo")) +
                                                                         QStringLiteral(" Nro. ") + d.numero},
                                     {QStringLiteral("monto"), d.saldo},
-                                    {QStringLiteral("cc_mov"), e.cuenta_contable}});
+                                    {QStringLiteral("cc_mov"), e.cuenta_contable},
+                                    {QStringLiteral("fecha"), QVariant()}});
             }
         } else {
             m.lineas.push_back({{QStringLiteral("codprov"), e.clave_benef},
                                 {QStringLiteral("descripcion"), e.concepto},
                                 {QStringLiteral("monto"), e.monto},
-                                {QStringLiteral("cc_mov"), e.cuenta_contable}});
+                                {QStringLiteral("cc_mov"), e.cuenta_contable},
+                                {QStringLiteral("fecha"), QVariant()}});
         }
         r.id_mov = escribir_movimiento_dinero(c, m);
         for (const DocRelacion& d : docs)
@@ -979,15 +1004,15 @@ EgresoGuardado guardar_egreso_anticipo(Conexion& c, const EgresoAnticipo& e)
         if (e.forma == QLatin1String("TR"))
             comisiones_transferencia(e.cuenta, QVariant(), e.forma, e.numero, QLatin1Char(' ') + e.beneficiario,
                                      QLatin1Char(' ') + e.clasificacion + QLatin1Char(' ') + e.beneficiario, e.fecha,
-                                     e.clave_benef, e.beneficiario, e.tipo_benef, e.monto, e.recargo, avisos);
+                                     e.clave_benef, e.beneficiario, e.tipo_benef, e.monto, e.recargo, avisos, true);
+        // (a commission or IGTF movement that fails is told after the save, which goes on without it)
         if (e.generar_igtf && corresponde_igtf(e.fecha))
-            exigir(registrar_egreso_igtf_banco(e.cuenta,
-                                               QStringLiteral("Impuesto a las Grandes Transacciones Financieras ") + e.forma +
-                                                   QLatin1Char(' ') + e.numero + QLatin1Char(' ') + e.beneficiario +
-                                                   QStringLiteral(" monto ") + monto_texto(e.monto),
-                                               e.fecha, e.numero, e.monto, r.id_mov, e.clave_benef, e.beneficiario,
-                                               e.tipo_benef, QStringLiteral("0")),
-                   QStringLiteral("el IGTF"));
+            registrar_egreso_igtf_banco(e.cuenta,
+                                        QStringLiteral("Impuesto a las Grandes Transacciones Financieras ") + e.forma + QLatin1Char(' ') +
+                                            e.numero + QLatin1Char(' ') + e.beneficiario + QStringLiteral(" monto ") +
+                                            monto_texto(e.monto),
+                                        e.fecha, e.numero, e.monto, r.id_mov, e.clave_benef, e.beneficiario, e.tipo_benef,
+                                        QStringLiteral("0"), &avisos);
         if (e.forma == QLatin1String("CH"))
             marcar_cheque_usado(c, e.cuenta, e.numero);
         return r;

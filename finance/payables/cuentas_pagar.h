@@ -26,6 +26,8 @@ struct FiltroDocumentosCxp {
     QDate desde, hasta;       // issue-date bounds, invalid for none
     QString tipo;             // document type, empty for all
     int pago_a_incluir = 0;   // also the documents this payment paid, whatever their filters
+    QString numero;           // one document number only, empty for all
+    bool corregir = true;     // false: the stored statuses are left as they are
 };
 
 struct DocumentoCxp {
@@ -204,9 +206,9 @@ struct EgresoGuardado {
     int id_mov = 0;
     QString comprobante;
 };
-// One egress in one unit of work: for a relation, one line per document of the relation that
-// is not annulled, of its balance read again with it locked, whatever that balance (those
-// documents become "CANCELADO"); otherwise one line of the amount.
+// One egress in one unit of work: for a relation, one line per document of the relation, of its
+// balance read again with it locked, whatever that balance and status (those not annulled become
+// "CANCELADO"); otherwise one line of the amount. The lines carry no date of their own.
 // Voucher number, transfer commissions, IGTF and cheque mark go with it.
 EgresoGuardado guardar_egreso_anticipo(Conexion& c, const EgresoAnticipo& e);
 

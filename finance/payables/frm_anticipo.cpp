@@ -381,8 +381,7 @@ void FrmAnticipo::imprimir_cheque(bool reimpresion)
     d.numero = txtNroDepCh->text();
     d.texto_cuenta = cmbCB->currentText();
     d.comprobante = comprobante_actual;
-    // a new advance's cheque is printed endorsable; a reprint follows the box
-    d.no_endosable = reimpresion && ChkEndosable->isChecked();
+    d.no_endosable = ChkEndosable->isChecked();
     d.concepto = txtconcepto->text();
     d.codigo_benef = txtcodBenef->text();
     const int clase = cmbClasificacion->currentIndex();

@@ -1,5 +1,7 @@
 #include "finance/payables/frm_aso_ant.h"
 
+#include "core/fechas.h"
+
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -81,7 +83,7 @@ void FrmAsoAnt::aplicar(QTreeWidgetItem* fila)
     }
     const std::optional<QString> respuesta =
         ui().entrada(QStringLiteral("Anticipos"), QStringLiteral("Introduzca la fecha del egreso"), fila->text(0));
-    const QDate fecha = respuesta ? QDate::fromString(respuesta->trimmed(), QStringLiteral("dd/MM/yyyy")) : QDate();
+    const QDate fecha = respuesta ? leer_fecha_escrita(*respuesta).value_or(QDate()) : QDate();
     if (!fecha.isValid()) {
         mostrar_advertencia(QStringLiteral("La fecha seleccionada no es valida"));
     } else {

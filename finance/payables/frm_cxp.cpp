@@ -218,9 +218,11 @@ FrmCXP::FrmCXP(QWidget* padre) : VentanaCuenta(padre)
     connect(Lista2, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_pago(i); });
     // (the list starts in ascending order: the first click on a heading sorts descending)
     Lista->header()->setSortIndicator(-1, Qt::AscendingOrder);
-    connect(Lista->header(), &QHeaderView::sectionClicked, this, [this](int columna) {
-        const Qt::SortOrder orden = Lista->header()->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder
-                                                                                                 : Qt::AscendingOrder;
+    Lista->header()->setSectionsClickable(true);
+    // (the order is kept here: the clicked header has already moved its own indicator)
+    connect(Lista->header(), &QHeaderView::sectionClicked, this, [this, actual = Qt::AscendingOrder](int columna) mutable {
+        const Qt::SortOrder orden = actual == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        actual = orden;
         Lista->sortItems(columna, orden);
         Lista->header()->setSortIndicator(columna, orden);
     });
@@ -327,17 +329,18 @@ FrmCXP::FrmCXP(QWidget* padre) : VentanaCuenta(padre)
     ChkEndosable->setChecked(
         leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), ChkEndosable->isChecked() ? 1 : 0)
             .toInt() != 0);
+    // (the type and bank fillers warn of their own failures; the load goes on after each)
+    cargar_tipos_documento_pago(cmbSerie, 0, sesion().dialecto_verdadero);
     try {
-        cargar_tipos_documento_pago(cmbSerie, 0, sesion().dialecto_verdadero);
         llenar_retenciones(cmbISLR, QStringLiteral("ret_islr"));
         llenar_retenciones(cmbIVA, QStringLiteral("ret_iva"));
-        asignar_iconos_lista(Lista);
-        asignar_iconos_lista(Lista2);
-        cargar_combos_bancos(cmbCB, cmbidcb, 1, false);
-        cargar_combos_bancos(cmbBanco, cmbIDB, 0, false);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+    asignar_iconos_lista(Lista);
+    asignar_iconos_lista(Lista2);
+    cargar_combos_bancos(cmbCB, cmbidcb, 1, false);
+    cargar_combos_bancos(cmbBanco, cmbIDB, 0, false);
     DtpFecha->setDate(hoy());
     dtpDesde->setDate(kSinFecha);
     DtpHasta->setDate(hoy());
@@ -446,6 +449,10 @@ void FrmCXP::listar()
         b->setEnabled(moneda_propia);
     const MonedaReporte moneda = moneda_reporte(cmbMoneda->currentIndex());
     const QString simbolo = moneda.simbolo;
+    EstadoMonedas& mm = estado_monedas();
+    mm.mm_moneda_simbolo = simbolo;
+    mm.mm_id = 0;
+    mm.mm_tasas_movimiento.clear();
     lblSaldo->setText(QStringLiteral("Saldo ") + simbolo);
     lblAnticipo->setText(QStringLiteral("Anticipos ") + simbolo);
     traspaso().pago_modo = 0;
@@ -464,9 +471,6 @@ void FrmCXP::listar()
     try {
         const std::vector<DocumentoCxp> docs = listar_documentos_cxp(conexion(), f, hoy());
         double total = 0;
-        EstadoMonedas& mm = estado_monedas();
-        mm.mm_tasas_movimiento.clear();
-        mm.mm_id = moneda.id;
         QString operacion = moneda.operacion;
         double tasa = moneda.tasa;
         for (const DocumentoCxp& d : docs) {
@@ -489,12 +493,21 @@ void FrmCXP::listar()
             i->setText(cVencidos, QString::number(d.vencidos));
             i->setText(cSubtotal, QString::number(d.subtotal, 'g', 15));
             if (moneda.convierte()) {
-                // the document's stored currency values, else the conversion last in force
-                consultar_valores_multimonedas(conexion(), QStringLiteral("Compras"), d.tipo, d.numero, f.proveedor, 0, 0, 0,
-                                               moneda.id, DtpFecha->date());
+                // the document's stored currency values, else the conversion last in force (the
+                // listing starts from the chosen currency's own rate)
+                mm.mm_modulo = QStringLiteral("Compras");
+                mm.mm_tipo_doc = d.tipo;
+                mm.mm_numero = d.numero;
+                mm.mm_proveedor = f.proveedor;
+                mm.mm_id = moneda.id;
+                consultar_valores_multimonedas(conexion(), mm.mm_modulo, mm.mm_tipo_doc, mm.mm_numero, mm.mm_proveedor, 0, 0, 0,
+                                               mm.mm_id, DtpFecha->date());
                 if (mm.mm_tasas_movimiento.size() == 1) {
                     operacion = mm.mm_tasas_movimiento.front().mm_fac;
                     tasa = mm.mm_tasas_movimiento.front().mm_valor;
+                    mm.mm_operacion = operacion;
+                    mm.mm_moneda_id2 = mm.mm_tasas_movimiento.front().mon_sim;
+                    mm.mm_tasa = tasa;
                 }
                 const auto conv = [&](double v) { return convertir_monto_moneda(tasa, operacion, v); };
                 i->setText(cMonto, formato(redondear(conv(d.neto_sin_redondear), 2)));
@@ -516,6 +529,10 @@ void FrmCXP::listar()
         cmbidcb->setCurrentIndex(-1);
         txtSaldo->setText(formato(total));
         const double anticipos = saldo_anticipos_proveedor(txtCodigo->text());
+        if (moneda.convierte()) {
+            mm.mm_operacion = moneda.operacion;
+            mm.mm_tasa = moneda.tasa;
+        }
         txtAnticipo->setText(formato(moneda.convierte() ? convertir_monto_moneda(moneda.tasa, moneda.operacion, anticipos)
                                                         : anticipos));
     } catch (const ErrorBD& e) {

@@ -390,9 +390,9 @@ ReciboCaja recibo_cobro_nuevo(const DocumentoCaja& d, int id_mov, const QDate& f
     ReciboCaja r;
     encabezado_recibo(r, d, id_mov, fecha);
     if (completo > 0)
-        linea_recibo(r, QStringLiteral("Anticipo de Pagos en BS. Doc ") + doc_texto(d), completo);
+        linea_recibo(r, QStringLiteral("Anticipo de Pagos en BS. Doc ") + doc_texto(d), completo, false);
     if (unico > 0) {
-        linea_recibo(r, QStringLiteral("Pago ") + descripcion_pago + QStringLiteral(" Doc ") + doc_texto(d), unico);
+        linea_recibo(r, QStringLiteral("Pago ") + descripcion_pago + QStringLiteral(" Doc ") + doc_texto(d), unico, false);
     } else {
         for (const LineaPagoCaja& l : lineas) {
             if (!(l.convertido() > 0))
@@ -414,9 +414,10 @@ ReciboCaja recibo_cobro_nuevo(const DocumentoCaja& d, int id_mov, const QDate& f
     return r;
 }
 
-ReciboCaja recibo_cobro_registrado(Conexion& c, const DocumentoCaja& d, int id_mov, const QDate& fecha, double saldo_pendiente)
+void recibo_cobro_registrado(Conexion& c, const DocumentoCaja& d, int id_mov, const QDate& fecha, double saldo_pendiente,
+                             ReciboCaja& r)
 {
-    ReciboCaja r;
+    r = ReciboCaja{};
     encabezado_recibo(r, d, id_mov, fecha);
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT descripcion, monto, preferencial FROM ren_cxc WHERE id_mov = ? ORDER BY id_registro"), {id_mov});
@@ -436,7 +437,6 @@ ReciboCaja recibo_cobro_registrado(Conexion& c, const DocumentoCaja& d, int id_m
     const QString cierre = QStringLiteral("Saldo pendiente (") + montos(saldo_pendiente) + QStringLiteral(")");
     agregar_linea_impresion(r.detalle, QString(), cierre);
     r.vista.emplace_back(cierre, std::numeric_limits<double>::quiet_NaN());
-    return r;
 }
 
 }  // namespace morvel

@@ -148,12 +148,13 @@ struct ReciboCaja {
 };
 
 // A new receipt: the single-payment amount `unico` (with `descripcion_pago`), the discount and
-// the amount of advances applied in full; with no single amount, one group per typed line.
+// the amount of advances applied in full; with no single amount, one group per typed line. The
+// preview mirrors the typed lines only.
 ReciboCaja recibo_cobro_nuevo(const DocumentoCaja& d, int id_mov, const QDate& fecha, const QString& descripcion_pago,
                               double unico, double descuento, double completo, const std::vector<LineaPagoCaja>& lineas);
-// The receipt of a recorded movement, closed by what the document owes now. Database errors
-// reach the caller.
-ReciboCaja recibo_cobro_registrado(Conexion& c, const DocumentoCaja& d, int id_mov, const QDate& fecha,
-                                   double saldo_pendiente);
+// The receipt of a recorded movement into `r`, closed by what the document owes now. Database
+// errors reach the caller, `r` holding what was built so far.
+void recibo_cobro_registrado(Conexion& c, const DocumentoCaja& d, int id_mov, const QDate& fecha, double saldo_pendiente,
+                             ReciboCaja& r);
 
 }  // namespace morvel

@@ -74,19 +74,6 @@ void recalcular_documento_pendiente(DocumentoPendiente& d, double tasa, double a
     }
 }
 
-TotalesPendientes totales_pendientes(const std::vector<DocumentoPendiente>& filas)
-{
-    TotalesPendientes t;
-    for (const DocumentoPendiente& d : filas) {
-        t.total += d.total;
-        t.saldo += d.saldo;
-        t.abono += d.abono;
-        t.saldo_nuevo += d.saldo_nuevo;
-        t.descuento += d.descuento;
-    }
-    return t;
-}
-
 double saldo_negativo(const std::vector<DocumentoPendiente>& filas)
 {
     double s = 0;

@@ -42,7 +42,6 @@ void recalcular_documento_pendiente(DocumentoPendiente& d, double tasa, double a
 struct TotalesPendientes {
     double total = 0, saldo = 0, abono = 0, saldo_nuevo = 0, descuento = 0;
 };
-TotalesPendientes totales_pendientes(const std::vector<DocumentoPendiente>& filas);
 // The sum of the negative new balances: the surplus of the payment (0 or negative).
 double saldo_negativo(const std::vector<DocumentoPendiente>& filas);
 

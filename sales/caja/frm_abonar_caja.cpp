@@ -91,9 +91,6 @@ FrmAbonarCaja::FrmAbonarCaja(int id_mov, double monto_abono, QWidget* padre)
     Lista->setHeaderLabels({QStringLiteral("Id"), QStringLiteral("FP"), QStringLiteral("Número"), QStringLiteral("TP"),
                             QStringLiteral("Fecha"), QStringLiteral("Monto"), QStringLiteral("Concepto"), QStringLiteral("dolar"),
                             QStringLiteral("rant")});
-    // the stored line's id, the payment type's id and the advance flag are the form's own
-    for (int c : {int(Id), int(TP), int(Rant)})
-        Lista->setColumnHidden(c, true);
     txtAbono = linea("txtAbono");
     txtAbono->setEnabled(false);
     txtSobrante = linea("txtSobrante");
@@ -298,7 +295,8 @@ void FrmAbonarCaja::agregar()
     }
     bool ok = false;
     double monto = 0;
-    if (!leer_numero_regional(txtMonto->text(), monto)) {
+    const bool regional = leer_numero_regional(txtMonto->text(), monto);
+    if (!regional) {
         monto = txtMonto->text().trimmed().toDouble(&ok);
         if (!ok) {
             mostrar_advertencia(QStringLiteral("Debe especificar un monto"));
@@ -320,7 +318,10 @@ void FrmAbonarCaja::agregar()
     l.concepto = txtconcepto->text();
     l.rant = chkAnticipo->isChecked() ? int(sesion().dialecto_verdadero) : 0;
     escribir_linea(editada_ - 1, l);
-    // the rate as typed: one that is not a number stops the total there and fails the save
+    // the amount as typed (in the regional form, which the list reads back the same); the rate
+    // as typed: one that is not a number stops the total there and fails the save
+    if (regional)
+        Lista->topLevelItem(editada_ - 1)->setText(Monto, txtMonto->text());
     Lista->topLevelItem(editada_ - 1)->setText(Dolar, txtDolar->text());
     Inicializar();
     if (monto_nuevo_ > monto_abono_) {
@@ -444,7 +445,6 @@ void FrmAbonarCaja::registrar()
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
-    lblmsg->clear();
     Inicializar();
     cargar_pagos_movimiento();
     actualizarSaldo();
@@ -472,7 +472,7 @@ void FrmAbonarCaja::imprimirDoc()
         else
             celda(f, 0, texto);
         if (!std::isnan(monto))
-            celda(f, 4, formatear_numero(monto, empresa().formato_numero));
+            escribir_monto_recibo(fpImprimir, f, monto);
     }
     frmImprimir->show();
 }
@@ -545,9 +545,10 @@ void FrmAbonoCaja::Inicializar()
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
-    saldo_ = redondear(t.documento_total - pagado, 2);
+    // the balance handed on and tested is the one shown, with the number format's decimals
+    saldo_ = numero_en_mascara(t.documento_total - pagado, empresa().formato_numero);
     txtAbono->setText(formatear_numero(pagado, empresa().formato_numero));
-    txtSaldo->setText(formatear_numero(saldo_, empresa().formato_numero));
+    txtSaldo->setText(formatear_numero(t.documento_total - pagado, empresa().formato_numero));
 }
 
 void FrmAbonoCaja::abrir(int fila)

@@ -86,7 +86,12 @@ FrmAbonarCajaV2::FrmAbonarCajaV2(QWidget* padre) : QDialog(padre), modelo_(new M
     for (int c = ModeloPagosCaja::E; c < ModeloPagosCaja::Columnas; ++c)
         fpPagos->setColumnHidden(c, true);
     fpPagos->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    fpPagos->horizontalHeader()->setSectionResizeMode(ModeloPagosCaja::A, QHeaderView::Stretch);
+    // the widths of A to D in characters of the grid's font
+    const int caracter = fpPagos->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const std::pair<int, double> anchos[] = {
+        {ModeloPagosCaja::A, 38.2}, {ModeloPagosCaja::B, 13.5}, {ModeloPagosCaja::C, 16.19}, {ModeloPagosCaja::D, 13.66}};
+    for (const auto& [columna, caracteres] : anchos)
+        fpPagos->setColumnWidth(columna, qRound(caracteres * caracter));
 
     txtPendiente = caja_resumen(this, "txtPendiente");
     txtCobrado = caja_resumen(this, "txtCobrado");
@@ -122,7 +127,8 @@ FrmAbonarCajaV2::FrmAbonarCajaV2(QWidget* padre) : QDialog(padre), modelo_(new M
     cab->addWidget(lblDocumento, 1, 1);
     cab->addWidget(new QLabel(QStringLiteral("Fecha:"), this), 2, 0);
     cab->addWidget(dtpFecha, 2, 1);
-    cab->addWidget(Label1, 3, 0);
+    cab->addWidget(new QLabel(QStringLiteral("Nro. Mov:"), this), 3, 0);
+    cab->addWidget(Label1, 4, 0);
     auto* res = new QGridLayout;
     const std::pair<const char*, QLineEdit*> cajas[] = {{"Pendiente", txtPendiente}, {"Cobrado", txtCobrado},
                                                         {"Descuento", txtDescuento}, {"Sobrante", txtSobrante},
@@ -353,6 +359,7 @@ void FrmAbonarCajaV2::guardar()
     }
     recibo_ = recibo_cobro_nuevo(cobro.documento, contexto_menu().banco_movimiento, cobro.fecha, descripcion_pago_, 0, 0, 0,
                                  cobro.lineas);
+    escribir_vista_recibo();
     monto_abono_ = tot.saldo;
     TotalesReciboCobro t;
     t.por_pagar = tot.pendiente;
@@ -361,7 +368,7 @@ void FrmAbonarCajaV2::guardar()
     t.saldo_a_favor = redondear(sobrante_cobro_, 2);
     t.total_pv = traspaso().documento_total;
     t.total_abonado = tot.cobrado;
-    if (!imprimir_ticket_caja(this, recibo_, t) && traspaso().modo_impresion == 1)
+    if (!imprimir_ticket_caja(this, recibo_, t, true) && traspaso().modo_impresion == 1)
         return;
     frmImprimir->hide();
     cmdAceptar->setEnabled(true);
@@ -399,6 +406,7 @@ void FrmAbonarCajaV2::cobrar_tipo(int fila)
         return;
     recibo_ = recibo_cobro_nuevo(cobro.documento, contexto_menu().banco_movimiento, cobro.fecha, descripcion_pago_,
                                  cobro.monto_unico, descuento, 0, {});
+    escribir_vista_recibo();
     monto_abono_ = 0;
     TotalesReciboCobro t;
     t.por_pagar = p;
@@ -407,7 +415,7 @@ void FrmAbonarCajaV2::cobrar_tipo(int fila)
     t.saldo_a_favor = a_numero(txtSobrante->text());
     t.total_pv = traspaso().documento_total;
     t.total_abonado = modelo_->totales().cobrado;
-    if (!imprimir_ticket_caja(this, recibo_, t) && traspaso().modo_impresion == 1)
+    if (!imprimir_ticket_caja(this, recibo_, t, true) && traspaso().modo_impresion == 1)
         return;
     frmImprimir->hide();
     actualizar_pagos_documento();
@@ -466,6 +474,7 @@ void FrmAbonarCajaV2::asociar_anticipo()
     descripcion_pago_ = QStringLiteral("Anticipado en $");
     recibo_ = recibo_cobro_nuevo(a.documento, r.id_mov, fecha, descripcion_pago_, r.porcentaje, r.descuento, r.completo,
                                  modelo_->lineas());
+    escribir_vista_recibo();
     monto_abono_ = r.porcentaje > 0 ? 0 : tot.saldo;
     TotalesReciboCobro t;
     t.por_pagar = tot.pendiente;
@@ -474,12 +483,18 @@ void FrmAbonarCajaV2::asociar_anticipo()
     t.saldo_a_favor = tot.sobrante;
     t.total_pv = traspaso().documento_total;
     t.total_abonado = tot.cobrado;
-    if (imprimir_ticket_caja(this, recibo_, t))
+    if (imprimir_ticket_caja(this, recibo_, t, true))
         frmImprimir->hide();
     actualizar_pagos_documento();
 }
 
 void FrmAbonarCajaV2::mostrar_recibo()
+{
+    escribir_vista_recibo();
+    frmImprimir->show();
+}
+
+void FrmAbonarCajaV2::escribir_vista_recibo()
 {
     static const char* const kTitulos[4] = {"Número", "Documento", "Fecha", "Cliente"};
     escribir_encabezado_recibo(recibo_, kTitulos, true);
@@ -496,12 +511,11 @@ void FrmAbonarCajaV2::mostrar_recibo()
         fpImprimir->insertRow(fila);
         celda(fila, 0, texto);
         if (!std::isnan(monto))
-            celda(fila, 4, montos(monto));
+            escribir_monto_recibo(fpImprimir, fila, monto);
     }
     fpImprimir->setRowCount(fpImprimir->rowCount() + 2);
     if (con_cierre)
         escribir_cierre_recibo(fpImprimir, fpImprimir->rowCount() - 1, recibo_.vista.back().first);
-    frmImprimir->show();
 }
 
 void FrmAbonarCajaV2::reimprimir(int fila)
@@ -511,8 +525,9 @@ void FrmAbonarCajaV2::reimprimir(int fila)
     monto_abono_ = modelo_->pendiente();
     const int id = fpAbonos->item(fila, 0)->text().toInt();
     const QDate fecha = QDate::fromString(fpAbonos->item(fila, 2)->text(), QStringLiteral("dd/MM/yyyy"));
+    // (a read that fails leaves what was built so far of this receipt)
     try {
-        recibo_ = recibo_cobro_registrado(conexion(), documento(), id, fecha, monto_abono_);
+        recibo_cobro_registrado(conexion(), documento(), id, fecha, monto_abono_, recibo_);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

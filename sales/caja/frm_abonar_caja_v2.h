@@ -80,6 +80,8 @@ private:
     // Runs the save; false when it failed (the warning was shown).
     bool ejecutar_cobro(CobroCaja& cobro);
     void mostrar_recibo();
+    // Writes the receipt built last into the preview grid (the frame is shown by mostrar_recibo).
+    void escribir_vista_recibo();
     // "Registró ... cuenta <caja> documento asociado ...", the box the movement is written to
     QString texto_auditoria(const QString& caja) const;
 

@@ -62,6 +62,8 @@ QVariant ModeloCxcAbono::data(const QModelIndex& i, int rol) const
     if (!i.isValid() || i.row() >= int(filas_.size()))
         return {};
     const DocumentoPendiente& d = filas_[size_t(i.row())];
+    if (rol == kRolBotonCelda)
+        return i.column() == Pago;  // "Directo", a button per row
     if (rol == Qt::EditRole && i.column() == Abono)
         return d.abono;
     if (rol == Qt::TextAlignmentRole)
@@ -82,6 +84,24 @@ QVariant ModeloCxcAbono::data(const QModelIndex& i, int rol) const
     case Pago: return QStringLiteral("Directo");
     default: return {};
     }
+}
+
+double ModeloCxcAbono::cifra_mostrada(int fila, Columna columna) const
+{
+    return a_numero(data(index(fila, columna), Qt::DisplayRole).toString());
+}
+
+TotalesPendientes ModeloCxcAbono::totales_mostrados() const
+{
+    TotalesPendientes t;
+    for (int f = 0; f < rowCount(); ++f) {
+        t.total += cifra_mostrada(f, Total);
+        t.saldo += cifra_mostrada(f, Saldo);
+        t.abono += cifra_mostrada(f, Abono);
+        t.saldo_nuevo += cifra_mostrada(f, SaldoNuevo);
+        t.descuento += cifra_mostrada(f, Descuento);
+    }
+    return t;
 }
 
 bool ModeloCxcAbono::setData(const QModelIndex& i, const QVariant& valor, int rol)
@@ -268,10 +288,7 @@ FrmCxcAbono::FrmCxcAbono(QWidget* padre) : QDialog(padre), modelo_(new ModeloCxc
     connect(cmdAnt, &QPushButton::clicked, this, &FrmCxcAbono::asociar_anticipo);
     connect(cmdDolar, &QPushButton::clicked, this, [this] { txtDolar->setVisible(txtDolar->isHidden()); });
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmCxcAbono::registrar);
-    connect(cmdVPago, &QPushButton::clicked, this, [this] {
-        if (hay_recibo_)
-            mostrar_recibo();
-    });
+    connect(cmdVPago, &QPushButton::clicked, this, [this] { mostrar_recibo(); });
     connect(cmdPrinter, &QPushButton::clicked, this, &FrmCxcAbono::imprimir);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -406,7 +423,7 @@ void FrmCxcAbono::aplicar_tipo_pago()
 
 void FrmCxcAbono::calcular_totales()
 {
-    const TotalesPendientes t = totales_pendientes(modelo_->filas());
+    const TotalesPendientes t = modelo_->totales_mostrados();
     txtTotal->setText(plano(t.total));
     txtSaldo->setText(plano(t.saldo));
     txtAbono->setText(plano(t.abono));
@@ -418,7 +435,8 @@ void FrmCxcAbono::directo(int fila)
 {
     if (fila < 0 || fila >= int(modelo_->filas().size()))
         return;
-    const double s = modelo_->filas()[size_t(fila)].saldo;
+    // the balance as its cell shows it
+    const double s = modelo_->cifra_mostrada(fila, ModeloCxcAbono::Saldo);
     const double d = redondear(a_numero(txtDescuento->text()) * s / 100.0, 2);
     if (!preguntar(QStringLiteral("Confirma realizar un pago por ") + plano(s - d)))
         return;
@@ -448,7 +466,7 @@ void FrmCxcAbono::asociar_anticipo()
 
 void FrmCxcAbono::registrar()
 {
-    const TotalesPendientes t = totales_pendientes(modelo_->filas());
+    const TotalesPendientes t = modelo_->totales_mostrados();
     const QStringList partes = cmbTp->currentText().split(QLatin1Char(';'));
     if (cmbTp->currentText().isEmpty()) {
         mostrar_advertencia(QStringLiteral("Debe especificar una forma de pago"));
@@ -478,10 +496,16 @@ void FrmCxcAbono::registrar()
         mostrar_advertencia(QStringLiteral("No existe una caja para registrar la información"));
         return;
     }
-    bool ok = partes.size() >= 2;
-    const int tp = ok ? partes[1].toInt(&ok) : 0;
+    // a typed text that is no item of the list carries no payment type id: the save fails on it,
+    // with nothing written
+    if (partes.size() < 2) {
+        mostrar_advertencia(QString(), QStringLiteral("Subíndice fuera del intervalo"));
+        return;
+    }
+    bool ok = false;
+    const int tp = partes[1].trimmed().toInt(&ok);
     if (!ok) {
-        mostrar_advertencia(QStringLiteral("Debe especificar una forma de pago"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     contexto_menu().banco_movimiento = 0;
@@ -532,7 +556,7 @@ void FrmCxcAbono::mostrar_recibo()
         const int f = fpImprimir->rowCount();
         fpImprimir->insertRow(f);
         celda(f, 0, texto);
-        celda(f, 4, formatear_numero(monto, empresa().formato_numero));
+        escribir_monto_recibo(fpImprimir, f, monto);
     }
     fpImprimir->insertRow(fpImprimir->rowCount());
     for (const auto& [texto, monto] : recibo_.vista) {

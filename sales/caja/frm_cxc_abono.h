@@ -45,6 +45,10 @@ public:
     void fijar_abono(int fila, double abono);
     void fijar_directo(int fila, double abono, double descuento);
     const std::vector<DocumentoPendiente>& filas() const { return filas_; }
+    // A row's amount as its cell shows it, read back as a number.
+    double cifra_mostrada(int fila, Columna columna) const;
+    // The five totals: the texts the cells of each column show, read as numbers and summed.
+    TotalesPendientes totales_mostrados() const;
     void fijar_editable(bool e) { editable_ = e; }
     // The grid is open: its amounts may be typed and its "Directo" buttons pressed.
     bool editable() const { return editable_; }

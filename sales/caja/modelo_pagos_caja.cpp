@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/numeros.h"
+#include "core/ui/delegado_celdas.h"
 
 namespace morvel {
 
@@ -32,6 +33,8 @@ QVariant ModeloPagosCaja::data(const QModelIndex& i, int rol) const
         default: break;
         }
     }
+    if (rol == kRolBotonCelda)
+        return i.column() == A;  // the payment type's flat button
     if (rol == Qt::TextAlignmentRole)
         return i.column() == A || i.column() == C ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (rol != Qt::DisplayRole && rol != Qt::EditRole)

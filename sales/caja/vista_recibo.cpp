@@ -1,5 +1,7 @@
 #include "sales/caja/vista_recibo.h"
 
+#include "core/ajustes_empresa.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
@@ -27,6 +29,14 @@ void escribir_cierre_recibo(QTableWidget* vista, int fila, const QString& texto)
     i->setFont(letra);
     i->setFlags(i->flags() & ~Qt::ItemIsEditable);
     vista->setItem(fila, 0, i);
+}
+
+void escribir_monto_recibo(QTableWidget* vista, int fila, double monto)
+{
+    auto* i = new QTableWidgetItem(formatear_numero(monto, empresa().formato_numero));
+    i->setData(Qt::UserRole, monto);
+    i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    vista->setItem(fila, 4, i);
 }
 
 void MarcoRecibo::construir_marco_recibo(QWidget* padre, bool editable)
@@ -67,17 +77,19 @@ void MarcoRecibo::escribir_encabezado_recibo(const ReciboCaja& recibo, const cha
     celda(9, 4, QStringLiteral("MONTO"));
 }
 
-bool imprimir_ticket_caja(QWidget* formulario, const ReciboCaja& recibo, const TotalesReciboCobro& t)
+bool imprimir_ticket_caja(QWidget* formulario, const ReciboCaja& recibo, const TotalesReciboCobro& t, bool tras_guardar)
 {
     configurar_impresora_documento(formulario);
     if (traspaso().modo_impresion == 1)
         return false;
     QPainter p;
     if (!p.begin(&impresora_actual())) {
-        mostrar_advertencia(QStringLiteral("No se pudo imprimir el comprobante"));
+        mostrar_advertencia(tras_guardar ? QStringLiteral("No se pudo imprimir el comprobante; el cobro quedó guardado")
+                                         : QStringLiteral("No se pudo imprimir el comprobante"));
         return false;
     }
-    imprimir_recibo_cobro(p, recibo.encabezado, recibo.detalle, t);
+    // the job begins with an empty line
+    imprimir_recibo_cobro(p, recibo.encabezado, recibo.detalle, t, true);
     p.end();
     return true;
 }

@@ -29,11 +29,16 @@ struct MarcoRecibo {
     void escribir_encabezado_recibo(const ReciboCaja& recibo, const char* const (&titulos)[4], bool recortar);
 };
 
-// Prints a receipt on the printer chosen for the document; false when none was chosen or the
-// printer could not be opened (then with its warning).
-bool imprimir_ticket_caja(QWidget* formulario, const ReciboCaja& recibo, const TotalesReciboCobro& t);
+// Prints a receipt on the printer chosen for the document, the job begun with an empty line;
+// false when none was chosen or the printer could not be opened (then with its warning, which
+// after a save says that the collection is kept: `tras_guardar`).
+bool imprimir_ticket_caja(QWidget* formulario, const ReciboCaja& recibo, const TotalesReciboCobro& t, bool tras_guardar = false);
 // "Imprimir" of the frame: the receipt shown, or "No hay información que procesar" when none is.
 void imprimir_recibo_mostrado(QWidget* formulario, bool hay_recibo, const ReciboCaja& recibo, const TotalesReciboCobro& t);
+
+// Writes a receipt line's amount in the "MONTO" column of `fila` as a number cell: the value in
+// the amount format, right-aligned, the number itself kept as the cell's value.
+void escribir_monto_recibo(QTableWidget* vista, int fila, double monto);
 
 // Writes a closing text of the receipt ("Cambio (", "Saldo ...") in the first column of `fila`:
 // bold, size 9, not editable.

@@ -62,6 +62,19 @@ inline void vaciar(const QStringList& tablas) {
     for (const QString& t : tablas) sql(QStringLiteral("DELETE FROM ") + t);
 }
 
+// A trigger `nombre` that refuses each row inserted into `tabla` for which `condicion` (on NEW)
+// holds, with its own name as the error's text; quitar_traba drops it.
+inline void trabar_insercion_si(const QString& nombre, const QString& tabla, const QString& condicion) {
+    if (morvel::conexion().es_sqlite())
+        sql(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, '%1'); END")
+                .arg(nombre, tabla, condicion));
+    else
+        sql(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW BEGIN IF %3 THEN SIGNAL SQLSTATE '45000' "
+                           "SET MESSAGE_TEXT = '%1'; END IF; END")
+                .arg(nombre, tabla, condicion));
+}
+inline void quitar_traba(const QString& nombre) { sql(QStringLiteral("DROP TRIGGER IF EXISTS ") + nombre); }
+
 // An amount compared to two decimals.
 inline bool igual(double a, double b) { return qAbs(a - b) < 0.005; }
 

@@ -17,7 +17,9 @@
 #include "finance/frm_ing_egr.h"
 #include "finance/registro_bancos.h"
 #include "taxes/frm_rep_igtf.h"
+#include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/ui/estilo.h"
 #include "masters/registro_maestros.h"
 #include "core/hoja/hoja.h"
 #include "config/servicio_monedas.h"
@@ -392,6 +394,43 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'ND'")), 0);
     }
 
+    // A commission or IGTF movement that cannot be written is left out: the voucher or transfer
+    // is saved without it, and the failure is told once the save is committed.
+    void comision_o_igtf_que_falla_no_detiene_el_guardado()
+    {
+        Comprobante v = egreso(QStringLiteral("TR"), QStringLiteral("71"), 500);
+        v.generar_igtf = true;
+        Transferencia t = traspaso_b1_b2(QStringLiteral("TR"), QStringLiteral("72"));
+        t.generar_igtf = true;
+        const std::pair<const char*, std::function<void()>> guardados[] = {
+            {"71", [&] { guardar_comprobante(conexion(), v); }},
+            {"72", [&] { guardar_transferencia(conexion(), t); }},
+        };
+        // (the commission's line fails after its header was written: neither stays)
+        trabar_insercion_si(QStringLiteral("comision_trabada"), QStringLiteral("ren_cxp"), QStringLiteral("NEW.descripcion LIKE 'Pago a Terceros%'"));
+        trabar_insercion_si(QStringLiteral("igtf_trabado"), QStringLiteral("enc_cxp"), QStringLiteral("NEW.tipo_mov = 'TF'"));
+        for (const auto& [nro, guardar] : guardados) {
+            bool en_transaccion = true;
+            guion()
+                .esperar_mensaje(QStringLiteral("comision_trabada"))
+                .al_mostrarse([&] { en_transaccion = conexion().en_transaccion(); })
+                .esperar_mensaje(QStringLiteral("igtf_trabado"));
+            guardar();
+            guion().verificar();
+            QVERIFY2(!en_transaccion, nro);
+            QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(r.monto) FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                                     "WHERE e.banco = 'B1' AND e.nro_mov = ? AND e.tipo_mov = 'TR'"),
+                                      {QString::fromLatin1(nro)}),
+                           QString::fromLatin1(nro) == QLatin1String("71") ? 500 : 300);
+        }
+        quitar_traba(QStringLiteral("comision_trabada"));
+        quitar_traba(QStringLiteral("igtf_trabado"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov IN ('ND', 'TF')")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov NOT IN (SELECT id_mov FROM enc_cxp)")), 0);
+        // the transfer's income is saved with it
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE banco = 'B2' AND nro_mov = '72'")), 1);
+    }
+
     void un_fallo_a_mitad_no_deja_nada()
     {
         // the cheque book cannot be marked: the voucher, its counter and its lines are rolled back
@@ -403,6 +442,17 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")), QStringLiteral("0000000041"));
         sql(QStringLiteral("CREATE TABLE cb_nro_cheques (id_cb VARCHAR(30) NOT NULL, numero INT NOT NULL, "
                            "usado SMALLINT NOT NULL, PRIMARY KEY (id_cb, numero))"));
+        // an account the company does not have is refused where the movement is written
+        Comprobante sin_cuenta = egreso(QStringLiteral("DP"), QStringLiteral("5"), 10);
+        sin_cuenta.cuenta = QStringLiteral("ZZ");
+        QVERIFY(validar_comprobante(sin_cuenta).isEmpty());
+        try {
+            guardar_comprobante(conexion(), sin_cuenta);
+            QFAIL("guardado");
+        } catch (const ErrorBD& e) {
+            QCOMPARE(e.mensaje(), QStringLiteral("La cuenta bancaria o caja \"ZZ\" no existe"));
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), antes);
         // a refused voucher writes nothing either
         Comprobante v = egreso(QStringLiteral("DP"), QStringLiteral("5"), 10);
         v.lineas.clear();
@@ -420,11 +470,10 @@ private slots:
                   {"total_islr", 0}, {"porc_ret_islr", 0}, {"ret_stndo", 0}, {"total_islr2", 0}, {"porc_ret_islr2", 0},
                   {"ret_stndo2", 0}, {"porc_ret_iva", 0}, {"status", "CANCELADO"}});
         Comprobante v = egreso(QStringLiteral("DP"), QStringLiteral("31"), 100);
-        v.lineas[0].tipo_doc = QStringLiteral("FC");
-        v.lineas[0].numero = QStringLiteral("A-7");
-        v.lineas[0].codprov = QStringLiteral("P1");
         v.generar_igtf = true;
         const int id = guardar_comprobante(c, v).id_mov;
+        // (its line pays the purchase, as a modification writes it)
+        sql(QStringLiteral("UPDATE ren_cxp SET tipo_doc = 'FC', numero = 'A-7', codprov = 'P1' WHERE id_mov = ?"), {id});
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {id}), 1);
         sql(QStringLiteral("UPDATE trab_nomina SET id_mov = ? WHERE 1 = 0"), {id});  // the column exists
         sql(QStringLiteral("UPDATE ren_compromiso SET ren_pago = ? WHERE 1 = 0"), {id});
@@ -660,15 +709,7 @@ private slots:
 
         // an IGTF expense that cannot be written is told and undone alone: the modification is
         // saved, with its audit row
-        const auto trabar = [](const QString& nombre, const QString& tabla, const QString& condicion) {
-            if (conexion().es_sqlite())
-                sql(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, '%1'); END")
-                        .arg(nombre, tabla, condicion));
-            else
-                sql(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW BEGIN IF %3 THEN SIGNAL SQLSTATE '45000' "
-                                   "SET MESSAGE_TEXT = '%1'; END IF; END")
-                        .arg(nombre, tabla, condicion));
-        };
+        const auto trabar = trabar_insercion_si;
         sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov IN (SELECT id_mov FROM enc_cxp WHERE tipo_mov = 'TF')"));
         sql(QStringLiteral("DELETE FROM enc_cxp WHERE tipo_mov = 'TF'"));
         trabar(QStringLiteral("igtf_trabado"), QStringLiteral("ren_cxp"), QStringLiteral("NEW.descripcion LIKE 'Impuesto%'"));
@@ -737,19 +778,35 @@ private slots:
     void numero_de_documento_de_los_renglones()
     {
         Conexion& c = conexion();
+        // a new voucher's lines name no document nor worker, whatever the list holds; the
+        // modification writes them whole: an income's number 0 for none, an expense's the text
         Comprobante i = ingreso(100);
         i.lineas[0].tipo_doc = QStringLiteral("FV");
         i.lineas[0].numero = QStringLiteral("15");
+        i.lineas[0].id_trab = 1;
         const int id_i = guardar_comprobante(c, i).id_mov;
-        QCOMPARE(contar(QStringLiteral("SELECT numero FROM ren_cxc WHERE id_mov = ?"), {id_i}), 15);
+        QVERIFY(valor(QStringLiteral("SELECT numero FROM ren_cxc WHERE id_mov = ?"), {id_i}).isNull());
+        QVERIFY(valor(QStringLiteral("SELECT tipo_doc FROM ren_cxc WHERE id_mov = ?"), {id_i}).isNull());
+        QVERIFY(valor(QStringLiteral("SELECT id_trab FROM ren_cxc WHERE id_mov = ?"), {id_i}).isNull());
         i = cargar_movimiento(c, ClaseMovimiento::Ingreso, id_i);
+        i.lineas[0].tipo_doc = QStringLiteral("FV");
+        i.lineas[0].numero = QStringLiteral("15");
+        modificar_movimiento(c, id_i, i);
+        QCOMPARE(contar(QStringLiteral("SELECT numero FROM ren_cxc WHERE id_mov = ?"), {id_i}), 15);
         i.lineas[0].numero = QString();
         modificar_movimiento(c, id_i, i);
         QCOMPARE(texto(QStringLiteral("SELECT numero FROM ren_cxc WHERE id_mov = ?"), {id_i}), QStringLiteral("0"));
         Comprobante e = egreso(QStringLiteral("DP"), QStringLiteral("64"), 80);
         e.lineas[0].tipo_doc = QStringLiteral("FC");
+        e.lineas[0].numero = QStringLiteral("A-9");
+        e.lineas[0].codprov = QStringLiteral("P1");
         const int id_e = guardar_comprobante(c, e).id_mov;
-        QCOMPARE(texto(QStringLiteral("SELECT numero FROM ren_cxp WHERE id_mov = ?"), {id_e}), QString());
+        QVERIFY(valor(QStringLiteral("SELECT codprov FROM ren_cxp WHERE id_mov = ?"), {id_e}).isNull());
+        e = cargar_movimiento(c, ClaseMovimiento::Egreso, id_e);
+        e.lineas[0].tipo_doc = QStringLiteral("FC");
+        e.lineas[0].numero = QStringLiteral("A-9");
+        modificar_movimiento(c, id_e, e);
+        QCOMPARE(texto(QStringLiteral("SELECT numero FROM ren_cxp WHERE id_mov = ?"), {id_e}), QStringLiteral("A-9"));
     }
 
     // "Actualizar" on an income paid by cheque marks the cheque used in the book of the account it
@@ -1414,6 +1471,21 @@ private slots:
         const int id = guardar_comprobante(conexion(), egreso(QStringLiteral("DP"), QStringLiteral("61"), 90)).id_mov;
         // the real pick list of the masters
         registrar_formulario(QStringLiteral("FrmvMaq"), [] { return new FrmvMaq; });
+        // on a voucher not yet stored the number is asked and shown all the same; annulling it runs
+        // its checks and stops where its link cannot be read, writing nothing
+        {
+            FrmIngEgr* nuevo = abrir_egreso_nuevo(0);
+            QVERIFY(nuevo);
+            guion().responder_entrada(QStringLiteral("0000000123"), QStringLiteral("Introduzca el nro de comprobante"));
+            nuevo->corregir_comprobante();
+            QCOMPARE(nuevo->txtcompEgr->text(), QStringLiteral("0000000123"));
+            const int movimientos = contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp"));
+            guion().esperar_mensaje(QStringLiteral("El movimiento 0 no existe"));
+            nuevo->anular_movimiento_banco();
+            guion().verificar();
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), movimientos);
+            delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        }
         auto abrir = [&] { return abrir_egreso_guardado(id); };
         FrmIngEgr* f = abrir();
         QVERIFY(f);
@@ -1764,6 +1836,19 @@ private slots:
         QCOMPARE(texto_busqueda, QStringLiteral("CUAT"));
         QCOMPARE(f->txtcodBenef->text(), QStringLiteral("V 456"));
         QCOMPARE(traspaso().busqueda_tipo, 44);
+        // the focus the form moves on after the search brings the payee's name, as leaving does
+        guion().responder_modal(
+            [&](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("P1");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        f->cmbClasificacion->setCurrentIndex(1);
+        f->txtDescBenef->clear();
+        f->txtcodBenef->setText(QStringLiteral("PROV"));
+        tecla(f->txtcodBenef, Qt::Key_Return);
+        QCOMPARE(f->txtcodBenef->text(), QStringLiteral("P1"));
+        QCOMPARE(f->txtDescBenef->text(), QStringLiteral("PROVEEDOR UNO"));
         // a worker; a search closed without a choice empties the code
         guion().responder_modal(
             [&](QDialog&) {
@@ -1798,6 +1883,7 @@ private slots:
         tecla(f->txtCC, Qt::Key_F4);
         QCOMPARE(tipo, 0);
         QCOMPARE(f->txtCC->text(), QStringLiteral("5.1.01"));
+        QCOMPARE(f->lblDescripcc->text(), QStringLiteral("SERVICIOS"));
 
         // the amount's caption hands the movement to the currency dialog; a date is needed first
         registrar_formulario(QStringLiteral("FrmMM"), [] {
@@ -1899,9 +1985,17 @@ private slots:
         escribir(QStringLiteral("5.1.01"), QStringLiteral("gasto"), QStringLiteral("0"));
         QCOMPARE(f->Lista->topLevelItemCount(), 0);
         escribir(QString(), QStringLiteral("sin cuenta"), QStringLiteral("40"));
-        escribir(QStringLiteral("5.1.02"), QStringLiteral("otro"), QStringLiteral("-15,5"));
+        escribir(QStringLiteral("5.1.02 "), QStringLiteral("otro"), QStringLiteral("-15,5"));
         QCOMPARE(f->Lista->topLevelItemCount(), 2);
         QCOMPARE(f->txtMonto->text(), QStringLiteral("24,50"));
+        // the code as typed; the shared list icons by the amount's sign: image 2 above 0, else 1;
+        // every key column shown
+        QCOMPARE(f->Lista->topLevelItem(1)->text(0), QStringLiteral("5.1.02 "));
+        const auto imagen = [](const QIcon& i) { return i.pixmap(16, 16).toImage(); };
+        QCOMPARE(imagen(f->Lista->topLevelItem(0)->icon(0)), imagen(imagen_cv(2)));
+        QCOMPARE(imagen(f->Lista->topLevelItem(1)->icon(0)), imagen(imagen_cv(1)));
+        for (int c = 0; c < f->Lista->columnCount(); ++c)
+            QVERIFY(!f->Lista->isColumnHidden(c));
         // leaving the code: an account that takes movements fills the description, another not
         f->txtCodigo->setText(QStringLiteral("5.1.01"));
         salir(f->txtCodigo);
@@ -1983,10 +2077,16 @@ private slots:
         QCOMPARE(f->Lista->topLevelItem(0)->text(0), QStringLiteral("6.1.20"));
         QCOMPARE(f->Lista->topLevelItem(1)->text(0), QStringLiteral("5.1.01"));
         QVERIFY(f->Lista->topLevelItem(2)->text(0).isEmpty());
-        // a worker that does not exist ends the walk with a message
+        // a worker that does not exist ends the walk with the failure's description, the lines after
+        // it left as they are
         escribir(QString(), QStringLiteral("NADIE/Sueldo"), QStringLiteral("1"));
-        guion().responder_entrada(QStringLiteral("EMPLEADOS"), QStringLiteral("Nombre Proceso")).esperar_mensaje(QStringLiteral("NADIE"));
+        escribir(QString(), QStringLiteral("ROJAS LUIS/Extra"), QStringLiteral("2"));
+        guion()
+            .responder_entrada(QStringLiteral("EMPLEADOS"), QStringLiteral("Nombre Proceso"))
+            .esperar_mensaje(texto_sin_registro_actual());
         emit f->ChkValidar->clicked(true);
+        guion().verificar();
+        QVERIFY(f->Lista->topLevelItem(4)->text(0).isEmpty());
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
 
         // the lines an opener prepares: an amount of 0 gives none
@@ -2059,14 +2159,20 @@ private slots:
         t->txtDescBenef->setText(QStringLiteral("ANA PEREZ"));
         const int elegido = t->cmbTp->currentIndex();
         t->cmbTp->setCurrentIndex(0);
-        // a rate that is not a number is written back as 0 by the save, refused or not
+        // a rate that is not a number is written back as 0 once the fields pass their checks: a
+        // save refused before leaves the box as it is
         t->txtDolar->setText(QStringLiteral("treinta"));
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar una forma de pago"));
         t->cmdAdd->click();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
+        QCOMPARE(t->txtDolar->text(), QStringLiteral("treinta"));
+        t->cmbTp->setCurrentIndex(elegido);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma el egreso del banco"));
+        t->cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
         QCOMPARE(t->txtDolar->text(), QStringLiteral("0"));
         t->txtDolar->setText(QStringLiteral("36,5"));
-        t->cmbTp->setCurrentIndex(elegido);
         guion()
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso del banco"))
             .responder_pregunta(Respuesta::No, QStringLiteral("IGTF"))
@@ -2085,6 +2191,20 @@ private slots:
         m.banco_modo = id;
         t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
         QCOMPARE(t->cmbTp->currentText(), QStringLiteral("EFECTIVO"));
+        // and the rate of its expense line in the amount mask
+        QCOMPARE(t->txtDolar->text(), QStringLiteral("36,50"));
+        delete t;
+        // the payment type and the rate come from the expense line, whatever the income's says
+        sql(QStringLiteral("UPDATE ren_cxc SET tp_id = 0, preferencial = 0 WHERE id_mov = (SELECT id_mov FROM enc_cxc WHERE id_mov_be = ?)"),
+            {id});
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QCOMPARE(t->cmbTp->currentText(), QStringLiteral("EFECTIVO"));
+        QCOMPARE(t->txtDolar->text(), QStringLiteral("36,50"));
+        delete t;
+        // a rate of 0 shows in the mask too
+        sql(QStringLiteral("UPDATE ren_cxp SET preferencial = 0 WHERE id_mov = ?"), {id});
+        t = qobject_cast<FrmTransferencia*>(formulario(QStringLiteral("FrmTransferencia")));
+        QCOMPARE(t->txtDolar->text(), formatear_numero(0, empresa().formato_numero));
         delete t;
         sql(QStringLiteral("UPDATE empresa SET abono = 0, val_ant = 0"));
         m.banco_modo = 0;
@@ -2353,11 +2473,11 @@ private slots:
 
         // an expense whose line names a worker, stored without a beneficiary kind
         Comprobante v = egreso(QStringLiteral("DP"), QStringLiteral("96"), 100);
-        v.lineas[0].id_trab = 7;
         const int id = guardar_comprobante(c, v).id_mov;
         sql(QStringLiteral("UPDATE enc_cxp SET tipo_benef = NULL, codprov = NULL, id_benef = 1, beneficiario = 'EMPRESA' "
                            "WHERE id_mov = ?"),
             {id});
+        sql(QStringLiteral("UPDATE ren_cxp SET id_trab = 7 WHERE id_mov = ?"), {id});
         f = abrir_egreso_guardado(id);
         QVERIFY(f);
         QCOMPARE(f->cmbClasificacion->currentText(), QStringLiteral("Otros"));
@@ -2374,6 +2494,30 @@ private slots:
                        {id}),
                  QStringLiteral("B1|pago de agua|3|1"));
         QCOMPARE(contar(QStringLiteral("SELECT id_trab FROM ren_cxp WHERE id_mov = ?"), {id}), 7);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
+        // without a kind the name is shown as stored; a kind that is no position of the list leaves
+        // the list where the opening put it, and the code follows that position
+        sql(QStringLiteral("UPDATE enc_cxp SET tipo_benef = NULL, beneficiario = ' EMPRESA  ' WHERE id_mov = ?"), {id});
+        f = abrir_egreso_guardado(id);
+        QCOMPARE(f->txtDescBenef->text(), QStringLiteral(" EMPRESA  "));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        const int al_abrir = abrir_egreso_nuevo(0)->cmbClasificacion->currentIndex();
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        sql(QStringLiteral("UPDATE enc_cxp SET tipo_benef = 7, codprov = 'P1', id_trabajador = 7 WHERE id_mov = ?"), {id});
+        f = abrir_egreso_guardado(id);
+        QCOMPARE(f->cmbClasificacion->currentIndex(), al_abrir);
+        const QStringList claves{QString(), QStringLiteral("P1"), QStringLiteral("7"), QStringLiteral("1")};
+        QCOMPARE(f->txtcodBenef->text(), claves.value(al_abrir));
+        QCOMPARE(f->txtDescBenef->text(), QStringLiteral("EMPRESA"));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        // a header that cannot be read: the lines and the total are loaded all the same
+        sql(QStringLiteral("ALTER TABLE enc_cxp RENAME COLUMN observacion TO observacion_aparte"));
+        f = abrir_egreso_guardado(id);
+        sql(QStringLiteral("ALTER TABLE enc_cxp RENAME COLUMN observacion_aparte TO observacion"));
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        QCOMPARE(f->txtMonto->text(), QStringLiteral("100,00"));
+        QVERIFY(f->txtconcepto->text().isEmpty());
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
 
         // the flags: the true value ticks the box, 0 clears it, 1 (another writer's) leaves it as

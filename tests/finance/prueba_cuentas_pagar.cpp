@@ -4,9 +4,11 @@
 // payments, and a payment recorded through the payables window.
 
 #include "config/esquema_monedas.h"
+#include "config/servicio_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/negocio/pagos.h"
 #include "core/negocio/saldo_documento.h"
 #include "core/permisos.h"
@@ -471,6 +473,9 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT codprov FROM enc_cxc WHERE id_mov = ?"), {g.id_anticipo}), QStringLiteral("P1"));
         QCOMPARE(texto(QStringLiteral("SELECT banco FROM enc_cxc WHERE id_mov = ?"), {g.id_anticipo}), QStringLiteral("CJ"));
         QCOMPARE(numero(QStringLiteral("SELECT id_mov_be FROM enc_cxc WHERE id_mov = ?"), {g.id_anticipo}), double(g.id_mov));
+        // without a voucher number or a bank of the movement: empty texts, not Null
+        QCOMPARE(valor(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), QVariant(QStringLiteral("")));
+        QCOMPARE(valor(QStringLiteral("SELECT banco_egr FROM enc_cxc WHERE id_mov = ?"), {g.id_anticipo}), QVariant(QStringLiteral("")));
 
         // 200 available: 150 to B, then the remaining 50 to C, then nothing is left
         std::vector<AnticipoProveedor> a = listar_anticipos_proveedor(conexion(), QStringLiteral("P1"));
@@ -584,11 +589,23 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT id_trabajador FROM enc_cxc WHERE id_mov = ?"), {id}), 1.0);
         QCOMPARE(texto(QStringLiteral("SELECT descripcion FROM ren_cxc WHERE id_mov = ? AND numero = 12"), {id}),
                  QStringLiteral("Cobranza en Lotes Fact. XV 12"));
+        // the lines carry no date of their own
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE id_mov = ? AND fecha IS NULL"), {id}), 2.0);
         // every collected document is paid and cancelled, also 12, of whose 200 the batch
         // collects 50
         for (int n : {11, 12})
             QCOMPARE(texto(QStringLiteral("SELECT CONCAT(sta_pago, '/', status) FROM encventa WHERE numero = ?"), {n}),
                      QStringLiteral("PAGADO/CANCELADO"));
+
+        // a balance of half a cent after an even cent (104,125) is listed as "104,13" and collected
+        // for that amount
+        insertar(QStringLiteral("encventa"), {{"tipo_doc", "XV"}, {"numero", 13}, {"tipo", "V"}, {"codcli", "123"},
+                                              {"total", 104.125}, {"status", "PENDIENTE"}, {"sta_pago", "PENDIENTE"}});
+        QCOMPARE(formatear_numero(saldo_cobro_lote(QStringLiteral("XV"), 13), empresa().formato_numero), QStringLiteral("104,13"));
+        l.documentos = {{QStringLiteral("XV"), QStringLiteral("13"), 104.13}};
+        const int id13 = guardar_cobranza_lote(conexion(), l);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxc WHERE id_mov = ?"), {id13}), 104.13);
+        QCOMPARE(texto(QStringLiteral("SELECT status FROM encventa WHERE numero = 13")), QStringLiteral("CANCELADO"));
     }
 
     void pago_de_relacion_de_gastos()
@@ -603,9 +620,12 @@ private slots:
         e.id_relacion = 5;
         e.caja_chica = true;
         const EgresoGuardado g = guardar_egreso_anticipo(conexion(), e);
-        // one line of its balance per document that is not annulled, also a balance of 0 or below
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {g.id_mov}), 3.0);
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ? AND numero = 'R2'"), {g.id_mov}), 0.0);
+        // one line of its balance per document of the relation, also a balance of 0 or below and
+        // an annulled document; no line carries a date of its own, no voucher number is Null
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ?"), {g.id_mov}), 4.0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ? AND numero = 'R2'"), {g.id_mov}), 40);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ? AND fecha IS NULL"), {g.id_mov}), 4.0);
+        QCOMPARE(valor(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {g.id_mov}), QVariant(QStringLiteral("")));
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ? AND numero = 'R1'"), {g.id_mov}), 100);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ? AND numero = 'R3'"), {g.id_mov}), 0);
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM ren_cxp WHERE id_mov = ? AND numero = 'R4'"), {g.id_mov}), -20);
@@ -743,6 +763,39 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf IN (?, ?)"),
                         {sin_pregunta.id_mov, antes.id_mov}),
                  0.0);
+
+        // a commission or IGTF that cannot be written: the advance's egress is saved without it and
+        // each failure is told once it is committed; a supplier payment is refused whole
+        empresa().empresa_fecha_igtf = QDate();
+        trabar_insercion_si(QStringLiteral("comision_trabada"), QStringLiteral("ren_cxp"), QStringLiteral("NEW.descripcion LIKE 'Pago a Terceros%'"));
+        trabar_insercion_si(QStringLiteral("igtf_trabado"), QStringLiteral("enc_cxp"), QStringLiteral("NEW.tipo_mov = 'TF'"));
+        EgresoAnticipo f = egreso(QStringLiteral("TR"), QStringLiteral("77"), 500, QStringLiteral("anticipo"));
+        f.generar_igtf = true;
+        bool abierta = true;
+        guion()
+            .esperar_mensaje(QStringLiteral("comision_trabada"))
+            .al_mostrarse([&] { abierta = conexion().en_transaccion(); })
+            .esperar_mensaje(QStringLiteral("igtf_trabado"));
+        const EgresoGuardado sin_cargos = guardar_egreso_anticipo(conexion(), f);
+        guion().verificar();
+        QVERIFY(!abierta);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {sin_cargos.id_mov}), 500);
+        QCOMPARE(notas(f.numero), QStringList{});
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {sin_cargos.id_mov}), 0.0);
+        compra(QStringLiteral("L"), 300);
+        std::vector<DocumentoPago> listados = documentos_listados();
+        marcar(listados, {QStringLiteral("L")});
+        PagoProveedor q = pago(300, listados);
+        q.forma = QStringLiteral("TR");
+        q.numero = QStringLiteral("78");
+        const double pagos_antes = numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp"));
+        guion().esperar_mensaje(QStringLiteral("comision_trabada"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_pago_proveedor(conexion(), q));
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), pagos_antes);
+        QCOMPARE(estado(QStringLiteral("L")), QStringLiteral("PENDIENTE"));
+        quitar_traba(QStringLiteral("comision_trabada"));
+        quitar_traba(QStringLiteral("igtf_trabado"));
         sql(QStringLiteral("UPDATE cuentas_bancarias SET monto_tr = 0, min_ob = 0, min_bs = 0, porc_ob = 0"));
     }
 
@@ -804,6 +857,21 @@ private slots:
 
     // A click on the document list away from its rows totals the ticked rows as a click on a row
     // does; on an empty list it says there is nothing to select.
+    void la_carga_sigue_tras_fallar_las_retenciones()
+    {
+        // the withholding lists that cannot be read warn, and the bank lists are still filled
+        ventana_con_derechos();
+        sql(QStringLiteral("ALTER TABLE ret_iva RENAME TO ret_iva_aparte"));
+        guion().esperar_mensaje();
+        auto* f = qobject_cast<FrmCXP*>(formulario(QStringLiteral("FrmCXP")));
+        sql(QStringLiteral("ALTER TABLE ret_iva_aparte RENAME TO ret_iva"));
+        QVERIFY(f);
+        QVERIFY(f->cmbidcb->findText(QStringLiteral("B1")) > 0);
+        QVERIFY(f->cmbIDB->count() > 0);
+        QCOMPARE(f->Lista->iconSize(), QSize(16, 16));
+        delete f;
+    }
+
     void clic_en_la_lista_fuera_de_sus_filas()
     {
         ventana_con_derechos();
@@ -833,12 +901,18 @@ private slots:
 
         // each click on a heading reverses the order, the first one descending; cells compare as
         // texts ("50,50" after "100,00" in ascending order)
+        // (the user's click on the heading itself)
         const auto primero = [f] { return f->Lista->topLevelItem(0)->text(1); };
-        emit f->Lista->header()->sectionClicked(5);
+        const auto clic_encabezado = [f](int columna) {
+            QHeaderView* h = f->Lista->header();
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                              QPoint(h->sectionViewportPosition(columna) + h->sectionSize(columna) / 2, h->height() / 2));
+        };
+        clic_encabezado(5);
         QCOMPARE(primero(), QStringLiteral("B"));
-        emit f->Lista->header()->sectionClicked(1);
+        clic_encabezado(1);
         QCOMPARE(primero(), QStringLiteral("A"));
-        emit f->Lista->header()->sectionClicked(5);
+        clic_encabezado(5);
         QCOMPARE(primero(), QStringLiteral("B"));
         // a listing keeps the order chosen
         f->cmdVer->click();
@@ -1059,8 +1133,21 @@ private slots:
         QVERIFY(f);
         QVERIFY(f->cmbMoneda->count() > 1);
         f->cmbMoneda->setCurrentIndex(f->cmbMoneda->findData(usd));
+        // the listing leaves its conversion in the shared currency values the advances view reads,
+        // whatever another form left there
+        EstadoMonedas& mm = estado_monedas();
+        mm.mm_operacion = QStringLiteral("Multiplica");
+        mm.mm_tasa = 7;
+        mm.mm_modulo = QStringLiteral("Ventas");
         f->listar();
         QCOMPARE(f->Lista->topLevelItem(0)->text(5), QStringLiteral("20,00"));
+        QCOMPARE(mm.mm_moneda_simbolo, QStringLiteral("USD"));
+        QCOMPARE(mm.mm_id, usd);
+        QCOMPARE(QStringList({mm.mm_modulo, mm.mm_tipo_doc, mm.mm_numero, mm.mm_proveedor}),
+                 QStringList({QStringLiteral("Compras"), QStringLiteral("XF"), QStringLiteral("A"), QStringLiteral("P1")}));
+        QCOMPARE(mm.mm_operacion, QStringLiteral("Divide"));
+        QCOMPARE(mm.mm_tasa, 40.0);
+        QCOMPARE(mm.mm_moneda_id2, QStringLiteral("USD"));
         QCOMPARE(f->txtSaldo->text(), QStringLiteral("20,00"));
         QVERIFY(f->lblSaldo->text().startsWith(QStringLiteral("Saldo USD")));
         QVERIFY(!f->cmdAdd->isEnabled());
@@ -1070,6 +1157,8 @@ private slots:
         f->cmbMoneda->setCurrentIndex(0);
         f->listar();
         QCOMPARE(f->Lista->topLevelItem(0)->text(5), QStringLiteral("800,00"));
+        QCOMPARE(mm.mm_moneda_simbolo, empresa().empresa_id_mon);
+        QCOMPARE(mm.mm_id, 0);
         QVERIFY(f->cmdAdd->isEnabled());
         empresa().mm_activo = 0;
         delete f;
@@ -1106,11 +1195,32 @@ private slots:
         delete f;
         f = new FrmAsoAnt;
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("a la factura XF A ?"));
-        guion().responder_entrada(QStringLiteral("12/03/2026"), QStringLiteral("fecha del egreso"));
+        // (a date typed without leading zeros)
+        guion().responder_entrada(QStringLiteral("5/3/2026"), QStringLiteral("fecha del egreso"));
         f->aplicar(f->Lista->topLevelItem(0));
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE numero = 'A'")), 80.25);
-        QCOMPARE(valor(QStringLiteral("SELECT fecha FROM enc_cxp")).toDate(), QDate(2026, 3, 12));
+        QCOMPARE(valor(QStringLiteral("SELECT fecha FROM enc_cxp")).toDate(), QDate(2026, 3, 5));
         delete f;
+
+        // a dollar invoice with IGTF takes the advance up to the balance the payables list shows:
+        // (100 + 3) x 40 = 4.120
+        insertar(QStringLiteral("enc_cxc"), {{"id_mov", 51}, {"banco", "CJ"}, {"fecha", kDia}, {"tipo_mov", "EF"}, {"nro_mov", "4"},
+                                             {"codprov", "P1"}, {"status", "PENDIENTE"}, {"tipo_benef", 1}});
+        insertar(QStringLiteral("ren_cxc"), {{"id_mov", 51}, {"monto", 5000}, {"descripcion", "anticipo"}});
+        compra(QStringLiteral("D"), 100, {{"dolar", 40}});
+        insertar(QStringLiteral("factura_igtf"), {{"fi_td", "XF"}, {"fi_doc", "D"}, {"fi_cpr", "P1"}, {"fi_adic", 3}});
+        FiltroDocumentosCxp filtro;
+        filtro.proveedor = QStringLiteral("P1");
+        const DocumentoCxp d = buscar(listar_documentos_cxp(conexion(), filtro, kDia), QStringLiteral("D"));
+        QCOMPARE_MONTO(d.saldo, 4120);
+        double aplicado = 0;
+        aplicar_anticipo_factura(conexion(), QStringLiteral("P1"), 51, QStringLiteral("XF"), QStringLiteral("D"), d.saldo, kDia, kDia,
+                                 &aplicado);
+        QCOMPARE_MONTO(aplicado, 4120);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE numero = 'D'")), 4120);
+        // what it owes now is 0: a second application is refused
+        QVERIFY_THROWS_EXCEPTION(SaldoExcedido, aplicar_anticipo_factura(conexion(), QStringLiteral("P1"), 51, QStringLiteral("XF"),
+                                                                         QStringLiteral("D"), d.saldo, kDia, kDia));
     }
 
     void ventana_de_anticipo_paga_una_relacion()
@@ -1189,13 +1299,15 @@ private slots:
         guion().verificar();
         const QString guardado = ventas::texto_pdf(al_guardar);
         QVERIFY2(guardado.contains(QStringLiteral("PROVEEDOR UNO")), qPrintable(guardado));
-        QVERIFY2(!guardado.contains(QStringLiteral("NO ENDOSABLE")), qPrintable(guardado));
+        // the cheque follows the box, when saved and when printed again
+        QVERIFY2(guardado.contains(QStringLiteral("NO ENDOSABLE")), qPrintable(guardado));
+        f->ChkEndosable->setChecked(false);
         impresora.setOutputFileName(al_reimprimir);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Re-Imprimir el Documento?")).responder_impresora(true);
         f->cmdReimp->click();
         guion().verificar();
         const QString reimpreso = ventas::texto_pdf(al_reimprimir);
-        QVERIFY2(reimpreso.contains(QStringLiteral("NO ENDOSABLE")), qPrintable(reimpreso));
+        QVERIFY2(!reimpreso.contains(QStringLiteral("NO ENDOSABLE")), qPrintable(reimpreso));
         delete f;
         impresora.setOutputFileName(QString());
         empresa().empresa_porc_igtf = igtf;

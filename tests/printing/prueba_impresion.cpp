@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -610,6 +611,24 @@ private slots:
                               "Total Descuento", "-5,00", "Total a Pagar", "95,00", "Total Abonado", "55,00", "Saldo Documento",
                               "40,00", "Saldo a Favor", "2,00"})
             QVERIFY2(cobro.contains(QString::fromUtf8(s)), s);
+
+        // a job begun with an empty line: the receipt starts one line (half a centimetre) lower
+        const auto primera_fila = [&](bool tras_linea_vacia) {
+            QImage hoja(720, 1400, QImage::Format_RGB32);
+            hoja.fill(Qt::white);
+            {
+                QPainter p(&hoja);
+                imprimir_recibo_cobro(p, cab, pagos, t, tras_linea_vacia);
+            }
+            for (int y = 0; y < hoja.height(); ++y)
+                for (int x = 0; x < hoja.width(); ++x)
+                    if (qGray(hoja.pixel(x, y)) < 128)
+                        return y;
+            return -1;
+        };
+        const int sin_linea = primera_fila(false);
+        QVERIFY(sin_linea > 0);
+        QVERIFY(qAbs(primera_fila(true) - sin_linea - QImage(1, 1, QImage::Format_RGB32).logicalDpiY() / 2.54 * 0.5) <= 1);
     }
 };
 

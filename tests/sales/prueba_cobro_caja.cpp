@@ -22,6 +22,7 @@
 #include "sales/caja/frm_tipo_pago.h"
 #include "sales/caja/modelo_pagos_caja.h"
 #include "sales/caja/tipos_pago.h"
+#include "core/ui/delegado_celdas.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/vistas_prueba.h"
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -464,8 +466,22 @@ private slots:
 
         venta(7, 200);
         const ResultadoCobroCaja r = guardar_cobro_caja(conexion(), cobro(7, 200, {linea(3, 1825, 36.5)}));
-        const ReciboCaja rr = recibo_cobro_registrado(conexion(), documento(7, 200), r.id_mov, kDia, 150);
+        ReciboCaja rr;
+        recibo_cobro_registrado(conexion(), documento(7, 200), r.id_mov, kDia, 150, rr);
         QCOMPARE(detalle(rr), (QStringList{"DESCRIPCIÓN|MONTO", "Abono TIPO3 Doc FV 7|50", "|Cambio 36,50", "|Saldo pendiente (150,00)"}));
+        // a read that fails leaves what was built so far of that receipt, not the one before
+        sql(QStringLiteral("ALTER TABLE ren_cxc RENAME TO ren_cxc_aparte"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, recibo_cobro_registrado(conexion(), documento(7, 200), 77, kDia, 150, rr));
+        sql(QStringLiteral("ALTER TABLE ren_cxc_aparte RENAME TO ren_cxc"));
+        QCOMPARE(rr.encabezado[1].valor, QStringLiteral(" 77"));
+        QCOMPARE(detalle(rr), QStringList{QStringLiteral("DESCRIPCIÓN|MONTO")});
+        QVERIFY(rr.vista.empty());
+
+        // a single payment and advances applied in full are printed, and only the typed lines are
+        // mirrored in the preview
+        const ReciboCaja u = recibo_cobro_nuevo(documento(7, 200), 12, kDia, QStringLiteral("EFECTIVO"), 30, 0, 20, v);
+        QCOMPARE(detalle(u), (QStringList{"DESCRIPCIÓN|MONTO", "Anticipo de Pagos en BS. Doc FV 7|20", "Pago EFECTIVO Doc FV 7|30"}));
+        QVERIFY(u.vista.empty());
     }
 
     // Payment types kept: new, changed, and the bulk change of the percentages.
@@ -591,9 +607,18 @@ private slots:
         QCOMPARE(f.txtTipo->text(), QStringLiteral("V"));
         salir_de(f.txtCodigo);
         QCOMPARE(f.Label1->text(), QStringLiteral("CLIENTE UNO"));
+        // "Imprimir Pago" shows the frame also before any voucher: its fixed texts
+        QVERIFY(f.frmImprimir->isHidden());
+        f.cmdVPago->click();
+        QVERIFY(!f.frmImprimir->isHidden());
+        QCOMPARE(f.fpImprimir->item(1, 0)->text(), QStringLiteral("COMPROBANTE DE PAGO"));
+        f.CmdCerrar->click();
         f.cmdVer->click();
         QCOMPARE(f.modelo()->rowCount(), 2);
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("140"));
+        // "Directo" is a button of each row
+        QVERIFY(f.modelo()->index(0, ModeloCxcAbono::Pago).data(kRolBotonCelda).toBool());
+        QVERIFY(!f.modelo()->index(0, ModeloCxcAbono::Saldo).data(kRolBotonCelda).toBool());
         guion().esperar_mensaje(QStringLiteral("Debe especificar una forma de pago"));
         f.cmdRegistrar->click();
         guion().verificar();
@@ -617,6 +642,14 @@ private slots:
         guion().verificar();
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")), 0.0);
         empresa().empresa_caja = QStringLiteral("CJ");
+        // a typed payment type that is no item of the list: the save fails on its missing id
+        const QString tipo = f.cmbTp->currentText();
+        f.cmbTp->setEditText(QStringLiteral("OTRO"));
+        guion().esperar_mensaje(QStringLiteral("Subíndice fuera del intervalo"));
+        f.cmdRegistrar->click();
+        guion().verificar();
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")), 0.0);
+        f.cmbTp->setEditText(tipo);
         f.cmdRegistrar->click();
         QVERIFY(!f.frmImprimir->isHidden());
         QCOMPARE(detalle(f.recibo()), (QStringList{"DESCRIPCIÓN|MONTO", "Abono a documento FV 0000000002|25",
@@ -625,6 +658,7 @@ private slots:
         QCOMPARE(f.fpImprimir->rowCount(), 13);
         QCOMPARE(f.fpImprimir->item(10, 0)->text(), QStringLiteral("Abono a documento FV 0000000002"));
         QCOMPARE(f.fpImprimir->item(10, 4)->text(), QStringLiteral("25,00"));
+        QCOMPARE(f.fpImprimir->item(10, 4)->data(Qt::UserRole).toDouble(), 25.0);
         QVERIFY(!f.fpImprimir->item(11, 0));
         QCOMPARE(f.fpImprimir->item(12, 0)->text(), QStringLiteral("Saldo doc afectados (15,00)"));
         QVERIFY(f.fpImprimir->item(12, 0)->font().bold());
@@ -651,6 +685,23 @@ private slots:
         QTest::keyClick(f.txtCodigo, Qt::Key_F4);
         guion().verificar();
         QCOMPARE(f.txtCodigo->text(), QString());
+
+        // a balance with fractions of a cent (a payment at a rate): the totals add what the cells
+        // show, and the direct payment takes the balance shown
+        DocumentoPendiente d;
+        d.tipo_doc = QStringLiteral("FV");
+        d.numero = 1;
+        d.total = 100;
+        d.saldo = 100 - 3650 / 36.6;  // 0,2732...
+        d.saldo_nuevo = d.saldo;
+        f.modelo()->fijar_filas({d, d});
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("0,54"));
+        QCOMPARE(f.txtSaldoN->text(), QStringLiteral("0,54"));
+        f.cmbTp->setCurrentIndex(0);
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("Confirma realizar un pago por 0,27"));
+        f.directo(0);
+        QCOMPARE(guion().cajas().last().texto, QStringLiteral("Confirma realizar un pago por 0,27"));
+        guion().verificar();
         traspaso().documento_cliente.clear();
     }
 
@@ -671,6 +722,20 @@ private slots:
         QCOMPARE(f.txtPendiente->text(), QStringLiteral("100,00"));
         QCOMPARE(f.txtAnticipo->text(), QStringLiteral("12,5"));  // the decimal comma
         QAbstractItemModel* m = f.fpPagos->model();
+        // A to D in characters of the grid's font; the payment types are flat button cells
+        const int caracter = f.fpPagos->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        const double anchos[] = {38.2, 13.5, 16.19, 13.66};
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(f.fpPagos->columnWidth(c), qRound(anchos[c] * caracter));
+        QVERIFY(m->index(0, ModeloPagosCaja::A).data(kRolBotonCelda).toBool());
+        QVERIFY(!m->index(0, ModeloPagosCaja::B).data(kRolBotonCelda).toBool());
+        {
+            f.resize(1200, 700);
+            const QImage vista = f.fpPagos->viewport()->grab().toImage();
+            const QRect celda = f.fpPagos->visualRect(m->index(0, ModeloPagosCaja::A));
+            QCOMPARE(QColor(vista.pixel(celda.left() + 4, celda.center().y())), QColor(Qt::white));
+            QVERIFY(qGray(vista.pixel(celda.left() + 1, celda.center().y())) < 255);  // its border
+        }
         // Enter goes through the amount, the reference and the rate, then to the next line's amount;
         // in a cell's editor it takes the value first
         f.fpPagos->setCurrentIndex(m->index(0, ModeloPagosCaja::B));
@@ -697,11 +762,25 @@ private slots:
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma realizar el pago al documento FV 9 por 120,00?"));
         guion().responder_pregunta(Respuesta::No, QStringLiteral("Hay un sobrante de 20,00"));
         guion().responder_impresora(true);
+        // a printer that cannot start: the collection is kept, and the warning says so
+        const QString ticket = impresora_actual().outputFileName();
+        impresora_actual().setOutputFileName(dir_.filePath(QStringLiteral("sin_carpeta/ticket.pdf")));
+        guion().esperar_mensaje(QStringLiteral("No se pudo imprimir el comprobante; el cobro quedó guardado"));
         f.cmdAceptar->click();
         guion().verificar();
+        impresora_actual().setOutputFileName(ticket);
         QCOMPARE(detalle(f.recibo()), (QStringList{"DESCRIPCIÓN|MONTO", "Abono EFECTIVO Doc FV 9|60", "Abono BOLIVARES Doc FV 9|60",
                                                    "|Cambio 36,50"}));
         QCOMPARE(f.recibo().encabezado[4].valor, QStringLiteral("CLIENTE UNO"));
+        // the new receipt is written into the preview (kept hidden): its header and the typed
+        // lines, their amounts as number cells, then two empty rows
+        QVERIFY(f.frmImprimir->isHidden());
+        QCOMPARE(f.fpImprimir->item(3, 1)->text().trimmed(), f.recibo().encabezado[1].valor.trimmed());
+        QCOMPARE(f.fpImprimir->item(10, 0)->text(), QStringLiteral("Abono EFECTIVO Doc FV 9"));
+        QCOMPARE(f.fpImprimir->item(10, 4)->data(Qt::UserRole).toDouble(), 60.0);
+        QCOMPARE(f.fpImprimir->item(10, 4)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(f.fpImprimir->item(11, 0)->text(), QStringLiteral("Abono BOLIVARES Doc FV 9"));
+        QCOMPARE(f.fpImprimir->rowCount(), 14);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov_bi IS NOT NULL")), 0.0);  // no advance of the surplus
         QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 9")), QStringLiteral("PAGADO"));
         QCOMPARE(f.fpAbonos->rowCount(), 1);
@@ -887,8 +966,10 @@ private slots:
             QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = 'FV' AND numero = 1")), 0.0);
             f.editar(1);
             f.txtDolar->setText(QStringLiteral("0"));
+            f.txtMonto->setText(QStringLiteral("130,00"));
             f.cmdAdd->click();
             QCOMPARE(f.Lista->topLevelItemCount(), 1);
+            QCOMPARE(f.Lista->topLevelItem(0)->text(5), QStringLiteral("130,00"));  // the amount as typed
             QCOMPARE(f.txtAbono->text(), QStringLiteral("130"));
             QCOMPARE(f.lblmsg->text(), QStringLiteral("El registrará el siguiente anticipo 30,00"));
             QCOMPARE(f.txtSobrante->text(), QStringLiteral("30"));
@@ -902,6 +983,8 @@ private slots:
             QVERIFY(un_segundo_despues(f.movimiento(), int(anticipo)));
             QCOMPARE_MONTO(f.monto_abono(), -30);
             QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 1")), QStringLiteral("PAGADO"));
+            // the surplus message stays after the save
+            QCOMPARE(f.lblmsg->text(), QStringLiteral("El registrará el siguiente anticipo 30,00"));
         }
 
         t.documento_numero = QStringLiteral("2");
@@ -970,6 +1053,15 @@ private slots:
         // the date in the SQL dialect's mask
         QCOMPARE(l.Lista->topLevelItem(1)->text(2), kDia.toString(QStringLiteral("yyyy-MM-dd")));
         QCOMPARE(l.txtSaldo->text(), QStringLiteral("100,00"));
+        // the balance handed on is the one shown: 0,4, which a mask without decimals shows as nothing, is paid
+        empresa().formato_numero = QStringLiteral("###,###");
+        t.documento_total = 100.4;
+        FrmAbonoCaja sin_decimales;
+        QCOMPARE(sin_decimales.txtSaldo->text(), QString());
+        guion().esperar_mensaje(QStringLiteral("El documento ya está pagado"));
+        sin_decimales.abrir(0);
+        guion().verificar();
+        empresa().formato_numero = AjustesEmpresa{}.formato_numero;
     }
 
     // Leaving the advance picker without "Guardar" applies nothing.
