@@ -130,6 +130,16 @@ private slots:
         QCOMPARE(h.numero(9, 21), 300 + 216.67 + 10);
         QCOMPARE(h.texto(3, 15), QStringLiteral("Dirección del documento"));
         QVERIFY(h.texto(7, 22).isEmpty());  // no total to pay unless asked
+        QCOMPARE(h.formula(9, 21), QStringLiteral("=SUM(I18:I20)"));
+
+        // A voucher number without lines: the total stands on the first line's row and shows 0,
+        // not a sum over its own cell.
+        Hoja vacia;
+        QCOMPARE(llenar_comprobante_islr(c, vacia, OpcionesComprobanteRetencion{"PR", "0000000077", false, false}).lineas, 0);
+        QCOMPARE(vacia.texto(7, 18), QStringLiteral("Total Retención:"));
+        QVERIFY(!vacia.es_formula(9, 18));
+        QVERIFY(vacia.valor(9, 18).tipo == ValorHoja::Tipo::Numero);
+        QCOMPARE(vacia.numero(9, 18), 0.0);
 
         Hoja mc;
         llenar_comprobante_islr_media_carta(c, mc, o);
