@@ -1272,9 +1272,11 @@ private slots:
         QCOMPARE(f.cmbModulo->currentText(), QStringLiteral("Ventas"));
         f.cmbMov->setCurrentIndex(3);
         f.txtAnio->setText(QStringLiteral("2024"));
+        traspaso().cantidad_marcados = 99;
         f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
         QCOMPARE(f.Lista->topLevelItem(1)->text(1), QStringLiteral("31"));
+        QCOMPARE(traspaso().cantidad_marcados, 2);  // the shared counter holds the rows listed
         // The sales rows carry icon 12; their IVA column "Banco/Caja" is out of sight.
         QCOMPARE(f.Lista->topLevelItem(0)->icon(0).pixmap(16).toImage(), imagen_cv(12).pixmap(16).toImage());
         QVERIFY(f.Lista->isColumnHidden(6));

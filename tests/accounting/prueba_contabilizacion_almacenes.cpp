@@ -678,8 +678,21 @@ private slots:
         f.ChkNR->setChecked(true);
         f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
-        // The readjustment rebuilds the listed lines' average (no entry of A1 before: 0).
+        QCOMPARE(traspaso().cantidad_marcados, 2);  // the shared counter holds the rows listed
+        // The readjustment rebuilds the listed lines' average (no entry of A1 before: 0), and
+        // leaves the last row's movement and warehouse, and the last line's article and date, in
+        // the shared values.
+        traspaso().movimiento_inventario_id = 77;
+        traspaso().almacen_actual = 77;
+        traspaso().articulo_codigo = QStringLiteral("ZZ");
+        traspaso().fecha_reporte_hasta = QDate(2000, 1, 1);
         f.cmdReajuste->click();
+        QCOMPARE(traspaso().movimiento_inventario_id, 1);
+        QCOMPARE(traspaso().almacen_actual, 1);
+        QCOMPARE(traspaso().articulo_codigo, QStringLiteral("A1"));
+        QCOMPARE(traspaso().fecha_reporte_hasta, QDate(2024, 8, 5));
+        // "Costo Ajustado" is ten characters wide.
+        QCOMPARE(f.fpLista->columnWidth(10), 10 * f.fpLista->fontMetrics().horizontalAdvance(QLatin1Char('0')) + 8);
         QCOMPARE(numero(QStringLiteral("SELECT mid_precio_prom FROM det_mov_inv WHERE mid_id = ?"), {l1}), 0.0);
         // The grid shows the walk of the last line: A1 up to the client's exit.
         QVERIFY(!f.fpLista->isHidden());
