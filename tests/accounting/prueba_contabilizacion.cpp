@@ -882,9 +882,19 @@ private slots:
         otra.cerrar();
         QCOMPARE(b.numeros, QStringList{QStringLiteral("20240403-0005")});
 
-        const ResultadoContabilizacion r = contabilizar_filas(conexion(), QStringLiteral("Compras"), lista, p);
+        // The list still offers the withholding the other workstation posted: the withholdings
+        // are refused, nothing of them written; the list made again posts the rest.
+        const ResultadoContabilizacion viejo = contabilizar_filas(conexion(), QStringLiteral("Compras"), lista, p);
+        QCOMPARE(viejo.fallos.size(), std::size_t(1));
+        QCOMPARE(viejo.fallos[0].mensaje, QStringLiteral("FC C-30 DE Proveedor Uno fue contabilizado o eliminado después de listarse "
+                                                         "(otra estación pudo haberlo hecho). Liste de nuevo."));
+        QVERIFY(viejo.numeros.isEmpty());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
+        const auto nueva = listar(QStringLiteral("Compras"), 4);
+        QCOMPARE(nueva.size(), lista.size() - 1);
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), QStringLiteral("Compras"), nueva, p);
         QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
-        QCOMPARE(r.ya_contabilizados, 1);
+        QCOMPARE(r.ya_contabilizados, 0);
         QCOMPARE(r.numeros, (QStringList{QStringLiteral("20240403-0006"), QStringLiteral("20240402-0001"), QStringLiteral("20240403-0007"),
                                          QStringLiteral("20240405-0001"), QStringLiteral("20240404-0001")}));
         QStringList sellos;
@@ -1162,10 +1172,13 @@ private slots:
         const ResultadoContabilizacion b = contabilizar_filas(otra, QStringLiteral("Ventas"), lista_a, p);
         QCOMPARE(b.numeros.size(), 2);
         otra.cerrar();
+        // The second workstation's list is stale: its first document is refused with the message.
         const ResultadoContabilizacion a = contabilizar_filas(conexion(), QStringLiteral("Ventas"), lista_a, p);
-        QVERIFY(a.ok());
+        QCOMPARE(a.fallos.size(), std::size_t(1));
+        QCOMPARE(a.fallos[0].fila, QStringLiteral("FV 20"));
+        QVERIFY(a.fallos[0].mensaje.endsWith(QStringLiteral(" fue contabilizado o eliminado después de listarse (otra estación pudo "
+                                                             "haberlo hecho). Liste de nuevo.")));
         QCOMPARE(a.numeros.size(), 0);
-        QCOMPARE(a.ya_contabilizados, 2);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 4);
     }
@@ -1200,7 +1213,9 @@ private slots:
                                        QStringLiteral("1107 0.00/16.00")});
     }
 
-    void un_documento_contabilizado_en_otra_estacion_queda_fuera_del_lote() {
+    // A sales document posted at another workstation after the list was made refuses the run
+    // at that document: the documents before it keep their entries, the rest wait for a new list.
+    void un_documento_contabilizado_en_otra_estacion_detiene_el_lote() {
         for (int n : {30, 31, 32}) {
             Venta v;
             v.numero = n;
@@ -1218,18 +1233,20 @@ private slots:
         QCOMPARE(b.numeros.size(), 1);
         otra.cerrar();
         const ResultadoContabilizacion a = contabilizar_filas(conexion(), QStringLiteral("Ventas"), lista, p);
-        QVERIFY(a.ok());
-        QCOMPARE(a.ya_contabilizados, 1);
-        QCOMPARE(a.numeros.size(), 2);
-        // Each document carries its own entry's number; the one posted first keeps the other's.
+        QCOMPARE(a.fallos.size(), std::size_t(1));
+        QCOMPARE(a.fallos[0].fila, QStringLiteral("FV 31"));
+        QCOMPARE(a.numeros.size(), 1);
+        // The one posted first keeps the other workstation's number; the one after it waits.
         QCOMPARE(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 31")).toString(), b.numeros[0]);
-        QStringList sellos;
-        for (int n : {30, 32}) sellos << valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = %1").arg(n)).toString();
-        QCOMPARE(sellos, a.numeros);
-        for (const QString& numero : a.numeros)
-            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_numero = '%1'").arg(numero)), 1);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 3);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 6);
+        QCOMPARE(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 30")).toString(), a.numeros[0]);
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 32")).isNull());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 4);
+        // listed again, it posts
+        const ResultadoContabilizacion otra_vez = contabilizar_filas(conexion(), QStringLiteral("Ventas"), listar(QStringLiteral("Ventas"), 3), p);
+        QVERIFY(otra_vez.ok());
+        QCOMPARE(otra_vez.numeros.size(), 1);
+        QCOMPARE(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 32")).toString(), otra_vez.numeros[0]);
     }
 
     void un_documento_por_su_clave() {

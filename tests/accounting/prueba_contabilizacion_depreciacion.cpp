@@ -154,11 +154,10 @@ private slots:
                  QStringLiteral("2024-03-31"));
         QVERIFY(listar(3).empty());
 
-        // A stale list posts nothing twice.
+        // A stale list posts nothing twice: it is refused.
         const ResultadoContabilizacion otra = contabilizar_depreciacion_mes(conexion(), filas, PeriodoContable{3, 2024, false});
-        QVERIFY(otra.ok());
+        QCOMPARE(otra.fallos.size(), std::size_t(1));
         QCOMPARE(otra.numeros.size(), 0);
-        QCOMPARE(otra.ya_contabilizados, 3);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 3);
     }
 

@@ -185,10 +185,10 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE nro_asi IS NULL AND id_proceso = 15")), 1);
         QVERIFY(listar(3).empty());
 
-        // A stale list posts nothing twice.
+        // A stale list posts nothing twice: it is refused.
         const ResultadoContabilizacion otra = contabilizar_nominas_mes(conexion(), filas, PeriodoContable{3, 2024, false});
-        QVERIFY(otra.ok());
-        QCOMPARE(otra.ya_contabilizados, 1);
+        QCOMPARE(otra.fallos.size(), std::size_t(1));
+        QVERIFY(otra.numeros.isEmpty());
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
     }
 
