@@ -423,6 +423,8 @@ void FrmAsiAut::procesar_asientos_modulo() {
     QString ultima;
     const ProgresoContable progreso = [&](const FilaPendiente& f) {
         if (!muestra_avance) return;
+        // every row in black, also after an earlier routine of the run painted a failure red
+        if (lblNroMov->styleSheet() != QLatin1String("color: black")) lblNroMov->setStyleSheet(QStringLiteral("color: black"));
         ultima = f.rotulo();
         if (reloj.isValid() && reloj.elapsed() < 100) return;
         reloj.start();
@@ -432,18 +434,11 @@ void FrmAsiAut::procesar_asientos_modulo() {
     bool fallo = false;
     auto mostrar_fallos = [&](const ResultadoContabilizacion& r) {
         if (!ultima.isEmpty()) lblNroMov->setText(ultima);
-        fallo = fallo || !r.fallos.empty();
+        // (each routine walks the whole list: the last one run decides how the footer ends)
+        fallo = !r.fallos.empty();
         for (const FalloContable& f : r.fallos) {
             if (!muestra_avance) {
                 mostrar_advertencia(f.sql.isEmpty() ? f.mensaje : QString(), f.sql.isEmpty() ? QString() : f.mensaje);
-                continue;
-            }
-            // A document's missing account is a refusal with its own message: the footer shows
-            // the row's caption in black.
-            if (f.paso == QLatin1String(kPasoCuenta)) {
-                lblNroMov->setStyleSheet(QStringLiteral("color: black"));
-                lblNroMov->setText(f.fila);
-                mostrar_advertencia(f.mensaje);
                 continue;
             }
             // the purchase documents' failures go to the error label; withholdings' to the progress one

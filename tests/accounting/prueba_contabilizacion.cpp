@@ -1075,6 +1075,38 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM imp_mun WHERE nro_asi IS NOT NULL")), 0);
     }
 
+    // In the form, a failing withholding paints the footer red; the documents' routine that
+    // runs next walks the rows in black again and, posting well, ends on the last row's caption.
+    void el_pie_vuelve_al_negro_tras_una_retencion_fallida() {
+        permitir_contabilizar();
+        insertar_fila(QStringLiteral("ret_islr"), {{"ret_id", 904}, {"ret_descripcion", QStringLiteral("ASEO")},
+                                                   {"ret_cc_vta", QStringLiteral("1199")}, {"ret_cc_cpra", QStringLiteral("2199")}});
+        struct Restaurar {
+            ~Restaurar() { sql(QStringLiteral("DELETE FROM ret_islr WHERE ret_id = 904")); }
+        } restaurar;
+        Venta v;
+        v.numero = 30;
+        v.total = 100;
+        venta(v);
+        renglon_venta(QStringLiteral("FV"), 30, "A1", "Art", 1, 100);
+        insertar_fila(QStringLiteral("imp_mun"), {{"imp_td", QStringLiteral("FV")}, {"imp_nro", 30}, {"imp_ret", 904}, {"imp_porc", 1},
+                                                  {"imp_stndo", 0}, {"imp_fecha", QDate(2024, 3, 9)}, {"imp_base", 1000}});
+        FrmAsiAut f;
+        f.cmbModulo->setCurrentIndex(2);
+        f.cmbMov->setCurrentIndex(3);
+        f.txtAnio->setText(QStringLiteral("2024"));
+        f.VerReporte();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        for (int i = 0; i < 2; ++i) f.Lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        guion().esperar_mensaje(QStringLiteral("Falta la cuenta contable de *IMPUESTO MUNICIPAL*"));
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM imp_mun WHERE nro_asi IS NOT NULL")), 0);
+        QVERIFY(!valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 30")).isNull());
+        QCOMPARE(f.lblNroMov->styleSheet(), QStringLiteral("color: black"));
+        QCOMPARE(f.lblNroMov->text(), QStringLiteral("FV 30"));
+    }
+
     void corrida_larga_numera_en_memoria_y_conserva_lo_anterior_al_fallo() {
         // Another module's entry holds day number 7 of the 5th.
         insertar_fila(QStringLiteral("enc_asiento"), {{"as_id", 70}, {"as_numero", QStringLiteral("20240305-0007")},
@@ -1541,8 +1573,8 @@ private slots:
 
     // A document whose receivable or debit-fiscal account is missing ends the run with its own
     // message: the documents before it stay posted, it and the ones after it stay unposted, and
-    // the footer keeps its black caption of the row at hand (no "Error en el Movimiento").
-    void cuenta_faltante_de_un_documento_no_es_un_error_del_movimiento_data() {
+    // the footer shows "Error en el Movimiento" and the row, in red.
+    void cuenta_faltante_de_un_documento_es_un_error_del_movimiento_data() {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("cliente");
         QTest::addColumn<QString>("mensaje");
@@ -1553,7 +1585,7 @@ private slots:
                                        << QStringLiteral("La cuenta contable del Débito Fiscal no existe\rchequee en el menú "
                                                          "configuración => Tipo de Documentos y  verifique la cuenta ");
     }
-    void cuenta_faltante_de_un_documento_no_es_un_error_del_movimiento() {
+    void cuenta_faltante_de_un_documento_es_un_error_del_movimiento() {
         QFETCH(QString, tipo);
         QFETCH(QString, cliente);
         QFETCH(QString, mensaje);
@@ -1599,8 +1631,9 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
         QVERIFY(!valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 30")).isNull());
         for (int n : {31, 32}) QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = ?"), {n}).isNull());
-        QCOMPARE(f.lblNroMov->text(), tipo + QStringLiteral(" 31"));
-        QCOMPARE(f.lblNroMov->styleSheet(), QStringLiteral("color: black"));
+        QVERIFY2(f.lblNroMov->text().startsWith(QStringLiteral("Error en el Movimiento ") + tipo + QStringLiteral(" 31 ")),
+                 qPrintable(f.lblNroMov->text()));
+        QCOMPARE(f.lblNroMov->styleSheet(), QStringLiteral("color: rgb(255, 0, 0)"));
     }
 };
 
