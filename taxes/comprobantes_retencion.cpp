@@ -578,11 +578,6 @@ EnvioComprobante preparar_envio_comprobante(const Hoja& h, bool islr, const QStr
         e.error = QStringLiteral("No hay información que visualizar");
         return e;
     }
-    const QUrl url(pagina);
-    if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-        e.error = QStringLiteral("La dirección de la página de envío de retenciones no es válida (debe ser https)");
-        return e;
-    }
     // the plain regional form: decimal comma, no thousands separator, no fixed decimals
     const QString total = numero_editable(total_a_pagar);
     QStringList cabecera;

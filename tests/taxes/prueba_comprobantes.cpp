@@ -214,8 +214,10 @@ private slots:
         QCOMPARE(decodificar(q.allQueryItemValues("envio[]", QUrl::FullyEncoded).first()).split(';').size(), 15);
         QCOMPARE(q.queryItemValue("nota"), QStringLiteral("IVA"));
 
-        // only an https page; a voucher without lines, or with too many, sends nothing
-        QVERIFY(!preparar_envio_comprobante(h, false, "http://x/semail/", "", "", "1", 0).error.isEmpty());
+        // the page as the setting gives it; a voucher without lines, or with too many, sends nothing
+        const EnvioComprobante http = preparar_envio_comprobante(h, false, "http://x/semail/", "", "", "1", 0);
+        QVERIFY(http.error.isEmpty());
+        QVERIFY(http.direccion.startsWith(QStringLiteral("http://x/semail/?param1=")));
         Hoja vacia;
         llenar_comprobante_iva(c, vacia, OpcionesComprobanteRetencion{"PR", "", false, false});
         QCOMPARE(preparar_envio_comprobante(vacia, false, pagina, "", "", "", 0).error, QStringLiteral("No hay información que visualizar"));
