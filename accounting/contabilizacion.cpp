@@ -330,6 +330,37 @@ FalloContable fallo(const FilaPendiente& f, const QString& paso, const QString& 
     return {f.rotulo() + QLatin1Char(' ') + f.columna(2), paso, mensaje, sql, f.rotulo(), f.retencion()};
 }
 
+// The source a voucher's main stamp marks (table, column and key), whatever its condition.
+QString clave_sello_principal(const ComprobanteContable& k) {
+    for (const SelloOrigen& s : k.sellos)
+        if (s.principal) {
+            QString clave = s.tabla + QLatin1Char('|') + s.columna;
+            for (const QVariant& v : s.valores) clave += QLatin1Char('|') + v.toString();
+            return clave;
+        }
+    return {};
+}
+
+// Writes the row's voucher. A source an earlier row of the run posted already (the same
+// movement listed twice) is passed over; one posted or removed since the list was made, at
+// another workstation, refuses the run: its rows were chosen from a list that no longer holds.
+void escribir_fila(Conexion& c, const PasoContable& paso, const FilaPendiente& fila, const PeriodoContable& p,
+                   const QString& mm_modulo, QSet<QString>& escritas, QStringList& numeros, int& ya) {
+    ComprobanteContable k = paso.armar(c, fila, p);
+    const QString clave = clave_sello_principal(k);
+    const QString documento = k.documento;
+    QString numero;
+    if (escribir_comprobante(c, std::move(k), mm_modulo, &numero)) {
+        numeros << numero;
+        escritas.insert(clave);
+    } else if (escritas.contains(clave)) {
+        ++ya;
+    } else {
+        throw ErrorContabilizacion(documento + QStringLiteral(" fue contabilizado o eliminado después de listarse (otra estación pudo "
+                                                              "haberlo hecho). Liste de nuevo."));
+    }
+}
+
 }  // namespace
 
 ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, const std::vector<FilaPendiente>& filas,
@@ -348,6 +379,7 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
             // Each document commits or fails alone, as if it had a transaction of its own: the
             // documents before a failing one stay written, the rest of the step is not run.
             [&] {
+                QSet<QString> escritas, intento;  // the sources posted by the committed units, and by this attempt
                 std::size_t inicio = 0;
                 while (inicio < tomadas.size()) {
                     std::size_t fin = std::min(tomadas.size(), inicio + kDocumentosPorUnidad);
@@ -368,12 +400,11 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                                 diferir_escritura_diario(c, diferir);
                                 diferir_sellos(c, diferir);
                                 leer_filas(c, paso, tomadas, inicio, fin, p);
+                                intento = escritas;
                                 for (actual = inicio; actual < fin; ++actual) {
                                     const FilaPendiente& fila = *tomadas[actual];
                                     if (progreso) progreso(fila);
-                                    QString numero;
-                                    if (escribir_comprobante(c, paso.armar(c, fila, p), fuente->mm_modulo, &numero)) numeros << numero;
-                                    else ++ya;
+                                    escribir_fila(c, paso, fila, p, fuente->mm_modulo, intento, numeros, ya);
                                 }
                                 escribir_sellos(c);
                                 diferir_sellos(c, false);
@@ -393,6 +424,7 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                         if (!error) {
                             r.numeros += numeros;
                             r.ya_contabilizados += ya;
+                            escritas = intento;
                             if (pendiente) {
                                 r.fallos.push_back(*pendiente);
                                 return;
@@ -414,11 +446,13 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
             QStringList numeros;
             int ya = 0;
             const FilaPendiente* actual = nullptr;
+            QSet<QString> escritas;
             // As above: written again one entry at a time after a database error.
             for (bool diferir : {true, false}) {
                 try {
                     unidad_de_trabajo(c, [&] {
                         numeros.clear();
+                        escritas.clear();
                         ya = 0;
                         actual = nullptr;
                         diferir_escritura_diario(c, diferir);
@@ -428,9 +462,7 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                             actual = f;
                             if (i % kFilasPorLectura == 0) leer_filas(c, paso, tomadas, i, std::min(tomadas.size(), i + kFilasPorLectura), p);
                             if (progreso) progreso(*f);
-                            QString numero;
-                            if (escribir_comprobante(c, paso.armar(c, *f, p), fuente->mm_modulo, &numero)) numeros << numero;
-                            else ++ya;
+                            escribir_fila(c, paso, *f, p, fuente->mm_modulo, escritas, numeros, ya);
                         }
                         escribir_sellos(c);
                         diferir_sellos(c, false);

@@ -169,7 +169,7 @@ struct FalloContable {
 };
 struct ResultadoContabilizacion {
     QStringList numeros;     // entry numbers written
-    int ya_contabilizados = 0;  // rows passed over: their source was posted meanwhile
+    int ya_contabilizados = 0;  // rows passed over: an earlier row of the run posted their source
     std::vector<FalloContable> fallos;
     bool ok() const { return fallos.empty(); }
 };

@@ -13,6 +13,7 @@
 #include "core/db/suma_columna.h"
 #include "core/negocio/consultas.h"
 #include "core/numeros.h"
+#include "core/sesion.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
@@ -417,8 +418,8 @@ void listar_movimientos_almacen_pendientes(Conexion& c, const PeriodoContable& p
     if (p.notas_recepcion) {
         QVariantList v;
         const QString sql = consulta(c, kR1, QStringLiteral("INNER JOIN tipo_doc b ON a.mi_tipo_doc = b.td_tipo"),
-                                     QStringLiteral("b.td_pago = 0 AND b.td_fiscal = 0 AND b.td_inventario <> 0 AND a.mi_tipo_mov = 1"
-                                                    " AND a.mi_prod = 0"),
+                                     QStringLiteral("b.td_pago = 0 AND b.td_fiscal = 0 AND b.td_inventario = %1 AND a.mi_tipo_mov = 1"
+                                                    " AND a.mi_prod = 0").arg(sesion().dialecto_verdadero),
                                      p, v);
         agregar_filas(c, sql, v, kNotaRecepcion, filas, vistos);
     }
@@ -445,7 +446,7 @@ void listar_movimientos_almacen_pendientes(Conexion& c, const PeriodoContable& p
     vistos.clear();
     {
         QVariantList v;
-        const QString sql = consulta(c, kR2, trabajador, QStringLiteral("a.mi_tipo_mov = 1 AND a.mi_prod <> 0"), p, v);
+        const QString sql = consulta(c, kR2, trabajador, QStringLiteral("a.mi_tipo_mov = 1 AND a.mi_prod = %1").arg(sesion().dialecto_verdadero), p, v);
         agregar_filas(c, sql, v, kProduccion, filas, vistos);
     }
 }

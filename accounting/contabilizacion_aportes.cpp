@@ -25,7 +25,7 @@ const char* kConsulta =
     " a.cc_pso, a.Id_trabajador, b.cta_adic, b.ccg_asi, (SELECT dpt_cc FROM dpto WHERE dpt_id = a.dpto) AS dpt_cc"
     " FROM trabajador a INNER JOIN trab_nomina c ON a.Id_trabajador = c.id_trabajador"
     " INNER JOIN trab_conceptos b ON b.id_concepto_nomina = c.id_concepto"
-    " WHERE c.monto <> 0 AND b.aportes <> 0 AND c.nro_asi IS NULL ";
+    " WHERE c.monto <> 0 AND b.aportes = -1 AND c.nro_asi IS NULL ";  // -1: the dialect's true value
 
 struct Aporte {
     int id = 0;

@@ -4,6 +4,7 @@
 // the worker's payable account.
 #include "accounting/contabilizacion.h"
 
+#include "core/sesion.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -33,7 +34,8 @@ QString rotulo_pago(const QString& nombre, const QString& apellido, const QDate&
     return nombre + QLatin1Char(' ') + apellido + QStringLiteral(" / Pago de Nómina ") + inicio.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-bool marcado(const QVariant& v) { return a_numero(v) != 0; }
+// A flag is on at the dialect's true value only.
+bool marcado(const QVariant& v) { return a_numero(v) == sesion().dialecto_verdadero; }
 
 std::vector<FilaPendiente> listar(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
     std::vector<FilaPendiente> filas;

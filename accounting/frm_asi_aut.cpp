@@ -16,6 +16,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/controles.h"
 #include "core/ui/estilo.h"
 #include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
@@ -124,6 +125,7 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
                                         QStringLiteral("Costo Prom."), QString(), QString(), QString(), QStringLiteral("Costo Ajustado"),
                                         QStringLiteral("Almacén Destino")});
     for (int i : {7, 8, 9}) fpLista->setColumnHidden(i, true);
+    fijar_anchos_columnas(fpLista, {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10});  // "Costo Ajustado"
     fpLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fpLista->setVisible(false);
 
@@ -258,8 +260,12 @@ void FrmAsiAut::VerReporte() {
     for (const QString& a : avisos) mostrar_advertencia(QString(), a);
     // The sales and purchase rows show icon 12 of the main window's images, the others icon 1.
     const QIcon icono = imagen_cv(modulo_listado_ == 2 || modulo_listado_ == 3 ? 12 : 1);
+    // Every list but the depreciation one leaves the number of its rows in the shared counter,
+    // written as each row is added (a list without rows leaves it as it was).
+    const bool cuenta_filas = modulo_listado_ != 7;
     for (const FilaPendiente& f : filas_) {
         auto* item = new QTreeWidgetItem(Lista, f.columnas);
+        if (cuenta_filas) traspaso().cantidad_marcados = Lista->topLevelItemCount();
         item->setIcon(0, icono);
         item->setCheckState(0, Qt::Unchecked);
         item->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
@@ -289,7 +295,12 @@ void FrmAsiAut::reajustar() {
     procesando_ = true;
     try {
         reajustar_movimientos(conexion(), filas_);
-        // The grid shows the walk of the last line readjusted.
+        // The shared movement and warehouse are the last row's, the article and date the last
+        // line's readjusted, whose walk the grid shows.
+        if (!filas_.empty()) {
+            traspaso().movimiento_inventario_id = filas_.back().columna(1).toInt();
+            traspaso().almacen_actual = filas_.back().columna(8).toInt();
+        }
         EstadoReajuste e;
         for (auto f = filas_.rbegin(); f != filas_.rend(); ++f) {
             Recordset rs;
@@ -297,7 +308,10 @@ void FrmAsiAut::reajustar() {
                      {f->columna(1).toInt(), f->columna(8).toInt()});
             if (rs.eof()) continue;
             const QString articulo = rs.texto(QStringLiteral("mid_cod_art"));
-            ajustar_costo(conexion(), articulo, QDate::fromString(f->columna(3), QStringLiteral("dd/MM/yyyy")), &e);
+            const QDate fecha = QDate::fromString(f->columna(3), QStringLiteral("dd/MM/yyyy"));
+            traspaso().articulo_codigo = articulo;
+            traspaso().fecha_reporte_hasta = fecha;
+            ajustar_costo(conexion(), articulo, fecha, &e);
             break;
         }
         mostrar_reajuste(e);
@@ -409,6 +423,8 @@ void FrmAsiAut::procesar_asientos_modulo() {
     QString ultima;
     const ProgresoContable progreso = [&](const FilaPendiente& f) {
         if (!muestra_avance) return;
+        // every row in black, also after an earlier routine of the run painted a failure red
+        if (lblNroMov->styleSheet() != QLatin1String("color: black")) lblNroMov->setStyleSheet(QStringLiteral("color: black"));
         ultima = f.rotulo();
         if (reloj.isValid() && reloj.elapsed() < 100) return;
         reloj.start();
@@ -418,18 +434,11 @@ void FrmAsiAut::procesar_asientos_modulo() {
     bool fallo = false;
     auto mostrar_fallos = [&](const ResultadoContabilizacion& r) {
         if (!ultima.isEmpty()) lblNroMov->setText(ultima);
-        fallo = fallo || !r.fallos.empty();
+        // (each routine walks the whole list: the last one run decides how the footer ends)
+        fallo = !r.fallos.empty();
         for (const FalloContable& f : r.fallos) {
             if (!muestra_avance) {
                 mostrar_advertencia(f.sql.isEmpty() ? f.mensaje : QString(), f.sql.isEmpty() ? QString() : f.mensaje);
-                continue;
-            }
-            // A document's missing account is a refusal with its own message: the footer shows
-            // the row's caption in black.
-            if (f.paso == QLatin1String(kPasoCuenta)) {
-                lblNroMov->setStyleSheet(QStringLiteral("color: black"));
-                lblNroMov->setText(f.fila);
-                mostrar_advertencia(f.mensaje);
                 continue;
             }
             // the purchase documents' failures go to the error label; withholdings' to the progress one

@@ -289,7 +289,7 @@ CifrasMesArc calcular_retencion_mes_trabajador(Conexion& c, int id_trabajador, i
                                "INNER JOIN trab_conceptos k ON k.id_tipo_nomina = tn.id_tipo_nomina "
                                "INNER JOIN trab_nomina n ON n.id_concepto = k.id_concepto_nomina "
                                "INNER JOIN trabajador t ON t.id_trabajador = n.id_trabajador "
-                               "WHERE n.periodo = ? AND n.anio = ? AND n.monto <> 0 AND k.%1 <> 0 AND k.tipo_movimiento = 'Total' "
+                               "WHERE n.periodo = ? AND n.anio = ? AND n.monto <> 0 AND k.%1 = -1 AND k.tipo_movimiento = 'Total' "
                                "AND k.prestamo = 0 AND k.anticipo = 0 AND tn.tickets = 0 AND t.id_trabajador = ? "
                                "GROUP BY t.rif, t.id_trabajador, t.sueldo, n.porc_islr, k.islr HAVING SUM(n.monto) <> 0")
                     .arg(sueldo_integral ? QStringLiteral("sueldo_integral") : QStringLiteral("base_islr")),
@@ -338,7 +338,7 @@ std::vector<BeneficiarioArc> trabajadores_arc(Conexion& c, int anio, bool todos,
                       .arg(todos ? QStringLiteral("SELECT n.id_trabajador FROM trab_nomina n")
                                  : QStringLiteral("SELECT n.id_trabajador FROM trab_nomina n INNER JOIN trab_conceptos k ON "
                                                   "k.id_concepto_nomina = n.id_concepto WHERE n.monto <> 0 AND n.fecha_inicio >= ? "
-                                                  "AND n.fecha_inicio < ? AND k.islr <> 0"));
+                                                  "AND n.fecha_inicio < ? AND k.islr = -1"));
     QVariantList v;
     if (!todos) v << desde << desde.addYears(1);
     if (!codigo.isEmpty()) {

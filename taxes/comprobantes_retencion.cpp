@@ -419,7 +419,10 @@ ResultadoComprobante llenar_comprobante_islr(Conexion& c, Hoja& h, const Opcione
     }
     const int t = std::min(fila, 31);
     texto(h, 7, t, QStringLiteral("Total Retención:"), 2, 8.4, true);
-    h.escribir_formula(9, t, QStringLiteral("=SUM(I18:I%1)").arg(std::max(t - 1, 18)));
+    // The sum covers the lines above the total; a voucher without lines has none, and a sum over
+    // its own cell would be circular: it shows 0.
+    if (t > 18) h.escribir_formula(9, t, QStringLiteral("=SUM(I18:I%1)").arg(t - 1));
+    else h.escribir_numero(9, t, 0);
     h.modificar_estilo(9, t, [](EstiloCelda& e) {
         e.formato = QStringLiteral("#,##0.00");
         e.negrita = true;
@@ -573,11 +576,6 @@ EnvioComprobante preparar_envio_comprobante(const Hoja& h, bool islr, const QStr
     }
     if (e.lineas == 0) {
         e.error = QStringLiteral("No hay información que visualizar");
-        return e;
-    }
-    const QUrl url(pagina);
-    if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-        e.error = QStringLiteral("La dirección de la página de envío de retenciones no es válida (debe ser https)");
         return e;
     }
     // the plain regional form: decimal comma, no thousands separator, no fixed decimals

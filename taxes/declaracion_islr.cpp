@@ -170,7 +170,7 @@ QString consulta_compras(int concepto) {
         sql += QStringLiteral(
             " UNION SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr AS fecha, e.total_islr AS base, "
             "e.porc_ret_islr AS porc, '' AS cod, NULL AS ptipo, NULL AS pcodigo, e.tipo_doc, e.codprov FROM enccompra e "
-            "WHERE COALESCE(e.total_islr, 0) = 0 AND e.dislr <> 0 AND e.fecha_declaracion >= ? AND e.fecha_declaracion < ?");
+            "WHERE COALESCE(e.total_islr, 0) = 0 AND e.dislr = -1 AND e.fecha_declaracion >= ? AND e.fecha_declaracion < ?");
     return sql + QStringLiteral(" ORDER BY 5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12");
 }
 
@@ -276,7 +276,7 @@ DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const 
                                        "FROM trab_nomina n INNER JOIN trabajador t ON t.id_trabajador = n.id_trabajador "
                                        "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
                                        "INNER JOIN trab_tipo_nomina tn ON tn.id_tipo_nomina = k.id_tipo_nomina "
-                                       "WHERE n.fecha_inicio >= ? AND n.fecha_fin < ? AND k.base_islr <> 0 "
+                                       "WHERE n.fecha_inicio >= ? AND n.fecha_fin < ? AND k.base_islr = -1 "
                                        "GROUP BY t.rif, t.id_trabajador, t.sueldo, t.nombre, t.apellido, n.porc_islr "
                                        "ORDER BY t.id_trabajador, n.porc_islr"),
                      {nomina_desde, nomina_hasta});

@@ -145,7 +145,6 @@ FrmIslrM::FrmIslrM(QWidget* padre) : QDialog(padre) {
             Lista->topLevelItem(i)->setCheckState(0, marcado ? Qt::Checked : Qt::Unchecked);
         calcular_monto_base();
     });
-    connect(cmbIslr, &QComboBox::activated, this, &FrmIslrM::cargar_concepto);
     cmbIslr->installEventFilter(this);
     al_salir(cmbIslr, [this] { cargar_concepto(); });
     connect(cmdConfirmar, &QPushButton::clicked, this, &FrmIslrM::confirmar);

@@ -882,9 +882,19 @@ private slots:
         otra.cerrar();
         QCOMPARE(b.numeros, QStringList{QStringLiteral("20240403-0005")});
 
-        const ResultadoContabilizacion r = contabilizar_filas(conexion(), QStringLiteral("Compras"), lista, p);
+        // The list still offers the withholding the other workstation posted: the withholdings
+        // are refused, nothing of them written; the list made again posts the rest.
+        const ResultadoContabilizacion viejo = contabilizar_filas(conexion(), QStringLiteral("Compras"), lista, p);
+        QCOMPARE(viejo.fallos.size(), std::size_t(1));
+        QCOMPARE(viejo.fallos[0].mensaje, QStringLiteral("FC C-30 DE Proveedor Uno fue contabilizado o eliminado después de listarse "
+                                                         "(otra estación pudo haberlo hecho). Liste de nuevo."));
+        QVERIFY(viejo.numeros.isEmpty());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
+        const auto nueva = listar(QStringLiteral("Compras"), 4);
+        QCOMPARE(nueva.size(), lista.size() - 1);
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), QStringLiteral("Compras"), nueva, p);
         QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
-        QCOMPARE(r.ya_contabilizados, 1);
+        QCOMPARE(r.ya_contabilizados, 0);
         QCOMPARE(r.numeros, (QStringList{QStringLiteral("20240403-0006"), QStringLiteral("20240402-0001"), QStringLiteral("20240403-0007"),
                                          QStringLiteral("20240405-0001"), QStringLiteral("20240404-0001")}));
         QStringList sellos;
@@ -1065,6 +1075,38 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM imp_mun WHERE nro_asi IS NOT NULL")), 0);
     }
 
+    // In the form, a failing withholding paints the footer red; the documents' routine that
+    // runs next walks the rows in black again and, posting well, ends on the last row's caption.
+    void el_pie_vuelve_al_negro_tras_una_retencion_fallida() {
+        permitir_contabilizar();
+        insertar_fila(QStringLiteral("ret_islr"), {{"ret_id", 904}, {"ret_descripcion", QStringLiteral("ASEO")},
+                                                   {"ret_cc_vta", QStringLiteral("1199")}, {"ret_cc_cpra", QStringLiteral("2199")}});
+        struct Restaurar {
+            ~Restaurar() { sql(QStringLiteral("DELETE FROM ret_islr WHERE ret_id = 904")); }
+        } restaurar;
+        Venta v;
+        v.numero = 30;
+        v.total = 100;
+        venta(v);
+        renglon_venta(QStringLiteral("FV"), 30, "A1", "Art", 1, 100);
+        insertar_fila(QStringLiteral("imp_mun"), {{"imp_td", QStringLiteral("FV")}, {"imp_nro", 30}, {"imp_ret", 904}, {"imp_porc", 1},
+                                                  {"imp_stndo", 0}, {"imp_fecha", QDate(2024, 3, 9)}, {"imp_base", 1000}});
+        FrmAsiAut f;
+        f.cmbModulo->setCurrentIndex(2);
+        f.cmbMov->setCurrentIndex(3);
+        f.txtAnio->setText(QStringLiteral("2024"));
+        f.VerReporte();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        for (int i = 0; i < 2; ++i) f.Lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        guion().esperar_mensaje(QStringLiteral("Falta la cuenta contable de *IMPUESTO MUNICIPAL*"));
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM imp_mun WHERE nro_asi IS NOT NULL")), 0);
+        QVERIFY(!valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 30")).isNull());
+        QCOMPARE(f.lblNroMov->styleSheet(), QStringLiteral("color: black"));
+        QCOMPARE(f.lblNroMov->text(), QStringLiteral("FV 30"));
+    }
+
     void corrida_larga_numera_en_memoria_y_conserva_lo_anterior_al_fallo() {
         // Another module's entry holds day number 7 of the 5th.
         insertar_fila(QStringLiteral("enc_asiento"), {{"as_id", 70}, {"as_numero", QStringLiteral("20240305-0007")},
@@ -1162,10 +1204,13 @@ private slots:
         const ResultadoContabilizacion b = contabilizar_filas(otra, QStringLiteral("Ventas"), lista_a, p);
         QCOMPARE(b.numeros.size(), 2);
         otra.cerrar();
+        // The second workstation's list is stale: its first document is refused with the message.
         const ResultadoContabilizacion a = contabilizar_filas(conexion(), QStringLiteral("Ventas"), lista_a, p);
-        QVERIFY(a.ok());
+        QCOMPARE(a.fallos.size(), std::size_t(1));
+        QCOMPARE(a.fallos[0].fila, QStringLiteral("FV 20"));
+        QVERIFY(a.fallos[0].mensaje.endsWith(QStringLiteral(" fue contabilizado o eliminado después de listarse (otra estación pudo "
+                                                             "haberlo hecho). Liste de nuevo.")));
         QCOMPARE(a.numeros.size(), 0);
-        QCOMPARE(a.ya_contabilizados, 2);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 4);
     }
@@ -1200,7 +1245,9 @@ private slots:
                                        QStringLiteral("1107 0.00/16.00")});
     }
 
-    void un_documento_contabilizado_en_otra_estacion_queda_fuera_del_lote() {
+    // A sales document posted at another workstation after the list was made refuses the run
+    // at that document: the documents before it keep their entries, the rest wait for a new list.
+    void un_documento_contabilizado_en_otra_estacion_detiene_el_lote() {
         for (int n : {30, 31, 32}) {
             Venta v;
             v.numero = n;
@@ -1218,18 +1265,20 @@ private slots:
         QCOMPARE(b.numeros.size(), 1);
         otra.cerrar();
         const ResultadoContabilizacion a = contabilizar_filas(conexion(), QStringLiteral("Ventas"), lista, p);
-        QVERIFY(a.ok());
-        QCOMPARE(a.ya_contabilizados, 1);
-        QCOMPARE(a.numeros.size(), 2);
-        // Each document carries its own entry's number; the one posted first keeps the other's.
+        QCOMPARE(a.fallos.size(), std::size_t(1));
+        QCOMPARE(a.fallos[0].fila, QStringLiteral("FV 31"));
+        QCOMPARE(a.numeros.size(), 1);
+        // The one posted first keeps the other workstation's number; the one after it waits.
         QCOMPARE(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 31")).toString(), b.numeros[0]);
-        QStringList sellos;
-        for (int n : {30, 32}) sellos << valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = %1").arg(n)).toString();
-        QCOMPARE(sellos, a.numeros);
-        for (const QString& numero : a.numeros)
-            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_numero = '%1'").arg(numero)), 1);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 3);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 6);
+        QCOMPARE(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 30")).toString(), a.numeros[0]);
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 32")).isNull());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 4);
+        // listed again, it posts
+        const ResultadoContabilizacion otra_vez = contabilizar_filas(conexion(), QStringLiteral("Ventas"), listar(QStringLiteral("Ventas"), 3), p);
+        QVERIFY(otra_vez.ok());
+        QCOMPARE(otra_vez.numeros.size(), 1);
+        QCOMPARE(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 32")).toString(), otra_vez.numeros[0]);
     }
 
     void un_documento_por_su_clave() {
@@ -1272,9 +1321,11 @@ private slots:
         QCOMPARE(f.cmbModulo->currentText(), QStringLiteral("Ventas"));
         f.cmbMov->setCurrentIndex(3);
         f.txtAnio->setText(QStringLiteral("2024"));
+        traspaso().cantidad_marcados = 99;
         f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
         QCOMPARE(f.Lista->topLevelItem(1)->text(1), QStringLiteral("31"));
+        QCOMPARE(traspaso().cantidad_marcados, 2);  // the shared counter holds the rows listed
         // The sales rows carry icon 12; their IVA column "Banco/Caja" is out of sight.
         QCOMPARE(f.Lista->topLevelItem(0)->icon(0).pixmap(16).toImage(), imagen_cv(12).pixmap(16).toImage());
         QVERIFY(f.Lista->isColumnHidden(6));
@@ -1522,8 +1573,8 @@ private slots:
 
     // A document whose receivable or debit-fiscal account is missing ends the run with its own
     // message: the documents before it stay posted, it and the ones after it stay unposted, and
-    // the footer keeps its black caption of the row at hand (no "Error en el Movimiento").
-    void cuenta_faltante_de_un_documento_no_es_un_error_del_movimiento_data() {
+    // the footer shows "Error en el Movimiento" and the row, in red.
+    void cuenta_faltante_de_un_documento_es_un_error_del_movimiento_data() {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("cliente");
         QTest::addColumn<QString>("mensaje");
@@ -1534,7 +1585,7 @@ private slots:
                                        << QStringLiteral("La cuenta contable del Débito Fiscal no existe\rchequee en el menú "
                                                          "configuración => Tipo de Documentos y  verifique la cuenta ");
     }
-    void cuenta_faltante_de_un_documento_no_es_un_error_del_movimiento() {
+    void cuenta_faltante_de_un_documento_es_un_error_del_movimiento() {
         QFETCH(QString, tipo);
         QFETCH(QString, cliente);
         QFETCH(QString, mensaje);
@@ -1580,8 +1631,9 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
         QVERIFY(!valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 30")).isNull());
         for (int n : {31, 32}) QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = ?"), {n}).isNull());
-        QCOMPARE(f.lblNroMov->text(), tipo + QStringLiteral(" 31"));
-        QCOMPARE(f.lblNroMov->styleSheet(), QStringLiteral("color: black"));
+        QVERIFY2(f.lblNroMov->text().startsWith(QStringLiteral("Error en el Movimiento ") + tipo + QStringLiteral(" 31 ")),
+                 qPrintable(f.lblNroMov->text()));
+        QCOMPARE(f.lblNroMov->styleSheet(), QStringLiteral("color: rgb(255, 0, 0)"));
     }
 };
 

@@ -242,10 +242,12 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT das_id_cc FROM ren_asiento WHERE das_cc_asi = '1303'")), 2);
         QVERIFY(listar(3, true, true).empty());
 
-        // A stale list posts nothing twice.
+        // A stale list posts nothing twice: it is refused at its first row.
+        const int asientos = contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento"));
         const ResultadoContabilizacion otra = contabilizar_almacenes_mes(conexion(), filas, PeriodoContable{3, 2024, false});
         QCOMPARE(otra.numeros.size(), 0);
-        QCOMPARE(otra.ya_contabilizados, 7);
+        QCOMPARE(otra.fallos.size(), std::size_t(1));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), asientos);
     }
 
     // The costs are posted as they are worked out, to the five decimals of the stock figures: a
@@ -313,7 +315,8 @@ private slots:
 
     // The movements of a run are read together, warehouse by warehouse: the same number in two
     // warehouses gives two vouchers with their own lines; a movement posted at another workstation
-    // after the list was made, or deleted meanwhile, is passed over.
+    // after the list was made, or deleted meanwhile, refuses the run (nothing is written) until
+    // the list is made again.
     void movimientos_de_varios_almacenes_y_cambiados_mientras_tanto() {
         insertar_fila(QStringLiteral("alm_art"), {{"id_alm", 3}, {"desc_alm", QStringLiteral("Tienda")}, {"cc_alm", QStringLiteral("1141")}});
         const QDate d(2024, 8, 5);
@@ -334,9 +337,23 @@ private slots:
         sql(QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '20240807-0001' WHERE mi_id = 2 AND mi_cod_alm = 1"));
         sql(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id = 3"));
 
-        const ResultadoContabilizacion r = contabilizar_filas(conexion(), kModulo, filas, p);
+        // the whole stale list, and its rows but the posted one (the deleted movement alone)
+        std::vector<FilaPendiente> sin_la_contabilizada;
+        for (const FilaPendiente& f : filas)
+            if (f.columna(1) != QLatin1String("2")) sin_la_contabilizada.push_back(f);
+        QCOMPARE(sin_la_contabilizada.size(), std::size_t(3));
+        for (const std::vector<FilaPendiente>& vieja : {filas, sin_la_contabilizada}) {
+            const ResultadoContabilizacion rechazo = contabilizar_filas(conexion(), kModulo, vieja, p);
+            QCOMPARE(rechazo.fallos.size(), std::size_t(1));
+            QVERIFY(rechazo.numeros.isEmpty());
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+            QVERIFY(texto(QStringLiteral("SELECT nro_asi FROM enc_mov_inv WHERE mi_id = 1 AND mi_cod_alm = 1")).isEmpty());
+        }
+        const std::vector<FilaPendiente> nueva = listar(8);
+        QCOMPARE(nueva.size(), std::size_t(2));
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), kModulo, nueva, p);
         QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
-        QCOMPARE(r.ya_contabilizados, 2);
+        QCOMPARE(r.ya_contabilizados, 0);
         QCOMPARE(r.numeros.size(), 2);
         QCOMPARE(sello(2), QStringLiteral("20240807-0001"));
         QCOMPARE(lineas(sello(1)), (QStringList{QStringLiteral("1140 0.00/7.00"), QStringLiteral("5201 5.00/0.00"),
@@ -678,8 +695,21 @@ private slots:
         f.ChkNR->setChecked(true);
         f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
-        // The readjustment rebuilds the listed lines' average (no entry of A1 before: 0).
+        QCOMPARE(traspaso().cantidad_marcados, 2);  // the shared counter holds the rows listed
+        // The readjustment rebuilds the listed lines' average (no entry of A1 before: 0), and
+        // leaves the last row's movement and warehouse, and the last line's article and date, in
+        // the shared values.
+        traspaso().movimiento_inventario_id = 77;
+        traspaso().almacen_actual = 77;
+        traspaso().articulo_codigo = QStringLiteral("ZZ");
+        traspaso().fecha_reporte_hasta = QDate(2000, 1, 1);
         f.cmdReajuste->click();
+        QCOMPARE(traspaso().movimiento_inventario_id, 1);
+        QCOMPARE(traspaso().almacen_actual, 1);
+        QCOMPARE(traspaso().articulo_codigo, QStringLiteral("A1"));
+        QCOMPARE(traspaso().fecha_reporte_hasta, QDate(2024, 8, 5));
+        // "Costo Ajustado" is ten characters wide.
+        QCOMPARE(f.fpLista->columnWidth(10), 10 * f.fpLista->fontMetrics().horizontalAdvance(QLatin1Char('0')) + 8);
         QCOMPARE(numero(QStringLiteral("SELECT mid_precio_prom FROM det_mov_inv WHERE mid_id = ?"), {l1}), 0.0);
         // The grid shows the walk of the last line: A1 up to the client's exit.
         QVERIFY(!f.fpLista->isHidden());

@@ -425,7 +425,8 @@ private slots:
     }
 
     // The rows of a run are read together: a movement posted at another workstation after the
-    // list was made, or deleted meanwhile, is passed over; the others get their own lines.
+    // list was made, or deleted meanwhile, refuses the run with nothing written; the list made
+    // again gives the others their own lines.
     void movimiento_contabilizado_o_borrado_mientras_tanto() {
         QFETCH(QString, modulo);
         const bool ingreso = modulo == kIngresos;
@@ -449,9 +450,19 @@ private slots:
         sql(QStringLiteral("DELETE FROM %1 WHERE id_mov = 4").arg(enc));
         sql(QStringLiteral("DELETE FROM %1 WHERE id_mov = 4").arg(QString::fromLatin1(tabla)));
 
-        const ResultadoContabilizacion r = contabilizar_filas(conexion(), modulo, filas, p);
+        for (const std::vector<FilaPendiente>& vieja : {filas, std::vector<FilaPendiente>{filas[0], filas[2], filas[3]}}) {
+            const ResultadoContabilizacion rechazo = contabilizar_filas(conexion(), modulo, vieja, p);
+            QCOMPARE(rechazo.fallos.size(), std::size_t(1));
+            QVERIFY(rechazo.fallos[0].mensaje.endsWith(QStringLiteral(" fue contabilizado o eliminado después de listarse (otra "
+                                                                      "estación pudo haberlo hecho). Liste de nuevo.")));
+            QVERIFY(rechazo.numeros.isEmpty());
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        }
+        const std::vector<FilaPendiente> nueva = listar(modulo, 7);
+        QCOMPARE(nueva.size(), std::size_t(2));
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), modulo, nueva, p);
         QVERIFY(r.ok());
-        QCOMPARE(r.ya_contabilizados, 2);
+        QCOMPARE(r.ya_contabilizados, 0);
         QCOMPARE(r.numeros.size(), 2);
         const QString sello = QStringLiteral("SELECT nro_asi FROM %1 WHERE id_mov = ?").arg(enc);
         QCOMPARE(texto(sello, {2}), b.numeros[0]);

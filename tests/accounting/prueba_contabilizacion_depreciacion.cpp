@@ -7,6 +7,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
+#include "core/traspaso.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/core/filas_negocio.h"
 #include "tests/support/morvel_test.h"
@@ -153,11 +154,10 @@ private slots:
                  QStringLiteral("2024-03-31"));
         QVERIFY(listar(3).empty());
 
-        // A stale list posts nothing twice.
+        // A stale list posts nothing twice: it is refused.
         const ResultadoContabilizacion otra = contabilizar_depreciacion_mes(conexion(), filas, PeriodoContable{3, 2024, false});
-        QVERIFY(otra.ok());
+        QCOMPARE(otra.fallos.size(), std::size_t(1));
         QCOMPARE(otra.numeros.size(), 0);
-        QCOMPARE(otra.ya_contabilizados, 3);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 3);
     }
 
@@ -250,9 +250,11 @@ private slots:
         QCOMPARE(f.cmbModulo->currentText(), kModulo);
         f.cmbMov->setCurrentIndex(6);
         f.txtAnio->setText(QStringLiteral("2024"));
+        traspaso().cantidad_marcados = 99;
         f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
         QVERIFY(f.Lista->isColumnHidden(6));
+        QCOMPARE(traspaso().cantidad_marcados, 99);  // the depreciation list leaves the shared counter alone
         f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
         f.cmdProcesar->click();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);

@@ -185,10 +185,10 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE nro_asi IS NULL AND id_proceso = 15")), 1);
         QVERIFY(listar(3).empty());
 
-        // A stale list posts nothing twice.
+        // A stale list posts nothing twice: it is refused.
         const ResultadoContabilizacion otra = contabilizar_nominas_mes(conexion(), filas, PeriodoContable{3, 2024, false});
-        QVERIFY(otra.ok());
-        QCOMPARE(otra.ya_contabilizados, 1);
+        QCOMPARE(otra.fallos.size(), std::size_t(1));
+        QVERIFY(otra.numeros.isEmpty());
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
     }
 
@@ -266,6 +266,10 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT as_modulo FROM enc_asiento WHERE as_numero = ?"), {r.numeros[0]}), aportes);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE nro_asi IS NOT NULL")), 3);
         QCOMPARE(listar(3, aportes).size(), std::size_t(1));
+        // A contribution flag is on at the dialect's true value only: one stored as 1 is not listed.
+        sql(QStringLiteral("UPDATE trab_conceptos SET aportes = 1 WHERE aportes = -1"));
+        QVERIFY(listar(3, aportes).empty());
+        sql(QStringLiteral("UPDATE trab_conceptos SET aportes = -1 WHERE aportes = 1"));
         // The payroll of the month leaves the contributions out.
         QCOMPARE(listar(3).size(), std::size_t(1));
         QCOMPARE(listar(3)[0].columna(5), formatear_numero(1000, empresa().formato_numero));

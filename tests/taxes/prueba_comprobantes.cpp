@@ -130,6 +130,16 @@ private slots:
         QCOMPARE(h.numero(9, 21), 300 + 216.67 + 10);
         QCOMPARE(h.texto(3, 15), QStringLiteral("Dirección del documento"));
         QVERIFY(h.texto(7, 22).isEmpty());  // no total to pay unless asked
+        QCOMPARE(h.formula(9, 21), QStringLiteral("=SUM(I18:I20)"));
+
+        // A voucher number without lines: the total stands on the first line's row and shows 0,
+        // not a sum over its own cell.
+        Hoja vacia;
+        QCOMPARE(llenar_comprobante_islr(c, vacia, OpcionesComprobanteRetencion{"PR", "0000000077", false, false}).lineas, 0);
+        QCOMPARE(vacia.texto(7, 18), QStringLiteral("Total Retención:"));
+        QVERIFY(!vacia.es_formula(9, 18));
+        QVERIFY(vacia.valor(9, 18).tipo == ValorHoja::Tipo::Numero);
+        QCOMPARE(vacia.numero(9, 18), 0.0);
 
         Hoja mc;
         llenar_comprobante_islr_media_carta(c, mc, o);
@@ -204,8 +214,10 @@ private slots:
         QCOMPARE(decodificar(q.allQueryItemValues("envio[]", QUrl::FullyEncoded).first()).split(';').size(), 15);
         QCOMPARE(q.queryItemValue("nota"), QStringLiteral("IVA"));
 
-        // only an https page; a voucher without lines, or with too many, sends nothing
-        QVERIFY(!preparar_envio_comprobante(h, false, "http://x/semail/", "", "", "1", 0).error.isEmpty());
+        // the page as the setting gives it; a voucher without lines, or with too many, sends nothing
+        const EnvioComprobante http = preparar_envio_comprobante(h, false, "http://x/semail/", "", "", "1", 0);
+        QVERIFY(http.error.isEmpty());
+        QVERIFY(http.direccion.startsWith(QStringLiteral("http://x/semail/?param1=")));
         Hoja vacia;
         llenar_comprobante_iva(c, vacia, OpcionesComprobanteRetencion{"PR", "", false, false});
         QCOMPARE(preparar_envio_comprobante(vacia, false, pagina, "", "", "", 0).error, QStringLiteral("No hay información que visualizar"));

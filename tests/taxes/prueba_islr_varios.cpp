@@ -81,6 +81,8 @@ private slots:
         f->show();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
         f->cmbIslr->setCurrentIndex(f->cmbIslr->findData(concepto));
+        emit f->cmbIslr->activated(f->cmbIslr->currentIndex());  // choosing an item alone loads nothing
+        QVERIFY(f->txtporcISLR->text().isEmpty());
         f->cmbIslr->setFocus();
         QTest::keyClick(f->cmbIslr, Qt::Key_Return);
         QVERIFY(QApplication::focusWidget() != f->cmbIslr);
