@@ -39,6 +39,7 @@ VarianteReporte variante_res_consolidado() {
     v.fechas = true;
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.auditoria_entrada = true;
+    v.auditoria_antes_del_estilo = true;
     v.margenes = MargenesImpresion{100, 100, 100, 500};
     v.bloquear = false;  // the lines the computation leaves alone are typed into the sheet
     return v;
