@@ -191,7 +191,7 @@ void FrmRepIslr::liquidar() {
     t.fecha_reporte_hasta = f.nomina_hasta;
     std::vector<LineaLiquidacionIslr> lineas;
     try {
-        lineas = liquidar_retenciones_islr(f);
+        lineas = liquidar_retenciones_islr(f, DTPHasta->date());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

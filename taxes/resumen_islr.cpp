@@ -250,9 +250,10 @@ void escribir_total_resumen_islr(Hoja& h, int fila, double total_base, double to
         });
 }
 
-std::vector<LineaLiquidacionIslr> liquidar_retenciones_islr(const FiltroResumenIslr& f) {
+std::vector<LineaLiquidacionIslr> liquidar_retenciones_islr(const FiltroResumenIslr& f, const QDate& mes) {
     std::vector<LineaLiquidacionIslr> lineas;
-    const QString periodo = QStringLiteral(" %1/%2").arg(f.hasta.month()).arg(f.hasta.year());
+    const QDate m = mes.isValid() ? mes : f.hasta;
+    const QString periodo = QStringLiteral(" %1/%2").arg(m.month()).arg(m.year());
     for (const QString n : {QString(), QStringLiteral("2")}) {
         FiltroResumenIslr g = f;
         g.compras = true;

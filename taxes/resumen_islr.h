@@ -61,7 +61,8 @@ struct LineaLiquidacionIslr {
 };
 // The ISLR withheld on the purchases that `f` selects (the summary's last build), per concept of
 // the first and then of the second withholding, and the payroll ISLR of the payroll range per
-// liability account; texts with the month and year of `f.hasta`.
-std::vector<LineaLiquidacionIslr> liquidar_retenciones_islr(const FiltroResumenIslr& f);
+// liability account; texts with the month and year of `mes` (the form's to-date), of `f.hasta`
+// when `mes` is not given.
+std::vector<LineaLiquidacionIslr> liquidar_retenciones_islr(const FiltroResumenIslr& f, const QDate& mes = {});
 
 }  // namespace morvel

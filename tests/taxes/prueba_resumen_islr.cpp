@@ -191,7 +191,7 @@ private slots:
         QVERIFY(l[3].isEmpty());
 
         // Built for one supplier: the liquidation keeps to that build, whatever the controls
-        // show afterwards.
+        // show afterwards; its texts name the month the to-date shows.
         f.txtCodigo->setText(QStringLiteral("P2"));
         QTest::keyClick(&f, Qt::Key_F5);
         QCOMPARE(f.hoja().texto(1, 4), QStringLiteral("COMPRAS RESUMEN RETENCION ISLR 2024-3"));
@@ -204,7 +204,7 @@ private slots:
         const auto& m = contexto_menu().retenciones_documento;
         QCOMPARE(m.size(), std::size_t(2));  // Honorarios of P2 in March; no payroll in April
         QCOMPARE_MONTO(m[0].value(QStringLiteral("monto")).toDouble(), 3);
-        QCOMPARE(m[0].value(QStringLiteral("descripcion")).toString(), QStringLiteral("Honorarios 3/2024"));
+        QCOMPARE(m[0].value(QStringLiteral("descripcion")).toString(), QStringLiteral("Honorarios 4/2024"));
     }
 
     // A source that fails stops the build after the rows of the sources before it, which stay
