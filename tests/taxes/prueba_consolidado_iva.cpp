@@ -6,6 +6,8 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "taxes/cuentas_iva.h"
 #include "taxes/frm_cta_iva.h"
 #include "taxes/frm_res_consolidado.h"
@@ -15,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -296,6 +299,37 @@ private slots:
         guardar_cuentas_iva({QStringLiteral("2.1.1"), QStringLiteral("1.1.2"), QStringLiteral("1.1.3"),
                              QStringLiteral("2.1.4"), QStringLiteral("1.1.5"), QStringLiteral("1.1.6")});
         QCOMPARE(leer_cuentas_iva().cc_ra, QStringLiteral("1.1.6"));
+    }
+
+    // The account search of a box: Enter as it is pressed, F4 as it is released; the chosen code
+    // fills the box and the focus moves on to the next one.
+    void busqueda_de_cuentas() {
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        FrmCtaIva f;
+        f.show();
+        const auto elegir = [](const char* codigo) {
+            guion().responder_modal(
+                [codigo](QDialog&) {
+                    traspaso().busqueda_codigo = QString::fromLatin1(codigo);
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+        };
+        elegir("1.1.9");
+        QTest::keyClick(f.TxtCf, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(f.TxtCf->text(), QStringLiteral("1.1.9"));
+        // F4 pressed and still held opens nothing; its release opens the search
+        QTest::keyPress(f.TxtIr, Qt::Key_F4);
+        QVERIFY(guion().cajas().isEmpty());
+        elegir("2.1.8");
+        QTest::keyRelease(f.TxtIr, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.TxtIr->text(), QStringLiteral("2.1.8"));
     }
 
     void formulario() {
