@@ -55,6 +55,11 @@ void escribir_fila_resumen_islr(Hoja& hoja, int fila, const FilaResumenIslr& r, 
 // "TOTAL GENERAL:" and the two totals at `fila`.
 void escribir_total_resumen_islr(Hoja& hoja, int fila, double total_base, double total_retenido);
 
+// Leaves the first withholding's conditions of a build in the shared withholding filter
+// (traspaso().retencion_filtro, over the header `a`, its values bound), for the reports that
+// apply it.
+void dejar_filtro_resumen_islr(const FiltroResumenIslr& f);
+
 struct LineaLiquidacionIslr {
     QString cuenta, descripcion;
     double monto = 0;

@@ -197,6 +197,28 @@ private slots:
         QCOMPARE(f.hoja().texto(1, 4), QStringLiteral("COMPRAS RESUMEN RETENCION ISLR 2024-3"));
         QCOMPARE(f.hoja().texto(7, 9), QStringLiteral("TOTAL GENERAL:"));
         QVERIFY(f.txtCodigo->text().isEmpty());
+        // the build leaves its first withholding's conditions to the reports that apply them
+        // (over a purchase header `a` and its supplier `b`), for that supplier and concept
+        const auto filtrados = [] {
+            return consultar_entero(QStringLiteral("SELECT COUNT(*) FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
+                                                   "WHERE ") + traspaso().retencion_filtro,
+                                    traspaso().retencion_filtro_valores);
+        };
+        const int de_p2 = consultar_entero(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE codprov = 'P2' AND fecha_islr >= ? "
+                                                          "AND fecha_islr < ?"),
+                                           {kDesde, kHasta.addDays(1)});
+        QVERIFY(de_p2 > 0);
+        QCOMPARE(filtrados(), de_p2);
+        f.txtCodigo->setText(QStringLiteral("P2"));
+        f.cmbRet->setCurrentIndex(f.cmbRet->count() - 1);
+        QTest::keyClick(&f, Qt::Key_F5);
+        QVERIFY(traspaso().retencion_filtro.contains(QStringLiteral("a.ret_islr = ?")));
+        QCOMPARE(filtrados(), consultar_entero(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE codprov = 'P2' AND fecha_islr >= ? "
+                                                              "AND fecha_islr < ? AND ret_islr = ?"),
+                                               {kDesde, kHasta.addDays(1), traspaso().retencion_filtro_valores.constLast()}));
+        f.cmbRet->setCurrentIndex(0);
+        f.txtCodigo->setText(QStringLiteral("P2"));
+        QTest::keyClick(&f, Qt::Key_F5);
         f.DTPDesde->setDate(QDate(2024, 4, 1));
         f.DTPHasta->setDate(QDate(2024, 4, 30));
         guion().responder_modal([](QDialog&) { return 0; });
