@@ -5,6 +5,7 @@
 #include "accounting/diario.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -15,6 +16,7 @@
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -330,6 +332,32 @@ private slots:
         QTest::keyRelease(f.TxtIr, Qt::Key_F4);
         guion().verificar();
         QCOMPARE(f.TxtIr->text(), QStringLiteral("2.1.8"));
+    }
+
+    // A typed amount beyond its column's limit is not taken: the cell keeps its value.
+    void limites_de_las_cifras_tecleadas() {
+        FrmResConsolidado f;
+        const Hoja& h = f.hoja();
+        const auto celda = [&h](int c) {
+            for (int r = 1; r <= h.filas(); ++r)
+                if (h.tipo(c, r) == TipoCelda::Numero) return r;
+            return 0;
+        };
+        const struct {
+            int columna;
+            const char* texto;
+            double queda;
+        } casos[] = {{7, "999999999,99", 999999999.99}, {7, "1000000000", 999999999.99}, {7, "-1000000000", 999999999.99},
+                     {9, "99999999,99", 99999999.99},   {9, "100000000", 99999999.99},   {9, "-12,5", -12.5}};
+        for (const auto& k : casos) {
+            const int r = celda(k.columna);
+            QVERIFY(r > 0);
+            QLineEdit editor;
+            editor.setText(QString::fromLatin1(k.texto));
+            const QModelIndex i = f.fpReporte->model()->index(r - 1, k.columna - 1);
+            f.fpReporte->itemDelegate()->setModelData(&editor, f.fpReporte->model(), i);
+            QVERIFY2(qAbs(h.numero(k.columna, r) - k.queda) < 1e-6, k.texto);
+        }
     }
 
     void formulario() {
