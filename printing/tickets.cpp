@@ -1,6 +1,7 @@
 #include "printing/tickets.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
 #include "core/numeros.h"
 #include "core/ui/interfaz.h"
 
@@ -189,7 +190,9 @@ void imprimir_ticket(QPainter& p, Clase clase, const ListaImpresion& encabezado,
 }  // namespace
 
 void agregar_linea_impresion(ListaImpresion& lista, const QString& etiqueta, const QVariant& valor) {
-    if (lista.empty()) lista.resize(1);
+    // a list never started (without its trailing empty line) and a Null value fail to the caller
+    if (lista.empty()) throw ErrorBD(QStringLiteral("Subíndice fuera del intervalo"));
+    if (valor.isNull()) throw ErrorBD(texto_uso_no_valido_null());
     // A number or a date is stored as the workstation writes it (decimal comma, day first; a
     // date with a time of day gets the time after it).
     const int t = valor.metaType().id();

@@ -24,7 +24,8 @@ using ListaImpresion = std::vector<LineaImpresion>;
 // A list as the callers start it: the single empty element 0.
 inline ListaImpresion nueva_lista_impresion() { return ListaImpresion(1); }
 // Grows the list by one element and stores the pair in the element before the new last one, so
-// the last element is always an empty pair.
+// the last element is always an empty pair. A list without its empty element and a Null value
+// throw ErrorBD, and the list stays as it was.
 void agregar_linea_impresion(ListaImpresion& lista, const QString& etiqueta, const QVariant& valor);
 
 struct TotalesReciboCobro {

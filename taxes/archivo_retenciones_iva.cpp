@@ -86,7 +86,8 @@ QString monto_archivo_retenciones_iva(double valor) {
 }
 
 ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate& desde, const QDate& hasta,
-                                                       const QString& carpeta, const QString& rif_agente) {
+                                                       const QString& carpeta, const QString& rif_agente,
+                                                       const QString& modulo) {
     ArchivoRetencionesIva r;
     r.ruta = nombre_archivo_retenciones_iva(carpeta, hasta);
     const QString agente = sin_guiones_ni_puntos(rif_agente);
@@ -94,7 +95,7 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
     const QSet<QString> creditos = tipos_doc_con_bandera(c, QStringLiteral("td_nc"));
     const QSet<QString> debitos = tipos_doc_con_bandera(c, QStringLiteral("td_nd"));
     const QString tab(QLatin1Char('\t'));
-    const QString tipo_operacion = QStringLiteral("C");
+    const QString tipo_operacion = modulo.left(1);
 
     Recordset rs;
     rs.abrir(c, consulta(c), {desde, hasta.addDays(1)});
@@ -208,16 +209,16 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
     return r;
 }
 
-void generar_archivo_retenciones_iva(const QDate& desde, const QDate& hasta, const QString& carpeta) {
+void generar_archivo_retenciones_iva(const QDate& desde, const QDate& hasta, const QString& carpeta, const QString& modulo) {
     ArchivoRetencionesIva r;
     try {
-        r = escribir_archivo_retenciones_iva(conexion(), desde, hasta, carpeta, empresa().empresa_rif);
+        r = escribir_archivo_retenciones_iva(conexion(), desde, hasta, carpeta, empresa().empresa_rif, modulo);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
     if (!r.correcto) {
-        mostrar_advertencia(QStringLiteral("No se pudo escribir el archivo ") + r.ruta, r.error);
+        mostrar_advertencia(QString(), r.error);
         return;
     }
     if (ui().pregunta(sesion().titulo_decision,

@@ -33,11 +33,14 @@ QString monto_archivo_retenciones_iva(double valor);
 // at. The additional IVA and its rate, and the exempt amount, go only to the record of letter
 // "A" or to the single record of a one-rate document. A period without such a purchase gives one
 // line: the agent RIF, the period and fourteen "0". Database errors reach the caller (no file).
+// The operation type of every record is the first letter of `modulo` (the module the form shows:
+// the file lists purchases either way).
 ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate& desde, const QDate& hasta,
-                                                       const QString& carpeta, const QString& rif_agente);
+                                                       const QString& carpeta, const QString& rif_agente,
+                                                       const QString& modulo = QStringLiteral("Compras"));
 
-// The program's entry: writes the file with the company's RIF, then warns of a failure or asks
-// whether to open it and opens it on yes.
-void generar_archivo_retenciones_iva(const QDate& desde, const QDate& hasta, const QString& carpeta);
+// The program's entry: writes the file with the company's RIF, then warns of a failure with its
+// description or asks whether to open it and opens it on yes.
+void generar_archivo_retenciones_iva(const QDate& desde, const QDate& hasta, const QString& carpeta, const QString& modulo);
 
 }  // namespace morvel

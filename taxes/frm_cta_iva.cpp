@@ -126,12 +126,13 @@ void FrmCtaIva::guardar_cuentas_iva() {
 bool FrmCtaIva::eventFilter(QObject* objeto, QEvent* evento) {
     for (int i = 0; i < 6; ++i) {
         if (objeto != cajas_[i]) continue;
-        if (evento->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent*>(evento)->key();
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_F4) {
-                buscar_cuenta(i);
-                return true;
-            }
+        // Enter searches as it is pressed, F4 as it is released (once, however long it is held)
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool enter = evento->type() == QEvent::KeyPress && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter);
+        const bool f4 = evento->type() == QEvent::KeyRelease && tecla->key() == Qt::Key_F4 && !tecla->isAutoRepeat();
+        if (enter || f4) {
+            buscar_cuenta(i);
+            return true;
         }
     }
     return QDialog::eventFilter(objeto, evento);

@@ -237,7 +237,8 @@ void FrmImpMun::guardar() {
         mostrar_advertencia(motivo);
         return;
     }
-    if (!preguntar(QStringLiteral("¿Confirma guardar la información suministrada?"))) return;
+    if (ui().pregunta(sesion().titulo_informacion, QStringLiteral("¿Confirma guardar la información suministrada?")) != Respuesta::Si)
+        return;
     try {
         guardar_impuesto_municipal(doc_, l);
     } catch (const ErrorBD& e) {
@@ -257,7 +258,7 @@ void FrmImpMun::eliminar() {
         mostrar_advertencia(QStringLiteral("impuesto contabilizado no puede ser modificado"));
         return;
     }
-    if (!preguntar(QStringLiteral("¿Confirma eliminar el impuesto?"))) return;
+    if (ui().pregunta(sesion().titulo_informacion, QStringLiteral("¿Confirma eliminar el impuesto?")) != Respuesta::Si) return;
     try {
         eliminar_impuesto_municipal(txtId->text().toInt());
     } catch (const ErrorBD& e) {

@@ -32,12 +32,17 @@ QCheckBox* casilla(QWidget* padre, const char* nombre, const QString& texto) {
     return c;
 }
 
+VarianteReporte variante_libro_compras_imp() {
+    VarianteReporte v = variante_libro_fiscal("FrmLibroComprasImp", QStringLiteral("Libro de Compras Importación"),
+                                              MargenesImpresion{200, 100, 100, 200});
+    v.auditoria_antes_del_estilo = true;
+    return v;
+}
+
 }  // namespace
 
 FrmLibroComprasImp::FrmLibroComprasImp(QWidget* padre)
-    : MarcoReporte(variante_libro_fiscal("FrmLibroComprasImp", QStringLiteral("Libro de Compras Importación"),
-                                         MargenesImpresion{200, 100, 100, 200}),
-                   [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
+    : MarcoReporte(variante_libro_compras_imp(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
     chkRetIva = casilla(this, "chkRetIva", QStringLiteral("Ordenado por número de comprobante IVA"));

@@ -24,10 +24,19 @@
 
 namespace morvel {
 
+namespace {
+
+VarianteReporte variante_libro_tros() {
+    VarianteReporte v = variante_libro_fiscal("FrmLibroTros", QStringLiteral("Libro de Ventas (Quelvora Terceros)"),
+                                              MargenesImpresion{1000, 100, 100, 1000}, FechaInicial::UltimoDelMes);
+    v.auditoria_antes_del_estilo = true;
+    return v;
+}
+
+}  // namespace
+
 FrmLibroTros::FrmLibroTros(QWidget* padre)
-    : MarcoReporte(variante_libro_fiscal("FrmLibroTros", QStringLiteral("Libro de Ventas (Quelvora Terceros)"),
-                                         MargenesImpresion{1000, 100, 100, 1000}, FechaInicial::UltimoDelMes),
-                   [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
+    : MarcoReporte(variante_libro_tros(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
     chkCompras = new QCheckBox(QStringLiteral("Incluir Resumen de Compras"), this);

@@ -36,10 +36,11 @@ VarianteReporte variante_resumen_retencion(bool municipal) {
     v.foco_tras_codigo = municipal ? QStringLiteral("cmbRet") : QStringLiteral("cmbModulo");
     v.foco_tras_f4 = v.foco_tras_f4_siempre = true;
     v.auditoria_entrada = true;
+    v.auditoria_antes_del_estilo = true;
     v.margenes = MargenesImpresion{1000, 100, 100, 1000};
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const QDate hasta = m.DTPHasta->date();
-        return QStringLiteral("Seleccionó ") + m.variante().titulo + QStringLiteral(" Período ") + QString::number(hasta.month()) +
+        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") + QString::number(hasta.month()) +
                QLatin1Char('/') + QString::number(hasta.year()) + QLatin1Char(' ') +
                static_cast<const FrmResumenRetencion&>(m).cmbModulo->currentText();
     };

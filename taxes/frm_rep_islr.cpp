@@ -153,6 +153,7 @@ FiltroResumenIslr FrmRepIslr::filtro_actual() const {
 void FrmRepIslr::llenar(Hoja& h) {
     const FiltroResumenIslr f = filtro_actual();
     ultimo_filtro_ = f;
+    dejar_filtro_resumen_islr(f);
     // The rows of the last build go and the heading is written before the sources are read; each
     // row is written as its source gives it, so a source that fails leaves those before it shown.
     h.set_filas(6);
@@ -191,7 +192,7 @@ void FrmRepIslr::liquidar() {
     t.fecha_reporte_hasta = f.nomina_hasta;
     std::vector<LineaLiquidacionIslr> lineas;
     try {
-        lineas = liquidar_retenciones_islr(f);
+        lineas = liquidar_retenciones_islr(f, DTPHasta->date());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

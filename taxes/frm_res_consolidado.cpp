@@ -39,6 +39,7 @@ VarianteReporte variante_res_consolidado() {
     v.fechas = true;
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.auditoria_entrada = true;
+    v.auditoria_antes_del_estilo = true;
     v.margenes = MargenesImpresion{100, 100, 100, 500};
     v.bloquear = false;  // the lines the computation leaves alone are typed into the sheet
     return v;
@@ -67,6 +68,9 @@ FrmResConsolidado::FrmResConsolidado(QWidget* padre)
         agregar_filtro(QString(), w);
 
     disenar_hoja_consolidado(hoja());
+    // the amounts typed into the sheet: bases within ±999.999.999,99, taxes within ±99.999.999,99
+    fpReporte->fijar_rango_columna(7, -999999999.99, 999999999.99);
+    fpReporte->fijar_rango_columna(9, -99999999.99, 99999999.99);
     connect(fpReporte, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { detalle_celda(i.column() + 1, i.row() + 1); });
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmResConsolidado::guardar);

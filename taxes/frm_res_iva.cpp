@@ -115,7 +115,8 @@ FrmResIva::FrmResIva(QWidget* padre) : MarcoReporte(variante_res_iva(), [this](M
 
     connect(cmddir, &QPushButton::clicked, this, &FrmResIva::elegir_carpeta);
     connect(cmdXmlRet, &QPushButton::clicked, this,
-            [this] { generar_archivo_retenciones_iva(DTPDesde->date(), DTPHasta->date(), txtRuta->text()); });
+            [this] { generar_archivo_retenciones_iva(DTPDesde->date(), DTPHasta->date(), txtRuta->text(), cmbModulo->currentText());
+            });
     connect(cmdLiquidar, &QPushButton::clicked, this, &FrmResIva::cargar_liquidacion_retenciones_iva);
     connect(cmdAnuladas, &QPushButton::clicked, this, [] {
         contexto_menu().permiso_retenciones = 0;  // the voided IVA vouchers

@@ -4,11 +4,11 @@
 #include "taxes/libro_compras_importacion_internos.h"
 
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/rutinas/tasas.h"
 #include "core/rutinas/signo_documento.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QPalette>
 
 namespace morvel {
@@ -76,10 +76,9 @@ void escribir_creditos_fiscales_compras(Hoja& hoja, const CreditosFiscales& c) {
         hoja.escribir_texto(4, f, QString::fromUtf8(etiqueta));
         hoja.escribir_numero(5, f, monto);
     }
-    const QLocale l;
-    hoja.escribir_texto(6, f - 1, QStringLiteral("(") + l.toString(c.deducibles + c.ajuste + c.prorrateables) + QStringLiteral(" * ") +
-                                      l.toString(c.factor) +
-                                      QStringLiteral(")"));
+    // Both figures whole, as an editable box shows them: every significant digit, no separators.
+    hoja.escribir_texto(6, f - 1, QStringLiteral("(") + numero_editable(c.deducibles + c.ajuste + c.prorrateables) +
+                                      QStringLiteral(" * ") + numero_editable(c.factor) + QStringLiteral(")"));
     negrita(hoja, 4, f);
     negrita(hoja, 5, f);
     hoja.set_bordes(Rango{4, primera, 6, f}, EstiloBorde::Fino, true, luz_3d());

@@ -1,6 +1,7 @@
 #include "taxes/resumen_islr.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/traspaso.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
@@ -31,7 +32,9 @@ QString rif(const QString& tipo, const QString& codigo) {
 }
 
 // The period, the party and the concept of one withholding (`n` "" or "2"), as SQL with its values.
-QString condicion(const FiltroResumenIslr& f, const QString& n, QVariantList& v, bool con_filtros = true) {
+// `concepto`: the column the concept is compared with (the joined concept's id by default).
+QString condicion(const FiltroResumenIslr& f, const QString& n, QVariantList& v, bool con_filtros = true,
+                  const QString& concepto = QStringLiteral("r.ret_id")) {
     QString c = QStringLiteral(" AND a.fecha_islr%1 >= ? AND a.fecha_islr%1 < ?").arg(n);
     v << f.desde << dia_despues(f.hasta);
     if (!con_filtros) return c;
@@ -45,7 +48,7 @@ QString condicion(const FiltroResumenIslr& f, const QString& n, QVariantList& v,
         }
     }
     if (f.concepto != 0) {
-        c += QStringLiteral(" AND r.ret_id = ?");
+        c += QStringLiteral(" AND ") + concepto + QStringLiteral(" = ?");
         v << f.concepto;
     }
     return c;
@@ -250,9 +253,17 @@ void escribir_total_resumen_islr(Hoja& h, int fila, double total_base, double to
         });
 }
 
-std::vector<LineaLiquidacionIslr> liquidar_retenciones_islr(const FiltroResumenIslr& f) {
+void dejar_filtro_resumen_islr(const FiltroResumenIslr& f) {
+    Traspaso& t = traspaso();
+    t.retencion_filtro_valores.clear();
+    // over the header `a` alone: the concept by the document's own column
+    t.retencion_filtro = condicion(f, QString(), t.retencion_filtro_valores, true, QStringLiteral("a.ret_islr")).mid(5);
+}
+
+std::vector<LineaLiquidacionIslr> liquidar_retenciones_islr(const FiltroResumenIslr& f, const QDate& mes) {
     std::vector<LineaLiquidacionIslr> lineas;
-    const QString periodo = QStringLiteral(" %1/%2").arg(f.hasta.month()).arg(f.hasta.year());
+    const QDate m = mes.isValid() ? mes : f.hasta;
+    const QString periodo = QStringLiteral(" %1/%2").arg(m.month()).arg(m.year());
     for (const QString n : {QString(), QStringLiteral("2")}) {
         FiltroResumenIslr g = f;
         g.compras = true;

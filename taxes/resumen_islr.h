@@ -55,13 +55,19 @@ void escribir_fila_resumen_islr(Hoja& hoja, int fila, const FilaResumenIslr& r, 
 // "TOTAL GENERAL:" and the two totals at `fila`.
 void escribir_total_resumen_islr(Hoja& hoja, int fila, double total_base, double total_retenido);
 
+// Leaves the first withholding's conditions of a build in the shared withholding filter
+// (traspaso().retencion_filtro, over the header `a`, its values bound), for the reports that
+// apply it.
+void dejar_filtro_resumen_islr(const FiltroResumenIslr& f);
+
 struct LineaLiquidacionIslr {
     QString cuenta, descripcion;
     double monto = 0;
 };
 // The ISLR withheld on the purchases that `f` selects (the summary's last build), per concept of
 // the first and then of the second withholding, and the payroll ISLR of the payroll range per
-// liability account; texts with the month and year of `f.hasta`.
-std::vector<LineaLiquidacionIslr> liquidar_retenciones_islr(const FiltroResumenIslr& f);
+// liability account; texts with the month and year of `mes` (the form's to-date), of `f.hasta`
+// when `mes` is not given.
+std::vector<LineaLiquidacionIslr> liquidar_retenciones_islr(const FiltroResumenIslr& f, const QDate& mes = {});
 
 }  // namespace morvel

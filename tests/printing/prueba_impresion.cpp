@@ -576,6 +576,12 @@ private slots:
                 QCOMPARE(l[l.size() - 2].valor, QString::fromUtf8(esperado));
             }
             QCOMPARE(l.size(), std::size(valores) + 1);
+            // a Null value and a list never started fail to the caller, the list unchanged
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, agregar_linea_impresion(l, QStringLiteral("Cliente"), QVariant()));
+            QCOMPARE(l.size(), std::size(valores) + 1);
+            ListaImpresion nunca;
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, agregar_linea_impresion(nunca, QStringLiteral("Cliente"), QStringLiteral("Ana")));
+            QVERIFY(nunca.empty());
         }
         empresa().formato_numero = QStringLiteral("###,###.00");
         const QString ruta = carpeta_temporal() + QStringLiteral("/pedido.pdf");

@@ -123,6 +123,11 @@ private slots:
             "J123456789\t202405\t2024-05-02\tC\t01\tJ30123\tF-1\t00-01\t 312\t 200\t 46.5\t0\t20240500000001\t 50\t 31\t0\r\n"
             "J123456789\t202405\t2024-05-04\tC\t03\tV987654\tNC-7\t0\t 126\t 100\t 16\tF-1\t20240500000002\t 10\t 16\t0\r\n";
         QCOMPARE(bytes(r.ruta), esperado);
+        // the same purchases with the module on "Ventas": "V" in field 4 of every record
+        const ArchivoRetencionesIva v =
+            escribir_archivo_retenciones_iva(c, QDate(2024, 4, 20), QDate(2024, 5, 15), dir.path(), "J-12345678-9", "Ventas");
+        QVERIFY2(v.correcto, qPrintable(v.error));
+        QCOMPARE(bytes(v.ruta), QByteArray(esperado).replace("\tC\t0", "\tV\t0"));
     }
 
     void periodo_vacio_y_carpeta_que_falta() {

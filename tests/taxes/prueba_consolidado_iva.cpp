@@ -5,7 +5,10 @@
 #include "accounting/diario.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "taxes/cuentas_iva.h"
 #include "taxes/frm_cta_iva.h"
 #include "taxes/frm_res_consolidado.h"
@@ -13,8 +16,10 @@
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -296,6 +301,63 @@ private slots:
         guardar_cuentas_iva({QStringLiteral("2.1.1"), QStringLiteral("1.1.2"), QStringLiteral("1.1.3"),
                              QStringLiteral("2.1.4"), QStringLiteral("1.1.5"), QStringLiteral("1.1.6")});
         QCOMPARE(leer_cuentas_iva().cc_ra, QStringLiteral("1.1.6"));
+    }
+
+    // The account search of a box: Enter as it is pressed, F4 as it is released; the chosen code
+    // fills the box and the focus moves on to the next one.
+    void busqueda_de_cuentas() {
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        FrmCtaIva f;
+        f.show();
+        const auto elegir = [](const char* codigo) {
+            guion().responder_modal(
+                [codigo](QDialog&) {
+                    traspaso().busqueda_codigo = QString::fromLatin1(codigo);
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+        };
+        elegir("1.1.9");
+        QTest::keyClick(f.TxtCf, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(f.TxtCf->text(), QStringLiteral("1.1.9"));
+        // F4 pressed and still held opens nothing; its release opens the search
+        QTest::keyPress(f.TxtIr, Qt::Key_F4);
+        QVERIFY(guion().cajas().isEmpty());
+        elegir("2.1.8");
+        QTest::keyRelease(f.TxtIr, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.TxtIr->text(), QStringLiteral("2.1.8"));
+    }
+
+    // A typed amount beyond its column's limit is not taken: the cell keeps its value.
+    void limites_de_las_cifras_tecleadas() {
+        FrmResConsolidado f;
+        const Hoja& h = f.hoja();
+        const auto celda = [&h](int c) {
+            for (int r = 1; r <= h.filas(); ++r)
+                if (h.tipo(c, r) == TipoCelda::Numero) return r;
+            return 0;
+        };
+        const struct {
+            int columna;
+            const char* texto;
+            double queda;
+        } casos[] = {{7, "999999999,99", 999999999.99}, {7, "1000000000", 999999999.99}, {7, "-1000000000", 999999999.99},
+                     {9, "99999999,99", 99999999.99},   {9, "100000000", 99999999.99},   {9, "-12,5", -12.5}};
+        for (const auto& k : casos) {
+            const int r = celda(k.columna);
+            QVERIFY(r > 0);
+            QLineEdit editor;
+            editor.setText(QString::fromLatin1(k.texto));
+            const QModelIndex i = f.fpReporte->model()->index(r - 1, k.columna - 1);
+            f.fpReporte->itemDelegate()->setModelData(&editor, f.fpReporte->model(), i);
+            QVERIFY2(qAbs(h.numero(k.columna, r) - k.queda) < 1e-6, k.texto);
+        }
     }
 
     void formulario() {

@@ -21,7 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QFile>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -140,6 +142,31 @@ private slots:
         QCOMPARE(lineas.size(), 2);
         QCOMPARE(lineas[0].toDouble(), 24.0);
         QVERIFY(!lineas[1].isValid());
+
+        // "Generar": the purchases' file, its operation type the first letter of the module shown
+        QTemporaryDir dir;
+        f.txtRuta->setText(dir.path());
+        for (const auto& [modulo, letra] : {std::pair{0, "V"}, std::pair{1, "C"}}) {
+            f.cmbModulo->setCurrentIndex(modulo);
+            guion().responder_pregunta(Respuesta::No, "Se genero el documento");
+            f.cmdXmlRet->click();
+            QFile archivo(dir.path() + "/RETIVA202405.txt");
+            QVERIFY(archivo.open(QIODevice::ReadOnly));
+            QByteArray linea = archivo.readAll();
+            QVERIFY(linea.endsWith("\r\n"));
+            linea.chop(2);
+            const QList<QByteArray> campos = linea.split('\t');
+            QCOMPARE(campos.size(), 16);
+            QCOMPARE(campos[3], QByteArray(letra));
+            QCOMPARE(campos[6], QByteArray("F-1"));
+        }
+        // a folder that cannot take the file: the warning says the error's description alone
+        f.txtRuta->setText(dir.path() + "/no/hay");
+        guion().esperar_mensaje();
+        f.cmdXmlRet->click();
+        const QString aviso = guion().cajas().constLast().texto.trimmed();
+        QVERIFY(!aviso.isEmpty());
+        QVERIFY2(!aviso.contains("RETIVA"), qPrintable(aviso));
     }
 
     // "Guardar en" of the two withholding summaries starts, with nothing stored, at the program

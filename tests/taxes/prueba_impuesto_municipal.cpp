@@ -195,6 +195,7 @@ private slots:
         QCOMPARE(filas(QStringLiteral("SELECT imp_td, imp_nro_fc, imp_codprov, imp_ret, imp_base, imp_porc, imp_stndo, imp_nro_comp "
                                       "FROM imp_mun")),
                  QStringList{"FC|A-1|P001|902|2000|0.5|3|00001"});
+        QCOMPARE(guion().cajas().constLast().titulo, sesion().titulo_informacion);
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
         QCOMPARE(f.Lista->topLevelItem(1)->text(0), QStringLiteral("Servicios"));
         QCOMPARE(f.Lista->topLevelItem(1)->text(1), QStringLiteral("20/05/2025"));  // today, the new line's date
@@ -237,6 +238,7 @@ private slots:
         QCOMPARE(filas(QStringLiteral("SELECT COUNT(*) FROM imp_mun")), QStringList{"1"});
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar el impuesto?"));
         f.cmdEli->click();
+        QCOMPARE(guion().cajas().constLast().titulo, sesion().titulo_informacion);
         QCOMPARE(filas(QStringLiteral("SELECT COUNT(*) FROM imp_mun")), QStringList{"0"});
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
     }

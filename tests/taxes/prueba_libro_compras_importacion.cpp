@@ -255,8 +255,23 @@ private slots:
         QCOMPARE_MONTO(h.numero(5, 23), -24);
         QCOMPARE(h.texto(4, 25), QStringLiteral("Créditos Fiscales parcialmente deducibles"));
         QCOMPARE_MONTO(h.numero(5, 25), 403.2);
-        QCOMPARE(h.texto(6, 25), QStringLiteral("(") + QLocale().toString(504.0) + QStringLiteral(" * ") + QLocale().toString(0.8) +
-                                     QStringLiteral(")"));
+        QCOMPARE(h.texto(6, 25), QStringLiteral("(504 * 0,8)"));
+        // Large sums and long factors keep every digit: no exponent, no thousands separator.
+        const struct {
+            double deducibles, factor;
+            const char* texto;
+        } casos[] = {{1234567.89, 0.8, "(1234567,89 * 0,8)"},
+                     {12345.67, 6.0 / 7.0, "(12345,67 * 0,857142857142857)"}};
+        for (const auto& k : casos) {
+            Hoja g;
+            g.set_columnas(27);
+            g.set_filas(1);
+            CreditosFiscales d;
+            d.deducibles = k.deducibles;
+            d.factor = k.factor;
+            escribir_creditos_fiscales_compras(g, d);
+            QCOMPARE(g.texto(6, g.filas() - 1), QString::fromUtf8(k.texto));
+        }
         QCOMPARE(h.texto(4, 26), QStringLiteral("Total Créditos Fiscales"));
         QCOMPARE_MONTO(h.numero(5, 26), 403.2);
         QVERIFY(h.estilo(5, 26).negrita && !h.estilo(5, 25).negrita);

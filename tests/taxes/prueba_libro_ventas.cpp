@@ -10,6 +10,10 @@
 #include "core/ui/formularios.h"
 #include "core/sesion.h"
 #include "taxes/frm_libro_compras.h"
+#include "taxes/frm_libro_compras_imp.h"
+#include "taxes/frm_libro_tros.h"
+#include "taxes/frm_r_islr2.h"
+#include "taxes/frm_res_consolidado.h"
 #include "taxes/frm_libro_ventas.h"
 #include "taxes/frm_rep_islr.h"
 #include "taxes/libro_compras_importacion.h"
@@ -26,6 +30,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -466,23 +471,36 @@ private slots:
             return consultar_entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ? AND ta_modulo = 'Reportes'"),
                                     {QStringLiteral("Entró ") + titulo});
         };
-        for (const char* titulo : {"Libro de Ventas", "Libro de Compras Nacional", "Resumen ISLR"}) {
-            const QString t = QString::fromUtf8(titulo);
+        // every book and summary names its entry row by the caption as designed, and a build's
+        // row by the caption as it then stands
+        const struct {
+            const char* titulo;
+            std::function<QWidget*()> abrir;
+            bool construye;  // F5 writes a "Seleccionó" row
+        } casos[] = {
+            {"Libro de Ventas", [] { return new FrmLibroVentas; }, true},
+            {"Libro de Compras Nacional", [] { return new FrmLibroCompras; }, true},
+            {"Resumen ISLR", [] { return new FrmRepIslr; }, true},
+            {"Libro de Ventas (Quelvora Terceros)", [] { return new FrmLibroTros; }, true},
+            {"Libro de Compras Importación", [] { return new FrmLibroComprasImp; }, true},
+            {"Resumen Consolidado", [] { return new FrmResConsolidado; }, false},
+            {"Reporte de ISLR 2", [] { return new FrmResumenRetencion(false); }, true},
+        };
+        for (const auto& k : casos) {
+            const QString t = QString::fromUtf8(k.titulo);
             const int antes = entrada(t);
-            std::unique_ptr<QWidget> f(t == QLatin1String("Libro de Ventas")             ? static_cast<QWidget*>(new FrmLibroVentas)
-                                       : t == QLatin1String("Libro de Compras Nacional") ? static_cast<QWidget*>(new FrmLibroCompras)
-                                                                                          : static_cast<QWidget*>(new FrmRepIslr));
+            std::unique_ptr<QWidget> f(k.abrir());
             QCOMPARE(f->windowTitle(), t + QStringLiteral(" / Centro"));
             QCOMPARE(entrada(t), antes + 1);
             QCOMPARE(entrada(f->windowTitle()), 0);
-            // a build's row names the caption as it then stands
+            if (!k.construye) continue;
             const auto seleccion = [&f] {
                 return consultar_entero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
                                         {QStringLiteral("Seleccionó ") + f->windowTitle() + QStringLiteral(" Período %")});
             };
             const int construidos = seleccion();
             QTest::keyClick(f.get(), Qt::Key_F5);
-            QCOMPARE(seleccion(), construidos + 1);
+            QVERIFY2(seleccion() == construidos + 1, k.titulo);
         }
     }
 };

@@ -191,12 +191,34 @@ private slots:
         QVERIFY(l[3].isEmpty());
 
         // Built for one supplier: the liquidation keeps to that build, whatever the controls
-        // show afterwards.
+        // show afterwards; its texts name the month the to-date shows.
         f.txtCodigo->setText(QStringLiteral("P2"));
         QTest::keyClick(&f, Qt::Key_F5);
         QCOMPARE(f.hoja().texto(1, 4), QStringLiteral("COMPRAS RESUMEN RETENCION ISLR 2024-3"));
         QCOMPARE(f.hoja().texto(7, 9), QStringLiteral("TOTAL GENERAL:"));
         QVERIFY(f.txtCodigo->text().isEmpty());
+        // the build leaves its first withholding's conditions to the reports that apply them
+        // (over a purchase header `a` and its supplier `b`), for that supplier and concept
+        const auto filtrados = [] {
+            return consultar_entero(QStringLiteral("SELECT COUNT(*) FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
+                                                   "WHERE ") + traspaso().retencion_filtro,
+                                    traspaso().retencion_filtro_valores);
+        };
+        const int de_p2 = consultar_entero(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE codprov = 'P2' AND fecha_islr >= ? "
+                                                          "AND fecha_islr < ?"),
+                                           {kDesde, kHasta.addDays(1)});
+        QVERIFY(de_p2 > 0);
+        QCOMPARE(filtrados(), de_p2);
+        f.txtCodigo->setText(QStringLiteral("P2"));
+        f.cmbRet->setCurrentIndex(f.cmbRet->count() - 1);
+        QTest::keyClick(&f, Qt::Key_F5);
+        QVERIFY(traspaso().retencion_filtro.contains(QStringLiteral("a.ret_islr = ?")));
+        QCOMPARE(filtrados(), consultar_entero(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE codprov = 'P2' AND fecha_islr >= ? "
+                                                              "AND fecha_islr < ? AND ret_islr = ?"),
+                                               {kDesde, kHasta.addDays(1), traspaso().retencion_filtro_valores.constLast()}));
+        f.cmbRet->setCurrentIndex(0);
+        f.txtCodigo->setText(QStringLiteral("P2"));
+        QTest::keyClick(&f, Qt::Key_F5);
         f.DTPDesde->setDate(QDate(2024, 4, 1));
         f.DTPHasta->setDate(QDate(2024, 4, 30));
         guion().responder_modal([](QDialog&) { return 0; });
@@ -204,7 +226,7 @@ private slots:
         const auto& m = contexto_menu().retenciones_documento;
         QCOMPARE(m.size(), std::size_t(2));  // Honorarios of P2 in March; no payroll in April
         QCOMPARE_MONTO(m[0].value(QStringLiteral("monto")).toDouble(), 3);
-        QCOMPARE(m[0].value(QStringLiteral("descripcion")).toString(), QStringLiteral("Honorarios 3/2024"));
+        QCOMPARE(m[0].value(QStringLiteral("descripcion")).toString(), QStringLiteral("Honorarios 4/2024"));
     }
 
     // A source that fails stops the build after the rows of the sources before it, which stay
