@@ -102,7 +102,7 @@ void numerar(const DatosConversion& d, int& numero, int& numcontrol, NumeracionL
         numero = d.numero_texto.trimmed().toInt(&ok);
         if (!ok)
             throw RechazoConversion(QStringLiteral("Debe especificar un nro. de documento"));
-        numcontrol = int(std::lround(a_numero(d.nro_control_texto)));
+        numcontrol = entero_estricto(d.nro_control_texto);
         bloquear_serie_documento(d.tipo_doc);
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.tipo_doc, numero});
