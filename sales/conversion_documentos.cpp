@@ -431,6 +431,31 @@ double actualizar_status_compras(const QString& tipo, const QString& numero, con
     return procesado - pedido;
 }
 
+ResultadoConversion comprobar_numeracion_conversion(const DatosConversion& d, bool por_cantidades)
+{
+    try {
+        if (!d.automatica) {
+            if (entero_estricto(d.nro_control_texto) == 0 && !por_cantidades)
+                throw RechazoConversion(kSinControles);
+        } else if (!por_cantidades) {
+            // the series' pool as numerar reads it, without taking a number
+            ClaveDocumento clave(d.tipo_doc, QString(), QString());
+            const HechosTipoVenta h = hechos_tipo_venta(d.tipo_doc, false, true);
+            if (h.leidos_registro ? h.con_pool : existe_serie_nro_control_actual()) {
+                QString serie = d.tipo_doc;
+                if (buscar_nro_control_libre_serie(serie) == 0) {
+                    ResultadoConversion r = fallo(RechazoConversion(kSinControles));
+                    r.numero = QString::number(ultimo_numero_documento(d.tipo_doc, 1, true) + 1);
+                    return r;
+                }
+            }
+        }
+    } catch (const ErrorBD& e) {
+        return fallo(e);
+    }
+    return ResultadoConversion{};
+}
+
 bool ofrecer_inventario_conversion(bool venta, const DatosConversion& d, bool por_cantidades)
 {
     if (por_cantidades && d.modo != 1)
