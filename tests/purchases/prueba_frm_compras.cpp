@@ -756,6 +756,34 @@ private slots:
         QCOMPARE(f.txtFactor->text(), QStringLiteral("2,5"));
     }
 
+    // Leaving the supplier box: a supplier that cannot be read is skipped without a box and the
+    // focus still goes on to the type. Leaving the number box copies it into "Doc. Aplica" while
+    // no type numbered automatically has been left, a type still to be chosen included.
+    void proveedor_ilegible_y_numero_sin_tipo() {
+        traspaso().documento_mov = QStringLiteral("TD");
+        FrmCompras f;
+        QVERIFY(activar_ventana(f));
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentIndex(-1);
+        f.txtNrofact->setText(QStringLiteral("F-5"));
+        salir_de(f.txtNrofact);
+        QCOMPARE(f.txtNroFactA->text(), QStringLiteral("F-5"));
+        conexion().ejecutar(QStringLiteral("ALTER TABLE proveedor RENAME TO proveedor_fuera"));
+        f.txtcodprov->setFocus();
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        conexion().ejecutar(QStringLiteral("ALTER TABLE proveedor_fuera RENAME TO proveedor"));
+        QVERIFY(f.txtNomcli->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmbtipodoc));
+        // an automatic type left: the number is no longer copied
+        f.txtNroFactA->clear();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
+        salir_de(f.cmbtipodoc);
+        f.cmbtipodoca->setCurrentText(QString());
+        f.txtNroFactA->clear();
+        salir_de(f.txtNrofact);
+        QVERIFY(f.txtNroFactA->text().isEmpty());
+    }
+
     // A stored document opened and saved again keeps the totals it shows (not recomputed from
     // its lines), its modality with the decree's list hidden, and its additional rate, shown on
     // loading; its import date is written. A grid whose first row has no article holds no
