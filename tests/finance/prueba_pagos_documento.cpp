@@ -325,6 +325,13 @@ private slots:
                  (QStringList{"FC|A-100|PAGO DE FACTURA NRO. A-100 10/05/2024 SERVICIOS|1000.00|2.1.01",
                               "||Honorarios|-50.00|", "||Diferencia en pagos|200.00|8.1.01"}));
         QCOMPARE(r.descripcion, QStringLiteral("Diferencia en pagos"));
+        // only the difference line carries the date; the document's and the withholding's none
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ? AND fecha IS NULL AND descripcion <> 'Diferencia en pagos'"),
+                        {r.id_mov}),
+                 2.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ? AND fecha IS NOT NULL AND descripcion = 'Diferencia en pagos'"),
+                        {r.id_mov}),
+                 1.0);
         QCOMPARE(texto(QStringLiteral("SELECT CONCAT(comp_egr, '|', concepto, '|', codprov) FROM enc_cxp WHERE id_mov = ?"), {r.id_mov}),
                  QStringLiteral("0000000008|PAGO DE FACTURA A PROVEEDOR PROVEEDOR UNO SERVICIOS|P1"));
         QCOMPARE(numero(QStringLiteral("SELECT usado FROM cb_nro_cheques WHERE numero = 15")), -1.0);
@@ -378,7 +385,7 @@ private slots:
             notas << rs.texto(QStringLiteral("concepto")) + QStringLiteral("|") + QString::number(rs.doble(QStringLiteral("monto")));
         QCOMPARE(notas, (QStringList{"Pago a Terceros Movimiento TR 15 Proveedor PROVEEDOR UNO monto 1.200,00|15",
                                      "RECARGO TX ALTO VALOR TR 15 Proveedor PROVEEDOR UNO monto 20,00|20",
-                                     "0.5% COMISIÓN TRF OTROS BANCOS TR 15 Proveedor PROVEEDOR UNO monto 6,00|6"}));
+                                     "0,5% COMISIÓN TRF OTROS BANCOS TR 15 Proveedor PROVEEDOR UNO monto 6,00|6"}));
 
         compra(QStringLiteral("B-201"), 1000);
         const ResultadoPagoDocumento r2 = guardar_pago_documento(c, pago(QStringLiteral("B-201"), QStringLiteral("EF"), 1200, 1000));
