@@ -647,6 +647,18 @@ private slots:
                  (QStringList{"FV|23|Pago de Factura Nro.  23 de Fecha 10/05/2024|116.00|1.1.03",
                               "||Comisión % TC Factura FV 23|-3.48|5.1.01", "||Comisión ISLR % TC Factura FV 23|-1.00|5.1.03"}));
         QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxc WHERE id_mov = ?"), {rt.id_mov}), QStringLiteral("ABONO PARCIAL"));
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxc WHERE id_mov = ?"), {rt.id_mov}), QStringLiteral("CLIENTE UNO"));
+
+        // the window shows no client name: the receipt names no payer (not the stored name)
+        venta(QStringLiteral("FV"), 24, 50);
+        t.cliente_nombre.clear();
+        t.forma = QStringLiteral("DP");
+        t.nro_mov = QStringLiteral("79");
+        t.monto = 50;
+        t.documentos = {{QStringLiteral("FV"), 24, kDia, 50, {}, {}}};
+        const ResultadoCobroMarcados rv = guardar_cobro_marcados(c, t);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT('[', beneficiario, ']') FROM enc_cxc WHERE id_mov = ?"), {rv.id_mov}),
+                 QStringLiteral("[]"));
     }
 
     // Both account windows: ticking the cancelled or the annulled filter lists again at once, and
@@ -974,8 +986,8 @@ private slots:
 
     // A click on a row's check box (Qt does not make that row current) ticks it, chooses the row
     // and totals the ticked rows without a box; a tick by itself totals nothing until a click. Opened
-    // with a client, the window shows its name once the code box is left, and the collection stores
-    // the client's name as the payer all the same. A click on a heading sorts the rows, ascending and
+    // with a client, the window shows its name once the code box is left; a collection saved while it
+    // shows none names no payer. A click on a heading sorts the rows, ascending and
     // descending in turn; a click beside the rows says when there is nothing to choose.
     void casilla_de_la_lista_y_beneficiario()
     {
@@ -1015,14 +1027,14 @@ private slots:
         f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("TR")));
         f.txtNroDepCh->setText(QStringLiteral("5002"));
         f.DtpFecha->setDate(kDia);
-        // a name the window never showed: the save reads the client's own
+        // a name the window never showed: the receipt names no payer
         f.Label1->clear();
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 150 de fecha 10/05/2024?"));
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
         f.cmdAdd->click();
         guion().verificar();
-        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxc WHERE id_mov = (SELECT MAX(id_mov) FROM enc_cxc)")),
-                 QStringLiteral("CLIENTE UNO"));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT('[', beneficiario, ']') FROM enc_cxc WHERE id_mov = (SELECT MAX(id_mov) FROM enc_cxc)")),
+                 QStringLiteral("[]"));
 
         f.chkTodos->setChecked(true);
         f.cmdVer->click();
