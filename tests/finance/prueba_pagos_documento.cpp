@@ -1387,20 +1387,33 @@ private slots:
             f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("DP")));
             f.txtNroDepCh->setText(QStringLiteral("880"));
             f.DTPFecha->setDate(kDia);
-            // no amount left yet: the load works out no total
+            // no cell left yet: the load works out no total
             QVERIFY(f.txtTotal->text().isEmpty());
             guion().esperar_mensaje(QStringLiteral("No hay facturas a procesar"));
             f.cmdAdd->click();
             guion().verificar();
+            // the user types an amount in a cell, then leaves it: the total is worked out then
+            const auto abonar = [&f](int fila, const QString& texto) {
+                f.fpCxc->setCurrentCell(fila, 4);
+                f.fpCxc->item(fila, 4)->setText(texto);
+                f.fpCxc->setCurrentCell(fila, 3);
+            };
+            // moving through the grid without an amount totals 0
+            f.fpCxc->setCurrentCell(0, 4);
+            f.fpCxc->setCurrentCell(1, 4);
+            QCOMPARE(f.txtTotal->text(), formatear_numero(0, empresa().formato_numero));
             // the amount cell reads and shows the regional form, from 0 up to the row's balance
+            f.fpCxc->setCurrentCell(1, 4);
             f.fpCxc->item(1, 4)->setText(QStringLiteral("40,25"));
+            QCOMPARE(f.txtTotal->text(), formatear_numero(0, empresa().formato_numero));
+            f.fpCxc->setCurrentCell(1, 3);
             QCOMPARE(f.txtTotal->text(), QStringLiteral("40,25"));
             auto* celdas = qobject_cast<DelegadoCeldas*>(f.fpCxc->itemDelegate());
             QVERIFY(celdas);
             QCOMPARE(celdas->texto_numero(f.fpCxc->model()->index(1, 4)), QStringLiteral("40,25"));
-            f.fpCxc->item(1, 4)->setText(QStringLiteral("1.000,00"));
+            abonar(1, QStringLiteral("1.000,00"));
             QCOMPARE(f.txtTotal->text(), QStringLiteral("100,00"));
-            f.fpCxc->item(1, 4)->setText(QStringLiteral("-5"));
+            abonar(1, QStringLiteral("-5"));
             QCOMPARE(f.txtTotal->text(), formatear_numero(0, empresa().formato_numero));
             guion().esperar_mensaje(QStringLiteral("No hay facturas seleccionadas"));
             f.cmdAdd->click();
