@@ -55,10 +55,10 @@ FrmAbonos::FrmAbonos(QWidget* padre) : QDialog(padre)
                                       QStringLiteral("Saldo"), QStringLiteral("Abono"), QString()});
     fpCxc->setColumnHidden(5, true);
     preparar_columna_abono(fpCxc, 4);
-    // The total follows the amounts the user enters (the program's own filling of the grid does
-    // not work it out: until the user leaves an amount the total stays empty).
-    connect(fpCxc, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-        if (it->column() == 4 && !fpCxc->signalsBlocked()) totalizar_abonos();
+    // The total is worked out each time the user leaves a cell of the grid (an amount typed is
+    // committed before the cell is left; the program's own filling leaves no cell).
+    connect(fpCxc, &QTableWidget::currentCellChanged, this, [this](int, int, int fila_anterior, int) {
+        if (fila_anterior >= 0 && !fpCxc->signalsBlocked()) totalizar_abonos();
     });
     txtTotal = new QLineEdit(this);
     txtTotal->setObjectName(QStringLiteral("txtTotal"));

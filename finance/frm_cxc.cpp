@@ -660,7 +660,7 @@ void FrmCxC::guardar()
             return;
         e.cliente_tipo = txtTipo->text();
         e.cliente_codigo = txtCodigo->text();
-        e.cliente_nombre = Label1->text();  // the save names the client itself when this is empty
+        e.cliente_nombre = Label1->text();  // the payer, as the window shows it
         e.forma = cmbFp->currentText();
         e.cuenta = cuenta;
         e.banco_mov = cmbIDB->currentIndex() >= 0 ? QVariant(cmbIDB->currentText()) : QVariant();

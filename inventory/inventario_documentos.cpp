@@ -179,6 +179,9 @@ public:
         traspaso().movimiento_signo = signo_;
     }
     bool lineas_como_guardadas() const { return como_guardadas_; }
+    // The day at which a line's article stock and previous average are taken: the movement's
+    // day; for lines entered as stored, today.
+    QDate fecha_costo() const { return como_guardadas_ ? hoy() : fecha_; }
     // A warehouse of the document's lines, read with them: whether it exists and its first
     // location for the document's direction (its name, and the first location of that name).
     void conocer_almacen(int alm, bool existe, const QString& por_defecto, int id_por_defecto) {
@@ -273,7 +276,7 @@ public:
         r.mid_nro_lote = lote;
         r.mid_fecha_vcto = vcto;
         r.mid_alerta = alerta;
-        r.fecha = fecha_;
+        r.fecha = fecha_costo();
         r.mid_cod_pre = cod_pre;
         r.mid_cant_pre = cant_pre;
         r.usar_costo_anterior = nota_credito_lineas_;
@@ -829,8 +832,8 @@ void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& 
                 cantidades.sumar(l.cantidad);
                 cantidades.sumar(l.cant_alm);
             }
-            LoteMovimientos::leer_articulos(codigos, p.fecha(), cantidades.exactas());
-            LoteMovimientos::leer_lineas_con_precio(codigos, p.fecha());
+            LoteMovimientos::leer_articulos(codigos, p.fecha_costo(), cantidades.exactas());
+            LoteMovimientos::leer_lineas_con_precio(codigos, p.fecha_costo());
         }
         for (const LineaCompra& l : lineas) {
             Traspaso& t = traspaso();

@@ -40,7 +40,7 @@ std::vector<CargoAduana> cargar_cargos_aduana(const QString& tipo, const QString
         const bool guardado = !rs.campo(QStringLiteral("fa_sa")).isNull();
         c.porcentaje = guardado ? numero(rs, "fa_porc") : numero(rs, "sa_porc");
         c.monto = guardado ? numero(rs, "fa_monto") : 0;
-        c.tipo_iva = guardado ? texto(rs, "fa_iva") : QStringLiteral("A");
+        c.tipo_iva = guardado ? texto(rs, "fa_iva") : QString();  // (no stored charge: no letter yet)
         c.porc_iva = guardado ? numero(rs, "fa_piva") : 0;
         c.del_documento = guardado;
         cargos.push_back(c);

@@ -522,6 +522,7 @@ void FrmCompras::elegir_tipo() {
     } catch (const ErrorBD&) {
         automatico = false;
     }
+    tipo_automatico_ = automatico;
     if (automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->setText(QString::fromLatin1(kNumeroNuevoCompra));
     if (!automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->clear();
     txtNrofact->setEnabled(!automatico);
@@ -559,22 +560,32 @@ bool FrmCompras::mostrar_identidad_proveedor(const QString& codigo, Recordset& r
 void FrmCompras::buscar_proveedor() {
     const QString codigo = txtcodprov->text().trimmed();
     if (codigo.isEmpty()) return;
+    // Each step that fails is skipped, without a message, and the next one runs.
+    Recordset rs;
+    bool leido = false;
     try {
-        Recordset rs;
         if (!mostrar_identidad_proveedor(codigo, rs)) return;
-        ChkPro->setChecked(a_bandera(rs.campo(QStringLiteral("dpro"))));
-        chkCre->setChecked(a_bandera(rs.campo(QStringLiteral("ncre"))));
-        const int credito = rs.entero(QStringLiteral("credito"));
-        if (credito > 0) DTPVence->setDate(DTPFecha->date().addDays(credito));
+        leido = true;
+    } catch (const ErrorBD&) {
+    }
+    if (leido) {
+        try {
+            ChkPro->setChecked(a_bandera(rs.campo(QStringLiteral("dpro"))));
+            chkCre->setChecked(a_bandera(rs.campo(QStringLiteral("ncre"))));
+        } catch (const ErrorBD&) {
+        }
+        try {
+            const int credito = rs.entero(QStringLiteral("credito"));
+            if (credito > 0) DTPVence->setDate(DTPFecha->date().addDays(credito));
+        } catch (const ErrorBD&) {
+        }
         modelo_->fijar_proveedor(codigo);
         // The supplier's own concepts fill only the concept boxes still empty of a fiscal document.
         conceptos_del_proveedor(*this, a_entero(rs.campo(QStringLiteral("id_iva"))), a_entero(rs.campo(QStringLiteral("id_islr"))),
-                                [this] { retencion_iva(); }, [this] { retencion_islr(); });
-        // A new document goes on from its supplier to its series.
-        if (cmbtipodoc->isEnabled()) cmbtipodoc->setFocus();
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
+                                [this] { retencion_iva(); }, [this] { retencion_islr(); }, true);
     }
+    // A new document goes on from its supplier to its series.
+    if (cmbtipodoc->isEnabled()) cmbtipodoc->setFocus();
 }
 
 void FrmCompras::retencion_islr() {

@@ -213,6 +213,7 @@ private:
     int declarar_islr_ = 0;
     QVariant relacion_gastos_;
     bool documento_cargado_ = false;
+    bool tipo_automatico_ = false;  // the type last left in cmbtipodoc is numbered automatically
     bool cargando_ = false;  // cargar_compra is filling the form
     bool base_islr_fija_ = false;
     double tasa_apertura_ = 0;

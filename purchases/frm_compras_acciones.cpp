@@ -302,8 +302,7 @@ void FrmCompras::actualizar_retencion(bool iva) {
 void FrmCompras::salir_numero() {
     try {
         const QString tipo = cmbtipodoc->currentText().trimmed();
-        if (!tipo.isEmpty() && !tipo_doc_automatico(tipo) && txtNroFactA->text().trimmed().isEmpty())
-            txtNroFactA->setText(txtNrofact->text());
+        if (!tipo_automatico_ && txtNroFactA->text().trimmed().isEmpty()) txtNroFactA->setText(txtNrofact->text());
         if (documento_cargado_) return;
         // Lines handed over by another form: the grid is built from them again, no stored
         // document is looked up.

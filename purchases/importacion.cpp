@@ -114,7 +114,7 @@ std::vector<CargoAduana> cargos_desde_arreglo(const QString& tipo, const QString
         const GastoImportacion& g = a[i];
         CargoAduana c;
         c.servicio = g.servicio, c.descripcion = g.descripcion, c.porcentaje = g.porcentaje;
-        c.tipo_iva = g.tipo_iva.trimmed().isEmpty() ? QStringLiteral("A") : g.tipo_iva;
+        c.tipo_iva = g.tipo_iva;
         c.porc_iva = g.porc_iva;
         c.del_documento = g.tipo_doc == tipo && g.numero == numero && g.proveedor == proveedor;
         c.monto = c.del_documento ? g.monto : 0;

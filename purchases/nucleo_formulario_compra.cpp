@@ -54,15 +54,26 @@ void elegir_id(QComboBox* descripciones, QComboBox* ids, int id) {
 }
 
 void conceptos_del_proveedor(const ControlesCompra& c, int id_iva, int id_islr, const std::function<void()>& retencion_iva,
-                             const std::function<void()>& retencion_islr) {
-    if (!es_tipo_doc_fiscal(c.cmbtipodoc->currentText().trimmed())) return;
-    if (c.cmbIVA->currentIndex() <= 0) {
-        elegir_id(c.cmbIVA, c.cmbIVAID, id_iva);
-        retencion_iva();
+                             const std::function<void()>& retencion_islr, bool cada_paso_aparte) {
+    const auto fiscal = [&] { return es_tipo_doc_fiscal(c.cmbtipodoc->currentText().trimmed()); };
+    const auto paso = [&](QComboBox* descripciones, QComboBox* ids, int id, const std::function<void()>& retencion) {
+        if (descripciones->currentIndex() > 0) return;
+        elegir_id(descripciones, ids, id);
+        retencion();
+    };
+    if (!cada_paso_aparte) {
+        if (!fiscal()) return;
+        paso(c.cmbIVA, c.cmbIVAID, id_iva, retencion_iva);
+        paso(c.cmbISLR, c.cmbISLRID, id_islr, retencion_islr);
+        return;
     }
-    if (c.cmbISLR->currentIndex() <= 0) {
-        elegir_id(c.cmbISLR, c.cmbISLRID, id_islr);
-        retencion_islr();
+    try {
+        if (c.cmbIVA->currentIndex() <= 0 && fiscal()) paso(c.cmbIVA, c.cmbIVAID, id_iva, retencion_iva);
+    } catch (const ErrorBD&) {
+    }
+    try {
+        if (c.cmbISLR->currentIndex() <= 0 && fiscal()) paso(c.cmbISLR, c.cmbISLRID, id_islr, retencion_islr);
+    } catch (const ErrorBD&) {
     }
 }
 

@@ -96,9 +96,11 @@ int id_combo(const QComboBox* ids, const QComboBox* descripciones);
 void elegir_id(QComboBox* descripciones, QComboBox* ids, int id);
 // The supplier's own withholding concepts in a fiscal document: each concept list still without
 // a concept takes the supplier's (`id_iva`, `id_islr`) and then works out its withholding as
-// leaving the list does (`retencion_iva`, `retencion_islr`).
+// leaving the list does (`retencion_iva`, `retencion_islr`). With `cada_paso_aparte` the IVA and
+// the ISLR concept are two steps, each with its own fiscal check, and a failing one is skipped
+// without a message; otherwise a failure reaches the caller.
 void conceptos_del_proveedor(const ControlesCompra& c, int id_iva, int id_islr, const std::function<void()>& retencion_iva,
-                             const std::function<void()>& retencion_islr);
+                             const std::function<void()>& retencion_islr, bool cada_paso_aparte = false);
 // A date box with its calendar and the day/month/year form.
 QDateEdit* caja_fecha_compra(QWidget* padre, const char* nombre);
 // An amount in the company's number form.

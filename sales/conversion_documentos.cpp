@@ -102,7 +102,7 @@ void numerar(const DatosConversion& d, int& numero, int& numcontrol, NumeracionL
         numero = d.numero_texto.trimmed().toInt(&ok);
         if (!ok)
             throw RechazoConversion(QStringLiteral("Debe especificar un nro. de documento"));
-        numcontrol = int(std::lround(a_numero(d.nro_control_texto)));
+        numcontrol = entero_estricto(d.nro_control_texto);
         bloquear_serie_documento(d.tipo_doc);
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.tipo_doc, numero});
@@ -429,6 +429,31 @@ double actualizar_status_compras(const QString& tipo, const QString& numero, con
                  {tipo, numero, proveedor});
     const double pedido = propio.eof() ? 0 : a_numero(propio.campo(0));
     return procesado - pedido;
+}
+
+ResultadoConversion comprobar_numeracion_conversion(const DatosConversion& d, bool por_cantidades)
+{
+    try {
+        if (!d.automatica) {
+            if (entero_estricto(d.nro_control_texto) == 0 && !por_cantidades)
+                throw RechazoConversion(kSinControles);
+        } else if (!por_cantidades) {
+            // the series' pool as numerar reads it, without taking a number
+            ClaveDocumento clave(d.tipo_doc, QString(), QString());
+            const HechosTipoVenta h = hechos_tipo_venta(d.tipo_doc, false, true);
+            if (h.leidos_registro ? h.con_pool : existe_serie_nro_control_actual()) {
+                QString serie = d.tipo_doc;
+                if (buscar_nro_control_libre_serie(serie) == 0) {
+                    ResultadoConversion r = fallo(RechazoConversion(kSinControles));
+                    r.numero = QString::number(ultimo_numero_documento(d.tipo_doc, 1, true) + 1);
+                    return r;
+                }
+            }
+        }
+    } catch (const ErrorBD& e) {
+        return fallo(e);
+    }
+    return ResultadoConversion{};
 }
 
 bool ofrecer_inventario_conversion(bool venta, const DatosConversion& d, bool por_cantidades)

@@ -71,6 +71,13 @@ struct ResultadoConversion {
     bool rechazo = false;       // the conversion's own refusal (a plain warning), not a failure
 };
 
+// What the numbering of a sales conversion will refuse or fail on, read before the user is asked
+// anything and without taking a number: a typed control number that is not a whole number and,
+// for the whole conversion, a control number of 0 (typed, or an exhausted pool of an automatic
+// series). An empty `mensaje` when there is none; the conversion still numbers inside its
+// transaction.
+ResultadoConversion comprobar_numeracion_conversion(const DatosConversion& d, bool por_cantidades);
+
 // Whether the conversion should offer the stock posting (val_inv on, the source not posted yet;
 // a conversion by quantities only in mode 1).
 bool ofrecer_inventario_conversion(bool venta, const DatosConversion& d, bool por_cantidades);

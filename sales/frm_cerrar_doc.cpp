@@ -313,6 +313,13 @@ void FrmCerrarDoc::registrar()
             mostrar_advertencia(QStringLiteral("Debe especificar las cantidades a procesar"));
             return;
         }
+        const ResultadoConversion numeracion = comprobar_numeracion_conversion(d, d.avanzado);
+        if (!numeracion.mensaje.isEmpty()) {
+            if (automatica_ && !numeracion.numero.isEmpty())
+                txtNrofact->setText(numeracion.numero);
+            numeracion.rechazo ? mostrar_advertencia(numeracion.mensaje) : mostrar_advertencia(QString(), numeracion.mensaje);
+            return;
+        }
         d.descargar_inventario = ofrecer_inventario_conversion(true, d, d.avanzado) &&
                                  preguntar(QStringLiteral("¿Desea descargar los movimientos al almacén?"));
         r = d.avanzado ? convertir_venta_por_cantidades(d) : convertir_venta_completa(d);

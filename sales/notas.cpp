@@ -98,7 +98,7 @@ void numerar_venta(const QString& tipo, bool automatica, const QString& numero_t
     numero = numero_texto.trimmed().toInt(&ok);
     if (!ok)
         throw RechazoNota(QStringLiteral("Debe especificar un nro. de documento"));
-    numcontrol = int(std::lround(a_numero(control_texto)));
+    numcontrol = entero_estricto(control_texto);
     bloquear_serie_documento(tipo);
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});

@@ -83,11 +83,8 @@ ResultadoCobroMarcados guardar_cobro_marcados(Conexion& c, const EntradaCobroMar
     std::vector<DocumentoSaldo> marcados;
     for (const DocumentoMarcado& d : e.documentos)
         marcados.push_back(documento_venta(d.tipo_doc, d.numero));
-    // The payer is named on the receipt and in the bank movements: the client's own name when
-    // the window gave none.
-    const QString beneficiario = e.cliente_nombre.trimmed().isEmpty()
-                                     ? razon_social_cliente(e.cliente_tipo, e.cliente_codigo).trimmed()
-                                     : e.cliente_nombre;
+    // The payer named on the receipt and in the bank movements: the name the window shows.
+    const QString beneficiario = e.cliente_nombre.isNull() ? QStringLiteral("") : e.cliente_nombre;
 
     unidad_de_trabajo(c, [&] {
         r = ResultadoCobroMarcados();

@@ -303,6 +303,7 @@ ResultadoPagoDocumento guardar_pago_documento(Conexion& c, const EntradaPagoDocu
                           {QStringLiteral("descripcion"), descripcion.toUpper()},
                           {QStringLiteral("monto"), monto},
                           {QStringLiteral("codprov"), e.proveedor},
+                          {QStringLiteral("fecha"), QVariant()},  // (the document's and the ISLR line carry no date)
                           {QStringLiteral("cc_mov"), cc_cxp}});
         if (con_islr)
             lineas.push_back({{QStringLiteral("tipo_doc"), QVariant()},
@@ -310,6 +311,7 @@ ResultadoPagoDocumento guardar_pago_documento(Conexion& c, const EntradaPagoDocu
                               {QStringLiteral("descripcion"), e.islr_concepto},
                               {QStringLiteral("monto"), -e.islr_monto},
                               {QStringLiteral("codprov"), e.proveedor},
+                              {QStringLiteral("fecha"), QVariant()},
                               {QStringLiteral("cc_mov"), cc_islr}});
         if (e.forma != QLatin1String("EF") && e.cambio < 0)
             lineas.push_back({{QStringLiteral("tipo_doc"), QVariant()},
@@ -345,7 +347,7 @@ ResultadoPagoDocumento guardar_pago_documento(Conexion& c, const EntradaPagoDocu
                     throw GuardadoInterrumpido{};
                 if (e.alto_valor_porcentaje > 0) {
                     const double comision = e.monto * e.alto_valor_porcentaje;
-                    const QString texto = QString::number(e.alto_valor_porcentaje * 100) +
+                    const QString texto = numero_editable(e.alto_valor_porcentaje * 100) +
                                           QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") + lado +
                                           formatear_numero(comision, empresa().formato_numero);
                     if (!registrar_comision_bancaria(e.cuenta, QString(), texto, e.fecha, e.nro_mov, e.proveedor,

@@ -325,6 +325,13 @@ private slots:
                  (QStringList{"FC|A-100|PAGO DE FACTURA NRO. A-100 10/05/2024 SERVICIOS|1000.00|2.1.01",
                               "||Honorarios|-50.00|", "||Diferencia en pagos|200.00|8.1.01"}));
         QCOMPARE(r.descripcion, QStringLiteral("Diferencia en pagos"));
+        // only the difference line carries the date; the document's and the withholding's none
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ? AND fecha IS NULL AND descripcion <> 'Diferencia en pagos'"),
+                        {r.id_mov}),
+                 2.0);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE id_mov = ? AND fecha IS NOT NULL AND descripcion = 'Diferencia en pagos'"),
+                        {r.id_mov}),
+                 1.0);
         QCOMPARE(texto(QStringLiteral("SELECT CONCAT(comp_egr, '|', concepto, '|', codprov) FROM enc_cxp WHERE id_mov = ?"), {r.id_mov}),
                  QStringLiteral("0000000008|PAGO DE FACTURA A PROVEEDOR PROVEEDOR UNO SERVICIOS|P1"));
         QCOMPARE(numero(QStringLiteral("SELECT usado FROM cb_nro_cheques WHERE numero = 15")), -1.0);
@@ -378,7 +385,7 @@ private slots:
             notas << rs.texto(QStringLiteral("concepto")) + QStringLiteral("|") + QString::number(rs.doble(QStringLiteral("monto")));
         QCOMPARE(notas, (QStringList{"Pago a Terceros Movimiento TR 15 Proveedor PROVEEDOR UNO monto 1.200,00|15",
                                      "RECARGO TX ALTO VALOR TR 15 Proveedor PROVEEDOR UNO monto 20,00|20",
-                                     "0.5% COMISIÓN TRF OTROS BANCOS TR 15 Proveedor PROVEEDOR UNO monto 6,00|6"}));
+                                     "0,5% COMISIÓN TRF OTROS BANCOS TR 15 Proveedor PROVEEDOR UNO monto 6,00|6"}));
 
         compra(QStringLiteral("B-201"), 1000);
         const ResultadoPagoDocumento r2 = guardar_pago_documento(c, pago(QStringLiteral("B-201"), QStringLiteral("EF"), 1200, 1000));
@@ -640,6 +647,18 @@ private slots:
                  (QStringList{"FV|23|Pago de Factura Nro.  23 de Fecha 10/05/2024|116.00|1.1.03",
                               "||Comisión % TC Factura FV 23|-3.48|5.1.01", "||Comisión ISLR % TC Factura FV 23|-1.00|5.1.03"}));
         QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxc WHERE id_mov = ?"), {rt.id_mov}), QStringLiteral("ABONO PARCIAL"));
+        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxc WHERE id_mov = ?"), {rt.id_mov}), QStringLiteral("CLIENTE UNO"));
+
+        // the window shows no client name: the receipt names no payer (not the stored name)
+        venta(QStringLiteral("FV"), 24, 50);
+        t.cliente_nombre.clear();
+        t.forma = QStringLiteral("DP");
+        t.nro_mov = QStringLiteral("79");
+        t.monto = 50;
+        t.documentos = {{QStringLiteral("FV"), 24, kDia, 50, {}, {}}};
+        const ResultadoCobroMarcados rv = guardar_cobro_marcados(c, t);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT('[', beneficiario, ']') FROM enc_cxc WHERE id_mov = ?"), {rv.id_mov}),
+                 QStringLiteral("[]"));
     }
 
     // Both account windows: ticking the cancelled or the annulled filter lists again at once, and
@@ -967,8 +986,8 @@ private slots:
 
     // A click on a row's check box (Qt does not make that row current) ticks it, chooses the row
     // and totals the ticked rows without a box; a tick by itself totals nothing until a click. Opened
-    // with a client, the window shows its name once the code box is left, and the collection stores
-    // the client's name as the payer all the same. A click on a heading sorts the rows, ascending and
+    // with a client, the window shows its name once the code box is left; a collection saved while it
+    // shows none names no payer. A click on a heading sorts the rows, ascending and
     // descending in turn; a click beside the rows says when there is nothing to choose.
     void casilla_de_la_lista_y_beneficiario()
     {
@@ -1008,14 +1027,14 @@ private slots:
         f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("TR")));
         f.txtNroDepCh->setText(QStringLiteral("5002"));
         f.DtpFecha->setDate(kDia);
-        // a name the window never showed: the save reads the client's own
+        // a name the window never showed: the receipt names no payer
         f.Label1->clear();
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Agregar el cobro por 150 de fecha 10/05/2024?"));
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de ingreso?"));
         f.cmdAdd->click();
         guion().verificar();
-        QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxc WHERE id_mov = (SELECT MAX(id_mov) FROM enc_cxc)")),
-                 QStringLiteral("CLIENTE UNO"));
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT('[', beneficiario, ']') FROM enc_cxc WHERE id_mov = (SELECT MAX(id_mov) FROM enc_cxc)")),
+                 QStringLiteral("[]"));
 
         f.chkTodos->setChecked(true);
         f.cmdVer->click();
@@ -1368,20 +1387,33 @@ private slots:
             f.cmbFp->setCurrentIndex(f.cmbFp->findText(QStringLiteral("DP")));
             f.txtNroDepCh->setText(QStringLiteral("880"));
             f.DTPFecha->setDate(kDia);
-            // no amount left yet: the load works out no total
+            // no cell left yet: the load works out no total
             QVERIFY(f.txtTotal->text().isEmpty());
             guion().esperar_mensaje(QStringLiteral("No hay facturas a procesar"));
             f.cmdAdd->click();
             guion().verificar();
+            // the user types an amount in a cell, then leaves it: the total is worked out then
+            const auto abonar = [&f](int fila, const QString& texto) {
+                f.fpCxc->setCurrentCell(fila, 4);
+                f.fpCxc->item(fila, 4)->setText(texto);
+                f.fpCxc->setCurrentCell(fila, 3);
+            };
+            // moving through the grid without an amount totals 0
+            f.fpCxc->setCurrentCell(0, 4);
+            f.fpCxc->setCurrentCell(1, 4);
+            QCOMPARE(f.txtTotal->text(), formatear_numero(0, empresa().formato_numero));
             // the amount cell reads and shows the regional form, from 0 up to the row's balance
+            f.fpCxc->setCurrentCell(1, 4);
             f.fpCxc->item(1, 4)->setText(QStringLiteral("40,25"));
+            QCOMPARE(f.txtTotal->text(), formatear_numero(0, empresa().formato_numero));
+            f.fpCxc->setCurrentCell(1, 3);
             QCOMPARE(f.txtTotal->text(), QStringLiteral("40,25"));
             auto* celdas = qobject_cast<DelegadoCeldas*>(f.fpCxc->itemDelegate());
             QVERIFY(celdas);
             QCOMPARE(celdas->texto_numero(f.fpCxc->model()->index(1, 4)), QStringLiteral("40,25"));
-            f.fpCxc->item(1, 4)->setText(QStringLiteral("1.000,00"));
+            abonar(1, QStringLiteral("1.000,00"));
             QCOMPARE(f.txtTotal->text(), QStringLiteral("100,00"));
-            f.fpCxc->item(1, 4)->setText(QStringLiteral("-5"));
+            abonar(1, QStringLiteral("-5"));
             QCOMPARE(f.txtTotal->text(), formatear_numero(0, empresa().formato_numero));
             guion().esperar_mensaje(QStringLiteral("No hay facturas seleccionadas"));
             f.cmdAdd->click();

@@ -202,6 +202,36 @@ private slots:
                  lineas);
     }
 
+    // "Procesar" takes the article's stock and previous average at today's date, not at the
+    // movement's: a purchase of five days ago registered after an entry of two days ago averages
+    // with that entry (5 at 10 and 10 at 20: 16,67), not with the stock of its own day (20).
+    void procesar_promedia_con_la_existencia_de_hoy() {
+        DocumentoCompra antes = compra(QStringLiteral("OC"), QStringLiteral("C-0"),
+                                       {renglon_compra(QStringLiteral("A1"), 5, 10, QStringLiteral("A"), d_.almacen)});
+        antes.e.fecha_emision = antes.e.fecha_declaracion = kDiaCompra.addDays(-2);
+        guardar(antes);
+        QVERIFY(registrar_inventario_documento(QStringLiteral("OC"), QStringLiteral("C-0"), QStringLiteral("P001"), false,
+                                               kDiaCompra.addDays(-2), false, true));
+        DocumentoCompra vieja = compra(QStringLiteral("OC"), QStringLiteral("C-1"),
+                                       {renglon_compra(QStringLiteral("A1"), 10, 20, QStringLiteral("A"), d_.almacen)});
+        vieja.e.fecha_emision = vieja.e.fecha_declaracion = kDiaCompra.addDays(-5);
+        guardar(vieja);
+        FiltrosComprasDiarias f;
+        f.desde = f.hasta = kDiaCompra.addDays(-5);
+        std::vector<FilaCompraDiaria> lote;
+        for (const FilaCompraDiaria& x : consultar_compras_diarias(f))
+            if (x.numero == QLatin1String("C-1")) lote.push_back(x);
+        QCOMPARE(int(lote.size()), 1);
+        QCOMPARE(procesar_compras_lista(lote, d_.almacen, std::nullopt, true, {}, true), 1);
+        QCOMPARE(filas_compras("SELECT e.mi_fecha, d.mid_cantidad, d.mid_precio, ROUND(d.mid_precio_prom, 4) FROM det_mov_inv d "
+                               "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                               "WHERE e.mi_nro_fc = 'C-1'")
+                     .value(0)
+                     .section(QLatin1Char('|'), 1),
+                 QStringLiteral("10|20|16.6667"));
+        QCOMPARE(filas_compras("SELECT existencia, ROUND(pro_costo, 4) FROM articulos WHERE codigo = 'A1'"), QStringList{"15|16.6667"});
+    }
+
     void registrar_y_recalcular() {
         std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(filtros_);
         QCOMPARE(int(filas.size()), 3);

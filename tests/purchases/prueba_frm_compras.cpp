@@ -62,6 +62,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <tuple>
@@ -754,6 +755,34 @@ private slots:
         QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-21"), QStringLiteral("P001")));
         QCOMPARE(f.txtFlete->text(), QStringLiteral("150,5"));
         QCOMPARE(f.txtFactor->text(), QStringLiteral("2,5"));
+    }
+
+    // Leaving the supplier box: a supplier that cannot be read is skipped without a box and the
+    // focus still goes on to the type. Leaving the number box copies it into "Doc. Aplica" while
+    // no type numbered automatically has been left, a type still to be chosen included.
+    void proveedor_ilegible_y_numero_sin_tipo() {
+        traspaso().documento_mov = QStringLiteral("TD");
+        FrmCompras f;
+        QVERIFY(activar_ventana(f));
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentIndex(-1);
+        f.txtNrofact->setText(QStringLiteral("F-5"));
+        salir_de(f.txtNrofact);
+        QCOMPARE(f.txtNroFactA->text(), QStringLiteral("F-5"));
+        conexion().ejecutar(QStringLiteral("ALTER TABLE proveedor RENAME TO proveedor_fuera"));
+        f.txtcodprov->setFocus();
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        conexion().ejecutar(QStringLiteral("ALTER TABLE proveedor_fuera RENAME TO proveedor"));
+        QVERIFY(f.txtNomcli->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cmbtipodoc));
+        // an automatic type left: the number is no longer copied
+        f.txtNroFactA->clear();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
+        salir_de(f.cmbtipodoc);
+        f.cmbtipodoca->setCurrentText(QString());
+        f.txtNroFactA->clear();
+        salir_de(f.txtNrofact);
+        QVERIFY(f.txtNroFactA->text().isEmpty());
     }
 
     // A stored document opened and saved again keeps the totals it shows (not recomputed from
@@ -1874,6 +1903,31 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(f.modelo().rowCount(), 2);
         QCOMPARE(g->currentIndex(), f.modelo().index(1, 0));
+    }
+
+    // After the save, a failing payment step says the document stays saved and what was not done,
+    // and the steps after it still run: "Proceso Completado" and the form cleared.
+    void pago_fallido_tras_guardar() {
+        traspaso().documento_mov = QStringLiteral("TD");
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
+        salir_de(f.cmbtipodoc);
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+        celda(f, 0, ModeloRenglonesCompra::Cantidad, 2);
+        celda(f, 0, ModeloRenglonesCompra::Precio, 100);
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = ? WHERE td_tipo = 'NR'"), {sesion().dialecto_verdadero});
+        conexion().ejecutar(QStringLiteral("ALTER TABLE ren_cxp RENAME TO ren_cxp_fuera"));
+        const auto devolver = qScopeGuard([] { conexion().ejecutar(QStringLiteral("ALTER TABLE ren_cxp_fuera RENAME TO ren_cxp")); });
+        guion().esperar_mensaje(QStringLiteral("quedó registrado, pero no se completó: su pago"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        QVERIFY(f.guardar_compra(false));
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE tipo_doc = 'NR'"), QStringList{"1"});
+        QVERIFY(f.txtcodprov->text().isEmpty());
+        QCOMPARE(f.modelo().renglon(0).codart, QString());
     }
 
     // "Inventario" on a stored invoice posts its stock entry once; pressed again it names the

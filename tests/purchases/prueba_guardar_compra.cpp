@@ -144,6 +144,10 @@ private slots:
         QCOMPARE(int(leido->cargos.size()), 5);  // every customs service, two with the document's charge
         QCOMPARE(leido->cargos[0].monto, 100.0);
         QCOMPARE(leido->cargos[1].monto, 0.0);
+        // the stored letters; a service without a stored charge has none yet
+        QCOMPARE(leido->cargos[0].tipo_iva, QStringLiteral("A"));
+        QCOMPARE(leido->cargos[3].tipo_iva, QStringLiteral("E"));
+        QCOMPARE(leido->cargos[1].tipo_iva, QString());
         leido->renglones[0].cantidad = 5;
         OpcionesGuardarCompra op2 = op;
         op2.documento_cargado = true;

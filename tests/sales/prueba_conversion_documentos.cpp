@@ -259,6 +259,39 @@ private slots:
         QCOMPARE(perdida.mensaje, QStringLiteral("No se encontró el documento PS 999"));
     }
 
+    // A typed control number that is not a whole number fails the conversion with the type error,
+    // by quantities as whole, and nothing is written.
+    void control_tecleado_no_entero_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("por_cantidades");
+        QTest::newRow("letras, completa") << QStringLiteral("A-12") << false;
+        QTest::newRow("decimales, completa") << QStringLiteral("12,5") << false;
+        QTest::newRow("vacío, por cantidades") << QString() << true;
+        QTest::newRow("letras, por cantidades") << QStringLiteral("7x") << true;
+    }
+
+    void control_tecleado_no_entero()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, por_cantidades);
+        const int ps = guardar_presupuesto({linea("A1", 2, 100, "A", 16, d_.almacen)});
+        std::vector<RenglonConversion> filas = cargar_renglones_documento(true, "PS", QString::number(ps), "J 301234567");
+        filas[0].procesar = 1;
+        DatosConversion d = conversion(QString::number(ps), "NE", por_cantidades ? filas : std::vector<RenglonConversion>{});
+        d.automatica = false;
+        d.numero_texto = "60";
+        d.nro_control_texto = control;
+        const ResultadoConversion r = por_cantidades ? convertir_venta_por_cantidades(d) : convertir_venta_completa(d);
+        QVERIFY(!r.hecha);
+        QVERIFY(!r.rechazo);
+        QCOMPARE(r.mensaje, texto_tipos_no_coinciden());
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'NE'"), 0);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'NE'"), 0);
+        QCOMPARE(valor_ventas("SELECT status FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}).toString(),
+                 QStringLiteral("PENDIENTE"));
+    }
+
     void fallo_de_inventario_deshace_todo()
     {
         // a warehouse without a sales location: the stock posting refuses the line

@@ -187,6 +187,36 @@ private slots:
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'NC'"), 0);
     }
 
+    // The whole conversion into a series whose control-number pool is used up stops at the
+    // numbering with its warning, the number shown: the stock question is not asked. With a free
+    // control number the question comes after the confirmation.
+    void conversion_completa_sin_numeros_de_control()
+    {
+        Conexion& c = conexion();
+        c.ejecutar("UPDATE empresa SET val_inv = -1");
+        c.ejecutar("INSERT INTO tipo_doc_nro (td_nro, td_serie, td_numero) VALUES (700, 'FV', 99)");
+        convertir_por_cantidades(presupuesto(d_));
+        FrmCerrarDoc f;
+        f.cmbtipodoc->setCurrentText("FV");
+        salir_de(f.cmbtipodoc);
+        const QString siguiente = valor_ventas("SELECT COALESCE(MAX(numero), 0) + 1 FROM encventa WHERE tipo_doc = 'FV'").toString();
+        guion()
+            .responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento FV (Nuevo)")
+            .esperar_mensaje("Ya no existen números de controles para esta serie\r\nVaya al menú configuraciones => tipo de documentos y asignelos");
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(f.txtNrofact->text(), siguiente);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV'"), 0);
+        c.ejecutar("INSERT INTO tipo_doc_nro (td_nro, td_serie) VALUES (701, 'FV')");
+        guion()
+            .responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento FV")
+            .responder_pregunta(Respuesta::No, "¿Desea descargar los movimientos al almacén?")
+            .esperar_mensaje("Proceso Completado");
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(filas_ventas("SELECT numero, numcontrol FROM encventa WHERE tipo_doc = 'FV'"), QStringList{siguiente + "|701"});
+    }
+
     // A failing read of the client's credit days is shown and the form opens all the same: the
     // source's own term gives the due date, the series and the lines are there.
     void apertura_con_dias_de_credito_ilegibles()

@@ -4,6 +4,7 @@
 // and a source no longer found writing nothing; a debit note; a purchase credit and debit note and the rate of its header;
 // the discount credit note. Both back ends.
 #include "core/db/recordset.h"
+#include "core/numeros.h"
 #include "sales/guardar_venta.h"
 #include "sales/notas.h"
 #include "tests/sales/apoyo_ventas.h"
@@ -530,6 +531,40 @@ private slots:
         QVERIFY2(r.registrada, qPrintable(r.mensaje));
         QCOMPARE(filas_ventas("SELECT piva, var_iva FROM enccompra WHERE tipo_doc = 'DD' AND numero = 'D-9'"),
                  QStringList{piva + QLatin1Char('|') + QString::number(modalidad)});
+    }
+
+    // A typed control number that is not a whole number fails the note with the type error, the
+    // sales note as the discount note, and nothing is written.
+    void control_tecleado_no_entero_data()
+    {
+        QTest::addColumn<bool>("descuento");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("nota de crédito") << false << QStringLiteral("00-5");
+        QTest::newRow("nota de descuento") << true << QStringLiteral("5,5");
+        QTest::newRow("nota de descuento, vacío") << true << QString();
+    }
+
+    void control_tecleado_no_entero()
+    {
+        QFETCH(bool, descuento);
+        QFETCH(QString, control);
+        const int factura = guardar_factura(d_);
+        const int antes = contar_ventas("SELECT COUNT(*) FROM encventa");
+        ResultadoNota r;
+        if (descuento) {
+            r = registrar_nota_descuento(DatosNotaDescuento{"FV", QString::number(factura), "NC", false, "40", control, kHoy, kHoy, "",
+                                                            "A1", "x", "A", 10, -1.6, -11.6});
+        } else {
+            DatosNota n = nota_desde("NC", QString::number(factura), true, {renglon_nota("A1", -1, 100, "A")});
+            n.automatica = false;
+            n.numero_texto = "40";
+            n.nro_control_texto = control;
+            r = registrar_nota_venta(n);
+        }
+        QVERIFY(!r.registrada);
+        QCOMPARE(r.mensaje, texto_tipos_no_coinciden());
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), antes);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'NC'"), 0);
     }
 
     void nota_de_descuento()
