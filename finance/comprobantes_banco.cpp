@@ -678,8 +678,9 @@ int movimiento_asociado(Conexion& c, ClaseMovimiento clase, int id_mov)
     rs.abrir(c, QStringLiteral("SELECT %1 AS enlace FROM %2 WHERE id_mov = ?")
                     .arg(ingreso ? QStringLiteral("id_mov_be") : QStringLiteral("id_mov_bi"), tabla_enc(clase)),
              {id_mov});
+    // A movement not stored fails as a read past the last row does, with that description.
     if (rs.eof())
-        throw ErrorBD(QStringLiteral("El movimiento %1 no existe").arg(id_mov));
+        throw ErrorBD(texto_sin_registro_actual());
     return a_entero(rs.campo(QStringLiteral("enlace")));
 }
 

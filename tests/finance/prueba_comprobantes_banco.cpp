@@ -1480,7 +1480,7 @@ private slots:
             nuevo->corregir_comprobante();
             QCOMPARE(nuevo->txtcompEgr->text(), QStringLiteral("0000000123"));
             const int movimientos = contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp"));
-            guion().esperar_mensaje(QStringLiteral("El movimiento 0 no existe"));
+            guion().esperar_mensaje(texto_sin_registro_actual());
             nuevo->anular_movimiento_banco();
             guion().verificar();
             QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), movimientos);
