@@ -104,6 +104,10 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
     std::vector<FilaPendiente> filas;
     for (const ClaseRetencionVenta& k : kRetencionesVenta) {
         const std::size_t desde = filas.size();
+        // The IVA list guards each step on its own: a concept that cannot be read leaves its
+        // account and description empty, and a failure after its query ends it without a word.
+        const bool paso_a_paso = QLatin1String(k.clase) == QLatin1String("RET IVA");
+        bool abierta = false;
         try {
             // A withholding of the document's own day goes with the document's entry: the server
             // leaves it out already (the check below stays for dates it cannot compare), except a
@@ -121,6 +125,7 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                             .arg(QLatin1String(k.fecha), QLatin1String(k.monto), QLatin1String(k.concepto),
                                  QLatin1String(kDesdeVentas), QLatin1String(k.sello), otro_dia),
                      {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero});
+            abierta = true;
             for (; !rs.eof(); rs.siguiente()) {
                 if (rs.nulo(QStringLiteral("concepto"))) {
                     // a second withholding without its concept is never listed; a first ISLR
@@ -135,11 +140,21 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                 if (mismo_dia(fecha, fecha_de(rs.campo(QStringLiteral("fecha_emision"))))) continue;
                 const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
                 const QString numero = QString::number(rs.entero_largo(QStringLiteral("numero")));
-                const Concepto con = concepto(c, rs.campo(QStringLiteral("concepto")), k.tipo_concepto, true);
+                Concepto con;
+                try {
+                    con = concepto(c, rs.campo(QStringLiteral("concepto")), k.tipo_concepto, true);
+                } catch (const ErrorBD&) {
+                    if (!paso_a_paso) throw;
+                }
                 filas.push_back(fila_retencion(rs, QLatin1String(k.clase), {tipo, numero}, tipo, numero, fecha, QLatin1String(k.marca),
                                                con.cuenta, con.descripcion, cliente_de(rs)));
             }
-            // Withholdings already in the journal are not offered again.
+        } catch (const ErrorBD& e) {
+            if (!paso_a_paso || !abierta) avisos << e.mensaje();
+        }
+        // Withholdings already in the journal are not offered again, also those read before a
+        // failure ended their list.
+        try {
             quitar_retenciones_en_diario(c, filas, desde, false);
         } catch (const ErrorBD& e) {
             avisos << e.mensaje();

@@ -613,6 +613,71 @@ private slots:
         QCOMPARE(avisos, QStringList{QStringLiteral("El documento FV 21 tiene ISLR sin concepto de retención")});
     }
 
+    // A concept that cannot be read part way through a withholding list: the rows read before it
+    // still leave out those the journal has a line of. The sales IVA list goes on without a word
+    // and lists that row without its concept; every other list ends with the warning.
+    void concepto_ilegible_a_mitad_de_una_lista_de_retenciones() {
+        for (const char* t : {"ret_islr", "ret_iva"})
+            insertar_fila(QString::fromLatin1(t), {{"ret_id", 905}, {"ret_descripcion", QStringLiteral("OTRO")},
+                                                   {"ret_cc_vta", QStringLiteral("1104")}, {"ret_cc_cpra", QStringLiteral("2105")}});
+        for (int n : {40, 41, 42}) {
+            Venta v;
+            v.numero = n;
+            v.total = 116;
+            v.tiva = 16;
+            v.porc_ret_iva = 75;
+            v.fecha_iva = QDate(2024, 4, 2);
+            v.porc_ret_islr = 3;
+            v.total_islr = 5;
+            v.fecha_islr = QDate(2024, 4, 4);
+            venta(v);
+            Compra k;
+            k.numero = QStringLiteral("C-%1").arg(n);
+            k.total = 116;
+            k.tiva = 16;
+            k.porc_ret_iva = 75;
+            k.fecha_iva = QDate(2024, 4, 2);
+            k.porc_ret_islr = 3;
+            k.total_islr = 5;
+            k.fecha_islr = QDate(2024, 4, 4);
+            compra(k);
+        }
+        sql(QStringLiteral("UPDATE encventa SET ret_islr = 905, ret_iva = 905 WHERE numero = 42"));
+        sql(QStringLiteral("UPDATE enccompra SET ret_islr = 905, ret_iva = 905 WHERE numero = 'C-42'"));
+        for (auto [doc, cuenta, prov] : {std::tuple{"FV 40", "1103", ""}, {"FV 40", "1104", ""}, {"FC C-40", "2104", "P1"},
+                                         {"FC C-40", "2105", "P1"}})
+            insertar_fila(QStringLiteral("ren_asiento"), {{"das_documento", QString::fromLatin1(doc)}, {"das_cc_asi", QString::fromLatin1(cuenta)},
+                                                          {"das_codprov", QString::fromLatin1(prov)}, {"das_debe", 0}, {"das_haber", 5}});
+        struct Restaurar {
+            ~Restaurar() {
+                for (const char* t : {"ret_islr", "ret_iva"}) {
+                    const QString tabla = QString::fromLatin1(t);
+                    sql(QStringLiteral("DROP VIEW %1").arg(tabla));
+                    sql(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE %1_filas RENAME TO %1").arg(tabla)
+                                               : QStringLiteral("RENAME TABLE %1_filas TO %1").arg(tabla));
+                    sql(QStringLiteral("DELETE FROM %1 WHERE ret_id = 905").arg(tabla));
+                }
+            }
+        } restaurar;
+        for (const char* t : {"ret_islr", "ret_iva"})
+            crear_lectura_fallida(conexion(), QString::fromLatin1(t), QStringLiteral("ret_id = 905"));
+
+        auto filas = [](const std::vector<FilaPendiente>& f) {
+            QStringList r;
+            for (const FilaPendiente& x : f) r << x.columna(4) + QLatin1Char(' ') + x.columna(1) + QLatin1Char(' ') + x.columna(6);
+            return r;
+        };
+        QStringList avisos;
+        const PeriodoContable abril{4, 2024, false};
+        QCOMPARE(filas(listar_retenciones_ventas_pendientes(conexion(), abril, avisos)),
+                 (QStringList{QStringLiteral("*RET ISLR* 41 1104"), QStringLiteral("*RET IVA* 41 1103"), QStringLiteral("*RET IVA* 42 ")}));
+        QCOMPARE(avisos.size(), 1);
+        avisos.clear();
+        QCOMPARE(filas(listar_retenciones_compras_pendientes(conexion(), abril, avisos)),
+                 (QStringList{QStringLiteral("*RET ISLR* C-41 2105"), QStringLiteral("*RET IVA* C-41 2104")}));
+        QCOMPARE(avisos.size(), 2);
+    }
+
     // The pending purchase withholdings of April: an IVA withholding whose document already has a
     // line of the supplier on the concept's account is not listed again (one of another supplier
     // does not count), while a municipal one is kept out only by its own posted marker; an ISLR
