@@ -275,6 +275,28 @@ private slots:
         QCOMPARE(listar(3)[0].columna(5), formatear_numero(1000, empresa().formato_numero));
     }
 
+    // A worker's account that cannot be read leaves its position of the contribution's row
+    // empty: the row is listed without a warning, and fails when it is posted.
+    void cuenta_del_trabajador_ilegible_en_la_lista() {
+        resultado(40, 51, 9, -30, 3, kInicio, QDate(2024, 3, 31));
+        resultado(40, 51, 7, 90, 3, kInicio, QDate(2024, 3, 31));
+        crear_lectura_fallida(conexion(), QStringLiteral("trab_cta"), QStringLiteral("1 = 1"));
+        struct Restaurar {
+            ~Restaurar() {
+                sql(QStringLiteral("DROP VIEW trab_cta"));
+                sql(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE trab_cta_filas RENAME TO trab_cta")
+                                           : QStringLiteral("RENAME TABLE trab_cta_filas TO trab_cta"));
+            }
+        } restaurar;
+        QStringList avisos;
+        const std::vector<FilaPendiente> filas =
+            listar_pendientes(conexion(), QStringLiteral("Conceptos Especiales"), PeriodoContable{3, 2024, false}, avisos);
+        QCOMPARE(avisos, QStringList());
+        QStringList cuentas;
+        for (const FilaPendiente& f : filas) cuentas << f.columna(2) + QLatin1Char('|') + f.columna(12) + QLatin1Char('|') + f.columna(13);
+        QCOMPARE(cuentas, (QStringList{QStringLiteral("APORTE FAOV/Eva Sol|2202|"), QStringLiteral("APORTE SSO/Eva Sol|2101|5101")}));
+    }
+
     // The double-click of a contribution asks its new amount: an answer that is no number (an
     // empty one, Cancel) changes nothing; a number is stored and the row is listed with it; a line
     // posted meanwhile keeps its amount. No right is asked and no audit row is written.
