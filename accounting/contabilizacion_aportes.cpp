@@ -39,7 +39,17 @@ struct Aporte {
 };
 
 // The entry date: the period start when it falls in the chosen month, otherwise its end.
-Aporte leer_aporte(const Recordset& rs, int mes) {
+// `lista`: a worker's account that cannot be read is left empty (the row then fails when it is
+// posted), except when its table is missing, which ends the list.
+Aporte leer_aporte(const Recordset& rs, int mes, bool lista) {
+    auto cuenta_trabajador = [&](int clase, int trabajador) {
+        try {
+            return cuenta_contable_trabajador(clase, trabajador).trimmed();
+        } catch (const ErrorBD& e) {
+            if (!lista || e.mensaje().contains(QStringLiteral(" no tiene la tabla "))) throw;
+            return QString();
+        }
+    };
     Aporte x;
     x.id = rs.campo(QStringLiteral("Id_principal")).toInt();
     x.trabajador = rs.campo(QStringLiteral("Id_trabajador")).toInt();
@@ -51,12 +61,12 @@ Aporte leer_aporte(const Recordset& rs, int mes) {
     x.haber = rs.texto(QStringLiteral("cc_pasivo")).trimmed();
     if (x.haber.isEmpty()) {
         const int clase = int(a_numero(rs.campo(QStringLiteral("cta_adic"))));
-        x.haber = clase > 0 ? cuenta_contable_trabajador(clase, x.trabajador).trimmed() : rs.texto(QStringLiteral("cc_pso")).trimmed();
+        x.haber = clase > 0 ? cuenta_trabajador(clase, x.trabajador) : rs.texto(QStringLiteral("cc_pso")).trimmed();
     }
     x.debe = rs.texto(QStringLiteral("cc_gasto")).trimmed();
     if (x.debe.isEmpty()) {
         const int clase = int(a_numero(rs.campo(QStringLiteral("ccg_asi"))));
-        if (clase > 0) x.debe = cuenta_contable_trabajador(clase, x.trabajador).trimmed();
+        if (clase > 0) x.debe = cuenta_trabajador(clase, x.trabajador);
     }
     bool numerico = false;
     const int centro = rs.campo(QStringLiteral("dpt_cc")).toString().trimmed().toInt(&numerico);
@@ -89,7 +99,7 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
         k.fecha = fecha_de(fila.clave.value(1));
         return k;  // posted or removed meanwhile: the main stamp passes it over
     }
-    const Aporte x = leer_aporte(rs, fila.clave.value(2).toInt() > 0 ? fila.clave.value(2).toInt() : p.mes);
+    const Aporte x = leer_aporte(rs, fila.clave.value(2).toInt() > 0 ? fila.clave.value(2).toInt() : p.mes, false);
     k.fecha = x.fecha;
     k.descripcion = QStringLiteral("ASIENTO DIARIO DE APORTES DEL DIA ") + fecha_dma(x.fecha);
     // The amount as the list shows it in the company's amount mask, with the mask's decimals.
@@ -120,7 +130,7 @@ void listar_conceptos_especiales_pendientes(Conexion& c, const PeriodoContable& 
                                    " ORDER BY c.fecha_inicio, c.Id_principal"),
              {desde, hasta, desde, hasta});
     for (; !rs.eof(); rs.siguiente()) {
-        const Aporte x = leer_aporte(rs, p.mes);
+        const Aporte x = leer_aporte(rs, p.mes, true);
         FilaPendiente f = nueva_fila_pendiente();
         f.clase = QStringLiteral("AP");
         f.clave = {x.id, x.fecha, p.mes};

@@ -183,6 +183,8 @@ struct LineaBanco {
     double monto = 0;
     QVariant id_cc, id_trab;
     bool sin_numero = false, sin_asiento = false;  // receipts: numero, nro_asi not stored
+    // Null where the voucher needs a value: the line cannot be posted ("Uso no válido de Null").
+    bool monto_nulo = false, descripcion_nula = false, numero_nulo = false;
 };
 
 QString sql_movimientos(const Lado& lado) {
@@ -212,8 +214,11 @@ LineaBanco leer_linea(const Recordset& rs, bool ingreso) {
     LineaBanco l;
     l.cuenta = rs.texto(QStringLiteral("cc_mov")).trimmed();
     l.descripcion = rs.texto(QStringLiteral("descripcion")).toUpper();
+    l.descripcion_nula = rs.nulo(QStringLiteral("descripcion"));
     l.monto = rs.doble(QStringLiteral("monto"));
+    l.monto_nulo = rs.nulo(QStringLiteral("monto"));
     l.con_documento = !rs.nulo(QStringLiteral("tipo_doc"));
+    l.numero_nulo = rs.nulo(QStringLiteral("numero"));
     if (l.con_documento)
         l.documento = rs.texto(QStringLiteral("tipo_doc")).trimmed() + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")).trimmed();
     if (!ingreso) l.codprov = rs.texto(QStringLiteral("codprov"));
@@ -352,16 +357,23 @@ ComprobanteContable armar_banco(Conexion& c, const FilaPendiente& fila, bool ing
         return k;
     }
     // The stored amounts; the bank line is their sum.
+    // A line whose document has no number, a receipt's line without amount, or a line to write
+    // without description cannot be posted: the run stops at it.
+    const QString sql_lineas = QStringLiteral("SELECT * FROM %1 WHERE id_mov = ?").arg(lado.renglones());
+    auto nulo = [&] { throw ErrorBD(texto_uso_no_valido_null(), sql_lineas); };
     double total = 0;
     for (const LineaBanco& x : lectura->lineas) {
+        if (!ingreso && x.con_documento && x.numero_nulo) nulo();
         if (!existe_cuenta_plan(c, x.cuenta))
             throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable en el comprobante ") + QString::number(id) +
                                        QLatin1Char('\n') +
                                        QStringLiteral("chequee en menú Movimientos Bancarios => Cuentas Bancarias => Movimientos") +
                                        QStringLiteral(" y verifique la cuenta "));
+        if (ingreso && ((x.con_documento && x.numero_nulo) || x.monto_nulo)) nulo();
         const double monto = x.monto;
         total += monto;
         if (monto == 0) continue;
+        if (x.descripcion_nula) nulo();
         RenglonAsiento& r = k.agregar(x.cuenta, x.descripcion, ingreso ? (monto < 0 ? -monto : 0) : (monto > 0 ? monto : 0),
                                       ingreso ? (monto > 0 ? monto : 0) : (monto < 0 ? -monto : 0));
         if (x.con_documento) r.documento = x.documento;

@@ -119,7 +119,12 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                 filas.push_back(fila_retencion(rs, QLatin1String(k.clase), {tipo, numero, prov}, tipo, numero, fecha,
                                                QLatin1String(k.marca), con.cuenta, con.descripcion, prov));
             }
-            // Withholdings already in the journal are not offered again.
+        } catch (const ErrorBD& e) {
+            avisos << e.mensaje();
+        }
+        // Withholdings already in the journal are not offered again, also those read before a
+        // failure ended their list.
+        try {
             quitar_retenciones_en_diario(c, filas, desde, true);
         } catch (const ErrorBD& e) {
             avisos << e.mensaje();

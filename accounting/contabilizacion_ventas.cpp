@@ -104,6 +104,10 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
     std::vector<FilaPendiente> filas;
     for (const ClaseRetencionVenta& k : kRetencionesVenta) {
         const std::size_t desde = filas.size();
+        // The IVA list guards each step on its own: a concept that cannot be read leaves its
+        // account and description empty, and a failure after its query ends it without a word.
+        const bool paso_a_paso = QLatin1String(k.clase) == QLatin1String("RET IVA");
+        bool abierta = false;
         try {
             // A withholding of the document's own day goes with the document's entry: the server
             // leaves it out already (the check below stays for dates it cannot compare), except a
@@ -121,6 +125,7 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                             .arg(QLatin1String(k.fecha), QLatin1String(k.monto), QLatin1String(k.concepto),
                                  QLatin1String(kDesdeVentas), QLatin1String(k.sello), otro_dia),
                      {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero});
+            abierta = true;
             for (; !rs.eof(); rs.siguiente()) {
                 if (rs.nulo(QStringLiteral("concepto"))) {
                     // a second withholding without its concept is never listed; a first ISLR
@@ -135,11 +140,21 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                 if (mismo_dia(fecha, fecha_de(rs.campo(QStringLiteral("fecha_emision"))))) continue;
                 const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
                 const QString numero = QString::number(rs.entero_largo(QStringLiteral("numero")));
-                const Concepto con = concepto(c, rs.campo(QStringLiteral("concepto")), k.tipo_concepto, true);
+                Concepto con;
+                try {
+                    con = concepto(c, rs.campo(QStringLiteral("concepto")), k.tipo_concepto, true);
+                } catch (const ErrorBD&) {
+                    if (!paso_a_paso) throw;
+                }
                 filas.push_back(fila_retencion(rs, QLatin1String(k.clase), {tipo, numero}, tipo, numero, fecha, QLatin1String(k.marca),
                                                con.cuenta, con.descripcion, cliente_de(rs)));
             }
-            // Withholdings already in the journal are not offered again.
+        } catch (const ErrorBD& e) {
+            if (!paso_a_paso || !abierta) avisos << e.mensaje();
+        }
+        // Withholdings already in the journal are not offered again, also those read before a
+        // failure ended their list.
+        try {
             quitar_retenciones_en_diario(c, filas, desde, false);
         } catch (const ErrorBD& e) {
             avisos << e.mensaje();
@@ -199,6 +214,8 @@ struct DocumentoVenta {
     QString nro_ctto;
     QString numeroa;
     double ret_stndo = 0;
+    // Null figures: the list leaves their positions empty.
+    bool total_nulo = false, tiva_nulo = false, porc_dcto_nulo = false, ret_stndo_nulo = false;
     int obra = 0;
     bool anulado = false;
     bool contabilizado = false;
@@ -229,9 +246,13 @@ DocumentoVenta leer_documento(const Recordset& rs) {
     d.nro_ctto = rs.texto(QStringLiteral("nro_ctto"));
     const QString tipo_a = rs.texto(QStringLiteral("tipo_doca"));
     const QString num_a = rs.campo(QStringLiteral("numeroa")).isNull() ? QString() : rs.campo(QStringLiteral("numeroa")).toString().trimmed();
-    if (tipo_a == d.tipo && !num_a.isEmpty() && a_numero(num_a) != d.numero.toLongLong() && num_a != QLatin1String("0"))
+    if (tipo_a == d.tipo && !num_a.isEmpty() && a_numero(num_a) != d.numero.toLongLong())
         d.numeroa = QString::number(qlonglong(a_numero(num_a)));
     d.ret_stndo = rs.doble(QStringLiteral("ret_stndo"));
+    d.total_nulo = rs.nulo(QStringLiteral("total"));
+    d.tiva_nulo = rs.nulo(QStringLiteral("tiva"));
+    d.porc_dcto_nulo = rs.nulo(QStringLiteral("porc_dcto"));
+    d.ret_stndo_nulo = rs.nulo(QStringLiteral("ret_stndo"));
     d.obra = rs.entero(QStringLiteral("cod_obra"));
     d.anulado = rs.texto(QStringLiteral("status")) == QLatin1String("ANULADO");
     d.contabilizado = !rs.nulo(QStringLiteral("nro_asi"));
@@ -248,16 +269,24 @@ FilaPendiente fila_documento(Conexion& c, const DocumentoVenta& d, double cobrad
     FilaPendiente f = nueva_fila_pendiente();
     f.clase = QStringLiteral("DOC");
     f.clave = {d.tipo, d.numero};
-    const Concepto islr = concepto(c, d.concepto_islr, 1, true);
-    const Concepto iva = concepto(c, d.concepto_iva, 0, true);
+    // A concept that cannot be read leaves its account and description empty: the row is listed.
+    auto leido = [&](const QVariant& id, int tipo) {
+        try {
+            return concepto(c, id, tipo, true);
+        } catch (const ErrorBD&) {
+            return Concepto{};
+        }
+    };
+    const Concepto islr = leido(d.concepto_islr, 1);
+    const Concepto iva = leido(d.concepto_iva, 0);
     f.columnas[0] = d.tipo;
     f.columnas[1] = d.numero;
     f.columnas[2] = d.cliente;
     f.columnas[3] = fecha_dma(d.emision);
     f.columnas[4] = d.vence.isValid() && d.vence == d.emision ? QStringLiteral("CONTADO") : QStringLiteral("CREDITO");
-    f.columnas[5] = monto_lista(d.total + d.igtf);
-    f.columnas[6] = monto_lista(d.tiva);
-    f.columnas[7] = monto_lista(d.porc_dcto);
+    f.columnas[5] = d.total_nulo ? QString() : monto_lista(d.total + d.igtf);
+    f.columnas[6] = d.tiva_nulo ? QString() : monto_lista(d.tiva);
+    f.columnas[7] = d.porc_dcto_nulo ? QString() : monto_lista(d.porc_dcto);
     f.columnas[8] = cifra_lista(cobrado);
     f.columnas[9] = islr.cuenta;
     f.columnas[10] = islr.descripcion;
@@ -265,7 +294,7 @@ FilaPendiente fila_documento(Conexion& c, const DocumentoVenta& d, double cobrad
     f.columnas[12] = iva.cuenta;
     f.columnas[13] = iva.descripcion;
     f.columnas[14] = cifra_lista(d.ret_iva);
-    f.columnas[15] = cifra_lista(d.ret_stndo);
+    f.columnas[15] = d.ret_stndo_nulo ? QString() : cifra_lista(d.ret_stndo);
     f.columnas[16] = d.tipo_cli + QLatin1Char(' ') + d.codcli;
     f.columnas[17] = d.serie_ctto;
     f.columnas[18] = d.nro_ctto;
@@ -581,8 +610,14 @@ std::vector<FilaPendiente> listar_ventas_pendientes_contabilizar(Conexion& c, co
         QString::fromLatin1(kCamposVenta) + QLatin1String(kDesdeVentas), QStringLiteral("a.fecha_emision"),
         QStringLiteral("c.td_fiscal = ? AND c.td_ne = 0"),
         {sesion().dialecto_verdadero},
-        // What was collected on each, in one read.
-        [&] { return totales_cobrados_documentos_emitidos(p.desde(), p.hasta()); },
+        // What was collected on each, in one read; when it cannot be read, nothing collected.
+        [&] {
+            try {
+                return totales_cobrados_documentos_emitidos(p.desde(), p.hasta());
+            } catch (const ErrorBD&) {
+                return QHash<QString, double>{};
+            }
+        },
         [&](const Recordset& rs, const QHash<QString, double>& cobrado) {
             const DocumentoVenta d = leer_documento(rs);
             return fila_documento(c, d, cobrado.value(d.tipo + QLatin1Char(' ') + d.numero));

@@ -171,6 +171,28 @@ QStringList celdas_de_filas(const std::vector<FilaPendiente>& filas) {
     return r;
 }
 
+// Reads of `tablas` that fail at the rows where `condicion` holds, for as long as it lives; then
+// the tables are back, and `limpiar` (with the table's name for %1) is run on each.
+class LecturasFallidas {
+public:
+    LecturasFallidas(const QStringList& tablas, const QString& condicion, const QString& limpiar = {})
+        : tablas_(tablas), limpiar_(limpiar) {
+        for (const QString& t : tablas_) crear_lectura_fallida(conexion(), t, condicion);
+    }
+    ~LecturasFallidas() {
+        for (const QString& t : tablas_) {
+            sql(QStringLiteral("DROP VIEW %1").arg(t));
+            sql(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE %1_filas RENAME TO %1").arg(t)
+                                       : QStringLiteral("RENAME TABLE %1_filas TO %1").arg(t));
+            if (!limpiar_.isEmpty()) sql(limpiar_.arg(t));
+        }
+    }
+
+private:
+    QStringList tablas_;
+    QString limpiar_;
+};
+
 ResultadoContabilizacion contabilizar(const QString& modulo, int mes, bool agrupado = false) {
     return contabilizar_filas(conexion(), modulo, listar(modulo, mes, agrupado), PeriodoContable{mes, 2024, agrupado});
 }
@@ -613,6 +635,60 @@ private slots:
         QCOMPARE(avisos, QStringList{QStringLiteral("El documento FV 21 tiene ISLR sin concepto de retención")});
     }
 
+    // A concept that cannot be read part way through a withholding list: the rows read before it
+    // still leave out those the journal has a line of. The sales IVA list goes on without a word
+    // and lists that row without its concept; every other list ends with the warning.
+    void concepto_ilegible_a_mitad_de_una_lista_de_retenciones() {
+        for (const char* t : {"ret_islr", "ret_iva"})
+            insertar_fila(QString::fromLatin1(t), {{"ret_id", 905}, {"ret_descripcion", QStringLiteral("OTRO")},
+                                                   {"ret_cc_vta", QStringLiteral("1104")}, {"ret_cc_cpra", QStringLiteral("2105")}});
+        for (int n : {40, 41, 42}) {
+            Venta v;
+            v.numero = n;
+            v.total = 116;
+            v.tiva = 16;
+            v.porc_ret_iva = 75;
+            v.fecha_iva = QDate(2024, 4, 2);
+            v.porc_ret_islr = 3;
+            v.total_islr = 5;
+            v.fecha_islr = QDate(2024, 4, 4);
+            venta(v);
+            Compra k;
+            k.numero = QStringLiteral("C-%1").arg(n);
+            k.total = 116;
+            k.tiva = 16;
+            k.porc_ret_iva = 75;
+            k.fecha_iva = QDate(2024, 4, 2);
+            k.porc_ret_islr = 3;
+            k.total_islr = 5;
+            k.fecha_islr = QDate(2024, 4, 4);
+            compra(k);
+        }
+        sql(QStringLiteral("UPDATE encventa SET ret_islr = 905, ret_iva = 905 WHERE numero = 42"));
+        sql(QStringLiteral("UPDATE enccompra SET ret_islr = 905, ret_iva = 905 WHERE numero = 'C-42'"));
+        for (auto [doc, cuenta, prov] : {std::tuple{"FV 40", "1103", ""}, {"FV 40", "1104", ""}, {"FC C-40", "2104", "P1"},
+                                         {"FC C-40", "2105", "P1"}})
+            insertar_fila(QStringLiteral("ren_asiento"), {{"das_documento", QString::fromLatin1(doc)}, {"das_cc_asi", QString::fromLatin1(cuenta)},
+                                                          {"das_codprov", QString::fromLatin1(prov)}, {"das_debe", 0}, {"das_haber", 5}});
+        const LecturasFallidas fallidas({QStringLiteral("ret_islr"), QStringLiteral("ret_iva")}, QStringLiteral("ret_id = 905"),
+                                        QStringLiteral("DELETE FROM %1 WHERE ret_id = 905"));
+
+        auto filas = [](const std::vector<FilaPendiente>& f) {
+            QStringList r;
+            for (const FilaPendiente& x : f) r << x.columna(4) + QLatin1Char(' ') + x.columna(1) + QLatin1Char(' ') + x.columna(6);
+            return r;
+        };
+        QStringList avisos;
+        const PeriodoContable abril{4, 2024, false};
+        QCOMPARE(filas(listar_retenciones_ventas_pendientes(conexion(), abril, avisos)),
+                 (QStringList{QStringLiteral("*RET ISLR* 41 1104"), QStringLiteral("*RET IVA* 41 1103"), QStringLiteral("*RET IVA* 42 ")}));
+        QCOMPARE(avisos.size(), 1);
+        avisos.clear();
+        QCOMPARE(filas(listar_retenciones_compras_pendientes(conexion(), abril, avisos)),
+                 (QStringList{QStringLiteral("*RET ISLR* C-41 2105"), QStringLiteral("*RET IVA* C-41 2104")}));
+        QCOMPARE(avisos.size(), 2);
+    }
+
     // The pending purchase withholdings of April: an IVA withholding whose document already has a
     // line of the supplier on the concept's account is not listed again (one of another supplier
     // does not count), while a municipal one is kept out only by its own posted marker; an ISLR
@@ -756,6 +832,49 @@ private slots:
                             doc.arg(QStringLiteral("62"), QStringLiteral("CREDITO"), monto(100), monto(16), monto(0),
                                     QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("||")),
                         }));
+    }
+
+    // A sales document row of figures the list cannot show or read: a Null total, IVA or
+    // subtrahend leaves its position empty; a concept that cannot be read leaves its account
+    // and description empty; collected amounts that cannot be read count 0. Every row is listed
+    // without a warning. A source number 0 of the document's own type is shown.
+    void fila_de_venta_con_nulos_y_lecturas_fallidas() {
+        const QDate dia(2024, 4, 10);
+        for (int n : {70, 71, 72}) {
+            Venta v;
+            v.numero = n;
+            v.fecha = dia;
+            v.total = 100;
+            v.tiva = 16;
+            venta(v);
+        }
+        sql(QStringLiteral("UPDATE encventa SET ret_stndo = 0, tipo_doca = 'FV', numeroa = numero"));
+        sql(QStringLiteral("UPDATE encventa SET numeroa = 0 WHERE numero = 70"));
+        sql(QStringLiteral("UPDATE encventa SET total = NULL, tiva = NULL, ret_stndo = NULL WHERE numero = 71"));
+        sql(QStringLiteral("UPDATE encventa SET ret_islr = 905 WHERE numero = 72"));
+        insertar_fila(QStringLiteral("ret_islr"), {{"ret_id", 905}, {"ret_descripcion", QStringLiteral("OTRO")},
+                                                   {"ret_cc_vta", QStringLiteral("1104")}, {"ret_cc_cpra", QStringLiteral("2105")}});
+        insertar_fila(QStringLiteral("enc_cxc"), {{"id_mov", 9070}, {"tipo", QStringLiteral("V")}, {"codcli", QStringLiteral("123")},
+                                                  {"fecha", QDateTime(dia, QTime(0, 0))}, {"status", QStringLiteral("ACTIVO")}});
+        insertar_fila(QStringLiteral("ren_cxc"), {{"id_mov", 9070}, {"tipo_doc", QStringLiteral("FV")}, {"numero", 70}, {"monto", 40}});
+        const LecturasFallidas cobros({QStringLiteral("enc_cxc")}, QStringLiteral("1 = 1"), QStringLiteral("DELETE FROM %1"));
+        const LecturasFallidas conceptos({QStringLiteral("ret_islr")}, QStringLiteral("ret_id = 905"),
+                                         QStringLiteral("DELETE FROM %1 WHERE ret_id = 905"));
+        struct Limpiar {
+            ~Limpiar() { sql(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov = 9070")); }
+        } limpiar;
+
+        QStringList avisos;
+        const std::vector<FilaPendiente> f = listar_pendientes(conexion(), QStringLiteral("Ventas"), PeriodoContable{4, 2024, false}, avisos);
+        QCOMPARE(avisos, QStringList());
+        auto monto = [](double v) { return formatear_numero(v, empresa().formato_numero); };
+        const QString doc = QStringLiteral("FV|%1|Cliente Uno|10/04/2024|CREDITO|%2|%3|%4|0|%5|0|1103|RET IVA 75|0|%6|V 123|||%7");
+        const QString islr = QStringLiteral("1104|ISLR SERVICIOS");
+        QCOMPARE(celdas_de_filas(f), (QStringList{doc.arg(QStringLiteral("70"), monto(100), monto(16), monto(0), islr, QStringLiteral("0"),
+                                                          QStringLiteral("0")),
+                                                  doc.arg(QStringLiteral("71"), QString(), QString(), monto(0), islr, QString(), QString()),
+                                                  doc.arg(QStringLiteral("72"), monto(100), monto(16), monto(0), QStringLiteral("|"),
+                                                          QStringLiteral("0"), QString())}));
     }
 
     // The purchase rows of a month, cell by cell: the document row carries the withholdings of

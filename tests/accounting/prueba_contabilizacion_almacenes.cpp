@@ -250,6 +250,30 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), asientos);
     }
 
+    // A receiving note's stock flag and a movement's production flag are on at the dialect's true
+    // value only: stored as 1, neither the note nor the production entry is listed.
+    void banderas_en_uno_no_son_verdaderas() {
+        const QDate d(2024, 3, 10);
+        movimiento({4, 1, d, "", 1, 0, QStringLiteral("NR"), 15});
+        linea(4, 1, "A1", 2, 4, 4.5);
+        movimiento({5, 1, d, "T", 1, -1});
+        linea(5, 1, "PR", 4, 0, 0);
+        auto listados = [] {
+            QStringList r;
+            for (const FilaPendiente& f : listar(3, true, true)) r << f.columna(1);
+            return r;
+        };
+        QCOMPARE(listados(), (QStringList{QStringLiteral("4"), QStringLiteral("5")}));
+        const QString nota = texto(QStringLiteral("SELECT td_inventario FROM tipo_doc WHERE td_tipo = 'NR'"));
+        struct Deshacer {
+            QString nota;
+            ~Deshacer() { sql(QStringLiteral("UPDATE tipo_doc SET td_inventario = ? WHERE td_tipo = 'NR'"), {nota.toInt()}); }
+        } deshacer{nota};
+        sql(QStringLiteral("UPDATE tipo_doc SET td_inventario = 1 WHERE td_tipo = 'NR'"));
+        sql(QStringLiteral("UPDATE enc_mov_inv SET mi_prod = 1 WHERE mi_id = 5"));
+        QCOMPARE(listados(), QStringList());
+    }
+
     // The costs are posted as they are worked out, to the five decimals of the stock figures: a
     // client's exit credits the warehouse with what its lines cost; a receiving note's lines and a
     // production's components keep their sign (a negative quantity gives negative amounts on the

@@ -487,6 +487,57 @@ private slots:
         QTest::newRow("egresos") << kEgresos;
     }
 
+    // A line whose document has no number, a receipt's line without amount, or a line with an
+    // amount and no description stops the run with the database's report and leaves nothing
+    // posted; a line of amount 0 without description posts.
+    void linea_con_nulo_detiene_la_corrida() {
+        QFETCH(QString, modulo);
+        QFETCH(QString, caso);
+        QFETCH(bool, falla);
+        const bool ingreso = modulo == kIngresos;
+        const char* tabla = ingreso ? "ren_cxc" : "ren_cxp";
+        for (int i = 1; i <= 2; ++i) {
+            Movimiento m{i, QDate(2024, 8, i)};
+            ingreso ? recibo(m) : pago(m);
+            renglon(tabla, i, {}, {}, "1102", 10);
+        }
+        const QString t = QString::fromLatin1(tabla);
+        if (caso == QLatin1String("numero")) renglon(tabla, 2, QStringLiteral("FV"), {}, "5503", 3);
+        else renglon(tabla, 2, {}, {}, "5503", caso == QLatin1String("descripcion de cero") ? 0 : 3);
+        const QString columna = caso == QLatin1String("numero") ? QStringLiteral("numero")
+                                : caso == QLatin1String("monto") ? QStringLiteral("monto")
+                                                                  : QStringLiteral("descripcion");
+        sql(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE cc_mov = '5503'").arg(t, columna));
+        const std::vector<FilaPendiente> filas = listar(modulo, 8);
+        QCOMPARE(filas.size(), std::size_t(2));
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), modulo, filas, PeriodoContable{8, 2024, false});
+        const QString enc = ingreso ? QStringLiteral("enc_cxc") : QStringLiteral("enc_cxp");
+        if (falla) {
+            QCOMPARE(r.fallos.size(), std::size_t(1));
+            QCOMPARE(r.fallos[0].mensaje, QStringLiteral("Uso no válido de Null"));
+            QVERIFY(!r.fallos[0].sql.isEmpty());
+            QCOMPARE(r.fallos[0].rotulo, filas[1].rotulo() + QStringLiteral(" PEDRO"));
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE nro_asi IS NOT NULL").arg(enc)), 0);
+        } else {
+            QVERIFY(r.ok());
+            QCOMPARE(r.numeros.size(), 2);
+            QCOMPARE(lineas(r.numeros[1]).size(), 2);
+        }
+    }
+    void linea_con_nulo_detiene_la_corrida_data() {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<bool>("falla");
+        for (const QString& m : {kIngresos, kEgresos}) {
+            const QByteArray n = m == kIngresos ? "ingresos " : "egresos ";
+            QTest::newRow(n + "documento sin numero") << m << QStringLiteral("numero") << true;
+            QTest::newRow(n + "descripcion") << m << QStringLiteral("descripcion") << true;
+            QTest::newRow(n + "descripcion de cero") << m << QStringLiteral("descripcion de cero") << false;
+        }
+        QTest::newRow("ingresos monto") << kIngresos << QStringLiteral("monto") << true;
+    }
+
     // Each entry takes the next day number of its own date over the journal's entries of that
     // calendar day, whatever their time, and over the run's own: the numbers of all the run's
     // dates are read together, the same as one date at a time.

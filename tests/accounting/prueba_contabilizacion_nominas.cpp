@@ -192,6 +192,40 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
     }
 
+    // The loan, advance and benefits flags are on at the dialect's true value only: stored as 1,
+    // the line goes to the concept's liability account instead of the worker's account.
+    void banderas_en_uno_no_son_verdaderas() {
+        QFETCH(QString, cambio);
+        QFETCH(QString, deshacer);
+        QFETCH(int, linea);
+        for (auto [k, monto] : {std::pair{1, 1000.0}, {4, -100.0}, {5, -60.0}, {6, 500.0}}) resultado(14, 51, k, monto);
+        sql(cambio);
+        struct Deshacer {
+            QString s;
+            ~Deshacer() { sql(s); }
+        } d{deshacer};
+        const std::vector<FilaPendiente> filas = listar(3);
+        QCOMPARE(filas.size(), std::size_t(1));
+        const ResultadoContabilizacion r = contabilizar_nominas_mes(conexion(), filas, PeriodoContable{3, 2024, false});
+        QVERIFY(r.ok());
+        QStringList esperadas{QStringLiteral("5101 1000.00/0.00 51"), QStringLiteral("1301 0.00/100.00 51"),
+                              QStringLiteral("1302 0.00/60.00 51"), QStringLiteral("2202 500.00/0.00 51")};
+        esperadas[linea].replace(0, 4, QStringLiteral("2101"));
+        esperadas << QStringLiteral("2201 0.00/840.00 51");
+        QCOMPARE(lineas(r.numeros[0]), esperadas);
+    }
+    void banderas_en_uno_no_son_verdaderas_data() {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("deshacer");
+        QTest::addColumn<int>("linea");
+        QTest::newRow("prestamo") << QStringLiteral("UPDATE trab_conceptos SET prestamo = 1 WHERE prestamo = -1")
+                                  << QStringLiteral("UPDATE trab_conceptos SET prestamo = -1 WHERE prestamo = 1") << 1;
+        QTest::newRow("anticipo") << QStringLiteral("UPDATE trab_conceptos SET anticipo = 1 WHERE anticipo = -1")
+                                  << QStringLiteral("UPDATE trab_conceptos SET anticipo = -1 WHERE anticipo = 1") << 2;
+        QTest::newRow("prestacion") << QStringLiteral("UPDATE trab_tipo_nomina SET prestacion = 1 WHERE prestacion = -1")
+                                    << QStringLiteral("UPDATE trab_tipo_nomina SET prestacion = -1 WHERE prestacion = 1") << 3;
+    }
+
     void cuenta_faltante_deshace_la_corrida() {
         QFETCH(QVariant, cxp);
         QFETCH(int, concepto_malo);
@@ -273,6 +307,28 @@ private slots:
         // The payroll of the month leaves the contributions out.
         QCOMPARE(listar(3).size(), std::size_t(1));
         QCOMPARE(listar(3)[0].columna(5), formatear_numero(1000, empresa().formato_numero));
+    }
+
+    // A worker's account that cannot be read leaves its position of the contribution's row
+    // empty: the row is listed without a warning, and fails when it is posted.
+    void cuenta_del_trabajador_ilegible_en_la_lista() {
+        resultado(40, 51, 9, -30, 3, kInicio, QDate(2024, 3, 31));
+        resultado(40, 51, 7, 90, 3, kInicio, QDate(2024, 3, 31));
+        crear_lectura_fallida(conexion(), QStringLiteral("trab_cta"), QStringLiteral("1 = 1"));
+        struct Restaurar {
+            ~Restaurar() {
+                sql(QStringLiteral("DROP VIEW trab_cta"));
+                sql(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE trab_cta_filas RENAME TO trab_cta")
+                                           : QStringLiteral("RENAME TABLE trab_cta_filas TO trab_cta"));
+            }
+        } restaurar;
+        QStringList avisos;
+        const std::vector<FilaPendiente> filas =
+            listar_pendientes(conexion(), QStringLiteral("Conceptos Especiales"), PeriodoContable{3, 2024, false}, avisos);
+        QCOMPARE(avisos, QStringList());
+        QStringList cuentas;
+        for (const FilaPendiente& f : filas) cuentas << f.columna(2) + QLatin1Char('|') + f.columna(12) + QLatin1Char('|') + f.columna(13);
+        QCOMPARE(cuentas, (QStringList{QStringLiteral("APORTE FAOV/Eva Sol|2202|"), QStringLiteral("APORTE SSO/Eva Sol|2101|5101")}));
     }
 
     // The double-click of a contribution asks its new amount: an answer that is no number (an

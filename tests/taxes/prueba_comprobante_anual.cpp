@@ -178,6 +178,13 @@ private slots:
         QCOMPARE(trabajadores_arc(c, 2019, true, {}, 0).size(), std::size_t(1));  // any year
         QCOMPARE(trabajadores_arc(c, 2025, false, {}, 0).size(), std::size_t(1));
         QCOMPARE(trabajadores_arc(c, 2024, false, {}, 0).size(), std::size_t(0));
+
+        // the concepts' flags are on at the dialect's true value only: stored as 1, they count not
+        for (const char* f : {"sueldo_integral", "base_islr", "islr"})
+            c.ejecutar(QStringLiteral("UPDATE trab_conceptos SET %1 = 1 WHERE %1 = -1").arg(QLatin1String(f)));
+        QCOMPARE(calcular_retencion_mes_trabajador(c, 51, 3, 2025, true, m).remuneracion, 0.0);
+        QCOMPARE(calcular_retencion_mes_trabajador(c, 51, 3, 2025, false, m).remuneracion, 0.0);
+        QCOMPARE(trabajadores_arc(c, 2025, false, {}, 0).size(), std::size_t(0));
     }
 
     void hoja_de_dos_comprobantes() {

@@ -184,6 +184,18 @@ private slots:
         QFile f(r.ruta);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), antes);
+        f.close();
+
+        // the declaration mark and the ISLR-base flag are on at the dialect's true value only:
+        // stored as 1, neither the marked document nor the payroll is declared
+        c.ejecutar("DELETE FROM enccompra WHERE numero = 'SN'");
+        c.ejecutar("UPDATE enccompra SET dislr = 1 WHERE dislr = -1");
+        c.ejecutar("UPDATE trab_conceptos SET base_islr = 1 WHERE base_islr = -1");
+        const DeclaracionIslr uno = escribir_declaracion_islr(c, 3, 2025, dir.path(), "J-12345678-9");
+        QVERIFY2(uno.correcto, qPrintable(uno.error));
+        QCOMPARE(uno.detalles, r.detalles - 2);
+        QVERIFY(uno.lineas.filter("<NumeroFactura>77</NumeroFactura>").isEmpty());
+        QVERIFY(uno.lineas.filter("<MontoOperacion>1000</MontoOperacion>").isEmpty());
     }
 
     // Two documents of one supplier alike in every value written are declared twice; a failure
