@@ -55,6 +55,15 @@ QString suma_si(const QString& condicion, const QString& expr, int decimales = 5
 QString col(const char* nombre) { return columna_libro_sql(nombre); }
 QString base_neta(const char* base) { return base_neta_libro_sql(base); }
 
+// A purchase whose lines at the additional rate kept their base: their IVA is inside its tiva.
+const QString kLineasAdicionales = QStringLiteral("COALESCE(a.biva_adi, 0) <> 0 AND a.piva_adi > 0");
+
+// A purchase's IVA with its additional IVA counted once: an import's additional IVA is outside
+// its tiva, the IVA of lines at the additional rate (kLineasAdicionales) inside it.
+QString iva_con_adicional() {
+    return col("tiva") + QStringLiteral(" + ") + condicional_libro_sql(kLineasAdicionales, QStringLiteral("0"), col("tiva_adi"));
+}
+
 const QString kDesdeCompras = QStringLiteral(
     " FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
     "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
@@ -231,11 +240,11 @@ SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hast
     return s;
 }
 
-SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& hasta) {
+SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& hasta, bool con_iva_adicional) {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(", ") +
                  suma(diferencia_libro_sql({"subtotal", "total_excento"})) + QLatin1String(", ") +
-                 suma(col("tiva")) + kDesdeCompras + QStringLiteral("AND a.cod_expor IS NOT NULL AND a.cod_expor <> ''"),
+                 suma(con_iva_adicional ? iva_con_adicional() : col("tiva")) + kDesdeCompras + QStringLiteral("AND a.cod_expor IS NOT NULL AND a.cod_expor <> ''"),
              {desde, dia_siguiente(hasta)});
     SumasResumenLibro s;
     if (rs.eof()) return s;
@@ -247,14 +256,12 @@ SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& has
 
 SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& hasta, SumasResumenLibro& importaciones) {
     const QString base = diferencia_libro_sql({"subtotal", "total_excento"});
-    // An import's additional IVA is outside its tiva; a purchase's lines at the additional rate
-    // (their base kept) have theirs inside it, and a line of their own.
-    const QString lineas_adicionales = QStringLiteral("COALESCE(a.biva_adi, 0) <> 0 AND a.piva_adi > 0");
-    const QString iva = col("tiva") + QStringLiteral(" + ") + condicional_libro_sql(lineas_adicionales, QStringLiteral("0"), col("tiva_adi"));
+    // The lines at the additional rate (their IVA inside tiva) have a line of their own.
     const QString sql = QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(", ") + suma(base) +
-                        QLatin1String(", ") + suma(iva) + QLatin1String(", ") + suma(col("biva_red")) + QLatin1String(", ") +
-                        suma(col("tiva_red")) + QLatin1String(", ") + suma_si(lineas_adicionales, col("biva_adi")) +
-                        QLatin1String(", ") + suma_si(lineas_adicionales, col("tiva_adi"), 2) + kDesdeCompras;
+                        QLatin1String(", ") + suma(iva_con_adicional()) + QLatin1String(", ") + suma(col("biva_red")) +
+                        QLatin1String(", ") + suma(col("tiva_red")) + QLatin1String(", ") +
+                        suma_si(kLineasAdicionales, col("biva_adi")) + QLatin1String(", ") +
+                        suma_si(kLineasAdicionales, col("tiva_adi"), 2) + kDesdeCompras;
     const auto leer = [&](const QString& aduana, SumasResumenLibro& s) {
         Recordset rs;
         rs.abrir(sql + aduana, {desde, dia_siguiente(hasta)});

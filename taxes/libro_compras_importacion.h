@@ -65,7 +65,9 @@ SumasResumenLibro sumas_compras_libro_terceros(const QDate& desde, const QDate& 
 // "D" or "C" in force on the last day; a base below the discount counts 0.
 SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hasta, bool credito_nd);
 // Fiscal purchases with a customs declaration number declared in the period: exempt, base, IVA.
-SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& hasta);
+// The IVA is their tiva, or with `con_iva_adicional` their tiva and their additional IVA (counted
+// once: lines at the additional rate whose base was kept have theirs inside tiva).
+SumasResumenLibro sumas_compras_importacion(const QDate& desde, const QDate& hasta, bool con_iva_adicional = false);
 // Fiscal sales issued in the period (delivery-note types only with `con_notas_entrega`), with
 // the parts at the reduced and the additional rate. A document's reduced base is biva_red less
 // its discount, never below 0 with `reducida_al_menos_cero` (otherwise as it comes).

@@ -217,10 +217,11 @@ void agregar_resumenes(Hoja& h, const OpcionesLibroVentasAgrupado& o, bool con_n
     const quint8 compras = o.compras ? 1 : 0, prorrateo = o.prorrateo ? 1 : 0;
     agregar_resumen_general_libro(h, QStringLiteral("VENTAS"), QStringLiteral("Ventas"), o.desde, compras, 5, o.hasta, prorrateo,
                                   sumas_ventas_libro(o.desde, o.hasta, con_notas_entrega), SumasResumenLibro{});
+    // The imports' line takes their IVA with their additional IVA.
     if (o.compras)
         agregar_resumen_general_libro(h, QStringLiteral("COMPRAS"), QStringLiteral("Compras"), o.desde, compras, 5, o.hasta,
                                       prorrateo, sumas_compras_nacionales(o.desde, o.hasta, true),
-                                      sumas_compras_importacion(o.desde, o.hasta));
+                                      sumas_compras_importacion(o.desde, o.hasta, true));
 }
 
 }  // namespace

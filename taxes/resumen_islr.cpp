@@ -150,7 +150,7 @@ ResumenIslr leer_resumen_islr(const FiltroResumenIslr& f, std::function<void(con
                                     "a.nro_comp_islr "
                                     "FROM (enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov) "
                                     "LEFT JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-                                    "WHERE (a.ret_islr = 0 OR a.ret_islr IS NULL) AND a.dislr <> 0") +
+                                    "WHERE a.ret_islr = 0 AND a.dislr <> 0") +
                          donde + QStringLiteral(" ORDER BY a.nro_comp_islr, a.fecha_islr"),
                      v);
             for (; !rs.eof(); rs.siguiente()) {

@@ -61,7 +61,7 @@ void filas_declaracion(const FiltroResumenRetencion& f, std::vector<FilaResumenR
                             "t.td_nc FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
                             "LEFT JOIN ret_islr c ON c.ret_id = a.ret_islr2 "
                             "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
-                            "WHERE COALESCE(a.ret_islr, 0) = 0 AND a.dislr <> 0 AND a.fecha_islr2 >= ? AND a.fecha_islr2 < ? "
+                            "WHERE a.ret_islr = 0 AND a.dislr <> 0 AND a.fecha_islr2 >= ? AND a.fecha_islr2 < ? "
                             "ORDER BY a.nro_comp_islr2, a.fecha_islr2"),
              {f.desde, dia_siguiente(f.hasta)});
     leer(rs, r, false);

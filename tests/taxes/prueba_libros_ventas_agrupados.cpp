@@ -6,6 +6,7 @@
 #include "core/hoja/hoja.h"
 #include "core/negocio/declaracion_iva.h"
 #include "core/rutinas/reportes.h"
+#include "taxes/frm_libro_compras_imp.h"
 #include "taxes/frm_libros_ventas_agrupados.h"
 #include "taxes/libro_ventas_variantes.h"
 #include "tests/core/apoyo_negocio.h"
@@ -236,6 +237,52 @@ private slots:
             QCOMPARE(QList<long>({m.izquierdo, m.derecho, m.superior, m.inferior}), QList<long>({1000, 20, 30, 1000}));
         }
         margenes_impresion() = MargenesImpresion{};
+    }
+
+    // The purchases block's import line: the two sales books take the imports' IVA with their
+    // additional IVA, counted once (an import's additional IVA is outside its tiva, that of lines
+    // at the additional rate whose base was kept inside it); the import purchase book its tiva.
+    void iva_de_las_importaciones_en_el_resumen_de_compras() {
+        insertar(QStringLiteral("proveedor"), {{"codprov", "PI1"}, {"tipo", "J"}, {"codigo", "999"}, {"nombre", "Importador"}});
+        const QDate mar(2024, 3, 12);
+        const struct {
+            const char* numero;
+            double subtotal, tiva, biva_adi, tiva_adi;
+        } importaciones[] = {{"I1", 1000, 160, 0, 150}, {"I2", 500, 155, 500, 75}};
+        for (const auto& i : importaciones)
+            insertar(QStringLiteral("enccompra"),
+                     {{"tipo_doc", "MF"}, {"numero", i.numero}, {"codprov", "PI1"}, {"status", ""}, {"fecha_emision", mar},
+                      {"fecha_declaracion", mar}, {"subtotal", i.subtotal}, {"total", i.subtotal + i.tiva + i.tiva_adi},
+                      {"total_excento", 0}, {"tiva", i.tiva}, {"piva", 16}, {"piva_red", 0}, {"biva_red", 0}, {"tiva_red", 0},
+                      {"piva_adi", 15}, {"biva_adi", i.biva_adi}, {"tiva_adi", i.tiva_adi}, {"descuento", 0}, {"ncre", 0},
+                      {"dpro", 0}, {"numcontrol", i.numero}, {"nro_comp_iva", ""}, {"porc_ret_iva", 0},
+                      {"cod_expor", QStringLiteral("DUA-") + QLatin1String(i.numero)}, {"fecha_islr2", mar}});
+        const auto importacion = [](const Hoja& h, int etiqueta) {
+            for (int f = 9; f <= h.filas(); ++f)
+                if (h.texto(etiqueta, f) == QLatin1String("COMPRAS DE IMPORTACION"))
+                    return std::pair{h.numero(etiqueta + 2, f), h.numero(etiqueta + 4, f)};
+            return std::pair{-1.0, -1.0};
+        };
+        OpcionesLibroVentasAgrupado o = opciones(true);
+        o.compras = true;
+        Hoja cf, mf;
+        llenar_libro_ventas_cf(cf, o);
+        llenar_libro_ventas_mf(mf, o);
+        FrmLibroComprasImp imp;
+        imp.DTPDesde->setDate(kDesde);
+        imp.DTPHasta->setDate(kHasta);
+        QTest::keyClick(&imp, Qt::Key_F5);
+        const struct {
+            const char* libro;
+            std::pair<double, double> linea;
+            double iva;
+        } casos[] = {{"formal", importacion(cf, 3), 160 + 150 + 155},
+                     {"maquina", importacion(mf, 3), 160 + 150 + 155},
+                     {"importacion", importacion(imp.hoja(), 4), 160 + 155}};
+        for (const auto& c : casos) {
+            QVERIFY2(igual(c.linea.first, 1500), c.libro);
+            QVERIFY2(igual(c.linea.second, c.iva), c.libro);
+        }
     }
 };
 

@@ -34,12 +34,13 @@ const QDate kDesde(2024, 3, 1), kHasta(2024, 3, 31);
 
 struct Compra {
     const char *tipo_doc, *numero, *codprov;
-    int concepto;
+    QVariant concepto;
     double base;
     const char* comprobante;
     QDate fecha;
     const char* status = "PROCESADO";
     const char* agente = "";
+    int declarar = 0;  // "Declarar ISLR"
 };
 
 void insertar_compra(const Compra& c) {
@@ -47,7 +48,7 @@ void insertar_compra(const Compra& c) {
              {{"tipo_doc", c.tipo_doc}, {"numero", c.numero}, {"codprov", c.codprov}, {"fecha_emision", c.fecha},
               {"fecha_declaracion", c.fecha}, {"total", c.base * 1.16}, {"ret_islr", c.concepto}, {"porc_ret_islr", 3.0},
               {"total_islr", c.base}, {"ret_stndo", 0.0}, {"nro_comp_islr", c.comprobante}, {"fecha_islr", c.fecha},
-              {"fecha_islr2", c.fecha}, {"status", c.status}, {"provislr", c.agente}, {"dislr", 0}});
+              {"fecha_islr2", c.fecha}, {"status", c.status}, {"provislr", c.agente}, {"dislr", c.declarar}});
 }
 
 QStringList filas(const ResumenIslr& r) {
@@ -82,6 +83,10 @@ private slots:
             {"KF", "F-2", "P1", 1, 300, "I-5", QDate(2024, 3, 16), "ANULADO"},
             {"KF", "F-4", "P2", 1, 100, "I-1", QDate(2024, 3, 20), "PROCESADO", "AG"},
             {"KF", "F-8", "P2", 1, 700, "I-9", QDate(2024, 4, 2)},  // another month
+            // marked to declare without a withholding: with no concept (0) listed, with a Null
+            // concept slot not
+            {"KF", "F-6", "P1", 0, 0, "", QDate(2024, 3, 22), "PROCESADO", "", -1},
+            {"KF", "F-7", "P1", QVariant(), 0, "", QDate(2024, 3, 23), "PROCESADO", "", -1},
         };
         for (const Compra& c : compras) insertar_compra(c);
         // The second withholding of F-1.
@@ -124,8 +129,8 @@ private slots:
         f.nomina_desde = kDesde;
         f.nomina_hasta = kHasta;
         const ResumenIslr r = leer_resumen_islr(f);
-        // First withholdings and the annulled ISLR voucher by number; then the second withholding
-        // and the payroll. The credit note lowers, the annulled invoice counts zero, the agent
+        // First withholdings and the annulled ISLR voucher by number; then the second withholding,
+        // the purchase declared without a concept and the payroll. The credit note lowers, the annulled invoice counts zero, the agent
         // stands in for the supplier.
         QCOMPARE(filas(r), QStringList({
                                QStringLiteral("I-0|SIN RIF| |**ANULADO**|0|0"),
@@ -134,6 +139,7 @@ private slots:
                                QStringLiteral("I-4|J 301|KC N-1|Honorarios|-200|-6"),
                                QStringLiteral("I-5|J 301|KF F-2|Honorarios|0|0"),
                                QStringLiteral("I-3|J 301|KF F-1|Fletes|500|5"),
+                               QStringLiteral("|J 301|KF F-6||0|0"),
                                QStringLiteral("|V123||ISLR Trabajadores|1000|20"),
                            }));
         QCOMPARE(r.filas[1].nombre, QStringLiteral("Agente Oeste"));
@@ -253,7 +259,7 @@ private slots:
             comprobantes << h.texto(10, r);
         }
         QCOMPARE(comprobantes, QStringList({QStringLiteral("I-0"), QStringLiteral("I-1"), QStringLiteral("I-2"), QStringLiteral("I-4"),
-                                            QStringLiteral("I-5"), QStringLiteral("I-3")}));
+                                            QStringLiteral("I-5"), QStringLiteral("I-3"), QString()}));
         QCOMPARE(contexto_menu().total_reporte, 7.0);
     }
 

@@ -62,8 +62,8 @@ private slots:
         if (valor(QStringLiteral("SELECT codigo FROM clientes WHERE codigo = '88' AND tipo = 'V'")).isNull())
             insertar(QStringLiteral("clientes"), {{"tipo", "V"}, {"codigo", "88"}, {"nombre", "CLIENTE R"}});
         sql(QStringLiteral("UPDATE clientes SET razonsocial = 'CLIENTE R, C.A.' WHERE codigo = '88' AND tipo = 'V'"));
-        const std::tuple<const char*, const char*, const char*, double, double, double, QVariant, QDate, const char*, int, int,
-                         const char*, const char*>
+        const std::tuple<const char*, const char*, const char*, double, double, double, QVariant, QDate, const char*, QVariant,
+                         int, const char*, const char*>
             compras[] = {
                 // type, number, status, base, rate, subtrahend, concept, ISLR 2 date, voucher, ordinary ISLR, declare,
                 // and the RIF recorded on the document
@@ -73,6 +73,8 @@ private slots:
                 {"FC", "R4", "", 300, 1, 0, QVariant(), QDate(2024, 6, 15), "", 0, -1, "J", "44"},
                 {"FC", "R5", "", 900, 2, 0, 501, QDate(2024, 7, 1), "0004", 0, 0, "J", "11"},
                 {"FC", "R6", "", 0, 0, 0, QVariant(), QDate(2024, 6, 16), "", 0, 0, "G", "22"},
+                // marked to declare, its ordinary concept slot Null: no declaration row
+                {"FC", "R7", "", 400, 1, 0, QVariant(), QDate(2024, 6, 17), "", QVariant(), -1, "J", "77"},
             };
         for (const auto& [tipo, numero, status, base, porc, stndo, concepto, fecha, comp, islr, dislr, rif_tipo, rif] : compras)
             insertar(QStringLiteral("enccompra"),
@@ -99,7 +101,7 @@ private slots:
 
     void filas_de_los_resumenes() {
         const auto c = filas_resumen_islr2(filtro(true));
-        QCOMPARE(c.size(), size_t(4));  // R1, R2, R3 by voucher, then the declaration row R4
+        QCOMPARE(c.size(), size_t(4));  // R1, R2, R3 by voucher, then the declaration row R4 (not R7)
         QCOMPARE(c[0].documento, QStringLiteral("FC R1"));
         QCOMPARE(c[0].rif, QStringLiteral("J 11"));
         QCOMPARE(c[0].nombre, QStringLiteral("PROV R"));
@@ -148,7 +150,7 @@ private slots:
         QCOMPARE(mc[1].rif, QStringLiteral("G 22"));
         QCOMPARE(mc[1].nombre, QStringLiteral("PROV DOS"));
         QCOMPARE_MONTO(mc[1].retenido, 2);
-        QCOMPARE(mc[2].documento, QStringLiteral("FC R4"));
+        QCOMPARE(mc[2].documento, QStringLiteral("FC R4"));  // the declaration row, and not R7
         for (const auto& [codigo, documentos] : {std::pair{"PR2", QStringList{QStringLiteral("FC R6"), QStringLiteral("FC R4")}},
                                                  std::pair{"PR1", QStringList{QStringLiteral("FC R1"), QStringLiteral("FC R4")}}}) {
             FiltroResumenRetencion uno = filtro(true);
