@@ -294,7 +294,9 @@ void FrmAsiAut::reajustar() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     procesando_ = true;
     try {
-        reajustar_movimientos(conexion(), filas_);
+        QStringList avisos;
+        reajustar_movimientos(conexion(), filas_, &avisos);
+        for (const QString& a : avisos) mostrar_advertencia(QString(), a);
         // The shared movement and warehouse are the last row's, the article and date the last
         // line's readjusted, whose walk the grid shows.
         if (!filas_.empty()) {
@@ -311,6 +313,7 @@ void FrmAsiAut::reajustar() {
             const QDate fecha = QDate::fromString(f->columna(3), QStringLiteral("dd/MM/yyyy"));
             traspaso().articulo_codigo = articulo;
             traspaso().fecha_reporte_hasta = fecha;
+            // (the run has shown this walk's reports already)
             ajustar_costo(conexion(), articulo, fecha, &e);
             break;
         }
