@@ -179,6 +179,13 @@ private slots:
         QCOMPARE(filas[1].columna(13), QStringLiteral("INGRESO A BANCO DOS"));
         QVERIFY(listar(kIngresos, 0).empty());
         QCOMPARE(listar(kIngresos, 3, QStringLiteral("B2")).size(), std::size_t(2));
+        // A cash-sale line without amount is listed with its amount position empty.
+        sql(QStringLiteral("UPDATE ren_cxc SET monto = NULL WHERE id_mov = 2 AND descripcion = 'islr'"));
+        QStringList montos;
+        for (const FilaPendiente& f : listar(kIngresos, 3, QStringLiteral("B2"))) montos << f.columna(5);
+        montos.sort();
+        QCOMPARE(montos, (QStringList{QString(), formatear_numero(-2, empresa().formato_numero)}));
+        sql(QStringLiteral("UPDATE ren_cxc SET monto = -1.5 WHERE id_mov = 2 AND descripcion = 'islr'"));
 
         const ResultadoContabilizacion r = contabilizar_ingresos_bancos(conexion(), filas, PeriodoContable{3, 2024, false});
         QVERIFY(r.ok());
