@@ -562,7 +562,8 @@ void FrmAsiAut::abrir_documento(QTreeWidgetItem* item) {
         t.busqueda_tipo = ingreso ? 1 : 2;
         t.pago_desde_asiento = sesion().dialecto_verdadero;
         t.banco_cuenta = f.columna(6);
-        mostrar_formulario_por_nombre(QStringLiteral("FrmIngEgr"), QStringLiteral("Ingresos y Egresos"));
+        // (the voucher form captions itself for the receipt or payment of the account)
+        abrir_formulario_registrado(QStringLiteral("FrmIngEgr"), QStringLiteral("Ingresos y Egresos"));
     } else if (modulo_listado_ == 10) {
         traspaso_produccion().produccion_orden_id = f.columna(10).toInt();
         t.almacen_actual = f.columna(8).toInt();
