@@ -89,23 +89,21 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     cmdReajuste->setObjectName(QStringLiteral("cmdReajuste"));
     cmdReajuste->setToolTip(QStringLiteral("Reajusta los Movimientos de Inventarios"));
     cmdReajuste->setVisible(false);
-    g->addWidget(new QLabel(QStringLiteral("Módulo:"), marco), 0, 0);
-    g->addWidget(cmbModulo, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Mes:"), marco), 0, 2);
-    g->addWidget(cmbMov, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Año:"), marco), 0, 4);
-    g->addWidget(txtAnio, 0, 5);
-    g->addWidget(cmbCB, 0, 6);
-    g->addWidget(cmdProcesar, 0, 7);
-    g->addWidget(chkRet, 1, 0, 1, 2);
-    g->addWidget(ChkNR, 1, 2, 1, 2);
-    g->addWidget(chkCuentas, 1, 4);
-    g->addWidget(chkDiario, 1, 5);
-    g->addWidget(chkTodos, 1, 6);
-    g->addWidget(cmdReajuste, 1, 7);
+    // (the frame holds the boxes alone, without captions of their own)
+    g->addWidget(cmbModulo, 0, 0, 1, 2);
+    g->addWidget(cmbMov, 0, 2);
+    g->addWidget(txtAnio, 0, 3);
+    g->addWidget(cmbCB, 0, 4);
+    g->addWidget(cmdProcesar, 0, 5);
+    g->addWidget(chkRet, 1, 0);
+    g->addWidget(ChkNR, 1, 1);
+    g->addWidget(chkCuentas, 1, 2);
+    g->addWidget(chkDiario, 1, 3);
+    g->addWidget(chkTodos, 1, 4);
+    g->addWidget(cmdReajuste, 1, 5);
     pLogo = new QLabel(marco);
     pLogo->setObjectName(QStringLiteral("pLogo"));
-    g->addWidget(pLogo, 0, 8, 2, 1);
+    g->addWidget(pLogo, 0, 6, 2, 1);
 
     Lista = new QTreeWidget(this);
     Lista->setObjectName(QStringLiteral("Lista"));
