@@ -360,6 +360,9 @@ struct EstadoReajuste {
     double existencia_reajuste = 0;
     double costo_reajuste = 0;
     std::vector<FilaReajuste> filas;
+    // The reports of the entries whose credit-note look-up failed, in the walk's order: each
+    // such row keeps the average it had and the walk goes on.
+    QStringList avisos;
 };
 // Appends one row of the walk and carries the running stock and adjusted average: an entry
 // that does not come from a credit note moves the average (promedio_movil, a stock below zero
@@ -373,8 +376,10 @@ void agregar_fila_reajuste(EstadoReajuste& e, const QDate& fecha, const QString&
 double ajustar_costo(Conexion& c, const QString& articulo, const QDate& hasta, EstadoReajuste* estado = nullptr);
 // Readjusts every line of the listed movements (ticked or not) in one transaction: its average
 // cost, and its price too when the row names a source document. Returns the lines updated;
-// a failure throws ErrorBD and leaves every line as it was.
-int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas);
+// a failure throws ErrorBD and leaves every line as it was. An entry whose credit-note look-up
+// fails is no failure of the run: its report goes to `avisos` (once for each walk that meets
+// it) and the walk goes on with the average as it was.
+int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas, QStringList* avisos = nullptr);
 
 // Sets the amount of a contribution line still unposted; false (nothing changed) when the line
 // carries an entry already or does not exist.

@@ -116,7 +116,9 @@ FilaPendiente fila_movimiento(const Recordset& rs, const ColumnasMovimiento& k, 
         f.columnas[9] = texto_o_vacio(rs.campo(k.banco_otro));
     }
     f.columnas[3] = fecha_dma(fecha_de(rs.campo(k.fecha)));
-    f.columnas[5] = formatear_numero(a_doble(rs.campo(k.monto)), empresa().formato_numero);
+    // (a line of a cash sale without amount shows none)
+    const QVariant monto = rs.campo(k.monto);
+    f.columnas[5] = monto.isNull() ? QString() : formatear_numero(a_doble(monto), empresa().formato_numero);
     f.columnas[6] = texto_o_vacio(rs.campo(k.banco));
     f.columnas[11] = QString::number(id);
     f.columnas[12] = texto_o_vacio(rs.campo(k.cc_banco));

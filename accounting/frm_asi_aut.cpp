@@ -89,23 +89,21 @@ FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
     cmdReajuste->setObjectName(QStringLiteral("cmdReajuste"));
     cmdReajuste->setToolTip(QStringLiteral("Reajusta los Movimientos de Inventarios"));
     cmdReajuste->setVisible(false);
-    g->addWidget(new QLabel(QStringLiteral("Módulo:"), marco), 0, 0);
-    g->addWidget(cmbModulo, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Mes:"), marco), 0, 2);
-    g->addWidget(cmbMov, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("Año:"), marco), 0, 4);
-    g->addWidget(txtAnio, 0, 5);
-    g->addWidget(cmbCB, 0, 6);
-    g->addWidget(cmdProcesar, 0, 7);
-    g->addWidget(chkRet, 1, 0, 1, 2);
-    g->addWidget(ChkNR, 1, 2, 1, 2);
-    g->addWidget(chkCuentas, 1, 4);
-    g->addWidget(chkDiario, 1, 5);
-    g->addWidget(chkTodos, 1, 6);
-    g->addWidget(cmdReajuste, 1, 7);
+    // (the frame holds the boxes alone, without captions of their own)
+    g->addWidget(cmbModulo, 0, 0, 1, 2);
+    g->addWidget(cmbMov, 0, 2);
+    g->addWidget(txtAnio, 0, 3);
+    g->addWidget(cmbCB, 0, 4);
+    g->addWidget(cmdProcesar, 0, 5);
+    g->addWidget(chkRet, 1, 0);
+    g->addWidget(ChkNR, 1, 1);
+    g->addWidget(chkCuentas, 1, 2);
+    g->addWidget(chkDiario, 1, 3);
+    g->addWidget(chkTodos, 1, 4);
+    g->addWidget(cmdReajuste, 1, 5);
     pLogo = new QLabel(marco);
     pLogo->setObjectName(QStringLiteral("pLogo"));
-    g->addWidget(pLogo, 0, 8, 2, 1);
+    g->addWidget(pLogo, 0, 6, 2, 1);
 
     Lista = new QTreeWidget(this);
     Lista->setObjectName(QStringLiteral("Lista"));
@@ -294,7 +292,9 @@ void FrmAsiAut::reajustar() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     procesando_ = true;
     try {
-        reajustar_movimientos(conexion(), filas_);
+        QStringList avisos;
+        reajustar_movimientos(conexion(), filas_, &avisos);
+        for (const QString& a : avisos) mostrar_advertencia(QString(), a);
         // The shared movement and warehouse are the last row's, the article and date the last
         // line's readjusted, whose walk the grid shows.
         if (!filas_.empty()) {
@@ -311,6 +311,7 @@ void FrmAsiAut::reajustar() {
             const QDate fecha = QDate::fromString(f->columna(3), QStringLiteral("dd/MM/yyyy"));
             traspaso().articulo_codigo = articulo;
             traspaso().fecha_reporte_hasta = fecha;
+            // (the run has shown this walk's reports already)
             ajustar_costo(conexion(), articulo, fecha, &e);
             break;
         }
@@ -559,7 +560,8 @@ void FrmAsiAut::abrir_documento(QTreeWidgetItem* item) {
         t.busqueda_tipo = ingreso ? 1 : 2;
         t.pago_desde_asiento = sesion().dialecto_verdadero;
         t.banco_cuenta = f.columna(6);
-        mostrar_formulario_por_nombre(QStringLiteral("FrmIngEgr"), QStringLiteral("Ingresos y Egresos"));
+        // (the voucher form captions itself for the receipt or payment of the account)
+        abrir_formulario_registrado(QStringLiteral("FrmIngEgr"), QStringLiteral("Ingresos y Egresos"));
     } else if (modulo_listado_ == 10) {
         traspaso_produccion().produccion_orden_id = f.columna(10).toInt();
         t.almacen_actual = f.columna(8).toInt();

@@ -31,18 +31,37 @@ struct CacheReajuste {
     QHash<int, QString> almacenes;
 };
 
-bool nota_credito(CacheReajuste* cache, const QString& tipo) {
-    if (!cache) return es_tipo_doc_nota_credito(tipo);
-    auto it = cache->notas_credito.constFind(tipo);
-    if (it != cache->notas_credito.constEnd()) return it.value();
-    const bool r = es_tipo_doc_nota_credito(tipo);
-    cache->notas_credito.insert(tipo, r);
+// Whether an entry of the type comes back from a credit note; a look-up that fails answers
+// false and leaves the database's report in `error` (a failure is not kept: the next entry
+// asks again).
+bool nota_credito(CacheReajuste* cache, const QString& tipo, QString& error) {
+    error.clear();
+    if (cache) {
+        auto it = cache->notas_credito.constFind(tipo);
+        if (it != cache->notas_credito.constEnd()) return it.value();
+    }
+    bool r = false;
+    try {
+        r = es_tipo_doc_nota_credito(tipo);
+    } catch (const ErrorBD& e) {
+        error = e.mensaje();
+        return false;
+    }
+    if (cache) cache->notas_credito.insert(tipo, r);
     return r;
 }
 
+// An entry's credit-note look-up made beforehand. One that failed ends its row there: the
+// report is shown, the row keeps the average it had (the stock already counts it) and no
+// destination warehouse.
+struct NotaLeida {
+    bool nota_credito = false;
+    QString error;
+};
+
 void agregar_fila(EstadoReajuste& e, CacheReajuste* cache, const QDate& fecha, const QString& documento, double cantidad,
                   double precio, const QString& movimiento, double promedio_entrada, int mid_id, const QString& proveedor,
-                  const QString& almacen_destino) {
+                  const QString& almacen_destino, const NotaLeida* leida = nullptr) {
     e.existencia_reajuste += cantidad;
     FilaReajuste f;
     f.fecha = fecha;
@@ -56,9 +75,19 @@ void agregar_fila(EstadoReajuste& e, CacheReajuste* cache, const QDate& fecha, c
     f.existencia = e.existencia_reajuste;
     f.proveedor = proveedor;
     // An entry moves the adjusted average, unless it comes back from a credit note.
-    if (cantidad > 0 && !nota_credito(cache, documento.left(2)))
-        e.costo_reajuste = promedio_movil(e.costo_reajuste, e.existencia_reajuste - cantidad, cantidad, precio,
-                                          ExistenciaNegativa::CuentaDivisorUno);
+    f.costo_ajustado = e.costo_reajuste;
+    if (cantidad > 0) {
+        QString error = leida ? leida->error : QString();
+        const bool nota = leida ? leida->nota_credito : nota_credito(cache, documento.left(2), error);
+        if (!error.isEmpty()) {
+            e.avisos << error;
+            e.filas.push_back(std::move(f));
+            return;
+        }
+        if (!nota)
+            e.costo_reajuste = promedio_movil(e.costo_reajuste, e.existencia_reajuste - cantidad, cantidad, precio,
+                                              ExistenciaNegativa::CuentaDivisorUno);
+    }
     f.costo_ajustado = e.costo_reajuste;
     f.almacen_destino = almacen_destino;
     e.filas.push_back(std::move(f));
@@ -69,6 +98,7 @@ struct LineaReajuste {
     QDate fecha;
     QString documento;  // type, space, numbers
     bool nota_credito = false;
+    QString error_nota_credito;  // an entry whose look-up failed: the database's report
     int mid_id = 0;
     double cantidad = 0;  // signed by the movement's direction
     double precio = 0;
@@ -102,9 +132,10 @@ LineaReajuste linea_leida(const Recordset& rs, CacheReajuste* cache) {
     LineaReajuste l;
     l.fecha = fecha_de(rs.campo(0));
     l.documento = a_texto(rs.campo(1)) + QLatin1Char(' ') + a_texto(rs.campo(2)) + a_texto(rs.campo(3));
-    l.nota_credito = nota_credito(cache, l.documento.left(2));
     l.mid_id = rs.campo(4).toInt();
     l.cantidad = a_doble(rs.campo(5));
+    // (only an entry asks whether it comes back from a credit note)
+    if (l.cantidad > 0) l.nota_credito = nota_credito(cache, l.documento.left(2), l.error_nota_credito);
     l.precio = a_doble(rs.campo(6));
     l.proveedor = a_texto(rs.campo(7));
     l.propio_precio = a_numero(rs.campo(8)) != 0 || !l.proveedor.trimmed().isEmpty();
@@ -160,7 +191,8 @@ QHash<QString, std::vector<LineaReajuste>> leer_lineas_de(Conexion& c, const QSt
 
 // The walk over the lines up to the end of `hasta` (the lines are in the walk's order). With
 // `estado` every row of the walk is kept there; without it only the average is carried.
-double walk(const std::vector<LineaReajuste>& lineas, const QDate& hasta, EstadoReajuste* estado, CacheReajuste* cache) {
+double walk(const std::vector<LineaReajuste>& lineas, const QDate& hasta, EstadoReajuste* estado, CacheReajuste* cache,
+            QStringList* avisos = nullptr) {
     EstadoReajuste propio;
     EstadoReajuste& e = estado ? *estado : propio;
     e = EstadoReajuste{};
@@ -199,6 +231,10 @@ double walk(const std::vector<LineaReajuste>& lineas, const QDate& hasta, Estado
         if (!estado) {
             // What agregar_fila carries, without keeping the row.
             e.existencia_reajuste += cantidad;
+            if (cantidad > 0 && !l.error_nota_credito.isEmpty()) {
+                if (avisos) *avisos << l.error_nota_credito;
+                continue;
+            }
             if (cantidad > 0 && !l.nota_credito)
                 e.costo_reajuste = promedio_movil(e.costo_reajuste, e.existencia_reajuste - cantidad, cantidad, precio_fila,
                                                   ExistenciaNegativa::CuentaDivisorUno);
@@ -211,9 +247,11 @@ double walk(const std::vector<LineaReajuste>& lineas, const QDate& hasta, Estado
             destino = buscar_descripcion_almacen(l.almacen_rel);
             if (cache) cache->almacenes.insert(l.almacen_rel, destino);
         }
+        const NotaLeida leida{l.nota_credito, l.error_nota_credito};
         agregar_fila(e, cache, l.fecha, l.documento, cantidad, precio_fila,
                      cantidad >= 0 ? QStringLiteral("Entrada") : QStringLiteral("Salida"), promedio_entrada, l.mid_id,
-                     l.proveedor, destino);
+                     l.proveedor, destino, cantidad > 0 ? &leida : nullptr);
+        if (cantidad > 0 && !l.error_nota_credito.isEmpty() && avisos) *avisos << l.error_nota_credito;
     }
     if (!hay_filas) return 0.0;
     return estado ? e.filas.back().costo_ajustado : e.costo_reajuste;
@@ -290,10 +328,12 @@ private:
 
 }  // namespace
 
-int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) {
+int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas, QStringList* avisos) {
     int cambiadas = 0;
+    QStringList reportes;
     unidad_de_trabajo(c, [&] {
         cambiadas = 0;
+        reportes.clear();
         CacheReajuste cache;
         // The listed movements' lines (id and article), read at once: the run's writes change
         // neither, so each movement finds them as its own read before the walks would.
@@ -388,7 +428,7 @@ int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) 
                 }
                 // (the cost as its five-decimal columns hold it on either back end: the lines kept
                 // for later walks take it so, as a read of the stored line gives it)
-                const double costo = como_columna(walk(it->lineas, fecha, nullptr, &cache), 5);
+                const double costo = como_columna(walk(it->lineas, fecha, nullptr, &cache, &reportes), 5);
                 precios.agregar(mid_id, costo, con_documento);
                 if (con_documento) {
                     // The line's new price wherever it is kept, as the database now holds it
@@ -406,6 +446,7 @@ int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) 
         }
         precios.escribir();
     });
+    if (avisos) *avisos << reportes;
     return cambiadas;
 }
 

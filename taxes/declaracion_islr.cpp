@@ -11,6 +11,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -247,6 +248,8 @@ DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const 
                     codigo = rif.startsWith(QLatin1Char('V'), Qt::CaseInsensitive) ? QStringLiteral("053") : QStringLiteral("055");
                 w.detalle(sin_guiones_ni_puntos(rif), factura, control, fechas.texto(a_fecha(rs.campo(p_fecha))), codigo,
                           a_doble(rs.campo(p_base)), a_doble(rs.campo(p_porc)));
+                // the window's pending events, after each document: a long month keeps it answering
+                QCoreApplication::processEvents();
             }
         }
 

@@ -85,10 +85,11 @@ FrmIslrM::FrmIslrM(QWidget* padre) : QDialog(padre) {
     periodo->addWidget(cmbAnio);
     periodo->addWidget(chkRet);
     periodo->addWidget(cmdVer);
-    fm->addRow(QStringLiteral("Mes:"), periodo);
-    fm->addRow(QStringLiteral("Retención:"), cmbIslr);
-    fm->addRow(QStringLiteral("Fecha:"), DtpFecha);
-    fm->addRow(QStringLiteral("Comprobante:"), txtComprobante);
+    // (the frame holds the boxes alone, without captions of their own)
+    fm->addRow(periodo);
+    fm->addRow(cmbIslr);
+    fm->addRow(DtpFecha);
+    fm->addRow(txtComprobante);
 
     Lista = new QTreeWidget(this);
     Lista->setObjectName(QStringLiteral("Lista"));

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -1211,6 +1212,10 @@ private slots:
         insertar_fila(QStringLiteral("imp_mun"), {{"imp_td", QStringLiteral("FV")}, {"imp_nro", 30}, {"imp_ret", 904}, {"imp_porc", 1},
                                                   {"imp_stndo", 0}, {"imp_fecha", QDate(2024, 3, 9)}, {"imp_base", 1000}});
         FrmAsiAut f;
+        // (the frame "Seleccione" holds its boxes without captions of their own, the logo aside)
+        const auto* marco = qobject_cast<const QGroupBox*>(f.cmbModulo->parentWidget());
+        QCOMPARE(marco->title(), QStringLiteral("Seleccione"));
+        QCOMPARE(marco->findChildren<QLabel*>(), (QList<QLabel*>{f.pLogo}));
         f.cmbModulo->setCurrentIndex(2);
         f.cmbMov->setCurrentIndex(3);
         f.txtAnio->setText(QStringLiteral("2024"));

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -561,6 +562,59 @@ private slots:
         filas.back().columnas[3] = QStringLiteral("no es fecha");
         QVERIFY_THROWS_EXCEPTION(ErrorBD, reajustar_movimientos(conexion(), filas));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_precio_prom <> 1")), 0);
+    }
+
+    void reajuste_con_consulta_de_nota_de_credito_fallida() {
+        // Two purchases (10 at 5, then 10 at 7) and a client's exit with its source document. When
+        // the credit-note look-up of the purchases' type fails, each purchase's row ends there:
+        // the report is given for it, its average stays, the walk goes on and the run writes the
+        // exit's line; the form shows each report in the warning box and lists again.
+        const QDate d(2024, 9, 1);
+        movimiento({1, 1, d, "", 1, 0, QStringLiteral("FC"), {}, {}, {}, QStringLiteral("PROCESADO"), QStringLiteral("P1")});
+        linea(1, 1, "R", 10, 5, 5);
+        movimiento({2, 1, d.addDays(1), "", 1, 0, QStringLiteral("FC"), {}, {}, {}, QStringLiteral("PROCESADO"), QStringLiteral("P1")});
+        linea(2, 1, "R", 10, 7, 7);
+        movimiento({3, -1, d.addDays(2), "C", 1, 0, QStringLiteral("FV"), 31});
+        const int salida = linea(3, -1, "R", 4, 1, 1);
+        const std::vector<FilaPendiente> filas = listar(9);
+        QCOMPARE(filas.size(), std::size_t(1));
+        const QStringList antes = precios();
+        QCOMPARE(reajustar_movimientos(conexion(), filas), 1);
+        QCOMPARE(numero(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id = ?"), {salida}), 6.0);
+        restaurar_precios(antes);
+
+        // (the credit-note mark's column gone: every type's look-up fails)
+        sql(QStringLiteral("ALTER TABLE tipo_doc RENAME COLUMN td_nc TO td_nc_fuera"));
+        const auto restaurar = qScopeGuard([] { sql(QStringLiteral("ALTER TABLE tipo_doc RENAME COLUMN td_nc_fuera TO td_nc")); });
+        QStringList avisos;
+        QCOMPARE(reajustar_movimientos(conexion(), filas, &avisos), 1);
+        QCOMPARE(avisos.size(), 2);
+        for (const QString& a : avisos) QVERIFY2(a.contains(QStringLiteral("td_nc")), qPrintable(a));
+        // (the first purchase's own price starts the average; the second leaves it)
+        QCOMPARE(numero(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id = ?"), {salida}), 5.0);
+        QCOMPARE(numero(QStringLiteral("SELECT mid_precio_prom FROM det_mov_inv WHERE mid_id = ?"), {salida}), 5.0);
+        EstadoReajuste e;
+        QCOMPARE(ajustar_costo(conexion(), QStringLiteral("R"), d.addDays(2), &e), 5.0);
+        QCOMPARE(e.avisos.size(), 2);
+        QCOMPARE(e.filas.size(), std::size_t(3));
+        QCOMPARE((QList<double>{e.filas[0].costo_ajustado, e.filas[1].costo_ajustado, e.filas[2].existencia}),
+                 (QList<double>{5, 5, 16}));
+
+        restaurar_precios(antes);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
+        FrmAsiAut f;
+        f.cmbMov->setCurrentIndex(9);
+        f.txtAnio->setText(QStringLiteral("2024"));
+        f.cmbModulo->setCurrentIndex(10);
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
+        guion().esperar_mensaje(QStringLiteral("td_nc")).esperar_mensaje(QStringLiteral("td_nc"));
+        f.cmdReajuste->click();
+        QCOMPARE(numero(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id = ?"), {salida}), 5.0);
+        QCOMPARE(f.fpLista->rowCount(), 3);
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
     }
 
     void reajuste_guarda_las_cifras_de_sus_columnas() {

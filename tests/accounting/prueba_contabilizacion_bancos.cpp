@@ -4,6 +4,7 @@
 // of a run that meets a missing account, and the bank modules of the posting form.
 #include "accounting/contabilizacion.h"
 #include "accounting/frm_asi_aut.h"
+#include "finance/frm_ing_egr.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/negocio/contabilidad.h"
@@ -179,6 +180,13 @@ private slots:
         QCOMPARE(filas[1].columna(13), QStringLiteral("INGRESO A BANCO DOS"));
         QVERIFY(listar(kIngresos, 0).empty());
         QCOMPARE(listar(kIngresos, 3, QStringLiteral("B2")).size(), std::size_t(2));
+        // A cash-sale line without amount is listed with its amount position empty.
+        sql(QStringLiteral("UPDATE ren_cxc SET monto = NULL WHERE id_mov = 2 AND descripcion = 'islr'"));
+        QStringList montos;
+        for (const FilaPendiente& f : listar(kIngresos, 3, QStringLiteral("B2"))) montos << f.columna(5);
+        montos.sort();
+        QCOMPARE(montos, (QStringList{QString(), formatear_numero(-2, empresa().formato_numero)}));
+        sql(QStringLiteral("UPDATE ren_cxc SET monto = -1.5 WHERE id_mov = 2 AND descripcion = 'islr'"));
 
         const ResultadoContabilizacion r = contabilizar_ingresos_bancos(conexion(), filas, PeriodoContable{3, 2024, false});
         QVERIFY(r.ok());
@@ -690,17 +698,22 @@ private slots:
         QVERIFY(!f.Lista->isColumnHidden(6));
         QCOMPARE(f.Lista->columnWidth(6), 3000 / 15);
         QCOMPARE(f.Lista->topLevelItem(0)->text(6), QStringLiteral("B2"));
-        // The double-click opens the payment in the bank voucher form.
-        registrar_formulario(QStringLiteral("FrmIngEgr"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("FrmIngEgr"));
-            return d;
-        });
+        // The double-click opens the payment in the bank voucher form, under the form's own
+        // caption for a payment of the account.
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        registrar_formulario(QStringLiteral("FrmIngEgr"), [] { return new FrmIngEgr; });
         long abierto = 0;
-        guion().responder_modal([&abierto](QDialog&) { abierto = contexto_menu().banco_movimiento; return int(QDialog::Rejected); },
-                                "FrmIngEgr");
+        QString titulo;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                abierto = contexto_menu().banco_movimiento;
+                titulo = d.windowTitle();
+                return int(QDialog::Rejected);
+            },
+            "FrmIngEgr");
         emit f.Lista->itemDoubleClicked(f.Lista->topLevelItem(0), 0);
         QCOMPARE(abierto, 2L);
+        QCOMPARE(titulo, QStringLiteral("Egreso de cuenta B2"));
         QCOMPARE(traspaso().banco_cuenta, QStringLiteral("B2"));
         QCOMPARE(traspaso().banco_desde_asiento, short(0));
         QCOMPARE(traspaso().busqueda_tipo, 2);

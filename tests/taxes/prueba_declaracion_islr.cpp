@@ -9,6 +9,7 @@
 #include "taxes/declaracion_islr.h"
 #include "tests/config/empresa_config.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -153,10 +154,14 @@ private slots:
         QCOMPARE(lineas.join('\n'), esperado.join('\n'));
         QCOMPARE(leido.contenido.count("\r\n"), esperado.size());
 
-        // April: only the second concept of "FAC 52" (control of a ten-digit number: its last eight)
+        // April: only the second concept of "FAC 52" (control of a ten-digit number: its last eight);
+        // the window's pending events are handled after the document
+        bool atendido = false;
+        QMetaObject::invokeMethod(qApp, [&atendido] { atendido = true; }, Qt::QueuedConnection);
         const DeclaracionIslr abril = escribir_declaracion_islr(c, 4, 2025, dir.path(), "J-12345678-9", QDate(2025, 4, 1),
                                                                 QDate(2025, 4, 30));
         QVERIFY(abril.correcto);
+        QVERIFY(atendido);
         QCOMPARE(abril.detalles, 2);
         QVERIFY(abril.lineas.contains("<NumeroControl>12345678</NumeroControl>"));
         QVERIFY(abril.lineas.contains("<MontoOperacion>999</MontoOperacion>"));

@@ -11,6 +11,8 @@
 #include "tests/config/empresa_config.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -77,6 +79,10 @@ private slots:
         auto f = std::make_unique<FrmIslrM>();
         QCOMPARE(f->CmbMes->currentText(), QStringLiteral("Marzo"));
         QVERIFY(f->fecha_vacia());
+        // the frame "Seleccione" holds its boxes without captions of their own
+        const auto* marco = f->CmbMes->parentWidget();
+        QCOMPARE(qobject_cast<const QGroupBox*>(marco)->title(), QStringLiteral("Seleccione"));
+        QVERIFY(marco->findChildren<QLabel*>().isEmpty());
         // leaving the concept box loads its rate; Enter there moves on to the next control
         f->show();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
