@@ -398,11 +398,9 @@ FrmAbonoXArt::FrmAbonoXArt(QWidget* padre) : QDialog(padre), pagos_(std::make_un
     l->addWidget(fpPagos, 1);
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmAbonoXArt::guardar);
     aplicar_estilo_formulario(this);
-    try {
-        cargarArticulos();
-    } catch (const std::exception& e) {
-        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
-    }
+    // A failing load goes up to the opener, which reports it: the window does not open, so no
+    // "Guardar" on an empty grid can replace the payment's stored spread with nothing.
+    cargarArticulos();
 }
 
 FrmAbonoXArt::~FrmAbonoXArt() = default;

@@ -317,6 +317,20 @@ private slots:
         FrmAbonoXArt otra;
         QCOMPARE(otra.pagos().numero(4, 1), 5.0);
         QCOMPARE(otra.pagos().numero(4, 2), 0.0);
+
+        // The lines fail to load: "Asignar Pagos" shows the error and no window opens (a modal
+        // nobody expects fails the test), so the stored spread stays whole.
+        traspaso().documento_total = 48;
+        FrmAbonoNE pago;
+        pago.txtId->setText(QString::number(id));
+        pago.txtMonto->setText("5");
+        conexion().ejecutar("ALTER TABLE renventa RENAME TO renventa_fuera");
+        guion().esperar_mensaje("renventa");
+        pago.asignar();
+        guion().verificar();
+        conexion().ejecutar("ALTER TABLE renventa_fuera RENAME TO renventa");
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone_art WHERE id_pago = ?", {id}), 2);
+        QCOMPARE(valor("SELECT SUM(monto) FROM abonone_art WHERE id_pago = ?", {id}).toDouble(), 5.0);
     }
 
     // The client account: the spread of a new payment over the checked documents.
