@@ -8,6 +8,7 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/servicio_json.h"
+#include "core/sesion.h"
 #include "core/traspaso_presupuestos.h"
 #include "core/valores.h"
 #include "core/ui/formularios.h"
@@ -988,6 +989,53 @@ private slots:
         QCOMPARE(l[2].columna5, QStringLiteral("PENDIENTE"));
     }
 
+    // Both lists: the caption carries the user's branch (in the audit rows too), the company's
+    // RIF and name show at the top, and F5 in the client box rebuilds the list before it opens the
+    // client master.
+    void ventana_de_las_listas()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_ventas();
+        const QString sede_antes = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
+        registrar_formulario(QStringLiteral("FrmCli"), [] {
+            auto* dlg = new QDialog;
+            dlg->setObjectName(QStringLiteral("FrmCli"));
+            return dlg;
+        });
+        for (const bool apartado : {false, true}) {
+            std::unique_ptr<FrmListaPresupuestos> f;
+            if (apartado)
+                f = std::make_unique<FrmDetApdo>();
+            else
+                f = std::make_unique<FrmPresupuesto>();
+            const QString titulo = apartado ? QStringLiteral("Apartado de Mercancias / Centro") : QStringLiteral("Presupuesto / Centro");
+            QCOMPARE(f->windowTitle(), titulo);
+            QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Entró ") + titulo}),
+                     1);
+            f->resize(900, 500);
+            f->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+            const auto* empresa_lbl = f->findChild<QLabel*>(QStringLiteral("lblDinamic"));
+            QVERIFY(empresa_lbl);
+            QCOMPARE(empresa_lbl->text(), empresa().empresa_rif.trimmed() + u' ' + empresa().empresa_razon_social.trimmed());
+            int listas = -1;
+            guion().responder_modal(
+                [&](QDialog&) {
+                    listas = contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
+                                           {QStringLiteral("Seleccionó ") + titulo + QStringLiteral(" Período %")});
+                    return int(QDialog::Rejected);
+                },
+                QStringLiteral("FrmCli"));
+            f->txtcodcli->setFocus();
+            QTest::keyClick(f->txtcodcli, Qt::Key_F5);
+            guion().verificar();
+            QCOMPARE(listas, 1);
+            f->hide();
+        }
+        sesion().usuario_sede_nombre = sede_antes;
+    }
+
     // The quote list: filters, payment state, the batch annulment under a valid and a wrong key,
     // documents with collections annulled too; the layaway list's amounts.
     void listas_y_anulacion()
@@ -1034,6 +1082,8 @@ private slots:
         guion().responder_clave(QStringLiteral("0000"));
         guion().esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
         frm.anular();
+        QCOMPARE(guion().cajas().first().clase, QStringLiteral("pregunta"));
+        QCOMPARE(guion().cajas().first().titulo, QString());  // the question has the default title
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE status = 'ANULADO'")), 0);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("irreversible"));
         guion().responder_clave(QStringLiteral("1234"));
