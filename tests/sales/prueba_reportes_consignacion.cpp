@@ -320,6 +320,17 @@ private slots:
         QCOMPARE(f.cmbEdo->currentIndex(), i);
         QCOMPARE(f.cmbciu->count(), 2);
         QCOMPARE(f.cmbciu->itemText(1), QStringLiteral("Ciudad Prueba"));
+        // a failing read of the cities is told, and the list keeps only "(Seleccione)"
+        conexion().ejecutar("ALTER TABLE ciudad RENAME TO ciudad_fuera");
+        guion().esperar_mensaje("ciudad");
+        QTest::keyClick(f.cmbEdo, Qt::Key_Up);
+        guion().verificar();
+        conexion().ejecutar("ALTER TABLE ciudad_fuera RENAME TO ciudad");
+        QCOMPARE(f.cmbciu->count(), 1);
+        QCOMPARE(f.cmbciu->itemText(0), QStringLiteral("(Seleccione)"));
+        QStringList etiquetas;
+        for (const QLabel* l : f.findChildren<QLabel*>()) etiquetas << l->text();
+        QVERIFY(etiquetas.contains(QStringLiteral("Artículos:")));
         QVERIFY(f.cmbFiltro->isHidden());
         f.cmbGrupo->setCurrentIndex(6);
         QCOMPARE(f.cmbFiltro->count(), 4);
