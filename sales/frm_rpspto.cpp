@@ -13,6 +13,7 @@
 #include "printing/envio_documento.h"
 #include "printing/formato_usuario.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -211,7 +212,7 @@ void FrmRpspto::imprimir()
         preparar_impresion_hoja(h);
         mostrar_vista_previa_hoja(h, this);
     } catch (const std::exception& e) {
-        ui().mensaje(TipoMensaje::Advertencia, windowTitle(), QString::fromUtf8(e.what()));
+        ui().mensaje(TipoMensaje::Sencillo, QApplication::applicationName(), QString::fromUtf8(e.what()));
     }
 }
 
@@ -223,9 +224,9 @@ void FrmRpspto::imprimir_default()
         // The sheet's print settings (no outer border, no headers), then its first page only.
         preparar_impresion_hoja(estandar_);
         if (!imprimir_hoja_vista_previa(0, 0, 0, QStringLiteral("1"), QStringLiteral("1"), 1))
-            ui().mensaje(TipoMensaje::Advertencia, windowTitle(), QStringLiteral("No se pudo imprimir el documento"));
+            ui().mensaje(TipoMensaje::Sencillo, QApplication::applicationName(), QStringLiteral("No se pudo imprimir el documento"));
     } catch (const std::exception& e) {
-        ui().mensaje(TipoMensaje::Advertencia, windowTitle(), QString::fromUtf8(e.what()));
+        ui().mensaje(TipoMensaje::Sencillo, QApplication::applicationName(), QString::fromUtf8(e.what()));
     }
 }
 

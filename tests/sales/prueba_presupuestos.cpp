@@ -420,6 +420,16 @@ private slots:
         QCOMPARE(h.filas(), filas);
         QCOMPARE(h.texto(4, t + 1), QStringLiteral("Descuento (12,5%) USD."));
         QCOMPARE(h.texto(4, t + 4), QStringLiteral("IVA (8,5%) USD."));
+
+        // Both sheets' titles are the type's stored description as it is: an empty one stays empty.
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Presupuesto de Venta"));
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_desc = '' WHERE td_tipo = 'PS'"));
+        construir_hoja_descuento(h, estandar, o, comentarios);
+        QCOMPARE(h.texto(1, 6), QString());
+        OpcionesPresupuesto oe;
+        EstadoHojaPresupuesto est;
+        construir_hoja_presupuesto(estandar, oe, est);
+        QCOMPARE(estandar.texto(1, 5), QString());
     }
 
     // Options read at load and remembered per user; the discount sheet shown without a rebuild.
@@ -500,6 +510,12 @@ private slots:
         QVERIFY(!QFile::exists(ruta));
         guion().responder_impresora(true);
         f.imprimir_default();
+        guion().verificar();
+        // a page that does not print is told in a plain box
+        impresora.setOutputFileName(QStringLiteral("/carpeta-que-no-existe/presupuesto.pdf"));
+        guion().responder_impresora(true).esperar_mensaje(QStringLiteral("No se pudo imprimir el documento"));
+        f.imprimir_default();
+        QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
         guion().verificar();
         impresora.setOutputFileName(QString());
         const QString impreso = ventas::texto_pdf(ruta);
