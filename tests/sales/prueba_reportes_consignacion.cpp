@@ -198,13 +198,13 @@ private slots:
         reporte_vendedores_consignacion(conexion(), h, ReporteVendedores::Cobranza, kHoyNE.addDays(-1), kHoyNE, 0, {});
         const int grupo = fila_con(h, 1, "7 Rosa Díaz");
         QVERIFY(grupo > 0);
-        // Both payments of 5, the discount note as stored (-3) and the return note (4); not the
-        // annulled note.
+        // Both payments of 5, the discount note as stored (-3), the return note (4) and the annulled
+        // note (100), listed and counted 0.
         QList<double> notas;
         for (int r = grupo; r <= h.filas(); ++r)
             if (h.texto(1, r) == QLatin1String("NC")) notas << h.numero(9, r);
         std::sort(notas.begin(), notas.end());
-        QCOMPARE(notas, (QList<double>{-3.0, 4.0}));
+        QCOMPARE(notas, (QList<double>{-3.0, 4.0, 100.0}));
         QCOMPARE(h.numero(9, fila_con(h, 8, "Total ", grupo)), 5 + 5 - 3 + 4.0);
         reporte_vendedores_consignacion(conexion(), h, ReporteVendedores::Ventas, kHoyNE.addDays(-1), kHoyNE, 7, "Rosa Díaz");
         QVERIFY(h.texto(1, 4).endsWith(QStringLiteral("Vendedor: Rosa Díaz")));
