@@ -109,6 +109,14 @@ private slots:
         f.guardar();
         QCOMPARE(valor("SELECT porc FROM igtf WHERE id = ?", {divisas}).toDouble(), 2.5);
         QCOMPARE(f.Lista->topLevelItem(1)->text(3), QString("2,5"));
+        QCOMPARE(f.Lista->topLevelItem(0)->textAlignment(3), f.Lista->topLevelItem(1)->textAlignment(3));
+        // stored with two decimals on both back ends
+        f.cargar_fila(f.Lista->topLevelItem(1));
+        f.txtValor->setText("2,557");
+        f.guardar();
+        QCOMPARE(valor("SELECT porc FROM igtf WHERE id = ?", {divisas}).toDouble(), 2.56);
+        c.ejecutar("UPDATE igtf SET porc = 2.5 WHERE id = ?", {divisas});
+        f.listar_tasas_igtf();
         QCOMPARE(valor("SELECT COUNT(*) FROM igtf").toInt(), 2);
 
         // the rights: read-only, no change right, no delete right
