@@ -86,11 +86,13 @@ FrmRpspto::FrmRpspto(QWidget* padre) : QDialog(padre)
     connect(cmdEnviar, &QPushButton::clicked, this, &FrmRpspto::enviar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
-    aplicar_estilo_formulario(this);
     preparar_marco_presupuesto(estandar_);
     preparar_marco_descuento(descuento_);
     opciones_a_casillas();
+    // the first build's audit row names the caption before the house style adds the user's
+    // branch to it (once: the rebuilds keep that caption)
     cargar();
+    aplicar_estilo_formulario(this);
 }
 
 void FrmRpspto::opciones_a_casillas()

@@ -442,7 +442,13 @@ private slots:
         traspaso().documento_numero = QString::number(n);
         guardar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepPsto"), QStringLiteral("totales"), QStringLiteral("1"));
         guardar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepPsto"), QStringLiteral("Cod"), QStringLiteral("0"));
+        const QString sede_antes = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
         FrmRpspto f;
+        sesion().usuario_sede_nombre = sede_antes;
+        // the first build is audited under the bare caption, then the house style adds the branch
+        QCOMPARE(f.windowTitle(), QStringLiteral("Presupuesto / Centro"));
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Presupuesto'")), 1);
         QVERIFY(f.chkTotales->isChecked());
         QVERIFY(!f.chkCodigo->isChecked());
         QVERIFY(f.chkpie->isChecked() && f.Chkfirma->isChecked() && f.chkTotal->isChecked() && f.chkDet->isChecked());
