@@ -301,7 +301,7 @@ std::vector<FilaEstadoCuenta> estado_cuenta_documento(Conexion& c, const QString
 
 QString validar_abono_especial(const AbonoEspecial& a) {
     if (a.fp.trimmed().isEmpty()) return QStringLiteral("Debe especificar una forma de pago");
-    if (a.numero.trimmed().isEmpty()) return QStringLiteral("Debe especificar una número de documento");
+    if (a.numero.isEmpty()) return QStringLiteral("Debe especificar una número de documento");
     if (!a.id_banco.isValid() || a.id_banco.isNull() || a.id_banco.toString().trimmed().isEmpty())
         return QStringLiteral("Debe especificar un banco");
     if (!std::isfinite(a.monto)) return QStringLiteral("Debe especificar un monto a abonar");

@@ -247,7 +247,7 @@ void FrmAbonoNE::cargar_estado_cuenta() {
             i->setText(cNumero, a.numero);
             i->setText(cBanco, a_texto(a.id_banco));
             i->setText(cFecha, dmy(a.fecha));
-            i->setText(cMonto, QString::number(a.monto, 'f', 2));
+            i->setText(cMonto, numero_editable(a.monto));
             i->setTextAlignment(cMonto, Qt::AlignRight | Qt::AlignVCenter);
             i->setText(cConcepto, a.concepto);
             i->setText(cDolar, numero_editable(a.preferencial));
@@ -296,7 +296,7 @@ void FrmAbonoNE::grabar_abono() {
     AbonoEspecial a;
     a.id = txtId->text().toInt();
     a.fp = cmbFp->currentText();
-    a.numero = txtNumero->text().trimmed();
+    a.numero = txtNumero->text();
     if (!cmbBanco->currentText().isEmpty()) a.id_banco = cmbIDB->currentText();
     a.fecha = DtpFecha->date();
     double monto = 0;
@@ -304,17 +304,18 @@ void FrmAbonoNE::grabar_abono() {
     a.concepto = txtconcepto->text();
     a.tipo_doc = tipo_doc();
     a.num_doc = numero();
+    const QString error = validar_abono_especial(a);
+    if (!error.isEmpty()) {
+        mostrar_advertencia(error);
+        return;
+    }
+    // a rate that is no number is saved as 0, and the box says so
     double dolar = 0;
     if (!leer_monto(txtDolar, dolar)) {
         txtDolar->setText(QStringLiteral("0"));
         dolar = 0;
     }
     a.preferencial = dolar;
-    const QString error = validar_abono_especial(a);
-    if (!error.isEmpty()) {
-        mostrar_advertencia(error);
-        return;
-    }
     try {
         guardar_abono_especial(conexion(), a);
     } catch (const std::exception& e) {
@@ -398,11 +399,9 @@ FrmAbonoXArt::FrmAbonoXArt(QWidget* padre) : QDialog(padre), pagos_(std::make_un
     l->addWidget(fpPagos, 1);
     connect(cmdGuardar, &QPushButton::clicked, this, &FrmAbonoXArt::guardar);
     aplicar_estilo_formulario(this);
-    try {
-        cargarArticulos();
-    } catch (const std::exception& e) {
-        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
-    }
+    // A failing load goes up to the opener, which reports it: the window does not open, so no
+    // "Guardar" on an empty grid can replace the payment's stored spread with nothing.
+    cargarArticulos();
 }
 
 FrmAbonoXArt::~FrmAbonoXArt() = default;

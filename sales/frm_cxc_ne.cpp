@@ -275,8 +275,8 @@ void FrmCxcNe::listar_documentos_cliente() {
         return;
     }
     for (const DocumentoCuentaNe& d : docs_) {
-        auto* i = new QTreeWidgetItem(QStringList{d.tipo_doc, QString::number(d.numero), dmy(d.emision), QString::number(d.total, 'g', 15),
-                                                  QString::number(d.saldo(), 'g', 15), d.status, d.comentarios});
+        auto* i = new QTreeWidgetItem(QStringList{d.tipo_doc, QString::number(d.numero), dmy(d.emision), numero_editable(d.total),
+                                                  numero_editable(d.saldo()), d.status, d.comentarios});
         i->setCheckState(0, Qt::Unchecked);
         i->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         i->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
@@ -306,7 +306,7 @@ void FrmCxcNe::ver_abonos(const QString& serie, const QString& nro_factura) {
     Lista2->clear();
     try {
         for (const AbonoEspecial& a : abonos_documento(conexion(), serie, nro_factura.toLongLong())) {
-            auto* i = new QTreeWidgetItem(QStringList{dmy(a.fecha), a.fp, a.numero, a_texto(a.id_banco), QString::number(a.monto, 'g', 15),
+            auto* i = new QTreeWidgetItem(QStringList{dmy(a.fecha), a.fp, a.numero, a_texto(a.id_banco), numero_editable(a.monto),
                                                       QString::number(a.id), a.concepto, a.tipo_doc, QString::number(a.num_doc)});
             i->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
             Lista2->addTopLevelItem(i);
@@ -339,7 +339,7 @@ void FrmCxcNe::corregir_abono(QTreeWidgetItem* i) {
 void FrmCxcNe::guardar_abono() {
     AbonoEspecial a;
     a.fp = cmbFp->currentText();
-    a.numero = txtNroDepCh->text().trimmed();
+    a.numero = txtNroDepCh->text();
     if (!cmbBanco->currentText().isEmpty()) a.id_banco = cmbIDB->currentText();
     a.fecha = DtpFecha->date();
     double monto = 0;
@@ -417,7 +417,7 @@ void FrmDocAplica::cargar_documentos_aplicados() {
     }
     for (const DocumentoAplicado& d : docs_) {
         auto* i = new QTreeWidgetItem(
-            QStringList{d.tipo_doc, QString::number(d.numero), dmy(d.emision), QString::number(d.total, 'g', 15)});
+            QStringList{d.tipo_doc, QString::number(d.numero), dmy(d.emision), numero_editable(d.total)});
         i->setCheckState(0, d.vinculado ? Qt::Checked : Qt::Unchecked);
         i->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         i->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);

@@ -140,8 +140,13 @@ FrmListaPresupuestos::FrmListaPresupuestos(ClaseLista clase, QWidget* padre) : Q
         cmbStatus->setFocus();
     });
     al_salir(txtcodcli, nombre_cliente);
+    // F5 is the window's key in the client box too: it rebuilds the list before the box opens the
+    // client master (installed after the box's own keys, so it sees the key first).
+    txtcodcli->installEventFilter(this);
     if (chkTodos) connect(chkTodos, &QCheckBox::clicked, this, &FrmListaPresupuestos::marcar_todos);
 
+    // the caption is there before the house style adds the user's branch to it
+    setWindowTitle(apartado ? QStringLiteral("Apartado de Mercancias") : QStringLiteral("Presupuesto"));
     aplicar_estilo_formulario(this);
     try {
         if (apartado) {
@@ -284,12 +289,23 @@ void FrmListaPresupuestos::keyReleaseEvent(QKeyEvent* e)
     QWidget::keyReleaseEvent(e);
 }
 
+bool FrmListaPresupuestos::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == txtcodcli && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F5) VerReporte();
+    return QWidget::eventFilter(o, e);
+}
+
+void FrmListaPresupuestos::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    agregar_encabezado_empresa(this);  // the company's RIF and name (added once)
+}
+
 // ---------------------------------------------------------------- FrmPresupuesto
 
 FrmPresupuesto::FrmPresupuesto(QWidget* padre) : FrmListaPresupuestos(ClaseLista::Presupuestos, padre)
 {
     setObjectName(QStringLiteral("FrmPresupuesto"));
-    setWindowTitle(QStringLiteral("Presupuesto"));
     setProperty("Tag", QStringLiteral("Movimientos"));
     fpReporte = vista_;
     Lista->setFont(QFont(QStringLiteral("Lucida Sans")));
@@ -319,7 +335,9 @@ void FrmPresupuesto::imprimir(bool mostrar)
 
 void FrmPresupuesto::anular()
 {
-    if (!preguntar(QStringLiteral("Este proceso es irreversible ¿Confirma anular los pedidos seleccionados?"))) return;
+    if (ui().pregunta(QString(), QStringLiteral("Este proceso es irreversible ¿Confirma anular los pedidos seleccionados?"), false, false) !=
+        Respuesta::Si)
+        return;
     Traspaso& t = traspaso();
     t.clave_supervisor.clear();
     const QString supervisor = pedir_clave_supervisor();
@@ -363,7 +381,6 @@ void FrmPresupuesto::abrir_clasico()
 FrmDetApdo::FrmDetApdo(QWidget* padre) : FrmListaPresupuestos(ClaseLista::Apartados, padre)
 {
     setObjectName(QStringLiteral("FrmDetApdo"));
-    setWindowTitle(QStringLiteral("Apartado de Mercancias"));
     fpRListado = vista_;
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
 }

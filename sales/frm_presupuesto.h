@@ -51,6 +51,8 @@ public slots:
 
 protected:
     void keyReleaseEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void construir_resumen();
 
     ClaseLista clase_;

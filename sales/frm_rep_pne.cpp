@@ -41,6 +41,7 @@ VarianteReporte variante_pne() {
     v.caja_cliente = true;
     v.cliente_al_salir = false;
     v.caja_articulo = true;
+    v.etiqueta_articulo = QStringLiteral("Artículos:");
     v.auditoria_entrada = true;
     v.bloquear = false;
     v.filas_iniciales = 0;
@@ -243,10 +244,14 @@ void FrmRepPNE::procesarFiltro() {
 void FrmRepPNE::llenar_combo_ciudades(int estado) {
     cmbciu->clear();
     cmbciu->addItem(QStringLiteral("(Seleccione)"), 0);
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT ciu_id, ciu_des FROM ciudad WHERE ciu_edo = ?"), {estado});
-    for (; !rs.eof(); rs.siguiente()) cmbciu->addItem(rs.texto(QStringLiteral("ciu_des")), rs.entero(QStringLiteral("ciu_id")));
-    cmbciu->setCurrentIndex(0);
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT ciu_id, ciu_des FROM ciudad WHERE ciu_edo = ?"), {estado});
+        for (; !rs.eof(); rs.siguiente()) cmbciu->addItem(rs.texto(QStringLiteral("ciu_des")), rs.entero(QStringLiteral("ciu_id")));
+        cmbciu->setCurrentIndex(0);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
 }
 
 FiltrosConsignacion FrmRepPNE::filtros() const {

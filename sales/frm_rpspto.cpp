@@ -13,6 +13,7 @@
 #include "printing/envio_documento.h"
 #include "printing/formato_usuario.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -85,11 +86,13 @@ FrmRpspto::FrmRpspto(QWidget* padre) : QDialog(padre)
     connect(cmdEnviar, &QPushButton::clicked, this, &FrmRpspto::enviar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
-    aplicar_estilo_formulario(this);
     preparar_marco_presupuesto(estandar_);
     preparar_marco_descuento(descuento_);
     opciones_a_casillas();
+    // the first build's audit row names the caption before the house style adds the user's
+    // branch to it (once: the rebuilds keep that caption)
     cargar();
+    aplicar_estilo_formulario(this);
 }
 
 void FrmRpspto::opciones_a_casillas()
@@ -211,7 +214,7 @@ void FrmRpspto::imprimir()
         preparar_impresion_hoja(h);
         mostrar_vista_previa_hoja(h, this);
     } catch (const std::exception& e) {
-        ui().mensaje(TipoMensaje::Advertencia, windowTitle(), QString::fromUtf8(e.what()));
+        ui().mensaje(TipoMensaje::Sencillo, QApplication::applicationName(), QString::fromUtf8(e.what()));
     }
 }
 
@@ -223,9 +226,9 @@ void FrmRpspto::imprimir_default()
         // The sheet's print settings (no outer border, no headers), then its first page only.
         preparar_impresion_hoja(estandar_);
         if (!imprimir_hoja_vista_previa(0, 0, 0, QStringLiteral("1"), QStringLiteral("1"), 1))
-            ui().mensaje(TipoMensaje::Advertencia, windowTitle(), QStringLiteral("No se pudo imprimir el documento"));
+            ui().mensaje(TipoMensaje::Sencillo, QApplication::applicationName(), QStringLiteral("No se pudo imprimir el documento"));
     } catch (const std::exception& e) {
-        ui().mensaje(TipoMensaje::Advertencia, windowTitle(), QString::fromUtf8(e.what()));
+        ui().mensaje(TipoMensaje::Sencillo, QApplication::applicationName(), QString::fromUtf8(e.what()));
     }
 }
 

@@ -330,8 +330,7 @@ void escribir_bloque_cliente(Hoja& h, const OpcionesPresupuesto& o, EstadoHojaPr
                              const QString& medico_nombre, const QString& tipo_doc, const QString& dirigido)
 {
     const AjustesEmpresa& a = empresa();
-    QString titulo = descripcion_tipo_documento(tipo_doc.isEmpty() ? traspaso().documento_tipo : tipo_doc);
-    if (titulo.isEmpty()) titulo = QStringLiteral("Presupuesto");
+    const QString titulo = descripcion_tipo_documento(tipo_doc.isEmpty() ? traspaso().documento_tipo : tipo_doc);
     h.escribir_texto(1, 5, titulo.toUpper());
     estilo_celda(h, 1, 5, h.estilo(1, 5).tamano, true);
 
@@ -988,9 +987,7 @@ void construir_hoja_descuento(Hoja& h, const Hoja& estandar, OpcionesPresupuesto
     h.set_alto_fila(1, leer_alto_fila1_presupuesto(alto) ? alto : estandar.alto_fila(1));
     leer_opciones_presupuesto({{QStringLiteral("Logo"), &o.logo}});
     colocar_logo_y_encabezado(h, o.logo);
-    QString titulo = descripcion_tipo_documento(t.documento_tipo);
-    if (titulo.isEmpty()) titulo = QStringLiteral("Presupuesto");
-    h.escribir_texto(1, 6, titulo);
+    h.escribir_texto(1, 6, descripcion_tipo_documento(t.documento_tipo));
     estilo_celda(h, 1, 6, 10, true);
 
     const int dec = decimales_empresa();

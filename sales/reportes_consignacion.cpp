@@ -991,24 +991,26 @@ void reporte_vendedores_consignacion(Conexion& c, Hoja& h, ReporteVendedores tip
         if (cobranza) {
             QString sql = QStringLiteral(
                               "SELECT a.fecha AS fecha_pago, a.fp, a.numero, a.tipo_doc, a.num_doc, ev.fecha_emision AS fecha_doc, "
-                              "ev.tipo, ev.codcli, cl.nombre, a.monto FROM abonone a INNER JOIN encventa ev ON a.tipo_doc = ev.tipo_doc "
+                              "ev.tipo, ev.codcli, cl.nombre, a.monto, '' AS status_nota FROM abonone a INNER JOIN encventa ev ON a.tipo_doc = ev.tipo_doc "
                               "AND a.num_doc = ev.numero INNER JOIN tipo_doc td ON td.td_tipo = a.tipo_doc ") +
                           uniones + QStringLiteral("WHERE a.fecha >= ? AND a.fecha < ? AND ") + consignacion +
                           condicion_vendedor(QStringLiteral("ev"));
             vd << desde << fin;
-            // Annulled credit notes reduce nothing: they are left out.
+            // Every credit note is listed; an annulled one counts 0 in the seller's total.
             sql += QStringLiteral(" UNION ALL SELECT ev.fecha_emision, 'NC', CAST(ev.numero AS CHAR(10)), ev.tipo_doca, ev.numeroa, "
-                                  "ev.fecha_emision, ev.tipo, ev.codcli, cl.nombre, ev.total FROM encventa ev INNER JOIN tipo_doc td "
+                                  "ev.fecha_emision, ev.tipo, ev.codcli, cl.nombre, ev.total, ev.status FROM encventa ev INNER JOIN tipo_doc td "
                                   "ON td.td_tipo = ev.tipo_doc ") +
                    uniones +
-                   QStringLiteral("WHERE ev.fecha_emision >= ? AND ev.fecha_emision < ? AND (ev.status IS NULL OR ev.status <> 'ANULADO') AND ") +
+                   QStringLiteral("WHERE ev.fecha_emision >= ? AND ev.fecha_emision < ? AND ") +
                    nota + condicion_vendedor(QStringLiteral("ev")) + QStringLiteral(" ORDER BY 1");
             rs.abrir(c, sql, vd);
             for (; !rs.eof(); rs.siguiente()) {
                 const bool es_nota = rs.texto(QStringLiteral("fp")) == QLatin1String("NC");
                 const double monto = rs.doble(QStringLiteral("monto"));
                 const QDate pago = rs.fecha(QStringLiteral("fecha_pago")), doc = rs.fecha(QStringLiteral("fecha_doc"));
-                total += monto;
+                const bool anulada =
+                    es_nota && rs.texto(QStringLiteral("status_nota")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+                if (!anulada) total += monto;
                 agregar_fila_hoja(h);
                 const int fi = h.filas();
                 texto(h, 1, fi, rs.texto(QStringLiteral("fp")));

@@ -82,7 +82,8 @@ QString FilaVentaDiaria::inventario() const {
     // (0.1 + 0.2 against 0.3) is no difference.
     const double d = redondear(mcant + (mcant2.isNull() ? 0.0 : mcant2.toDouble()), 5);
     if (d == 0) return QStringLiteral("OK");
-    return QStringLiteral("Verificar ") + QString::number(d, 'g', 15);
+    // the difference as a number joined to a text reads: the regional decimal comma
+    return QStringLiteral("Verificar ") + QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString FilaVentaDiaria::asociado() const {

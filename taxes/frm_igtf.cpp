@@ -89,7 +89,9 @@ FrmIgtf::FrmIgtf(QWidget* padre) : QDialog(padre) {
 void FrmIgtf::listar_tasas_igtf() {
     Lista->clear();
     fraSeleccion->setEnabled(false);
-    Lista->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("(Nuevo)"), QString(), QString(), QStringLiteral("0")}));
+    auto* nuevo = new QTreeWidgetItem(QStringList{QStringLiteral("(Nuevo)"), QString(), QString(), QStringLiteral("0")});
+    nuevo->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);  // the column's alignment, as every rate
+    Lista->addTopLevelItem(nuevo);
     txtId->setText(QStringLiteral("0"));
     txtValor->setText(QStringLiteral("0"));
     txtDescripcion->clear();

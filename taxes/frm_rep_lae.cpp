@@ -271,8 +271,7 @@ void FrmRepLae::Guardar() {
             return;
         guardar_periodo_lae(conexion(), mes(), anio(), filas, hoy());
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QStringLiteral("No se guardó el periodo ") + nombre_periodo() +
-                            QStringLiteral(", se conserva lo guardado antes. ") + e.mensaje());
+        mostrar_advertencia(QString(), e.mensaje());
         return;
     }
     mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!!"));

@@ -13,7 +13,7 @@ ResumenIgtf leer_resumen_igtf(Conexion& c, bool ventas, const QDate& desde, cons
     // planner may otherwise start from the partners and join every charge to each of them.
     const QString unir = c.es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN");
     QString sql = QStringLiteral(
-        "SELECT e.fecha_emision, e.tipo_doc, e.numero, e.numcontrol, e.tipo, e.codcli, %1 AS razonsocial, e.total, "
+        "SELECT e.fecha_emision, e.tipo_doc, e.numero, e.numcontrol, e.tipo, e.codcli, %1 AS razonsocial, e.total, e.status, "
         "i.descripcion AS desc_igtf, f.fi_porc, f.fi_monto, f.fi_adic FROM factura_igtf f %6 %2 ON %3 %6 %4 ON %5 "
         "INNER JOIN igtf i ON i.id = f.fi_igtf "
         "WHERE f.fi_fecha >= ? AND f.fi_fecha < ? AND f.fi_adic > 0");
@@ -25,7 +25,7 @@ ResumenIgtf leer_resumen_igtf(Conexion& c, bool ventas, const QDate& desde, cons
         sql = sql.arg(QStringLiteral("p.nombre"), QStringLiteral("enccompra e"),
                       QStringLiteral("f.fi_td = e.tipo_doc AND f.fi_doc = e.numero AND f.fi_cpr = e.codprov"),
                       QStringLiteral("proveedor p"), QStringLiteral("p.codprov = e.codprov"), unir);
-    sql += condicion_sin_anulados(QStringLiteral("e.status")) + QStringLiteral(" ORDER BY f.fi_fecha, f.fi_id");
+    sql += QStringLiteral(" ORDER BY f.fi_fecha, f.fi_id");
     ResumenIgtf r;
     Recordset rs;
     rs.abrir(c, sql, {desde, hasta.addDays(1)});
@@ -43,7 +43,8 @@ ResumenIgtf leer_resumen_igtf(Conexion& c, bool ventas, const QDate& desde, cons
         x.fi_porc = rs.doble(QStringLiteral("fi_porc"));
         x.fi_monto = rs.doble(QStringLiteral("fi_monto"));
         x.fi_adic = rs.doble(QStringLiteral("fi_adic"));
-        r.total_adicional += x.fi_adic;
+        x.anulado = rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
+        if (!x.anulado) r.total_adicional += x.fi_adic;
         r.filas.push_back(std::move(x));
     }
     return r;

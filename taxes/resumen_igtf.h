@@ -18,15 +18,16 @@ struct FilaResumenIgtf {
     double total = 0;      // document total
     QString desc_igtf;     // the modality
     double fi_porc = 0, fi_monto = 0, fi_adic = 0;
+    bool anulado = false;  // the document is annulled: listed, its charge counts 0 in the total
 };
 
 struct ResumenIgtf {
     std::vector<FilaResumenIgtf> filas;
-    double total_adicional = 0;  // sum of the charges listed
+    double total_adicional = 0;  // sum of the charges listed, those of annulled documents at 0
 };
 
 // The charges above 0 dated from `desde` to `hasta` (both included) whose document, counterpart
-// and modality exist; annulled documents are left out. Database errors reach the caller.
+// and modality exist, those of annulled documents too. Database errors reach the caller.
 ResumenIgtf leer_resumen_igtf(Conexion& c, bool ventas, const QDate& desde, const QDate& hasta);
 
 // Leaves in retenciones_documento the one posting line that pays the sales IGTF: the company's

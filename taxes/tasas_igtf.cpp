@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/numeros.h"
 
 namespace morvel {
 
@@ -16,13 +17,15 @@ std::vector<TasaIgtf> leer_tasas_igtf(Conexion& c) {
 }
 
 int guardar_tasa_igtf(Conexion& c, const TasaIgtf& t) {
+    // a rate is kept with two decimals on either back end (the column's own on MariaDB)
+    const double porc = como_columna(t.porc, 2);
     if (t.id != 0) {
         c.ejecutar(QStringLiteral("UPDATE igtf SET porc = ?, descripcion = ?, codfiscal = ? WHERE id = ?"),
-                   {t.porc, t.descripcion, t.codfiscal, t.id});
+                   {porc, t.descripcion, t.codfiscal, t.id});
         return t.id;
     }
     c.ejecutar(QStringLiteral("INSERT INTO igtf (descripcion, codfiscal, porc) VALUES (?, ?, ?)"),
-               {t.descripcion, t.codfiscal, t.porc});
+               {t.descripcion, t.codfiscal, porc});
     return int(c.ultimo_id());
 }
 

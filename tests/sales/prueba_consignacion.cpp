@@ -249,6 +249,25 @@ private slots:
         abonar("4,50");
         QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = '123' AND monto = 4.5 AND preferencial = 0"), 1);
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("14,50"));
+        // the list shows the amount as stored, in the regional form
+        for (int i = 1; i < f.Lista->topLevelItemCount(); ++i)
+            if (f.Lista->topLevelItem(i)->text(2) == "123") QCOMPARE(f.Lista->topLevelItem(i)->text(5), QStringLiteral("4,5"));
+        // A refused save leaves the rate box as typed; the number is stored as typed, blanks
+        // and all (only an empty box is refused), and a rate that is no number as 0.
+        f.cmbFp->setCurrentIndex(-1);
+        f.txtNumero->setText(" 124 ");
+        f.cmbBanco->setCurrentIndex(f.cmbBanco->findText("Caja Principal"));
+        f.txtMonto->setText("1");
+        f.txtDolar->setText("abc");
+        guion().esperar_mensaje("Debe especificar una forma de pago");
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(f.txtDolar->text(), QStringLiteral("abc"));
+        f.cmbFp->setCurrentIndex(0);
+        f.cmdAdd->click();
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone WHERE numero = ' 124 ' AND monto = 1 AND preferencial = 0"), 1);
+        conexion().ejecutar("DELETE FROM abonone WHERE numero = ' 124 '");
+        f.cargar_estado_cuenta();
         // "Asignar Pagos" on a new editor opens the spread of payment 0 over the amount typed.
         f.txtMonto->setText("2,50");
         AbonoAsignado visto{-1, -1};
@@ -317,6 +336,20 @@ private slots:
         FrmAbonoXArt otra;
         QCOMPARE(otra.pagos().numero(4, 1), 5.0);
         QCOMPARE(otra.pagos().numero(4, 2), 0.0);
+
+        // The lines fail to load: "Asignar Pagos" shows the error and no window opens (a modal
+        // nobody expects fails the test), so the stored spread stays whole.
+        traspaso().documento_total = 48;
+        FrmAbonoNE pago;
+        pago.txtId->setText(QString::number(id));
+        pago.txtMonto->setText("5");
+        conexion().ejecutar("ALTER TABLE renventa RENAME TO renventa_fuera");
+        guion().esperar_mensaje("renventa");
+        pago.asignar();
+        guion().verificar();
+        conexion().ejecutar("ALTER TABLE renventa_fuera RENAME TO renventa");
+        QCOMPARE(contar("SELECT COUNT(*) FROM abonone_art WHERE id_pago = ?", {id}), 2);
+        QCOMPARE(valor("SELECT SUM(monto) FROM abonone_art WHERE id_pago = ?", {id}).toDouble(), 5.0);
     }
 
     // The client account: the spread of a new payment over the checked documents.

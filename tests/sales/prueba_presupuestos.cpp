@@ -8,6 +8,7 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/servicio_json.h"
+#include "core/sesion.h"
 #include "core/traspaso_presupuestos.h"
 #include "core/valores.h"
 #include "core/ui/formularios.h"
@@ -419,6 +420,16 @@ private slots:
         QCOMPARE(h.filas(), filas);
         QCOMPARE(h.texto(4, t + 1), QStringLiteral("Descuento (12,5%) USD."));
         QCOMPARE(h.texto(4, t + 4), QStringLiteral("IVA (8,5%) USD."));
+
+        // Both sheets' titles are the type's stored description as it is: an empty one stays empty.
+        QCOMPARE(h.texto(1, 6), QStringLiteral("Presupuesto de Venta"));
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_desc = '' WHERE td_tipo = 'PS'"));
+        construir_hoja_descuento(h, estandar, o, comentarios);
+        QCOMPARE(h.texto(1, 6), QString());
+        OpcionesPresupuesto oe;
+        EstadoHojaPresupuesto est;
+        construir_hoja_presupuesto(estandar, oe, est);
+        QCOMPARE(estandar.texto(1, 5), QString());
     }
 
     // Options read at load and remembered per user; the discount sheet shown without a rebuild.
@@ -431,7 +442,13 @@ private slots:
         traspaso().documento_numero = QString::number(n);
         guardar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepPsto"), QStringLiteral("totales"), QStringLiteral("1"));
         guardar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepPsto"), QStringLiteral("Cod"), QStringLiteral("0"));
+        const QString sede_antes = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
         FrmRpspto f;
+        sesion().usuario_sede_nombre = sede_antes;
+        // the first build is audited under the bare caption, then the house style adds the branch
+        QCOMPARE(f.windowTitle(), QStringLiteral("Presupuesto / Centro"));
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Presupuesto'")), 1);
         QVERIFY(f.chkTotales->isChecked());
         QVERIFY(!f.chkCodigo->isChecked());
         QVERIFY(f.chkpie->isChecked() && f.Chkfirma->isChecked() && f.chkTotal->isChecked() && f.chkDet->isChecked());
@@ -499,6 +516,12 @@ private slots:
         QVERIFY(!QFile::exists(ruta));
         guion().responder_impresora(true);
         f.imprimir_default();
+        guion().verificar();
+        // a page that does not print is told in a plain box
+        impresora.setOutputFileName(QStringLiteral("/carpeta-que-no-existe/presupuesto.pdf"));
+        guion().responder_impresora(true).esperar_mensaje(QStringLiteral("No se pudo imprimir el documento"));
+        f.imprimir_default();
+        QCOMPARE(guion().cajas().last().tipo, TipoMensaje::Sencillo);
         guion().verificar();
         impresora.setOutputFileName(QString());
         const QString impreso = ventas::texto_pdf(ruta);
@@ -988,6 +1011,53 @@ private slots:
         QCOMPARE(l[2].columna5, QStringLiteral("PENDIENTE"));
     }
 
+    // Both lists: the caption carries the user's branch (in the audit rows too), the company's
+    // RIF and name show at the top, and F5 in the client box rebuilds the list before it opens the
+    // client master.
+    void ventana_de_las_listas()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_ventas();
+        const QString sede_antes = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
+        registrar_formulario(QStringLiteral("FrmCli"), [] {
+            auto* dlg = new QDialog;
+            dlg->setObjectName(QStringLiteral("FrmCli"));
+            return dlg;
+        });
+        for (const bool apartado : {false, true}) {
+            std::unique_ptr<FrmListaPresupuestos> f;
+            if (apartado)
+                f = std::make_unique<FrmDetApdo>();
+            else
+                f = std::make_unique<FrmPresupuesto>();
+            const QString titulo = apartado ? QStringLiteral("Apartado de Mercancias / Centro") : QStringLiteral("Presupuesto / Centro");
+            QCOMPARE(f->windowTitle(), titulo);
+            QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Entró ") + titulo}),
+                     1);
+            f->resize(900, 500);
+            f->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+            const auto* empresa_lbl = f->findChild<QLabel*>(QStringLiteral("lblDinamic"));
+            QVERIFY(empresa_lbl);
+            QCOMPARE(empresa_lbl->text(), empresa().empresa_rif.trimmed() + u' ' + empresa().empresa_razon_social.trimmed());
+            int listas = -1;
+            guion().responder_modal(
+                [&](QDialog&) {
+                    listas = contar_ventas(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"),
+                                           {QStringLiteral("Seleccionó ") + titulo + QStringLiteral(" Período %")});
+                    return int(QDialog::Rejected);
+                },
+                QStringLiteral("FrmCli"));
+            f->txtcodcli->setFocus();
+            QTest::keyClick(f->txtcodcli, Qt::Key_F5);
+            guion().verificar();
+            QCOMPARE(listas, 1);
+            f->hide();
+        }
+        sesion().usuario_sede_nombre = sede_antes;
+    }
+
     // The quote list: filters, payment state, the batch annulment under a valid and a wrong key,
     // documents with collections annulled too; the layaway list's amounts.
     void listas_y_anulacion()
@@ -1034,6 +1104,8 @@ private slots:
         guion().responder_clave(QStringLiteral("0000"));
         guion().esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
         frm.anular();
+        QCOMPARE(guion().cajas().first().clase, QStringLiteral("pregunta"));
+        QCOMPARE(guion().cajas().first().titulo, QString());  // the question has the default title
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE status = 'ANULADO'")), 0);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("irreversible"));
         guion().responder_clave(QStringLiteral("1234"));

@@ -198,13 +198,13 @@ private slots:
         reporte_vendedores_consignacion(conexion(), h, ReporteVendedores::Cobranza, kHoyNE.addDays(-1), kHoyNE, 0, {});
         const int grupo = fila_con(h, 1, "7 Rosa Díaz");
         QVERIFY(grupo > 0);
-        // Both payments of 5, the discount note as stored (-3) and the return note (4); not the
-        // annulled note.
+        // Both payments of 5, the discount note as stored (-3), the return note (4) and the annulled
+        // note (100), listed and counted 0.
         QList<double> notas;
         for (int r = grupo; r <= h.filas(); ++r)
             if (h.texto(1, r) == QLatin1String("NC")) notas << h.numero(9, r);
         std::sort(notas.begin(), notas.end());
-        QCOMPARE(notas, (QList<double>{-3.0, 4.0}));
+        QCOMPARE(notas, (QList<double>{-3.0, 4.0, 100.0}));
         QCOMPARE(h.numero(9, fila_con(h, 8, "Total ", grupo)), 5 + 5 - 3 + 4.0);
         reporte_vendedores_consignacion(conexion(), h, ReporteVendedores::Ventas, kHoyNE.addDays(-1), kHoyNE, 7, "Rosa Díaz");
         QVERIFY(h.texto(1, 4).endsWith(QStringLiteral("Vendedor: Rosa Díaz")));
@@ -320,6 +320,17 @@ private slots:
         QCOMPARE(f.cmbEdo->currentIndex(), i);
         QCOMPARE(f.cmbciu->count(), 2);
         QCOMPARE(f.cmbciu->itemText(1), QStringLiteral("Ciudad Prueba"));
+        // a failing read of the cities is told, and the list keeps only "(Seleccione)"
+        conexion().ejecutar("ALTER TABLE ciudad RENAME TO ciudad_fuera");
+        guion().esperar_mensaje("ciudad");
+        QTest::keyClick(f.cmbEdo, Qt::Key_Up);
+        guion().verificar();
+        conexion().ejecutar("ALTER TABLE ciudad_fuera RENAME TO ciudad");
+        QCOMPARE(f.cmbciu->count(), 1);
+        QCOMPARE(f.cmbciu->itemText(0), QStringLiteral("(Seleccione)"));
+        QStringList etiquetas;
+        for (const QLabel* l : f.findChildren<QLabel*>()) etiquetas << l->text();
+        QVERIFY(etiquetas.contains(QStringLiteral("Artículos:")));
         QVERIFY(f.cmbFiltro->isHidden());
         f.cmbGrupo->setCurrentIndex(6);
         QCOMPARE(f.cmbFiltro->count(), 4);

@@ -451,7 +451,7 @@ private slots:
         QVERIFY(std::abs(filas[1].mcant - 1.5875) < 1e-9);
         // the surgery lines' quantity (0.45, absolute) less every movement line (2.9)
         QVERIFY(std::abs(filas[1].mcant2.toDouble() - -2.45) < 1e-9);
-        QCOMPARE(filas[1].inventario(), QStringLiteral("Verificar -0.8625"));
+        QCOMPARE(filas[1].inventario(), QStringLiteral("Verificar -0,8625"));
         QVERIFY(filas[1].mr);
         QCOMPARE(filas[2].inventario(), QStringLiteral("No Inventariado"));
         QVERIFY(std::abs(filas[2].mcant - (2.2 * 0.25 + 2.2 * 1.125)) < 1e-9);

@@ -109,6 +109,14 @@ private slots:
         f.guardar();
         QCOMPARE(valor("SELECT porc FROM igtf WHERE id = ?", {divisas}).toDouble(), 2.5);
         QCOMPARE(f.Lista->topLevelItem(1)->text(3), QString("2,5"));
+        QCOMPARE(f.Lista->topLevelItem(0)->textAlignment(3), f.Lista->topLevelItem(1)->textAlignment(3));
+        // stored with two decimals on both back ends
+        f.cargar_fila(f.Lista->topLevelItem(1));
+        f.txtValor->setText("2,557");
+        f.guardar();
+        QCOMPARE(valor("SELECT porc FROM igtf WHERE id = ?", {divisas}).toDouble(), 2.56);
+        c.ejecutar("UPDATE igtf SET porc = 2.5 WHERE id = ?", {divisas});
+        f.listar_tasas_igtf();
         QCOMPARE(valor("SELECT COUNT(*) FROM igtf").toInt(), 2);
 
         // the rights: read-only, no change right, no delete right
@@ -323,7 +331,7 @@ private slots:
             {"FV", 10, "", "", 2, 160, 0, 0, QDate(2024, 5, 2)},     // a charge of 0
             {"FV", 10, "", "", 3, 100, 3, 3, QDate(2024, 5, 16)},    // after the period
             {"FV", 10, "", "", 9, 100, 3, 3, QDate(2024, 5, 5)},     // its modality was deleted
-            {"FV", 11, "", "", 1, 100, 3, 3, QDate(2024, 5, 3)},     // annulled document
+            {"FV", 11, "", "", 1, 100, 3, 3, QDate(2024, 5, 3)},     // annulled document: listed, counts 0
             {"FV", 10, "", "", 3, 50, 3, 1.5, QDate(2024, 5, 15)},   // listed, the last day
             {"FC", 0, "F-9", "P1", 1, 200, 3, 6, QDate(2024, 5, 4)}, // a purchase
         };
@@ -349,7 +357,7 @@ private slots:
         f.VerReporte();  // a second build replaces the first
         Hoja& h = f.hoja();
         QCOMPARE(h.texto(1, 6), QString("Fecha Fact"));
-        QCOMPARE(h.filas(), 9);
+        QCOMPARE(h.filas(), 10);
         QCOMPARE(h.dato(1, 7).toDate(), QDate(2024, 5, 2));
         QCOMPARE(h.texto(2, 7), QString("FV 10"));
         QCOMPARE(h.texto(3, 7), QString("77"));
@@ -358,10 +366,12 @@ private slots:
         QCOMPARE(h.numero(6, 7), 1160.0);
         QCOMPARE(h.texto(7, 7), QString("Divisas"));
         QCOMPARE(h.numero(10, 7), 30.0);
-        QCOMPARE(h.texto(7, 8), QString("Zelle"));
-        QCOMPARE(h.numero(10, 8), 1.5);
-        QCOMPARE(h.texto(8, 9), QString("TOTAL GENERAL:"));
-        QCOMPARE(h.numero(10, 9), 31.5);
+        QCOMPARE(h.texto(2, 8), QString("FV 11"));
+        QCOMPARE(h.numero(10, 8), 3.0);
+        QCOMPARE(h.texto(7, 9), QString("Zelle"));
+        QCOMPARE(h.numero(10, 9), 1.5);
+        QCOMPARE(h.texto(8, 10), QString("TOTAL GENERAL:"));
+        QCOMPARE(h.numero(10, 10), 31.5);
         QCOMPARE(f.total_adicional(), 31.5);
 
         // the settlement hands one line to the voucher form

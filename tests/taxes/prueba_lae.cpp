@@ -301,8 +301,9 @@ private slots:
         else
             c.ejecutar("CREATE TRIGGER falla_lae BEFORE UPDATE ON mes_lae FOR EACH ROW BEGIN IF NEW.mes_lae = 'B2' THEN "
                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla'; END IF; END");
-        guion().responder_pregunta(Respuesta::Si).esperar_mensaje("No se guardó el periodo Marzo / 2023");
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje("falla");
         f.Guardar();
+        QVERIFY(!guion().cajas().last().texto.contains("No se guardó el periodo"));  // the error's description alone
         QCOMPARE(valor("SELECT COUNT(*) FROM mes_lae WHERE mes_ut = 9").toInt(), 3);
         c.ejecutar("DROP TRIGGER falla_lae");
         guion().responder_pregunta(Respuesta::Si).esperar_mensaje("Proceso completado con Éxito!!!");
