@@ -49,6 +49,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -1606,6 +1607,45 @@ private slots:
         QCOMPARE(contexto_menu().banco_movimiento, long(ingreso));
         QCOMPARE(contexto_menu().banco_movimiento_texto, QStringLiteral("ingreso"));
         QCOMPARE(f->Listadet->topLevelItem(0)->text(2), linea);
+    }
+
+    // The window's events run while the list loads: the progress label shows meanwhile, a load
+    // asked for then follows the one running, and the window closed then ends the load.
+    void libro_atiende_la_ventana_mientras_carga()
+    {
+        for (int i = 0; i < 3; ++i)
+            movimiento(ClaseMovimiento::Ingreso, QStringLiteral("6%1").arg(i), 10 + i, kDia);
+        const auto cargas = [] {
+            return contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Seleccionó Movimientos Bancarios%'"));
+        };
+        for (const bool cerrar : {false, true}) {
+            traspaso().banco_cuenta = kCuenta;
+            QPointer<FrmMovBancos> f = new FrmMovBancos;
+            f->chkAut->setChecked(false);
+            f->DTPHasta->setDate(kDia);
+            f->show();
+            QCoreApplication::processEvents();
+            const int antes = cargas();
+            QString progreso;
+            QTimer::singleShot(0, f, [&] {
+                progreso = f->lblProcesar->isVisible() ? f->lblProcesar->text() : QString();
+                if (cerrar)
+                    delete f;
+                else
+                    QTest::keyClick(f, Qt::Key_F5);
+            });
+            f->VerReporte();
+            QCOMPARE(progreso, QStringLiteral("Espere Procesando..."));
+            if (cerrar) {
+                QVERIFY(!f);
+                QCOMPARE(cargas(), antes);
+            } else {
+                QCOMPARE(cargas(), antes + 2);
+                QCOMPARE(f->fpLista->rowCount(), 3);
+                QVERIFY(!f->lblProcesar->isVisible());
+                delete f;
+            }
+        }
     }
 
     // A question of the ledger is a box of the main window: the main window it gives back when it
