@@ -11,6 +11,7 @@
 #include "core/numeros.h"
 #include "core/valores.h"
 #include "core/rutinas/tipos_documento.h"
+#include "core/traspaso.h"
 
 #include <QHash>
 #include <QSet>
@@ -384,6 +385,9 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                 while (inicio < tomadas.size()) {
                     std::size_t fin = std::min(tomadas.size(), inicio + kDocumentosPorUnidad);
                     std::optional<FalloContable> pendiente;  // the failure met in the first attempt
+                    // The hand-over values as the failing document left them: the documents before
+                    // it, written again, would leave their own
+                    std::optional<Traspaso> traspaso_del_fallo;
                     // The entries are written many to a statement; after a database error the unit
                     // is run again writing each one at once, so that the error names its document.
                     bool diferir = true;
@@ -427,6 +431,7 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                             escritas = intento;
                             if (pendiente) {
                                 r.fallos.push_back(*pendiente);
+                                traspaso() = *traspaso_del_fallo;
                                 return;
                             }
                             inicio = fin;
@@ -438,6 +443,7 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                         }
                         // Nothing of the unit was kept: the documents before the failing one again.
                         pendiente = error;
+                        traspaso_del_fallo = traspaso();
                         fin = falla;
                     }
                 }

@@ -44,6 +44,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -85,6 +86,10 @@ public:
         return QTableWidgetItem::operator<(otra);
     }
 };
+
+// While the list loads, the window's pending events run about this often (milliseconds, a frame of
+// the screen): as often as the eye follows, without painting the window again for every row.
+constexpr qint64 kIntervaloEventos = 20;
 
 ClaseMovimiento clase_de(const QString& tipo)
 {
@@ -384,13 +389,17 @@ bool FrmMovBancos::event(QEvent* e)
 
 void FrmMovBancos::activar()
 {
-    // the window takes its account back and reloads when the option asks for it; the showing and
-    // the workspace's activation that comes with it give one load
+    // the window takes its account back and reloads when the option asks for it. The load runs
+    // once the showing or the activation is over (the load lets the window's events run, which
+    // the widgets being shown or activated do not bear), and the showing and the workspace's
+    // activation that comes with it give one load.
     traspaso().banco_cuenta = cuenta();
     if (chkAut->isChecked() && !activando_) {
         activando_ = true;
-        VerReporte();
-        QTimer::singleShot(0, this, [this] { activando_ = false; });
+        QTimer::singleShot(0, this, [this] {
+            activando_ = false;
+            VerReporte();
+        });
     }
 }
 
@@ -423,21 +432,32 @@ void FrmMovBancos::keyPressEvent(QKeyEvent* e)
 
 void FrmMovBancos::VerReporte()
 {
-    fpLista->setFocus();
-    cargar_movimientos();
-    calcular_total_seleccionado();
+    // a load asked for while the list loads (the window's events run meanwhile) follows it
+    if (en_carga_) {
+        otra_carga_ = true;
+        return;
+    }
+    const QPointer<FrmMovBancos> vivo(this);
+    en_carga_ = true;
+    do {
+        otra_carga_ = false;
+        fpLista->setFocus();
+        cargar_movimientos();
+        if (!vivo)
+            return;  // the window closed while its list loaded
+        calcular_total_seleccionado();
+    } while (otra_carga_);
+    en_carga_ = false;
 }
 
 void FrmMovBancos::cargar_movimientos()
 {
     cerrar_recordsets_formulario();
     lblProcesar->show();
-    // the label is painted as the list loads (a repaint of its own: the load may run inside the
-    // window's showing or activation, where no other event is to run)
-    const auto pintar = [this] { lblProcesar->repaint(); };
+    // the label painted before the query runs (the window's events run from the first row on)
     if (layout())
         layout()->activate();  // the label shown takes its place first
-    pintar();
+    lblProcesar->repaint();
     FiltroLibroBanco f;
     f.hasta = DTPHasta->date();
     f.incluir_cero = chkCero->isChecked();
@@ -454,15 +474,21 @@ void FrmMovBancos::cargar_movimientos()
         fpLista->setRowCount(0);
         return;
     }
+    const QPointer<FrmMovBancos> vivo(this);
     cargando_ = true;
     fpLista->setUpdatesEnabled(false);
     fpLista->horizontalHeader()->setSortIndicatorShown(false);  // the rows come in the query's order
     fpLista->setRowCount(0);
-    fpLista->setRowCount(int(filas.size()));
-    // every item is built whole (text, flags, colour) before it goes in, and the model tells the
-    // view once for the whole grid instead of once per cell and per colour
+    // the rows are appended one at a time, each whole (text, flags, colour) before the window's
+    // events run, so that whatever the user does meanwhile finds only whole rows; the model tells
+    // the view of the cells written when the events run, instead of once per cell and per colour
     QAbstractItemModel* modelo = fpLista->model();
-    const bool bloqueado = modelo->blockSignals(true);
+    int sin_avisar = 0;  // the first row whose cells the view has not been told of
+    const auto avisar = [&] {
+        if (sin_avisar < fpLista->rowCount())
+            emit modelo->dataChanged(modelo->index(sin_avisar, 0), modelo->index(fpLista->rowCount() - 1, fpLista->columnCount() - 1));
+        sin_avisar = fpLista->rowCount();
+    };
     // each item is a copy of a model item of its kind and colour (flags, colour, alignment, mark)
     // given its text, instead of setting each of those on every item
     struct Modelos {
@@ -486,9 +512,24 @@ void FrmMovBancos::cargar_movimientos()
     const std::unique_ptr<Modelos> rojos = modelos(QBrush(QColor(Qt::red))), azules = modelos(QBrush(QColor(Qt::blue)));
     QElapsedTimer reloj;
     reloj.start();
+    const auto atender_ventana = [&] {
+        avisar();
+        fpLista->setUpdatesEnabled(true);  // the rows so far are painted too
+        QCoreApplication::processEvents();
+        if (vivo)
+            fpLista->setUpdatesEnabled(false);
+    };
     for (int n = 0; n < int(filas.size()); ++n) {
+        if (n == 0 || reloj.elapsed() >= kIntervaloEventos) {
+            atender_ventana();
+            if (!vivo)
+                return;
+            reloj.restart();
+        }
         const MovimientoLibroBanco& m = filas[size_t(n)];
         const Modelos& tipo = m.monto < 0 ? *rojos : *azules;
+        fpLista->setRowCount(n + 1);
+        const bool bloqueado = modelo->blockSignals(true);
         fpLista->setItem(n, CMarca, new CeldaLibro(m.f_conciliacion.isValid() ? tipo.marcado : tipo.sin_marcar));
         const auto poner = [&](int col, const QString& texto, const QVariant& orden = {}) {
             auto* it = new CeldaLibro(col == CMonto ? tipo.monto : tipo.texto);
@@ -508,15 +549,10 @@ void FrmMovBancos::cargar_movimientos()
         poner(CConciliado, m.f_conciliacion.isValid() ? fecha_dma(m.f_conciliacion) : QString(), m.f_conciliacion);
         poner(CAsiento, m.comprobante);
         poner(CPareja, QString::number(m.pareja));
+        modelo->blockSignals(bloqueado);
         lblProcesar->setText(QStringLiteral("Espere procesando (%1/%2)").arg(n + 2).arg(filas.size()));
-        if (reloj.elapsed() >= 100) {  // a repaint every tenth of a second rather than per row
-            pintar();
-            reloj.restart();
-        }
     }
-    modelo->blockSignals(bloqueado);
-    if (!filas.empty())
-        emit modelo->dataChanged(modelo->index(0, 0), modelo->index(int(filas.size()) - 1, fpLista->columnCount() - 1));
+    avisar();
     // every row as tall as its description needs, plus 2: the one-line height is measured once,
     // and only a description longer than one line of the column (64 characters) is measured alone
     constexpr int kAnchoDescripcion = 64, kExtra = 2;

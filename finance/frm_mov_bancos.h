@@ -77,6 +77,8 @@ private:
     bool cargando_ = false;
     bool mostrado_ = false;
     bool activando_ = false;
+    bool en_carga_ = false;    // the list is loading
+    bool otra_carga_ = false;  // a load asked for during the load, to follow it
 };
 
 }  // namespace morvel

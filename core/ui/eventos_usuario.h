@@ -30,7 +30,9 @@ void al_pulsar_fecha(QDateEdit* fecha, std::function<void()> paso);
 
 // Runs `paso` each time the window `ventana` becomes the active one: when its top-level window is
 // activated, and, for a window inside a multiple-document area, each time its sub-window becomes
-// the area's active one (a switch between sub-windows tells their widgets nothing).
+// the area's active one (a switch between sub-windows tells their widgets nothing). The top-level
+// window given back by one of its own boxes (a message, question, input or file dialog: a dialog
+// that is its child) is no activation.
 void al_activar_ventana(QWidget* ventana, std::function<void()> paso);
 
 // The hidden list `codigos` takes the position of the visible list `nombres` whenever the

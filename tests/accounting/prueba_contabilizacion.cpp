@@ -596,6 +596,25 @@ private slots:
         t.documento_tipo_pago = QStringLiteral("-");
         QVERIFY(contabilizar(QStringLiteral("Ventas"), 3).ok());
         QCOMPARE(t.documento_tipo_pago + u' ' + t.documento_cliente, QStringLiteral("V 123"));
+
+        // June: the sale of V 123 posts, the next one (J 77) fails on an article without its
+        // account; the run stops at it, and the party left is the failing document's.
+        for (int n : {10, 11}) {
+            Venta v;
+            v.numero = n;
+            v.fecha = QDate(2024, 6, 10);
+            v.total = 100;
+            venta(v);
+            renglon_venta(QStringLiteral("FV"), n, n == 10 ? "A1" : "A3", "Art", 1, 100);
+        }
+        sql(QStringLiteral("UPDATE encventa SET tipo = 'J', codcli = '77' WHERE numero = 11"));
+        t.documento_tipo_pago = QStringLiteral("-");
+        t.documento_cliente = QStringLiteral("-");
+        const ResultadoContabilizacion junio = contabilizar(QStringLiteral("Ventas"), 6);
+        QCOMPARE(junio.numeros.size(), qsizetype(1));
+        QCOMPARE(junio.fallos.size(), std::size_t(1));
+        QVERIFY(junio.fallos[0].rotulo.startsWith(QStringLiteral("FV 11")));
+        QCOMPARE(t.documento_tipo_pago + u' ' + t.documento_cliente, QStringLiteral("J 77"));
     }
 
     // The pending sales withholdings of April: an IVA withholding whose document already has a

@@ -44,10 +44,12 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -1605,6 +1607,111 @@ private slots:
         QCOMPARE(contexto_menu().banco_movimiento, long(ingreso));
         QCOMPARE(contexto_menu().banco_movimiento_texto, QStringLiteral("ingreso"));
         QCOMPARE(f->Listadet->topLevelItem(0)->text(2), linea);
+    }
+
+    // The window's events run while the list loads: the progress label shows meanwhile, a load
+    // asked for then follows the one running, and the window closed then ends the load.
+    void libro_atiende_la_ventana_mientras_carga()
+    {
+        for (int i = 0; i < 3; ++i)
+            movimiento(ClaseMovimiento::Ingreso, QStringLiteral("6%1").arg(i), 10 + i, kDia);
+        const auto cargas = [] {
+            return contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Seleccionó Movimientos Bancarios%'"));
+        };
+        for (const bool cerrar : {false, true}) {
+            traspaso().banco_cuenta = kCuenta;
+            QPointer<FrmMovBancos> f = new FrmMovBancos;
+            f->chkAut->setChecked(false);
+            f->DTPHasta->setDate(kDia);
+            f->show();
+            QCoreApplication::processEvents();
+            const int antes = cargas();
+            QString progreso;
+            QTimer::singleShot(0, f, [&] {
+                progreso = f->lblProcesar->isVisible() ? f->lblProcesar->text() : QString();
+                if (cerrar)
+                    delete f;
+                else
+                    QTest::keyClick(f, Qt::Key_F5);
+            });
+            f->VerReporte();
+            QCOMPARE(progreso, QStringLiteral("Espere Procesando..."));
+            if (cerrar) {
+                QVERIFY(!f);
+                QCOMPARE(cargas(), antes);
+            } else {
+                QCOMPARE(cargas(), antes + 2);
+                QCOMPARE(f->fpLista->rowCount(), 3);
+                QVERIFY(!f->lblProcesar->isVisible());
+                delete f;
+            }
+        }
+    }
+
+    // A question of the ledger is a box of the main window: the main window it gives back when it
+    // closes is no activation, so the marks stay when "Conciliar" is answered No or "DesConciliar"
+    // cancelled, and "Conciliar" answered Yes loads once. Another window giving the main window
+    // back reloads the list.
+    void libro_tras_sus_propias_preguntas()
+    {
+        const int a = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("51"), 300, kDia);
+        movimiento(ClaseMovimiento::Ingreso, QStringLiteral("52"), 40, kDia);
+        const auto cargas = [] {
+            return contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Seleccionó Movimientos Bancarios%'"));
+        };
+        QMainWindow principal;
+        auto* area = new QMdiArea;
+        principal.setCentralWidget(area);
+        traspaso().banco_cuenta = kCuenta;
+        auto* f = new FrmMovBancos;
+        f->chkAut->setChecked(true);
+        f->DTPHasta->setDate(kDia);
+        f->DTPConciliacion->setDate(kDia);
+        area->addSubWindow(f)->show();
+        QVERIFY(activar_ventana(principal));
+        QTRY_COMPARE(f->fpLista->rowCount(), 2);
+        const auto ventana_vuelve = [&](bool propia) {
+            {
+                QMessageBox caja(&principal);
+                QDialog otra;
+                QDialog& d = propia ? static_cast<QDialog&>(caja) : otra;
+                QVERIFY(activar_ventana(d));
+                d.close();
+                QCoreApplication::processEvents();  // the screen left with no active window
+            }
+            QVERIFY(activar_ventana(principal));
+            QCoreApplication::processEvents();
+        };
+        const struct {
+            QPushButton* boton;
+            Respuesta respuesta;
+            const char* pregunta;
+            int filas;  // listed afterwards: the pending movements
+        } casos[] = {
+            {f->cmdConciliar, Respuesta::No, "¿Desea conciliar", 2},
+            {f->cmdDesconciliar, Respuesta::Cancelar, "¿Confirma desconciliar", 2},
+            {f->cmdConciliar, Respuesta::Si, "¿Desea conciliar", 1},
+        };
+        for (const auto& c : casos) {
+            const int fila = fila_del_libro(*f, a);
+            if (f->fpLista->item(fila, FrmMovBancos::CMarca)->checkState() != Qt::Checked)
+                f->fpLista->item(fila, FrmMovBancos::CMarca)->setCheckState(Qt::Checked);
+            const int antes = cargas();
+            guion().responder_pregunta(c.respuesta, QString::fromUtf8(c.pregunta)).al_mostrarse([&] { ventana_vuelve(true); });
+            c.boton->click();
+            guion().verificar();
+            QCoreApplication::processEvents();
+            QCOMPARE(cargas() - antes, c.respuesta == Respuesta::Si ? 1 : 0);
+            QCOMPARE(f->fpLista->rowCount(), c.filas);
+            if (c.respuesta != Respuesta::Si) {
+                QCOMPARE(f->fpLista->item(fila_del_libro(*f, a), FrmMovBancos::CMarca)->checkState(), Qt::Checked);
+                QCOMPARE(f->txtTotalSel->text(), QStringLiteral("300,00"));
+            }
+        }
+        QVERIFY(!valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {a}).isNull());
+        const int antes = cargas();
+        ventana_vuelve(false);
+        QTRY_COMPARE(cargas(), antes + 1);
     }
 
     // Inside the main window's area each ledger takes its account back and reloads (with

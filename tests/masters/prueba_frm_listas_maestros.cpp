@@ -16,6 +16,7 @@
 #include "sales/registro_ventas.h"
 #include "tests/masters/datos_listas.h"
 #include "tests/masters/empresa_busqueda.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 
@@ -280,6 +282,19 @@ private slots:
         QCOMPARE(f->lblDolar->text(), QStringLiteral("Último precio del dólar 40,00"));
         area->setActiveSubWindow(lista);
         QCOMPARE(f->lblDolar->text(), QStringLiteral("Último precio del dólar 45,00"));
+
+        // the main window given back by one of its boxes is no activation; by another window it is
+        conexion().ejecutar(QStringLiteral("UPDATE iva SET valor = 50 WHERE Tipoiva = '$' AND valor = 45"));
+        for (const bool propia : {true, false}) {
+            {
+                QMessageBox caja(&principal);
+                QDialog otra;
+                QVERIFY(activar_ventana(propia ? static_cast<QDialog&>(caja) : otra));
+                (propia ? static_cast<QDialog&>(caja) : otra).close();
+            }
+            QVERIFY(activar_ventana(principal));
+            QCOMPARE(f->lblDolar->text(), QStringLiteral("Último precio del dólar %1,00").arg(propia ? 45 : 50));
+        }
     }
 
     void lista_de_proveedores() {
