@@ -202,6 +202,41 @@ private slots:
                  lineas);
     }
 
+    // The browser's lines as stored keep the series' direction: a credit note leaves the stock
+    // on "Procesar" and again on "Re-Calcular", the other documents enter it.
+    void nota_de_credito_del_formulario_sale_del_inventario() {
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = ? WHERE td_tipo = 'OC'"), {sesion().dialecto_verdadero});
+        FrmComprasDiarias l;
+        l.show();
+        l.cmbtipodoc->clear();  // every series listed
+        l.cmbtipodoc->addItem(QString());
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(d_.almacen));
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("Proceso Completado"));
+        l.cmdProcesar->click();
+        guion().verificar();
+        const QString movimientos = QStringLiteral(
+            "SELECT e.mi_tipo_doc, e.mi_tipo_mov, d.mid_tipo_mov, d.mid_cod_art, d.mid_cantidad FROM enc_mov_inv e "
+            "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+            "WHERE e.mi_status IS NULL OR e.mi_status <> 'ANULADO' ORDER BY e.mi_tipo_doc");
+        const QStringList esperados{"FC|1|1|A1|2", "NR|1|1|A1|5", "OC|-1|-1|B1|4"};
+        QCOMPARE(filas_compras(movimientos), esperados);
+        QCOMPARE(filas_compras(kArticulosAB).value(1).section(QLatin1Char('|'), 0, 1), QStringLiteral("B1|-4"));
+
+        // the credit note made unbalanced is registered again as an exit
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 1 WHERE mid_cod_art = 'B1'"));
+        l.VerReporte();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Recalcula los movimientos descuadrados"));
+        l.cmdRecalcular->click();
+        guion().verificar();
+        QCOMPARE(filas_compras(movimientos), esperados);
+        QCOMPARE(filas_compras(QStringLiteral("SELECT mi_tipo_doc, mi_tipo_mov FROM enc_mov_inv WHERE mi_status = 'ANULADO'")),
+                 QStringList{"OC|-1"});
+        QCOMPARE(filas_compras(kArticulosAB).value(1).section(QLatin1Char('|'), 0, 1), QStringLiteral("B1|-4"));
+    }
+
     // "Procesar" takes the article's stock and previous average at today's date, not at the
     // movement's: a purchase of five days ago registered after an entry of two days ago averages
     // with that entry (5 at 10 and 10 at 20: 16,67), not with the stock of its own day (20).
@@ -222,7 +257,7 @@ private slots:
         for (const FilaCompraDiaria& x : consultar_compras_diarias(f))
             if (x.numero == QLatin1String("C-1")) lote.push_back(x);
         QCOMPARE(int(lote.size()), 1);
-        QCOMPARE(procesar_compras_lista(lote, d_.almacen, std::nullopt, true, {}, true), 1);
+        QCOMPARE(procesar_compras_lista(lote, d_.almacen, std::nullopt, true, {}, LineasGuardadas::segun_serie), 1);
         QCOMPARE(filas_compras("SELECT e.mi_fecha, d.mid_cantidad, d.mid_precio, ROUND(d.mid_precio_prom, 4) FROM det_mov_inv d "
                                "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
                                "WHERE e.mi_nro_fc = 'C-1'")
