@@ -248,7 +248,7 @@ double llenar_resumen_compras(Hoja& h, const FiltrosComprasDiarias& f) {
         // A credit note lowers the sum and an annulled document adds nothing, whatever the sign
         // its total was stored with.
         if (a_texto(rs.campo(k_status)).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) != 0)
-            cm.total_reporte += cifra_con_signo(redondear_lejos_de_cero(total, decimales_mascara(mascara)), a_entero(rs.campo(k_nc)) != 0);
+            cm.total_reporte += cifra_con_signo(total, a_entero(rs.campo(k_nc)) != 0);
         agregar_fila_hoja(h);
         const int fila = h.filas();
         const QDate emision = a_fecha(rs.campo(k_emision));

@@ -1043,10 +1043,11 @@ private slots:
         QCOMPARE(h.tipo(6, 7), TipoCelda::Numero);
         QCOMPARE(h.numero(6, 7), 0.0);
 
-        // a mask of three decimals: the total adds each total as its row shows it (10,004)
+        // a mask of three decimals: the total adds the stored totals (10,0046 each, shown 10,005)
+        // and only the sum takes the mask (30,014, not the rows' 30,015)
         const QString mascara = empresa().formato_numero;
         empresa().formato_numero = QStringLiteral("###,###.000");
-        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE', total = 10.0041"));
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE', total = 10.0046"));
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = 0 WHERE td_tipo = 'OC'"));
         f = filtros_;
         f.sucursal = 1;
@@ -1054,7 +1055,9 @@ private slots:
         empresa().formato_numero = mascara;
         const int filas = h.filas() - 7;  // (every branch's documents, between the headings and the total)
         QCOMPARE(filas, 3);
-        QVERIFY2(qAbs(total - 10.004 * filas) < 1e-9, qPrintable(QString::number(total, 'f', 6)));
+        QVERIFY2(qAbs(total - 10.0046 * filas) < 1e-9, qPrintable(QString::number(total, 'f', 6)));
+        QCOMPARE(h.numero(6, h.filas() - 1), 10.005);
+        QCOMPARE(h.numero(6, h.filas()), 30.014);
     }
 
     void filtros() {
