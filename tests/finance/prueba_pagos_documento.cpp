@@ -1339,8 +1339,8 @@ private slots:
         QVERIFY(!f.cmdAdd->isEnabled());
         f.txtSel->setText(QStringLiteral("500,00"));
         f.lblCliente->setText(QStringLiteral("CLIENTE UNO"));
-        // an advance picked in the advances list ("Disponible:") puts its cash box in the combo,
-        // whose step takes the advance's amount as what is available and spreads it
+        // an advance picked in the advances list ("Disponible:") puts its cash box in the combo;
+        // the next choice of a cash box takes the advance's amount as what is available and spreads it
         registrar_formulario(QStringLiteral("FrmAntProv"), [] {
             auto* d = new QDialog;
             d->setObjectName(QStringLiteral("FrmAntProv"));
@@ -1356,6 +1356,12 @@ private slots:
         f.Label3->click();
         guion().verificar();
         QCOMPARE(f.cmbCB->currentData().toString(), QStringLiteral("CJ"));
+        // nothing taken yet: the documents spread the amount to pay, nothing available
+        QCOMPARE(f.txtDisponible->text(), QStringLiteral("0,00"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("500,00"));
+        QVERIFY(!f.cmdAdd->isEnabled());
+        QCOMPARE(traspaso_pagos().presupuesto_total, 120.0);
+        emit f.cmbCB->activated(f.cmbCB->currentIndex());
         QCOMPARE(f.txtDisponible->text(), QStringLiteral("120,00"));
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("0,00"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("120,00"));
