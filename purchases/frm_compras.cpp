@@ -277,7 +277,8 @@ void FrmCompras::construir() {
     GridCompras->setModel(modelo_);
     usar_delegado_renglones_compra(GridCompras, modelo_);
     for (int c = ModeloRenglonesCompra::Proveedor; c <= ModeloRenglonesCompra::Obras; ++c) GridCompras->setColumnHidden(c - 1, true);
-    preparar_grilla_renglones(GridCompras);
+    // (the columns keep the widths the grid gives them, narrower than a heading or not)
+    preparar_grilla_renglones(GridCompras, 8, false);
     cmdImportar = boton_nombre(fraDetalles, QStringLiteral("cmdImportar"), QStringLiteral("Importar"));
     cmdImportar->setToolTip(QStringLiteral("Importar detalle de factura desde un archivo CSV"));
     fd->addWidget(GridCompras, 1);
@@ -418,7 +419,7 @@ void FrmCompras::showEvent(QShowEvent* e) {
         const std::vector<double> anchos = anchos_columnas_compra(valida, empresa().empresa_centro_costo);
         for (int c = 0; c < ModeloRenglonesCompra::kColumnas; ++c)
             if (anchos[size_t(c)] > 0) GridCompras->setColumnWidth(c, pixeles_ancho(anchos[size_t(c)]));
-        preparar_grilla_renglones(GridCompras);
+        preparar_grilla_renglones(GridCompras, 8, false);
         cargarTipoDocumento(t.documento_mov);
         cargar_tipos_doc_vendedor(cmbtipodoca, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         cargar_conceptos_retencion(cmbISLR, cmbISLRID, 1);
