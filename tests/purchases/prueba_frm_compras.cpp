@@ -2117,6 +2117,12 @@ private slots:
         salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         QTableView* g = f.GridCompras;
+        // the import's facts in the header's frame "Importación"
+        for (QWidget* w : std::initializer_list<QWidget*>{f.txtExpediente, f.txtImportacion, f.DtpFImp, f.Label1[8], f.Label1[7]}) {
+            auto* marco = qobject_cast<QGroupBox*>(w->parentWidget());
+            QVERIFY2(marco && marco->title() == QStringLiteral("Importación") && marco->parentWidget() == f.fraEncabezado,
+                     qPrintable(w->objectName()));
+        }
         // every visible column as wide as its width, also those narrower than their heading
         // ("Unidad" 5, "Cantidad" 6, "TipoIVA" 4, "IVA" 4,5)
         const std::vector<double> anchos = anchos_columnas_compra(true, true);
