@@ -127,6 +127,16 @@ class PruebaComprasDiarias : public QObject {
     std::unique_ptr<EmpresaPrueba> empresa_;
     DatosCompras d_;
     FiltrosComprasDiarias filtros_;
+    // The browser listing every series of the purchase day, with the fixture's warehouse chosen.
+    void listar_dia_de_compra(FrmComprasDiarias& l) {
+        l.show();
+        l.cmbtipodoc->clear();  // every series listed
+        l.cmbtipodoc->addItem(QString());
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(d_.almacen));
+    }
 private slots:
     void initTestCase() { registrar_formularios_compras(); }
     void init() {
@@ -184,13 +194,7 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE rencompra SET total_aduana = 10 WHERE tipo_doc = 'NR'"));
         conexion().ejecutar(QStringLiteral("UPDATE enccompra SET factor = 2, fletes = 5 WHERE tipo_doc = 'NR'"));
         FrmComprasDiarias l;
-        l.show();
-        l.cmbtipodoc->clear();  // every series listed
-        l.cmbtipodoc->addItem(QString());
-        l.DTPDesde->setDate(kDiaCompra);
-        l.DTPHasta->setDate(kDiaCompra);
-        l.VerReporte();
-        l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(d_.almacen));
+        listar_dia_de_compra(l);
         guion().responder_pregunta(Respuesta::Si).esperar_mensaje();
         l.cmdProcesar->click();
         QVERIFY2(guion().textos().last() == QStringLiteral("Proceso Completado"), qPrintable(guion().textos().join(u'|')));
@@ -207,13 +211,7 @@ private slots:
     void nota_de_credito_del_formulario_sale_del_inventario() {
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = ? WHERE td_tipo = 'OC'"), {sesion().dialecto_verdadero});
         FrmComprasDiarias l;
-        l.show();
-        l.cmbtipodoc->clear();  // every series listed
-        l.cmbtipodoc->addItem(QString());
-        l.DTPDesde->setDate(kDiaCompra);
-        l.DTPHasta->setDate(kDiaCompra);
-        l.VerReporte();
-        l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(d_.almacen));
+        listar_dia_de_compra(l);
         guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("Proceso Completado"));
         l.cmdProcesar->click();
         guion().verificar();
