@@ -117,13 +117,12 @@ FrmAntCli::FrmAntCli(QWidget* padre) : QDialog(padre)
         // back from the list a client's documents take the amount to pay again
         if (cliente())
             cargar_documentos_anticipo(numero_caja(txtSel->text()));
-        // the advance picked puts its cash box in the combo, whose step takes its amount
+        // the advance picked shows its cash box in the combo; the next choice of a cash box
+        // takes its amount
         if (traspaso_pagos().presupuesto_total > 0) {
             const int i = cmbCB->findData(traspaso().banco_cuenta);
-            if (i > 0) {
+            if (i > 0)
                 cmbCB->setCurrentIndex(i);
-                elegir_caja();
-            }
         }
     });
 

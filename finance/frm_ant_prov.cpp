@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
 #include "core/negocio/anticipos_lista.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
@@ -14,6 +15,7 @@
 #include "finance/anticipos_moneda.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -34,7 +36,8 @@ FrmAntProv::FrmAntProv(QWidget* padre) : QDialog(padre)
     l->addWidget(chkRel);
     l->addWidget(Lista);
     connect(chkRel, &QCheckBox::clicked, this, &FrmAntProv::cargar);
-    connect(Lista, &QTreeWidget::itemDoubleClicked, this, &FrmAntProv::elegir);
+    // a double click anywhere on the list, on a row or not
+    Lista->viewport()->installEventFilter(this);
     aplicar_estilo_formulario(this);
     traspaso_pagos().presupuesto_total = 0;
     traspaso().banco_cuenta.clear();
@@ -68,12 +71,26 @@ void FrmAntProv::cargar()
 
 void FrmAntProv::elegir()
 {
-    QTreeWidgetItem* i = Lista->currentItem();
-    if (Lista->topLevelItemCount() == 0 || !i)
+    if (Lista->topLevelItemCount() == 0)
         return;
+    QTreeWidgetItem* i = Lista->currentItem();
+    if (!i) {
+        // no row selected: the read of a row that is not there
+        mostrar_advertencia(QString(), texto_sin_registro_actual());
+        return;
+    }
     traspaso().banco_cuenta = i->text(2);
     traspaso_pagos().presupuesto_total = a_numero(i->text(3));
     accept();
+}
+
+bool FrmAntProv::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Lista->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        elegir();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 }  // namespace morvel

@@ -20,6 +20,9 @@ public:
 
     void cargar();
     void elegir();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 }  // namespace morvel

@@ -171,10 +171,12 @@ public:
     // articles that are not stock articles use gets one too.
     void fijar_registro_en_lote(bool si) { registro_en_lote_ = si; }
     bool registro_en_lote() const { return registro_en_lote_; }
-    // A purchase's lines entered as they are stored: entries whatever the series, each at its
-    // price, with the series' credit-note flag handed to the line writer.
-    void fijar_lineas_como_guardadas() {
+    // A purchase's lines entered as they are stored, each at its price, with the series'
+    // credit-note flag handed to the line writer: entries whatever the series, or in the
+    // direction the series gives (a credit note's lines leave the stock).
+    void fijar_lineas_como_guardadas(bool segun_serie) {
         como_guardadas_ = true;
+        if (segun_serie) return;
         signo_ = 1;
         traspaso().movimiento_signo = signo_;
     }
@@ -934,7 +936,7 @@ bool ya_registrado(const QString& tipo_doc, const QString& numero, const QString
 
 bool registrar_inventario_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
                                     const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado,
-                                    bool registro_en_lote, bool lineas_como_guardadas, bool sin_devoluciones_cliente) {
+                                    bool registro_en_lote, LineasGuardadas lineas, bool sin_devoluciones_cliente) {
     return en_transaccion(con_transaccion, [&] {
         // Outside a run the document is a run of its own: each article's movements are read
         // once for all its lines and the lines and the articles' stock written together, instead
@@ -961,7 +963,7 @@ bool registrar_inventario_documento(const QString& tipo_doc, const QString& nume
         if (cabecera->confirmar) consultas_lote().confirmar = *cabecera->confirmar;
         Posteo p(tipo_doc, numero, tercero, es_venta, fecha, revertir, almacen_forzado);
         p.fijar_registro_en_lote(registro_en_lote);
-        if (lineas_como_guardadas) p.fijar_lineas_como_guardadas();
+        if (lineas != LineasGuardadas::no) p.fijar_lineas_como_guardadas(lineas == LineasGuardadas::segun_serie);
         if (cabecera->direccion) p.fijar_direccion(*cabecera->direccion);
         registrar_compra(p, *cabecera, tipo_doc, numero, tercero, std::move(leida));
     });

@@ -11,6 +11,11 @@
 
 namespace morvel {
 
+// How a purchase's lines are entered into stock (registrar_inventario_documento): at their
+// landed cost in the article's unit (`no`), or as they are stored, either as entries whatever the
+// series (`entradas`) or in the series' direction, a credit note's as exits (`segun_serie`).
+enum class LineasGuardadas { no, entradas, segun_serie };
+
 // Posts the stock of a document: one movement per warehouse of its lines of stock articles
 // (kits expanded into their components), exits for a sale and entries for a purchase (turned
 // over for a credit-note type, and again when `revertir`). A document already posted (and not
@@ -26,13 +31,14 @@ namespace morvel {
 // With `registro_en_lote` (a purchase registered by the purchases browser's batch) every header is
 // confirmed whatever the company's confirmation switch, and a warehouse that only lines of
 // articles that are not stock articles use gets a header without lines.
-// With `lineas_como_guardadas` (a purchase) each stock line enters as it is stored: its quantity
-// at its price, as an entry whatever the series (no customs, freight, unit conversion or factor).
+// With `lineas` other than `no` (a purchase) each stock line enters as it is stored: its quantity
+// at its price (no customs, freight, unit conversion or factor), as an entry whatever the series
+// (`entradas`) or as an exit for a credit note's series (`segun_serie`).
 // With `sin_devoluciones_cliente` (a sale) a client's return of its goods does not count as the
 // sale's movement when the posting asks whether the sale is posted already.
 bool registrar_inventario_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
                                     const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado = {},
-                                    bool registro_en_lote = false, bool lineas_como_guardadas = false,
+                                    bool registro_en_lote = false, LineasGuardadas lineas = LineasGuardadas::no,
                                     bool sin_devoluciones_cliente = false);
 
 // True when the document has a line of a stock article without warehouse (a sale: its lines,

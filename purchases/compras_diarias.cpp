@@ -248,7 +248,7 @@ double llenar_resumen_compras(Hoja& h, const FiltrosComprasDiarias& f) {
         // A credit note lowers the sum and an annulled document adds nothing, whatever the sign
         // its total was stored with.
         if (a_texto(rs.campo(k_status)).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) != 0)
-            cm.total_reporte += cifra_con_signo(redondear_lejos_de_cero(total, decimales_mascara(mascara)), a_entero(rs.campo(k_nc)) != 0);
+            cm.total_reporte += cifra_con_signo(total, a_entero(rs.campo(k_nc)) != 0);
         agregar_fila_hoja(h);
         const int fila = h.filas();
         const QDate emision = a_fecha(rs.campo(k_emision));
@@ -272,7 +272,7 @@ const QString kPrimeraFechaCompra =
     QStringLiteral("MIN(fecha) FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? AND id_cod_alm IS NOT NULL");
 
 void registrar_movimientos(const QString& tipo, const QString& numero, const QString& proveedor, std::optional<QDate>& fecha,
-                           bool lineas_como_guardadas) {
+                           LineasGuardadas lineas_como_guardadas) {
     if (!fecha) {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT ") + kPrimeraFechaCompra, {tipo, numero, proveedor});
@@ -283,7 +283,7 @@ void registrar_movimientos(const QString& tipo, const QString& numero, const QSt
 }
 
 int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov,
-                           bool solo_inventario, const std::function<void(int)>& avance, bool lineas_como_guardadas) {
+                           bool solo_inventario, const std::function<void(int)>& avance, LineasGuardadas lineas_como_guardadas) {
     Traspaso& t = traspaso();
     // Each unit of work first gives the warehouse to the stock lines without one of its
     // documents, in one statement, and reads which of them are registered already.
@@ -325,7 +325,7 @@ int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almac
         [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; }, true, avance, preparar);
 }
 
-int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista, bool lineas_como_guardadas) {
+int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista, LineasGuardadas lineas_como_guardadas) {
     Traspaso& t = traspaso();
     // Only the unbalanced documents are posted again, all in one unit of work (its blocks made
     // of them alone).

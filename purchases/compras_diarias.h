@@ -3,6 +3,8 @@
 // purchase made from ticked documents.
 #pragma once
 
+#include "inventory/inventario_documentos.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -56,10 +58,10 @@ double llenar_resumen_compras(Hoja& hoja, const FiltrosComprasDiarias& f);
 // Registers one purchase document into stock (entries; exits for a credit note), dated `fecha`
 // or, when absent, by its first line's date (left in `fecha`). A document already registered is
 // left alone. Errors reach the caller, which rolls back. With `lineas_como_guardadas` its lines
-// enter as stored: their quantity at their price, entries whatever the series (see
-// registrar_inventario_documento); otherwise at their landed cost in the article's unit.
+// enter as stored: their quantity at their price, entries whatever the series or in the series'
+// direction (see registrar_inventario_documento); otherwise at their landed cost in the article's unit.
 void registrar_movimientos(const QString& tipo, const QString& numero, const QString& proveedor, std::optional<QDate>& fecha,
-                           bool lineas_como_guardadas = false);
+                           LineasGuardadas lineas_como_guardadas = LineasGuardadas::no);
 
 // "Procesar": each listed document not annulled gives `almacen` to its lines without one (with
 // `solo_inventario`, only those of "Inventario" articles; without it, whatever the article) and is
@@ -68,12 +70,12 @@ void registrar_movimientos(const QString& tipo, const QString& numero, const QSt
 // Returns the documents processed. `lineas_como_guardadas`: see registrar_movimientos.
 int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov,
                            bool solo_inventario = true, const std::function<void(int)>& avance = {},
-                           bool lineas_como_guardadas = false);
+                           LineasGuardadas lineas_como_guardadas = LineasGuardadas::no);
 
 // "Re-Calcular": each listed document whose stock state reads "Verificar" has its movements
 // annulled and is registered again, the whole pass in one transaction: a failure rolls it all
 // back and the warning box names the document and says why. Returns the documents recalculated
 // (-1 after a failure). `lineas_como_guardadas`: see registrar_movimientos.
-int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& filas, bool lineas_como_guardadas = false);
+int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& filas, LineasGuardadas lineas_como_guardadas = LineasGuardadas::no);
 
 }  // namespace morvel

@@ -163,35 +163,41 @@ void FrmCompras::construir() {
     lblComp = control<QLabel>(fraEncabezado, QStringLiteral("lblComp"));
     // The captions that correct a stored document's facts (Label1 by index, Label5 the supplier).
     Label1.fill(nullptr, 12);
-    auto correccion = [&](int indice, const char* t, int f, int c) {
-        auto* l = new EtiquetaAccion(QStringLiteral("Label1_%1").arg(indice), QString::fromUtf8(t), fraEncabezado);
+    auto correccion_en = [&](QGridLayout* rejilla, QWidget* marco, int indice, const char* t, int f, int c) {
+        auto* l = new EtiquetaAccion(QStringLiteral("Label1_%1").arg(indice), QString::fromUtf8(t), marco);
         Label1[indice] = l;
         connect(l, &EtiquetaAccion::clicked, this, [this, indice] { corregir_compra(indice); });
-        g->addWidget(l, f, c);
+        rejilla->addWidget(l, f, c);
     };
-    // six rows of four captions each: the header leaves the height of the window to the lines
+    auto correccion = [&](int indice, const char* t, int f, int c) { correccion_en(g, fraEncabezado, indice, t, f, c); };
+    // six rows of four captions each: the header leaves the height of the window to the lines;
+    // the import's facts in their own frame over the last two rows, as high as those two rows
     g->addWidget(cmbtipodoc, 0, 1);
     correccion(2, "Nro. Factura:", 0, 2), g->addWidget(txtNrofact, 0, 3);
     correccion(0, "Nro. Control:", 0, 4), g->addWidget(txtnrocontrol, 0, 5);
-    etiqueta("Status:", 0, 6), g->addWidget(lblStatus, 0, 7, 1, 2);
+    etiqueta("Status:", 0, 6), g->addWidget(lblStatus, 0, 7), g->addWidget(lblComp, 0, 8);
     Label5 = new EtiquetaAccion(QStringLiteral("Label5"), QStringLiteral("Proveedor:"), fraEncabezado);
     connect(Label5, &EtiquetaAccion::clicked, this, &FrmCompras::reemplazar_proveedor);
     g->addWidget(Label5, 1, 0), g->addWidget(txtcodprov, 1, 1), g->addWidget(txtNomcli, 1, 2, 1, 2);
     correccion(4, "Rif:", 1, 4), g->addWidget(txtTipo, 1, 5), g->addWidget(txtcodcli, 1, 6);
     g->addWidget(lblDoc, 1, 7), g->addWidget(cmdSig, 1, 8);
     etiqueta("Dirección:", 2, 0), g->addWidget(txtDir, 2, 1, 1, 3);
-    etiqueta("Comentarios:", 2, 4), g->addWidget(txtComentarios, 2, 5, 1, 4);
+    etiqueta("Comentarios:", 2, 4), g->addWidget(txtComentarios, 2, 5, 1, 2);
+    correccion(10, "Requisición:", 2, 7), g->addWidget(txtReqId, 2, 8);
     correccion(1, "Fecha Emisión:", 3, 0), g->addWidget(DTPFecha, 3, 1);
     correccion(3, "Fecha Vence:", 3, 2), g->addWidget(DTPVence, 3, 3);
     correccion(6, "Fecha Declaración:", 3, 4), g->addWidget(DTPDeclaracion, 3, 5);
     correccion(5, "Doc. Aplica:", 3, 6), g->addWidget(cmbtipodoca, 3, 7), g->addWidget(txtNroFactA, 3, 8);
-    g->addWidget(lblMod, 4, 0), g->addWidget(cmbModalidad, 4, 1);
-    correccion(10, "Requisición:", 4, 2), g->addWidget(txtReqId, 4, 3);
+    auto* fImportacion = control<QGroupBox>(fraEncabezado, QStringLiteral("fImportacion"));
+    fImportacion->setTitle(QStringLiteral("Importación"));
+    auto* gi = new QGridLayout(fImportacion);
+    gi->setContentsMargins(4, 0, 4, 0);
+    correccion_en(gi, fImportacion, 8, "Expediente:", 0, 0), gi->addWidget(txtExpediente, 0, 1);
+    correccion_en(gi, fImportacion, 7, "Nro. Planilla:", 0, 2), gi->addWidget(txtImportacion, 0, 3), gi->addWidget(DtpFImp, 0, 4);
+    g->addWidget(fImportacion, 4, 0, 2, 4);
     correccion(11, "Dólar:", 4, 4), g->addWidget(txtFactor, 4, 5);
     g->addWidget(chkCre, 4, 6, 1, 2), g->addWidget(ChkPro, 4, 8);
-    correccion(8, "Expediente:", 5, 0), g->addWidget(txtExpediente, 5, 1);
-    correccion(7, "Nro. Planilla:", 5, 2), g->addWidget(txtImportacion, 5, 3), g->addWidget(DtpFImp, 5, 4);
-    g->addWidget(lblComp, 5, 5);
+    g->addWidget(lblMod, 5, 4), g->addWidget(cmbModalidad, 5, 5);
     correccion(9, "Obras:", 5, 6), g->addWidget(CmbObras, 5, 7, 1, 2);
     v->addWidget(fraEncabezado);
 
@@ -277,7 +283,8 @@ void FrmCompras::construir() {
     GridCompras->setModel(modelo_);
     usar_delegado_renglones_compra(GridCompras, modelo_);
     for (int c = ModeloRenglonesCompra::Proveedor; c <= ModeloRenglonesCompra::Obras; ++c) GridCompras->setColumnHidden(c - 1, true);
-    preparar_grilla_renglones(GridCompras);
+    // (the columns keep the widths the grid gives them, narrower than a heading or not)
+    preparar_grilla_renglones(GridCompras, 8, false);
     cmdImportar = boton_nombre(fraDetalles, QStringLiteral("cmdImportar"), QStringLiteral("Importar"));
     cmdImportar->setToolTip(QStringLiteral("Importar detalle de factura desde un archivo CSV"));
     fd->addWidget(GridCompras, 1);
@@ -418,7 +425,7 @@ void FrmCompras::showEvent(QShowEvent* e) {
         const std::vector<double> anchos = anchos_columnas_compra(valida, empresa().empresa_centro_costo);
         for (int c = 0; c < ModeloRenglonesCompra::kColumnas; ++c)
             if (anchos[size_t(c)] > 0) GridCompras->setColumnWidth(c, pixeles_ancho(anchos[size_t(c)]));
-        preparar_grilla_renglones(GridCompras);
+        preparar_grilla_renglones(GridCompras, 8, false);
         cargarTipoDocumento(t.documento_mov);
         cargar_tipos_doc_vendedor(cmbtipodoca, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         cargar_conceptos_retencion(cmbISLR, cmbISLRID, 1);

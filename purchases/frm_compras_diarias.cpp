@@ -201,11 +201,11 @@ std::vector<FilaCompraDiaria> FrmComprasDiarias::marcadas() const {
 
 void FrmComprasDiarias::procesar() {
     // each line enters as it is stored: its quantity at its price
-    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_, true, true)) VerReporte();
+    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_, true, LineasGuardadas::segun_serie)) VerReporte();
 }
 
 void FrmComprasDiarias::recalcular() {
-    if (recalcular_lista_compras(filas_, true)) VerReporte();
+    if (recalcular_lista_compras(filas_, LineasGuardadas::segun_serie)) VerReporte();
 }
 
 void FrmComprasDiarias::facturar() {

@@ -316,11 +316,11 @@ std::vector<FilaCompraDiaria> FrmListaNotas::marcadas() const {
 
 // These lists post their documents' lines as stored: each line's quantity at its price, as an entry.
 void FrmListaNotas::procesar() {
-    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_, true, true)) VerReporte();
+    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_, true, LineasGuardadas::entradas)) VerReporte();
 }
 
 void FrmListaNotas::recalcular() {
-    if (recalcular_lista_compras(filas_, true)) VerReporte();
+    if (recalcular_lista_compras(filas_, LineasGuardadas::entradas)) VerReporte();
 }
 
 void FrmListaNotas::facturar() {

@@ -172,7 +172,7 @@ void imprimir_resumen_lista(QWidget* form, Hoja& hoja, VistaHoja* vista_hoja, co
 }
 
 bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optional<QDate> fecha_mov,
-                            const std::vector<FilaCompraDiaria>& filas, bool solo_inventario, bool lineas_como_guardadas) {
+                            const std::vector<FilaCompraDiaria>& filas, bool solo_inventario, LineasGuardadas lineas_como_guardadas) {
     const Sesion& s = sesion();
     if (almacen->currentText().trimmed().isEmpty()) {
         ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Debe Seleccionar un almacén para poder continuar"));
@@ -217,7 +217,7 @@ bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optiona
     return true;
 }
 
-bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas, bool lineas_como_guardadas) {
+bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas, LineasGuardadas lineas_como_guardadas) {
     if (filas.empty()) {
         mostrar_advertencia(QStringLiteral("No hay información que procesar"));
         return false;

@@ -61,7 +61,7 @@ void imprimir_resumen_lista(QWidget* form, Hoja& hoja, VistaHoja* vista_hoja, co
 // `lineas_como_guardadas`: see procesar_compras_lista.
 bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optional<QDate> fecha_mov,
                             const std::vector<FilaCompraDiaria>& filas, bool solo_inventario = true,
-                            bool lineas_como_guardadas = false);
+                            LineasGuardadas lineas_como_guardadas = LineasGuardadas::no);
 // "Facturar": with a supplier typed in the list, hands the lines of the ticked documents of that
 // supplier (one line per article and description) and the documents themselves to the purchase
 // form, which opens on a new fiscal document; the sources are marked as converted when it is
@@ -72,6 +72,6 @@ void facturar_lista_compras(const QString& codprov, const std::vector<FilaCompra
 // "Re-Calcular": asks, then repairs the unbalanced documents. True when the run was made and
 // kept (false too when it failed and was rolled back).
 // `lineas_como_guardadas`: see recalcular_compras_lista.
-bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas, bool lineas_como_guardadas = false);
+bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas, LineasGuardadas lineas_como_guardadas = LineasGuardadas::no);
 
 }  // namespace morvel

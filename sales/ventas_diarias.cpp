@@ -317,7 +317,7 @@ void procesar_movimientos(const QString& tipo_doc, const QString& numero, const 
         // Lines without a warehouse (services) force none: each stock line then keeps its own
         // warehouse, instead of the whole document being refused for a warehouse 0.
         const QVariant forzado = t.almacen_actual > 0 ? QVariant(t.almacen_actual) : QVariant();
-        registrar_inventario_documento(tipo_doc, numero, clave, true, *fecha, false, false, forzado, false, false,
+        registrar_inventario_documento(tipo_doc, numero, clave, true, *fecha, false, false, forzado, false, LineasGuardadas::no,
                                        sin_devoluciones_cliente);
     }
 }

@@ -36,7 +36,7 @@ void fijar_anchos_columnas(QTableView* grilla, std::initializer_list<double> car
     }
 }
 
-void preparar_grilla_renglones(QTableView* g, int filas) {
+void preparar_grilla_renglones(QTableView* g, int filas, bool ancho_de_titulos) {
     if (!g) return;
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 8);
     QHeaderView* h = g->horizontalHeader();
@@ -47,7 +47,7 @@ void preparar_grilla_renglones(QTableView* g, int filas) {
     // a small screen shrinks the grid down to a few rows (it scrolls), never its window's other controls
     g->setMinimumHeight(alto(qMin(filas, kFilasMinimasRenglones)));
     g->setProperty("morvel_alto_preferido", alto(filas));
-    if (!g->model()) return;
+    if (!g->model() || !ancho_de_titulos) return;
     for (int c = 0; c < g->model()->columnCount(); ++c) {
         if (g->isColumnHidden(c)) continue;
         const int titulo = h->fontMetrics().horizontalAdvance(g->model()->headerData(c, Qt::Horizontal).toString()) + 16;

@@ -30,10 +30,11 @@ QPushButton* boton_nombre(QWidget* padre, const QString& nombre, const QString& 
 
 // A document's line grid: rows as high as the font needs, `filas` rows shown when its window
 // opens with room for them (the grid takes the free height of its window beyond them), never
-// fewer than kFilasMinimasRenglones when the screen is small, and every column at least as
-// wide as its heading. Call again after the columns' widths are set.
+// fewer than kFilasMinimasRenglones when the screen is small, and, with `ancho_de_titulos`,
+// every column at least as wide as its heading (without it the widths stay as they were set).
+// Call again after the columns' widths are set.
 inline constexpr int kFilasMinimasRenglones = 3;
-void preparar_grilla_renglones(QTableView* grilla, int filas = 8);
+void preparar_grilla_renglones(QTableView* grilla, int filas = 8, bool ancho_de_titulos = true);
 // The widths of a grid's columns in characters of its font, from the first column (a negative
 // width leaves that column as it is).
 void fijar_anchos_columnas(QTableView* grilla, std::initializer_list<double> caracteres);

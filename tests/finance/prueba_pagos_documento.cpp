@@ -11,6 +11,7 @@
 #include "core/negocio/anticipos.h"
 #include "core/negocio/movimientos_dinero.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/db/recordset.h"
 #include "core/permisos.h"
 #include "core/ui/delegado_celdas.h"
 #include "config/esquema_monedas.h"
@@ -66,6 +67,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QMouseEvent>
 #include <QTest>
 #include <QPushButton>
 #include <QPrinter>
@@ -1183,10 +1185,25 @@ private slots:
         traspaso().documento_tipo_pago = QStringLiteral("V");
         traspaso().documento_cliente = QStringLiteral("123");
         FrmAntProv f;
+        f.show();
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
         QCOMPARE(f.Lista->topLevelItem(1)->text(4), QStringLiteral("70,00"));
+        const auto doble_clic = [&] {
+            QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(f.Lista->viewport(), &e);
+        };
+        // a double click with no row selected: the failure is shown, nothing handed back
+        QVERIFY(!f.Lista->currentItem());
+        guion().esperar_mensaje(texto_sin_registro_actual());
+        doble_clic();
+        guion().verificar();
+        QVERIFY(f.isVisible());
+        QCOMPARE(traspaso().banco_cuenta, QString());
+        QCOMPARE(traspaso_pagos().presupuesto_total, 0.0);
+        // the use selected: its own amount, not the balance
         f.Lista->setCurrentItem(f.Lista->topLevelItem(1));
-        f.elegir();
+        doble_clic();
+        QVERIFY(!f.isVisible());
         QCOMPARE(traspaso().banco_cuenta, QStringLiteral("CJ"));
         QCOMPARE(traspaso_pagos().presupuesto_total, -30.0);
 
@@ -1322,8 +1339,8 @@ private slots:
         QVERIFY(!f.cmdAdd->isEnabled());
         f.txtSel->setText(QStringLiteral("500,00"));
         f.lblCliente->setText(QStringLiteral("CLIENTE UNO"));
-        // an advance picked in the advances list ("Disponible:") puts its cash box in the combo,
-        // whose step takes the advance's amount as what is available and spreads it
+        // an advance picked in the advances list ("Disponible:") puts its cash box in the combo;
+        // the next choice of a cash box takes the advance's amount as what is available and spreads it
         registrar_formulario(QStringLiteral("FrmAntProv"), [] {
             auto* d = new QDialog;
             d->setObjectName(QStringLiteral("FrmAntProv"));
@@ -1339,6 +1356,12 @@ private slots:
         f.Label3->click();
         guion().verificar();
         QCOMPARE(f.cmbCB->currentData().toString(), QStringLiteral("CJ"));
+        // nothing taken yet: the documents spread the amount to pay, nothing available
+        QCOMPARE(f.txtDisponible->text(), QStringLiteral("0,00"));
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("500,00"));
+        QVERIFY(!f.cmdAdd->isEnabled());
+        QCOMPARE(traspaso_pagos().presupuesto_total, 120.0);
+        emit f.cmbCB->activated(f.cmbCB->currentIndex());
         QCOMPARE(f.txtDisponible->text(), QStringLiteral("120,00"));
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("0,00"));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("120,00"));

@@ -127,6 +127,16 @@ class PruebaComprasDiarias : public QObject {
     std::unique_ptr<EmpresaPrueba> empresa_;
     DatosCompras d_;
     FiltrosComprasDiarias filtros_;
+    // The browser listing every series of the purchase day, with the fixture's warehouse chosen.
+    void listar_dia_de_compra(FrmComprasDiarias& l) {
+        l.show();
+        l.cmbtipodoc->clear();  // every series listed
+        l.cmbtipodoc->addItem(QString());
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(d_.almacen));
+    }
 private slots:
     void initTestCase() { registrar_formularios_compras(); }
     void init() {
@@ -184,13 +194,7 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE rencompra SET total_aduana = 10 WHERE tipo_doc = 'NR'"));
         conexion().ejecutar(QStringLiteral("UPDATE enccompra SET factor = 2, fletes = 5 WHERE tipo_doc = 'NR'"));
         FrmComprasDiarias l;
-        l.show();
-        l.cmbtipodoc->clear();  // every series listed
-        l.cmbtipodoc->addItem(QString());
-        l.DTPDesde->setDate(kDiaCompra);
-        l.DTPHasta->setDate(kDiaCompra);
-        l.VerReporte();
-        l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(d_.almacen));
+        listar_dia_de_compra(l);
         guion().responder_pregunta(Respuesta::Si).esperar_mensaje();
         l.cmdProcesar->click();
         QVERIFY2(guion().textos().last() == QStringLiteral("Proceso Completado"), qPrintable(guion().textos().join(u'|')));
@@ -200,6 +204,35 @@ private slots:
         QCOMPARE(filas_compras("SELECT d.mid_cantidad, ROUND(d.mid_precio, 4) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
                                "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_tipo_doc = 'NR' ORDER BY d.mid_cod_art"),
                  lineas);
+    }
+
+    // The browser's lines as stored keep the series' direction: a credit note leaves the stock
+    // on "Procesar" and again on "Re-Calcular", the other documents enter it.
+    void nota_de_credito_del_formulario_sale_del_inventario() {
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = ? WHERE td_tipo = 'OC'"), {sesion().dialecto_verdadero});
+        FrmComprasDiarias l;
+        listar_dia_de_compra(l);
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("Proceso Completado"));
+        l.cmdProcesar->click();
+        guion().verificar();
+        const QString movimientos = QStringLiteral(
+            "SELECT e.mi_tipo_doc, e.mi_tipo_mov, d.mid_tipo_mov, d.mid_cod_art, d.mid_cantidad FROM enc_mov_inv e "
+            "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+            "WHERE e.mi_status IS NULL OR e.mi_status <> 'ANULADO' ORDER BY e.mi_tipo_doc");
+        const QStringList esperados{"FC|1|1|A1|2", "NR|1|1|A1|5", "OC|-1|-1|B1|4"};
+        QCOMPARE(filas_compras(movimientos), esperados);
+        QCOMPARE(filas_compras(kArticulosAB).value(1).section(QLatin1Char('|'), 0, 1), QStringLiteral("B1|-4"));
+
+        // the credit note made unbalanced is registered again as an exit
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 1 WHERE mid_cod_art = 'B1'"));
+        l.VerReporte();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Recalcula los movimientos descuadrados"));
+        l.cmdRecalcular->click();
+        guion().verificar();
+        QCOMPARE(filas_compras(movimientos), esperados);
+        QCOMPARE(filas_compras(QStringLiteral("SELECT mi_tipo_doc, mi_tipo_mov FROM enc_mov_inv WHERE mi_status = 'ANULADO'")),
+                 QStringList{"OC|-1"});
+        QCOMPARE(filas_compras(kArticulosAB).value(1).section(QLatin1Char('|'), 0, 1), QStringLiteral("B1|-4"));
     }
 
     // "Procesar" takes the article's stock and previous average at today's date, not at the
@@ -222,7 +255,7 @@ private slots:
         for (const FilaCompraDiaria& x : consultar_compras_diarias(f))
             if (x.numero == QLatin1String("C-1")) lote.push_back(x);
         QCOMPARE(int(lote.size()), 1);
-        QCOMPARE(procesar_compras_lista(lote, d_.almacen, std::nullopt, true, {}, true), 1);
+        QCOMPARE(procesar_compras_lista(lote, d_.almacen, std::nullopt, true, {}, LineasGuardadas::segun_serie), 1);
         QCOMPARE(filas_compras("SELECT e.mi_fecha, d.mid_cantidad, d.mid_precio, ROUND(d.mid_precio_prom, 4) FROM det_mov_inv d "
                                "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
                                "WHERE e.mi_nro_fc = 'C-1'")
@@ -1008,10 +1041,11 @@ private slots:
         QCOMPARE(h.tipo(6, 7), TipoCelda::Numero);
         QCOMPARE(h.numero(6, 7), 0.0);
 
-        // a mask of three decimals: the total adds each total as its row shows it (10,004)
+        // a mask of three decimals: the total adds the stored totals (10,0046 each, shown 10,005)
+        // and only the sum takes the mask (30,014, not the rows' 30,015)
         const QString mascara = empresa().formato_numero;
         empresa().formato_numero = QStringLiteral("###,###.000");
-        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE', total = 10.0041"));
+        conexion().ejecutar(QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE', total = 10.0046"));
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = 0 WHERE td_tipo = 'OC'"));
         f = filtros_;
         f.sucursal = 1;
@@ -1019,7 +1053,9 @@ private slots:
         empresa().formato_numero = mascara;
         const int filas = h.filas() - 7;  // (every branch's documents, between the headings and the total)
         QCOMPARE(filas, 3);
-        QVERIFY2(qAbs(total - 10.004 * filas) < 1e-9, qPrintable(QString::number(total, 'f', 6)));
+        QVERIFY2(qAbs(total - 10.0046 * filas) < 1e-9, qPrintable(QString::number(total, 'f', 6)));
+        QCOMPARE(h.numero(6, h.filas() - 1), 10.005);
+        QCOMPARE(h.numero(6, h.filas()), 30.014);
     }
 
     void filtros() {

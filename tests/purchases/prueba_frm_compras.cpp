@@ -2117,8 +2117,21 @@ private slots:
         salir_de(f.cmbtipodoc);
         escribir(f.txtcodprov, QStringLiteral("P001"));
         QTableView* g = f.GridCompras;
+        // the import's facts in the header's frame "Importación"
+        for (QWidget* w : std::initializer_list<QWidget*>{f.txtExpediente, f.txtImportacion, f.DtpFImp, f.Label1[8], f.Label1[7]}) {
+            auto* marco = qobject_cast<QGroupBox*>(w->parentWidget());
+            QVERIFY2(marco && marco->title() == QStringLiteral("Importación") && marco->parentWidget() == f.fraEncabezado,
+                     qPrintable(w->objectName()));
+        }
+        // every visible column as wide as its width, also those narrower than their heading
+        // ("Unidad" 5, "Cantidad" 6, "TipoIVA" 4, "IVA" 4,5)
+        const std::vector<double> anchos = anchos_columnas_compra(true, true);
+        for (int c = 0; c < ModeloRenglonesCompra::kColumnas; ++c)
+            if (!g->isColumnHidden(c)) QCOMPARE(g->columnWidth(c), pixeles_ancho(anchos[size_t(c)]));
         QCOMPARE(g->columnWidth(ModeloRenglonesCompra::Descripcion - 1), pixeles_ancho(24));
-        QCOMPARE(g->columnWidth(ModeloRenglonesCompra::Total - 1), pixeles_ancho(11.25));
+        QCOMPARE(g->columnWidth(ModeloRenglonesCompra::TipoIVA - 1), pixeles_ancho(4));
+        QVERIFY(g->columnWidth(ModeloRenglonesCompra::TipoIVA - 1) <
+                g->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("TipoIVA")) + 16);
         QVERIFY(!g->isColumnHidden(ModeloRenglonesCompra::CentroCosto - 1));
         QCOMPARE(anchos_columnas_compra(false, false)[ModeloRenglonesCompra::Descripcion - 1], 49.0);
         QCOMPARE(anchos_columnas_compra(false, false)[ModeloRenglonesCompra::Unidad - 1], 0.0);
