@@ -217,6 +217,35 @@ private slots:
         QCOMPARE(filas_ventas("SELECT numero, numcontrol FROM encventa WHERE tipo_doc = 'FV'"), QStringList{siguiente + "|701"});
     }
 
+    // A typed number that writes no number stops the whole conversion with the type error before
+    // the stock question; one with decimals is read as a whole number and the conversion goes on.
+    void numero_tecleado_antes_de_la_pregunta()
+    {
+        Conexion& c = conexion();
+        c.ejecutar("UPDATE empresa SET val_inv = -1");
+        c.ejecutar("UPDATE tipo_doc SET td_automatico = 0 WHERE td_tipo = 'FV'");
+        convertir_por_cantidades(presupuesto(d_));
+        FrmCerrarDoc f;
+        f.cmbtipodoc->setCurrentText("FV");
+        salir_de(f.cmbtipodoc);
+        f.txtNrofact->setText("12A");
+        f.txtnrocontrol->setText("5");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento FV 12A").esperar_mensaje(texto_tipos_no_coinciden());
+        f.cmdAdd->click();
+        QCOMPARE(guion().cajas().size(), 2);
+        QCOMPARE(guion().cajas().last().texto, texto_tipos_no_coinciden() + QLatin1Char(' '));
+        guion().verificar();
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV'"), 0);
+        f.txtNrofact->setText("12,5");
+        guion()
+            .responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento FV 12,5")
+            .responder_pregunta(Respuesta::No, "¿Desea descargar los movimientos al almacén?")
+            .esperar_mensaje("Proceso Completado");
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(filas_ventas("SELECT numero, numcontrol FROM encventa WHERE tipo_doc = 'FV'"), QStringList{"12|5"});
+    }
+
     // A failing read of the client's credit days is shown and the form opens all the same: the
     // source's own term gives the due date, the series and the lines are there.
     void apertura_con_dias_de_credito_ilegibles()
