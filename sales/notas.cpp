@@ -142,6 +142,7 @@ ResultadoNota fallo(const ErrorBD& e)
 {
     ResultadoNota r;
     r.mensaje = e.mensaje();
+    r.rechazo = dynamic_cast<const RechazoNota*>(&e) != nullptr;
     return r;
 }
 

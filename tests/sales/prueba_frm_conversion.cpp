@@ -246,6 +246,36 @@ private slots:
         QCOMPARE(filas_ventas("SELECT numero, numcontrol FROM encventa WHERE tipo_doc = 'FV'"), QStringList{"12|5"});
     }
 
+    // The discount note of a series whose control numbers are used up: the two-line warning as a
+    // plain box, the new number shown and the control-number box left as it was; nothing written.
+    void nota_de_descuento_sin_numeros_de_control()
+    {
+        const int fv = guardar_venta_prueba("FV", {linea("A1", 1, 100, "A", 16, d_.almacen)});
+        Conexion& c = conexion();
+        c.ejecutar("UPDATE articulos SET descuento = ? WHERE codigo = 'S1'", {int(sesion().dialecto_verdadero)});
+        c.ejecutar("INSERT INTO tipo_doc_nro (td_nro, td_serie, td_numero) VALUES (700, 'FV', 99)");
+        nota_de_venta(QString::number(fv), true, false);
+        FrmGNCD n;
+        n.show();
+        QVERIFY(QTest::qWaitForWindowActive(&n));
+        n.cmbtipodoc->setCurrentText("NC");
+        salir_de(n.cmbtipodoc);
+        const QString control = n.txtnrocontrol->text();
+        n.txtSubtotal->setText("10");
+        salir_de(n.txtSubtotal);
+        const QString nota = valor_ventas("SELECT COALESCE(MAX(numero), 0) + 1 FROM encventa WHERE tipo_doc = 'NC'").toString();
+        const QString aviso = QStringLiteral("Ya no existen números de controles para esta serie\r\n"
+                                             "Vaya al menú configuraciones => tipo de documentos y asignelos");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma registrar la nota de crédito al documento FV").esperar_mensaje(aviso);
+        n.cmdAdd->click();
+        QCOMPARE(guion().cajas().last().texto, aviso);
+        guion().verificar();
+        QCOMPARE(n.txtNrofact->text(), nota);
+        QCOMPARE(n.txtnrocontrol->text(), control);
+        QVERIFY(n.txtnrocontrol->text() != QStringLiteral("0"));
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'NC'"), 0);
+    }
+
     // A failing read of the client's credit days is shown and the form opens all the same: the
     // source's own term gives the due date, the series and the lines are there.
     void apertura_con_dias_de_credito_ilegibles()

@@ -574,6 +574,7 @@ private slots:
         }
         if (guardado.isEmpty()) {
             QVERIFY(!r.registrada);
+            QVERIFY(!r.rechazo);
             QCOMPARE(r.mensaje, texto_tipos_no_coinciden());
             QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), antes);
             QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'NC'"), 0);
