@@ -234,10 +234,11 @@ public:
     }
 
     // The location (by name) a line takes: the name of its own location when it names one, else
-    // the warehouse's first location for sale (purchase: for purchase or production). The line is
+    // the warehouse's first location for sale (purchase: for purchase or production); a line
+    // entered as stored takes its own location only (none when it names none). The line is
     // written in the location of that name of the movement's warehouse; a stock line for which
     // the warehouse has none is refused (here, or by the line writer when its own location's name
-    // is no location of the warehouse).
+    // is none or no location of the warehouse, naming article and warehouse).
     QString ubicacion_linea(const QVariant& id_ubicacion, int almacen, const QString& articulo, bool inventario) {
         return ubicacion_linea(id_ubicacion, almacen, articulo, inventario, nullptr);
     }
@@ -250,6 +251,10 @@ public:
             const QString nombre = *i;
             if (id) *id = nombre.isEmpty() ? 0 : id_por_nombre(nombre, almacen);
             return nombre;
+        }
+        if (como_guardadas_) {
+            if (id) *id = 0;
+            return QString();
         }
         const UsoUbicacion uso = es_venta_ ? UsoUbicacion::Venta : UsoUbicacion::CompraOProduccion;
         const QString clave = QString::number(almacen) + (es_venta_ ? QLatin1Char('V') : QLatin1Char('C'));

@@ -98,11 +98,8 @@ void numerar(const DatosConversion& d, int& numero, int& numcontrol, NumeracionL
             leida.contador = serie;
         }
     } else {
-        bool ok = false;
-        numero = d.numero_texto.trimmed().toInt(&ok);
-        if (!ok)
-            throw RechazoConversion(QStringLiteral("Debe especificar un nro. de documento"));
-        numcontrol = entero_estricto(d.nro_control_texto);
+        numero = numero_tecleado(d.numero_texto);
+        numcontrol = numero_tecleado(d.nro_control_texto);
         bloquear_serie_documento(d.tipo_doc);
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = ? AND numero = ?"), {d.tipo_doc, numero});
@@ -435,7 +432,8 @@ ResultadoConversion comprobar_numeracion_conversion(const DatosConversion& d, bo
 {
     try {
         if (!d.automatica) {
-            if (entero_estricto(d.nro_control_texto) == 0 && !por_cantidades)
+            numero_tecleado(d.numero_texto);
+            if (numero_tecleado(d.nro_control_texto) == 0 && !por_cantidades)
                 throw RechazoConversion(kSinControles);
         } else if (!por_cantidades) {
             // the series' pool as numerar reads it, without taking a number

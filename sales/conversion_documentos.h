@@ -72,8 +72,8 @@ struct ResultadoConversion {
 };
 
 // What the numbering of a sales conversion will refuse or fail on, read before the user is asked
-// anything and without taking a number: a typed control number that is not a whole number and,
-// for the whole conversion, a control number of 0 (typed, or an exhausted pool of an automatic
+// anything and without taking a number: a typed number or control number that writes no number
+// (numero_tecleado) and, for the whole conversion, a control number of 0 (typed, or an exhausted pool of an automatic
 // series). An empty `mensaje` when there is none; the conversion still numbers inside its
 // transaction.
 ResultadoConversion comprobar_numeracion_conversion(const DatosConversion& d, bool por_cantidades);

@@ -295,12 +295,14 @@ void FrmGNCD::registrar()
     n.total = total;
     const ResultadoNota r = registrar_nota_descuento(n);
     if (automatica_ && !r.numero.isEmpty()) {
-        // the number and control number of an automatic series, as the save took them
+        // the number and control number of an automatic series, as the save took them (a used-up
+        // pool gave no control number)
         txtNrofact->setText(r.numero);
-        txtnrocontrol->setText(QString::number(r.numcontrol));
+        if (r.numcontrol != 0)
+            txtnrocontrol->setText(QString::number(r.numcontrol));
     }
     if (!r.registrada)
-        return mostrar_advertencia(QString(), r.mensaje);
+        return r.rechazo ? mostrar_advertencia(r.mensaje) : mostrar_advertencia(QString(), r.mensaje);
     t.documento_proveedor = r.clave_cliente;
     const bool completo = anticipo_tras_nota(r, n.origen_tipo, n.origen_numero);
     t.documento_tipo = r.tipo_doc;

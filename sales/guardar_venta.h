@@ -86,6 +86,11 @@ void marcar_nro_control_venta(const EncabezadoVenta& e);
 void columnas_tasa_adicional(const EncabezadoVenta& e, QStringList& columnas, QVariantList& valores);
 // The printed number (num_fact) of a document of the type.
 QString numero_impreso_venta(const QString& tipo_doc, int numero);
+// A typed number or control number of a new document read as a whole number: the number the
+// text writes in the regional form (numero_estricto), rounded with halves to even ("12,5" is 12).
+// A text that writes no number, an empty one included, fails with the type error; one beyond a
+// whole number with the overflow error (ErrorBD).
+int numero_tecleado(const QString& texto);
 
 // One renventa line as the writer stores it (optional values are null QVariants).
 struct FilaRenventa {

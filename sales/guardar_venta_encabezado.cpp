@@ -19,6 +19,8 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace morvel {
 
@@ -334,6 +336,14 @@ bool guardar_encabezado(EncabezadoVenta& e, bool solo_insertar, bool marcar_cont
 QString numero_impreso_venta(const QString& tipo_doc, int numero)
 {
     return numero_impreso_con_mascara(obtener_mascara_factura(tipo_doc), numero);
+}
+
+int numero_tecleado(const QString& texto)
+{
+    const double n = std::nearbyint(numero_estricto(texto));  // halves to even
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        throw ErrorBD(texto_desbordamiento());
+    return int(n);
 }
 
 void marcar_nro_control_venta(const EncabezadoVenta& e) { marcar_nro_control(e, hechos_tipo_venta(e.tipo_doc)); }

@@ -94,11 +94,8 @@ void numerar_venta(const QString& tipo, bool automatica, const QString& numero_t
             throw RechazoNota(kSinControles);
         return;
     }
-    bool ok = false;
-    numero = numero_texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw RechazoNota(QStringLiteral("Debe especificar un nro. de documento"));
-    numcontrol = entero_estricto(control_texto);
+    numero = numero_tecleado(numero_texto);
+    numcontrol = numero_tecleado(control_texto);
     bloquear_serie_documento(tipo);
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
@@ -145,6 +142,7 @@ ResultadoNota fallo(const ErrorBD& e)
 {
     ResultadoNota r;
     r.mensaje = e.mensaje();
+    r.rechazo = dynamic_cast<const RechazoNota*>(&e) != nullptr;
     return r;
 }
 

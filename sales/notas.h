@@ -150,6 +150,7 @@ struct ResultadoNota {
     int codven = 0;        // the source's external seller code
     QString estado_origen; // "CANCELADO" or "PENDIENTE"
     QString mensaje;       // why nothing was written
+    bool rechazo = false;  // the save's own refusal (a plain warning), not a failure
 };
 
 // The IVA rate a line is stored with (the same rule as the totals).

@@ -189,27 +189,38 @@ private slots:
     }
 
     // "Procesar" of the browser enters each line as it is stored: its quantity at its price, with
-    // no customs share, freight or dollar factor added.
+    // no customs share, freight or dollar factor added, in its own location. A stock line without
+    // a location (the invoice's and the order's, given the warehouse by the batch) takes none of
+    // the warehouse's: its document is refused, naming article and warehouse.
     void procesar_del_formulario_con_lineas_guardadas() {
-        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET total_aduana = 10 WHERE tipo_doc = 'NR'"));
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET total_aduana = 10, id_ubicacion = ? WHERE tipo_doc = 'NR'"), {d_.ubicacion});
         conexion().ejecutar(QStringLiteral("UPDATE enccompra SET factor = 2, fletes = 5 WHERE tipo_doc = 'NR'"));
         FrmComprasDiarias l;
         listar_dia_de_compra(l);
-        guion().responder_pregunta(Respuesta::Si).esperar_mensaje();
+        guion()
+            .responder_pregunta(Respuesta::Si)
+            .esperar_mensaje(QStringLiteral("FC F-1: El artículo A1 no tiene ubicación en el almacén Principal; no se puede inventariar"))
+            .esperar_mensaje(QStringLiteral("OC 7: El artículo B1 no tiene ubicación en el almacén Principal; no se puede inventariar"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
         l.cmdProcesar->click();
-        QVERIFY2(guion().textos().last() == QStringLiteral("Proceso Completado"), qPrintable(guion().textos().join(u'|')));
         guion().verificar();
         const QStringList lineas = filas_compras("SELECT ABS(cantidad), ROUND(precio, 4) FROM rencompra WHERE tipo_doc = 'NR' ORDER BY codart");
         QVERIFY(!lineas.isEmpty());
         QCOMPARE(filas_compras("SELECT d.mid_cantidad, ROUND(d.mid_precio, 4) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
                                "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_tipo_doc = 'NR' ORDER BY d.mid_cod_art"),
                  lineas);
+        QCOMPARE(filas_compras("SELECT DISTINCT d.mid_id_ubicacion FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                               "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_tipo_doc = 'NR'"),
+                 QStringList{QString::number(d_.ubicacion)});
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc <> 'NR'"), QStringList{"0"});
     }
 
     // The browser's lines as stored keep the series' direction: a credit note leaves the stock
     // on "Procesar" and again on "Re-Calcular", the other documents enter it.
     void nota_de_credito_del_formulario_sale_del_inventario() {
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = ? WHERE td_tipo = 'OC'"), {sesion().dialecto_verdadero});
+        // lines entered as stored take their own location
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_ubicacion = ? WHERE codart <> 'S1'"), {d_.ubicacion});
         FrmComprasDiarias l;
         listar_dia_de_compra(l);
         guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("Proceso Completado"));
@@ -249,6 +260,7 @@ private slots:
                                        {renglon_compra(QStringLiteral("A1"), 10, 20, QStringLiteral("A"), d_.almacen)});
         vieja.e.fecha_emision = vieja.e.fecha_declaracion = kDiaCompra.addDays(-5);
         guardar(vieja);
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_ubicacion = ? WHERE numero = 'C-1'"), {d_.ubicacion});
         FiltrosComprasDiarias f;
         f.desde = f.hasta = kDiaCompra.addDays(-5);
         std::vector<FilaCompraDiaria> lote;

@@ -103,6 +103,7 @@ class PruebaNotasRecepcion : public QObject {
     std::unique_ptr<EmpresaPrueba> empresa_;
     DatosCompras d_;
     int almacen2_ = 0;
+    int ubicacion2_ = 0;
 private slots:
     void initTestCase() { registrar_formularios_compras(); }
     void init() {
@@ -115,6 +116,7 @@ private slots:
         c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
                                   "VALUES ('02', '01', '01', 'Depósito', 0, -1, 0, ?)"),
                    {almacen2_});
+        ubicacion2_ = int(c.ultimo_id());
         c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) VALUES ('P002', 'V', '9', 'Otro', 'Calle 2')"));
     }
     void cleanup() {
@@ -597,10 +599,12 @@ private slots:
     }
 
     // "Procesar" of the list: the chosen warehouse goes to the stock-article lines without one
-    // (not to the service line), the note is posted once, said done and shown "OK".
+    // (not to the service line), the note is posted once, said done and shown "OK". A stock line
+    // without a location takes none of the warehouse's: the note is refused, naming article and
+    // warehouse, and nothing of it is posted.
     void list_process_posts_listed_notes() {
         const QString n = guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen), linea(QStringLiteral("S1"), 1, d_.almacen)}));
-        // lines without warehouse (nor location: a location is looked up by its name in the warehouse)
+        // lines without warehouse nor location
         conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = NULL, id_ubicacion = NULL WHERE numero = ?"), {n});
         FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
         l.show();
@@ -611,9 +615,18 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("Debe Seleccionar un almacén para poder continuar"));
         l.cmdProcesar->click();
         l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(almacen2_));
-        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Tomando como almacén principal Depósito?"));
-        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("Tomando como almacén principal Depósito?"))
+            .esperar_mensaje(QStringLiteral("NR %1: El artículo A1 no tiene ubicación en el almacén Depósito; no se puede inventariar").arg(n))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
         l.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = ?", {n}), QStringList{"0"});
+        // the stock line in a location of that warehouse (a location is looked up by its name in it)
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_ubicacion = ? WHERE numero = ? AND codart = 'A1'"), {ubicacion2_, n});
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("Proceso Completado"));
+        l.cmdProcesar->click();
+        guion().verificar();
         QCOMPARE(filas_compras("SELECT codart, id_cod_alm FROM rencompra WHERE numero = ? ORDER BY codart", {n}),
                  (QStringList{QStringLiteral("A1|%1").arg(almacen2_), QStringLiteral("S1|")}));
         QCOMPARE(filas_compras("SELECT e.mi_cod_alm, d.mid_cod_art, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d "
@@ -647,6 +660,7 @@ private slots:
         entrega(QStringLiteral("P-1"));
         entrega(QStringLiteral("P-2"));
         guardada(compra(QStringLiteral("DV"), QStringLiteral("D-1"), {renglon_compra(QStringLiteral("B1"), 3, 8, QStringLiteral("B"), d_.almacen)}));
+        c.ejecutar(QStringLiteral("UPDATE rencompra SET id_ubicacion = ?"), {d_.ubicacion});
         const QString movimientos = QStringLiteral(
             "SELECT e.mi_nro_fc, e.mi_tipo_mov, d.mid_tipo_mov, d.mid_cod_art, d.mid_cantidad, d.mid_precio FROM enc_mov_inv e "
             "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm WHERE e.mi_status <> 'ANULADO' "
@@ -688,8 +702,8 @@ private slots:
         const QString n = guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen)}));
         const QString cero = guardar_nota(nota({linea(QStringLiteral("B1"), 1, d_.almacen)}));
         Conexion& c = conexion();
-        c.ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = NULL, id_ubicacion = NULL WHERE numero = ?"), {n});
-        c.ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = 0, id_ubicacion = NULL WHERE numero = ?"), {cero});
+        c.ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = NULL, id_ubicacion = ? WHERE numero = ?"), {ubicacion2_, n});
+        c.ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = 0, id_ubicacion = ? WHERE numero = ?"), {ubicacion2_, cero});
         FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
         l.show();
         l.DTPDesde->setDate(kDiaCompra);

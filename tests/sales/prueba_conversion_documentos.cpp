@@ -259,37 +259,55 @@ private slots:
         QCOMPARE(perdida.mensaje, QStringLiteral("No se encontró el documento PS 999"));
     }
 
-    // A typed control number that is not a whole number fails the conversion with the type error,
-    // by quantities as whole, and nothing is written.
-    void control_tecleado_no_entero_data()
+    // A typed number and control number are read as whole numbers (decimals rounded, halves to
+    // even), by quantities as whole; a text that writes no number fails the conversion with the
+    // type error, before the stock question (the check the form makes first) as in the
+    // conversion itself, and nothing is written.
+    void numero_y_control_tecleados_data()
     {
+        QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("por_cantidades");
-        QTest::newRow("letras, completa") << QStringLiteral("A-12") << false;
-        QTest::newRow("decimales, completa") << QStringLiteral("12,5") << false;
-        QTest::newRow("vacío, por cantidades") << QString() << true;
-        QTest::newRow("letras, por cantidades") << QStringLiteral("7x") << true;
+        QTest::addColumn<QString>("guardado");  // numero|numcontrol, empty: the type error
+        QTest::newRow("control con letras, completa") << "60" << "A-12" << false << "";
+        QTest::newRow("número con letra, completa") << "12A" << "5" << false << "";
+        QTest::newRow("control vacío, por cantidades") << "60" << "" << true << "";
+        QTest::newRow("control con letras, por cantidades") << "60" << "7x" << true << "";
+        QTest::newRow("número con letra, por cantidades") << "6 0" << "7" << true << "";
+        QTest::newRow("control con decimales, completa") << "60" << "12,5" << false << "60|12";
+        QTest::newRow("número con decimales, por cantidades") << "59,5" << "13,5" << true << "60|14";
     }
 
-    void control_tecleado_no_entero()
+    void numero_y_control_tecleados()
     {
+        QFETCH(QString, numero);
         QFETCH(QString, control);
         QFETCH(bool, por_cantidades);
+        QFETCH(QString, guardado);
         const int ps = guardar_presupuesto({linea("A1", 2, 100, "A", 16, d_.almacen)});
         std::vector<RenglonConversion> filas = cargar_renglones_documento(true, "PS", QString::number(ps), "J 301234567");
         filas[0].procesar = 1;
         DatosConversion d = conversion(QString::number(ps), "NE", por_cantidades ? filas : std::vector<RenglonConversion>{});
         d.automatica = false;
-        d.numero_texto = "60";
+        d.numero_texto = numero;
         d.nro_control_texto = control;
+        const ResultadoConversion previa = comprobar_numeracion_conversion(d, por_cantidades);
         const ResultadoConversion r = por_cantidades ? convertir_venta_por_cantidades(d) : convertir_venta_completa(d);
-        QVERIFY(!r.hecha);
-        QVERIFY(!r.rechazo);
-        QCOMPARE(r.mensaje, texto_tipos_no_coinciden());
-        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'NE'"), 0);
-        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'NE'"), 0);
-        QCOMPARE(valor_ventas("SELECT status FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}).toString(),
-                 QStringLiteral("PENDIENTE"));
+        if (guardado.isEmpty()) {
+            for (const ResultadoConversion& x : {previa, r}) {
+                QVERIFY(!x.hecha);
+                QVERIFY(!x.rechazo);
+                QCOMPARE(x.mensaje, texto_tipos_no_coinciden());
+            }
+            QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'NE'"), 0);
+            QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'NE'"), 0);
+            QCOMPARE(valor_ventas("SELECT status FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {ps}).toString(),
+                     QStringLiteral("PENDIENTE"));
+        } else {
+            QVERIFY2(previa.mensaje.isEmpty(), qPrintable(previa.mensaje));
+            QVERIFY2(r.hecha, qPrintable(r.mensaje));
+            QCOMPARE(filas_ventas("SELECT numero, numcontrol FROM encventa WHERE tipo_doc = 'NE'"), QStringList{guardado});
+        }
     }
 
     void fallo_de_inventario_deshace_todo()

@@ -7,6 +7,7 @@
 #include "app/consulta_impresion.h"
 #include "core/db/empresas.h"
 #include "core/db/recordset.h"
+#include "core/numeros.h"
 #include "group/empresas_grupo.h"
 #include "group/pedidos_corporativos.h"
 #include "printing/formato_usuario.h"
@@ -417,6 +418,43 @@ private slots:
         QCOMPARE(huella(origen, destino), antes);
         // an automatic series hands back the number it gave, for the form's number box
         QCOMPARE(r.numero, caso >= 2 ? QStringLiteral("1") : QString());
+    }
+
+    // A typed number and control number are read as whole numbers (decimals rounded); a text
+    // that writes no number ends the registration with the type error, nothing written anywhere.
+    void numero_y_control_tecleados_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("guardado");  // numero|numcontrol in the target, empty: the type error
+        QTest::newRow("control con guion") << "7" << "A-12" << "";
+        QTest::newRow("número con letra") << "7x" << "12" << "";
+        QTest::newRow("decimales") << "7,4" << "12,5" << "7|12";
+    }
+    void numero_y_control_tecleados()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        QFETCH(QString, numero);
+        QFETCH(QString, control);
+        QFETCH(QString, guardado);
+        DatosFacturaCorporativa d = datos(destino, pedido);
+        d.automatica = false;
+        d.numero_texto = numero;
+        d.nro_control_texto = control;
+        const QStringList antes = huella(origen, destino);
+        const ResultadoConversion r = generar_factura_corporativa(d);
+        if (guardado.isEmpty()) {
+            QVERIFY(!r.hecha);
+            QVERIFY(!r.rechazo);
+            QCOMPARE(r.mensaje, texto_tipos_no_coinciden());
+            QCOMPARE(huella(origen, destino), antes);
+        } else {
+            QVERIFY2(r.hecha, qPrintable(r.mensaje));
+            QCOMPARE(filas_ventas(QStringLiteral("SELECT numero, numcontrol FROM %1 WHERE tipo_doc = 'FV'").arg(tabla_empresa(destino, "encventa"))),
+                     QStringList{guardado});
+            QCOMPARE(filas_ventas("SELECT numeroa FROM encventa WHERE tipo_doc = 'PS' AND numero = ?", {pedido}), QStringList{"7"});
+        }
     }
 
     // The form's list of companies: the server of login.txt's last line, without the current

@@ -217,6 +217,65 @@ private slots:
         QCOMPARE(filas_ventas("SELECT numero, numcontrol FROM encventa WHERE tipo_doc = 'FV'"), QStringList{siguiente + "|701"});
     }
 
+    // A typed number that writes no number stops the whole conversion with the type error before
+    // the stock question; one with decimals is read as a whole number and the conversion goes on.
+    void numero_tecleado_antes_de_la_pregunta()
+    {
+        Conexion& c = conexion();
+        c.ejecutar("UPDATE empresa SET val_inv = -1");
+        c.ejecutar("UPDATE tipo_doc SET td_automatico = 0 WHERE td_tipo = 'FV'");
+        convertir_por_cantidades(presupuesto(d_));
+        FrmCerrarDoc f;
+        f.cmbtipodoc->setCurrentText("FV");
+        salir_de(f.cmbtipodoc);
+        f.txtNrofact->setText("12A");
+        f.txtnrocontrol->setText("5");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento FV 12A").esperar_mensaje(texto_tipos_no_coinciden());
+        f.cmdAdd->click();
+        QCOMPARE(guion().cajas().size(), 2);
+        QCOMPARE(guion().cajas().last().texto, texto_tipos_no_coinciden() + QLatin1Char(' '));
+        guion().verificar();
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'FV'"), 0);
+        f.txtNrofact->setText("12,5");
+        guion()
+            .responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento FV 12,5")
+            .responder_pregunta(Respuesta::No, "¿Desea descargar los movimientos al almacén?")
+            .esperar_mensaje("Proceso Completado");
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(filas_ventas("SELECT numero, numcontrol FROM encventa WHERE tipo_doc = 'FV'"), QStringList{"12|5"});
+    }
+
+    // The discount note of a series whose control numbers are used up: the two-line warning as a
+    // plain box, the new number shown and the control-number box left as it was; nothing written.
+    void nota_de_descuento_sin_numeros_de_control()
+    {
+        const int fv = guardar_venta_prueba("FV", {linea("A1", 1, 100, "A", 16, d_.almacen)});
+        Conexion& c = conexion();
+        c.ejecutar("UPDATE articulos SET descuento = ? WHERE codigo = 'S1'", {int(sesion().dialecto_verdadero)});
+        c.ejecutar("INSERT INTO tipo_doc_nro (td_nro, td_serie, td_numero) VALUES (700, 'FV', 99)");
+        nota_de_venta(QString::number(fv), true, false);
+        FrmGNCD n;
+        n.show();
+        QVERIFY(QTest::qWaitForWindowActive(&n));
+        n.cmbtipodoc->setCurrentText("NC");
+        salir_de(n.cmbtipodoc);
+        const QString control = n.txtnrocontrol->text();
+        n.txtSubtotal->setText("10");
+        salir_de(n.txtSubtotal);
+        const QString nota = valor_ventas("SELECT COALESCE(MAX(numero), 0) + 1 FROM encventa WHERE tipo_doc = 'NC'").toString();
+        const QString aviso = QStringLiteral("Ya no existen números de controles para esta serie\r\n"
+                                             "Vaya al menú configuraciones => tipo de documentos y asignelos");
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma registrar la nota de crédito al documento FV").esperar_mensaje(aviso);
+        n.cmdAdd->click();
+        QCOMPARE(guion().cajas().last().texto, aviso);
+        guion().verificar();
+        QCOMPARE(n.txtNrofact->text(), nota);
+        QCOMPARE(n.txtnrocontrol->text(), control);
+        QVERIFY(n.txtnrocontrol->text() != QStringLiteral("0"));
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa WHERE tipo_doc = 'NC'"), 0);
+    }
+
     // A failing read of the client's credit days is shown and the form opens all the same: the
     // source's own term gives the due date, the series and the lines are there.
     void apertura_con_dias_de_credito_ilegibles()

@@ -535,36 +535,53 @@ private slots:
 
     // A typed control number that is not a whole number fails the note with the type error, the
     // sales note as the discount note, and nothing is written.
-    void control_tecleado_no_entero_data()
+    // A typed number and control number are read as whole numbers (decimals rounded, halves to
+    // even); a text that writes no number, an empty one included, fails with the type error and
+    // writes nothing.
+    void numero_y_control_tecleados_data()
     {
         QTest::addColumn<bool>("descuento");
+        QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("control");
-        QTest::newRow("nota de crédito") << false << QStringLiteral("00-5");
-        QTest::newRow("nota de descuento") << true << QStringLiteral("5,5");
-        QTest::newRow("nota de descuento, vacío") << true << QString();
+        QTest::addColumn<QString>("guardado");  // numero|numcontrol, empty: the type error
+        QTest::newRow("nota de crédito, control con guion") << false << "40" << "00-5" << "";
+        QTest::newRow("nota de crédito, número con letra") << false << "12A" << "5" << "";
+        QTest::newRow("nota de crédito, control con decimales") << false << "40" << "12,5" << "40|12";
+        QTest::newRow("nota de descuento, control con decimales") << true << "40" << "5,5" << "40|6";
+        QTest::newRow("nota de descuento, número con decimales") << true << "40,4" << "7" << "40|7";
+        QTest::newRow("nota de descuento, control vacío") << true << "40" << "" << "";
+        QTest::newRow("nota de descuento, número vacío") << true << "" << "7" << "";
     }
 
-    void control_tecleado_no_entero()
+    void numero_y_control_tecleados()
     {
         QFETCH(bool, descuento);
+        QFETCH(QString, numero);
         QFETCH(QString, control);
+        QFETCH(QString, guardado);
         const int factura = guardar_factura(d_);
         const int antes = contar_ventas("SELECT COUNT(*) FROM encventa");
         ResultadoNota r;
         if (descuento) {
-            r = registrar_nota_descuento(DatosNotaDescuento{"FV", QString::number(factura), "NC", false, "40", control, kHoy, kHoy, "",
+            r = registrar_nota_descuento(DatosNotaDescuento{"FV", QString::number(factura), "NC", false, numero, control, kHoy, kHoy, "",
                                                             "A1", "x", "A", 10, -1.6, -11.6});
         } else {
             DatosNota n = nota_desde("NC", QString::number(factura), true, {renglon_nota("A1", -1, 100, "A")});
             n.automatica = false;
-            n.numero_texto = "40";
+            n.numero_texto = numero;
             n.nro_control_texto = control;
             r = registrar_nota_venta(n);
         }
-        QVERIFY(!r.registrada);
-        QCOMPARE(r.mensaje, texto_tipos_no_coinciden());
-        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), antes);
-        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'NC'"), 0);
+        if (guardado.isEmpty()) {
+            QVERIFY(!r.registrada);
+            QVERIFY(!r.rechazo);
+            QCOMPARE(r.mensaje, texto_tipos_no_coinciden());
+            QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), antes);
+            QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'NC'"), 0);
+        } else {
+            QVERIFY2(r.registrada, qPrintable(r.mensaje));
+            QCOMPARE(filas_ventas("SELECT numero, numcontrol FROM encventa WHERE tipo_doc = 'NC'"), QStringList{guardado});
+        }
     }
 
     void nota_de_descuento()
