@@ -40,17 +40,26 @@ QString encabezado_rango(const RangoComision& r) {
            QStringLiteral("]\r\n") + numero_general(r.porcentaje) + QLatin1Char('%');
 }
 
-bool leer_esquema_comision(Conexion& c, int id, EsquemaComision& e) {
+bool leer_esquema_comision(Conexion& c, int id, EsquemaComision& e, QString* fallo_encabezado) {
     e = EsquemaComision{};
     e.id = id;
     Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT enc_id, enc_des, enc_com, enc_base, enc_act FROM enccomision WHERE enc_id = ?"), {id});
-    const bool existe = !rs.eof();
-    if (existe) {
-        e.descripcion = rs.texto(QStringLiteral("enc_des"));
-        e.tipo = rs.entero(QStringLiteral("enc_com"));
-        e.base = rs.entero(QStringLiteral("enc_base"));
-        e.activo = rs.entero(QStringLiteral("enc_act")) != 0;
+    bool existe = false;
+    try {
+        rs.abrir(c, QStringLiteral("SELECT enc_id, enc_des, enc_com, enc_base, enc_act FROM enccomision WHERE enc_id = ?"), {id});
+        existe = !rs.eof();
+        if (existe) {
+            e.descripcion = rs.texto(QStringLiteral("enc_des"));
+            e.tipo = rs.entero(QStringLiteral("enc_com"));
+            e.base = rs.entero(QStringLiteral("enc_base"));
+            e.activo = rs.entero(QStringLiteral("enc_act")) != 0;
+        }
+    } catch (const ErrorBD& x) {
+        if (!fallo_encabezado) throw;
+        *fallo_encabezado = x.mensaje();
+        e = EsquemaComision{};
+        e.id = id;
+        existe = false;
     }
     rs.cerrar();
     rs.abrir(c,

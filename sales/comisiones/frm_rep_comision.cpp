@@ -92,7 +92,10 @@ void cargar_trabajadores_combo(QComboBox* c, const QString& flag, const QString&
 int codigo_combo(const QComboBox* c) { return c->currentIndex() > 0 ? valor_oculto_combo(c->currentText(), 50).trimmed().toInt() : 0; }
 
 EsquemaComision EsquemaPrevio::leer(const OpcionesComision& o) {
-    const EsquemaComision e = esquema_reporte_comision(conexion(), o);
+    // a failure reading the kind and base is shown and the run goes on with the previous ones
+    QString fallo;
+    const EsquemaComision e = esquema_reporte_comision(conexion(), o, &fallo);
+    if (!fallo.isEmpty()) mostrar_advertencia(QString(), fallo);
     tipo = e.tipo;
     base = e.base;
     return e;

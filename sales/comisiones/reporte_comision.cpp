@@ -905,13 +905,13 @@ double cobros_vendedor(Conexion& c, int vendedor, const QDate& desde, const QDat
     return rs.eof() ? 0 : rs.doble(QStringLiteral("total"));
 }
 
-EsquemaComision esquema_reporte_comision(Conexion& c, const OpcionesComision& o) {
+EsquemaComision esquema_reporte_comision(Conexion& c, const OpcionesComision& o, QString* fallo_encabezado) {
     EsquemaComision e;
-    if (!leer_esquema_comision(c, o.esquema, e)) {
-        e.descripcion = o.descripcion;
+    if (!leer_esquema_comision(c, o.esquema, e, fallo_encabezado)) {
         e.tipo = o.tipo_previo;
         e.base = o.base_previa;
     }
+    e.descripcion = o.descripcion;
     return e;
 }
 
@@ -984,7 +984,8 @@ void resumen_comision_mes(Conexion& c, Hoja& h, const OpcionesComision& o, const
 
 void bloquear_reporte_comision(Hoja& h, const EsquemaComision& e, int columna) {
     bloquear_hoja_reporte(h);
-    if (!e.rangos.empty()) return;
+    // a layout narrower than the column has none to unlock (and does not grow to it)
+    if (!e.rangos.empty() || columna > h.columnas()) return;
     for (int f = 7; f <= h.filas(); ++f) h.set_bloqueada(columna, f, false);
 }
 

@@ -34,10 +34,12 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -306,6 +308,7 @@ private slots:
         const int id = esquema(QStringLiteral("Ventas"), 1, 2, {{0, 1, 1000, 2}, {0, 1000.01, 5000, 3}});
         OpcionesComision o;
         o.esquema = id;
+        o.descripcion = QStringLiteral("Ventas");  // the title takes the form's item
         o.desde = QDate(2025, 3, 1);
         o.hasta = QDate(2025, 3, 31);
         Hoja h;
@@ -685,6 +688,19 @@ private slots:
         conexion().ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"));
         conexion().ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva) "
                                            "VALUES ('FV', 1, 'A1', 'A1', 'A', 3, 5, 16)"));
+        // the title is the scheme as the list shows it, also when renamed since
+        conexion().ejecutar(QStringLiteral("UPDATE enccomision SET enc_des = 'Otro nombre'"));
+        f.VerReporte();
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Reporte de Sin rangos Período 01/03/2025 Al 31/03/2025"));
+        // a failure reading the scheme's kind and base is shown and the run goes on with the
+        // previous ones: listed, and the percentage column left editable
+        conexion().ejecutar(QStringLiteral("ALTER TABLE enccomision RENAME TO enccomision_x"));
+        guion().esperar_mensaje(QStringLiteral("enccomision"));
+        f.VerReporte();
+        guion().verificar();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE enccomision_x RENAME TO enccomision"));
+        QCOMPARE(h.numero(2, fila(h, QStringLiteral("FV 1"))), 3.0);
+        QVERIFY(!h.bloqueada(9, fila(h, QStringLiteral("FV 1"))));
         conexion().ejecutar(QStringLiteral("DELETE FROM enccomision"));
         f.VerReporte();
         QCOMPARE(h.texto(1, 4), QStringLiteral("Reporte de Sin rangos Período 01/03/2025 Al 31/03/2025"));
@@ -724,6 +740,30 @@ private slots:
         guion().verificar();
         QCOMPARE(visto, QStringLiteral("FV 1"));
         QVERIFY(traspaso().reporte_desde_grid);
+        // collection schemes without brackets: the layouts narrower than column 9 keep their width
+        // (the monthly summary's 6 columns, the classic summary's 4 + 1) and nothing is left editable
+        cobro(1, QDate(2025, 3, 10), QStringLiteral("FV"), 1, 1160);
+        esquema(QStringLiteral("Cobranza del mes"), 2, 1, {});
+        {
+            FrmComRes r;
+            r.cmbAnio->setCurrentText(QStringLiteral("2025"));
+            r.cmbMes->setCurrentIndex(3);
+            r.Cmbcom->setCurrentIndex(2);
+            r.VerReporte();
+            QVERIFY(r.hoja().filas() >= 7);
+            QCOMPARE(r.hoja().columnas(), 6);
+        }
+        {
+            FrmRepComision r;
+            r.Cmbcom->setCurrentIndex(2);
+            r.ChkResumen->setChecked(true);
+            r.DTPDesde->setDate(QDate(2025, 3, 1));
+            r.DTPHasta->setDate(QDate(2025, 3, 31));
+            r.VerReporte();
+            QVERIFY(r.hoja().filas() >= 7);
+            QCOMPARE(r.hoja().columnas(), 5);
+            for (int fi = 7; fi <= r.hoja().filas(); ++fi) QVERIFY(r.hoja().bloqueada(5, fi));
+        }
     }
 
     // Consultation rates by category and start date, the commission per article (one row of
@@ -856,6 +896,25 @@ private slots:
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ActCto"), QStringLiteral("mb"), QStringLiteral("0"));
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ActCto"), QStringLiteral("pv"), QStringLiteral("0"));
         {
+            // Enter on the sheet works the base out again and asks nothing (no button takes it);
+            // only the new percentages can be typed into; the captions of rows 4-6 and 9-11 are blue
+            FrmActCosto f;
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            f.costo().escribir_numero(3, 4, 25);
+            f.fpCosto->setFocus();
+            QTest::keyClick(f.fpCosto, Qt::Key_Return);
+            QCOMPARE(f.costo().numero(1, 7), 137.5);
+            QVERIFY(f.isVisible());
+            for (int fi = 1; fi <= 12; ++fi)
+                for (int c = 1; c <= 3; ++c) QCOMPARE(f.costo().editable(c, fi), fi == 4 && c >= 2);
+            const QColor azul(141, 179, 226);
+            for (const auto& [c, fi, es_azul] : {std::tuple{1, 4, true}, {1, 6, true}, {2, 6, true}, {1, 11, true}, {2, 8, false},
+                                                   {3, 8, false}, {2, 3, false}, {1, 1, false}})
+                QCOMPARE(f.costo().estilo(c, fi).color_fondo == azul, es_azul);
+            f.close();
+        }
+        {
             FrmActCosto f;
             QCOMPARE(f.costo().numero(1, 7), 132.0);
             QCOMPARE(f.costo().numero(3, 7), 153.12);
@@ -888,6 +947,10 @@ private slots:
             traspaso_compras().precio_venta_renglon = 55;
             traspaso_compras().costo_renglon2 = 12;
             FrmActCosto f;
+            // only the captions: no sale-price formulas either
+            QVERIFY(f.costo().formula(3, 7).isEmpty());
+            QVERIFY(f.costo().formula(3, 12).isEmpty());
+            QVERIFY(f.costo().texto(2, 1).isEmpty());
             guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el producto"));
             f.actualizar();
             guion().verificar();
