@@ -72,6 +72,8 @@ struct EsquemaEditado {
     std::vector<RangoComision> filas;  // the grid rows (empty rows are skipped)
 };
 // Checks of the editor, in order: "" when the scheme may be saved.
+// The next scheme id: the highest stored + 1, 1 when there is none.
+qlonglong sig_comision(Conexion& c);
 QString validar_esquema(const EsquemaEditado& e);
 // Saves the header and its brackets in one unit of work: of the rows that are brackets
 // (RangoComision::se_guarda) a stored one is updated and a new one inserted; every other row is

@@ -35,6 +35,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QAbstractItemDelegate>
+#include <QMetaProperty>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -162,6 +164,7 @@ private slots:
         conexion().ejecutar(QStringLiteral("INSERT INTO enccomision (enc_id, enc_des, enc_com, enc_base, enc_act) VALUES (40000, 'Vieja', 1, 2, 0)"));
         permiso(QStringLiteral("06.013"));
         FrmComision f;
+        for (int i = 0; i < f.Lista->topLevelItemCount(); ++i) QVERIFY(!f.Lista->topLevelItem(i)->icon(0).isNull());
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar un tipo de comisión"));
         f.guardar_comision();
         f.abrir_comision(f.Lista->topLevelItem(0));
@@ -180,6 +183,28 @@ private slots:
                  QStringList{QStringLiteral("40001|Cobranza vendedores|2|3|-1")});
         QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0.01-30:5", "31-60:3", "61-90:1", "-5-2:6"}));
         QVERIFY(!f.fraSeleccion->isEnabled());
+        QCOMPARE(sig_comision(conexion()), 40002);
+        // only an empty description is refused; blanks are a description
+        for (const auto& [descripcion, refusada] : {std::pair{QString(), true}, {QStringLiteral("   "), false}, {QStringLiteral("A"), false}}) {
+            EsquemaEditado e;
+            e.tipo = 1;
+            e.base = 1;
+            e.descripcion = descripcion;
+            QCOMPARE(validar_esquema(e) == QStringLiteral("Especifique una descripción de la comisión"), refusada);
+        }
+        {
+            // "Porcentaje" takes -99,999,999.99 to 99,999,999.99; a number beyond is not taken
+            f.abrir_comision(f.Lista->topLevelItem(0));
+            QAbstractItemDelegate* d = f.fpDestino->itemDelegate();
+            const QModelIndex i = f.fpDestino->model()->index(0, 2);
+            for (const auto& [texto, queda] : {std::pair{"99999999", 99999999.0}, {"100000000", 99999999.0}, {"-99999999", -99999999.0},
+                                               {"-100000000", -99999999.0}}) {
+                std::unique_ptr<QWidget> ed(d->createEditor(f.fpDestino->viewport(), QStyleOptionViewItem(), i));
+                ed->setProperty(ed->metaObject()->userProperty().name(), QString::fromLatin1(texto));
+                d->setModelData(ed.get(), f.fpDestino->model(), i);
+                QCOMPARE(g.numero(3, 1), queda);
+            }
+        }
 
         // reopen: Delete on the bracket from -5 does nothing; on the second row it leaves the
         // table at once, before any save, and the rows below move up
@@ -192,6 +217,8 @@ private slots:
         QCOMPARE(g.filas(), 10);
         QCOMPARE(g.numero(1, 2), 61.0);
         QCOMPARE(g.numero(1, 3), -5.0);
+        for (int fi = 4; fi <= 10; ++fi)
+            for (int c = 1; c <= 3; ++c) QCOMPARE(g.tipo(c, fi), TipoCelda::Vacia);  // blank rows stay blank
         // a row typed but not saved, after a gap: Delete removes it from the grid only, and the
         // gap stays where it was
         for (int c = 0; c < 3; ++c) g.escribir_numero(c + 1, 6, filas[3][c]);
