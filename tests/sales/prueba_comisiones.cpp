@@ -15,6 +15,7 @@
 #include "core/ui/formularios.h"
 #include "sales/comisiones/esquemas_comision.h"
 #include "sales/comisiones/frm_comision.h"
+#include "sales/comisiones/frm_comx_prod.h"
 #include "sales/comisiones/frm_rep_comision.h"
 #include "sales/comisiones/reporte_comision.h"
 #include "sales/comisiones/reportes_comision_ventas.h"
@@ -807,6 +808,12 @@ private slots:
         eliminar_tasa_consulta(c, -1, QDate(2025, 1, 1));
         QCOMPARE(porcentaje_comision_vigente(-1, QDate(2025, 3, 1), 1), 0.0);
         QCOMPARE(porcentaje_comision_vigente(0, QDate(2025, 3, 1), 1), 30.0);
+        {
+            // the rates' list: "(Nuevo)" and each rate with the first small picture
+            FrmComCon f;
+            QCOMPARE(f.Lista->topLevelItemCount(), 2);
+            for (int i = 0; i < f.Lista->topLevelItemCount(); ++i) QVERIFY(!f.Lista->topLevelItem(i)->icon(0).isNull());
+        }
 
         guardar_comision_productos(c, {{QStringLiteral("A1"), 2.5}, {QStringLiteral("B1"), 0}});
         guardar_comision_productos(c, {{QStringLiteral("A1"), 3}});
