@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QLineEdit>
 
 namespace morvel {
@@ -67,6 +68,7 @@ VarianteReporte variante_comision(const char* nombre, const QString& modulo, boo
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.hasta_inicial = FechaInicial::Hoy;
     v.bloquear = false;
+    v.foco_en_hoja = false;
     return v;
 }
 
@@ -81,6 +83,15 @@ QStringList meses_periodo() {
     return {QString(), QStringLiteral("Enero"), QStringLiteral("Febrero"), QStringLiteral("Marzo"), QStringLiteral("Abril"),
             QStringLiteral("Mayo"), QStringLiteral("Junio"), QStringLiteral("Julio"), QStringLiteral("Agosto"),
             QStringLiteral("Septiembre"), QStringLiteral("Octubre"), QStringLiteral("Noviembre"), QStringLiteral("Diciembre")};
+}
+
+QWidget* mes_y_anio(QWidget* padre, QComboBox* mes, QComboBox* anio) {
+    auto* w = new QWidget(padre);
+    auto* capa = new QHBoxLayout(w);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addWidget(mes);
+    capa->addWidget(anio);
+    return w;
 }
 
 void cargar_trabajadores_combo(QComboBox* c, const QString& flag, const QString& primero) {
@@ -201,8 +212,7 @@ FrmComRes::FrmComRes(QWidget* padre)
     Cmbcom = combo(this, "Cmbcom");
     cmbDoc = combo(this, "cmbDoc");
     cmbMes->addItems(meses_periodo());
-    agregar_filtro(QStringLiteral("Período:"), cmbMes);
-    agregar_filtro(QString(), cmbAnio);
+    agregar_filtro(QStringLiteral("Período:"), mes_y_anio(this, cmbMes, cmbAnio));
     agregar_filtro(QStringLiteral("Vendedor:"), cmbVendedor);
     agregar_filtro(QStringLiteral("Cobrador:"), cmbCobrador);
     agregar_filtro(QStringLiteral("Comisión:"), Cmbcom);

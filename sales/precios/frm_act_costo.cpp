@@ -234,6 +234,7 @@ FrmAPG::FrmAPG(QWidget* padre)
               v.etiqueta_desde = QStringLiteral("Último Costo al:");
               v.bloquear = false;
               v.etiqueta_empresa = false;
+              v.foco_en_hoja = false;
               return v;
           }(),
           [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
@@ -248,6 +249,7 @@ FrmAPG::FrmAPG(QWidget* padre)
     limitar_digitos({{txtComision, QStringLiteral("% Ganancia")}, {txtAdmin, QStringLiteral("% Administrativo")}});
     agregar_filtro(QString(), ChkAct);
     terminar_carga();
+    DTPDesde->setObjectName(QStringLiteral("DTPFecha"));  // "Último Costo al:"
     DTPDesde->setDate(hoy());
     dimensionar_hoja_reporte(hoja(), 0, 9);
     try {

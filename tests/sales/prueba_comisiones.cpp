@@ -17,6 +17,7 @@
 #include "sales/comisiones/frm_comision.h"
 #include "sales/comisiones/frm_comx_prod.h"
 #include "sales/comisiones/frm_rep_comision.h"
+#include "sales/comisiones/frm_reportes_comision.h"
 #include "sales/comisiones/reporte_comision.h"
 #include "sales/comisiones/reportes_comision_ventas.h"
 #include "sales/precios/ajuste_precios.h"
@@ -737,6 +738,41 @@ private slots:
         QVERIFY(!h.bloqueada(9, fila(h, QStringLiteral("FV 1"))));
         QCOMPARE(periodo_mes(2025, 0), std::make_pair(QDate(2024, 12, 1), QDate(2024, 12, 31)));
         QCOMPARE(periodo_mes(2024, 2), std::make_pair(QDate(2024, 2, 1), QDate(2024, 2, 29)));
+    }
+
+    // The forms' layout: the month and the year on one row, the adjusting boxes in the frame
+    // "Ajustar", the cost date picker named DTPFecha; "Ver" leaves the focus where it is.
+    void controles_de_los_formularios() {
+        {
+            FrmComRes a;
+            FrmRComxProd b;
+            for (const auto& [mes, anio] : {std::pair{a.cmbMes, a.cmbAnio}, {b.cmbMes, b.cmbAnio}}) {
+                QCOMPARE(mes->parentWidget(), anio->parentWidget());
+                QVERIFY(qobject_cast<QGroupBox*>(mes->parentWidget()) == nullptr);
+            }
+        }
+        {
+            FrmActPrecio p;
+            FrmFactor x;
+            for (QWidget* w : std::initializer_list<QWidget*>{p.txtporc, p.txtDecimal, x.txtporc, x.chkPorc}) {
+                auto* marco = qobject_cast<QGroupBox*>(w->parentWidget());
+                QVERIFY(marco);
+                QCOMPARE(marco->title(), QStringLiteral("Ajustar"));
+            }
+        }
+        {
+            FrmAPG g;
+            QCOMPARE(g.findChild<QDateEdit*>(QStringLiteral("DTPFecha")), g.DTPDesde);
+        }
+        {
+            FrmRComxProd r;
+            r.show();
+            r.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&r));
+            r.cmbVendedor->setFocus();
+            r.VerReporte();
+            QVERIFY(r.cmbVendedor->hasFocus());
+        }
     }
 
     // A double click on a document row of the monthly summary opens that sale in the real sales
