@@ -10,6 +10,7 @@
 #include "core/rutinas/signo_documento.h"
 #include "core/rutinas/tasas.h"
 
+#include <QLocale>
 #include <QColor>
 #include <QHash>
 
@@ -776,13 +777,13 @@ struct Cobranza {
         const std::vector<RangoComision>& rangos = propio != e.rangos_articulos.end() ? propio->second : e.rangos;
         const std::vector<double> com = comisiones_por_rango(rangos, dias, cobrado);
         for (size_t j = 0; j < com.size() && int(j) < n(); ++j) numero(h, 10 + int(j), f, com[j]);
-        for (int j = int(com.size()); j < n(); ++j) numero(h, 10 + j, f, 0);
+        // the scheme's bracket columns past the article's own brackets stay empty
         if (propio != e.rangos_articulos.end())
             for (const RangoComision& r : rangos)
                 if (r.desde <= dias && dias <= r.hasta) numero(h, cc, f, r.porcentaje);
         const QString rango = QStringLiteral("J%1:%2").arg(f).arg(letras_columna(cc - 3) + QString::number(f));
         formula(h, cc - 2, f, QStringLiteral("SUM(") + rango + u')', true);
-        formula(h, cc - 1, f, QStringLiteral("ROUND(SUM(") + rango + QStringLiteral("),2)*") + QString::number(tasa, 'f', 5), true);
+        formula(h, cc - 1, f, QStringLiteral("ROUND(SUM(") + rango + QStringLiteral("),2)*") + QString::number(tasa, 'f', QLocale::FloatingPointShortest), true);
     }
 
     // ---- the monthly summary of collections: documents fully collected, one row per payment date

@@ -949,7 +949,9 @@ private slots:
         QCOMPARE(h.numero(12, a1), 1.2);
         QCOMPARE(h.numero(13, a1), 43.8);  // 1.20 x 36.5
         QCOMPARE(h.numero(10, b1), 1.6);   // its own 4 %
+        QCOMPARE(h.tipo(11, b1), TipoCelda::Vacia);  // the scheme's second bracket: not one of its own
         QCOMPARE(h.numero(14, b1), 4.0);
+        QVERIFY(h.formula(13, a1).endsWith(QStringLiteral(")*36.5")));  // the rate as it is, point-separated
         // a note not paid in full is not listed
         c.ejecutar(QStringLiteral("UPDATE abonone SET monto = 30 WHERE id = 1"));
         reporte_comision(c, h, o);
