@@ -246,7 +246,8 @@ FrmAPG::FrmAPG(QWidget* padre)
     ChkAct->setObjectName(QStringLiteral("ChkAct"));
     agregar_filtro(QStringLiteral("% Ganancia:"), txtComision);
     agregar_filtro(QStringLiteral("% Administrativo:"), txtAdmin);
-    limitar_digitos({{txtComision, QStringLiteral("% Ganancia")}, {txtAdmin, QStringLiteral("% Administrativo")}});
+    // the company's porc_ganancia and porc_adm hold 8 whole digits
+    limitar_digitos({{txtComision, QStringLiteral("% Ganancia"), 8}, {txtAdmin, QStringLiteral("% Administrativo"), 8}});
     agregar_filtro(QString(), ChkAct);
     terminar_carga();
     DTPDesde->setObjectName(QStringLiteral("DTPFecha"));  // "Último Costo al:"

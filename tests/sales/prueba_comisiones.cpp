@@ -763,6 +763,17 @@ private slots:
         {
             FrmAPG g;
             QCOMPARE(g.findChild<QDateEdit*>(QStringLiteral("DTPFecha")), g.DTPDesde);
+            // its percentage boxes take what the company's columns hold: 8 whole digits
+            g.show();
+            for (const auto& [caja, campo] : {std::pair{g.txtComision, "% Ganancia"}, {g.txtAdmin, "% Administrativo"}}) {
+                caja->clear();
+                caja->setFocus();
+                guion().esperar_mensaje(QStringLiteral("El campo %1 admite 8 dígitos enteros").arg(QString::fromUtf8(campo)));
+                QTest::keyClicks(caja, QStringLiteral("123456789"));
+                QCoreApplication::processEvents();
+                guion().verificar();
+                QCOMPARE(caja->text(), QStringLiteral("12345678"));
+            }
         }
         {
             FrmRComxProd r;
