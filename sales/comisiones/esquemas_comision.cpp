@@ -40,17 +40,26 @@ QString encabezado_rango(const RangoComision& r) {
            QStringLiteral("]\r\n") + numero_general(r.porcentaje) + QLatin1Char('%');
 }
 
-bool leer_esquema_comision(Conexion& c, int id, EsquemaComision& e) {
+bool leer_esquema_comision(Conexion& c, int id, EsquemaComision& e, QString* fallo_encabezado) {
     e = EsquemaComision{};
     e.id = id;
     Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT enc_id, enc_des, enc_com, enc_base, enc_act FROM enccomision WHERE enc_id = ?"), {id});
-    const bool existe = !rs.eof();
-    if (existe) {
-        e.descripcion = rs.texto(QStringLiteral("enc_des"));
-        e.tipo = rs.entero(QStringLiteral("enc_com"));
-        e.base = rs.entero(QStringLiteral("enc_base"));
-        e.activo = rs.entero(QStringLiteral("enc_act")) != 0;
+    bool existe = false;
+    try {
+        rs.abrir(c, QStringLiteral("SELECT enc_id, enc_des, enc_com, enc_base, enc_act FROM enccomision WHERE enc_id = ?"), {id});
+        existe = !rs.eof();
+        if (existe) {
+            e.descripcion = rs.texto(QStringLiteral("enc_des"));
+            e.tipo = rs.entero(QStringLiteral("enc_com"));
+            e.base = rs.entero(QStringLiteral("enc_base"));
+            e.activo = rs.entero(QStringLiteral("enc_act")) != 0;
+        }
+    } catch (const ErrorBD& x) {
+        if (!fallo_encabezado) throw;
+        *fallo_encabezado = x.mensaje();
+        e = EsquemaComision{};
+        e.id = id;
+        existe = false;
     }
     rs.cerrar();
     rs.abrir(c,
@@ -72,10 +81,16 @@ bool leer_esquema_comision(Conexion& c, int id, EsquemaComision& e) {
     return existe;
 }
 
+qlonglong sig_comision(Conexion& c) {
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT MAX(enc_id) AS mId FROM enccomision"));
+    return (rs.eof() ? 0 : rs.entero_largo(QStringLiteral("mId"))) + 1;
+}
+
 QString validar_esquema(const EsquemaEditado& e) {
     if (e.tipo < 1 || e.tipo > 2) return QStringLiteral("Debe seleccionar un tipo de comisión");
     if (e.base < 1 || e.base > 3) return QStringLiteral("Debe seleccionar en base a");
-    if (e.descripcion.trimmed().isEmpty()) return QStringLiteral("Especifique una descripción de la comisión");
+    if (e.descripcion.isEmpty()) return QStringLiteral("Especifique una descripción de la comisión");
     return {};
 }
 
@@ -88,12 +103,7 @@ int guardar_esquema_comision(Conexion& c, const EsquemaEditado& e) {
                        {e.descripcion, e.tipo, e.base, activo, id});
         } else {
             const QString n = insertar_con_numero_libre(
-                [&] {
-                    Recordset rs;
-                    rs.abrir(c, QStringLiteral("SELECT MAX(enc_id) AS mId FROM enccomision"));
-                    const qlonglong m = rs.eof() ? 0 : rs.entero_largo(QStringLiteral("mId"));
-                    return QString::number(m + 1);
-                },
+                [&] { return QString::number(sig_comision(c)); },
                 [&](const QString& numero) {
                     c.ejecutar(QStringLiteral("INSERT INTO enccomision (enc_id, enc_des, enc_com, enc_base, enc_act) "
                                               "VALUES (?, ?, ?, ?, ?)"),

@@ -57,8 +57,10 @@ struct EsquemaComision {
 };
 // False when no scheme has that id; the brackets stored under the id are read all the same. A
 // failure while reading the articles' own brackets ends that reading quietly, with the articles
-// read so far. Other errors reach the caller.
-bool leer_esquema_comision(Conexion& c, int id, EsquemaComision& e);
+// read so far. With `fallo_encabezado`, a failure while reading the scheme's own row is not
+// thrown: its description goes there and the reading goes on as for a scheme not stored. Other
+// errors reach the caller.
+bool leer_esquema_comision(Conexion& c, int id, EsquemaComision& e, QString* fallo_encabezado = nullptr);
 
 // ---- the scheme editor
 struct EsquemaEditado {
@@ -70,6 +72,8 @@ struct EsquemaEditado {
     std::vector<RangoComision> filas;  // the grid rows (empty rows are skipped)
 };
 // Checks of the editor, in order: "" when the scheme may be saved.
+// The next scheme id: the highest stored + 1, 1 when there is none.
+qlonglong sig_comision(Conexion& c);
 QString validar_esquema(const EsquemaEditado& e);
 // Saves the header and its brackets in one unit of work: of the rows that are brackets
 // (RangoComision::se_guarda) a stored one is updated and a new one inserted; every other row is

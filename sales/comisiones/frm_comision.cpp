@@ -27,6 +27,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace morvel {
 
 namespace {
@@ -63,9 +65,17 @@ RangoComision leer_rango(const Hoja& h, int fila) {
     return r;
 }
 
+// Every item of the schemes' list shows the first of the main window's small pictures.
+QTreeWidgetItem* fila_lista(const QStringList& textos) {
+    auto* i = new QTreeWidgetItem(textos);
+    i->setIcon(0, imagen_cv(1));
+    return i;
+}
+
 VistaHoja* crear_grilla(QWidget* padre, Hoja& h) {
     auto* v = new VistaHoja(h, padre);
     v->setObjectName(QStringLiteral("fpDestino"));
+    v->fijar_rango_columna(3, -99999999.99, 99999999.99);  // "Porcentaje"
     return v;
 }
 
@@ -139,13 +149,13 @@ void FrmComision::limpiar_comision() {
 void FrmComision::cargar_lista_comisiones() {
     fraSeleccion->setEnabled(false);
     Lista->clear();
-    Lista->addTopLevelItem(new QTreeWidgetItem(
-        QStringList{QStringLiteral("(Nuevo)"), QString(), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}));
+    Lista->addTopLevelItem(
+        fila_lista(QStringList{QStringLiteral("(Nuevo)"), QString(), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}));
     try {
         Recordset rs;
         rs.abrir(conexion(), QStringLiteral("SELECT enc_id, enc_des, enc_com, enc_base, enc_act FROM enccomision ORDER BY enc_id"));
         for (; !rs.eof(); rs.siguiente())
-            Lista->addTopLevelItem(new QTreeWidgetItem(
+            Lista->addTopLevelItem(fila_lista(
                 QStringList{rs.texto(QStringLiteral("enc_id")), rs.texto(QStringLiteral("enc_des")), rs.texto(QStringLiteral("enc_com")),
                             rs.texto(QStringLiteral("enc_base")),
                             rs.entero(QStringLiteral("enc_act")) == -1 ? QStringLiteral("1") : QStringLiteral("0")}));
@@ -219,11 +229,19 @@ void FrmComision::eliminar_rango(int fila) {
             return;
         }
     }
-    // the row leaves the grid and the rows below it move up one; the grid keeps its 10 rows
-    std::vector<RangoComision> resto;
-    for (int f = 1; f <= destino_->filas(); ++f)
-        if (f != fila) resto.push_back(leer_rango(*destino_, f));
-    mostrar_rangos(resto);
+    // the row leaves the grid and the rows below it move up one, a blank row staying blank; the
+    // grid keeps its 10 rows
+    std::vector<std::optional<RangoComision>> resto;
+    for (int f = 1; f <= destino_->filas(); ++f) {
+        if (f == fila) continue;
+        bool vacia = true;
+        for (int c = 1; c <= 4; ++c) vacia = vacia && destino_->tipo(c, f) == TipoCelda::Vacia;
+        resto.push_back(vacia ? std::nullopt : std::optional(leer_rango(*destino_, f)));
+    }
+    preparar_grilla_rangos(*destino_, std::max<int>(kFilasRangos, int(resto.size())));
+    for (size_t i = 0; i < resto.size(); ++i)
+        if (resto[i]) escribir_rango(*destino_, int(i) + 1, *resto[i]);
+    fpDestino->aplicar_estructura();
 }
 
 void FrmComision::grupos_articulo() {

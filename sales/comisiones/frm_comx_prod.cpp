@@ -184,16 +184,20 @@ void FrmComCon::limpiar_comision_consulta() {
 
 void FrmComCon::cargar_comisiones_consulta() {
     Lista->clear();
-    Lista->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("(Nuevo)")}));
+    // every item shows the first of the main window's small pictures
+    const auto agregar = [this](const QStringList& textos) {
+        auto* i = new QTreeWidgetItem(Lista, textos);
+        i->setIcon(0, imagen_cv(1));
+    };
+    agregar(QStringList{QStringLiteral("(Nuevo)")});
     fraSeleccion->setEnabled(false);
     const QString m = empresa().formato_numero;
     try {
         for (const TasaConsulta& t : tasas_consulta(conexion()))
-            Lista->addTopLevelItem(new QTreeWidgetItem(
-                QStringList{t.tipo == -1 ? QStringLiteral("Socio") : QStringLiteral("Agregado"),
-                            t.inicio.toString(QStringLiteral("dd/MM/yyyy")),
-                            t.fin.isValid() ? t.fin.toString(QStringLiteral("dd/MM/yyyy")) : QString(), formatear_numero(t.consulta, m),
-                            formatear_numero(t.estudio, m)}));
+            agregar(QStringList{t.tipo == -1 ? QStringLiteral("Socio") : QStringLiteral("Agregado"),
+                                t.inicio.toString(QStringLiteral("dd/MM/yyyy")),
+                                t.fin.isValid() ? t.fin.toString(QStringLiteral("dd/MM/yyyy")) : QString(), formatear_numero(t.consulta, m),
+                                formatear_numero(t.estudio, m)});
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QLineEdit>
 
 namespace morvel {
@@ -67,6 +68,7 @@ VarianteReporte variante_comision(const char* nombre, const QString& modulo, boo
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.hasta_inicial = FechaInicial::Hoy;
     v.bloquear = false;
+    v.foco_en_hoja = false;
     return v;
 }
 
@@ -83,6 +85,15 @@ QStringList meses_periodo() {
             QStringLiteral("Septiembre"), QStringLiteral("Octubre"), QStringLiteral("Noviembre"), QStringLiteral("Diciembre")};
 }
 
+QWidget* mes_y_anio(QWidget* padre, QComboBox* mes, QComboBox* anio) {
+    auto* w = new QWidget(padre);
+    auto* capa = new QHBoxLayout(w);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addWidget(mes);
+    capa->addWidget(anio);
+    return w;
+}
+
 void cargar_trabajadores_combo(QComboBox* c, const QString& flag, const QString& primero) {
     cargar_combo(primero, c,
                  QStringLiteral("SELECT id_trabajador, CONCAT(nombre, ' ', apellido) FROM trabajador WHERE %1 <> 0 ORDER BY id_trabajador")
@@ -92,7 +103,10 @@ void cargar_trabajadores_combo(QComboBox* c, const QString& flag, const QString&
 int codigo_combo(const QComboBox* c) { return c->currentIndex() > 0 ? valor_oculto_combo(c->currentText(), 50).trimmed().toInt() : 0; }
 
 EsquemaComision EsquemaPrevio::leer(const OpcionesComision& o) {
-    const EsquemaComision e = esquema_reporte_comision(conexion(), o);
+    // a failure reading the kind and base is shown and the run goes on with the previous ones
+    QString fallo;
+    const EsquemaComision e = esquema_reporte_comision(conexion(), o, &fallo);
+    if (!fallo.isEmpty()) mostrar_advertencia(QString(), fallo);
     tipo = e.tipo;
     base = e.base;
     return e;
@@ -198,8 +212,7 @@ FrmComRes::FrmComRes(QWidget* padre)
     Cmbcom = combo(this, "Cmbcom");
     cmbDoc = combo(this, "cmbDoc");
     cmbMes->addItems(meses_periodo());
-    agregar_filtro(QStringLiteral("Período:"), cmbMes);
-    agregar_filtro(QString(), cmbAnio);
+    agregar_filtro(QStringLiteral("Período:"), mes_y_anio(this, cmbMes, cmbAnio));
     agregar_filtro(QStringLiteral("Vendedor:"), cmbVendedor);
     agregar_filtro(QStringLiteral("Cobrador:"), cmbCobrador);
     agregar_filtro(QStringLiteral("Comisión:"), Cmbcom);

@@ -72,6 +72,8 @@ private:
 std::pair<QDate, QDate> periodo_mes(int anio, int mes);
 // The month items of the monthly forms: an empty item, then "Enero" .. "Diciembre".
 QStringList meses_periodo();
+// The monthly forms' period: the month's list with the year's beside it, on one row.
+QWidget* mes_y_anio(QWidget* padre, QComboBox* mes, QComboBox* anio);
 // The worker combos of the commission forms: "(Seleccione)", then the sellers or collectors.
 void cargar_trabajadores_combo(QComboBox* combo, const QString& flag, const QString& primero = QStringLiteral("(Seleccione)"));
 // The code kept in a combo item after its text (0 for the first item).

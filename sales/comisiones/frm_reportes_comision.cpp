@@ -48,6 +48,7 @@ FrmRComxProd::FrmRComxProd(QWidget* padre)
               v.titulo = QStringLiteral("Comisión por Artículos");
               v.modulo = QStringLiteral("Ventas");
               v.teclas = false;
+              v.foco_en_hoja = false;
               return v;
           }(),
           [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
@@ -56,8 +57,7 @@ FrmRComxProd::FrmRComxProd(QWidget* padre)
     cmbAnio = combo(this, "cmbAnio");
     cmbMes->addItems(meses_periodo());
     agregar_filtro(QStringLiteral("Vendedor:"), cmbVendedor);
-    agregar_filtro(QStringLiteral("Período:"), cmbMes);
-    agregar_filtro(QString(), cmbAnio);
+    agregar_filtro(QStringLiteral("Período:"), mes_y_anio(this, cmbMes, cmbAnio));
     terminar_carga();
     cmbMes->setCurrentIndex(hoy().month());
     cargar_anios_asientos(cmbAnio);
@@ -94,6 +94,7 @@ FrmRepServicio::FrmRepServicio(QWidget* padre)
               v.filas_iniciales = 4;
               v.columnas_iniciales = 6;
               v.titulo_inicial = QStringLiteral("Reporte Comisión por Servicios");
+              v.foco_en_hoja = false;
               return v;
           }(),
           [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {

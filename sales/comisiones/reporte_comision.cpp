@@ -10,6 +10,7 @@
 #include "core/rutinas/signo_documento.h"
 #include "core/rutinas/tasas.h"
 
+#include <QLocale>
 #include <QColor>
 #include <QHash>
 
@@ -776,13 +777,13 @@ struct Cobranza {
         const std::vector<RangoComision>& rangos = propio != e.rangos_articulos.end() ? propio->second : e.rangos;
         const std::vector<double> com = comisiones_por_rango(rangos, dias, cobrado);
         for (size_t j = 0; j < com.size() && int(j) < n(); ++j) numero(h, 10 + int(j), f, com[j]);
-        for (int j = int(com.size()); j < n(); ++j) numero(h, 10 + j, f, 0);
+        // the scheme's bracket columns past the article's own brackets stay empty
         if (propio != e.rangos_articulos.end())
             for (const RangoComision& r : rangos)
                 if (r.desde <= dias && dias <= r.hasta) numero(h, cc, f, r.porcentaje);
         const QString rango = QStringLiteral("J%1:%2").arg(f).arg(letras_columna(cc - 3) + QString::number(f));
         formula(h, cc - 2, f, QStringLiteral("SUM(") + rango + u')', true);
-        formula(h, cc - 1, f, QStringLiteral("ROUND(SUM(") + rango + QStringLiteral("),2)*") + QString::number(tasa, 'f', 5), true);
+        formula(h, cc - 1, f, QStringLiteral("ROUND(SUM(") + rango + QStringLiteral("),2)*") + QString::number(tasa, 'f', QLocale::FloatingPointShortest), true);
     }
 
     // ---- the monthly summary of collections: documents fully collected, one row per payment date
@@ -905,13 +906,13 @@ double cobros_vendedor(Conexion& c, int vendedor, const QDate& desde, const QDat
     return rs.eof() ? 0 : rs.doble(QStringLiteral("total"));
 }
 
-EsquemaComision esquema_reporte_comision(Conexion& c, const OpcionesComision& o) {
+EsquemaComision esquema_reporte_comision(Conexion& c, const OpcionesComision& o, QString* fallo_encabezado) {
     EsquemaComision e;
-    if (!leer_esquema_comision(c, o.esquema, e)) {
-        e.descripcion = o.descripcion;
+    if (!leer_esquema_comision(c, o.esquema, e, fallo_encabezado)) {
         e.tipo = o.tipo_previo;
         e.base = o.base_previa;
     }
+    e.descripcion = o.descripcion;
     return e;
 }
 
@@ -984,7 +985,8 @@ void resumen_comision_mes(Conexion& c, Hoja& h, const OpcionesComision& o, const
 
 void bloquear_reporte_comision(Hoja& h, const EsquemaComision& e, int columna) {
     bloquear_hoja_reporte(h);
-    if (!e.rangos.empty()) return;
+    // a layout narrower than the column has none to unlock (and does not grow to it)
+    if (!e.rangos.empty() || columna > h.columnas()) return;
     for (int f = 7; f <= h.filas(); ++f) h.set_bloqueada(columna, f, false);
 }
 

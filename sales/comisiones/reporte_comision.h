@@ -41,10 +41,12 @@ struct OpcionesComision {
     std::function<bool()> avanzar;   // called per row written; false stops the run
 };
 
-// The scheme of the report with its brackets: a scheme no longer stored keeps the form's
-// description and the kind and base of the previous run (o.tipo_previo, o.base_previa), with the
-// brackets still stored under its id. Errors reach the caller.
-EsquemaComision esquema_reporte_comision(Conexion& c, const OpcionesComision& o);
+// The scheme of the report with its brackets, titled with the form's description (o.descripcion):
+// a scheme no longer stored keeps the kind and base of the previous run (o.tipo_previo,
+// o.base_previa), with the brackets still stored under its id. With `fallo_encabezado`, a failure
+// reading the scheme's kind and base goes there and the previous ones are kept as well. Other
+// errors reach the caller.
+EsquemaComision esquema_reporte_comision(Conexion& c, const OpcionesComision& o, QString* fallo_encabezado = nullptr);
 // "Reporte de Comisión": fills the sheet for the scheme (sales or collections branch). Errors
 // reach the caller; the rows written so far stay.
 void reporte_comision(Conexion& c, Hoja& h, const OpcionesComision& o, const EsquemaComision& e);

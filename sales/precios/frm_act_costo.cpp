@@ -63,10 +63,13 @@ FrmActCosto::FrmActCosto(QWidget* padre) : QDialog(padre), hoja_(std::make_uniqu
                   {1, 4, "Nuevo (%)"},      {1, 5, "Costo "},        {1, 6, "Monto Base"},     {2, 6, "IVA"},
                   {3, 6, "Precio Venta"},   {2, 8, "Administrativo"}, {3, 8, "Ganancia"},      {1, 9, "Anterior (%)"},
                   {1, 10, "Costo "},        {1, 11, "Monto Base"},   {2, 11, "IVA"},           {3, 11, "Precio Venta"}};
+    // Only the two new percentages of row 4 are typed into; every other cell is the form's own.
+    for (int f = 1; f <= 12; ++f)
+        for (int c = 1; c <= 3; ++c) h.set_bloqueada(c, f, !(f == 4 && c >= 2));
     for (const auto& t : textos) {
         h.escribir_texto(t.col, t.fila, QString::fromUtf8(t.t));
-        h.set_bloqueada(t.col, t.fila, true);
-        if (t.fila >= 4) h.modificar_estilo(t.col, t.fila, [&](EstiloCelda& e) { e.color_fondo = azul; });
+        if ((t.fila >= 4 && t.fila <= 6) || (t.fila >= 9 && t.fila <= 11))
+            h.modificar_estilo(t.col, t.fila, [&](EstiloCelda& e) { e.color_fondo = azul; });
     }
     for (int f : {4, 5, 7, 9, 10, 12})
         for (int c = 1; c <= 3; ++c) h.set_formato(c, f, QStringLiteral("#,##0.00"));
@@ -95,6 +98,11 @@ FrmActCosto::FrmActCosto(QWidget* padre) : QDialog(padre), hoja_(std::make_uniqu
     CmdSalir = new QPushButton(QStringLiteral("Salir"), this);
     CmdSalir->setObjectName(QStringLiteral("CmdSalir"));
     CmdSalir->setToolTip(QStringLiteral("Anula el Movimiento de Ingreso/Egreso "));
+    // Enter belongs to the sheet (it works the base out again): no button of the dialog takes it.
+    for (QPushButton* boton : {cmdAdd, CmdSalir}) {
+        boton->setAutoDefault(false);
+        boton->setDefault(false);
+    }
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(fpCosto);
     auto* fila = new QHBoxLayout;
@@ -154,9 +162,9 @@ void FrmActCosto::cargar_costos_articulo() {
         h.escribir_numero(2, 7, iva);
         h.escribir_numero(2, 12, iva);
         txtFactor->setText(numero_editable(a.factor));
+        h.escribir_formula(3, 7, formula_precio(7));
+        h.escribir_formula(3, 12, formula_precio(12));
     }
-    h.escribir_formula(3, 7, formula_precio(7));
-    h.escribir_formula(3, 12, formula_precio(12));
     redondear_montos();
     fpCosto->aplicar_estructura();
 }
@@ -226,6 +234,7 @@ FrmAPG::FrmAPG(QWidget* padre)
               v.etiqueta_desde = QStringLiteral("Último Costo al:");
               v.bloquear = false;
               v.etiqueta_empresa = false;
+              v.foco_en_hoja = false;
               return v;
           }(),
           [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
@@ -237,9 +246,11 @@ FrmAPG::FrmAPG(QWidget* padre)
     ChkAct->setObjectName(QStringLiteral("ChkAct"));
     agregar_filtro(QStringLiteral("% Ganancia:"), txtComision);
     agregar_filtro(QStringLiteral("% Administrativo:"), txtAdmin);
-    limitar_digitos({{txtComision, QStringLiteral("% Ganancia")}, {txtAdmin, QStringLiteral("% Administrativo")}});
+    // the company's porc_ganancia and porc_adm hold 8 whole digits
+    limitar_digitos({{txtComision, QStringLiteral("% Ganancia"), 8}, {txtAdmin, QStringLiteral("% Administrativo"), 8}});
     agregar_filtro(QString(), ChkAct);
     terminar_carga();
+    DTPDesde->setObjectName(QStringLiteral("DTPFecha"));  // "Último Costo al:"
     DTPDesde->setDate(hoy());
     dimensionar_hoja_reporte(hoja(), 0, 9);
     try {

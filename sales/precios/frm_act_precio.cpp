@@ -17,6 +17,8 @@
 #include "core/ui/interfaz.h"
 #include "sales/precios/ajuste_precios.h"
 
+#include <QGroupBox>
+#include <QFormLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,6 +29,21 @@
 namespace morvel {
 
 namespace {
+
+// The frame "Ajustar" beside the filters: what the listed prices are adjusted by.
+QGroupBox* marco_ajustar(QWidget* padre, std::initializer_list<std::pair<QString, QWidget*>> controles) {
+    auto* m = new QGroupBox(QStringLiteral("Ajustar"), padre);
+    m->setObjectName(QStringLiteral("fraAjustar"));
+    auto* capa = new QFormLayout(m);
+    for (const auto& [etiqueta, control] : controles) {
+        control->setParent(m);
+        if (etiqueta.isEmpty())
+            capa->addRow(control);
+        else
+            capa->addRow(etiqueta, control);
+    }
+    return m;
+}
 
 const QString kTitulo = QStringLiteral("Ajuste de Precios en Lotes");
 const QString kIrreversible = QStringLiteral("Este proceso es irreversible, ¿Está seguro de continuar?");
@@ -115,9 +132,8 @@ FrmActPrecio::FrmActPrecio(QWidget* padre)
     agregar_filtro(QStringLiteral("Medida:"), cmbUnidad);
     agregar_filtro(QStringLiteral("Marca"), cmbMarca);
     agregar_filtro(QStringLiteral("Precio"), cmbPrecio);
-    agregar_filtro(QStringLiteral("Porcentaje"), txtporc);
+    agregar_filtro(QString(), marco_ajustar(this, {{QStringLiteral("Porcentaje"), txtporc}, {QStringLiteral("Decimales"), txtDecimal}}));
     limitar_digitos(txtporc, QStringLiteral("Porcentaje"));
-    agregar_filtro(QStringLiteral("Decimales"), txtDecimal);
     for (QPushButton* b : {cmdVista, cmdAjustar, cmdImportar, cmdCavidad, cmdCosto}) agregar_filtro(QString(), b);
     connect(cmdVista, &QPushButton::clicked, this, &FrmActPrecio::vista_previa);
     connect(cmdAjustar, &QPushButton::clicked, this, &FrmActPrecio::procesar);
@@ -270,9 +286,8 @@ FrmFactor::FrmFactor(QWidget* padre)
     agregar_filtro(QStringLiteral("Clasificación:"), cmbClas);
     agregar_filtro(QStringLiteral("Marca"), cmbMarca);
     agregar_filtro(QStringLiteral("Ordenar por:"), cmbOrdenar);
-    agregar_filtro(QStringLiteral("Factor:"), txtporc);
+    agregar_filtro(QString(), marco_ajustar(this, {{QStringLiteral("Factor:"), txtporc}, {QString(), chkPorc}}));
     limitar_digitos(txtporc, QStringLiteral("Factor"));
-    agregar_filtro(QString(), chkPorc);
     for (QPushButton* b : {cmdVista, cmdAjustar, cmdImportar}) agregar_filtro(QString(), b);
     connect(cmdVista, &QPushButton::clicked, this, &FrmFactor::vista_previa);
     connect(cmdAjustar, &QPushButton::clicked, this, &FrmFactor::procesar);

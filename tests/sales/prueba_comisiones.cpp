@@ -15,7 +15,9 @@
 #include "core/ui/formularios.h"
 #include "sales/comisiones/esquemas_comision.h"
 #include "sales/comisiones/frm_comision.h"
+#include "sales/comisiones/frm_comx_prod.h"
 #include "sales/comisiones/frm_rep_comision.h"
+#include "sales/comisiones/frm_reportes_comision.h"
 #include "sales/comisiones/reporte_comision.h"
 #include "sales/comisiones/reportes_comision_ventas.h"
 #include "sales/precios/ajuste_precios.h"
@@ -34,10 +36,14 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QAbstractItemDelegate>
+#include <QMetaProperty>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -160,6 +166,7 @@ private slots:
         conexion().ejecutar(QStringLiteral("INSERT INTO enccomision (enc_id, enc_des, enc_com, enc_base, enc_act) VALUES (40000, 'Vieja', 1, 2, 0)"));
         permiso(QStringLiteral("06.013"));
         FrmComision f;
+        for (int i = 0; i < f.Lista->topLevelItemCount(); ++i) QVERIFY(!f.Lista->topLevelItem(i)->icon(0).isNull());
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar un tipo de comisión"));
         f.guardar_comision();
         f.abrir_comision(f.Lista->topLevelItem(0));
@@ -178,6 +185,28 @@ private slots:
                  QStringList{QStringLiteral("40001|Cobranza vendedores|2|3|-1")});
         QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0.01-30:5", "31-60:3", "61-90:1", "-5-2:6"}));
         QVERIFY(!f.fraSeleccion->isEnabled());
+        QCOMPARE(sig_comision(conexion()), 40002);
+        // only an empty description is refused; blanks are a description
+        for (const auto& [descripcion, refusada] : {std::pair{QString(), true}, {QStringLiteral("   "), false}, {QStringLiteral("A"), false}}) {
+            EsquemaEditado e;
+            e.tipo = 1;
+            e.base = 1;
+            e.descripcion = descripcion;
+            QCOMPARE(validar_esquema(e) == QStringLiteral("Especifique una descripción de la comisión"), refusada);
+        }
+        {
+            // "Porcentaje" takes -99,999,999.99 to 99,999,999.99; a number beyond is not taken
+            f.abrir_comision(f.Lista->topLevelItem(0));
+            QAbstractItemDelegate* d = f.fpDestino->itemDelegate();
+            const QModelIndex i = f.fpDestino->model()->index(0, 2);
+            for (const auto& [texto, queda] : {std::pair{"99999999", 99999999.0}, {"100000000", 99999999.0}, {"-99999999", -99999999.0},
+                                               {"-100000000", -99999999.0}}) {
+                std::unique_ptr<QWidget> ed(d->createEditor(f.fpDestino->viewport(), QStyleOptionViewItem(), i));
+                ed->setProperty(ed->metaObject()->userProperty().name(), QString::fromLatin1(texto));
+                d->setModelData(ed.get(), f.fpDestino->model(), i);
+                QCOMPARE(g.numero(3, 1), queda);
+            }
+        }
 
         // reopen: Delete on the bracket from -5 does nothing; on the second row it leaves the
         // table at once, before any save, and the rows below move up
@@ -190,6 +219,8 @@ private slots:
         QCOMPARE(g.filas(), 10);
         QCOMPARE(g.numero(1, 2), 61.0);
         QCOMPARE(g.numero(1, 3), -5.0);
+        for (int fi = 4; fi <= 10; ++fi)
+            for (int c = 1; c <= 3; ++c) QCOMPARE(g.tipo(c, fi), TipoCelda::Vacia);  // blank rows stay blank
         // a row typed but not saved, after a gap: Delete removes it from the grid only, and the
         // gap stays where it was
         for (int c = 0; c < 3; ++c) g.escribir_numero(c + 1, 6, filas[3][c]);
@@ -306,6 +337,7 @@ private slots:
         const int id = esquema(QStringLiteral("Ventas"), 1, 2, {{0, 1, 1000, 2}, {0, 1000.01, 5000, 3}});
         OpcionesComision o;
         o.esquema = id;
+        o.descripcion = QStringLiteral("Ventas");  // the title takes the form's item
         o.desde = QDate(2025, 3, 1);
         o.hasta = QDate(2025, 3, 31);
         Hoja h;
@@ -685,6 +717,19 @@ private slots:
         conexion().ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"));
         conexion().ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva) "
                                            "VALUES ('FV', 1, 'A1', 'A1', 'A', 3, 5, 16)"));
+        // the title is the scheme as the list shows it, also when renamed since
+        conexion().ejecutar(QStringLiteral("UPDATE enccomision SET enc_des = 'Otro nombre'"));
+        f.VerReporte();
+        QCOMPARE(h.texto(1, 4), QStringLiteral("Reporte de Sin rangos Período 01/03/2025 Al 31/03/2025"));
+        // a failure reading the scheme's kind and base is shown and the run goes on with the
+        // previous ones: listed, and the percentage column left editable
+        conexion().ejecutar(QStringLiteral("ALTER TABLE enccomision RENAME TO enccomision_x"));
+        guion().esperar_mensaje(QStringLiteral("enccomision"));
+        f.VerReporte();
+        guion().verificar();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE enccomision_x RENAME TO enccomision"));
+        QCOMPARE(h.numero(2, fila(h, QStringLiteral("FV 1"))), 3.0);
+        QVERIFY(!h.bloqueada(9, fila(h, QStringLiteral("FV 1"))));
         conexion().ejecutar(QStringLiteral("DELETE FROM enccomision"));
         f.VerReporte();
         QCOMPARE(h.texto(1, 4), QStringLiteral("Reporte de Sin rangos Período 01/03/2025 Al 31/03/2025"));
@@ -693,6 +738,52 @@ private slots:
         QVERIFY(!h.bloqueada(9, fila(h, QStringLiteral("FV 1"))));
         QCOMPARE(periodo_mes(2025, 0), std::make_pair(QDate(2024, 12, 1), QDate(2024, 12, 31)));
         QCOMPARE(periodo_mes(2024, 2), std::make_pair(QDate(2024, 2, 1), QDate(2024, 2, 29)));
+    }
+
+    // The forms' layout: the month and the year on one row, the adjusting boxes in the frame
+    // "Ajustar", the cost date picker named DTPFecha; "Ver" leaves the focus where it is.
+    void controles_de_los_formularios() {
+        {
+            FrmComRes a;
+            FrmRComxProd b;
+            for (const auto& [mes, anio] : {std::pair{a.cmbMes, a.cmbAnio}, {b.cmbMes, b.cmbAnio}}) {
+                QCOMPARE(mes->parentWidget(), anio->parentWidget());
+                QVERIFY(qobject_cast<QGroupBox*>(mes->parentWidget()) == nullptr);
+            }
+        }
+        {
+            FrmActPrecio p;
+            FrmFactor x;
+            for (QWidget* w : std::initializer_list<QWidget*>{p.txtporc, p.txtDecimal, x.txtporc, x.chkPorc}) {
+                auto* marco = qobject_cast<QGroupBox*>(w->parentWidget());
+                QVERIFY(marco);
+                QCOMPARE(marco->title(), QStringLiteral("Ajustar"));
+            }
+        }
+        {
+            FrmAPG g;
+            QCOMPARE(g.findChild<QDateEdit*>(QStringLiteral("DTPFecha")), g.DTPDesde);
+            // its percentage boxes take what the company's columns hold: 8 whole digits
+            g.show();
+            for (const auto& [caja, campo] : {std::pair{g.txtComision, "% Ganancia"}, {g.txtAdmin, "% Administrativo"}}) {
+                caja->clear();
+                caja->setFocus();
+                guion().esperar_mensaje(QStringLiteral("El campo %1 admite 8 dígitos enteros").arg(QString::fromUtf8(campo)));
+                QTest::keyClicks(caja, QStringLiteral("123456789"));
+                QCoreApplication::processEvents();
+                guion().verificar();
+                QCOMPARE(caja->text(), QStringLiteral("12345678"));
+            }
+        }
+        {
+            FrmRComxProd r;
+            r.show();
+            r.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&r));
+            r.cmbVendedor->setFocus();
+            r.VerReporte();
+            QVERIFY(r.cmbVendedor->hasFocus());
+        }
     }
 
     // A double click on a document row of the monthly summary opens that sale in the real sales
@@ -724,6 +815,30 @@ private slots:
         guion().verificar();
         QCOMPARE(visto, QStringLiteral("FV 1"));
         QVERIFY(traspaso().reporte_desde_grid);
+        // collection schemes without brackets: the layouts narrower than column 9 keep their width
+        // (the monthly summary's 6 columns, the classic summary's 4 + 1) and nothing is left editable
+        cobro(1, QDate(2025, 3, 10), QStringLiteral("FV"), 1, 1160);
+        esquema(QStringLiteral("Cobranza del mes"), 2, 1, {});
+        {
+            FrmComRes r;
+            r.cmbAnio->setCurrentText(QStringLiteral("2025"));
+            r.cmbMes->setCurrentIndex(3);
+            r.Cmbcom->setCurrentIndex(2);
+            r.VerReporte();
+            QVERIFY(r.hoja().filas() >= 7);
+            QCOMPARE(r.hoja().columnas(), 6);
+        }
+        {
+            FrmRepComision r;
+            r.Cmbcom->setCurrentIndex(2);
+            r.ChkResumen->setChecked(true);
+            r.DTPDesde->setDate(QDate(2025, 3, 1));
+            r.DTPHasta->setDate(QDate(2025, 3, 31));
+            r.VerReporte();
+            QVERIFY(r.hoja().filas() >= 7);
+            QCOMPARE(r.hoja().columnas(), 5);
+            for (int fi = 7; fi <= r.hoja().filas(); ++fi) QVERIFY(r.hoja().bloqueada(5, fi));
+        }
     }
 
     // Consultation rates by category and start date, the commission per article (one row of
@@ -740,6 +855,12 @@ private slots:
         eliminar_tasa_consulta(c, -1, QDate(2025, 1, 1));
         QCOMPARE(porcentaje_comision_vigente(-1, QDate(2025, 3, 1), 1), 0.0);
         QCOMPARE(porcentaje_comision_vigente(0, QDate(2025, 3, 1), 1), 30.0);
+        {
+            // the rates' list: "(Nuevo)" and each rate with the first small picture
+            FrmComCon f;
+            QCOMPARE(f.Lista->topLevelItemCount(), 2);
+            for (int i = 0; i < f.Lista->topLevelItemCount(); ++i) QVERIFY(!f.Lista->topLevelItem(i)->icon(0).isNull());
+        }
 
         guardar_comision_productos(c, {{QStringLiteral("A1"), 2.5}, {QStringLiteral("B1"), 0}});
         guardar_comision_productos(c, {{QStringLiteral("A1"), 3}});
@@ -839,7 +960,9 @@ private slots:
         QCOMPARE(h.numero(12, a1), 1.2);
         QCOMPARE(h.numero(13, a1), 43.8);  // 1.20 x 36.5
         QCOMPARE(h.numero(10, b1), 1.6);   // its own 4 %
+        QCOMPARE(h.tipo(11, b1), TipoCelda::Vacia);  // the scheme's second bracket: not one of its own
         QCOMPARE(h.numero(14, b1), 4.0);
+        QVERIFY(h.formula(13, a1).endsWith(QStringLiteral(")*36.5")));  // the rate as it is, point-separated
         // a note not paid in full is not listed
         c.ejecutar(QStringLiteral("UPDATE abonone SET monto = 30 WHERE id = 1"));
         reporte_comision(c, h, o);
@@ -855,6 +978,25 @@ private slots:
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ActCto"), QStringLiteral("inv"), QStringLiteral("0"));
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ActCto"), QStringLiteral("mb"), QStringLiteral("0"));
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ActCto"), QStringLiteral("pv"), QStringLiteral("0"));
+        {
+            // Enter on the sheet works the base out again and asks nothing (no button takes it);
+            // only the new percentages can be typed into; the captions of rows 4-6 and 9-11 are blue
+            FrmActCosto f;
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            f.costo().escribir_numero(3, 4, 25);
+            f.fpCosto->setFocus();
+            QTest::keyClick(f.fpCosto, Qt::Key_Return);
+            QCOMPARE(f.costo().numero(1, 7), 137.5);
+            QVERIFY(f.isVisible());
+            for (int fi = 1; fi <= 12; ++fi)
+                for (int c = 1; c <= 3; ++c) QCOMPARE(f.costo().editable(c, fi), fi == 4 && c >= 2);
+            const QColor azul(141, 179, 226);
+            for (const auto& [c, fi, es_azul] : {std::tuple{1, 4, true}, {1, 6, true}, {2, 6, true}, {1, 11, true}, {2, 8, false},
+                                                   {3, 8, false}, {2, 3, false}, {1, 1, false}})
+                QCOMPARE(f.costo().estilo(c, fi).color_fondo == azul, es_azul);
+            f.close();
+        }
         {
             FrmActCosto f;
             QCOMPARE(f.costo().numero(1, 7), 132.0);
@@ -888,6 +1030,10 @@ private slots:
             traspaso_compras().precio_venta_renglon = 55;
             traspaso_compras().costo_renglon2 = 12;
             FrmActCosto f;
+            // only the captions: no sale-price formulas either
+            QVERIFY(f.costo().formula(3, 7).isEmpty());
+            QVERIFY(f.costo().formula(3, 12).isEmpty());
+            QVERIFY(f.costo().texto(2, 1).isEmpty());
             guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el producto"));
             f.actualizar();
             guion().verificar();
