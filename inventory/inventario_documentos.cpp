@@ -849,11 +849,11 @@ void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& 
             int id_ubicacion = 0;
             const QString ubicacion = p.ubicacion_linea(l.id_ubicacion, almacen, codigo, true, &id_ubicacion);
 
-            // A line entered as stored: its quantity at its price.
+            // A line entered as stored: its quantity at its price, nothing produced.
             if (p.lineas_como_guardadas()) {
                 t.almacen_actual = almacen;
                 p.escribir(codigo, l.desc_art, l.id_cc, std::fabs(l.cantidad), l.precio, ubicacion, id_ubicacion, l.nro_lote,
-                           l.fecha_vcto, l.alerta, l.cod_pre, l.cant_pre, l.cant_prod, l.porc_vta, l.precio_vta);
+                           l.fecha_vcto, l.alerta, l.cod_pre, l.cant_pre, 0, l.porc_vta, l.precio_vta);
                 continue;
             }
             // Landed unit cost: price, customs per unit, and the document's freight and the

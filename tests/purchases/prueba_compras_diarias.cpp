@@ -193,7 +193,8 @@ private slots:
     // a location (the invoice's and the order's, given the warehouse by the batch) takes none of
     // the warehouse's: its document is refused, naming article and warehouse.
     void procesar_del_formulario_con_lineas_guardadas() {
-        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET total_aduana = 10, id_ubicacion = ? WHERE tipo_doc = 'NR'"), {d_.ubicacion});
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET total_aduana = 10, cant_prod = 3, id_ubicacion = ? WHERE tipo_doc = 'NR'"),
+                            {d_.ubicacion});
         conexion().ejecutar(QStringLiteral("UPDATE enccompra SET factor = 2, fletes = 5 WHERE tipo_doc = 'NR'"));
         FrmComprasDiarias l;
         listar_dia_de_compra(l);
@@ -212,6 +213,10 @@ private slots:
         QCOMPARE(filas_compras("SELECT DISTINCT d.mid_id_ubicacion FROM det_mov_inv d INNER JOIN enc_mov_inv e "
                                "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_tipo_doc = 'NR'"),
                  QStringList{QString::number(d_.ubicacion)});
+        // the line's real quantity is not a produced quantity
+        QCOMPARE(filas_compras("SELECT DISTINCT d.mid_producido FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                               "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_tipo_doc = 'NR'"),
+                 QStringList{"0"});
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc <> 'NR'"), QStringList{"0"});
     }
 
