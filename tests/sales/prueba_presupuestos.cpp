@@ -869,6 +869,13 @@ private slots:
         QVERIFY(f.txtRazon->text().isEmpty());
         QCOMPARE(f.txtCodigo->text(), QStringLiteral("301234567"));
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"), servidor.direccion());
+        // a validation image that does not arrive: the same message, no dialog
+        servidor.negar_imagen(true);
+        guion().esperar_mensaje(QStringLiteral("NO SE REALIZO LA OPERACIÓN"));
+        f.cmdConsultar->click();
+        guion().verificar();
+        QVERIFY(f.txtRazon->text().isEmpty());
+        servidor.negar_imagen(false);
         guion().responder_modal(
             [](QDialog& d) {
                 d.findChild<QLineEdit*>(QStringLiteral("txtCodigo"))->setText(QStringLiteral("k9"));
