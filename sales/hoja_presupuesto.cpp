@@ -135,7 +135,7 @@ bool leer_alto_fila1_presupuesto(double& alto)
     if (!v.isValid() || v.isNull()) return false;
     double n = 0;
     if (!leer_numero_regional(v.toString(), n))
-        throw ErrorBD(QStringLiteral("La altura guardada de la fila 1 (Col1) no es un número: ") + v.toString());
+        throw ErrorBD(texto_tipos_no_coinciden());
     alto = n;
     return true;
 }

@@ -488,7 +488,7 @@ private slots:
         // A stored row-1 height that is no number stops each build where it is read: the standard
         // sheet says so and has no lines nor footer, the discount sheet stops silently.
         guardar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepPsto"), QStringLiteral("Col1"), QStringLiteral("alto"));
-        guion().esperar_mensaje(QStringLiteral("Col1"));
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
         FrmRpspto g;
         guion().verificar();
         QCOMPARE(fila_con(g.hoja_estandar(), 5, QStringLiteral("Sub Total")), 0);
@@ -672,7 +672,7 @@ private slots:
         {
             ServidorPrueba s(200, R"({"estado":"ok"})");
             guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"), s.direccion());
-            guion().esperar_mensaje(QStringLiteral("mensaje"));
+            guion().esperar_mensaje(QStringLiteral("Subíndice fuera del intervalo"));
             enviar_cotizacion(j, ok);
             QVERIFY(!ok);
         }
@@ -856,6 +856,16 @@ private slots:
         preparar_ventas();
         prueba::ServidorRif servidor([](const QUrlQuery&) { return prueba::pagina_contribuyente("J301234567", "ACME, C.A. (ACME, C.A.)"); });
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"), servidor.direccion());
+        // a hand-over issue date that is no date: the type-mismatch warning, and the opening ends
+        // there (the boxes before it set, the quote number not)
+        traspaso().cliente_texto_agenda = QStringLiteral("J;301234567;Juan;;0212;;cli@x.ve;Av. Bolívar;31/02/2025;;7;");
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+        {
+            FrmPptoMM malo;
+            guion().verificar();
+            QCOMPARE(malo.txtNombre->text(), QStringLiteral("Juan"));
+            QVERIFY(malo.txtppto->text() != QStringLiteral("7"));
+        }
         // a client of the agenda without a legal name yet
         traspaso().cliente_texto_agenda = QStringLiteral("J;301234567;;;0212;;cli@x.ve;Av. Bolívar;10/03/2025;11/03/2025;0;");
         FrmPptoMM f;
