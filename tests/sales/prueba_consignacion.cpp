@@ -200,6 +200,21 @@ private slots:
         QCOMPARE(f.txtFacturado->text(), QStringLiteral("38,00"));
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("-3,00"));
         QCOMPARE(f.reporte().numero(7, f.reporte().filas()), -3.0);  // "Pendiente"
+        {
+            // a document whose client row is missing has no invoiced value
+            const auto claves = [](bool on) {
+                conexion().ejecutar(conexion().es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = %1").arg(on ? "ON" : "OFF")
+                                                           : QStringLiteral("SET FOREIGN_KEY_CHECKS = %1").arg(on ? 1 : 0));
+            };
+            claves(false);
+            const QString codcli = valor("SELECT codcli FROM encventa WHERE tipo_doc = 'NE' AND numero = 1").toString();
+            conexion().ejecutar("UPDATE encventa SET codcli = 'ZZ9' WHERE tipo_doc = 'NE' AND numero = 1");
+            FrmAbonoNE sin_cliente;
+            QCOMPARE(sin_cliente.txtFacturado->text(), QStringLiteral(",00"));  // the mask, as for any 0
+            QCOMPARE(sin_cliente.txtSaldo->text(), QStringLiteral("35,00"));
+            conexion().ejecutar("UPDATE encventa SET codcli = ? WHERE tipo_doc = 'NE' AND numero = 1", {codcli});
+            claves(true);
+        }
 
         // Refused: an amount that is no number; an amount of 0 is saved, a negative one as typed,
         // adding its absolute value to "Abonado".
