@@ -194,6 +194,14 @@ private slots:
         QCOMPARE(h.numero(6, sub + 4), 112.0);
         QCOMPARE(h.texto(4, sub + 5), QStringLiteral("Equivalente en $"));
         QCOMPARE(h.texto(6, sub + 5), QStringLiteral("3,07 $"));
+        // the cells the builders leave at the sheet's default font are Arial 9.6, on the rows of
+        // the frame and on those appended: the comments, the footer's labels and amounts, the
+        // dollar equivalent; the line rows keep their own 9
+        for (const auto& [c, f] : {std::pair{1, 12}, {1, 13}, {5, sub}, {6, sub}, {5, sub + 4}, {6, sub + 4}, {4, sub + 5}}) {
+            QCOMPARE(h.estilo(c, f).tamano, 9.6);
+            QCOMPARE(h.estilo(c, f).fuente, QStringLiteral("Arial"));
+        }
+        QCOMPARE(h.estilo(6, 18).tamano, 9.0);
         QCOMPARE(traspaso_presupuestos().presupuesto_total, -150.0);
         QVERIFY(!h.saltos_pagina().empty());
         // Building again gives the same sheet.
@@ -411,6 +419,10 @@ private slots:
         QCOMPARE(h.texto(4, t + 5), QStringLiteral("TOTAL USD."));
         QCOMPARE(h.numero(6, t + 5), 238.8);
         QVERIFY(h.texto(1, t + 7).startsWith(QStringLiteral("SON: *****")));
+        // the totals' labels and the conditions row at the sheet's default size; the amount in
+        // words at its own 9
+        for (const auto& [c, f] : {std::pair{4, t}, {4, t + 5}, {1, t + 9}}) QCOMPARE(h.estilo(c, f).tamano, 9.6);
+        QCOMPARE(h.estilo(1, t + 7).tamano, 9.0);
         QVERIFY(h.estilo(5, t).negrita);
 
         // percentages with decimals in the regional form; a rebuild gives the same sheet
