@@ -199,7 +199,7 @@ void insertar_fila_hoja(Hoja& h, int p)
             if (h.es_formula(c, f))
                 h.escribir_formula(c, f + 1, h.formula(c, f));
             else if (h.tipo(c, f) == TipoCelda::Imagen)
-                h.escribir_imagen(c, f + 1, h.imagen(c, f));
+                h.escribir_imagen(c, f + 1, h.imagen(c, f), h.imagen_estirada(c, f));
             else if (h.tipo(c, f) == TipoCelda::Vacia)
                 h.borrar(c, f + 1);
             else
@@ -724,7 +724,7 @@ void pie_reporte(Hoja& h, const OpcionesPresupuesto& o, EstadoHojaPresupuesto& e
             if (o.firma) {
                 h.unir(2, R - 7, 3, 7);
                 QFile f(QDir(carpeta_datos()).filePath(QStringLiteral("firma.png")));
-                if (f.open(QIODevice::ReadOnly)) h.escribir_imagen(2, R - 7, f.readAll());
+                if (f.open(QIODevice::ReadOnly)) h.escribir_imagen(2, R - 7, f.readAll(), false);
             }
         }
     }

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QPrinter>
@@ -378,6 +379,16 @@ private slots:
         QVERIFY(at > 0);
         QCOMPARE(h.texto(1, at + 8), QStringLiteral("Luis Gil, Gerente"));
         QCOMPARE(h.texto(2, at - 1), QStringLiteral("Precios sujetos a cambio"));
+        // the signature over the 3 x 7 block above the signer, centred and not stretched
+        QImage firma(40, 20, QImage::Format_RGB32);
+        firma.fill(Qt::blue);
+        QVERIFY(firma.save(QDir(carpeta_datos()).filePath(QStringLiteral("firma.png"))));
+        o.firma = true;
+        preparar_marco_presupuesto(h);
+        construir_hoja_presupuesto(h, o, est);
+        QCOMPARE(h.tipo(2, at + 1), TipoCelda::Imagen);
+        QVERIFY(h.union_en(2, at + 1) && h.union_en(2, at + 1)->columna2 == 4 && h.union_en(2, at + 1)->fila2 == at + 7);
+        QVERIFY(!h.imagen_estirada(2, at + 1));
     }
 
     // The discount sheet: line discounts and the totals block of a dollar document.
