@@ -649,6 +649,11 @@ QString texto_desbordamiento()
     return QStringLiteral("Desbordamiento");
 }
 
+QString texto_subindice_fuera_del_intervalo()
+{
+    return QStringLiteral("Subíndice fuera del intervalo");
+}
+
 int entero_estricto(const QString& texto)
 {
     bool ok = false;

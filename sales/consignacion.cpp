@@ -261,6 +261,16 @@ EstadoConsignacion estado_consignacion(Conexion& c, const QString& tipo_doc, qlo
     return e;
 }
 
+double facturado_abono_especial(Conexion& c, const QString& tipo_doc, qlonglong numero) {
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT COUNT(*) FROM encventa ev INNER JOIN clientes cl ON cl.tipo = ev.tipo AND cl.codigo = ev.codcli "
+                            "INNER JOIN tipo_doc td ON td.td_tipo = ev.tipo_doc WHERE ev.tipo_doc = ? AND ev.numero = ?"),
+             {tipo_doc, numero});
+    if (rs.eof() || rs.campo(0).toLongLong() == 0) return 0;
+    return estado_consignacion(c, tipo_doc, numero).facturado;
+}
+
 EstadoConsignacion abonado_consignacion(Conexion& c, const QString& tipo_doc, qlonglong numero) {
     EstadoConsignacion e;
     const short v = sesion().dialecto_verdadero;

@@ -54,6 +54,9 @@ struct EstadoConsignacion {
 
 // The four figures of a document.
 EstadoConsignacion estado_consignacion(Conexion& c, const QString& tipo_doc, qlonglong numero);
+// The invoiced value the special-payment window shows: `facturado` of estado_consignacion, 0 for
+// a document whose client or type row is missing.
+double facturado_abono_especial(Conexion& c, const QString& tipo_doc, qlonglong numero);
 // Its amount paid alone: the special payments and the credit notes that move no stock.
 EstadoConsignacion abonado_consignacion(Conexion& c, const QString& tipo_doc, qlonglong numero);
 

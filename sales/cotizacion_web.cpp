@@ -271,7 +271,7 @@ QString enviar_cotizacion(const nlohmann::ordered_json& solicitud, bool& ok)
     const auto r = enviar_json_servicio(servidor_correo_documentos() + QStringLiteral("/api/documentos"), solicitud, &error);
     if (!r) return {};
     if (r->size() < 2) {
-        mostrar_advertencia(QString(), QStringLiteral("La respuesta del servicio no trae su mensaje."));
+        mostrar_advertencia(QString(), texto_subindice_fuera_del_intervalo());
         return {};
     }
     auto it = r->begin();

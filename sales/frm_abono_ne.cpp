@@ -209,7 +209,7 @@ qlonglong FrmAbonoNE::numero() const { return traspaso().documento_numero.trimme
 
 double FrmAbonoNE::totalFacturado() {
     try {
-        return estado_consignacion(conexion(), tipo_doc(), numero()).facturado;
+        return facturado_abono_especial(conexion(), tipo_doc(), numero());
     } catch (const std::exception&) {
         return 0;
     }

@@ -355,7 +355,7 @@ void FrmPptoMM::cargar()
         txtEmail->setText(campo(6));
         txtDir->setPlainText(campo(7));
         const QDate emision = QDate::fromString(campo(8), QStringLiteral("dd/MM/yyyy"));
-        if (!emision.isValid()) throw ErrorBD(QStringLiteral("La fecha de emisión no es válida: ") + campo(8));
+        if (!emision.isValid()) throw ErrorBD(texto_tipos_no_coinciden());
         DTPFecha->setDate(emision);
         vence_ = QDate::fromString(campo(9), QStringLiteral("dd/MM/yyyy"));
         if (vence_.isValid()) DTPVence->setDate(vence_);

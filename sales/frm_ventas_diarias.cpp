@@ -500,7 +500,8 @@ void FrmVentasDiarias::procesar() {
                    QLatin1Char('\r') + QStringLiteral("Tomando como almacén principal ") + cmbAlmacen->currentText() +
                    QLatin1Char('?')))
         return;
-    procesar_documentos_lista(filas_, cmbAlmacen->currentData().toInt(), fecha, notas_);
+    // (a batch ended by a failure leaves the list as it is)
+    if (procesar_documentos_lista(filas_, cmbAlmacen->currentData().toInt(), fecha, notas_) < 0) return;
     ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Proceso Completado"));
     VerReporte();
 }

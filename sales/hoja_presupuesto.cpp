@@ -96,6 +96,13 @@ EstiloCelda estilo_base(double tamano = 9.6)
     return e;
 }
 
+// A row appended to a quote sheet, its cells in the sheet's default font (Arial 9.6).
+void agregar_fila_presupuesto(Hoja& h)
+{
+    agregar_fila_hoja(h);
+    for (int c = 1; c <= h.columnas(); ++c) h.set_estilo(c, h.filas(), estilo_base());
+}
+
 void marco_celda(Hoja& h, int c, int f, const QString& t, double tamano, const QColor& fondo, EstiloBorde borde,
                  const QColor& color_borde, bool negrita)
 {
@@ -135,7 +142,7 @@ bool leer_alto_fila1_presupuesto(double& alto)
     if (!v.isValid() || v.isNull()) return false;
     double n = 0;
     if (!leer_numero_regional(v.toString(), n))
-        throw ErrorBD(QStringLiteral("La altura guardada de la fila 1 (Col1) no es un número: ") + v.toString());
+        throw ErrorBD(texto_tipos_no_coinciden());
     alto = n;
     return true;
 }
@@ -192,7 +199,7 @@ void insertar_fila_hoja(Hoja& h, int p)
             if (h.es_formula(c, f))
                 h.escribir_formula(c, f + 1, h.formula(c, f));
             else if (h.tipo(c, f) == TipoCelda::Imagen)
-                h.escribir_imagen(c, f + 1, h.imagen(c, f));
+                h.escribir_imagen(c, f + 1, h.imagen(c, f), h.imagen_estirada(c, f));
             else if (h.tipo(c, f) == TipoCelda::Vacia)
                 h.borrar(c, f + 1);
             else
@@ -452,7 +459,7 @@ void escribir_renglon(Hoja& h, const OpcionesPresupuesto& o, EstadoHojaPresupues
                       double cantidad, double precio, double porc_iva, const QString& unidad, double dcto)
 {
     const AjustesEmpresa& a = empresa();
-    agregar_fila_hoja(h);
+    agregar_fila_presupuesto(h);
     const int R = h.filas();
     const double neto = redondear((1 - dcto / 100) * (cantidad * precio), 2);
     QString cant = formatear_numero(cantidad, QStringLiteral("###,###.00"));
@@ -518,7 +525,7 @@ void escribir_renglon_clinica(Hoja& h, EstadoHojaPresupuesto& e, const QString& 
                               const QString& descripcion, double cantidad, double precio, double porc_iva, bool negrita,
                               const QString& unidad)
 {
-    agregar_fila_hoja(h);
+    agregar_fila_presupuesto(h);
     const int R = h.filas();
     if (!titulo.isEmpty()) {
         h.unir(1, R, 4, 1);
@@ -556,7 +563,7 @@ void escribir_renglon_clinica(Hoja& h, EstadoHojaPresupuesto& e, const QString& 
 
 void escribir_fila_subtotal(Hoja& h, const QString& texto, double monto_grupo)
 {
-    agregar_fila_hoja(h);
+    agregar_fila_presupuesto(h);
     const int R = h.filas();
     h.unir(2, R, 3, 1);
     h.escribir_texto(2, R, (QStringLiteral("SUB TOTAL ") + texto).toUpper());
@@ -596,7 +603,7 @@ void pie_reporte(Hoja& h, const OpcionesPresupuesto& o, EstadoHojaPresupuesto& e
 {
     const AjustesEmpresa& a = empresa();
     const auto nueva = [&] {
-        agregar_fila_hoja(h);
+        agregar_fila_presupuesto(h);
         return h.filas();
     };
     bool anticipo_hecho = false;
@@ -717,7 +724,7 @@ void pie_reporte(Hoja& h, const OpcionesPresupuesto& o, EstadoHojaPresupuesto& e
             if (o.firma) {
                 h.unir(2, R - 7, 3, 7);
                 QFile f(QDir(carpeta_datos()).filePath(QStringLiteral("firma.png")));
-                if (f.open(QIODevice::ReadOnly)) h.escribir_imagen(2, R - 7, f.readAll());
+                if (f.open(QIODevice::ReadOnly)) h.escribir_imagen(2, R - 7, f.readAll(), false);
             }
         }
     }
@@ -758,7 +765,8 @@ void construir_hoja_presupuesto(Hoja& h, OpcionesPresupuesto& o, EstadoHojaPresu
     h.ocultar_fila(9, o.vence);
     recortar_hoja(h, 11);
     h.set_filas(14);
-    for (int c = 1; c <= 6; ++c) h.set_estilo(c, 14, estilo_base());
+    for (int f = 12; f <= 14; ++f)
+        for (int c = 1; c <= 6; ++c) h.set_estilo(c, f, estilo_base());
     if (!o.totales) {
         const char* titulos[] = {"Cantidad", "Unidad", "Descripción", "Precio", "Subtotal", "Total"};
         for (int c = 1; c <= 6; ++c) h.escribir_texto(c, 14, QString::fromUtf8(titulos[c - 1]));
@@ -1031,7 +1039,7 @@ void construir_hoja_descuento(Hoja& h, const Hoja& estandar, OpcionesPresupuesto
     Recordset l;
     l.abrir(QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = ? AND numero = ?"), {t.documento_tipo, numero});
     for (; !l.eof(); l.siguiente()) {
-        agregar_fila_hoja(h);
+        agregar_fila_presupuesto(h);
         const int R = h.filas();
         const double cant = l.doble("cantidad"), precio = l.doble("precio"), dcto = l.doble("dcto");
         texto(1, R, l.texto("codart"), false, false);
@@ -1044,7 +1052,7 @@ void construir_hoja_descuento(Hoja& h, const Hoja& estandar, OpcionesPresupuesto
     }
     l.cerrar();
 
-    agregar_fila_hoja(h);
+    agregar_fila_presupuesto(h);
     const QString usd = factor > 0 ? QStringLiteral(" USD.") : QString();
     const std::pair<QString, double> totales[] = {
         {QStringLiteral("SubTotal"), bruto},
@@ -1056,7 +1064,7 @@ void construir_hoja_descuento(Hoja& h, const Hoja& estandar, OpcionesPresupuesto
     };
     const int primera = h.filas() + 1;
     for (const auto& [etiq, valor] : totales) {
-        agregar_fila_hoja(h);
+        agregar_fila_presupuesto(h);
         const int R = h.filas();
         h.escribir_texto(4, R, etiq + usd);
         numero_celda(6, R, valor);
@@ -1068,8 +1076,8 @@ void construir_hoja_descuento(Hoja& h, const Hoja& estandar, OpcionesPresupuesto
                 s.color_fondo = kLuz3D;
             });
 
-    agregar_fila_hoja(h);
-    agregar_fila_hoja(h);
+    agregar_fila_presupuesto(h);
+    agregar_fila_presupuesto(h);
     int R = h.filas();
     h.unir(1, R, 6, 1);
     if (total < 9999999999.99999) {
@@ -1082,8 +1090,8 @@ void construir_hoja_descuento(Hoja& h, const Hoja& estandar, OpcionesPresupuesto
         s.alineacion_h = AlineacionH::Centro;
     });
 
-    agregar_fila_hoja(h);
-    agregar_fila_hoja(h);
+    agregar_fila_presupuesto(h);
+    agregar_fila_presupuesto(h);
     R = h.filas();
     h.unir(1, R, 6, 1);
     if (!a.empresa_condicion.isEmpty()) h.escribir_texto(1, R, a.empresa_condicion);
@@ -1094,13 +1102,13 @@ void construir_hoja_descuento(Hoja& h, const Hoja& estandar, OpcionesPresupuesto
     });
     ajustar_fila(h, R, 2);
 
-    agregar_fila_hoja(h);
-    agregar_fila_hoja(h);
+    agregar_fila_presupuesto(h);
+    agregar_fila_presupuesto(h);
     if (o.pie) {
         R = h.filas();
         h.unir(1, R, 6, 1);
         texto_multilinea(h, 1, R, a.empresa_dir_fiscal, h.estilo(1, R).tamano, false, true);
-        agregar_fila_hoja(h);
+        agregar_fila_presupuesto(h);
         R = h.filas();
         h.unir(1, R, 6, 1);
         texto_multilinea(h, 1, R, a.empresa_telefonos, h.estilo(1, R).tamano, false, true);

@@ -325,22 +325,34 @@ void procesar_movimientos(const QString& tipo_doc, const QString& numero, const 
 int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int almacen, std::optional<QDate> fecha_mov,
                               bool por_vencimiento) {
     Traspaso& t = traspaso();
-    return registrar_documentos_en_lote(
+    // The document whose warehouse update failed: the run's own statement, which ends the run
+    // (the documents after it are passed over). A block rolled back posts its documents again
+    // one by one, so the mark holds only while that document's update fails again.
+    std::optional<int> parada;
+    const int hechos = registrar_documentos_en_lote(
         int(filas.size()),
         [&](int i) {
+            if (parada && i > *parada) return false;
             const FilaVentaDiaria& f = filas[size_t(i)];
             if (f.status == QLatin1String("ANULADO")) return false;
             t.documento_tipo = f.tipo_doc;
             t.documento_numero = QString::number(f.numero);
             t.documento_proveedor = f.cliente();
-            conexion().ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = ? WHERE tipo_doc = ? AND numero = ? "
-                                               "AND (id_cod_alm IS NULL OR id_cod_alm = 0)"),
-                                {almacen, f.tipo_doc, f.numero});
+            try {
+                conexion().ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = ? WHERE tipo_doc = ? AND numero = ? "
+                                                   "AND (id_cod_alm IS NULL OR id_cod_alm = 0)"),
+                                    {almacen, f.tipo_doc, f.numero});
+            } catch (const ErrorBD&) {
+                parada = i;
+                throw;
+            }
+            if (parada == i) parada.reset();
             procesar_movimientos(f.tipo_doc, t.documento_numero, f.cliente(),
                                  fecha_mov ? fecha_mov : std::optional<QDate>(por_vencimiento ? f.vence : f.emision));
             return true;
         },
         {});
+    return parada ? -1 : hechos;
 }
 
 int recalcular_documentos_lista(const std::vector<FilaVentaDiaria>& filas) {

@@ -79,8 +79,9 @@ void procesar_movimientos(const QString& tipo_doc, const QString& numero, const 
 
 // "Procesar": for each listed document not annulled, lines without warehouse take `almacen`,
 // then the document is registered (each document in a transaction of its own), dated
-// `fecha_mov` or its emission date. A failing document shows the warning box and the batch goes
-// on. Returns the documents registered.
+// `fecha_mov` or its emission date. A document whose registration fails shows the warning box
+// and the batch goes on; a failing warehouse update shows it and ends the batch there (the
+// documents before it stay registered), and -1 is returned. Returns the documents registered.
 // With `por_vencimiento` a document without `fecha_mov` is dated by its due date.
 int procesar_documentos_lista(const std::vector<FilaVentaDiaria>& filas, int almacen, std::optional<QDate> fecha_mov,
                               bool por_vencimiento = false);

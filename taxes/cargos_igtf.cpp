@@ -2,6 +2,7 @@
 
 #include "core/hoja/hoja.h"
 #include "core/negocio/igtf.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 
 #include <algorithm>
@@ -59,14 +60,14 @@ std::optional<QString> tomar_hoja_pagos_igtf(const Hoja& h, std::vector<PagoIgtf
                             : h.tipo(3, r) == TipoCelda::Texto ? QDate::fromString(d.toString().trimmed(), QStringLiteral("dd/MM/yyyy"))
                                                                : QDate();
         if (!fecha.isValid() || fecha < QDate(1900, 1, 1) || fecha > QDate(2100, 12, 31))
-            return QStringLiteral("La fecha de la fila %1 no es válida").arg(r);
+            return texto_tipos_no_coinciden();
         const ValorHoja v = h.valor(5, r);
         if (v.tipo != ValorHoja::Tipo::Vacio && v.tipo != ValorHoja::Tipo::Numero)
-            return QStringLiteral("El monto de la fila %1 no es válido").arg(r);
+            return texto_tipos_no_coinciden();
         const double monto = v.numero;
         const double adicional = h.numero(6, r);
         if (!std::isfinite(monto) || std::abs(monto) > kMontoMaximo || !std::isfinite(adicional))
-            return QStringLiteral("El monto de la fila %1 no es válido").arg(r);
+            return texto_desbordamiento();
         tomados.push_back({fecha, monto, adicional});
     }
     for (size_t i = 0; i < tomados.size(); ++i) {

@@ -19,8 +19,9 @@ void llenar_hoja_pagos_igtf(Hoja& h, const std::vector<PagoIgtf>& pagos);
 
 // Takes rows 1.. back into the entries that filled them: date, amount and the charge the sheet
 // computed. Every row is checked first; when one holds no valid date (01/01/1900 to
-// 31/12/2100) or an amount out of range, nothing changes and the reason is returned. An empty
-// amount counts as 0.
+// 31/12/2100) or no number ("No coinciden los tipos"), or an amount out of range
+// ("Desbordamiento"), nothing changes and that description is returned. An empty amount counts
+// as 0.
 std::optional<QString> tomar_hoja_pagos_igtf(const Hoja& h, std::vector<PagoIgtf>& pagos);
 
 }  // namespace morvel

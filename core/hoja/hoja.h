@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QHash>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -333,8 +334,9 @@ public:
     void escribir(int columna, int fila, const QVariant& valor);
     // The cells of one row written together (below the class).
     class EscritorFila;
-    // A picture cell: the bytes of a picture file, stretched over the cell (or its span).
-    bool escribir_imagen(int columna, int fila, const QByteArray& bytes_imagen);
+    // A picture cell: the bytes of a picture file, stretched over the cell (or its span); with
+    // `estirar` false, centred in it at its own size (smaller, in proportion, when it does not fit).
+    bool escribir_imagen(int columna, int fila, const QByteArray& bytes_imagen, bool estirar = true);
     void borrar(int columna, int fila);
 
     TipoCelda tipo(int columna, int fila) const;
@@ -346,6 +348,11 @@ public:
     QString texto(int columna, int fila) const;             // the text shown: formatted value
     QByteArray imagen(int columna, int fila) const;
     QImage imagen_decodificada(int columna, int fila) const;
+    bool imagen_estirada(int columna, int fila) const;
+    // Where a picture cell's picture is drawn in `celda` (the cell or its span): the whole of it
+    // when stretched; else centred at the picture's own size, `por_pixel` units for each of its
+    // pixels at 96 dpi, made smaller in proportion when it does not fit.
+    static QRectF rect_imagen(const QImage& imagen, const QRectF& celda, bool estirada, double por_pixel);
 
     // Drop-down choices of a cell: one text with the items separated by tabs.
     void set_lista(int columna, int fila, const QString& lista_tabulada);
@@ -617,7 +624,7 @@ private:
         const Celda* begin() const { return celdas; }
         const Celda* end() const { return celdas + cuantas; }
     };
-    struct Extra { QByteArray imagen; QImage decodificada; QString lista; QString nota; };
+    struct Extra { QByteArray imagen; QImage decodificada; QString lista; QString nota; bool estirar = true; };
 
     Celda* celda(int columna, int fila, bool crear);
     // Cells held by several rows, after a head that counts the rows (and, as a row's own cells,

@@ -173,7 +173,7 @@ void Hoja::escribir(int columna, int fila, const QVariant& valor) {
     }
 }
 
-bool Hoja::escribir_imagen(int columna, int fila, const QByteArray& bytes) {
+bool Hoja::escribir_imagen(int columna, int fila, const QByteArray& bytes, bool estirar) {
     QImage img;
     if (!img.loadFromData(bytes)) return false;
     Celda* c = celda(columna, fila, true);
@@ -197,6 +197,7 @@ bool Hoja::escribir_imagen(int columna, int fila, const QByteArray& bytes) {
         x.imagen = png;
     }
     x.decodificada = img;
+    x.estirar = estirar;
     cambiado(columna, fila);
     return true;
 }

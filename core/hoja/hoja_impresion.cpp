@@ -400,7 +400,9 @@ void ImpresionHoja::dibujar_pagina(QPainter& p, const Pagina& pagina, int numero
         if (t == TipoCelda::Vacia) continue;
         if (t == TipoCelda::Imagen) {
             QImage img = hoja_.imagen_decodificada(b.col, b.fila);
-            if (!img.isNull()) p.drawImage(b.r, color ? img : img.convertToFormat(QImage::Format_Grayscale8));
+            if (!img.isNull())
+                p.drawImage(Hoja::rect_imagen(img, b.r, hoja_.imagen_estirada(b.col, b.fila), 0.75),
+                            color ? img : img.convertToFormat(QImage::Format_Grayscale8));
             continue;
         }
         QRectF r = b.r.adjusted(2, 1, -2, -1);

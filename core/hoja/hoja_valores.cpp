@@ -3,6 +3,8 @@
 #include "core/hoja/hoja_formato.h"
 #include "core/hoja/hoja_formula.h"
 
+#include <algorithm>
+
 namespace morvel {
 
 TipoCelda Hoja::tipo(int columna, int fila) const {
@@ -144,6 +146,26 @@ QByteArray Hoja::imagen(int columna, int fila) const {
 QImage Hoja::imagen_decodificada(int columna, int fila) const {
     auto it = extras_.constFind(clave(columna, fila));
     return it == extras_.constEnd() ? QImage() : it->decodificada;
+}
+
+bool Hoja::imagen_estirada(int columna, int fila) const {
+    auto it = extras_.constFind(clave(columna, fila));
+    return it == extras_.constEnd() || it->estirar;
+}
+
+QRectF Hoja::rect_imagen(const QImage& imagen, const QRectF& celda, bool estirada, double por_pixel) {
+    if (estirada || imagen.isNull()) return celda;
+    const auto dpi = [](int dpm) {
+        const double d = dpm * 0.0254;
+        return d > 1 ? d : 96.0;
+    };
+    double ancho = imagen.width() * 96.0 / dpi(imagen.dotsPerMeterX()) * por_pixel;
+    double alto = imagen.height() * 96.0 / dpi(imagen.dotsPerMeterY()) * por_pixel;
+    if (ancho <= 0 || alto <= 0) return celda;
+    const double escala = std::min({1.0, celda.width() / ancho, celda.height() / alto});
+    ancho *= escala;
+    alto *= escala;
+    return QRectF(celda.center().x() - ancho / 2, celda.center().y() - alto / 2, ancho, alto);
 }
 
 void Hoja::set_lista(int columna, int fila, const QString& lista_tabulada) {

@@ -233,7 +233,7 @@ void DelegadoHoja::paint(QPainter* p, const QStyleOptionViewItem& opcion, const 
     int fin_texto = std::numeric_limits<int>::min();
     if (h.tipo(c, f) == TipoCelda::Imagen) {
         QImage img = h.imagen_decodificada(c, f);
-        if (!img.isNull()) p->drawImage(celda.rect, img);
+        if (!img.isNull()) p->drawImage(Hoja::rect_imagen(img, celda.rect, h.imagen_estirada(c, f), 1), img);
     } else {
         QStyleOptionViewItem o = celda;
         const EstiloCelda& e = h.estilo(c, f);

@@ -274,6 +274,13 @@ public:
         lxw_image_options o{};
         o.x_scale = w > 0 ? ancho_px / w : 1;
         o.y_scale = hgt > 0 ? alto_px / hgt : 1;
+        if (!h_.imagen_estirada(c, f) && w > 0 && hgt > 0) {
+            // centred at its own size, smaller in proportion when it does not fit
+            const QRectF r = Hoja::rect_imagen(img, QRectF(0, 0, ancho_px, alto_px), false, 1);
+            o.x_scale = o.y_scale = r.width() / w;
+            o.x_offset = int32_t(std::lround(r.x()));
+            o.y_offset = int32_t(std::lround(r.y()));
+        }
         o.object_position = LXW_OBJECT_MOVE_AND_SIZE;
         return worksheet_insert_image_buffer_opt(ws, lxw_row_t(fila_destino(f)), lxw_col_t(c - 1),
                                                  reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()), &o);

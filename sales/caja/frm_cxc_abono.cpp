@@ -499,7 +499,7 @@ void FrmCxcAbono::registrar()
     // a typed text that is no item of the list carries no payment type id: the save fails on it,
     // with nothing written
     if (partes.size() < 2) {
-        mostrar_advertencia(QString(), QStringLiteral("Subíndice fuera del intervalo"));
+        mostrar_advertencia(QString(), texto_subindice_fuera_del_intervalo());
         return;
     }
     bool ok = false;

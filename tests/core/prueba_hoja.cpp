@@ -95,6 +95,7 @@ private slots:
     void uniones_varias_como_una_a_una();
     void textos_compartidos_con_otra_fila();
     void fila_copiada_como_escrita();
+    void imagen_sin_estirar();
     void filas_copiadas_escritas_despues();
     void estilos_de_fila_por_indices();
     void celdas_reescritas_y_recortadas_como_un_modelo();
@@ -975,6 +976,31 @@ void PruebaHoja::textos_compartidos_con_otra_fila() {
     QCOMPARE(h.texto(1, 9), QStringLiteral("Año"));
     h.set_filas(1);
     QCOMPARE(h.filas(), 1);
+}
+
+void PruebaHoja::imagen_sin_estirar() {
+    // A stretched picture takes its whole cell; one not stretched is centred at its own size
+    // (the units of a pixel given), or smaller in proportion when it does not fit.
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.setDotsPerMeterX(int(std::lround(96 / 0.0254)));
+    img.setDotsPerMeterY(int(std::lround(96 / 0.0254)));
+    const QRectF celda(10, 10, 100, 60);
+    struct Caso { bool estirada; double por_pixel; QRectF cuadro; };
+    for (const Caso& k : {Caso{true, 1, celda}, Caso{false, 1, QRectF(40, 30, 40, 20)}, Caso{false, 0.75, QRectF(45, 32.5, 30, 15)},
+                          Caso{false, 4, QRectF(10, 15, 100, 50)}}) {
+        const QRectF r = Hoja::rect_imagen(img, celda, k.estirada, k.por_pixel);
+        // (the picture's dots per metre are whole: 96 dpi within a hundredth)
+        for (const auto& [a, b] : {std::pair{r.x(), k.cuadro.x()}, {r.y(), k.cuadro.y()}, {r.width(), k.cuadro.width()},
+                                   {r.height(), k.cuadro.height()}})
+            QVERIFY2(std::abs(a - b) < 0.01, qPrintable(QStringLiteral("%1 / %2").arg(a).arg(b)));
+    }
+    // the cell keeps how it is drawn, also when its row is copied
+    Hoja h;
+    h.escribir_imagen(1, 1, imagen_png(8, 4));
+    h.escribir_imagen(2, 1, imagen_png(8, 4), false);
+    h.copiar_fila(1, 3);
+    QVERIFY(h.imagen_estirada(1, 1) && h.imagen_estirada(1, 3));
+    QVERIFY(!h.imagen_estirada(2, 1) && !h.imagen_estirada(2, 3));
 }
 
 void PruebaHoja::fila_copiada_como_escrita() {

@@ -545,6 +545,14 @@ private slots:
         guion().verificar();
         QCOMPARE(f.txtNombre->text(), QStringLiteral("PEDRO & ASOCIADOS"));
 
+        // a validation image that does not arrive ends the lookup with the same message
+        servidor.negar_imagen(true);
+        guion().esperar_mensaje(QStringLiteral("NO SE REALIZO LA OPERACIÓN"));
+        f.cmdConsultar->click();
+        guion().verificar();
+        servidor.negar_imagen(false);
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("PEDRO & ASOCIADOS"));
+
         QString cerrado;
         {
             ServidorRif s([](const QUrlQuery&) { return QByteArray(); });

@@ -147,8 +147,8 @@ private slots:
     }
 
     // An image that does not arrive: the warning with its reason, then the dialog without a
-    // picture, whose code is still sent; also for a form that says the page's failures in its
-    // own words (the warning is the dialog's own).
+    // picture, whose code is still sent; for a form that says the page's failures in its own
+    // words, a failure of the lookup like the others: no box, no dialog, nothing sent.
     void imagen_que_no_llega()
     {
         ServicioSinImagen servicio;
@@ -161,13 +161,9 @@ private slots:
         guion().verificar();
 
         ServicioSinImagen otro;
-        guion().esperar_mensaje("La imagen de validación no llegó");
-        responder_captcha("z1");
-        const auto r2 = consultar_rif(otro, "J", "999", true, error, false);
-        guion().verificar();
-        QVERIFY(r2 && !r2->existe);
-        QVERIFY(error.isEmpty());
-        QCOMPARE(otro.codigo_enviado, QStringLiteral("z1"));
+        QVERIFY(!consultar_rif(otro, "J", "999", true, error, false));
+        QCOMPARE(error, QStringLiteral("La imagen de validación no llegó"));
+        QVERIFY(otro.codigo_enviado.isEmpty());
     }
 
     // Without a reachable server, or with one that never answers, the lookup says so.

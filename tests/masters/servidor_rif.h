@@ -31,6 +31,9 @@ public:
         });
     }
 
+    // With `negar`, the validation image is refused (403) from then on.
+    void negar_imagen(bool negar) { negar_imagen_ = negar; }
+
     QString direccion() const { return QStringLiteral("http://127.0.0.1:%1").arg(servidor_.serverPort()); }
     const QList<Peticion>& peticiones() const { return peticiones_; }
 
@@ -66,7 +69,7 @@ private:
         if (p.ruta == "/BuscaRif/BuscaRif.jsp" && p.metodo == "GET") {
             cuerpo = "<html><body><form name=\"consulta\"></form></body></html>";
             extra = "Set-Cookie: JSESSIONID=visita1; Path=/\r\n";
-        } else if (p.ruta == "/BuscaRif/Captcha.jpg" && visitante) {
+        } else if (p.ruta == "/BuscaRif/Captcha.jpg" && visitante && !negar_imagen_) {
             cuerpo = "imagen";
             tipo = "image/jpeg";
         } else if (p.ruta == "/BuscaRif/BuscaRif.jsp" && visitante) {
@@ -84,6 +87,7 @@ private:
     QTcpServer servidor_;
     std::function<QByteArray(const QUrlQuery&)> respuesta_;
     bool mudo_;
+    bool negar_imagen_ = false;
     QHash<QTcpSocket*, QByteArray> pendiente_;
     QList<Peticion> peticiones_;
 };

@@ -200,6 +200,21 @@ private slots:
         QCOMPARE(f.txtFacturado->text(), QStringLiteral("38,00"));
         QCOMPARE(f.txtSaldo->text(), QStringLiteral("-3,00"));
         QCOMPARE(f.reporte().numero(7, f.reporte().filas()), -3.0);  // "Pendiente"
+        {
+            // a document whose client row is missing has no invoiced value
+            const auto claves = [](bool on) {
+                conexion().ejecutar(conexion().es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = %1").arg(on ? "ON" : "OFF")
+                                                           : QStringLiteral("SET FOREIGN_KEY_CHECKS = %1").arg(on ? 1 : 0));
+            };
+            claves(false);
+            const QString codcli = valor("SELECT codcli FROM encventa WHERE tipo_doc = 'NE' AND numero = 1").toString();
+            conexion().ejecutar("UPDATE encventa SET codcli = 'ZZ9' WHERE tipo_doc = 'NE' AND numero = 1");
+            FrmAbonoNE sin_cliente;
+            QCOMPARE(sin_cliente.txtFacturado->text(), QStringLiteral(",00"));  // the mask, as for any 0
+            QCOMPARE(sin_cliente.txtSaldo->text(), QStringLiteral("35,00"));
+            conexion().ejecutar("UPDATE encventa SET codcli = ? WHERE tipo_doc = 'NE' AND numero = 1", {codcli});
+            claves(true);
+        }
 
         // Refused: an amount that is no number; an amount of 0 is saved, a negative one as typed,
         // adding its absolute value to "Abonado".
@@ -573,10 +588,29 @@ private slots:
         QCOMPARE(f.lista().texto(6, 3), QStringLiteral("APROBADO"));
         QVERIFY(f.txtcodcli->text().isEmpty());
 
-        // "Procesar": a note without a chosen date is registered on its due date; the annulled
-        // note is not registered.
+        // "Procesar" stopped by a failing warehouse update of NE 2: NE 1 before it stays
+        // registered, no "Proceso Completado" and the list is not rebuilt.
         f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(alm));
-        guion().responder_pregunta(Respuesta::Si, "Confirma registrar").esperar_mensaje("Proceso Completado");
+        conexion().ejecutar("UPDATE renventa SET id_cod_alm = NULL WHERE tipo_doc = 'NE' AND numero = 2");
+        if (conexion().es_sqlite())
+            conexion().ejecutar("CREATE TRIGGER traba BEFORE UPDATE ON renventa WHEN NEW.numero = 2 "
+                                "BEGIN SELECT RAISE(ABORT, 'almacén trabado'); END");
+        else
+            conexion().ejecutar("CREATE TRIGGER traba BEFORE UPDATE ON renventa FOR EACH ROW BEGIN IF NEW.numero = 2 THEN "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'almacén trabado'; END IF; END");
+        guion().responder_pregunta(Respuesta::Si, "Confirma registrar").esperar_mensaje("almacén trabado");
+        f.procesar();
+        guion().verificar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'NE' AND mi_nro_fv = 1"), 1);
+        QCOMPARE(contar("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'NE' AND mi_nro_fv = 2"), 0);
+        QCOMPARE(f.lista().texto(11, 2), QStringLiteral("No Inventariado"));
+        conexion().ejecutar("DROP TRIGGER traba");
+
+        // "Procesar": a note without a chosen date is registered on its due date; the annulled
+        // note is not registered; NE 1, registered before (on its due date, so now the first
+        // stock date), is passed over.
+        guion().responder_pregunta(Respuesta::Si, "primer inventario").responder_pregunta(Respuesta::Si, "Confirma registrar");
+        guion().esperar_mensaje("Proceso Completado");
         f.procesar();
         guion().verificar();
         QCOMPARE(valor("SELECT MAX(mi_fecha) FROM enc_mov_inv WHERE mi_tipo_doc = 'NE' AND mi_nro_fv = 1").toDate(),

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QPrinter>
@@ -194,6 +195,14 @@ private slots:
         QCOMPARE(h.numero(6, sub + 4), 112.0);
         QCOMPARE(h.texto(4, sub + 5), QStringLiteral("Equivalente en $"));
         QCOMPARE(h.texto(6, sub + 5), QStringLiteral("3,07 $"));
+        // the cells the builders leave at the sheet's default font are Arial 9.6, on the rows of
+        // the frame and on those appended: the comments, the footer's labels and amounts, the
+        // dollar equivalent; the line rows keep their own 9
+        for (const auto& [c, f] : {std::pair{1, 12}, {1, 13}, {5, sub}, {6, sub}, {5, sub + 4}, {6, sub + 4}, {4, sub + 5}}) {
+            QCOMPARE(h.estilo(c, f).tamano, 9.6);
+            QCOMPARE(h.estilo(c, f).fuente, QStringLiteral("Arial"));
+        }
+        QCOMPARE(h.estilo(6, 18).tamano, 9.0);
         QCOMPARE(traspaso_presupuestos().presupuesto_total, -150.0);
         QVERIFY(!h.saltos_pagina().empty());
         // Building again gives the same sheet.
@@ -370,6 +379,16 @@ private slots:
         QVERIFY(at > 0);
         QCOMPARE(h.texto(1, at + 8), QStringLiteral("Luis Gil, Gerente"));
         QCOMPARE(h.texto(2, at - 1), QStringLiteral("Precios sujetos a cambio"));
+        // the signature over the 3 x 7 block above the signer, centred and not stretched
+        QImage firma(40, 20, QImage::Format_RGB32);
+        firma.fill(Qt::blue);
+        QVERIFY(firma.save(QDir(carpeta_datos()).filePath(QStringLiteral("firma.png"))));
+        o.firma = true;
+        preparar_marco_presupuesto(h);
+        construir_hoja_presupuesto(h, o, est);
+        QCOMPARE(h.tipo(2, at + 1), TipoCelda::Imagen);
+        QVERIFY(h.union_en(2, at + 1) && h.union_en(2, at + 1)->columna2 == 4 && h.union_en(2, at + 1)->fila2 == at + 7);
+        QVERIFY(!h.imagen_estirada(2, at + 1));
     }
 
     // The discount sheet: line discounts and the totals block of a dollar document.
@@ -411,6 +430,10 @@ private slots:
         QCOMPARE(h.texto(4, t + 5), QStringLiteral("TOTAL USD."));
         QCOMPARE(h.numero(6, t + 5), 238.8);
         QVERIFY(h.texto(1, t + 7).startsWith(QStringLiteral("SON: *****")));
+        // the totals' labels and the conditions row at the sheet's default size; the amount in
+        // words at its own 9
+        for (const auto& [c, f] : {std::pair{4, t}, {4, t + 5}, {1, t + 9}}) QCOMPARE(h.estilo(c, f).tamano, 9.6);
+        QCOMPARE(h.estilo(1, t + 7).tamano, 9.0);
         QVERIFY(h.estilo(5, t).negrita);
 
         // percentages with decimals in the regional form; a rebuild gives the same sheet
@@ -488,7 +511,7 @@ private slots:
         // A stored row-1 height that is no number stops each build where it is read: the standard
         // sheet says so and has no lines nor footer, the discount sheet stops silently.
         guardar_ajuste(QStringLiteral("Melquin"), QStringLiteral("RepPsto"), QStringLiteral("Col1"), QStringLiteral("alto"));
-        guion().esperar_mensaje(QStringLiteral("Col1"));
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
         FrmRpspto g;
         guion().verificar();
         QCOMPARE(fila_con(g.hoja_estandar(), 5, QStringLiteral("Sub Total")), 0);
@@ -672,7 +695,7 @@ private slots:
         {
             ServidorPrueba s(200, R"({"estado":"ok"})");
             guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"), s.direccion());
-            guion().esperar_mensaje(QStringLiteral("mensaje"));
+            guion().esperar_mensaje(QStringLiteral("Subíndice fuera del intervalo"));
             enviar_cotizacion(j, ok);
             QVERIFY(!ok);
         }
@@ -856,6 +879,16 @@ private slots:
         preparar_ventas();
         prueba::ServidorRif servidor([](const QUrlQuery&) { return prueba::pagina_contribuyente("J301234567", "ACME, C.A. (ACME, C.A.)"); });
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"), servidor.direccion());
+        // a hand-over issue date that is no date: the type-mismatch warning, and the opening ends
+        // there (the boxes before it set, the quote number not)
+        traspaso().cliente_texto_agenda = QStringLiteral("J;301234567;Juan;;0212;;cli@x.ve;Av. Bolívar;31/02/2025;;7;");
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+        {
+            FrmPptoMM malo;
+            guion().verificar();
+            QCOMPARE(malo.txtNombre->text(), QStringLiteral("Juan"));
+            QVERIFY(malo.txtppto->text() != QStringLiteral("7"));
+        }
         // a client of the agenda without a legal name yet
         traspaso().cliente_texto_agenda = QStringLiteral("J;301234567;;;0212;;cli@x.ve;Av. Bolívar;10/03/2025;11/03/2025;0;");
         FrmPptoMM f;
@@ -869,6 +902,13 @@ private slots:
         QVERIFY(f.txtRazon->text().isEmpty());
         QCOMPARE(f.txtCodigo->text(), QStringLiteral("301234567"));
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"), servidor.direccion());
+        // a validation image that does not arrive: the same message, no dialog
+        servidor.negar_imagen(true);
+        guion().esperar_mensaje(QStringLiteral("NO SE REALIZO LA OPERACIÓN"));
+        f.cmdConsultar->click();
+        guion().verificar();
+        QVERIFY(f.txtRazon->text().isEmpty());
+        servidor.negar_imagen(false);
         guion().responder_modal(
             [](QDialog& d) {
                 d.findChild<QLineEdit*>(QStringLiteral("txtCodigo"))->setText(QStringLiteral("k9"));

@@ -189,7 +189,7 @@ private slots:
             QCOMPARE(h.numero(6, 2), 0.0);
             // an emptied date: nothing is taken, the dialog stays open
             QVERIFY(m->setData(m->index(1, 2), ""));
-            guion().esperar_mensaje("La fecha de la fila 2 no es válida");
+            guion().esperar_mensaje("No coinciden los tipos");
             QVERIFY(!f.actualizar_pagos_igtf());
             QCOMPARE(pagos_igtf()[0].fi_monto, 0.0);
             QCOMPARE(pagos_igtf()[0].fi_adic, 0.0);
