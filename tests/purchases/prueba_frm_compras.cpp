@@ -94,11 +94,11 @@ void celda(FrmCompras& f, int fila, int columna, const QVariant& v) {
     if (columna == ModeloRenglonesCompra::Codigo && !v.toString().isEmpty()) f.modelo().entrar_articulo(fila);
 }
 
-// A new invoice of supplier P001 started on the shown form, with article A1 on its first line
-// (quantity and price when given).
-void empezar_factura(FrmCompras& f, double cantidad = 0, double precio = 0) {
+// A new document of the series and supplier P001 started on the shown form, with article A1 on
+// its first line (quantity and price when given).
+void empezar_documento(FrmCompras& f, const QString& serie, double cantidad = 0, double precio = 0) {
     f.Incluir->trigger();
-    f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+    f.cmbtipodoc->setCurrentText(serie);
     salir_de(f.cmbtipodoc);
     escribir(f.txtcodprov, QStringLiteral("P001"));
     if (cantidad == 0) return;
@@ -106,6 +106,8 @@ void empezar_factura(FrmCompras& f, double cantidad = 0, double precio = 0) {
     celda(f, 0, ModeloRenglonesCompra::Cantidad, cantidad);
     celda(f, 0, ModeloRenglonesCompra::Precio, precio);
 }
+// A new invoice (FC), as above.
+void empezar_factura(FrmCompras& f, double cantidad = 0, double precio = 0) { empezar_documento(f, QStringLiteral("FC"), cantidad, precio); }
 
 // The user SUPERVISOR, whose supervisor key is "1234".
 void supervisor_1234() {
@@ -567,13 +569,7 @@ private slots:
         traspaso().documento_mov = QStringLiteral("TD");
         FrmCompras f;
         f.show();
-        f.Incluir->trigger();
-        f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
-        salir_de(f.cmbtipodoc);
-        escribir(f.txtcodprov, QStringLiteral("P001"));
-        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
-        celda(f, 0, ModeloRenglonesCompra::Cantidad, 2);
-        celda(f, 0, ModeloRenglonesCompra::Precio, 100);
+        empezar_documento(f, QStringLiteral("NR"), 2, 100);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Registrar el documento a inventario?"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el reverso en el banco?"));
         guion().esperar_mensaje(QStringLiteral("no está disponible"));
@@ -1911,13 +1907,7 @@ private slots:
         traspaso().documento_mov = QStringLiteral("TD");
         FrmCompras f;
         f.show();
-        f.Incluir->trigger();
-        f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
-        salir_de(f.cmbtipodoc);
-        escribir(f.txtcodprov, QStringLiteral("P001"));
-        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
-        celda(f, 0, ModeloRenglonesCompra::Cantidad, 2);
-        celda(f, 0, ModeloRenglonesCompra::Precio, 100);
+        empezar_documento(f, QStringLiteral("NR"), 2, 100);
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_pago = ? WHERE td_tipo = 'NR'"), {sesion().dialecto_verdadero});
         conexion().ejecutar(QStringLiteral("ALTER TABLE ren_cxp RENAME TO ren_cxp_fuera"));
         const auto devolver = qScopeGuard([] { conexion().ejecutar(QStringLiteral("ALTER TABLE ren_cxp_fuera RENAME TO ren_cxp")); });
@@ -1940,13 +1930,7 @@ private slots:
         traspaso().documento_mov = QStringLiteral("TD");
         FrmCompras f;
         f.show();
-        f.Incluir->trigger();
-        f.cmbtipodoc->setCurrentText(QStringLiteral("NR"));
-        salir_de(f.cmbtipodoc);
-        escribir(f.txtcodprov, QStringLiteral("P001"));
-        celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
-        celda(f, 0, ModeloRenglonesCompra::Cantidad, 2);
-        celda(f, 0, ModeloRenglonesCompra::Precio, 100);
+        empezar_documento(f, QStringLiteral("NR"), 2, 100);
         std::unique_ptr<BloqueoOtraEstacion> otra;
         guion()
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Registrar el documento a inventario?"))
