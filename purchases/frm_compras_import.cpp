@@ -138,6 +138,11 @@ FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(
 
 FrmComprasImport::~FrmComprasImport() = default;
 
+void FrmComprasImport::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    agregar_encabezado_empresa(this);  // the company's name and tax number (added once)
+}
+
 void FrmComprasImport::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (abierto_) return;
