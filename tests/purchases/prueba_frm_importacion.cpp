@@ -40,6 +40,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -151,7 +152,8 @@ private slots:
     // A code is looked up when Enter enters it (in its editor or on the cell), not when it is
     // stored: a code left for another cell fills nothing. The article fills the line with its own
     // description, also when the company buys by characteristic; the amounts show "$". A text
-    // that names no article (the search given up) stays as typed, the rest of the row as it was.
+    // that names no article (the search given up) stays as typed, the rest of the row as it was,
+    // and the cursor stays on it.
     void codigo_al_entrar() {
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("UPDATE empresa SET ucec = -1"));
@@ -182,6 +184,17 @@ private slots:
         guion().verificar();
         QCOMPARE(m.renglon(0).codart, QStringLiteral("ZZ9"));
         QCOMPARE(m.renglon(0).desc_art, QStringLiteral("Artículo A1"));
+        QCOMPARE(m.renglon(0).precio, 100.0);
+        // nothing filled, the cursor stays on the code: typed in the cell or Enter on it, for a
+        // text that finds nothing and for the article already in the row
+        QCOMPARE(g->currentIndex(), m.index(0, 0));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("frmbArt"));
+        QTest::keyClick(g, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(g->currentIndex(), m.index(0, 0));
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->currentIndex(), m.index(0, 0));
         QCOMPARE(m.renglon(0).precio, 100.0);
     }
 
@@ -244,8 +257,8 @@ private slots:
         QCOMPARE(g->currentIndex(), m.index(1, 0));
     }
 
-    // The type is applied when the user picks it (a click) or leaves its list, not when the
-    // program shows it. On a station with no series remembered a new document shows no type and
+    // The type is applied when the user leaves its list, not when the program shows it nor when
+    // an item is picked. On a station with no series remembered a new document shows no type and
     // starts with the number boxes open; the withholding concept lists show none either.
     void tipo_al_salir_de_la_lista() {
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = -1 WHERE td_tipo = 'FC'"));
@@ -267,13 +280,16 @@ private slots:
                 elegir_en_lista(f.cmbtipodoc, f.cmbtipodoc->findText(QStringLiteral("FC")));
             else
                 f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
-            QCOMPARE(f.txtNrofact->text(), usuario ? QStringLiteral("(Nuevo)") : QString());
-            QCOMPARE(f.txtNrofact->isEnabled(), !usuario);
-            QCOMPARE(f.txtnrocontrol->isEnabled(), !usuario);
-            QCOMPARE(f.cmbtipodoca->currentText(), usuario ? QStringLiteral("FC") : QString());
+            // choosing in the list, by the program or the user, changes nothing until it is left
+            QCOMPARE(f.txtNrofact->text(), QString());
+            QVERIFY(f.txtNrofact->isEnabled());
+            QVERIFY(f.txtnrocontrol->isEnabled());
+            QCOMPARE(f.cmbtipodoca->currentText(), QString());
         }
         salir_de(f.cmbtipodoc);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QVERIFY(!f.txtNrofact->isEnabled());
+        QVERIFY(!f.txtnrocontrol->isEnabled());
         QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("FC"));
     }
 
@@ -400,6 +416,23 @@ private slots:
         QCOMPARE(islr(), guardada);
         f.DTPDeclaracion->setDate(f.DTPDeclaracion->date().addDays(-3));
         QCOMPARE(islr(), guardada);
+        // saved again, the amount subject to ISLR is stored as it stands, not the subtotal; then
+        // an amount the user types is the one saved (the grid's blank row removed before it)
+        const auto guardar = [&f](bool comprobante) {
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
+            if (comprobante) guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma imprimir la Retención de Islr?"));
+            guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+            f.Guardar->trigger();
+            guion().verificar();
+        };
+        guardar(true);
+        QCOMPARE(filas_compras("SELECT total_islr, ret_stndo, subtotal FROM enccompra WHERE numero = 'I-21'"),
+                 QStringList{"6000|50|4000"});
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-21"), QStringLiteral("P001")));
+        f.modelo().agregar_fila_vacia();
+        escribir_monto(f.txtISLRM, QStringLiteral("7.000,00"));
+        guardar(false);
+        QCOMPARE(filas_compras("SELECT total_islr, ret_stndo FROM enccompra WHERE numero = 'I-21'"), QStringList{"7000|50"});
     }
 
     void importacion_por_los_controles() {
@@ -523,6 +556,10 @@ private slots:
         QCOMPARE(b.fpLista->rowCount(), 2);
         QCOMPARE(b.fpLista->item(1, 1)->text(), QStringLiteral("I-9"));
         QCOMPARE(b.fpLista->item(1, 10)->text(), QStringLiteral("No Registrado"));
+        // the company's heading stands on the window
+        auto* encabezado = b.findChild<QLabel*>(QStringLiteral("lblDinamic"));
+        QVERIFY(encabezado);
+        QCOMPARE(encabezado->text(), empresa().empresa_rif.trimmed() + u' ' + empresa().empresa_razon_social.trimmed());
     }
 
     // A new import starts with the type whose place in the list the last save remembered; a
