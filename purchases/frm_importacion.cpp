@@ -679,16 +679,13 @@ void FrmImportacion::preparar_importacion_nueva() {
         marca_declaracion_islr_ = 0;
         relacion_gastos_id_ = QVariant();
         eliminados_.clear();
-        limpiar_formulario(this);
         modelo_->fijar_renglones({});
+        limpiar_formulario(this);  // (after the grid: the totals its emptying worked out are cleared too)
         habilitar_edicion_documento(true);
         alternar_botones(false);
         habilitar_campos_clave(true);
-        const QDate d = hoy();
-        for (QDateEdit* x : {DTPFecha, DTPDeclaracion, DTPFechaISLR, DTPFechaIVA, DTPFechaISLR2, DtpFImp}) x->setDate(d);
-        DTPVence->setDate(d.addDays(1));
-        txtDolar->setText(mostrado(porcentaje_iva_vigente(QStringLiteral("$"), d)));
-        txtpaIva->setText(QStringLiteral("0,00"));
+        // (the clearing leaves every date today's and the due date empty)
+        txtDolar->setText(mostrado(porcentaje_iva_vigente(QStringLiteral("$"), hoy())));
         // The type last saved is offered again; a remembered value that is no place of the list
         // ends the action in the warning box, the form already cleared.
         const TipoDocRecordado recordado = indice_tipo_doc_recordado(cmbtipodoc);
@@ -702,7 +699,6 @@ void FrmImportacion::preparar_importacion_nueva() {
         txtNrofact->setEnabled(true);
         txtnrocontrol->setEnabled(true);
         cargar_arreglo_aduana(cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed());
-        recalcular_totales_importacion();
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }

@@ -445,6 +445,10 @@ private slots:
         QCOMPARE(f.txtDolar->text(), QStringLiteral("0"));
         f.Incluir->trigger();
         QVERIFY(f.Guardar->isEnabled());
+        // a new document starts with no due date and empty totals
+        QCOMPARE(f.DTPVence->date(), f.DTPVence->minimumDate());
+        QCOMPARE(f.txtSubtotal->text(), QString());
+        QCOMPARE(f.txtpaIva->text(), QString());
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
         salir_de(f.cmbtipodoc);
         f.txtcodprov->setText(QStringLiteral("P001"));
@@ -477,6 +481,11 @@ private slots:
         f.Label6[5]->clicked();
         QCOMPARE(f.txtpaIva->text(), QStringLiteral("16,00"));
 
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una fecha de vencimiento"));
+        f.Guardar->trigger();
+        guion().verificar();
+        f.DTPVence->setDate(kDiaCompra.addDays(1));
         sesion().usuario_sede = 4;
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
         guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
@@ -1052,6 +1061,7 @@ private slots:
         f.txtNrofact->setText(QStringLiteral("I-4"));
         f.txtNroFactA->setText(QStringLiteral("I-4"));
         f.txtnrocontrol->setText(QStringLiteral("00-4"));
+        f.DTPVence->setDate(kDiaCompra.addDays(1));
         ModeloRenglonesCompra& m = f.modelo();
         QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         m.agregar_fila_vacia();
