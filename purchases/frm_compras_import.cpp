@@ -216,7 +216,9 @@ void FrmComprasImport::mostrar_filas() {
         const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
                                  f.vence.toString(QStringLiteral("dd/MM/yyyy")), formatear_decimales(f.total, 2),
                                  f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario()};
-        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, false, fila_lista_compras_tenida(f));
+        // the due date, the total and the issue date are the cells' values (date and number cells)
+        const QVariantList valores{{}, {}, {}, {}, {}, {}, {}, f.vence, f.total, f.emision};
+        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, false, fila_lista_compras_tenida(f), valores);
     }
 }
 

@@ -134,7 +134,7 @@ double monto_servicio_aduana(int fila, double porcentaje, double subtotal, doubl
 int guardar_gasto_adicional(int id, const QString& descripcion, double porcentaje, bool obligatorio, const QString& cuenta) {
     Conexion& c = conexion();
     const QVariant obli = obligatorio ? QVariant(sesion().dialecto_verdadero) : QVariant(0);
-    const QVariant cc = cuenta.trimmed().isEmpty() ? QVariant() : QVariant(cuenta.trimmed());
+    const QString cc = cuenta;  // the account box as it stands, empty included
     if (id != 0) {
         c.ejecutar(QStringLiteral("UPDATE serv_aduana SET sa_des = ?, sa_porc = ?, sa_obli = ?, sa_cc = ? WHERE sa_id = ?"),
                    {descripcion, porcentaje, obli, cc, id});

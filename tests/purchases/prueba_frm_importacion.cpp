@@ -6,6 +6,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
@@ -473,7 +474,13 @@ private slots:
             [](QDialog& d) {
                 auto* c = d.findChild<QComboBox*>(QStringLiteral("cmbIva"));
                 d.findChild<QLineEdit*>(QStringLiteral("txtSubtotal"))->setText(QStringLiteral("200,00"));
-                c->setCurrentText(QStringLiteral("A"));
+                auto* monto = d.findChild<QLineEdit*>(QStringLiteral("txttIva"));
+                // every choice computes, the letter chosen again after the subtotal changed too
+                elegir_en_lista(c, c->findText(QStringLiteral("A")));
+                const QString primero = monto->text();
+                d.findChild<QLineEdit*>(QStringLiteral("txtSubtotal"))->setText(QStringLiteral("100,00"));
+                elegir_en_lista(c, c->findText(QStringLiteral("A")));
+                if (primero != QStringLiteral("32,00") || monto->text() != QStringLiteral("16,00")) return int(QDialog::Rejected);
                 d.findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
                 return int(QDialog::Accepted);
             },
@@ -565,6 +572,10 @@ private slots:
         QCOMPARE(b.fpLista->rowCount(), 2);
         QCOMPARE(b.fpLista->item(1, 1)->text(), QStringLiteral("I-9"));
         QCOMPARE(b.fpLista->item(1, 10)->text(), QStringLiteral("No Registrado"));
+        // the total and the dates are number and date cells
+        QCOMPARE(b.fpLista->item(1, 8)->data(Qt::EditRole).toDouble(), numero_compras("SELECT total FROM enccompra WHERE numero = 'I-9'"));
+        QCOMPARE(b.fpLista->item(1, 8)->data(Qt::EditRole).typeId(), int(QMetaType::Double));
+        QCOMPARE(b.fpLista->item(1, 9)->data(Qt::EditRole), QVariant(kDiaCompra));
         // the company's heading stands on the window
         auto* encabezado = b.findChild<QLabel*>(QStringLiteral("lblDinamic"));
         QVERIFY(encabezado);
@@ -861,8 +872,11 @@ private slots:
         f->txtporc->setText(QStringLiteral("2,50"));
         f->chkObli->setChecked(true);
         f->cmdAdd->click();
-        QCOMPARE(filas_compras("SELECT sa_id, sa_des, sa_porc, sa_obli FROM serv_aduana WHERE sa_des = 'Almacenaje'"),
-                 QStringList{"6|Almacenaje|2.5|-1"});
+        QCOMPARE(filas_compras("SELECT sa_id, sa_des, sa_porc, sa_obli, sa_cc FROM serv_aduana WHERE sa_des = 'Almacenaje'"),
+                 QStringList{"6|Almacenaje|2.5|-1|"});
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM serv_aduana WHERE sa_id = 6 AND sa_cc IS NOT NULL"), 1.0);
+        // the list shows each value as its plain regional text
+        QCOMPARE(f->Lista->topLevelItem(6)->text(3), QStringLiteral("2,5"));
         QCOMPARE(f->Lista->topLevelItem(6)->text(4), QStringLiteral("-1"));
         QVERIFY(!f->fraEdicion->isEnabled());
 
@@ -976,6 +990,14 @@ private slots:
         QCOMPARE(f.DTPVence->date(), kDiaCompra.addDays(30));
         QCOMPARE(f.cmbIVA->currentIndex(), -1);
 
+        // an answer that is no date, Cancel included, ends in the conversion error, nothing changed
+        for (const std::optional<QString>& respuesta : {std::optional<QString>(QStringLiteral("31/02/2025")), std::optional<QString>()}) {
+            guion().responder_entrada(respuesta, QStringLiteral("Introduzca la fecha vencimiento"));
+            guion().esperar_mensaje(texto_tipos_no_coinciden());
+            emit f.Label1[3]->clicked();
+            guion().verificar();
+            QCOMPARE(f.DTPVence->date(), kDiaCompra.addDays(30));
+        }
         guion().responder_entrada(QStringLiteral("15/04/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea actualizar la fecha vencimiento 09/04/2025 a 15/04/2025?"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
