@@ -248,11 +248,13 @@ void FrmComprasImport::imprimir(bool vista) {
 
 void FrmComprasImport::procesar() {
     // every line without a warehouse gets the chosen one, whatever its article
-    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_, false)) VerReporte();
+    // each line entered at its stored quantity and price
+    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_, false, LineasGuardadas::entradas))
+        VerReporte();
 }
 
 void FrmComprasImport::recalcular() {
-    if (recalcular_lista_compras(filas_)) VerReporte();
+    if (recalcular_lista_compras(filas_, LineasGuardadas::entradas)) VerReporte();
 }
 
 void FrmComprasImport::abrir_fila(int fila) {

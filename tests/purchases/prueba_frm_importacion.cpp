@@ -576,6 +576,15 @@ private slots:
         QCOMPARE(b.fpLista->item(1, 8)->data(Qt::EditRole).toDouble(), numero_compras("SELECT total FROM enccompra WHERE numero = 'I-9'"));
         QCOMPARE(b.fpLista->item(1, 8)->data(Qt::EditRole).typeId(), int(QMetaType::Double));
         QCOMPARE(b.fpLista->item(1, 9)->data(Qt::EditRole), QVariant(kDiaCompra));
+        // "Procesar" enters each line at its stored quantity and price (not its landed cost)
+        b.cmbAlmacen->setCurrentIndex(b.cmbAlmacen->count() - 1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar en inventario"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        b.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT mid_cantidad, mid_precio FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                               "AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_nro_fc = 'I-9'"),
+                 QStringList{"2|100"});
         // the company's heading stands on the window
         auto* encabezado = b.findChild<QLabel*>(QStringLiteral("lblDinamic"));
         QVERIFY(encabezado);
