@@ -138,6 +138,11 @@ FrmComprasImport::FrmComprasImport(QWidget* parent) : QWidget(parent), reporte_(
 
 FrmComprasImport::~FrmComprasImport() = default;
 
+void FrmComprasImport::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    agregar_encabezado_empresa(this);  // the company's name and tax number (added once)
+}
+
 void FrmComprasImport::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (abierto_) return;
@@ -211,7 +216,9 @@ void FrmComprasImport::mostrar_filas() {
         const QStringList textos{f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status, f.condicion(), f.codprov,
                                  f.vence.toString(QStringLiteral("dd/MM/yyyy")), formatear_decimales(f.total, 2),
                                  f.emision.toString(QStringLiteral("dd/MM/yyyy")), f.inventario()};
-        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, false, fila_lista_compras_tenida(f));
+        // the due date, the total and the issue date are the cells' values (date and number cells)
+        const QVariantList valores{{}, {}, {}, {}, {}, {}, {}, f.vence, f.total, f.emision};
+        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos, false, fila_lista_compras_tenida(f), valores);
     }
 }
 
@@ -241,11 +248,13 @@ void FrmComprasImport::imprimir(bool vista) {
 
 void FrmComprasImport::procesar() {
     // every line without a warehouse gets the chosen one, whatever its article
-    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_, false)) VerReporte();
+    // each line entered at its stored quantity and price
+    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_, false, LineasGuardadas::entradas))
+        VerReporte();
 }
 
 void FrmComprasImport::recalcular() {
-    if (recalcular_lista_compras(filas_)) VerReporte();
+    if (recalcular_lista_compras(filas_, LineasGuardadas::entradas)) VerReporte();
 }
 
 void FrmComprasImport::abrir_fila(int fila) {

@@ -88,7 +88,7 @@ void FrmGA::cargar_lista_gastos() {
         rs.abrir(QStringLiteral("SELECT sa_id, sa_des, sa_cc, sa_porc, sa_obli FROM serv_aduana ORDER BY sa_id"));
         for (; !rs.eof(); rs.siguiente())
             new QTreeWidgetItem(Lista, {rs.texto(QStringLiteral("sa_id")), rs.texto(QStringLiteral("sa_des")),
-                                        rs.texto(QStringLiteral("sa_cc")), QString::number(rs.doble(QStringLiteral("sa_porc"))),
+                                        rs.texto(QStringLiteral("sa_cc")), numero_editable(rs.doble(QStringLiteral("sa_porc"))),
                                         QString::number(rs.entero(QStringLiteral("sa_obli")))});
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

@@ -68,6 +68,11 @@ namespace {
 const QString kSinPermiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
 const QString kCierre = QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
 
+QLabel* etiqueta_nombrada(const QString& nombre, QLabel* l) {
+    l->setObjectName(nombre);
+    return l;
+}
+
 }  // namespace
 
 FrmImportacion::FrmImportacion(QWidget* parent) : QDialog(parent) {
@@ -169,12 +174,12 @@ void FrmImportacion::construir() {
     g->addWidget(titulo(2, "Nro. Factura:", Frame1), 2, 0), g->addWidget(cmbtipodoc, 2, 1), g->addWidget(txtNrofact, 2, 2);
     g->addWidget(titulo(5, "Doc. Aplica:", Frame1), 3, 0), g->addWidget(cmbtipodoca, 3, 1), g->addWidget(txtNroFactA, 3, 2);
     g->addWidget(titulo(0, "Nro. control:", Frame1), 4, 0), g->addWidget(txtnrocontrol, 4, 1);
-    g->addWidget(new QLabel(QStringLiteral("Dirección:"), Frame1), 5, 0), g->addWidget(txtDir, 5, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Comentarios:"), Frame1), 4, 2), g->addWidget(txtComentarios, 4, 3);
+    g->addWidget((Label2 = etiqueta_nombrada(QStringLiteral("Label2"), new QLabel(QStringLiteral("Dirección:"), Frame1))), 5, 0), g->addWidget(txtDir, 5, 1, 1, 3);
+    g->addWidget((Label4 = etiqueta_nombrada(QStringLiteral("Label4"), new QLabel(QStringLiteral("Comentarios:"), Frame1))), 4, 2), g->addWidget(txtComentarios, 4, 3);
     g->addWidget(titulo(1, "Fecha Emisión:", Frame1), 0, 4), g->addWidget(DTPFecha, 0, 5);
     g->addWidget(titulo(3, "Fecha Vence:", Frame1), 1, 4), g->addWidget(DTPVence, 1, 5);
     g->addWidget(titulo(6, "Fecha Declaración:", Frame1), 2, 4), g->addWidget(DTPDeclaracion, 2, 5);
-    g->addWidget(new QLabel(QStringLiteral("Status:"), Frame1), 3, 4), g->addWidget(lblStatus, 3, 5);
+    g->addWidget((Label3 = etiqueta_nombrada(QStringLiteral("Label3"), new QLabel(QStringLiteral("Status:"), Frame1))), 3, 4), g->addWidget(lblStatus, 3, 5);
     g->addWidget(lblComp, 3, 3);
     gi->addWidget(titulo(7, "Nro Planilla:", Frame5), 0, 0), gi->addWidget(txtImportacion, 0, 1), gi->addWidget(DtpFImp, 0, 2);
     gi->addWidget(titulo(8, "Expediente:", Frame5), 1, 0), gi->addWidget(txtExpediente, 1, 1);
@@ -270,7 +275,7 @@ void FrmImportacion::construir() {
     txtpaIva = monto("txtpaIva");
     for (QLineEdit* c : {txtSubtotal, txtSubtotalCA, txtSubtotalCR}) c->setEnabled(false);
     // one row, each caption beside its amount: the lines keep the height
-    tot->addWidget(new QLabel(QStringLiteral("Precio del Dólar al realizar la compra"), this), 0, 0), tot->addWidget(txtDolar, 0, 1);
+    tot->addWidget((Label10 = etiqueta_nombrada(QStringLiteral("Label10"), new QLabel(QStringLiteral("Precio del Dólar al realizar la compra"), this))), 0, 0), tot->addWidget(txtDolar, 0, 1);
     tot->addWidget(etiqueta6(3, "Subtotal $:"), 0, 2), tot->addWidget(txtSubtotal, 0, 3);
     tot->addWidget(etiqueta6(6, "Costo Adquisición:"), 0, 4), tot->addWidget(txtSubtotalCA, 0, 5);
     tot->addWidget(etiqueta6(7, "Costo Actual:"), 0, 6), tot->addWidget(txtSubtotalCR, 0, 7);
@@ -324,9 +329,7 @@ void FrmImportacion::construir() {
     connect(modelo_, &ModeloRenglonesCompra::totales_cambiados, this, &FrmImportacion::recalcular_totales_importacion);
     modelo_->fijar_resolutor([this](const QString& texto, bool nuevo) { return resolver_articulo(texto, nuevo); });
     // The type is applied when the user leaves its list (choosing an item alone changes nothing).
-    // the type is set up when the user chooses it (by click, keys or wheel) or leaves its list
     al_salir(cmbtipodoc, [this] { elegir_tipo(); });
-    connect(cmbtipodoc, &QComboBox::activated, this, [this] { elegir_tipo(); });
     conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { buscar_proveedor(); }, Barra, kAyudaCajaProveedor, false, false);
     al_salir(txtNrofact, [this] { salir_numero(); });
     connect(DTPFecha, &QDateEdit::dateChanged, this, [this](const QDate& d) { modelo_->fijar_fecha(d); });
@@ -430,7 +433,7 @@ void FrmImportacion::alternar_botones(bool vacio) {
 void FrmImportacion::copiar_clave() { copiar_clave_compra(*this); }
 
 void FrmImportacion::quitar_renglones_vacios() {
-    for (const int id : modelo_->quitar_renglones_vacios()) eliminados_.push_back(id);
+    for (const int id : modelo_->quitar_renglones_vacios(false)) eliminados_.push_back(id);
 }
 
 QString FrmImportacion::resolver_articulo(const QString& texto, bool nuevo) { return resolver_articulo_compra(texto, nuevo); }
@@ -438,51 +441,54 @@ QString FrmImportacion::resolver_articulo(const QString& texto, bool nuevo) { re
 // ---- header
 
 void FrmImportacion::elegir_tipo() {
+    // Each step on its own: one that fails is skipped without a message and the next one runs.
+    const auto paso = [](const std::function<void()>& f) { paso_carga(FallaPaso::Callar, f); };
     const QString tipo = cmbtipodoc->currentText().trimmed();
-    try {
-        const bool automatico = tipo_doc_automatico(tipo);
-        if (automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->setText(QString::fromLatin1(kNumeroNuevoCompra));
-        if (!automatico && txtNrofact->text().trimmed().isEmpty()) txtNrofact->clear();
-        txtNrofact->setEnabled(!automatico);
-        txtnrocontrol->setEnabled(!automatico);
-        if (cmbtipodoca->currentText().trimmed().isEmpty()) cmbtipodoca->setCurrentText(tipo);
-        const bool fiscal = es_tipo_doc_fiscal(tipo);
-        fRetencion->setVisible(fiscal);
-        if (!fiscal) {
-            for (QComboBox* c : {cmbIVA, cmbIVAID, cmbISLR, cmbISLRID}) c->setCurrentIndex(-1);
-            for (QLineEdit* c : {txtporcIVA, txtTotalIVA, txtISLRM, txtporcISLR, txtTISLR2, txtStndo}) c->setText(QStringLiteral("0,00"));
-            DTPFechaIVA->setDate(hoy());
-            txtNroCompI->clear();
-            txtNroComp->clear();
-        }
-    } catch (const ErrorBD&) {
-        // a failing step is passed over
-    }
+    paso([&] { numeracion_automatica_ = tipo_doc_automatico(tipo); });
+    if (numeracion_automatica_ && txtNrofact->text().trimmed().isEmpty()) txtNrofact->setText(QString::fromLatin1(kNumeroNuevoCompra));
+    if (!numeracion_automatica_ && txtNrofact->text().trimmed().isEmpty()) txtNrofact->clear();
+    txtNrofact->setEnabled(!numeracion_automatica_);
+    txtnrocontrol->setEnabled(!numeracion_automatica_);
+    if (cmbtipodoca->currentText().trimmed().isEmpty()) cmbtipodoca->setCurrentText(tipo);
+    bool fiscal = true;
+    if (!paso_carga(FallaPaso::Callar, [&] { fiscal = es_tipo_doc_fiscal(tipo); })) return;
+    fRetencion->setVisible(fiscal);
+    if (fiscal) return;
+    for (QComboBox* c : {cmbIVA, cmbIVAID}) c->setCurrentIndex(-1);
+    for (QLineEdit* c : {txtporcIVA, txtTotalIVA}) c->setText(QStringLiteral("0,00"));
+    DTPFechaIVA->setDate(hoy());
+    txtNroCompI->clear();
+    for (QComboBox* c : {cmbISLR, cmbISLRID}) c->setCurrentIndex(-1);
+    for (QLineEdit* c : {txtISLRM, txtporcISLR, txtTISLR2}) c->setText(QStringLiteral("0,00"));
+    txtNroComp->clear();
+    txtStndo->setText(QStringLiteral("0,00"));
 }
 
 void FrmImportacion::buscar_proveedor(bool solo_datos) {
     const QString codigo = txtcodprov->text().trimmed();
     if (codigo.isEmpty()) return;
-    try {
-        Recordset rs;
+    // Each step on its own: one that fails is skipped without a message and the next one runs.
+    const auto paso = [](const std::function<void()>& f) { paso_carga(FallaPaso::Callar, f); };
+    Recordset rs;
+    bool hay = false;
+    paso([&] {
         rs.abrir(QStringLiteral("SELECT nombre, tipo, codigo, direccion, id_islr, id_iva, notas, credito FROM proveedor WHERE codprov = ?"),
                  {codigo});
-        if (rs.eof()) return;
-        txtTipo->setText(rs.texto(QStringLiteral("tipo")));
-        txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
-        txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
-        txtDir->setText(rs.texto(QStringLiteral("direccion")));
-        lblNota->setText(rs.texto(QStringLiteral("notas")));
-        modelo_->fijar_proveedor(codigo);
-        if (solo_datos) return;
-        const int credito = rs.entero(QStringLiteral("credito"));
-        if (credito > 0) DTPVence->setDate(DTPFecha->date().addDays(credito));
-        conceptos_del_proveedor(*this, a_entero(rs.campo(QStringLiteral("id_iva"))), a_entero(rs.campo(QStringLiteral("id_islr"))),
-                                [this] { retencion_iva(); }, [this] { retencion_islr(); });
-        cmbtipodoc->setFocus();
-    } catch (const ErrorBD&) {
-        // a failing step is passed over
-    }
+        hay = !rs.eof();
+    });
+    if (!hay) return;
+    txtTipo->setText(rs.texto(QStringLiteral("tipo")));
+    txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
+    txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
+    txtDir->setText(rs.texto(QStringLiteral("direccion")));
+    lblNota->setText(rs.texto(QStringLiteral("notas")));
+    modelo_->fijar_proveedor(codigo);
+    if (solo_datos) return;
+    const int credito = rs.entero(QStringLiteral("credito"));
+    if (credito > 0) DTPVence->setDate(DTPFecha->date().addDays(credito));
+    conceptos_del_proveedor(*this, a_entero(rs.campo(QStringLiteral("id_iva"))), a_entero(rs.campo(QStringLiteral("id_islr"))),
+                            [this] { retencion_iva(); }, [this] { retencion_islr(); }, true);
+    cmbtipodoc->setFocus();
 }
 
 void FrmImportacion::salir_numero() {
@@ -673,16 +679,13 @@ void FrmImportacion::preparar_importacion_nueva() {
         marca_declaracion_islr_ = 0;
         relacion_gastos_id_ = QVariant();
         eliminados_.clear();
-        limpiar_formulario(this);
         modelo_->fijar_renglones({});
+        limpiar_formulario(this);  // (after the grid: the totals its emptying worked out are cleared too)
         habilitar_edicion_documento(true);
         alternar_botones(false);
         habilitar_campos_clave(true);
-        const QDate d = hoy();
-        for (QDateEdit* x : {DTPFecha, DTPDeclaracion, DTPFechaISLR, DTPFechaIVA, DTPFechaISLR2, DtpFImp}) x->setDate(d);
-        DTPVence->setDate(d.addDays(1));
-        txtDolar->setText(mostrado(porcentaje_iva_vigente(QStringLiteral("$"), d)));
-        txtpaIva->setText(QStringLiteral("0,00"));
+        // (the clearing leaves every date today's and the due date empty)
+        txtDolar->setText(mostrado(porcentaje_iva_vigente(QStringLiteral("$"), hoy())));
         // The type last saved is offered again; a remembered value that is no place of the list
         // ends the action in the warning box, the form already cleared.
         const TipoDocRecordado recordado = indice_tipo_doc_recordado(cmbtipodoc);
@@ -696,7 +699,6 @@ void FrmImportacion::preparar_importacion_nueva() {
         txtNrofact->setEnabled(true);
         txtnrocontrol->setEnabled(true);
         cargar_arreglo_aduana(cmbtipodoc->currentText().trimmed(), txtNrofact->text().trimmed(), txtcodprov->text().trimmed());
-        recalcular_totales_importacion();
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
     }
@@ -806,8 +808,8 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
 }
 
 bool FrmImportacion::guardar_documento_importacion(bool confirmar) {
+    // The boxes are saved as they stand: an amount subject to ISLR the user typed is kept.
     if (confirmar && !preguntar(QStringLiteral("¿Confirma guardar la Factura?"))) return false;
-    recalcular_totales_importacion();
     DocumentoCompra d = documento();
     OpcionesGuardarCompra op;
     op.importacion = true;
@@ -856,7 +858,6 @@ void FrmImportacion::restablecer_formulario_importacion() {
     marca_declaracion_islr_ = 0;
     traspaso().gastos_importacion.assign(1, GastoImportacion{});
     limpiar_formulario(this);
-    txtDolar->setText(QStringLiteral("0"));
     documento_existente_ = 0;
     eliminados_.clear();
     habilitar_edicion_documento(false);
@@ -865,7 +866,11 @@ void FrmImportacion::restablecer_formulario_importacion() {
 
 void FrmImportacion::eliminar_documento_importacion() {
     const ClaveCompra k = clave_compra_mostrada(*this);
-    if (!morvel::eliminar_documento_importacion(k, txtNomcli->text(), this)) return;
+    VistaEliminacionImportacion vista;
+    vista.fecha_declaracion = DTPDeclaracion->date();
+    vista.total = valor_caja(txtTotal);
+    vista.status = lblStatus->text();
+    if (!morvel::eliminar_documento_importacion(k, vista, txtNomcli->text(), this)) return;
     restablecer_formulario_importacion();
 }
 
@@ -1050,10 +1055,12 @@ bool FrmImportacion::eventFilter(QObject* objeto, QEvent* evento) {
     const int fila = GridCompras->currentIndex().isValid() ? GridCompras->currentIndex().row() : -1;
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        // Enter on a code (not being edited) enters its article and goes on to the description.
+        // Enter on a code (not being edited) enters its article; a line it filled goes on to the
+        // description.
         if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && fila >= 0 &&
             GridCompras->currentIndex().column() + 1 == ModeloRenglonesCompra::Codigo) {
-            if (modelo_->entrar_articulo(fila)) GridCompras->setCurrentIndex(modelo_->index(fila, ModeloRenglonesCompra::Descripcion - 1));
+            if (modelo_->entrar_articulo(fila) && modelo_->seguir_tras_codigo())
+                GridCompras->setCurrentIndex(modelo_->index(fila, ModeloRenglonesCompra::Descripcion - 1));
             return true;
         }
         return tecla_renglones_compra(GridCompras, *modelo_, tecla, [this](int f) { eliminar_renglon(f); });

@@ -44,6 +44,11 @@ public:
     QVector<EtiquetaAccion*> Label1;
     EtiquetaAccion* Label5;
     QVector<EtiquetaAccion*> Label6;
+    // captions: "Dirección:", "Status:", "Comentarios:", "Precio del Dólar al realizar la compra"
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label10;
     // Lines ("Detalles")
     QGroupBox* Frame2;
     // Amounts
@@ -143,6 +148,7 @@ private:
     ModeloRenglonesCompra* modelo_;
     int documento_existente_ = 0;
     int marca_declaracion_islr_ = 0;
+    bool numeracion_automatica_ = false;  // the type last applied is numbered by the system
     QVariant relacion_gastos_id_;
     double porc_iva_general_ = 0;
     double minimo_retencion_islr_ = 0;

@@ -63,7 +63,8 @@ FrmIvaA::FrmIvaA(QWidget* parent) : QDialog(parent) {
     monto_inicial_ = t.iva_adicional_monto;
     txtpIva->setText(mostrar(porcentaje_inicial_));
     txttIva->setText(mostrar(monto_inicial_));
-    connect(cmbIva, &QComboBox::currentIndexChanged, this, &FrmIvaA::calcular_iva_adicional);
+    // every choice of a letter computes, the letter already shown included (not the program's own)
+    connect(cmbIva, &QComboBox::activated, this, &FrmIvaA::calcular_iva_adicional);
     connect(cmdGuardar, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSalir, &QPushButton::clicked, this, &FrmIvaA::salir);
 }

@@ -79,7 +79,7 @@ void usar_delegado_renglones_compra(QTableView* grilla, ModeloRenglonesCompra* m
         // cell of the row
         const int fila = i.row(), columna = i.column();
         QTimer::singleShot(0, grilla, [grilla, modelo, fila, columna] {
-            if (columna + 1 == ModeloRenglonesCompra::Codigo) modelo->entrar_articulo(fila);
+            if (columna + 1 == ModeloRenglonesCompra::Codigo && modelo->entrar_articulo(fila) && !modelo->seguir_tras_codigo()) return;
             if (columna + 1 == ModeloRenglonesCompra::Total && es_fin_de_renglones(*modelo, fila)) {
                 abrir_renglon_siguiente(grilla, *modelo, fila);
                 return;

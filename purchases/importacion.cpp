@@ -18,6 +18,7 @@
 #include "purchases/acciones_compra.h"
 #include "purchases/cargar_compra.h"
 
+#include <QWidget>
 #include <stdexcept>
 
 namespace morvel {
@@ -133,7 +134,7 @@ double monto_servicio_aduana(int fila, double porcentaje, double subtotal, doubl
 int guardar_gasto_adicional(int id, const QString& descripcion, double porcentaje, bool obligatorio, const QString& cuenta) {
     Conexion& c = conexion();
     const QVariant obli = obligatorio ? QVariant(sesion().dialecto_verdadero) : QVariant(0);
-    const QVariant cc = cuenta.trimmed().isEmpty() ? QVariant() : QVariant(cuenta.trimmed());
+    const QString cc = cuenta;  // the account box as it stands, empty included
     if (id != 0) {
         c.ejecutar(QStringLiteral("UPDATE serv_aduana SET sa_des = ?, sa_porc = ?, sa_obli = ?, sa_cc = ? WHERE sa_id = ?"),
                    {descripcion, porcentaje, obli, cc, id});
@@ -157,28 +158,25 @@ bool eliminar_gasto_adicional(int id) {
 
 // ---- deletion
 
-bool eliminar_documento_importacion(const ClaveCompra& k, const QString& nombre_proveedor, const QObject* formulario,
-                                    QString* mensaje) {
+bool eliminar_documento_importacion(const ClaveCompra& k, const VistaEliminacionImportacion& vista, const QString& nombre_proveedor,
+                                    const QObject* formulario, QString* mensaje) {
     auto rehusar = [&](const QString& t) {
         if (mensaje) *mensaje = t;
         mostrar_advertencia(t);
         return false;
     };
     try {
-        const std::optional<DocumentoCompra> d = cargar_compra(k.tipo, k.numero, k.proveedor);
-        if (!d) return rehusar(QStringLiteral("El documento %1 %2 no existe").arg(k.tipo, k.numero));
-        const EncabezadoCompra& e = d->e;
         const Sesion& s = sesion();
         if (tiene_permiso_accion(0) == s.dialecto_verdadero || tiene_permiso_accion(3) == 0)
             return rehusar(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
-        const QString cierre = validar_fecha_ultimo_cierre_adm(e.fecha_declaracion);
+        const QString cierre = validar_fecha_ultimo_cierre_adm(vista.fecha_declaracion);
         if (!cierre.isEmpty()) return rehusar(cierre);
-        if (!esta_abierto_mes_administrativo(e.fecha_declaracion))
+        if (!esta_abierto_mes_administrativo(vista.fecha_declaracion))
             return rehusar(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
-        const bool nota = es_tipo_doc_nota_credito(k.tipo) || es_tipo_doc_nota_debito(k.tipo);
-        const QString pagado = QStringLiteral("La factura tiene pago(s) asociado(s) no se puede modificar");
-        if (e.total != 0 && e.status == QLatin1String("CANCELADO") && !nota) return rehusar(pagado);
-        if (tiene_pagos_vigentes_compra(k.tipo, k.numero, k.proveedor)) return rehusar(pagado);
+        // Only a paid invoice is refused: payments of a pending document do not stop it.
+        if (vista.total != 0 && vista.status == QLatin1String("CANCELADO") && !es_tipo_doc_nota_debito(k.tipo) &&
+            !es_tipo_doc_nota_credito(k.tipo))
+            return rehusar(QStringLiteral("La factura tiene pago(s) asociado(s) no se puede modificar"));
         QString numero = k.numero;
         if (tiene_asiento_contable_documento(k.tipo, numero, 2, k.proveedor, false, QDate()))
             return rehusar(QStringLiteral("No se puede eliminar un documento contabilizado"));
@@ -208,12 +206,13 @@ bool eliminar_documento_importacion(const ClaveCompra& k, const QString& nombre_
             const QVariantList clave{k.tipo, k.numero, k.proveedor};
             c.ejecutar(QStringLiteral("DELETE FROM fac_aduana WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ?"), clave);
             c.ejecutar(QStringLiteral("DELETE FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"), clave);
-            if (c.ejecutar(QStringLiteral("DELETE FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"), clave) == 0)
-                throw ErrorBD(QStringLiteral("El documento %1 %2 ya no existe").arg(k.tipo, k.numero));
+            c.ejecutar(QStringLiteral("DELETE FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"), clave);
             c.ejecutar(QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE', tipo_doca = tipo_doc, numeroa = numero "
                                       "WHERE tipo_doca = ? AND numeroa = ? AND codprov = ?"),
                        clave);
-            registrar_auditoria(QStringLiteral("Eliminó ") + QString::fromUtf8(kTituloImportacion) + QLatin1Char(' ') + k.tipo +
+            const auto* ventana = qobject_cast<const QWidget*>(formulario);
+            const QString titulo = ventana ? ventana->windowTitle() : QString::fromUtf8(kTituloImportacion);
+            registrar_auditoria(QStringLiteral("Eliminó ") + titulo + QLatin1Char(' ') + k.tipo +
                                     QLatin1Char(' ') + k.numero + QLatin1Char(' ') + nombre_proveedor,
                                 formulario);
         });

@@ -84,11 +84,18 @@ bool eliminar_gasto_adicional(int id);
 // ---- deleting an import purchase
 
 struct ClaveCompra;
-// The checks (rights, closings, payments, accounting), the question, then in one transaction:
-// the document's live stock movements annulled through the stock engine (stock and average cost
+// What the form shows of the document when it is deleted: the checks read these, not the stored
+// row.
+struct VistaEliminacionImportacion {
+    QDate fecha_declaracion;
+    double total = 0;
+    QString status;
+};
+// The checks (rights, closings, a paid invoice, accounting), the question, then in one
+// transaction: every stock movement of the document annulled again (stock and average cost
 // follow), its lines, customs charges and header deleted, the documents applied to it released,
-// the audit row. True when deleted; a refusal or failure has been shown.
-bool eliminar_documento_importacion(const ClaveCompra& k, const QString& nombre_proveedor, const QObject* formulario,
-                                    QString* mensaje = nullptr);
+// the audit row under the form's caption. True when done; a refusal or failure has been shown.
+bool eliminar_documento_importacion(const ClaveCompra& k, const VistaEliminacionImportacion& vista, const QString& nombre_proveedor,
+                                    const QObject* formulario, QString* mensaje = nullptr);
 
 }  // namespace morvel

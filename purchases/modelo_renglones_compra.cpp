@@ -298,6 +298,7 @@ bool ModeloRenglonesCompra::llenar_desde_articulo(size_t f, const QString& texto
     if (!a) return false;
     r.codart = a->codigo;
     if (a->codigo == marcas_[f].codreal && !r.desc_art.isEmpty()) return true;
+    renglon_llenado_ = true;
     r.desc_art = importacion_ ? a->descripcion_propia : a->descripcion;
     r.tipo_iva = importacion_ ? QStringLiteral("E") : a->tipo_iva;
     r.porc_iva = porcentaje_iva_vigente(r.tipo_iva, hoy());
@@ -323,6 +324,7 @@ bool ModeloRenglonesCompra::entrar_articulo(int fila) {
     if (texto.isEmpty()) return false;
     const size_t f = size_t(fila);
     RenglonCompra& r = filas_[f];
+    renglon_llenado_ = false;
     try {
         if (importacion_) {
             // a text that names no article stays in the code cell as typed
@@ -382,18 +384,20 @@ int ModeloRenglonesCompra::quitar_fila(int fila) {
     return id;
 }
 
-std::vector<int> ModeloRenglonesCompra::quitar_renglones_vacios() {
+std::vector<int> ModeloRenglonesCompra::quitar_renglones_vacios(bool siempre_totales) {
     std::vector<int> quitados;
+    bool con_monto = false;
     for (int fila = int(filas_.size()) - 1; fila >= 1; --fila) {
         if (!filas_[size_t(fila)].codart.trimmed().isEmpty()) continue;
         const int id = filas_[size_t(fila)].id_renglon;
+        if (filas_[size_t(fila)].subtotal() != 0) con_monto = true;
         beginRemoveRows({}, fila, fila);
         filas_.erase(filas_.begin() + fila);
         marcas_.erase(marcas_.begin() + fila);
         endRemoveRows();
         if (id > 0) quitados.push_back(id);
     }
-    emit totales_cambiados();
+    if (siempre_totales || con_monto) emit totales_cambiados();
     return quitados;
 }
 

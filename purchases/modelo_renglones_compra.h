@@ -99,9 +99,15 @@ public:
     // that finds nothing stays as typed on an import's line and gives the purchase form's row back
     // the code it was filled from. False when the code cell is empty.
     bool entrar_articulo(int fila);
+    // Whether the cursor goes on past the code cell after entrar_articulo: always on the purchase
+    // form's grid; on an import's only when the article filled the line (a text that finds
+    // nothing, or the article already in the row, keeps the cursor on the code).
+    bool seguir_tras_codigo() const { return !importacion_ || renglon_llenado_; }
     // Every row after the first whose code is empty is removed; returns the stored line ids
-    // removed.
-    std::vector<int> quitar_renglones_vacios();
+    // removed. The totals are brought up to date afterwards; with siempre_totales false only when
+    // a removed row held an amount (removing blank rows leaves the totals and what the user typed
+    // beside them as they are).
+    std::vector<int> quitar_renglones_vacios(bool siempre_totales = true);
     RenglonCompra& renglon(int fila) { return filas_[size_t(fila)]; }
     const RenglonCompra& renglon(int fila) const { return filas_[size_t(fila)]; }
     // Tells the views a row's values changed (after a dialog rewrote them).
@@ -138,6 +144,7 @@ private:
     QString proveedor_, tipo_;
     QDate fecha_;
     bool importacion_ = false;
+    bool renglon_llenado_ = false;  // the last entrar_articulo filled its line from an article
     bool centros_por_cuenta_ = false;
     mutable std::map<QString, QString> cuentas_articulo_;
     mutable std::map<QString, QStringList> centros_cuenta_;

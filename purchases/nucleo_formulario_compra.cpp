@@ -295,7 +295,7 @@ std::optional<QDate> pedir_fecha_corregida(const ControlesCompra& c, int indice,
     // a day and a month of one digit are read too ("5/4/2025")
     const QDate nueva = r ? QDate::fromString(r->trimmed(), QStringLiteral("d/M/yyyy")) : QDate();
     if (!nueva.isValid()) {
-        mostrar_advertencia(QString(), QStringLiteral("Fecha no válida: ") + r.value_or(QString()));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());  // the conversion error, Cancel included
         return std::nullopt;
     }
     if (!preguntar(pregunta + campo->date().toString(formato) + QStringLiteral(" a ") + nueva.toString(formato) + QLatin1Char('?')))

@@ -985,7 +985,7 @@ private slots:
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Modificó la número de control%'"), QStringList{"1"});
 
         guion().responder_entrada(QStringLiteral("31/02/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
-        guion().esperar_mensaje(QStringLiteral("Fecha no válida"));
+        guion().esperar_mensaje(texto_tipos_no_coinciden());
         emit f.Label1[3]->clicked();
         guion().responder_entrada(QStringLiteral("15/4/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea actualizar la fecha vencimiento 09/04/2025 a 15/04/2025?"));

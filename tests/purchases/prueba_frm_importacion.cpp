@@ -6,6 +6,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
@@ -40,6 +41,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -151,7 +153,8 @@ private slots:
     // A code is looked up when Enter enters it (in its editor or on the cell), not when it is
     // stored: a code left for another cell fills nothing. The article fills the line with its own
     // description, also when the company buys by characteristic; the amounts show "$". A text
-    // that names no article (the search given up) stays as typed, the rest of the row as it was.
+    // that names no article (the search given up) stays as typed, the rest of the row as it was,
+    // and the cursor stays on it.
     void codigo_al_entrar() {
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("UPDATE empresa SET ucec = -1"));
@@ -182,6 +185,17 @@ private slots:
         guion().verificar();
         QCOMPARE(m.renglon(0).codart, QStringLiteral("ZZ9"));
         QCOMPARE(m.renglon(0).desc_art, QStringLiteral("Artículo A1"));
+        QCOMPARE(m.renglon(0).precio, 100.0);
+        // nothing filled, the cursor stays on the code: typed in the cell or Enter on it, for a
+        // text that finds nothing and for the article already in the row
+        QCOMPARE(g->currentIndex(), m.index(0, 0));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("frmbArt"));
+        QTest::keyClick(g, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(g->currentIndex(), m.index(0, 0));
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->currentIndex(), m.index(0, 0));
         QCOMPARE(m.renglon(0).precio, 100.0);
     }
 
@@ -244,8 +258,8 @@ private slots:
         QCOMPARE(g->currentIndex(), m.index(1, 0));
     }
 
-    // The type is applied when the user picks it (a click) or leaves its list, not when the
-    // program shows it. On a station with no series remembered a new document shows no type and
+    // The type is applied when the user leaves its list, not when the program shows it nor when
+    // an item is picked. On a station with no series remembered a new document shows no type and
     // starts with the number boxes open; the withholding concept lists show none either.
     void tipo_al_salir_de_la_lista() {
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = -1 WHERE td_tipo = 'FC'"));
@@ -267,13 +281,16 @@ private slots:
                 elegir_en_lista(f.cmbtipodoc, f.cmbtipodoc->findText(QStringLiteral("FC")));
             else
                 f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
-            QCOMPARE(f.txtNrofact->text(), usuario ? QStringLiteral("(Nuevo)") : QString());
-            QCOMPARE(f.txtNrofact->isEnabled(), !usuario);
-            QCOMPARE(f.txtnrocontrol->isEnabled(), !usuario);
-            QCOMPARE(f.cmbtipodoca->currentText(), usuario ? QStringLiteral("FC") : QString());
+            // choosing in the list, by the program or the user, changes nothing until it is left
+            QCOMPARE(f.txtNrofact->text(), QString());
+            QVERIFY(f.txtNrofact->isEnabled());
+            QVERIFY(f.txtnrocontrol->isEnabled());
+            QCOMPARE(f.cmbtipodoca->currentText(), QString());
         }
         salir_de(f.cmbtipodoc);
         QCOMPARE(f.txtNrofact->text(), QStringLiteral("(Nuevo)"));
+        QVERIFY(!f.txtNrofact->isEnabled());
+        QVERIFY(!f.txtnrocontrol->isEnabled());
         QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("FC"));
     }
 
@@ -400,6 +417,23 @@ private slots:
         QCOMPARE(islr(), guardada);
         f.DTPDeclaracion->setDate(f.DTPDeclaracion->date().addDays(-3));
         QCOMPARE(islr(), guardada);
+        // saved again, the amount subject to ISLR is stored as it stands, not the subtotal; then
+        // an amount the user types is the one saved (the grid's blank row removed before it)
+        const auto guardar = [&f](bool comprobante) {
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
+            if (comprobante) guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma imprimir la Retención de Islr?"));
+            guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+            f.Guardar->trigger();
+            guion().verificar();
+        };
+        guardar(true);
+        QCOMPARE(filas_compras("SELECT total_islr, ret_stndo, subtotal FROM enccompra WHERE numero = 'I-21'"),
+                 QStringList{"6000|50|4000"});
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-21"), QStringLiteral("P001")));
+        f.modelo().agregar_fila_vacia();
+        escribir_monto(f.txtISLRM, QStringLiteral("7.000,00"));
+        guardar(false);
+        QCOMPARE(filas_compras("SELECT total_islr, ret_stndo FROM enccompra WHERE numero = 'I-21'"), QStringList{"7000|50"});
     }
 
     void importacion_por_los_controles() {
@@ -412,6 +446,10 @@ private slots:
         QCOMPARE(f.txtDolar->text(), QStringLiteral("0"));
         f.Incluir->trigger();
         QVERIFY(f.Guardar->isEnabled());
+        // a new document starts with no due date and empty totals
+        QCOMPARE(f.DTPVence->date(), f.DTPVence->minimumDate());
+        QCOMPARE(f.txtSubtotal->text(), QString());
+        QCOMPARE(f.txtpaIva->text(), QString());
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
         salir_de(f.cmbtipodoc);
         f.txtcodprov->setText(QStringLiteral("P001"));
@@ -436,7 +474,13 @@ private slots:
             [](QDialog& d) {
                 auto* c = d.findChild<QComboBox*>(QStringLiteral("cmbIva"));
                 d.findChild<QLineEdit*>(QStringLiteral("txtSubtotal"))->setText(QStringLiteral("200,00"));
-                c->setCurrentText(QStringLiteral("A"));
+                auto* monto = d.findChild<QLineEdit*>(QStringLiteral("txttIva"));
+                // every choice computes, the letter chosen again after the subtotal changed too
+                elegir_en_lista(c, c->findText(QStringLiteral("A")));
+                const QString primero = monto->text();
+                d.findChild<QLineEdit*>(QStringLiteral("txtSubtotal"))->setText(QStringLiteral("100,00"));
+                elegir_en_lista(c, c->findText(QStringLiteral("A")));
+                if (primero != QStringLiteral("32,00") || monto->text() != QStringLiteral("16,00")) return int(QDialog::Rejected);
                 d.findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
                 return int(QDialog::Accepted);
             },
@@ -444,6 +488,11 @@ private slots:
         f.Label6[5]->clicked();
         QCOMPARE(f.txtpaIva->text(), QStringLiteral("16,00"));
 
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una fecha de vencimiento"));
+        f.Guardar->trigger();
+        guion().verificar();
+        f.DTPVence->setDate(kDiaCompra.addDays(1));
         sesion().usuario_sede = 4;
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
         guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
@@ -523,6 +572,23 @@ private slots:
         QCOMPARE(b.fpLista->rowCount(), 2);
         QCOMPARE(b.fpLista->item(1, 1)->text(), QStringLiteral("I-9"));
         QCOMPARE(b.fpLista->item(1, 10)->text(), QStringLiteral("No Registrado"));
+        // the total and the dates are number and date cells
+        QCOMPARE(b.fpLista->item(1, 8)->data(Qt::EditRole).toDouble(), numero_compras("SELECT total FROM enccompra WHERE numero = 'I-9'"));
+        QCOMPARE(b.fpLista->item(1, 8)->data(Qt::EditRole).typeId(), int(QMetaType::Double));
+        QCOMPARE(b.fpLista->item(1, 9)->data(Qt::EditRole), QVariant(kDiaCompra));
+        // "Procesar" enters each line at its stored quantity and price (not its landed cost)
+        b.cmbAlmacen->setCurrentIndex(b.cmbAlmacen->count() - 1);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar en inventario"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        b.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT mid_cantidad, mid_precio FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                               "AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_nro_fc = 'I-9'"),
+                 QStringList{"2|100"});
+        // the company's heading stands on the window
+        auto* encabezado = b.findChild<QLabel*>(QStringLiteral("lblDinamic"));
+        QVERIFY(encabezado);
+        QCOMPARE(encabezado->text(), empresa().empresa_rif.trimmed() + u' ' + empresa().empresa_razon_social.trimmed());
     }
 
     // A new import starts with the type whose place in the list the last save remembered; a
@@ -815,8 +881,11 @@ private slots:
         f->txtporc->setText(QStringLiteral("2,50"));
         f->chkObli->setChecked(true);
         f->cmdAdd->click();
-        QCOMPARE(filas_compras("SELECT sa_id, sa_des, sa_porc, sa_obli FROM serv_aduana WHERE sa_des = 'Almacenaje'"),
-                 QStringList{"6|Almacenaje|2.5|-1"});
+        QCOMPARE(filas_compras("SELECT sa_id, sa_des, sa_porc, sa_obli, sa_cc FROM serv_aduana WHERE sa_des = 'Almacenaje'"),
+                 QStringList{"6|Almacenaje|2.5|-1|"});
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM serv_aduana WHERE sa_id = 6 AND sa_cc IS NOT NULL"), 1.0);
+        // the list shows each value as its plain regional text
+        QCOMPARE(f->Lista->topLevelItem(6)->text(3), QStringLiteral("2,5"));
         QCOMPARE(f->Lista->topLevelItem(6)->text(4), QStringLiteral("-1"));
         QVERIFY(!f->fraEdicion->isEnabled());
 
@@ -930,6 +999,14 @@ private slots:
         QCOMPARE(f.DTPVence->date(), kDiaCompra.addDays(30));
         QCOMPARE(f.cmbIVA->currentIndex(), -1);
 
+        // an answer that is no date, Cancel included, ends in the conversion error, nothing changed
+        for (const std::optional<QString>& respuesta : {std::optional<QString>(QStringLiteral("31/02/2025")), std::optional<QString>()}) {
+            guion().responder_entrada(respuesta, QStringLiteral("Introduzca la fecha vencimiento"));
+            guion().esperar_mensaje(texto_tipos_no_coinciden());
+            emit f.Label1[3]->clicked();
+            guion().verificar();
+            QCOMPARE(f.DTPVence->date(), kDiaCompra.addDays(30));
+        }
         guion().responder_entrada(QStringLiteral("15/04/2025"), QStringLiteral("Introduzca la fecha vencimiento"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea actualizar la fecha vencimiento 09/04/2025 a 15/04/2025?"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
@@ -1015,6 +1092,7 @@ private slots:
         f.txtNrofact->setText(QStringLiteral("I-4"));
         f.txtNroFactA->setText(QStringLiteral("I-4"));
         f.txtnrocontrol->setText(QStringLiteral("00-4"));
+        f.DTPVence->setDate(kDiaCompra.addDays(1));
         ModeloRenglonesCompra& m = f.modelo();
         QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
         m.agregar_fila_vacia();

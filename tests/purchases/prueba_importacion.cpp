@@ -243,7 +243,8 @@ private slots:
 
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma que desea eliminar el documento FC I-1 ?"));
         QVERIFY(eliminar_documento_importacion({QStringLiteral("FC"), QStringLiteral("I-1"), QStringLiteral("P001")},
-                                               QStringLiteral("Suministros Andinos C.A."), nullptr));
+                                               {kDiaCompra, 50, QStringLiteral("PENDIENTE")}, QStringLiteral("Suministros Andinos C.A."),
+                                               nullptr));
         QCOMPARE(filas_compras(articulo), QStringList{"10|3"});
         QCOMPARE(filas_compras("SELECT tipo_doca, numeroa, status FROM enccompra"), QStringList{"FC|F-1|PENDIENTE"});
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'I-1'"), QStringList{"0"});
@@ -262,14 +263,28 @@ private slots:
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM trab_auditoria"), auditorias + 1);
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó Compras de Importación FC I-1%'"), 1.0);
 
-        // a document with payment lines is refused: they would name nothing
+        // the form's total and status decide: a paid invoice (total not 0) is refused, the same
+        // with total 0 or a pending one with payment lines is deleted (its payment lines stay)
         DocumentoCompra pagado = importacion(QStringLiteral("I-2"), {exento("A1", 1, 5, d_.almacen)});
         QVERIFY(guardar(pagado).guardado);
         conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, status) VALUES (1, 'P001', 'PENDIENTE')"));
         conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto) VALUES (1, 'FC', 'I-2', 'P001', 5)"));
-        guion().esperar_mensaje(QStringLiteral("pago(s) asociado(s)"));
-        QVERIFY(!eliminar_documento_importacion({QStringLiteral("FC"), QStringLiteral("I-2"), QStringLiteral("P001")}, QString(), nullptr));
+        const ClaveCompra i2{QStringLiteral("FC"), QStringLiteral("I-2"), QStringLiteral("P001")};
+        guion().esperar_mensaje(QStringLiteral("La factura tiene pago(s) asociado(s) no se puede modificar"));
+        QVERIFY(!eliminar_documento_importacion(i2, {kDiaCompra, 5, QStringLiteral("CANCELADO")}, QString(), nullptr));
+        guion().verificar();
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'I-2'"), QStringList{"1"});
+        // the declaration date the form shows is the one the closings check (after the last)
+        guion().esperar_mensaje(QStringLiteral("La fecha seleccionada es mayor al ultimo cierre"));
+        QVERIFY(!eliminar_documento_importacion(i2, {QDate(2099, 1, 1), 5, QStringLiteral("PENDIENTE")}, QString(), nullptr));
+        guion().verificar();
+        for (const auto& [total, status] : {std::pair{0.0, "CANCELADO"}, std::pair{5.0, "PENDIENTE"}}) {
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma que desea eliminar el documento FC I-2 ?"));
+            QVERIFY(eliminar_documento_importacion(i2, {kDiaCompra, total, QString::fromLatin1(status)}, QString(), nullptr));
+            guion().verificar();
+            QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'I-2'"), QStringList{"0"});
+        }
+        QCOMPARE(filas_compras("SELECT numero, monto FROM ren_cxp"), QStringList{"I-2|5"});
     }
 
     void procesar_y_recalcular_el_periodo() {
