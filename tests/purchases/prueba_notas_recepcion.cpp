@@ -11,6 +11,8 @@
 #include "core/negocio/numeracion.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/numeros.h"
+#include "core/rutinas/tipos_documento.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/inventario_documentos.h"
@@ -1122,8 +1124,9 @@ private slots:
         QCOMPARE(filas_compras("SELECT codart, cantidad FROM rencompra WHERE numero = ?", {n}), QStringList{"A1|5"});
     }
 
-    // A stored note of a series that the user's list does not offer opens under its own series
-    // and is saved again under it, not under the list's first series.
+    // A stored note of a series that the user's list does not offer stops the load at its series
+    // ("Valor de propiedad no válido"): nothing of it is shown, so nothing of it is saved again
+    // under the list's series.
     void stored_note_of_a_series_not_offered() {
         NotaRecepcion oc = nota({linea(QStringLiteral("A1"), 5, d_.almacen)});
         oc.tipo_doc = QStringLiteral("OC");
@@ -1132,16 +1135,103 @@ private slots:
         Traspaso& t = traspaso();
         t.documento_tipo = QStringLiteral("OC"), t.documento_numero = QStringLiteral("77"), t.documento_proveedor = QStringLiteral("P001");
         FrmNR f;
+        guion().esperar_mensaje(QStringLiteral("Valor de propiedad no válido"));
         f.show();
-        QVERIFY(f.cmbtipodoc->findText(QStringLiteral("NR"), Qt::MatchStartsWith) >= 0);
-        QCOMPARE(f.cmbtipodoc->currentText().left(2), QStringLiteral("OC"));
-        QCOMPARE(f.txtNrofact->text(), QStringLiteral("77"));
-        f.fpDetalles->item(0, 3)->setText(QStringLiteral("6"));
-        guion().esperar_mensaje(QStringLiteral("La serie seleccionada no mueve inventario no se puede inventariar"));
-        guion().esperar_mensaje(QStringLiteral("proceso completado el documento 77 ha sido registrado"));
+        QCOMPARE(f.cmbtipodoc->currentText().left(2), QStringLiteral("NR"));
+        QCOMPARE(f.cmbtipodoc->findText(QStringLiteral("OC"), Qt::MatchStartsWith), -1);
+        QCOMPARE(f.txtNrofact->text(), QString::fromLatin1(kNumeroNuevoNota));
+        QCOMPARE(f.txtcodprov->text(), QString());
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
+        QCOMPARE(f.fpDetalles->rowCount(), 1);
+        QCOMPARE(f.fpDetalles->item(0, 0)->text(), QString());
+    }
+
+    // A stored note in the entry form: its quantities come back whole, so that a re-save stores
+    // them as they were; selecting the note's series is not the user's choice of a series (the
+    // number box keeps what the form's first series gave it), a series the user picks applies
+    // its numbering; the supplier replaced shows the new supplier and leaves the focus where it
+    // was; a posting that fails still ends in the printout.
+    void stored_note_figures_numbering_and_replacement() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, "
+                                  "td_cc_iva_v, td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) "
+                                  "VALUES ('NX', 'Nota de Ingreso', '', 0, 0, 0, -1, '', '', 0, 0, -1, 0, 0, 0)"));
+        QStringList series;
+        {
+            QComboBox lista;
+            cargar_tipos_doc_vendedor(&lista, 0, 0, 0, 0, 0, 0, -1, -1, 0);
+            for (int k = 0; k < lista.count(); ++k) series << lista.itemText(k).left(2).trimmed();
+        }
+        QCOMPARE(series.size(), 2);
+        // the form's first series is numbered by hand, the note's automatically
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = 0 WHERE td_tipo = ?"), {series[0]});
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = -1 WHERE td_tipo = ?"), {series[1]});
+        NotaRecepcion n = nota({linea(QStringLiteral("A1"), 12345.67, d_.almacen), linea(QStringLiteral("B1"), 1234567, d_.almacen)});
+        n.tipo_doc = series[1];
+        n.numero = QStringLiteral("8");
+        QCOMPARE(guardar_nota(n), QStringLiteral("8"));
+        Traspaso& t = traspaso();
+        t.documento_tipo = series[1], t.documento_numero = QStringLiteral("8"), t.documento_proveedor = QStringLiteral("P001");
+        FrmNR f;
+        f.show();
+        QCOMPARE(f.cmbtipodoc->currentText().left(2), series[1]);
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("8"));
+        QVERIFY(f.txtNrofact->isEnabled());
+        QCOMPARE(a_numero(f.fpDetalles->item(0, 3)->text()), 12345.67);
+        QCOMPARE(a_numero(f.fpDetalles->item(1, 3)->text()), 1234567.0);
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("1.246.912,67"));
+
+        // the supplier replaced by a click on "Proveedor:"
+        c.ejecutar(QStringLiteral("UPDATE vendedores SET mod_cv = -1 WHERE tipo = 'V' AND codigo = '000000000'"));
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("P002");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma reemplazar al proveedor?"));
+        f.txtComentarios->setFocus();
+        emit f.Label5->linkActivated(QStringLiteral("#"));
+        QCOMPARE(f.txtcodprov->text(), QStringLiteral("P002"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Otro"));
+        QCOMPARE(f.txtcodcli->text(), QStringLiteral("9"));
+        QCOMPARE(f.txtDir->text(), QStringLiteral("Calle 2"));
+        QCOMPARE(f.focusWidget(), f.txtComentarios);
+
+        // a posting that fails has said why, and the printout still follows
+        fallar_lineas_movimiento("A1");
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma descargar a Inventario el Documento %1 8?").arg(series[1]));
+        guion().esperar_mensaje(QStringLiteral("no"));
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));  // the warehouse-order printout
+        f.Toolbar1->actions().at(3)->trigger();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv"), QStringList{"0"});
+        c.ejecutar(QStringLiteral("DROP TRIGGER tr_falla_mov"));
+
+        // re-saved from the form: the quantities as stored (the posting finds nothing to refuse
+        // and is declined)
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma descargar a Inventario el Documento %1 8?").arg(series[1]));
+        guion().esperar_mensaje(QStringLiteral("proceso completado el documento 8 ha sido registrado"));
         f.guardar_nota();
-        QCOMPARE(filas_compras("SELECT tipo_doc, numero, cantidad FROM rencompra ORDER BY tipo_doc"), QStringList{"OC|77|6"});
-        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra"), QStringList{"1"});
+        QCOMPARE(filas_compras("SELECT codart, cantidad FROM rencompra ORDER BY codart"), (QStringList{"A1|12345.67", "B1|1234567"}));
+
+        // the user's choice of a series applies its numbering; the program's does not
+        f.cmbtipodoc->setCurrentIndex(0);
+        f.txtNrofact->setText(QStringLiteral("  "));
+        f.cmbtipodoc->setCurrentIndex(1);
+        QVERIFY(f.txtNrofact->isEnabled());
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("  "));
+        f.cmbtipodoc->activated(1);
+        QVERIFY(!f.txtNrofact->isEnabled());
+        QCOMPARE(f.txtNrofact->text(), QString::fromLatin1(kNumeroNuevoNota));
+        f.cmbtipodoc->setCurrentIndex(0);
+        f.cmbtipodoc->activated(0);
+        QVERIFY(f.txtNrofact->isEnabled());
+        QCOMPARE(f.txtNrofact->text(), QString::fromLatin1(kNumeroNuevoNota));
     }
 
     // "Facturar" of the receiving-note browser: the ticked notes' lines reach the real purchase
