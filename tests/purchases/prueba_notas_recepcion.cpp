@@ -164,6 +164,8 @@ private slots:
                  (QStringList{QStringLiteral("A1|5|0|%1|1").arg(d_.almacen), QStringLiteral("B1|2|0|%1|1").arg(almacen2_)}));
         QCOMPARE(filas_compras("SELECT status, LEFT(fecha_vence, 10), tipo_doca, numeroa, total FROM enccompra WHERE numero = '1'"),
                  QStringList{QStringLiteral("PENDIENTE|%1|NR|1|0").arg(kDiaCompra.toString(Qt::ISODate))});
+        // the IVA declaration date is none of a note's columns: it keeps the table's default
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE fecha_dec_iva = fecha_emision"), QStringList{"0"});
 
         // re-saved: one line changed by its id, one removed (at once), one added; the header updated
         NotaRecepcion n;
@@ -309,6 +311,15 @@ private slots:
             QCOMPARE(f.Lista->topLevelItem(2)->text(1), t2);
             QCOMPARE(f.Lista->topLevelItem(2)->text(4), QStringLiteral("120,00"));
             QCOMPARE(f.Lista->topLevelItem(2)->text(6), QStringLiteral("10/03/2025"));
+            // an answer that is no number (Cancel included) is the conversion's failure, and
+            // changes nothing
+            for (const std::optional<QString>& respuesta : {std::optional<QString>(QStringLiteral("doce")), std::optional<QString>()}) {
+                guion().responder_entrada(respuesta, QStringLiteral("Introduzca el nuevo monto"));
+                guion().esperar_mensaje(texto_tipos_no_coinciden());
+                f.abrir_fila(2);
+                guion().verificar();
+            }
+            QCOMPARE(destinos_flete(flete)[1].monto, 120.0);
         }
 
         // a target that cannot be posted again keeps its movement and ends the run: the targets
@@ -353,7 +364,13 @@ private slots:
                                                                          {renglon_compra(QStringLiteral("S1"), 1, 90, QStringLiteral("E"))})),
                                  QStringLiteral("P001")};
         const ClaveCompra nota_recepcion{QStringLiteral("NR"), nr, QStringLiteral("P001")};
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, agregar_destino_flete(flete2, nota_recepcion, 90));
+        QString division;
+        try {
+            agregar_destino_flete(flete2, nota_recepcion, 90);
+        } catch (const ErrorBD& e) {
+            division = e.mensaje();
+        }
+        QCOMPARE(division, QStringLiteral("División por cero"));
         d = destinos_flete(flete2);
         QCOMPARE(int(d.size()), 1);
         QCOMPARE(d[0].porc, 0.0);
@@ -487,7 +504,7 @@ private slots:
         c.ejecutar(QStringLiteral("INSERT INTO obras (obr_des, obr_obs) VALUES ('Galpón', '')"));
         const int obra = int(c.ultimo_id());
         guardada(compra(QStringLiteral("FC"), QStringLiteral("F-8"),
-                        {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A")), renglon_compra(QStringLiteral("B1"), 2, 8, QStringLiteral("B"))}));
+                        {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A")), renglon_compra(QStringLiteral("B1"), 2.5, 8.33, QStringLiteral("B"))}));
         Traspaso& t = traspaso();
         t.documento_tipo = QStringLiteral("FC"), t.documento_numero = QStringLiteral("F-8"), t.documento_proveedor = QStringLiteral("P001");
         FrmAsigCCC f;
@@ -501,8 +518,10 @@ private slots:
         centro->setCurrentText(QStringLiteral("Planta"));
         obras->setCurrentText(QStringLiteral("Galpón"));
         QString visto;
+        double valor = 0;
         guion().responder_modal(
-            [&visto](QDialog& d) {
+            [&visto, &valor](QDialog& d) {
+                valor = traspaso().centro_costo_valor;
                 d.show();
                 visto = d.findChild<QLabel*>(QStringLiteral("lblArt"))->text();
                 return int(QDialog::Rejected);
@@ -512,7 +531,8 @@ private slots:
         g->setCurrentCell(1, 0);
         QTest::keyClick(g, Qt::Key_F1);
         guion().verificar();
-        QCOMPARE(visto, QStringLiteral("B1 Artículo B1  Total 16,00"));
+        QCOMPARE(valor, 2.5 * 8.33);  // the line's amount as it is (20,825), not rounded to cents
+        QCOMPARE(visto, QStringLiteral("B1 Artículo B1  Total 20,83"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("Confirma realizar los cambios"));
         f.cmdAceptar->click();
         QCOMPARE(filas_compras("SELECT c.descripcion, r.id_obr FROM rencompra r LEFT JOIN centro_costo c ON c.cc_id = r.id_cc "
@@ -554,7 +574,7 @@ private slots:
         Conexion& c = conexion();
         guardada(compra(QStringLiteral("OC"), QStringLiteral("7"),
                         {renglon_compra(QStringLiteral("A1"), 5, 10, QStringLiteral("A"), almacen2_),
-                         renglon_compra(QStringLiteral("B1"), 2, 8, QStringLiteral("B"))}));
+                         renglon_compra(QStringLiteral("B1"), 2.5, 8, QStringLiteral("B"))}));
         guardada(compra(QStringLiteral("OC"), QStringLiteral("8"), {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"))}));
         guardada(compra(QStringLiteral("OC"), QStringLiteral("9"), {renglon_compra(QStringLiteral("A1"), 3, 10, QStringLiteral("A"))}));
         // order 8 is associated with a posted note, order 9 with one whose movement was annulled
@@ -596,7 +616,7 @@ private slots:
         QCOMPARE(marco, QStringLiteral("Seleccione"));
         QCOMPARE(nombre, QStringLiteral("Suministros Andinos C.A."));
         QVERIFY(en_ver);
-        QCOMPARE(listados, QStringList{"OC 7 7"});
+        QCOMPARE(listados, QStringList{"OC 7 7,5"});  // the quantities' sum in the regional form
         QCOMPARE(filas_compras("SELECT tipo_doc, numero, status, tipo_doca, numeroa FROM enccompra ORDER BY tipo_doc, numero"), antes);
     }
 
@@ -816,7 +836,11 @@ private slots:
             return r;
         };
         QCOMPARE(columna(2), (QStringList{QString(), QStringLiteral("1"), QStringLiteral("2")}));
+        // the quantity still to receive: a number cell with two decimals, whatever the company's mask
         QCOMPARE(g->item(1, 9)->text(), QStringLiteral("5,00"));
+        QCOMPARE(g->item(1, 9)->data(Qt::EditRole), QVariant(5.0));
+        QCOMPARE(g->item(2, 9)->text(), QStringLiteral("0,00"));
+        QCOMPARE(g->item(2, 9)->data(Qt::EditRole), QVariant(0.0));
         QCOMPARE(g->item(1, 11)->text(), QStringLiteral("No Registrado"));
         QCOMPARE(g->item(2, 11)->text(), QStringLiteral("OK"));
         g->item(2, 0)->setCheckState(Qt::Checked);
@@ -958,6 +982,9 @@ private slots:
                 QCOMPARE(l->fpLista->item(r, 6)->text(), QString::fromLatin1(e.condicion));
                 QCOMPARE(l->fpLista->item(r, 8)->text(), e.condicion[1] == 'R' ? vence : kDiaCompra.toString(QStringLiteral("dd/MM/yyyy")));
                 QCOMPARE(l->fpLista->item(r, 9)->text(), QString::fromLatin1(e.total));
+                // the total and the due date are the cells' values
+                QCOMPARE(l->fpLista->item(r, 9)->data(Qt::EditRole), QVariant(a_numero(QString::fromLatin1(e.total))));
+                QCOMPARE(l->fpLista->item(r, 8)->data(Qt::EditRole).toDate(), e.condicion[1] == 'R' ? kDiaCompra.addDays(30) : kDiaCompra);
                 QVERIFY2(l->fpLista->item(r, 9)->textAlignment() & Qt::AlignRight, qPrintable(que));
                 QCOMPARE(l->fpLista->item(r, 11)->text(), QString::fromLatin1(e.inventario));
                 QVERIFY2(bool(l->fpLista->item(r, 0)->flags() & Qt::ItemIsUserCheckable) == e.marcable, qPrintable(que));
