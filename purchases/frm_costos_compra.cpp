@@ -71,6 +71,12 @@ QString texto_celda(const QTableWidget* g, int f, int c) {
     return it ? it->text() : QString();
 }
 
+// The hidden amount of a line of the assignment grid (price times quantity, unrounded).
+double monto_linea(const QTableWidget* g, int f) {
+    const QTableWidgetItem* it = g->item(f, 4);
+    return it ? it->data(Qt::EditRole).toDouble() : 0;
+}
+
 }  // namespace
 
 // ---- FrmFleteLot
@@ -199,7 +205,7 @@ void FrmFleteLot::abrir_fila(int fila) {
         ui().entrada(QStringLiteral("Ajuste de Costos"), QStringLiteral("Introduzca el nuevo monto"), Lista->topLevelItem(fila)->text(4));
     double monto = 0;
     if (!r || !leer_numero_regional(r->trimmed(), monto)) {
-        mostrar_advertencia(QStringLiteral("El monto indicado no es un número"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     try {
@@ -407,7 +413,10 @@ void FrmAsigCCC::cargar_renglones_compra() {
                 }
                 ob->setCurrentText(obra);
             });
-            fpCC->setItem(fila, 4, new QTableWidgetItem(QString::number(r.monto, 'f', 2)));
+            auto* monto = new QTableWidgetItem;
+            monto->setData(Qt::EditRole, r.monto);  // the line's amount as it is, a number
+            monto->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            fpCC->setItem(fila, 4, monto);
         }
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
@@ -418,7 +427,7 @@ std::vector<AsignacionRenglon> FrmAsigCCC::renglones() const {
     std::vector<AsignacionRenglon> r;
     for (int f = 0; f < fpCC->rowCount(); ++f)
         r.push_back({ids_[size_t(f)], texto_celda(fpCC, f, 0), texto_celda(fpCC, f, 1), texto_celda(fpCC, f, 2), texto_celda(fpCC, f, 3),
-                     texto_celda(fpCC, f, 4).toDouble()});
+                     monto_linea(fpCC, f)});
     return r;
 }
 
@@ -426,7 +435,7 @@ void FrmAsigCCC::detallar_fila(int fila) {
     if (fila < 0 || fila >= fpCC->rowCount()) return;
     Traspaso& t = traspaso();
     t.articulo_codigo = texto_celda(fpCC, fila, 0);
-    t.centro_costo_valor = texto_celda(fpCC, fila, 4).toDouble();
+    t.centro_costo_valor = monto_linea(fpCC, fila);
     mostrar_formulario_por_nombre(QStringLiteral("FrmDCC"));
 }
 

@@ -250,7 +250,7 @@ QStringList FrmListaNotas::textos_fila(const FilaCompraDiaria& f) const {
     const bool notas = modo_ == Modo::GenerarNota;
     return {f.tipo_doc, f.numero, f.cliente(), f.razonsocial, f.status,
             notas ? f.tipo_doca + QLatin1Char(' ') + f.numeroa : f.condicion(), f.codprov, dmy(f.vence),
-            notas ? formatear_numero(f.mcant, empresa().formato_numero) : formatear_decimales(f.total, 2),
+            formatear_decimales(notas ? f.mcant : f.total, 2),
             dmy(f.emision), f.inventario(), f.oculto()};
 }
 
@@ -258,7 +258,10 @@ void FrmListaNotas::escribir_filas() {
     fpLista->setRowCount(int(filas_.size()) + 1);
     for (size_t i = 0; i < filas_.size(); ++i) {
         const FilaCompraDiaria& f = filas_[i];
-        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos_fila(f), true, fila_lista_compras_tenida(f));
+        // the due date, the figure (pending quantity or total, two decimals) and the issue date
+        // are the cells' values
+        const QVariantList valores{{}, {}, {}, {}, {}, {}, {}, f.vence, modo_ == Modo::GenerarNota ? f.mcant : f.total, f.emision};
+        escribir_fila_lista_compras(fpLista, int(i) + 1, f, textos_fila(f), true, fila_lista_compras_tenida(f), valores);
         fpLista->item(int(i) + 1, 9)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 }
@@ -405,7 +408,7 @@ void FrmGenNR::listar_documentos_proveedor() {
             if (rs.entero(QStringLiteral("procesado")) != 0) continue;
             ListaFactura->addTopLevelItem(new QTreeWidgetItem(
                 {rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")), dmy(rs.fecha(QStringLiteral("fecha_emision"))),
-                 rs.nulo(QStringLiteral("cantidad")) ? QStringLiteral("0") : QString::number(rs.doble(QStringLiteral("cantidad")))}));
+                 rs.nulo(QStringLiteral("cantidad")) ? QStringLiteral("0") : numero_editable(rs.doble(QStringLiteral("cantidad")))}));
             traspaso().cantidad_marcados = ListaFactura->topLevelItemCount();
         }
     } catch (const ErrorBD& ex) {

@@ -19,6 +19,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/ui/pasos_carga.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/consultas_costo.h"
@@ -166,7 +167,9 @@ FrmNR::FrmNR(QWidget* parent) : QDialog(parent) {
     txtTotal->setAlignment(Qt::AlignRight);
     v->addWidget(txtTotal);
 
-    connect(cmbtipodoc, &QComboBox::currentTextChanged, this, [this] { numeracion(); });
+    // The numbering rule follows the user's choice of a series (and the load's first series), not
+    // the series a stored note brings along.
+    connect(cmbtipodoc, &QComboBox::activated, this, [this] { numeracion(); });
     conectar_caja_proveedor(txtcodprov, cmbtipodoc, [this] { buscar_proveedor(); });
     connect(Label5, &QLabel::linkActivated, this, &FrmNR::reemplazar_proveedor);
     connect(fpDetalles, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
@@ -346,14 +349,14 @@ void FrmNR::cargar_nota() {
     const Traspaso& t = traspaso();
     NotaRecepcion n;
     if (!cargar_nota_guardada(t.documento_tipo, t.documento_numero, t.documento_proveedor, n)) return;
-    // A note of a series that the user's list does not offer still shows (and is saved again
-    // under) its own series.
+    // The series comes first: one that the user's list does not offer ends the load there, so the
+    // note is never shown (nor saved again) under another series.
     int i = -1;
     for (int k = 0; k < cmbtipodoc->count() && i < 0; ++k)
         if (cmbtipodoc->itemText(k).left(2).trimmed() == n.tipo_doc) i = k;
     if (i < 0) {
-        cmbtipodoc->addItem(n.tipo_doc);
-        i = cmbtipodoc->count() - 1;
+        ui().mensaje(TipoMensaje::Critico, sesion().titulo_advertencia, kValorNoValido);
+        return;
     }
     cmbtipodoc->setCurrentIndex(i);
     txtNrofact->setText(n.numero);
@@ -374,13 +377,13 @@ void FrmNR::cargar_nota() {
         fpDetalles->item(fila, kDescripcion)->setText(r.desc_art);
         if (!r.almacen.isNull()) poner_almacen(fila, r.nombre_almacen);
         fpDetalles->item(fila, kTipoIva)->setText(r.tipo_iva);
-        fpDetalles->item(fila, kCantidad)->setText(QString::number(r.cantidad));
+        fpDetalles->item(fila, kCantidad)->setText(numero_editable(r.cantidad));
         fpDetalles->item(fila, kIdRenglon)->setText(QString::number(r.id_renglon));
     }
     calcular_total();
 }
 
-void FrmNR::buscar_proveedor() {
+void FrmNR::buscar_proveedor(bool pasar_foco) {
     const QString codigo = txtcodprov->text().trimmed();
     if (codigo.isEmpty()) return;
     try {
@@ -391,7 +394,7 @@ void FrmNR::buscar_proveedor() {
         txtcodcli->setText(rs.texto(QStringLiteral("codigo")));
         txtNomcli->setText(rs.texto(QStringLiteral("nombre")));
         txtDir->setText(rs.texto(QStringLiteral("direccion")));
-        cmbtipodoc->setFocus();
+        if (pasar_foco) cmbtipodoc->setFocus();
     } catch (const ErrorBD&) {
     }
 }
@@ -451,7 +454,9 @@ void FrmNR::cargar_inventario() {
             mostrar_advertencia(QStringLiteral("Existen artículos sin almacén no se pueden inventariar"));
             return;
         }
-        if (!registrar_inventario_documento(n.tipo_doc, n.numero, n.codprov, false, n.fecha, false, true)) return;
+        // (a posting that fails has shown why; the printout still follows, of whatever movement
+        // the note has)
+        registrar_inventario_documento(n.tipo_doc, n.numero, n.codprov, false, n.fecha, false, true);
         imprimir_movimiento();
     } catch (const ErrorBD& ex) {
         mostrar_advertencia(QString(), ex.mensaje());
@@ -514,7 +519,7 @@ void FrmNR::reemplazar_proveedor() {
         return;
     }
     txtcodprov->setText(nuevo);
-    buscar_proveedor();
+    buscar_proveedor(false);
 }
 
 bool FrmNR::eventFilter(QObject* o, QEvent* e) {

@@ -75,7 +75,8 @@ private:
     void siguiente_celda(int fila, int columna);
     void numeracion();
     void cargar_nota();
-    void buscar_proveedor();
+    // Fills the supplier's data from the code box; with `pasar_foco` the focus then goes to the series.
+    void buscar_proveedor(bool pasar_foco = true);
     bool abierto_ = false;
 };
 

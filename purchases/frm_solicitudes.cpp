@@ -265,7 +265,7 @@ void FrmSolInt::showEvent(QShowEvent* e) {
                 poner_texto(fila, 2, r.centro_costo);
                 poner_texto(fila, 3, r.obra);
                 poner_texto(fila, 4, r.unidad);
-                poner_texto(fila, 5, QString::number(r.cantidad));
+                poner_texto(fila, 5, numero_editable(r.cantidad));
                 poner_texto(fila, 6, QString::number(r.id_renglon));
             }
         }
@@ -448,7 +448,8 @@ void FrmSolInt::eliminar_renglon(int fila) {
 
 void FrmSolInt::entregar(int modo) {
     if (modo == 2 && cmbClasificacion->currentIndex() <= 0) {
-        mostrar_advertencia(QString(), QStringLiteral("Debe especificar un departamento"));
+        // (no department's id can be read from the list's first entry)
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     ModoSolicitudAlmacen& m = modo_solicitud_almacen();
@@ -542,7 +543,7 @@ void FrmDesSol::cargar_pendientes_departamento() {
         for (const PendienteSolicitud& p : pendientes_departamento(cmbClasificacion->currentData().toInt(), traspaso().almacen_actual)) {
             const int f = fpGrid->rowCount();
             fpGrid->insertRow(f);
-            const QStringList t{p.codart, p.descripcion, QString::number(p.existencia), QString::number(p.saldo), QStringLiteral("0"),
+            const QStringList t{p.codart, p.descripcion, numero_editable(p.existencia), numero_editable(p.saldo), QStringLiteral("0"),
                                 QString::number(p.solicitud), dmy(p.fecha)};
             for (int c = 0; c < 7; ++c) {
                 auto* it = new QTableWidgetItem(t[c]);
@@ -711,8 +712,8 @@ void FrmDetSol::VerReporte() {
     try {
         const bool inventario = tiene_permiso_accion(4) != 0;
         for (const FilaSolicitud& r : listar_solicitudes(filtros(), inventario)) {
-            auto* it = new QTreeWidgetItem({QString::number(r.numero), r.solicitante, r.nombre, dmy(r.fecha), QString::number(r.solicitado),
-                                            QString::number(r.despachado), r.status});
+            auto* it = new QTreeWidgetItem({QString::number(r.numero), r.solicitante, r.nombre, dmy(r.fecha), numero_editable(r.solicitado),
+                                            numero_editable(r.despachado), r.status});
             it->setTextAlignment(4, Qt::AlignRight);
             it->setTextAlignment(5, Qt::AlignRight);
             Lista->addTopLevelItem(it);

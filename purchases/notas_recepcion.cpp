@@ -60,9 +60,9 @@ void insertar_encabezado(const NotaRecepcion& n, const QString& numero) {
                             "INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, subtotal, total, "
                             "tiva, direccion, status, fecha_vence, comentarios, total_excento, piva, tipo_doca, numeroa, ret_iva, "
                             "ret_islr, porc_ret_iva, porc_ret_islr, fecha_islr, fecha_iva, nro_comp_islr, fecha_declaracion, id_rel, "
-                            "ret_stndo, descuento, fecha_islr2, total_islr, var_iva, fecha_dec_iva, hr) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, "
-                            "?, ?, 0, 0, ?, ?, 0, 0, 0, 0, ?, ?, '', ?, 0, 0, 0, ?, 0, 0, ?, NOW())"),
-                        v << n.fecha);
+                            "ret_stndo, descuento, fecha_islr2, total_islr, var_iva, hr) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, "
+                            "?, ?, 0, 0, ?, ?, 0, 0, 0, 0, ?, ?, '', ?, 0, 0, 0, ?, 0, 0, NOW())"),
+                        v);
     registrar_multimonedas_documento(QStringLiteral("Compras"), n.tipo_doc, numero, n.codprov, 0, 0, n.fecha);
 }
 

@@ -385,9 +385,7 @@ QString comprobar_despacho(const DespachoAlmacen& d, QString* control) {
     if (d.ubicacion_salida.isEmpty()) return rechazo("Debe seleccionar una ubicación de salida", "cmbUbiSal");
     if (d.transferencia && d.almacen_entrada <= 0) return rechazo("Debe seleccionar una almacén de entrada", "cmbAlmEnt");
     if (d.transferencia && d.ubicacion_entrada.isEmpty()) return rechazo("Debe seleccionar una ubicación de entrada", "cmbUbiEnt");
-    bool numero = false;
-    d.trabajador.trimmed().toInt(&numero);
-    if (!numero) return rechazo("Debe seleccionar un(a) trabajador(a)", "txtCodTrab");
+    if (d.trabajador.isEmpty()) return rechazo("Debe seleccionar un(a) trabajador(a)", "txtCodTrab");
     double suma = 0;
     for (const DespachoAlmacen::Linea& l : d.lineas) suma += l.cantidad;
     if (suma == 0) return rechazo("Debe Especificar la cantidad a despachar", "GridVentas");
@@ -406,7 +404,7 @@ int escribir_mitad(const DespachoAlmacen& d, int almacen, int signo, const QStri
     t.movimiento_signo = signo;
     EncabezadoMovimiento e;
     e.mi_fecha = d.fecha;
-    e.mi_id_trab = d.trabajador.trimmed().toInt();
+    e.mi_id_trab = entero_estricto(d.trabajador);  // (a worker box without a whole number fails the save)
     e.mi_comentario = d.comentario;
     e.mi_confirmado = sesion().dialecto_verdadero;
     e.mi_mov = d.transferencia ? 4 : 5;

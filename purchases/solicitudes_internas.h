@@ -115,15 +115,17 @@ struct DespachoAlmacen {
     std::vector<Linea> lineas;
 };
 // The first refusal of the dispatch (warehouses, locations, worker, quantities against stock and
-// balance rounded to 5 decimals); empty when it may be saved. A worker number is stored as
-// typed, whatever worker it names; a text that is no whole number is refused as a missing worker. `control`, when given, receives the
+// balance rounded to 5 decimals); empty when it may be saved. Only an empty worker box is
+// refused: a worker number is stored as typed, whatever worker it names, and a text that is no
+// whole number fails the save (guardar_despacho_solicitud). `control`, when given, receives the
 // name of the form's control the refusal is about.
 QString comprobar_despacho(const DespachoAlmacen& d, QString* control = nullptr);
 struct ResultadoDespacho {
     int salida = 0, entrada = 0;
 };
 // Writes the exit (and for a transfer the entry, both linked) in one transaction; the exit lines
-// carry the request number, the entry lines none. Failures reach the caller with nothing written.
+// carry the request number, the entry lines none. Failures reach the caller with nothing written
+// (a worker box that holds no whole number: ErrorBD(texto_tipos_no_coinciden())).
 ResultadoDespacho guardar_despacho_solicitud(const DespachoAlmacen& d);
 
 }  // namespace morvel

@@ -11,6 +11,8 @@
 #include "core/negocio/numeracion.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/numeros.h"
+#include "core/rutinas/tipos_documento.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/inventario_documentos.h"
@@ -162,6 +164,8 @@ private slots:
                  (QStringList{QStringLiteral("A1|5|0|%1|1").arg(d_.almacen), QStringLiteral("B1|2|0|%1|1").arg(almacen2_)}));
         QCOMPARE(filas_compras("SELECT status, LEFT(fecha_vence, 10), tipo_doca, numeroa, total FROM enccompra WHERE numero = '1'"),
                  QStringList{QStringLiteral("PENDIENTE|%1|NR|1|0").arg(kDiaCompra.toString(Qt::ISODate))});
+        // the IVA declaration date is none of a note's columns: it keeps the table's default
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE fecha_dec_iva = fecha_emision"), QStringList{"0"});
 
         // re-saved: one line changed by its id, one removed (at once), one added; the header updated
         NotaRecepcion n;
@@ -307,6 +311,15 @@ private slots:
             QCOMPARE(f.Lista->topLevelItem(2)->text(1), t2);
             QCOMPARE(f.Lista->topLevelItem(2)->text(4), QStringLiteral("120,00"));
             QCOMPARE(f.Lista->topLevelItem(2)->text(6), QStringLiteral("10/03/2025"));
+            // an answer that is no number (Cancel included) is the conversion's failure, and
+            // changes nothing
+            for (const std::optional<QString>& respuesta : {std::optional<QString>(QStringLiteral("doce")), std::optional<QString>()}) {
+                guion().responder_entrada(respuesta, QStringLiteral("Introduzca el nuevo monto"));
+                guion().esperar_mensaje(texto_tipos_no_coinciden());
+                f.abrir_fila(2);
+                guion().verificar();
+            }
+            QCOMPARE(destinos_flete(flete)[1].monto, 120.0);
         }
 
         // a target that cannot be posted again keeps its movement and ends the run: the targets
@@ -351,7 +364,13 @@ private slots:
                                                                          {renglon_compra(QStringLiteral("S1"), 1, 90, QStringLiteral("E"))})),
                                  QStringLiteral("P001")};
         const ClaveCompra nota_recepcion{QStringLiteral("NR"), nr, QStringLiteral("P001")};
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, agregar_destino_flete(flete2, nota_recepcion, 90));
+        QString division;
+        try {
+            agregar_destino_flete(flete2, nota_recepcion, 90);
+        } catch (const ErrorBD& e) {
+            division = e.mensaje();
+        }
+        QCOMPARE(division, QStringLiteral("División por cero"));
         d = destinos_flete(flete2);
         QCOMPARE(int(d.size()), 1);
         QCOMPARE(d[0].porc, 0.0);
@@ -485,7 +504,7 @@ private slots:
         c.ejecutar(QStringLiteral("INSERT INTO obras (obr_des, obr_obs) VALUES ('Galpón', '')"));
         const int obra = int(c.ultimo_id());
         guardada(compra(QStringLiteral("FC"), QStringLiteral("F-8"),
-                        {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A")), renglon_compra(QStringLiteral("B1"), 2, 8, QStringLiteral("B"))}));
+                        {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A")), renglon_compra(QStringLiteral("B1"), 2.5, 8.33, QStringLiteral("B"))}));
         Traspaso& t = traspaso();
         t.documento_tipo = QStringLiteral("FC"), t.documento_numero = QStringLiteral("F-8"), t.documento_proveedor = QStringLiteral("P001");
         FrmAsigCCC f;
@@ -499,8 +518,10 @@ private slots:
         centro->setCurrentText(QStringLiteral("Planta"));
         obras->setCurrentText(QStringLiteral("Galpón"));
         QString visto;
+        double valor = 0;
         guion().responder_modal(
-            [&visto](QDialog& d) {
+            [&visto, &valor](QDialog& d) {
+                valor = traspaso().centro_costo_valor;
                 d.show();
                 visto = d.findChild<QLabel*>(QStringLiteral("lblArt"))->text();
                 return int(QDialog::Rejected);
@@ -510,7 +531,8 @@ private slots:
         g->setCurrentCell(1, 0);
         QTest::keyClick(g, Qt::Key_F1);
         guion().verificar();
-        QCOMPARE(visto, QStringLiteral("B1 Artículo B1  Total 16,00"));
+        QCOMPARE(valor, 2.5 * 8.33);  // the line's amount as it is (20,825), not rounded to cents
+        QCOMPARE(visto, QStringLiteral("B1 Artículo B1  Total 20,83"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("Confirma realizar los cambios"));
         f.cmdAceptar->click();
         QCOMPARE(filas_compras("SELECT c.descripcion, r.id_obr FROM rencompra r LEFT JOIN centro_costo c ON c.cc_id = r.id_cc "
@@ -552,7 +574,7 @@ private slots:
         Conexion& c = conexion();
         guardada(compra(QStringLiteral("OC"), QStringLiteral("7"),
                         {renglon_compra(QStringLiteral("A1"), 5, 10, QStringLiteral("A"), almacen2_),
-                         renglon_compra(QStringLiteral("B1"), 2, 8, QStringLiteral("B"))}));
+                         renglon_compra(QStringLiteral("B1"), 2.5, 8, QStringLiteral("B"))}));
         guardada(compra(QStringLiteral("OC"), QStringLiteral("8"), {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"))}));
         guardada(compra(QStringLiteral("OC"), QStringLiteral("9"), {renglon_compra(QStringLiteral("A1"), 3, 10, QStringLiteral("A"))}));
         // order 8 is associated with a posted note, order 9 with one whose movement was annulled
@@ -594,7 +616,7 @@ private slots:
         QCOMPARE(marco, QStringLiteral("Seleccione"));
         QCOMPARE(nombre, QStringLiteral("Suministros Andinos C.A."));
         QVERIFY(en_ver);
-        QCOMPARE(listados, QStringList{"OC 7 7"});
+        QCOMPARE(listados, QStringList{"OC 7 7,5"});  // the quantities' sum in the regional form
         QCOMPARE(filas_compras("SELECT tipo_doc, numero, status, tipo_doca, numeroa FROM enccompra ORDER BY tipo_doc, numero"), antes);
     }
 
@@ -814,7 +836,11 @@ private slots:
             return r;
         };
         QCOMPARE(columna(2), (QStringList{QString(), QStringLiteral("1"), QStringLiteral("2")}));
+        // the quantity still to receive: a number cell with two decimals, whatever the company's mask
         QCOMPARE(g->item(1, 9)->text(), QStringLiteral("5,00"));
+        QCOMPARE(g->item(1, 9)->data(Qt::EditRole), QVariant(5.0));
+        QCOMPARE(g->item(2, 9)->text(), QStringLiteral("0,00"));
+        QCOMPARE(g->item(2, 9)->data(Qt::EditRole), QVariant(0.0));
         QCOMPARE(g->item(1, 11)->text(), QStringLiteral("No Registrado"));
         QCOMPARE(g->item(2, 11)->text(), QStringLiteral("OK"));
         g->item(2, 0)->setCheckState(Qt::Checked);
@@ -956,6 +982,9 @@ private slots:
                 QCOMPARE(l->fpLista->item(r, 6)->text(), QString::fromLatin1(e.condicion));
                 QCOMPARE(l->fpLista->item(r, 8)->text(), e.condicion[1] == 'R' ? vence : kDiaCompra.toString(QStringLiteral("dd/MM/yyyy")));
                 QCOMPARE(l->fpLista->item(r, 9)->text(), QString::fromLatin1(e.total));
+                // the total and the due date are the cells' values
+                QCOMPARE(l->fpLista->item(r, 9)->data(Qt::EditRole), QVariant(a_numero(QString::fromLatin1(e.total))));
+                QCOMPARE(l->fpLista->item(r, 8)->data(Qt::EditRole).toDate(), e.condicion[1] == 'R' ? kDiaCompra.addDays(30) : kDiaCompra);
                 QVERIFY2(l->fpLista->item(r, 9)->textAlignment() & Qt::AlignRight, qPrintable(que));
                 QCOMPARE(l->fpLista->item(r, 11)->text(), QString::fromLatin1(e.inventario));
                 QVERIFY2(bool(l->fpLista->item(r, 0)->flags() & Qt::ItemIsUserCheckable) == e.marcable, qPrintable(que));
@@ -1122,8 +1151,9 @@ private slots:
         QCOMPARE(filas_compras("SELECT codart, cantidad FROM rencompra WHERE numero = ?", {n}), QStringList{"A1|5"});
     }
 
-    // A stored note of a series that the user's list does not offer opens under its own series
-    // and is saved again under it, not under the list's first series.
+    // A stored note of a series that the user's list does not offer stops the load at its series
+    // ("Valor de propiedad no válido"): nothing of it is shown, so nothing of it is saved again
+    // under the list's series.
     void stored_note_of_a_series_not_offered() {
         NotaRecepcion oc = nota({linea(QStringLiteral("A1"), 5, d_.almacen)});
         oc.tipo_doc = QStringLiteral("OC");
@@ -1132,16 +1162,103 @@ private slots:
         Traspaso& t = traspaso();
         t.documento_tipo = QStringLiteral("OC"), t.documento_numero = QStringLiteral("77"), t.documento_proveedor = QStringLiteral("P001");
         FrmNR f;
+        guion().esperar_mensaje(QStringLiteral("Valor de propiedad no válido"));
         f.show();
-        QVERIFY(f.cmbtipodoc->findText(QStringLiteral("NR"), Qt::MatchStartsWith) >= 0);
-        QCOMPARE(f.cmbtipodoc->currentText().left(2), QStringLiteral("OC"));
-        QCOMPARE(f.txtNrofact->text(), QStringLiteral("77"));
-        f.fpDetalles->item(0, 3)->setText(QStringLiteral("6"));
-        guion().esperar_mensaje(QStringLiteral("La serie seleccionada no mueve inventario no se puede inventariar"));
-        guion().esperar_mensaje(QStringLiteral("proceso completado el documento 77 ha sido registrado"));
+        QCOMPARE(f.cmbtipodoc->currentText().left(2), QStringLiteral("NR"));
+        QCOMPARE(f.cmbtipodoc->findText(QStringLiteral("OC"), Qt::MatchStartsWith), -1);
+        QCOMPARE(f.txtNrofact->text(), QString::fromLatin1(kNumeroNuevoNota));
+        QCOMPARE(f.txtcodprov->text(), QString());
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
+        QCOMPARE(f.fpDetalles->rowCount(), 1);
+        QCOMPARE(f.fpDetalles->item(0, 0)->text(), QString());
+    }
+
+    // A stored note in the entry form: its quantities come back whole, so that a re-save stores
+    // them as they were; selecting the note's series is not the user's choice of a series (the
+    // number box keeps what the form's first series gave it), a series the user picks applies
+    // its numbering; the supplier replaced shows the new supplier and leaves the focus where it
+    // was; a posting that fails still ends in the printout.
+    void stored_note_figures_numbering_and_replacement() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, "
+                                  "td_cc_iva_v, td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) "
+                                  "VALUES ('NX', 'Nota de Ingreso', '', 0, 0, 0, -1, '', '', 0, 0, -1, 0, 0, 0)"));
+        QStringList series;
+        {
+            QComboBox lista;
+            cargar_tipos_doc_vendedor(&lista, 0, 0, 0, 0, 0, 0, -1, -1, 0);
+            for (int k = 0; k < lista.count(); ++k) series << lista.itemText(k).left(2).trimmed();
+        }
+        QCOMPARE(series.size(), 2);
+        // the form's first series is numbered by hand, the note's automatically
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = 0 WHERE td_tipo = ?"), {series[0]});
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = -1 WHERE td_tipo = ?"), {series[1]});
+        NotaRecepcion n = nota({linea(QStringLiteral("A1"), 12345.67, d_.almacen), linea(QStringLiteral("B1"), 1234567, d_.almacen)});
+        n.tipo_doc = series[1];
+        n.numero = QStringLiteral("8");
+        QCOMPARE(guardar_nota(n), QStringLiteral("8"));
+        Traspaso& t = traspaso();
+        t.documento_tipo = series[1], t.documento_numero = QStringLiteral("8"), t.documento_proveedor = QStringLiteral("P001");
+        FrmNR f;
+        f.show();
+        QCOMPARE(f.cmbtipodoc->currentText().left(2), series[1]);
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("8"));
+        QVERIFY(f.txtNrofact->isEnabled());
+        QCOMPARE(a_numero(f.fpDetalles->item(0, 3)->text()), 12345.67);
+        QCOMPARE(a_numero(f.fpDetalles->item(1, 3)->text()), 1234567.0);
+        QCOMPARE(f.txtTotal->text(), QStringLiteral("1.246.912,67"));
+
+        // the supplier replaced by a click on "Proveedor:"
+        c.ejecutar(QStringLiteral("UPDATE vendedores SET mod_cv = -1 WHERE tipo = 'V' AND codigo = '000000000'"));
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("P002");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma reemplazar al proveedor?"));
+        f.txtComentarios->setFocus();
+        emit f.Label5->linkActivated(QStringLiteral("#"));
+        QCOMPARE(f.txtcodprov->text(), QStringLiteral("P002"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Otro"));
+        QCOMPARE(f.txtcodcli->text(), QStringLiteral("9"));
+        QCOMPARE(f.txtDir->text(), QStringLiteral("Calle 2"));
+        QCOMPARE(f.focusWidget(), f.txtComentarios);
+
+        // a posting that fails has said why, and the printout still follows
+        fallar_lineas_movimiento("A1");
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma descargar a Inventario el Documento %1 8?").arg(series[1]));
+        guion().esperar_mensaje(QStringLiteral("no"));
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));  // the warehouse-order printout
+        f.Toolbar1->actions().at(3)->trigger();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv"), QStringList{"0"});
+        c.ejecutar(QStringLiteral("DROP TRIGGER tr_falla_mov"));
+
+        // re-saved from the form: the quantities as stored (the posting finds nothing to refuse
+        // and is declined)
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma descargar a Inventario el Documento %1 8?").arg(series[1]));
+        guion().esperar_mensaje(QStringLiteral("proceso completado el documento 8 ha sido registrado"));
         f.guardar_nota();
-        QCOMPARE(filas_compras("SELECT tipo_doc, numero, cantidad FROM rencompra ORDER BY tipo_doc"), QStringList{"OC|77|6"});
-        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra"), QStringList{"1"});
+        QCOMPARE(filas_compras("SELECT codart, cantidad FROM rencompra ORDER BY codart"), (QStringList{"A1|12345.67", "B1|1234567"}));
+
+        // the user's choice of a series applies its numbering; the program's does not
+        f.cmbtipodoc->setCurrentIndex(0);
+        f.txtNrofact->setText(QStringLiteral("  "));
+        f.cmbtipodoc->setCurrentIndex(1);
+        QVERIFY(f.txtNrofact->isEnabled());
+        QCOMPARE(f.txtNrofact->text(), QStringLiteral("  "));
+        f.cmbtipodoc->activated(1);
+        QVERIFY(!f.txtNrofact->isEnabled());
+        QCOMPARE(f.txtNrofact->text(), QString::fromLatin1(kNumeroNuevoNota));
+        f.cmbtipodoc->setCurrentIndex(0);
+        f.cmbtipodoc->activated(0);
+        QVERIFY(f.txtNrofact->isEnabled());
+        QCOMPARE(f.txtNrofact->text(), QString::fromLatin1(kNumeroNuevoNota));
     }
 
     // "Facturar" of the receiving-note browser: the ticked notes' lines reach the real purchase

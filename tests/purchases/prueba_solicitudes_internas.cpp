@@ -297,7 +297,6 @@ private slots:
             {[](DespachoAlmacen& x) { x.almacen_entrada = 0; }, "Debe seleccionar una almacén de entrada"},
             {[](DespachoAlmacen& x) { x.ubicacion_entrada.clear(); }, "Debe seleccionar una ubicación de entrada"},
             {[](DespachoAlmacen& x) { x.trabajador.clear(); }, "Debe seleccionar un(a) trabajador(a)"},
-            {[](DespachoAlmacen& x) { x.trabajador = QStringLiteral("4a"); }, "Debe seleccionar un(a) trabajador(a)"},
             {[](DespachoAlmacen& x) { x.lineas[0].cantidad = 0; }, "Debe Especificar la cantidad a despachar"},
             {[](DespachoAlmacen& x) { x.lineas[0].cantidad = 3.01; }, "La cantidad a despachar no puede ser mayor a la existencia o al saldo"},
             {[](DespachoAlmacen& x) { x.lineas[0].saldo = 2; }, "La cantidad a despachar no puede ser mayor a la existencia o al saldo"},
@@ -306,6 +305,21 @@ private slots:
             DespachoAlmacen x = d;
             k.cambio(x);
             QCOMPARE(comprobar_despacho(x), QString::fromUtf8(k.mensaje));
+        }
+        // a worker box that holds no whole number passes the checks and fails the save, which
+        // leaves neither half behind
+        {
+            DespachoAlmacen x = d;
+            x.trabajador = QStringLiteral("4a");
+            QCOMPARE(comprobar_despacho(x), QString());
+            QString error;
+            try {
+                guardar_despacho_solicitud(x);
+            } catch (const ErrorBD& e) {
+                error = e.mensaje();
+            }
+            QCOMPARE(error, texto_tipos_no_coinciden());
+            QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv"), QStringList{"0"});
         }
         // stock rounded to 5 decimals lets exactly 3 through; a worker number typed without the
         // search is stored as typed, whether or not a worker has it
@@ -377,6 +391,10 @@ private slots:
         guion().verificar();
         QCOMPARE(titulo, QStringLiteral("Despacho de artículos"));
         QCOMPARE(lineas, QStringList{QStringLiteral("A1|5.00000")});
+        // "Transferir" without a department: no department id is read, the warehouse form stays shut
+        f.cmbClasificacion->setCurrentIndex(0);
+        guion().esperar_mensaje(texto_tipos_no_coinciden());
+        f.cmdTrans->click();
     }
 
     // The suppliers of an article: each supplier who sold it on a paid type, with its five latest
@@ -657,7 +675,8 @@ private slots:
     // The request list: a double-click opens the real entry form on the listed request; F4 in
     // the article box opens the article search and the chosen article's description shows.
     void request_list_opens_request_and_searches_article() {
-        const int n = guardar_solicitud(solicitud({renglon("A1", 5)}));
+        // (a quantity whose text QString::number would cut to six digits)
+        const int n = guardar_solicitud(solicitud({renglon("A1", 1234567.5)}));
         FrmDetSol l;
         l.show();
         l.DTPDesde->setDate(kDiaCompra);
@@ -665,13 +684,17 @@ private slots:
         l.VerReporte();
         QCOMPARE(l.Lista->topLevelItemCount(), 2);
         QCOMPARE(l.Lista->topLevelItem(1)->text(0), QString::number(n));
+        QCOMPARE(l.Lista->topLevelItem(1)->text(4), QStringLiteral("1234567,5"));  // requested, whole
+        QCOMPARE(l.Lista->topLevelItem(1)->text(5), QStringLiteral("0"));          // dispatched
         QString numero, codigo;
+        double cantidad = 0;
         guion().responder_modal(
             [&](QDialog& d) {
                 d.show();
                 auto& f = static_cast<FrmSolInt&>(d);
                 numero = f.txtMov->text();
                 codigo = f.GridVentas->item(0, 0)->text();
+                cantidad = a_numero(f.GridVentas->item(0, 5)->text());
                 return int(QDialog::Rejected);
             },
             QStringLiteral("FrmSolInt"));
@@ -679,6 +702,7 @@ private slots:
         guion().verificar();
         QCOMPARE(numero, QString::number(n));
         QCOMPARE(codigo, QStringLiteral("A1"));
+        QCOMPARE(cantidad, 1234567.5);  // the loaded line's quantity as stored, for its next save
 
         int tipo = -1;
         guion().responder_modal(
@@ -717,7 +741,7 @@ private slots:
     }
 
     void department_dispatch_hands_lines_back() {
-        guardar_solicitud(solicitud({renglon("A1", 5), renglon("B1", 2)}));
+        guardar_solicitud(solicitud({renglon("A1", 1234567.5), renglon("B1", 2)}));
         retenciones_documento().assign(1, DespachoSolicitud{});
         FrmDesSol f;
         f.show();
@@ -725,6 +749,10 @@ private slots:
         f.cmbClasificacion->setCurrentIndex(f.cmbClasificacion->findData(900));
         f.cargar_pendientes_departamento();
         QCOMPARE(f.fpGrid->rowCount(), 2);
+        QStringList saldos;
+        for (int r = 0; r < 2; ++r) saldos << f.fpGrid->item(r, 0)->text() + QLatin1Char('|') + f.fpGrid->item(r, 3)->text();
+        saldos.sort();
+        QCOMPARE(saldos, (QStringList{"A1|1234567,5", "B1|2"}));  // the balance whole
         guion().esperar_mensaje(QStringLiteral("Debe especificar las cantidades a despachar"));
         f.guardar();
         f.fpGrid->item(1, 4)->setText(QStringLiteral("2"));
