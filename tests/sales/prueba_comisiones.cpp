@@ -234,6 +234,18 @@ private slots:
         g.escribir_numero(2, 2, 0);
         f.guardar_comision();
         QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0.01-30:5", "61-90:1", "-5-2:6"}));
+        // bounds as large as the cells take (twelve whole digits) are stored as typed
+        EsquemaEditado grande;
+        grande.descripcion = QStringLiteral("Montos grandes");
+        grande.tipo = 2;
+        grande.base = 2;
+        grande.filas = {{0, 123456789012.5, 999999999999.99, 2}, {0, -999999999999.99, 100000000000.25, 1}};
+        const std::vector<RangoComision> leidos = rangos_esquema_por_id(conexion(), guardar_esquema_comision(conexion(), grande));
+        QCOMPARE(leidos.size(), size_t(2));
+        QCOMPARE(leidos[0].desde, 123456789012.5);
+        QCOMPARE(leidos[0].hasta, 999999999999.99);
+        QCOMPARE(leidos[1].desde, -999999999999.99);
+        QCOMPARE(leidos[1].hasta, 100000000000.25);
     }
 
     // The editor hands its scheme to the article groups and a saved group to its articles: a
@@ -287,6 +299,7 @@ private slots:
         QCOMPARE(visto, (QStringList{"1", "1", "GA", "2"}));
         QCOMPARE(filas_ventas(QStringLiteral("SELECT id_com, gruart FROM art_comision")), QStringList{QStringLiteral("%1|GX").arg(id)});
         QCOMPARE(rangos_texto(rangos_articulo_esquema(c, id, QStringLiteral("GA"))), (QStringList{"0-30:7", "31-60:3"}));
+
     }
 
     // An article has one set of own brackets, kept by its code: saved under one scheme they are
