@@ -93,8 +93,10 @@ struct GrupoEsquema {
 };
 // Every article group ordered by description, marked when assigned to the scheme.
 std::vector<GrupoEsquema> grupos_esquema(Conexion& c, int esquema);
-// Assigns (true) or removes (false) each group, in one unit of work.
-void guardar_grupos_esquema(Conexion& c, int esquema, const std::vector<std::pair<QString, bool>>& marcas);
+// Assigns (true) or removes (false) each group, each group on its own: a group whose statements
+// fail keeps what it had and the next group is still saved. Returns the failures' descriptions,
+// in the groups' order.
+std::vector<QString> guardar_grupos_esquema(Conexion& c, int esquema, const std::vector<std::pair<QString, bool>>& marcas);
 // The active articles of a group (code, description), by code.
 std::vector<std::pair<QString, QString>> articulos_grupo(Conexion& c, const QString& grupo);
 // An article has one set of own brackets, kept by article code alone (each row names the scheme

@@ -11,6 +11,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/tasa_iva_fecha.h"
 #include "core/traspaso.h"
+#include "core/traspaso_comisiones.h"
 #include "core/traspaso_compras.h"
 #include "core/ui/formularios.h"
 #include "sales/comisiones/esquemas_comision.h"
@@ -300,6 +301,22 @@ private slots:
         QCOMPARE(filas_ventas(QStringLiteral("SELECT id_com, gruart FROM art_comision")), QStringList{QStringLiteral("%1|GX").arg(id)});
         QCOMPARE(rangos_texto(rangos_articulo_esquema(c, id, QStringLiteral("GA"))), (QStringList{"0-30:7", "31-60:3"}));
 
+        // each group is saved on its own: a failing one is warned about and keeps what it had,
+        // the others are still saved, and the save ends as completed
+        c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('GY', 'Grupo Y'), ('GZ', 'Grupo Z')"));
+        crear_disparador_falla(c, QStringLiteral("falla_grupo"), QStringLiteral("INSERT"), QStringLiteral("art_comision"),
+                               QStringLiteral("NEW.gruart = 'GY'"));
+        traspaso_comisiones().comision_seleccionada = id;
+        FrmCGArt g;
+        item(g.Lista, QStringLiteral("GX"))->setCheckState(0, Qt::Unchecked);
+        item(g.Lista, QStringLiteral("GY"))->setCheckState(0, Qt::Checked);
+        item(g.Lista, QStringLiteral("GZ"))->setCheckState(0, Qt::Checked);
+        guion().esperar_mensaje(QStringLiteral("falla inyectada")).esperar_mensaje(QStringLiteral("Proceso completado!!"));
+        g.cmdGuardar->click();
+        guion().verificar();
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT id_com, gruart FROM art_comision")), QStringList{QStringLiteral("%1|GZ").arg(id)});
+        QCOMPARE(item(g.Lista, QStringLiteral("GY"))->text(2), QStringLiteral("0"));
+        QCOMPARE(item(g.Lista, QStringLiteral("GZ"))->text(2), QStringLiteral("1"));
     }
 
     // An article has one set of own brackets, kept by its code: saved under one scheme they are
