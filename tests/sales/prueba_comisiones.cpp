@@ -708,6 +708,21 @@ private slots:
         QCOMPARE(h.numero(5, consulta), 30.0);
         QCOMPARE(h.numero(7, consulta), 60.0);
         QCOMPARE(h.numero(7, consulta + 1), 0.0);  // no studies
+
+        // each service figure is read on its own: the amounts that cannot be read are reported
+        // and shown as 0, and the quantities, payments and contributions are still written
+        c.ejecutar(QStringLiteral("ALTER TABLE renventa RENAME COLUMN porc_iva TO porc_iva_x"));
+        QStringList fallos;
+        k.fallo_cifra = [&](const QString& descripcion) { fallos << descripcion; };
+        Hoja g;
+        QVERIFY(reporte_cuadre_consultas(c, g, k));
+        c.ejecutar(QStringLiteral("ALTER TABLE renventa RENAME COLUMN porc_iva_x TO porc_iva"));
+        QCOMPARE(fallos.size(), 3);
+        const double sin_montos[] = {1, 0, 0, 0, 1, 0};
+        for (int i = 0; i < 6; ++i) QCOMPARE(g.numero(2 + i, 8), sin_montos[i]);
+        QCOMPARE(g.numero(7, fila(g, QStringLiteral("EF"))), 248.0);
+        QCOMPARE(g.numero(7, fila(g, QStringLiteral("Consulta"))), 60.0);
+        QVERIFY(fila(g, QStringLiteral("Entregar a Doctor(a)")) > 0);
     }
 
     // The report form: no scheme, no run; its options live in the registry; without brackets
