@@ -12,7 +12,7 @@ std::vector<double> comisiones_por_rango(const std::vector<RangoComision>& rango
     std::vector<double> r;
     r.reserve(rangos.size());
     for (const RangoComision& x : rangos)
-        r.push_back(x.desde <= clave && clave <= x.hasta ? monto * x.porcentaje / 100.0 : 0.0);
+        r.push_back(x.contiene(clave) ? monto * x.porcentaje / 100.0 : 0.0);
     return r;
 }
 

@@ -27,6 +27,8 @@ struct RangoComision {
     // A row of the scheme editor that "Guardar" writes: a lower bound other than 0 and an upper
     // bound above 0.
     bool se_guarda() const { return desde != 0 && hasta > 0; }
+    // The bracket rule's test: both bounds included.
+    bool contiene(double clave) const { return desde <= clave && clave <= hasta; }
 };
 
 // The bracket rule: for each bracket, amount x percentage / 100 when desde <= clave <= hasta,

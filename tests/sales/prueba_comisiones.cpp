@@ -434,8 +434,10 @@ private slots:
         }
     }
 
-    // Collections: the summary by amounts adds each payment row's bracket commission; with
-    // "Solo Supervisores" the supervisor has one row over all his sellers' payments.
+    // Collections: the summary by amounts adds each payment row's bracket commission, and a
+    // seller none of whose payment rows falls in a bracket has no commission (an empty cell);
+    // with "Solo Supervisores" each seller keeps his row, his "Cobrado" and percentage, named
+    // after his supervisor, whose commission over all his sellers' payments each row shows.
     void comision_de_cobranza() {
         trabajador(1, QStringLiteral("Sara"), 1, {});
         trabajador(2, QStringLiteral("Luis"), 5, 1);
@@ -443,10 +445,12 @@ private slots:
         documento({QStringLiteral("FV"), 1, 2, QDate(2025, 2, 20), 1000, 0, 1000});
         documento({QStringLiteral("FV"), 2, 3, QDate(2025, 2, 21), 300, 0, 300});
         documento({QStringLiteral("FV"), 3, 3, QDate(2025, 2, 22), 700, 0, 700, QStringLiteral("ANULADO")});
+        documento({QStringLiteral("FV"), 4, 1, QDate(2025, 2, 23), 6000, 0, 6000});
         cobro(1, QDate(2025, 3, 5), QStringLiteral("FV"), 1, 500);
         cobro(2, QDate(2025, 3, 10), QStringLiteral("FV"), 1, 268);
         cobro(2, QDate(2025, 3, 10), QStringLiteral("FV"), 2, 300);
         cobro(3, QDate(2025, 3, 11), QStringLiteral("FV"), 3, 700);
+        cobro(4, QDate(2025, 3, 12), QStringLiteral("FV"), 4, 6000);
         const int id = esquema(QStringLiteral("Cobranza"), 2, 2, {{0, 0, 400, 1}, {0, 400.01, 5000, 2}});
         OpcionesComision o;
         o.esquema = id;
@@ -459,17 +463,33 @@ private slots:
         QCOMPARE(h.numero(2, luis), 768.0);
         QCOMPARE(h.numero(3, luis), 12.68);  // 500 x 2 % + 268 x 1 %
         QCOMPARE(h.numero(h.columnas(), luis), 12.68);
+        const int fuera = fila(h, QStringLiteral("1 Sara Paz"));  // 6000 lies in no bracket
+        QCOMPARE(h.numero(2, fuera), 6000.0);
+        QCOMPARE(h.tipo(3, fuera), TipoCelda::Vacia);
+        QCOMPARE(h.numero(h.columnas(), fuera), 0.0);
 
         o.solo_supervisores = true;
         reporte_comision(conexion(), h, o);
         QCOMPARE(fila(h, QStringLiteral("2 Luis Paz")), 0);
         const int sara = fila(h, QStringLiteral("1 Sara Paz"));
-        QVERIFY(sara > 0);
-        QCOMPARE(fila(h, QStringLiteral("1 Sara Paz"), sara + 1), 0);  // one row, not one per seller
-        QCOMPARE(h.numero(2, sara), 1068.0);
-        QCOMPARE(h.numero(3, sara), 15.68);
+        const int sara2 = fila(h, QStringLiteral("1 Sara Paz"), sara + 1);
+        QVERIFY(sara > 0 && sara2 == sara + 1);  // one row per seller, in the sellers' order
+        QCOMPARE(fila(h, QStringLiteral("1 Sara Paz"), sara2 + 1), 0);
+        QCOMPARE(h.numero(2, sara), 768.0);   // Luis's
+        QCOMPARE(h.numero(2, sara2), 300.0);  // Rosa's
+        QCOMPARE(h.numero(3, sara), 15.68);   // over the payments of both
+        QCOMPARE(h.numero(3, sara2), 15.68);
         const int tot = fila(h, QStringLiteral("Totales: "));
         QCOMPARE(h.numero(2, tot), 1068.0);
+        // without brackets each row shows its seller's own percentage
+        const int sin_rangos = esquema(QStringLiteral("Cobranza fija"), 2, 2, {});
+        conexion().ejecutar(QStringLiteral("UPDATE trabajador SET porc_con = 7 WHERE id_trabajador = 3"));
+        o.esquema = sin_rangos;
+        reporte_comision(conexion(), h, o);
+        const int fijo = fila(h, QStringLiteral("1 Sara Paz"));
+        QCOMPARE(h.numero(3, fijo), 5.0);
+        QCOMPARE(h.numero(3, fijo + 1), 7.0);
+        o.esquema = id;
 
         // the detail: the newest payment first carries the document's base
         o.resumen = o.solo_supervisores = false;
