@@ -586,18 +586,19 @@ struct Cobranza {
         borde_superior(h, f);
     }
 
-    // ---- summary: one row per seller; with "Solo Supervisores" each row names the seller's
-    // supervisor and keeps the seller's own collected total and percentage, while the commission
-    // is the supervisor's, over the payments of every seller he supervises
+    // ---- summary: one row per seller, or with "Solo Supervisores" one row per supervisor with
+    // his sellers' collections together and his own percentage. (Rows per seller under the
+    // supervisor's name would each show the supervisor's whole commission, and the totals row
+    // would count it once per seller.)
     void resumida() {
         Filtro f = filtro_cobros(QStringLiteral("a.fecha"));
         const bool sup = o.solo_supervisores;
-        QString sql = QStringLiteral("SELECT %1 AS mVend, d.porc_con AS porc_con, SUM(b.monto) AS cobrado")
-                          .arg(sup ? QStringLiteral("d.id_sup") : QStringLiteral("c.vendedor")) +
+        QString sql = QStringLiteral("SELECT %1 AS mVend, %2 AS porc_con, SUM(b.monto) AS cobrado")
+                          .arg(sup ? QStringLiteral("d.id_sup") : QStringLiteral("c.vendedor"),
+                               sup ? QStringLiteral("s.porc_con") : QStringLiteral("d.porc_con")) +
                       cobros_joins() + QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor ");
         if (sup) sql += QStringLiteral("INNER JOIN trabajador s ON s.id_trabajador = d.id_sup ");
-        sql += QStringLiteral("WHERE ") + f.sql + QStringLiteral(" GROUP BY c.vendedor, %1, d.porc_con ORDER BY c.vendedor, d.porc_con")
-                                                     .arg(sup ? QStringLiteral("d.id_sup") : QStringLiteral("c.vendedor"));
+        sql += QStringLiteral("WHERE ") + f.sql + QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2");
         std::vector<std::tuple<int, double, double>> filas;
         {
             Recordset rs;

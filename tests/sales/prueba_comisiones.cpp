@@ -472,23 +472,18 @@ private slots:
         reporte_comision(conexion(), h, o);
         QCOMPARE(fila(h, QStringLiteral("2 Luis Paz")), 0);
         const int sara = fila(h, QStringLiteral("1 Sara Paz"));
-        const int sara2 = fila(h, QStringLiteral("1 Sara Paz"), sara + 1);
-        QVERIFY(sara > 0 && sara2 == sara + 1);  // one row per seller, in the sellers' order
-        QCOMPARE(fila(h, QStringLiteral("1 Sara Paz"), sara2 + 1), 0);
-        QCOMPARE(h.numero(2, sara), 768.0);   // Luis's
-        QCOMPARE(h.numero(2, sara2), 300.0);  // Rosa's
-        QCOMPARE(h.numero(3, sara), 15.68);   // over the payments of both
-        QCOMPARE(h.numero(3, sara2), 15.68);
+        QVERIFY(sara > 0);
+        QCOMPARE(fila(h, QStringLiteral("1 Sara Paz"), sara + 1), 0);  // one row, not one per seller
+        QCOMPARE(h.numero(2, sara), 1068.0);  // Luis's and Rosa's payments
+        QCOMPARE(h.numero(3, sara), 15.68);   // the supervisor's commission, once
         const int tot = fila(h, QStringLiteral("Totales: "));
         QCOMPARE(h.numero(2, tot), 1068.0);
-        // without brackets each row shows its seller's own percentage
+        // without brackets the row shows the supervisor's own percentage
         const int sin_rangos = esquema(QStringLiteral("Cobranza fija"), 2, 2, {});
         conexion().ejecutar(QStringLiteral("UPDATE trabajador SET porc_con = 7 WHERE id_trabajador = 3"));
         o.esquema = sin_rangos;
         reporte_comision(conexion(), h, o);
-        const int fijo = fila(h, QStringLiteral("1 Sara Paz"));
-        QCOMPARE(h.numero(3, fijo), 5.0);
-        QCOMPARE(h.numero(3, fijo + 1), 7.0);
+        QCOMPARE(h.numero(3, fila(h, QStringLiteral("1 Sara Paz"))), 1.0);
         o.esquema = id;
 
         // the detail: the newest payment first carries the document's base
