@@ -38,6 +38,7 @@ VarianteReporte variante_pne() {
     v.teclas = false;
     v.fechas = true;
     v.etiqueta_hasta = QStringLiteral("Al:");
+    v.nombres = {QStringLiteral("DtpDesde"), QStringLiteral("DtpHasta"), QStringLiteral("Label1")};
     v.caja_cliente = true;
     v.cliente_al_salir = false;
     v.caja_articulo = true;
@@ -64,6 +65,8 @@ VarianteReporte variante_vc() {
     v.fechas = true;
     v.etiqueta_hasta = QStringLiteral("Al:");
     v.desde_inicial = FechaInicial::PrimeroDelMes;
+    v.nombres.desde = QStringLiteral("DtpDesde");
+    v.nombres.hasta = QStringLiteral("DtpHasta");
     v.auditoria_entrada = true;
     v.caja_error = [](const MarcoReporte&) { return TipoMensaje::Sencillo; };
     v.bloquear = false;

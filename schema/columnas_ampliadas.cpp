@@ -59,6 +59,13 @@ const char* const kCopiaRegistro =
     "the change log keeps a copy of each row made from its table when the log was created: its columns are widened as "
     "the table's are";
 
+// A commission bracket's bounds are typed in the scheme editor's cells, which take twelve whole
+// digits with two decimals.
+const char* const kLimiteRango =
+    "a bound of a commission bracket: the editor's cells take 999,999,999,999.99 and FLOAT(10,5) keeps five whole "
+    "digits (DOUBLE(15,5) ten), so the server refuses a large bound that SQLite keeps; DOUBLE(20,5) holds fifteen "
+    "whole digits with the five decimals";
+
 // The amount lines of bank movements, payments and collections keep the double written on both back
 // ends, so that every sum of them is the same figure.
 const char* const kLineaMovimiento =
@@ -224,8 +231,8 @@ const ColumnaAmpliada lista[] = {
     {"renventa", "peso", "double(15,5) NOT NULL DEFAULT '0'", kMedida},
     {"rencompra", "cant_alm", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
     {"rencompra", "peso", "double(15,5) NOT NULL DEFAULT '0'", kMedida},
-    {"rencomision", "ren_desde", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
-    {"rencomision", "ren_hasta", "double(15,5) NOT NULL DEFAULT '0'", kCantidad},
+    {"rencomision", "ren_desde", "double(20,5) NOT NULL DEFAULT '0'", kLimiteRango},
+    {"rencomision", "ren_hasta", "double(20,5) NOT NULL DEFAULT '0'", kLimiteRango},
     {"rencomision", "ren_porc", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
     {"enccompra", "porc_dcto", "double(15,2) NOT NULL DEFAULT '0'", kTasa},
     {"encventa", "porc_dcto", "double(15,2) NOT NULL DEFAULT '0'", kTasa},

@@ -260,9 +260,9 @@ void MarcoReporte::construir_filtros() {
 }
 
 void MarcoReporte::agregar_fechas() {
-    auto selector = [this](const char* nombre) {
+    auto selector = [this](const QString& nombre) {
         auto* d = new CajaFecha;
-        d->setObjectName(QString::fromLatin1(nombre));
+        d->setObjectName(nombre);
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         if (variante_.fechas_vacias) {
@@ -270,7 +270,7 @@ void MarcoReporte::agregar_fechas() {
         }
         return d;
     };
-    DTPDesde = selector("DTPDesde");
+    DTPDesde = selector(variante_.nombres.desde);
     if (variante_.botones_mes) {
         cmdMA = boton_fecha("cmdMA", QStringLiteral("<"));
         cmdMS = boton_fecha("cmdMS", QStringLiteral(">"));
@@ -297,7 +297,7 @@ void MarcoReporte::agregar_fechas() {
         h->addWidget(cmdMA);
     }
     if (!variante_.una_fecha) {
-        DTPHasta = selector("DTPHasta");
+        DTPHasta = selector(variante_.nombres.hasta);
         h->addWidget(new QLabel(variante_.etiqueta_hasta, w));
         DTPHasta->setParent(w);
         h->addWidget(DTPHasta);
@@ -338,7 +338,7 @@ void MarcoReporte::agregar_cajas() {
     if (variante_.caja_cliente || variante_.caja_proveedor) {
         txtCodigo = caja("txtCodigo", 160);
         lblNombre = new QLabel;
-        lblNombre->setObjectName(QStringLiteral("lblNombre"));
+        lblNombre->setObjectName(variante_.nombres.nombre);
         QFont f = lblNombre->font();
         f.setBold(true);
         lblNombre->setFont(f);

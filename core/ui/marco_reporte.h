@@ -50,6 +50,15 @@ struct VarianteReporte {
     bool dialogo = false;  // printout dialog: no filter band, buttons "Imprimir", "Exportar", "Salir"
     bool error_impresion_sencillo = false;  // "Imprimir" reports a failure in a plain box, without icon
 
+    // The object names of the period pickers and of the client's or supplier's name label (the
+    // members stay DTPDesde, DTPHasta and lblNombre whatever a form names them).
+    struct NombresControles {
+        QString desde = QStringLiteral("DTPDesde");
+        QString hasta = QStringLiteral("DTPHasta");
+        QString nombre = QStringLiteral("lblNombre");
+    };
+    NombresControles nombres;
+
     // The period: DTPDesde and DTPHasta (only DTPDesde with una_fecha).
     bool fechas = false;
     bool una_fecha = false;

@@ -12,7 +12,7 @@ std::vector<double> comisiones_por_rango(const std::vector<RangoComision>& rango
     std::vector<double> r;
     r.reserve(rangos.size());
     for (const RangoComision& x : rangos)
-        r.push_back(x.desde <= clave && clave <= x.hasta ? monto * x.porcentaje / 100.0 : 0.0);
+        r.push_back(x.contiene(clave) ? monto * x.porcentaje / 100.0 : 0.0);
     return r;
 }
 
@@ -152,14 +152,20 @@ std::vector<GrupoEsquema> grupos_esquema(Conexion& c, int esquema) {
     return r;
 }
 
-void guardar_grupos_esquema(Conexion& c, int esquema, const std::vector<std::pair<QString, bool>>& marcas) {
-    unidad_de_trabajo(c, [&] {
-        for (const auto& [grupo, asignado] : marcas) {
-            c.ejecutar(QStringLiteral("DELETE FROM art_comision WHERE id_com = ? AND gruart = ?"), {esquema, grupo});
-            if (asignado)
-                c.ejecutar(QStringLiteral("INSERT INTO art_comision (id_com, gruart) VALUES (?, ?)"), {esquema, grupo});
+std::vector<QString> guardar_grupos_esquema(Conexion& c, int esquema, const std::vector<std::pair<QString, bool>>& marcas) {
+    std::vector<QString> fallos;
+    for (const auto& [grupo, asignado] : marcas) {
+        try {
+            unidad_de_trabajo(c, [&] {
+                c.ejecutar(QStringLiteral("DELETE FROM art_comision WHERE id_com = ? AND gruart = ?"), {esquema, grupo});
+                if (asignado)
+                    c.ejecutar(QStringLiteral("INSERT INTO art_comision (id_com, gruart) VALUES (?, ?)"), {esquema, grupo});
+            });
+        } catch (const ErrorBD& e) {
+            fallos.push_back(e.mensaje());
         }
-    });
+    }
+    return fallos;
 }
 
 std::vector<std::pair<QString, QString>> articulos_grupo(Conexion& c, const QString& grupo) {

@@ -27,6 +27,8 @@ struct RangoComision {
     // A row of the scheme editor that "Guardar" writes: a lower bound other than 0 and an upper
     // bound above 0.
     bool se_guarda() const { return desde != 0 && hasta > 0; }
+    // The bracket rule's test: both bounds included.
+    bool contiene(double clave) const { return desde <= clave && clave <= hasta; }
 };
 
 // The bracket rule: for each bracket, amount x percentage / 100 when desde <= clave <= hasta,
@@ -93,8 +95,10 @@ struct GrupoEsquema {
 };
 // Every article group ordered by description, marked when assigned to the scheme.
 std::vector<GrupoEsquema> grupos_esquema(Conexion& c, int esquema);
-// Assigns (true) or removes (false) each group, in one unit of work.
-void guardar_grupos_esquema(Conexion& c, int esquema, const std::vector<std::pair<QString, bool>>& marcas);
+// Assigns (true) or removes (false) each group, each group on its own: a group whose statements
+// fail keeps what it had and the next group is still saved. Returns the failures' descriptions,
+// in the groups' order.
+std::vector<QString> guardar_grupos_esquema(Conexion& c, int esquema, const std::vector<std::pair<QString, bool>>& marcas);
 // The active articles of a group (code, description), by code.
 std::vector<std::pair<QString, QString>> articulos_grupo(Conexion& c, const QString& grupo);
 // An article has one set of own brackets, kept by article code alone (each row names the scheme

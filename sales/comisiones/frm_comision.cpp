@@ -298,12 +298,8 @@ void FrmCGArt::guardar() {
         const bool marcado = i->checkState(0) == Qt::Checked, guardado = i->text(2) == QLatin1String("1");
         if (marcado != guardado) cambios.emplace_back(i->text(0), marcado);
     }
-    try {
-        guardar_grupos_esquema(conexion(), int(traspaso_comisiones().comision_seleccionada), cambios);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-        return;
-    }
+    for (const QString& fallo : guardar_grupos_esquema(conexion(), int(traspaso_comisiones().comision_seleccionada), cambios))
+        mostrar_advertencia(QString(), fallo);
     cargar_grupos_comision();
     mostrar_informacion(QStringLiteral("Proceso completado!!"));
 }

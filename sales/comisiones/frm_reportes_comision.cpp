@@ -181,6 +181,7 @@ void FrmRepCom::llenar(Hoja& h) {
     o.servicio = cmbServ->currentIndex();
     o.doctor = codigo_combo(cmbDoctor);
     o.resumido_aportes = chkAportes->isChecked();
+    o.fallo_cifra = [](const QString& descripcion) { mostrar_advertencia(QString(), descripcion); };
     const QString titulo = QStringLiteral("Total por Doctor Desde: ") + o.desde.toString(QStringLiteral("dd/MM/yyyy")) +
                            QStringLiteral(" Hasta: ") + o.hasta.toString(QStringLiteral("dd/MM/yyyy"));
     registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + u' ' + titulo, this);

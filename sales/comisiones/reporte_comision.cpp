@@ -586,7 +586,10 @@ struct Cobranza {
         borde_superior(h, f);
     }
 
-    // ---- summary: one row per seller, or per supervisor with its sellers' collections together
+    // ---- summary: one row per seller, or with "Solo Supervisores" one row per supervisor with
+    // his sellers' collections together and his own percentage. (Rows per seller under the
+    // supervisor's name would each show the supervisor's whole commission, and the totals row
+    // would count it once per seller.)
     void resumida() {
         Filtro f = filtro_cobros(QStringLiteral("a.fecha"));
         const bool sup = o.solo_supervisores;
@@ -624,9 +627,11 @@ struct Cobranza {
 
     // The bracket commission of each payment row (a document's payments of one day) added up by
     // seller, or by supervisor: every group's rows in one read, in the order of each group's own.
+    // Only a group with a payment row inside a bracket has a commission.
     QHash<int, double> comision_por_cobros;
 
     void leer_comision_por_cobros() {
+        comision_por_cobros.clear();
         // a supervisor earns on the payments of every seller he supervises
         const Filtro p = filtro_cobros(QStringLiteral("a.fecha"), o.solo_supervisores);
         const QString grupo = o.solo_supervisores ? QStringLiteral("d.id_sup") : QStringLiteral("c.vendedor");
@@ -639,8 +644,9 @@ struct Cobranza {
         rs.abrir(c, sql, p.valores);
         for (; !rs.eof(); rs.siguiente()) {
             const double x = rs.doble(QStringLiteral("cobrado"));
-            double& acumulado = comision_por_cobros[rs.entero(QStringLiteral("grupo"))];
-            for (double v : comisiones_por_rango(e.rangos, x, x)) acumulado += v;
+            const int g = rs.entero(QStringLiteral("grupo"));
+            for (const RangoComision& r : e.rangos)
+                if (r.contiene(x)) comision_por_cobros[g] += x * r.porcentaje / 100.0;
         }
     }
 
@@ -650,7 +656,8 @@ struct Cobranza {
         h.set_ancho_columna(1, 25);
         numero(h, 2, f, cobrado);
         if (n() > 0 && e.base == kBaseMontos) {
-            numero(h, 3, f, comision_por_cobros.value(id));
+            const auto i = comision_por_cobros.constFind(id);
+            if (i != comision_por_cobros.constEnd()) numero(h, 3, f, i.value());
         } else if (n() == 0) {
             numero(h, 3, f, porcentaje);
         }

@@ -309,6 +309,33 @@ struct Servicios {
 };
 
 // ---------------------------------------------------------------- consultation cash report
+// The report's sales lines as FROM ... WHERE ...: documents of the period not annulled, with the
+// service and the doctor's kind asked; `listas` adds the doctor chosen and, with every service,
+// only articles that are services (the conditions that list services and doctors).
+QString sql_lineas_cuadre(const OpcionesCuadreConsultas& o, QVariantList& v, bool listas) {
+    QString s = QStringLiteral(" FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                               "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
+                               "INNER JOIN trabajador w ON w.id_trabajador = e.vendedor WHERE e.fecha_emision >= ? AND "
+                               "e.fecha_emision < ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
+    v = {o.desde, o.hasta.addDays(1)};
+    if (o.servicio > 0) {
+        s += QStringLiteral(" AND a.consulta = ?");
+        v << o.servicio;
+    }
+    if (o.tipo > 0) {
+        s += QStringLiteral(" AND w.socio = ?");
+        v << (o.tipo == 1 ? -1 : 0);
+    }
+    if (listas) {
+        if (o.doctor > 0) {
+            s += QStringLiteral(" AND e.vendedor = ?");
+            v << o.doctor;
+        }
+        if (o.servicio == 0) s += QStringLiteral(" AND a.consulta <> 0");
+    }
+    return s;
+}
+
 struct Cuadre {
     Conexion& c;
     Hoja& h;
@@ -316,29 +343,7 @@ struct Cuadre {
     std::vector<int> doctores;  // one per column pair, then 0 for all
     int n = 0;
 
-    QString lineas(QVariantList& v, bool listas) const {
-        QString s = QStringLiteral(" FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
-                                   "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
-                                   "INNER JOIN trabajador w ON w.id_trabajador = e.vendedor WHERE e.fecha_emision >= ? AND "
-                                   "e.fecha_emision < ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
-        v = {o.desde, o.hasta.addDays(1)};
-        if (o.servicio > 0) {
-            s += QStringLiteral(" AND a.consulta = ?");
-            v << o.servicio;
-        }
-        if (o.tipo > 0) {
-            s += QStringLiteral(" AND w.socio = ?");
-            v << (o.tipo == 1 ? -1 : 0);
-        }
-        if (listas) {
-            if (o.doctor > 0) {
-                s += QStringLiteral(" AND e.vendedor = ?");
-                v << o.doctor;
-            }
-            if (o.servicio == 0) s += QStringLiteral(" AND a.consulta <> 0");
-        }
-        return s;
-    }
+    QString lineas(QVariantList& v, bool listas) const { return sql_lineas_cuadre(o, v, listas); }
 
     // The commission rate of a kind of partner at a date, read once per report.
     std::map<std::tuple<short, QDate, short>, double> tasas;
@@ -381,6 +386,17 @@ struct Cuadre {
         return d == aportes_leidos.end() ? 0.0 : d->second;
     }
 
+    // A service's figure read on its own: a failing read is reported and gives 0, and the
+    // report goes on.
+    double cifra(const QString& codigo, int doctor, bool monto) {
+        try {
+            return calcular_ventas(c, o, codigo, doctor, monto);
+        } catch (const ErrorBD& e) {
+            if (o.fallo_cifra) o.fallo_cifra(e.mensaje());
+            return 0;
+        }
+    }
+
     int ultima_visible() const { return h.columnas() - 1; }
 
     void bordes() {
@@ -417,25 +433,16 @@ struct Cuadre {
         QVariantList v;
         const QString cond = lineas(v, true);
         // The services in the order of their description and code, the doctors in the order of
-        // their number, and the quantity and amount of every service and doctor (and of all
-        // doctors), from one grouped read of the pairs that sold. The cells shown are the same
-        // as over every line of the period: a service listed is a consultation (or the one
-        // asked), and with one doctor asked no column of all of them is shown.
+        // their number, from one read of the pairs that sold.
         std::vector<std::pair<QString, QString>> servicios;
         std::vector<std::pair<int, QString>> lista;
-        std::map<std::pair<QString, int>, std::pair<double, double>> vendido;
         {
             QSet<QString> vistos;
             std::map<int, QString> doctores_leidos;
             Recordset rs;
             rs.abrir(c,
-                     QStringLiteral("SELECT a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido, SUM(%1) AS cantidad, "
-                                    "SUM(%2) AS monto")
-                             .arg(cifra_con_signo_sql(QStringLiteral("r.cantidad"), QStringLiteral("t.td_nc")),
-                                  cifra_con_signo_sql(QStringLiteral("r.cantidad * r.precio * (1 + r.porc_iva / 100)"), QStringLiteral("t.td_nc"))) +
-                         cond +
-                         QStringLiteral(" GROUP BY a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido "
-                                        "ORDER BY a.descripcion, a.codigo, w.id_trabajador"),
+                     QStringLiteral("SELECT DISTINCT a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido") + cond +
+                         QStringLiteral(" ORDER BY a.descripcion, a.codigo, w.id_trabajador"),
                      v);
             for (; !rs.eof(); rs.siguiente()) {
                 const QString codigo = rs.texto(QStringLiteral("codigo"));
@@ -443,15 +450,8 @@ struct Cuadre {
                     vistos.insert(codigo);
                     servicios.emplace_back(codigo, rs.texto(QStringLiteral("descripcion")));
                 }
-                const int doctor = rs.entero(QStringLiteral("id_trabajador"));
-                doctores_leidos.try_emplace(doctor, rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
-                const double q = rs.doble(QStringLiteral("cantidad")), x = rs.doble(QStringLiteral("monto"));
-                auto& uno = vendido[{codigo, doctor}];
-                uno.first += q;
-                uno.second += x;
-                auto& todos = vendido[{codigo, 0}];
-                todos.first += q;
-                todos.second += x;
+                doctores_leidos.try_emplace(rs.entero(QStringLiteral("id_trabajador")),
+                                            rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
             }
             for (const auto& [id, nombre] : doctores_leidos) lista.emplace_back(id, nombre);
         }
@@ -486,10 +486,8 @@ struct Cuadre {
             for (size_t k = 0; k < pares; ++k) {
                 const int col = 2 * int(k + 1);
                 const bool total = n >= 2 && doctores[k] == 0;
-                const auto it = vendido.find({servicios[size_t(i)].first, doctores[k]});
-                const std::pair<double, double> v = it != vendido.end() ? it->second : std::pair<double, double>{0, 0};
-                numero(h, col, 8 + i, v.first, total);
-                numero(h, col + 1, 8 + i, v.second, total);
+                numero(h, col, 8 + i, cifra(servicios[size_t(i)].first, doctores[k], false), total);
+                numero(h, col + 1, 8 + i, cifra(servicios[size_t(i)].first, doctores[k], true), total);
             }
         fila_totales(QStringLiteral("TOTAL SERVICIOS:"), 2, 8, 1);
         // payments by type
@@ -622,6 +620,23 @@ QString sql_formas_pago(const OpcionesCuadreConsultas& o, int doctor, int servic
 }
 
 }  // namespace
+
+double calcular_ventas(Conexion& c, const OpcionesCuadreConsultas& o, const QString& codigo, int doctor, bool monto) {
+    QVariantList v;
+    // a credit note takes its quantity and value back
+    QString sql = QStringLiteral("SELECT SUM(%1) AS x")
+                      .arg(cifra_con_signo_sql(monto ? QStringLiteral("r.cantidad * r.precio * (1 + r.porc_iva / 100)") : QStringLiteral("r.cantidad"),
+                                               QStringLiteral("t.td_nc"))) +
+                  sql_lineas_cuadre(o, v, false) + QStringLiteral(" AND a.codigo = ?");
+    v << codigo;
+    if (doctor > 0) {
+        sql += QStringLiteral(" AND e.vendedor = ?");
+        v << doctor;
+    }
+    Recordset rs;
+    rs.abrir(c, sql, v);
+    return rs.eof() ? 0 : rs.doble(QStringLiteral("x"));
+}
 
 double total_fp_doctor(Conexion& c, const OpcionesCuadreConsultas& o, int doctor, int servicio, const QString& tipo_mov) {
     QVariantList v;

@@ -42,10 +42,17 @@ struct OpcionesCuadreConsultas {
     int servicio = 0;  // 0 all, 1 consultations, 2 studies
     int doctor = 0;    // 0 all
     bool resumido_aportes = false;
+    // Told the description of a service figure whose read fails; the figure is then 0 and the
+    // report goes on.
+    std::function<void(const QString&)> fallo_cifra;
 };
 // "Reporte Comisión Consulta". False when no service or no doctor matches (the sheet then
 // keeps only its heading).
 bool reporte_cuadre_consultas(Conexion& c, Hoja& h, const OpcionesCuadreConsultas& o);
+// The quantity sold of a service (or, with `monto`, its value with IVA and without discounts) on
+// the report's lines of a doctor (0: of every doctor); a credit note takes it back. 0 when
+// nothing matches; a failing read reaches the caller.
+double calcular_ventas(Conexion& c, const OpcionesCuadreConsultas& o, const QString& codigo, int doctor, bool monto);
 // Money collected on the documents of a doctor (0: every document with a seller) issued in the
 // period, for one payment type ("" any) and service (0 any): every payment line counts once.
 double total_fp_doctor(Conexion& c, const OpcionesCuadreConsultas& o, int doctor, int servicio, const QString& tipo_mov);

@@ -11,6 +11,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/tasa_iva_fecha.h"
 #include "core/traspaso.h"
+#include "core/traspaso_comisiones.h"
 #include "core/traspaso_compras.h"
 #include "core/ui/formularios.h"
 #include "sales/comisiones/esquemas_comision.h"
@@ -234,6 +235,18 @@ private slots:
         g.escribir_numero(2, 2, 0);
         f.guardar_comision();
         QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0.01-30:5", "61-90:1", "-5-2:6"}));
+        // bounds as large as the cells take (twelve whole digits) are stored as typed
+        EsquemaEditado grande;
+        grande.descripcion = QStringLiteral("Montos grandes");
+        grande.tipo = 2;
+        grande.base = 2;
+        grande.filas = {{0, 123456789012.5, 999999999999.99, 2}, {0, -999999999999.99, 100000000000.25, 1}};
+        const std::vector<RangoComision> leidos = rangos_esquema_por_id(conexion(), guardar_esquema_comision(conexion(), grande));
+        QCOMPARE(leidos.size(), size_t(2));
+        QCOMPARE(leidos[0].desde, 123456789012.5);
+        QCOMPARE(leidos[0].hasta, 999999999999.99);
+        QCOMPARE(leidos[1].desde, -999999999999.99);
+        QCOMPARE(leidos[1].hasta, 100000000000.25);
     }
 
     // The editor hands its scheme to the article groups and a saved group to its articles: a
@@ -287,6 +300,23 @@ private slots:
         QCOMPARE(visto, (QStringList{"1", "1", "GA", "2"}));
         QCOMPARE(filas_ventas(QStringLiteral("SELECT id_com, gruart FROM art_comision")), QStringList{QStringLiteral("%1|GX").arg(id)});
         QCOMPARE(rangos_texto(rangos_articulo_esquema(c, id, QStringLiteral("GA"))), (QStringList{"0-30:7", "31-60:3"}));
+
+        // each group is saved on its own: a failing one is warned about and keeps what it had,
+        // the others are still saved, and the save ends as completed
+        c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('GY', 'Grupo Y'), ('GZ', 'Grupo Z')"));
+        crear_disparador_falla(c, QStringLiteral("falla_grupo"), QStringLiteral("INSERT"), QStringLiteral("art_comision"),
+                               QStringLiteral("NEW.gruart = 'GY'"));
+        traspaso_comisiones().comision_seleccionada = id;
+        FrmCGArt g;
+        item(g.Lista, QStringLiteral("GX"))->setCheckState(0, Qt::Unchecked);
+        item(g.Lista, QStringLiteral("GY"))->setCheckState(0, Qt::Checked);
+        item(g.Lista, QStringLiteral("GZ"))->setCheckState(0, Qt::Checked);
+        guion().esperar_mensaje(QStringLiteral("falla inyectada")).esperar_mensaje(QStringLiteral("Proceso completado!!"));
+        g.cmdGuardar->click();
+        guion().verificar();
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT id_com, gruart FROM art_comision")), QStringList{QStringLiteral("%1|GZ").arg(id)});
+        QCOMPARE(item(g.Lista, QStringLiteral("GY"))->text(2), QStringLiteral("0"));
+        QCOMPARE(item(g.Lista, QStringLiteral("GZ"))->text(2), QStringLiteral("1"));
     }
 
     // An article has one set of own brackets, kept by its code: saved under one scheme they are
@@ -404,8 +434,10 @@ private slots:
         }
     }
 
-    // Collections: the summary by amounts adds each payment row's bracket commission; with
-    // "Solo Supervisores" the supervisor has one row over all his sellers' payments.
+    // Collections: the summary by amounts adds each payment row's bracket commission, and a
+    // seller none of whose payment rows falls in a bracket has no commission (an empty cell);
+    // with "Solo Supervisores" each seller keeps his row, his "Cobrado" and percentage, named
+    // after his supervisor, whose commission over all his sellers' payments each row shows.
     void comision_de_cobranza() {
         trabajador(1, QStringLiteral("Sara"), 1, {});
         trabajador(2, QStringLiteral("Luis"), 5, 1);
@@ -413,10 +445,12 @@ private slots:
         documento({QStringLiteral("FV"), 1, 2, QDate(2025, 2, 20), 1000, 0, 1000});
         documento({QStringLiteral("FV"), 2, 3, QDate(2025, 2, 21), 300, 0, 300});
         documento({QStringLiteral("FV"), 3, 3, QDate(2025, 2, 22), 700, 0, 700, QStringLiteral("ANULADO")});
+        documento({QStringLiteral("FV"), 4, 1, QDate(2025, 2, 23), 6000, 0, 6000});
         cobro(1, QDate(2025, 3, 5), QStringLiteral("FV"), 1, 500);
         cobro(2, QDate(2025, 3, 10), QStringLiteral("FV"), 1, 268);
         cobro(2, QDate(2025, 3, 10), QStringLiteral("FV"), 2, 300);
         cobro(3, QDate(2025, 3, 11), QStringLiteral("FV"), 3, 700);
+        cobro(4, QDate(2025, 3, 12), QStringLiteral("FV"), 4, 6000);
         const int id = esquema(QStringLiteral("Cobranza"), 2, 2, {{0, 0, 400, 1}, {0, 400.01, 5000, 2}});
         OpcionesComision o;
         o.esquema = id;
@@ -429,6 +463,10 @@ private slots:
         QCOMPARE(h.numero(2, luis), 768.0);
         QCOMPARE(h.numero(3, luis), 12.68);  // 500 x 2 % + 268 x 1 %
         QCOMPARE(h.numero(h.columnas(), luis), 12.68);
+        const int fuera = fila(h, QStringLiteral("1 Sara Paz"));  // 6000 lies in no bracket
+        QCOMPARE(h.numero(2, fuera), 6000.0);
+        QCOMPARE(h.tipo(3, fuera), TipoCelda::Vacia);
+        QCOMPARE(h.numero(h.columnas(), fuera), 0.0);
 
         o.solo_supervisores = true;
         reporte_comision(conexion(), h, o);
@@ -436,10 +474,17 @@ private slots:
         const int sara = fila(h, QStringLiteral("1 Sara Paz"));
         QVERIFY(sara > 0);
         QCOMPARE(fila(h, QStringLiteral("1 Sara Paz"), sara + 1), 0);  // one row, not one per seller
-        QCOMPARE(h.numero(2, sara), 1068.0);
-        QCOMPARE(h.numero(3, sara), 15.68);
+        QCOMPARE(h.numero(2, sara), 1068.0);  // Luis's and Rosa's payments
+        QCOMPARE(h.numero(3, sara), 15.68);   // the supervisor's commission, once
         const int tot = fila(h, QStringLiteral("Totales: "));
         QCOMPARE(h.numero(2, tot), 1068.0);
+        // without brackets the row shows the supervisor's own percentage
+        const int sin_rangos = esquema(QStringLiteral("Cobranza fija"), 2, 2, {});
+        conexion().ejecutar(QStringLiteral("UPDATE trabajador SET porc_con = 7 WHERE id_trabajador = 3"));
+        o.esquema = sin_rangos;
+        reporte_comision(conexion(), h, o);
+        QCOMPARE(h.numero(3, fila(h, QStringLiteral("1 Sara Paz"))), 1.0);
+        o.esquema = id;
 
         // the detail: the newest payment first carries the document's base
         o.resumen = o.solo_supervisores = false;
@@ -678,6 +723,21 @@ private slots:
         QCOMPARE(h.numero(5, consulta), 30.0);
         QCOMPARE(h.numero(7, consulta), 60.0);
         QCOMPARE(h.numero(7, consulta + 1), 0.0);  // no studies
+
+        // each service figure is read on its own: the amounts that cannot be read are reported
+        // and shown as 0, and the quantities, payments and contributions are still written
+        c.ejecutar(QStringLiteral("ALTER TABLE renventa RENAME COLUMN porc_iva TO porc_iva_x"));
+        QStringList fallos;
+        k.fallo_cifra = [&](const QString& descripcion) { fallos << descripcion; };
+        Hoja g;
+        QVERIFY(reporte_cuadre_consultas(c, g, k));
+        c.ejecutar(QStringLiteral("ALTER TABLE renventa RENAME COLUMN porc_iva_x TO porc_iva"));
+        QCOMPARE(fallos.size(), 3);
+        const double sin_montos[] = {1, 0, 0, 0, 1, 0};
+        for (int i = 0; i < 6; ++i) QCOMPARE(g.numero(2 + i, 8), sin_montos[i]);
+        QCOMPARE(g.numero(7, fila(g, QStringLiteral("EF"))), 248.0);
+        QCOMPARE(g.numero(7, fila(g, QStringLiteral("Consulta"))), 60.0);
+        QVERIFY(fila(g, QStringLiteral("Entregar a Doctor(a)")) > 0);
     }
 
     // The report form: no scheme, no run; its options live in the registry; without brackets

@@ -373,6 +373,16 @@ private slots:
         QCOMPARE(f.lblNombre->text(), QStringLiteral("Abasto Dos"));
 
         FrmReporteVC v;
+        // both windows name their period pickers (and the client's name) as their own
+        const struct {
+            const MarcoReporte* forma;
+            std::vector<std::pair<QString, QWidget*>> nombres;
+        } controles[] = {{&f, {{"DtpDesde", f.DTPDesde}, {"DtpHasta", f.DTPHasta}, {"Label1", f.lblNombre}}},
+                         {&v, {{"DtpDesde", v.DTPDesde}, {"DtpHasta", v.DTPHasta}}}};
+        for (const auto& k : controles) {
+            for (const auto& [nombre, control] : k.nombres) QCOMPARE(k.forma->findChild<QWidget*>(nombre), control);
+            for (const char* viejo : {"DTPDesde", "DTPHasta", "lblNombre"}) QVERIFY(!k.forma->findChild<QWidget*>(viejo));
+        }
         v.DTPDesde->setDate(kHoyNE);
         v.DTPHasta->setDate(kHoyNE);
         QCOMPARE(v.construir(), ResultadoReporte::Hecho);
