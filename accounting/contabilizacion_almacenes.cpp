@@ -48,11 +48,12 @@ qint64 clave_movimiento(int id, int almacen) { return (qint64(id) << 32) | quint
 
 // The date and the amount come as the server's text on MariaDB (`texto`): the same date and
 // amount without the driver's conversion of each. Each movement's amount (its lines whose article
-// exists, by the unit-cost rule), highest mid_sol and first line come from the lines of the
-// movements the query lists, read once and grouped by movement, instead of three subqueries per
-// movement.
+// exists, by the unit-cost rule) and highest mid_sol come from the lines of the movements the
+// query lists, read once and grouped by movement, instead of two subqueries per movement. With
+// `primer_renglon`, a production entry's first line (its produced line) is the first of all its
+// lines, whatever their article.
 QString consulta(const Conexion& c, const char* regla, const QString& parte, const QString& condicion, const PeriodoContable& p,
-                 QVariantList& v) {
+                 QVariantList& v, bool primer_renglon = false) {
     const bool texto = c.es_mysql();
     QString donde = QStringLiteral(" WHERE a.nro_asi IS NULL AND a.mi_status <> 'ANULADO' AND a.mi_fecha >= ? AND a.mi_fecha < ? AND ") + condicion;
     QVariantList valores{p.desde(), p.hasta().addDays(1)};
@@ -65,17 +66,20 @@ QString consulta(const Conexion& c, const char* regla, const QString& parte, con
     const QString monto =
         columna_a_decimales_sql(c, QStringLiteral("SUM((%1) * x.mid_cantidad)").arg(QString::fromLatin1(regla)), 5);
     const QString lineas = QStringLiteral(
-        "(SELECT x.mid_id_mov, x.mid_cod_alm, x.mid_tipo_mov, %1 AS monto, MAX(x.mid_sol) AS sol,"
-        " MIN(x.mid_id) AS primero FROM det_mov_inv x INNER JOIN articulos y ON x.mid_cod_art = y.codigo INNER JOIN enc_mov_inv a"
+        "(SELECT x.mid_id_mov, x.mid_cod_alm, x.mid_tipo_mov, %1 AS monto, MAX(x.mid_sol) AS sol"
+        " FROM det_mov_inv x INNER JOIN articulos y ON x.mid_cod_art = y.codigo INNER JOIN enc_mov_inv a"
         " ON a.mi_id = x.mid_id_mov AND a.mi_cod_alm = x.mid_cod_alm AND a.mi_tipo_mov = x.mid_tipo_mov %2%3"
         " GROUP BY x.mid_id_mov, x.mid_cod_alm, x.mid_tipo_mov)")
             .arg(monto, parte, donde);
     const QString sql = QStringLiteral("SELECT a.mi_tipo_mov, a.mi_id, %1, a.mi_cod_alm, a.nro_asi, a.mi_devolucion, a.mi_comentario,"
-                                       " a.mi_tipo_doc, a.mi_nro_fv, c.desc_alm, c.cc_alm, %2, s.sol AS mi_sol, s.primero AS primer_renglon"
+                                       " a.mi_tipo_doc, a.mi_nro_fv, c.desc_alm, c.cc_alm, %2, s.sol AS mi_sol, %5 AS primer_renglon"
                                        " FROM enc_mov_inv a INNER JOIN alm_art c ON c.id_alm = a.mi_cod_alm %3 LEFT JOIN %4 s"
                                        " ON s.mid_id_mov = a.mi_id AND s.mid_cod_alm = a.mi_cod_alm AND s.mid_tipo_mov = a.mi_tipo_mov")
                             .arg(columna_leida(QStringLiteral("a.mi_fecha"), QStringLiteral("mi_fecha"), texto),
-                                 columna_leida(QStringLiteral("s.monto"), QStringLiteral("mi_monto"), texto), parte, lineas) +
+                                 columna_leida(QStringLiteral("s.monto"), QStringLiteral("mi_monto"), texto), parte, lineas,
+                                 primer_renglon ? QStringLiteral("(SELECT MIN(r.mid_id) FROM det_mov_inv r WHERE r.mid_id_mov = a.mi_id"
+                                                                 " AND r.mid_cod_alm = a.mi_cod_alm AND r.mid_tipo_mov = a.mi_tipo_mov)")
+                                                : QStringLiteral("0")) +
                         donde + QStringLiteral(" ORDER BY a.mi_fecha, a.mi_id, a.mi_cod_alm");
     v += valores;
     v += valores;
@@ -446,7 +450,8 @@ void listar_movimientos_almacen_pendientes(Conexion& c, const PeriodoContable& p
     vistos.clear();
     {
         QVariantList v;
-        const QString sql = consulta(c, kR2, trabajador, QStringLiteral("a.mi_tipo_mov = 1 AND a.mi_prod = %1").arg(sesion().dialecto_verdadero), p, v);
+        const QString sql = consulta(c, kR2, trabajador, QStringLiteral("a.mi_tipo_mov = 1 AND a.mi_prod = %1").arg(sesion().dialecto_verdadero), p, v,
+                                     true);
         agregar_filas(c, sql, v, kProduccion, filas, vistos);
     }
 }

@@ -389,9 +389,10 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
     }
 
-    // Each movement's amount, bold mark and first line come from its lines whose article exists
-    // (a code in other capitals finds its article; a line of a missing article counts for nothing,
-    // a movement with no other line is not listed), also for the same number in two warehouses;
+    // Each movement's amount and bold mark come from its lines whose article exists (a code in
+    // other capitals finds its article; a line of a missing article counts for nothing, a movement
+    // with no other line is not listed), also for the same number in two warehouses; a production
+    // entry's produced line is its first line, whatever its article;
     // the entries of a run take each date's next day number over the journal's.
     void lista_de_lineas_raras_y_numeros_del_dia() {
         insertar_fila(QStringLiteral("alm_art"), {{"id_alm", 4}, {"desc_alm", QStringLiteral("Depósito Ñ")}, {"cc_alm", QStringLiteral("1142")}});
@@ -414,8 +415,8 @@ private slots:
         movimiento({4, -1, d});
         linea(4, -1, "A1", 0.25, 4, 0, 1);
         movimiento({5, 1, d, "T", 1, -1});
-        linea(5, 1, "NOEX", 1, 1, 1);
-        const int producido = linea(5, 1, "PR", 4, 0, 0);
+        const int producido = linea(5, 1, "NOEX", 1, 1, 1);
+        linea(5, 1, "PR", 4, 0, 0);
 
         const std::vector<FilaPendiente> filas = listar(9);
         QStringList vistas;
