@@ -174,8 +174,7 @@ ErrorContabilizacion falta_articulo(const QString& descripcion) {
 
 QString texto_linea(const QString& descripcion) { return QStringLiteral("Costo Inventario ") + descripcion.trimmed().toUpper(); }
 
-const QString kMovimiento = QStringLiteral("SELECT a.mi_id, a.mi_cod_alm, a.mi_fecha, a.mi_tipo_mov, c.cc_alm FROM enc_mov_inv a"
-                                           " INNER JOIN alm_art c ON c.id_alm = a.mi_cod_alm WHERE ");
+const QString kMovimiento = QStringLiteral("SELECT a.mi_id FROM enc_mov_inv a WHERE ");
 const QString kLineasMovimiento = QStringLiteral("SELECT x.*, y.cc_compra, y.cc_costo, y.cc_dif, y.pro_costo FROM det_mov_inv x"
                                                  " INNER JOIN articulos y ON x.mid_cod_art = y.codigo WHERE ");
 
@@ -188,11 +187,8 @@ struct LineaMovimiento {
     QVariant centro;
     int obra = 0;
 };
-// A movement: its date, direction and warehouse account, and its lines in mid_id order.
+// A movement that is still stored: its lines in mid_id order.
 struct LecturaMovimiento {
-    QDate fecha;
-    bool salida = false;
-    QString cuenta_almacen;
     std::vector<LineaMovimiento> lineas;
 };
 
@@ -210,14 +206,6 @@ LineaMovimiento leer_linea(const Recordset& rs) {
     l.centro = rs.campo(QStringLiteral("mid_cc"));
     l.obra = int(a_numero(rs.campo(QStringLiteral("mid_id_obr"))));
     return l;
-}
-
-LecturaMovimiento leer_encabezado(const Recordset& e) {
-    LecturaMovimiento m;
-    m.fecha = fecha_de(e.campo(QStringLiteral("mi_fecha")));
-    m.salida = e.campo(QStringLiteral("mi_tipo_mov")).toInt() == -1;
-    m.cuenta_almacen = e.texto(QStringLiteral("cc_alm"));
-    return m;
 }
 
 
@@ -249,7 +237,8 @@ void leer_lote(Conexion& c, const std::vector<const FilaPendiente*>& filas, cons
         if (!por_almacen.contains(almacen)) almacenes << almacen;
         por_almacen[almacen] << id;
     }
-    std::vector<QDate> fechas;  // each entry is dated on its movement
+    std::vector<QDate> fechas;  // each entry is dated on its row
+    for (const FilaPendiente* f : filas) fechas.push_back(QDate::fromString(f->columna(3), QStringLiteral("dd/MM/yyyy")));
     for (const int almacen : almacenes) {
         const QVariantList& ids = por_almacen[almacen];
         QVariantList v{almacen};
@@ -259,8 +248,7 @@ void leer_lote(Conexion& c, const std::vector<const FilaPendiente*>& filas, cons
         e.abrir(c, kMovimiento + QStringLiteral("a.mi_cod_alm = ? AND a.mi_id IN (%1)").arg(marcas), v);
         for (; !e.eof(); e.siguiente()) {
             const qint64 clave = clave_movimiento(e.campo(QStringLiteral("mi_id")).toInt(), almacen);
-            if (l.movimientos.contains(clave)) continue;
-            fechas.push_back(l.movimientos.insert(clave, leer_encabezado(e))->fecha);
+            if (!l.movimientos.contains(clave)) l.movimientos.insert(clave, LecturaMovimiento{});
         }
         Recordset rs;
         rs.abrir(c, kLineasMovimiento + QStringLiteral("x.mid_cod_alm = ? AND x.mid_id_mov IN (%1) ORDER BY x.mid_id_mov, x.mid_id").arg(marcas),
@@ -285,7 +273,7 @@ std::optional<LecturaMovimiento> leer_movimiento(Conexion& c, int id, int almace
     Recordset e;
     e.abrir(c, kMovimiento + QStringLiteral("a.mi_id = ? AND a.mi_cod_alm = ?"), {id, almacen});
     if (e.eof()) return std::nullopt;
-    LecturaMovimiento m = leer_encabezado(e);
+    LecturaMovimiento m;
     if (con_lineas) {
         Recordset rs;
         rs.abrir(c, kLineasMovimiento + QStringLiteral("x.mid_id_mov = ? AND x.mid_cod_alm = ? ORDER BY x.mid_id"), {id, almacen});
@@ -310,13 +298,15 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
                         {id, almacen}, true, true});
     const std::optional<LecturaMovimiento> lectura = leer_movimiento(c, id, almacen, clase != kProduccion);
     if (!lectura) return k;  // gone meanwhile: the stamp finds nothing
-    k.fecha = lectura->fecha;
+    // The date, the direction and the warehouse account are the row's (an exit shows the
+    // account in "Banco/Caja", an entry in "cod_prov"); the lines are read as they are stored.
+    k.fecha = QDate::fromString(fila.columna(3), QStringLiteral("dd/MM/yyyy"));
     k.texto_documento = QStringLiteral("IN ") + QString::number(id);
     k.descripcion = QStringLiteral("COSTO INVENTARIO ") + k.texto_documento + QStringLiteral(" DE ") + fila.columna(2).trimmed();
     k.mm_id_asiento = id;
     k.mm_monto = listado;
-    const bool salida = lectura->salida;
-    const QString& cuenta_almacen = lectura->cuenta_almacen;
+    const bool salida = !fila.columna(6).isEmpty();
+    const QString cuenta_almacen = salida ? fila.columna(6) : fila.columna(7);
     // The article lines carry their costs as they are worked out.
 
     if (clase == kNotaRecepcion) {
