@@ -11,6 +11,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -224,6 +225,26 @@ private slots:
                                   << QStringLiteral("UPDATE trab_conceptos SET anticipo = -1 WHERE anticipo = 1") << 2;
         QTest::newRow("prestacion") << QStringLiteral("UPDATE trab_tipo_nomina SET prestacion = 1 WHERE prestacion = -1")
                                     << QStringLiteral("UPDATE trab_tipo_nomina SET prestacion = -1 WHERE prestacion = 1") << 3;
+    }
+
+    // The entry's texts and the payable account are the row's; its concept lines are read as
+    // they are stored when it is posted.
+    void textos_y_cuenta_por_pagar_de_la_fila() {
+        resultado(14, 51, 1, 1000);
+        const std::vector<FilaPendiente> filas = listar(3);
+        QCOMPARE(filas.size(), std::size_t(1));
+        const auto deshacer = qScopeGuard([] {
+            sql(QStringLiteral("UPDATE trabajador SET Nombre = 'Eva', cc_cxp = '2201' WHERE Id_trabajador = 51"));
+        });
+        sql(QStringLiteral("UPDATE trabajador SET Nombre = 'Ana', cc_cxp = '2299' WHERE Id_trabajador = 51"));
+        sql(QStringLiteral("UPDATE trab_nomina SET monto = 1100"));
+        const ResultadoContabilizacion r = contabilizar_nominas_mes(conexion(), filas, PeriodoContable{3, 2024, false});
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(lineas(r.numeros[0]), (QStringList{QStringLiteral("5101 1100.00/0.00 51"), QStringLiteral("2201 0.00/1000.00 51")}));
+        QCOMPARE(texto(QStringLiteral("SELECT as_descripcion FROM enc_asiento")),
+                 QStringLiteral("REG. NÓMINA PN 14 DE Eva Sol / Pago de Nómina 01/03/2024"));
+        QCOMPARE(texto(QStringLiteral("SELECT MAX(das_descripcion) FROM ren_asiento")),
+                 QStringLiteral("NÓMINAS EVA SOL / PAGO DE NÓMINA 01/03/2024"));
     }
 
     void cuenta_faltante_deshace_la_corrida() {
