@@ -3,9 +3,10 @@
 //
 // A module is a source registered by name ("Ventas", "Compras", ...): a lister that reads the
 // pending rows of a month from the database, and one or more posting steps. A step takes some
-// of the chosen rows (the withholding rows, the document rows) and builds each one's voucher
-// from the stored records, reading them again by the row's key at posting time: the texts of
-// the list are never read back as amounts. Every later writer of entries (the stock, bank,
+// of the chosen rows (the withholding rows, the document rows) and builds each one's voucher:
+// the sales and purchase steps from the stored records, read again by the row's key at posting
+// time; the depreciation, stock, bank, payroll and contribution steps from what the row shows
+// (its date, texts, accounts, listed amount), reading only the lines it covers. Every later writer of entries (the stock, bank,
 // payroll and depreciation postings, the IVA summary, the fixed assets) registers its source
 // here or calls contabilizar_filas / contabilizar_documento.
 //
@@ -16,7 +17,7 @@
 //   credits included; a purchase voucher takes a difference below 5 from its lines and is
 //   refused with a larger one, with a message naming the document;
 // - its main stamp is written only on a source row still unposted, inside the transaction, so a
-//   stale list or a second workstation never posts a document twice (the row is passed over);
+//   stale list or a second workstation never posts a document twice (the run is refused);
 // - a step runs in one transaction per voucher or one for the whole step, as it declares.
 #pragma once
 

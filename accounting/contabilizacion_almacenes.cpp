@@ -48,11 +48,12 @@ qint64 clave_movimiento(int id, int almacen) { return (qint64(id) << 32) | quint
 
 // The date and the amount come as the server's text on MariaDB (`texto`): the same date and
 // amount without the driver's conversion of each. Each movement's amount (its lines whose article
-// exists, by the unit-cost rule), highest mid_sol and first line come from the lines of the
-// movements the query lists, read once and grouped by movement, instead of three subqueries per
-// movement.
+// exists, by the unit-cost rule) and highest mid_sol come from the lines of the movements the
+// query lists, read once and grouped by movement, instead of two subqueries per movement. With
+// `primer_renglon`, a production entry's first line (its produced line) is the first of all its
+// lines, whatever their article.
 QString consulta(const Conexion& c, const char* regla, const QString& parte, const QString& condicion, const PeriodoContable& p,
-                 QVariantList& v) {
+                 QVariantList& v, bool primer_renglon = false) {
     const bool texto = c.es_mysql();
     QString donde = QStringLiteral(" WHERE a.nro_asi IS NULL AND a.mi_status <> 'ANULADO' AND a.mi_fecha >= ? AND a.mi_fecha < ? AND ") + condicion;
     QVariantList valores{p.desde(), p.hasta().addDays(1)};
@@ -65,17 +66,20 @@ QString consulta(const Conexion& c, const char* regla, const QString& parte, con
     const QString monto =
         columna_a_decimales_sql(c, QStringLiteral("SUM((%1) * x.mid_cantidad)").arg(QString::fromLatin1(regla)), 5);
     const QString lineas = QStringLiteral(
-        "(SELECT x.mid_id_mov, x.mid_cod_alm, x.mid_tipo_mov, %1 AS monto, MAX(x.mid_sol) AS sol,"
-        " MIN(x.mid_id) AS primero FROM det_mov_inv x INNER JOIN articulos y ON x.mid_cod_art = y.codigo INNER JOIN enc_mov_inv a"
+        "(SELECT x.mid_id_mov, x.mid_cod_alm, x.mid_tipo_mov, %1 AS monto, MAX(x.mid_sol) AS sol"
+        " FROM det_mov_inv x INNER JOIN articulos y ON x.mid_cod_art = y.codigo INNER JOIN enc_mov_inv a"
         " ON a.mi_id = x.mid_id_mov AND a.mi_cod_alm = x.mid_cod_alm AND a.mi_tipo_mov = x.mid_tipo_mov %2%3"
         " GROUP BY x.mid_id_mov, x.mid_cod_alm, x.mid_tipo_mov)")
             .arg(monto, parte, donde);
     const QString sql = QStringLiteral("SELECT a.mi_tipo_mov, a.mi_id, %1, a.mi_cod_alm, a.nro_asi, a.mi_devolucion, a.mi_comentario,"
-                                       " a.mi_tipo_doc, a.mi_nro_fv, c.desc_alm, c.cc_alm, %2, s.sol AS mi_sol, s.primero AS primer_renglon"
+                                       " a.mi_tipo_doc, a.mi_nro_fv, c.desc_alm, c.cc_alm, %2, s.sol AS mi_sol, %5 AS primer_renglon"
                                        " FROM enc_mov_inv a INNER JOIN alm_art c ON c.id_alm = a.mi_cod_alm %3 LEFT JOIN %4 s"
                                        " ON s.mid_id_mov = a.mi_id AND s.mid_cod_alm = a.mi_cod_alm AND s.mid_tipo_mov = a.mi_tipo_mov")
                             .arg(columna_leida(QStringLiteral("a.mi_fecha"), QStringLiteral("mi_fecha"), texto),
-                                 columna_leida(QStringLiteral("s.monto"), QStringLiteral("mi_monto"), texto), parte, lineas) +
+                                 columna_leida(QStringLiteral("s.monto"), QStringLiteral("mi_monto"), texto), parte, lineas,
+                                 primer_renglon ? QStringLiteral("(SELECT MIN(r.mid_id) FROM det_mov_inv r WHERE r.mid_id_mov = a.mi_id"
+                                                                 " AND r.mid_cod_alm = a.mi_cod_alm AND r.mid_tipo_mov = a.mi_tipo_mov)")
+                                                : QStringLiteral("0")) +
                         donde + QStringLiteral(" ORDER BY a.mi_fecha, a.mi_id, a.mi_cod_alm");
     v += valores;
     v += valores;
@@ -170,8 +174,7 @@ ErrorContabilizacion falta_articulo(const QString& descripcion) {
 
 QString texto_linea(const QString& descripcion) { return QStringLiteral("Costo Inventario ") + descripcion.trimmed().toUpper(); }
 
-const QString kMovimiento = QStringLiteral("SELECT a.mi_id, a.mi_cod_alm, a.mi_fecha, a.mi_tipo_mov, c.cc_alm FROM enc_mov_inv a"
-                                           " INNER JOIN alm_art c ON c.id_alm = a.mi_cod_alm WHERE ");
+const QString kMovimiento = QStringLiteral("SELECT a.mi_id FROM enc_mov_inv a WHERE ");
 const QString kLineasMovimiento = QStringLiteral("SELECT x.*, y.cc_compra, y.cc_costo, y.cc_dif, y.pro_costo FROM det_mov_inv x"
                                                  " INNER JOIN articulos y ON x.mid_cod_art = y.codigo WHERE ");
 
@@ -184,11 +187,8 @@ struct LineaMovimiento {
     QVariant centro;
     int obra = 0;
 };
-// A movement: its date, direction and warehouse account, and its lines in mid_id order.
+// A movement that is still stored: its lines in mid_id order.
 struct LecturaMovimiento {
-    QDate fecha;
-    bool salida = false;
-    QString cuenta_almacen;
     std::vector<LineaMovimiento> lineas;
 };
 
@@ -206,14 +206,6 @@ LineaMovimiento leer_linea(const Recordset& rs) {
     l.centro = rs.campo(QStringLiteral("mid_cc"));
     l.obra = int(a_numero(rs.campo(QStringLiteral("mid_id_obr"))));
     return l;
-}
-
-LecturaMovimiento leer_encabezado(const Recordset& e) {
-    LecturaMovimiento m;
-    m.fecha = fecha_de(e.campo(QStringLiteral("mi_fecha")));
-    m.salida = e.campo(QStringLiteral("mi_tipo_mov")).toInt() == -1;
-    m.cuenta_almacen = e.texto(QStringLiteral("cc_alm"));
-    return m;
 }
 
 
@@ -245,7 +237,8 @@ void leer_lote(Conexion& c, const std::vector<const FilaPendiente*>& filas, cons
         if (!por_almacen.contains(almacen)) almacenes << almacen;
         por_almacen[almacen] << id;
     }
-    std::vector<QDate> fechas;  // each entry is dated on its movement
+    std::vector<QDate> fechas;  // each entry is dated on its row
+    for (const FilaPendiente* f : filas) fechas.push_back(QDate::fromString(f->columna(3), QStringLiteral("dd/MM/yyyy")));
     for (const int almacen : almacenes) {
         const QVariantList& ids = por_almacen[almacen];
         QVariantList v{almacen};
@@ -255,8 +248,7 @@ void leer_lote(Conexion& c, const std::vector<const FilaPendiente*>& filas, cons
         e.abrir(c, kMovimiento + QStringLiteral("a.mi_cod_alm = ? AND a.mi_id IN (%1)").arg(marcas), v);
         for (; !e.eof(); e.siguiente()) {
             const qint64 clave = clave_movimiento(e.campo(QStringLiteral("mi_id")).toInt(), almacen);
-            if (l.movimientos.contains(clave)) continue;
-            fechas.push_back(l.movimientos.insert(clave, leer_encabezado(e))->fecha);
+            if (!l.movimientos.contains(clave)) l.movimientos.insert(clave, LecturaMovimiento{});
         }
         Recordset rs;
         rs.abrir(c, kLineasMovimiento + QStringLiteral("x.mid_cod_alm = ? AND x.mid_id_mov IN (%1) ORDER BY x.mid_id_mov, x.mid_id").arg(marcas),
@@ -281,7 +273,7 @@ std::optional<LecturaMovimiento> leer_movimiento(Conexion& c, int id, int almace
     Recordset e;
     e.abrir(c, kMovimiento + QStringLiteral("a.mi_id = ? AND a.mi_cod_alm = ?"), {id, almacen});
     if (e.eof()) return std::nullopt;
-    LecturaMovimiento m = leer_encabezado(e);
+    LecturaMovimiento m;
     if (con_lineas) {
         Recordset rs;
         rs.abrir(c, kLineasMovimiento + QStringLiteral("x.mid_id_mov = ? AND x.mid_cod_alm = ? ORDER BY x.mid_id"), {id, almacen});
@@ -306,13 +298,15 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
                         {id, almacen}, true, true});
     const std::optional<LecturaMovimiento> lectura = leer_movimiento(c, id, almacen, clase != kProduccion);
     if (!lectura) return k;  // gone meanwhile: the stamp finds nothing
-    k.fecha = lectura->fecha;
+    // The date, the direction and the warehouse account are the row's (an exit shows the
+    // account in "Banco/Caja", an entry in "cod_prov"); the lines are read as they are stored.
+    k.fecha = QDate::fromString(fila.columna(3), QStringLiteral("dd/MM/yyyy"));
     k.texto_documento = QStringLiteral("IN ") + QString::number(id);
     k.descripcion = QStringLiteral("COSTO INVENTARIO ") + k.texto_documento + QStringLiteral(" DE ") + fila.columna(2).trimmed();
     k.mm_id_asiento = id;
     k.mm_monto = listado;
-    const bool salida = lectura->salida;
-    const QString& cuenta_almacen = lectura->cuenta_almacen;
+    const bool salida = !fila.columna(6).isEmpty();
+    const QString cuenta_almacen = salida ? fila.columna(6) : fila.columna(7);
     // The article lines carry their costs as they are worked out.
 
     if (clase == kNotaRecepcion) {
@@ -446,7 +440,8 @@ void listar_movimientos_almacen_pendientes(Conexion& c, const PeriodoContable& p
     vistos.clear();
     {
         QVariantList v;
-        const QString sql = consulta(c, kR2, trabajador, QStringLiteral("a.mi_tipo_mov = 1 AND a.mi_prod = %1").arg(sesion().dialecto_verdadero), p, v);
+        const QString sql = consulta(c, kR2, trabajador, QStringLiteral("a.mi_tipo_mov = 1 AND a.mi_prod = %1").arg(sesion().dialecto_verdadero), p, v,
+                                     true);
         agregar_filas(c, sql, v, kProduccion, filas, vistos);
     }
 }

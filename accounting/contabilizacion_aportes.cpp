@@ -38,15 +38,15 @@ struct Aporte {
     QVariant centro;
 };
 
-// The entry date: the period start when it falls in the chosen month, otherwise its end.
-// `lista`: a worker's account that cannot be read is left empty (the row then fails when it is
-// posted), except when its table is missing, which ends the list.
-Aporte leer_aporte(const Recordset& rs, int mes, bool lista) {
+// The entry date: the period start when it falls in the chosen month, otherwise its end. A
+// worker's account that cannot be read is left empty (the row then fails when it is posted),
+// except when its table is missing, which ends the list.
+Aporte leer_aporte(const Recordset& rs, int mes) {
     auto cuenta_trabajador = [&](int clase, int trabajador) {
         try {
             return cuenta_contable_trabajador(clase, trabajador).trimmed();
         } catch (const ErrorBD& e) {
-            if (!lista || e.mensaje().contains(QStringLiteral(" no tiene la tabla "))) throw;
+            if (e.mensaje().contains(QStringLiteral(" no tiene la tabla "))) throw;
             return QString();
         }
     };
@@ -84,38 +84,39 @@ std::vector<FilaPendiente> listar(Conexion& c, const PeriodoContable& p, QString
     return filas;
 }
 
-ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
+// The voucher of a listed contribution, as its row shows it: date, texts, amount, accounts, cost
+// centre and worker (a double-click that changes the amount lists the row again with it).
+ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
     const int id = fila.clave.value(0).toInt();
     ComprobanteContable k;
     k.modulo = kModulo;
     k.documento = fila.rotulo() + QLatin1Char(' ') + fila.columna(2);
-    k.texto_documento = QStringLiteral("AP ") + QString::number(id);
+    k.texto_documento = fila.rotulo();
+    // (posted or removed meanwhile: the main stamp finds nothing and the run is refused)
     k.sellos.push_back({QStringLiteral("trab_nomina"), QStringLiteral("nro_asi"), QStringLiteral("Id_principal = ?"), {id}, true});
-
-    // The amount and accounts as stored now (an amount changed after listing is posted as changed).
-    Recordset rs;
-    rs.abrir(c, QString::fromLatin1(kConsulta) + QStringLiteral("AND c.Id_principal = ?"), {id});
-    if (rs.eof()) {
-        k.fecha = fecha_de(fila.clave.value(1));
-        return k;  // posted or removed meanwhile: the main stamp passes it over
-    }
-    const Aporte x = leer_aporte(rs, fila.clave.value(2).toInt() > 0 ? fila.clave.value(2).toInt() : p.mes, false);
-    k.fecha = x.fecha;
-    k.descripcion = QStringLiteral("ASIENTO DIARIO DE APORTES DEL DIA ") + fecha_dma(x.fecha);
+    k.fecha = QDate::fromString(fila.columna(3), QStringLiteral("dd/MM/yyyy"));
+    k.descripcion = QStringLiteral("ASIENTO DIARIO DE APORTES DEL DIA ") + fecha_dma(k.fecha);
     // The amount as the list shows it in the company's amount mask, with the mask's decimals.
-    const double listado = numero_en_mascara(x.monto, empresa().formato_numero);
+    const double listado = numero_en_mascara(fila.clave.value(1).toDouble(), empresa().formato_numero);
     k.mm_monto = listado;
-    k.mm_id_asiento = x.id;
+    k.mm_id_asiento = id;
 
-    const QString falta = QStringLiteral("Falta la cuenta contable para los conceptos especiales ") + x.descripcion +
+    const QString descripcion = fila.columna(2);
+    const QString debe = fila.columna(13);
+    const QString haber = fila.columna(12);
+    const QString falta = QStringLiteral("Falta la cuenta contable para los conceptos especiales ") + descripcion +
                           QStringLiteral("\r\nchequee en el Galdrevo en menú Procesos => Conceptos \r\nverifique la cuenta ");
-    if (!existe_cuenta_plan(c, x.debe)) throw ErrorContabilizacion(falta);
-    if (!existe_cuenta_plan(c, x.haber)) throw ErrorContabilizacion(falta);
+    if (!existe_cuenta_plan(c, debe)) throw ErrorContabilizacion(falta);
+    if (!existe_cuenta_plan(c, haber)) throw ErrorContabilizacion(falta);
     const double monto = std::fabs(listado);
-    RenglonAsiento& d = k.agregar(x.debe, x.descripcion, monto, 0);
-    d.id_cc = x.centro;
-    d.id_trab = x.trabajador;
-    k.agregar(x.haber, x.descripcion, 0, monto).id_trab = x.trabajador;
+    const int trabajador = fila.columna(7).toInt();
+    RenglonAsiento& d = k.agregar(debe, descripcion, monto, 0);
+    // "Null" stands for no cost centre
+    bool numerico = false;
+    const int centro = fila.columna(14).toInt(&numerico);
+    d.id_cc = numerico ? QVariant(centro) : QVariant();
+    d.id_trab = trabajador;
+    k.agregar(haber, descripcion, 0, monto).id_trab = trabajador;
     return k;
 }
 
@@ -130,10 +131,10 @@ void listar_conceptos_especiales_pendientes(Conexion& c, const PeriodoContable& 
                                    " ORDER BY c.fecha_inicio, c.Id_principal"),
              {desde, hasta, desde, hasta});
     for (; !rs.eof(); rs.siguiente()) {
-        const Aporte x = leer_aporte(rs, p.mes, true);
+        const Aporte x = leer_aporte(rs, p.mes);
         FilaPendiente f = nueva_fila_pendiente();
         f.clase = QStringLiteral("AP");
-        f.clave = {x.id, x.fecha, p.mes};
+        f.clave = {x.id, x.monto};
         f.columnas[0] = QStringLiteral("AP");
         f.columnas[1] = QString::number(x.id);
         f.columnas[2] = x.descripcion;

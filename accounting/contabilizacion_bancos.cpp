@@ -39,9 +39,6 @@ QString concepto_movimiento(const QVariant& concepto_leido, const QVariant& desc
     if (!concepto.trimmed().isEmpty()) return concepto;
     return (ingreso ? QStringLiteral("INGRESO A ") : QStringLiteral("EGRESO A ")) + a_texto(desc_banco).toUpper();
 }
-QString concepto_movimiento(const Recordset& rs, bool ingreso) {
-    return concepto_movimiento(rs.campo(QStringLiteral("concepto")), rs.campo(QStringLiteral("desc_banco")), ingreso);
-}
 
 QString texto_o_vacio(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
@@ -171,11 +168,10 @@ QVariant clave_o_nulo(const QVariant& v) {
     return t.isEmpty() ? QVariant() : QVariant(t);
 }
 
-// What a voucher takes of a stored movement and its bank or cash account.
+// What a voucher takes of a stored movement: its bank or cash account code and its works (the
+// rest comes from the list's row).
 struct MovimientoBanco {
-    QDate fecha;
-    QString tipo_mov, nro_mov, tipo, codcli, codprov, banco, cc_banco, concepto;
-    QVariant trabajador, pagado;
+    QString banco;
     int obra = 0;
 };
 // What it takes of each of the movement's lines.
@@ -190,24 +186,12 @@ struct LineaBanco {
 };
 
 QString sql_movimientos(const Lado& lado) {
-    return QStringLiteral("SELECT a.*, b.cc_banco, b.descripcion AS desc_banco FROM %1 a INNER JOIN cuentas_bancarias b"
-                          " ON a.banco = b.codigo WHERE ")
-        .arg(lado.encabezado());
+    return QStringLiteral("SELECT a.id_mov, a.banco, a.id_obr FROM %1 a WHERE ").arg(lado.encabezado());
 }
 
-MovimientoBanco leer_movimiento(const Recordset& e, bool ingreso) {
+MovimientoBanco leer_movimiento(const Recordset& e) {
     MovimientoBanco m;
-    m.fecha = fecha_de(e.campo(QStringLiteral("fecha")));
-    m.tipo_mov = e.texto(QStringLiteral("tipo_mov")).trimmed();
-    m.nro_mov = e.texto(QStringLiteral("nro_mov")).trimmed();
-    m.tipo = e.texto(QStringLiteral("tipo")).trimmed();
-    m.codcli = e.texto(QStringLiteral("codcli")).trimmed();
-    m.codprov = e.texto(QStringLiteral("codprov")).trimmed();
-    m.trabajador = clave_o_nulo(e.campo(QStringLiteral("id_trabajador")));
-    m.pagado = clave_o_nulo(e.campo(QStringLiteral("id_benef")));
     m.banco = e.texto(QStringLiteral("banco"));
-    m.cc_banco = e.texto(QStringLiteral("cc_banco")).trimmed();
-    m.concepto = concepto_movimiento(e, ingreso);
     m.obra = int(a_numero(e.campo(QStringLiteral("id_obr"))));
     return m;
 }
@@ -274,14 +258,13 @@ void leer_lote_bancos(Conexion& c, const std::vector<const FilaPendiente*>& fila
     const QString marcas = QStringList(int(ids.size()), QStringLiteral("?")).join(QLatin1Char(','));
     Recordset e;
     e.abrir(c, sql_movimientos(lado) + QStringLiteral("a.id_mov IN (%1)").arg(marcas), ids);
-    std::vector<QDate> fechas;
     for (; !e.eof(); e.siguiente()) {
         const int id = e.campo(QStringLiteral("id_mov")).toInt();
-        if (l.movimientos.contains(id)) continue;
-        const LecturaBanco& x = *l.movimientos.insert(id, LecturaBanco{leer_movimiento(e, ingreso), {}});
-        fechas.push_back(x.m.fecha);
+        if (!l.movimientos.contains(id)) l.movimientos.insert(id, LecturaBanco{leer_movimiento(e), {}});
     }
-    // each entry is dated on its movement: the day numbers of all those dates are read at once
+    // each entry is dated on its row: the day numbers of all those dates are read at once
+    std::vector<QDate> fechas;
+    for (const FilaPendiente* f : filas) fechas.push_back(QDate::fromString(f->columna(3), QStringLiteral("dd/MM/yyyy")));
     anticipar_fechas_asiento(c, fechas);
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT * FROM %1 WHERE id_mov IN (%2) ORDER BY id_mov, id_registro").arg(lado.renglones(), marcas), ids);
@@ -292,7 +275,7 @@ void leer_lote_bancos(Conexion& c, const std::vector<const FilaPendiente*>& fila
         it->lineas.push_back(leer_linea(rs, ingreso));
         cuentas << it->lineas.back().cuenta;
     }
-    for (const LecturaBanco& x : std::as_const(l.movimientos)) cuentas << x.m.cc_banco;
+    for (const FilaPendiente* f : filas) cuentas << f->columna(12).trimmed();
     anticipar_cuentas_plan(c, cuentas);
 }
 
@@ -316,7 +299,7 @@ std::optional<LecturaBanco> leer_banco(Conexion& c, int id, bool ingreso, bool l
     Recordset e;
     e.abrir(c, sql_movimientos(lado) + QStringLiteral("a.id_mov = ?"), {id});
     if (e.eof()) return std::nullopt;
-    LecturaBanco x{leer_movimiento(e, ingreso), {}};
+    LecturaBanco x{leer_movimiento(e), {}};
     Recordset rs;
     QString sql = QStringLiteral("SELECT * FROM %1 WHERE id_mov = ?").arg(lado.renglones());
     if (lineas_contado) sql += QStringLiteral(" AND numero IS NULL AND nro_asi IS NULL");
@@ -343,15 +326,22 @@ ComprobanteContable armar_banco(Conexion& c, const FilaPendiente& fila, bool ing
     const std::optional<LecturaBanco> lectura = leer_banco(c, id, ingreso, lineas_contado);
     if (!lectura) return k;  // gone meanwhile: the stamp finds nothing and the row is passed over
     const MovimientoBanco& m = lectura->m;
-    k.fecha = m.fecha;
+    // The date, the party, the bank or cash account with its ledger account and the concept are
+    // the row's; the lines (with the receipt's own account code and the works) as they are stored.
+    k.fecha = QDate::fromString(fila.columna(3), QStringLiteral("dd/MM/yyyy"));
     k.descripcion = (ingreso ? QStringLiteral("ASIENTO DIARIO DE INGRESOS BANCOS DEL DIA ")
                              : QStringLiteral("ASIENTO DIARIO DE EGRESOS BANCOS DEL DIA ")) +
                     fecha_dma(k.fecha);
-    k.texto_documento = m.tipo_mov + QLatin1Char(' ') + m.nro_mov;
-    k.tipo = m.tipo;
-    k.codigo = m.codcli;
-    k.codprov = m.codprov;
+    k.texto_documento = fila.columna(0).trimmed() + QLatin1Char(' ') + fila.columna(1).trimmed();
+    k.tipo = fila.columna(17).trimmed();
+    k.codigo = fila.columna(18).trimmed();
+    k.codprov = fila.columna(14).trimmed();
     k.mm_id_asiento = id;
+    const QVariant trabajador = clave_o_nulo(fila.columna(15));
+    const QVariant pagado = clave_o_nulo(fila.columna(16));
+    const QString banco = fila.columna(6);
+    const QString cc_banco = fila.columna(12).trimmed();
+    const QString concepto = fila.columna(13);
 
     if (lineas_contado && lectura->lineas.empty()) {
         // Covered by an earlier row of the run: no entry without lines.
@@ -381,22 +371,23 @@ ComprobanteContable armar_banco(Conexion& c, const FilaPendiente& fila, bool ing
         if (x.con_documento) r.documento = x.documento;
         if (!ingreso) r.codprov = x.codprov;
         r.id_cc = x.id_cc;
-        r.id_trab = x.id_trab.isNull() ? m.trabajador : x.id_trab;
-        r.cc_banco = m.banco;
+        r.id_trab = x.id_trab.isNull() ? trabajador : x.id_trab;
+        // a receipt's lines carry the receipt's own account code, a payment's the row's
+        r.cc_banco = ingreso ? m.banco : banco;
         r.id_obr = m.obra;
-        r.id_ben = m.pagado;
+        r.id_ben = pagado;
     }
-    if (!existe_cuenta_plan(c, m.cc_banco))
-        throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable para el banco/caja ") + m.concepto + QLatin1Char('\n') +
+    if (!existe_cuenta_plan(c, cc_banco))
+        throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable para el banco/caja ") + concepto + QLatin1Char('\n') +
                                    (ingreso ? QStringLiteral("chequee en menú Movimientos Bancarios => Cuentas Bancarias ")
                                             : QStringLiteral("chequee en menú Movimientos Bancarios => Cuentas Bancarias")) +
                                    QStringLiteral(" y verifique la cuenta "));
     if (total != 0) {
         const bool debe = (total > 0) == ingreso;
-        RenglonAsiento& r = k.agregar(m.cc_banco, m.concepto, debe ? std::abs(total) : 0, debe ? 0 : std::abs(total));
-        r.id_trab = m.trabajador;
-        r.cc_banco = m.banco;
-        r.id_ben = m.pagado;
+        RenglonAsiento& r = k.agregar(cc_banco, concepto, debe ? std::abs(total) : 0, debe ? 0 : std::abs(total));
+        r.id_trab = trabajador;
+        r.cc_banco = banco;
+        r.id_ben = pagado;
     }
     return k;
 }

@@ -67,6 +67,8 @@ std::vector<FilaPendiente> listar(Conexion& c, const PeriodoContable& p, QString
     return filas;
 }
 
+// The voucher of a listed instalment, as its row shows it: amount, accounts, texts and cost
+// centre; the stamp names the instalment by its asset, group and date.
 ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
     const int grupo = fila.clave.value(0).toInt();
     const QString articulo = fila.clave.value(1).toString();
@@ -78,34 +80,29 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     k.modulo = kModulo;
     k.fecha = dia;
     k.documento = fila.rotulo() + QLatin1Char(' ') + fila.columna(2);
+    // (posted or removed meanwhile: the main stamp finds nothing and the run is refused)
     k.sellos.push_back({QStringLiteral("activo_fijo_dep"), QStringLiteral("nro_asi"), condicion, llave, true});
 
-    // The amounts and accounts as they are stored now, not as the list showed them.
-    Recordset rs;
-    rs.abrir(c, QString::fromLatin1(kConsulta) + QStringLiteral("WHERE d.afd_gaf = ? AND d.afd_art = ? AND d.afd_fecha >= ? "
-                                                                "AND d.afd_fecha < ? AND d.nro_asi IS NULL"),
-             llave);
-    if (rs.eof()) return k;  // posted or removed meanwhile: the main stamp passes it over
-    const Cuota q = leer_cuota(rs);
     // The amount as the list shows it in the company's amount mask, with the mask's decimals.
-    const double monto = numero_en_mascara(q.monto, empresa().formato_numero);
-
-    k.descripcion = QStringLiteral("REG. DEPRECIACIÓN AF ") + q.articulo.trimmed() + QStringLiteral(" DE ") + q.descripcion.trimmed();
-    k.texto_documento = QStringLiteral("AF ") + q.articulo.trimmed();
+    const double monto = numero_en_mascara(fila.clave.value(3).toDouble(), empresa().formato_numero);
+    const QString descripcion = fila.columna(2);
+    k.texto_documento = fila.columna(0).trimmed() + QLatin1Char(' ') + fila.columna(1).trimmed();
+    k.descripcion = QStringLiteral("REG. DEPRECIACIÓN ") + k.texto_documento + QStringLiteral(" DE ") + descripcion.trimmed();
     k.mm_monto = monto;
-    k.mm_numero = q.articulo;
+    k.mm_numero = fila.columna(1);
 
-    const QString falta = QStringLiteral("Falta la cuenta contable para el Activo ") + q.descripcion + QStringLiteral("\r\n") +
+    const QString debe = fila.columna(6);
+    const QString haber = fila.columna(7);
+    const QString falta = QStringLiteral("Falta la cuenta contable para el Activo ") + descripcion + QStringLiteral("\r\n") +
                           QStringLiteral("chequee en menú compras => Activo Fijos");
-    if (!existe_cuenta_plan(c, q.debe)) throw ErrorContabilizacion(falta);
-    if (!existe_cuenta_plan(c, q.haber)) throw ErrorContabilizacion(falta);
-    const QString texto = QStringLiteral("DEPRECIACIÓN DE ACTIVO FIJO ") + q.descripcion.trimmed().toUpper();
-    // (an asset without a cost centre gives its line none: a Null read is no number, whatever
-    // type the driver gives it)
+    if (!existe_cuenta_plan(c, debe)) throw ErrorContabilizacion(falta);
+    if (!existe_cuenta_plan(c, haber)) throw ErrorContabilizacion(falta);
+    const QString texto = QStringLiteral("DEPRECIACIÓN DE ACTIVO FIJO ") + descripcion.trimmed().toUpper();
+    // an asset without a cost centre shows none, and its line gets none
     bool numerico = false;
-    const int centro = q.centro.isNull() ? 0 : q.centro.toString().trimmed().toInt(&numerico);
-    k.agregar(q.debe, texto, monto, 0).id_cc = numerico ? QVariant(centro) : QVariant();
-    k.agregar(q.haber, texto, 0, monto);
+    const int centro = fila.columna(10).trimmed().toInt(&numerico);
+    k.agregar(debe, texto, monto, 0).id_cc = numerico ? QVariant(centro) : QVariant();
+    k.agregar(haber, texto, 0, monto);
     return k;
 }
 
@@ -127,7 +124,7 @@ void listar_depreciacion_pendiente(Conexion& c, const PeriodoContable& p, std::v
         const Cuota q = leer_cuota(rs);
         FilaPendiente f = nueva_fila_pendiente();
         f.clase = QStringLiteral("AF");
-        f.clave = {q.grupo, q.articulo, q.fecha};
+        f.clave = {q.grupo, q.articulo, q.fecha, q.monto};
         f.columnas[0] = QStringLiteral("AF");
         f.columnas[1] = q.articulo;
         f.columnas[2] = q.descripcion;

@@ -88,10 +88,11 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     }
     const QString nombre = rs.texto(QStringLiteral("Nombre"));
     const QString apellido = rs.texto(QStringLiteral("Apellido"));
-    const QString cxp = rs.texto(QStringLiteral("cc_cxp")).trimmed();
-    const QString texto = QStringLiteral("NÓMINAS ") + rotulo_pago(nombre, apellido, inicio).trimmed().toUpper();
-    k.descripcion = QStringLiteral("REG. NÓMINA PN ") + QString::number(proceso) + QStringLiteral(" DE ") +
-                    rotulo_pago(nombre, apellido, inicio).trimmed();
+    // The texts and the payable account are the row's; the concept lines as they are stored.
+    const QString cxp = fila.columna(6).trimmed();
+    const QString texto = QStringLiteral("NÓMINAS ") + fila.columna(2).trimmed().toUpper();
+    k.descripcion = QStringLiteral("REG. NÓMINA ") + fila.columna(0).trimmed() + QLatin1Char(' ') + fila.columna(1).trimmed() +
+                    QStringLiteral(" DE ") + fila.columna(2).trimmed();
 
     // The concept lines carry the stored amounts; the closing line the listed net pay, which
     // leaves out the lines of a loan, benefits or tickets payroll that the entry still posts (it is

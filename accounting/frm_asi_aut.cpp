@@ -47,6 +47,22 @@ namespace {
 const char* const kMeses[] = {"(seleccione)", "Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio",
                               "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
 
+// What a year that is no number raises where it is read as one.
+QString texto_anio_no_numero() { return texto_tipos_no_coinciden() + QStringLiteral(": \"Año\" no es un número"); }
+
+// How many of a module's lists show the warning when their query cannot be run: "Ventas" its
+// ISLR, second ISLR and municipal lists (the IVA and documents lists go on without a word),
+// "Compras" its four withholding lists and its documents list, and the one list of special
+// concepts, depreciation, payroll and warehouses; the bank lists end empty.
+int listas_que_avisan_fallo(int modulo) {
+    switch (modulo) {
+    case 2: return 3;
+    case 3: return 5;
+    case 6: case 7: case 9: case 10: return 1;
+    default: return 0;
+    }
+}
+
 }  // namespace
 
 FrmAsiAut::FrmAsiAut(QWidget* padre) : QWidget(padre) {
@@ -248,9 +264,15 @@ void FrmAsiAut::VerReporte() {
         // lists leave it as the last listing left it).
         Lista->setColumnHidden(6, true);
     }
-    if (!ok || modulo_listado_ <= 0) return;
+    if (modulo_listado_ <= 0) return;
     if (modulo_texto_ == QStringLiteral("Nóminas") && !empresa().empresa_nomina) {
         mostrar_advertencia(QStringLiteral("Opción no disponible"));
+        return;
+    }
+    if (!ok) {
+        // No list can read a year that is no number: each list that reports a query it cannot
+        // run says so, the others end with nothing listed.
+        for (int i = 0; i < listas_que_avisan_fallo(modulo_listado_); ++i) mostrar_advertencia(QString(), texto_anio_no_numero());
         return;
     }
     QStringList avisos;
@@ -334,7 +356,7 @@ void FrmAsiAut::procesar() {
     bool anio_ok = false;
     const int anio = txtAnio->text().trimmed().toInt(&anio_ok);
     if (!anio_ok) {
-        mostrar_advertencia(QString(), QStringLiteral("No coinciden los tipos: \"Año\" no es un número"));
+        mostrar_advertencia(QString(), texto_anio_no_numero());
         return;
     }
     const QDate periodo = QDate(anio, 1, 1).addMonths(cmbMov->currentIndex()).addDays(-1);

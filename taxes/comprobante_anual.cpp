@@ -331,7 +331,8 @@ std::vector<BeneficiarioArc> proveedores_arc(Conexion& c, int anio, bool todos, 
     return filas;
 }
 
-std::vector<BeneficiarioArc> trabajadores_arc(Conexion& c, int anio, bool todos, const QString& codigo, int tipo_empleado) {
+std::vector<BeneficiarioArc> trabajadores_arc(Conexion& c, int anio, bool todos, const QString& codigo, int tipo_empleado,
+                                              int clasificacion) {
     const QDate desde(anio, 1, 1);
     QString sql = QStringLiteral("SELECT t.id_trabajador, t.nombre, t.apellido, t.rif, t.venezolano, t.cedula FROM trabajador t "
                                  "WHERE t.id_trabajador IN (%1)")
@@ -348,6 +349,10 @@ std::vector<BeneficiarioArc> trabajadores_arc(Conexion& c, int anio, bool todos,
     if (tipo_empleado != 0) {
         sql += QStringLiteral(" AND t.tipotrabajador = ?");
         v << tipo_empleado;
+    }
+    if (clasificacion != 0) {
+        sql += QStringLiteral(" AND t.cla_id = ?");
+        v << clasificacion;
     }
     std::vector<BeneficiarioArc> filas;
     Recordset rs;

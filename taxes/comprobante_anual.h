@@ -47,8 +47,10 @@ struct BeneficiarioArc {
 // dated in it; `codigo` narrows to one. Throws ErrorBD.
 std::vector<BeneficiarioArc> proveedores_arc(Conexion& c, int anio, bool todos, const QString& codigo);
 // Workers with any payroll row (`todos`), or with an ISLR payroll amount in the year; narrowed
-// to a code and an employee type (0: all). Throws ErrorBD.
-std::vector<BeneficiarioArc> trabajadores_arc(Conexion& c, int anio, bool todos, const QString& codigo, int tipo_empleado);
+// to a code, an employee type (0: all) and a classification (`cla_id` of the worker; 0: all).
+// Throws ErrorBD (also when the workers carry no classification column and one is asked for).
+std::vector<BeneficiarioArc> trabajadores_arc(Conexion& c, int anio, bool todos, const QString& codigo, int tipo_empleado,
+                                              int clasificacion = 0);
 
 // The withholding agent: the company and the complementary data of the form.
 struct AgenteArc {

@@ -61,8 +61,6 @@ FrmIslrProv::FrmIslrProv(QWidget* padre) : QWidget(padre), hoja_(std::make_uniqu
     cmbNomina->setObjectName(QStringLiteral("cmbNomina"));
     cmbSucursal = new QComboBox(seleccione);
     cmbSucursal->setObjectName(QStringLiteral("cmbSucursal"));
-    // The workers carry no classification to filter on: the list is shown, but not applied.
-    cmbSucursal->setEnabled(false);
     ChkSi = new QCheckBox(QStringLiteral("Sueldo Integral"), seleccione);
     ChkSi->setObjectName(QStringLiteral("ChkSi"));
     ChkSi->setChecked(true);
@@ -162,7 +160,8 @@ void FrmIslrProv::generar(bool proveedores) {
         const std::vector<BeneficiarioArc> lista =
             proveedores ? proveedores_arc(c, anio, chkTodos->isChecked(), txtcodprov->text())
                         : trabajadores_arc(c, anio, chkTodos->isChecked(), txtcodprov->text(),
-                                           cmbNomina->currentIndex() > 0 ? cmbNomina->currentData().toInt() : 0);
+                                           cmbNomina->currentIndex() > 0 ? cmbNomina->currentData().toInt() : 0,
+                                           cmbSucursal->currentIndex() > 0 ? cmbSucursal->currentData().toInt() : 0);
         const bool integral = ChkSi->isChecked();
         // the suppliers' months are read for the whole year at once
         const auto anuales = proveedores ? retenciones_anuales_proveedores(c, anio, mascara)

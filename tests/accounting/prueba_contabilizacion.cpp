@@ -1590,6 +1590,47 @@ private slots:
         if (listada) QCOMPARE(f.Lista->topLevelItem(0)->text(1), QStringLiteral("50"));
     }
 
+    // A year that is no number: each list of the module that reports a query it cannot run shows
+    // the warning once, the others end silently, and nothing is listed; the payroll switch off
+    // still says only that the option is not available.
+    void anio_no_numerico_al_listar_data() {
+        QTest::addColumn<int>("modulo");
+        QTest::addColumn<bool>("nomina");
+        QTest::addColumn<int>("avisos");
+        QTest::newRow("Ventas") << 2 << true << 3;
+        QTest::newRow("Compras") << 3 << true << 5;
+        QTest::newRow("Bancos Ingresos") << 4 << true << 0;
+        QTest::newRow("Bancos Egresos") << 5 << true << 0;
+        QTest::newRow("Conceptos Especiales") << 6 << true << 1;
+        QTest::newRow("Depreciación") << 7 << true << 1;
+        QTest::newRow("Nóminas") << 9 << true << 1;
+        QTest::newRow("Nóminas sin nómina") << 9 << false << 0;
+        QTest::newRow("Almacenes") << 10 << true << 1;
+    }
+    void anio_no_numerico_al_listar() {
+        QFETCH(int, modulo);
+        QFETCH(bool, nomina);
+        QFETCH(int, avisos);
+        const int antes = empresa().empresa_nomina;
+        empresa().empresa_nomina = nomina ? -1 : 0;
+        Venta v;
+        v.numero = 50;
+        v.fecha = QDate(2024, 1, 15);
+        v.total = 100;
+        venta(v);
+        renglon_venta(QStringLiteral("FV"), 50, "A1", "Art", 1, 100);
+        FrmAsiAut f;
+        f.cmbModulo->setCurrentIndex(modulo);
+        f.cmbMov->setCurrentIndex(1);
+        f.txtAnio->setText(QStringLiteral("2O24"));
+        if (!nomina) guion().esperar_mensaje(QStringLiteral("Opción no disponible"));
+        for (int i = 0; i < avisos; ++i) guion().esperar_mensaje(QStringLiteral("No coinciden los tipos: \"Año\" no es un número"));
+        f.VerReporte();
+        empresa().empresa_nomina = antes;
+        guion().verificar();
+        QCOMPARE(f.Lista->topLevelItemCount(), 0);
+    }
+
     // As the user goes: the module and the month chosen list nothing by themselves; "Procesar"
     // on a period not listed yet lists it instead of saying that nothing is pending, posts the
     // ticked rows the next time, and says that nothing is pending only of a period listed empty.

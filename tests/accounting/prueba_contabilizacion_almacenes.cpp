@@ -389,9 +389,28 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
     }
 
-    // Each movement's amount, bold mark and first line come from its lines whose article exists
-    // (a code in other capitals finds its article; a line of a missing article counts for nothing,
-    // a movement with no other line is not listed), also for the same number in two warehouses;
+    // The entry takes the movement's date, direction and warehouse account from its row and its
+    // lines as they are stored when it is posted.
+    void fecha_y_cuenta_de_la_fila_lineas_guardadas() {
+        const QDate d(2024, 6, 10);
+        movimiento({1, -1, d});
+        const int l = linea(1, -1, "A1", 2, 9, 5);
+        const std::vector<FilaPendiente> filas = listar(6);
+        QCOMPARE(filas.size(), std::size_t(1));
+        const auto cuenta = qScopeGuard([] { sql(QStringLiteral("UPDATE alm_art SET cc_alm = '1140' WHERE id_alm = 1")); });
+        sql(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ? WHERE mi_id = 1"), {QDateTime(d.addDays(5), QTime(0, 0))});
+        sql(QStringLiteral("UPDATE alm_art SET cc_alm = '1199' WHERE id_alm = 1"));
+        sql(QStringLiteral("UPDATE det_mov_inv SET mid_precio_prom = 6 WHERE mid_id = ?"), {l});
+        const ResultadoContabilizacion r = contabilizar_almacenes_mes(conexion(), filas, PeriodoContable{6, 2024, false});
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(sello(1), QStringLiteral("20240610-0001"));
+        QCOMPARE(lineas(sello(1)), (QStringList{QStringLiteral("1140 0.00/10.00"), QStringLiteral("5201 12.00/0.00")}));
+    }
+
+    // Each movement's amount and bold mark come from its lines whose article exists (a code in
+    // other capitals finds its article; a line of a missing article counts for nothing, a movement
+    // with no other line is not listed), also for the same number in two warehouses; a production
+    // entry's produced line is its first line, whatever its article;
     // the entries of a run take each date's next day number over the journal's.
     void lista_de_lineas_raras_y_numeros_del_dia() {
         insertar_fila(QStringLiteral("alm_art"), {{"id_alm", 4}, {"desc_alm", QStringLiteral("Depósito Ñ")}, {"cc_alm", QStringLiteral("1142")}});
@@ -414,8 +433,8 @@ private slots:
         movimiento({4, -1, d});
         linea(4, -1, "A1", 0.25, 4, 0, 1);
         movimiento({5, 1, d, "T", 1, -1});
-        linea(5, 1, "NOEX", 1, 1, 1);
-        const int producido = linea(5, 1, "PR", 4, 0, 0);
+        const int producido = linea(5, 1, "NOEX", 1, 1, 1);
+        linea(5, 1, "PR", 4, 0, 0);
 
         const std::vector<FilaPendiente> filas = listar(9);
         QStringList vistas;

@@ -495,6 +495,46 @@ private slots:
         QTest::newRow("egresos") << kEgresos;
     }
 
+    // The entry takes the movement's date, number, party, bank or cash account and concept from its
+    // row and its lines as they are stored when it is posted; a receipt's lines carry the
+    // receipt's own account code, a payment's the row's.
+    void datos_de_la_fila_lineas_guardadas() {
+        QFETCH(QString, modulo);
+        const bool ingreso = modulo == kIngresos;
+        const QString renglones = ingreso ? QStringLiteral("ren_cxc") : QStringLiteral("ren_cxp");
+        const QString enc = ingreso ? QStringLiteral("enc_cxc") : QStringLiteral("enc_cxp");
+        Movimiento m{1, QDate(2024, 7, 3)};
+        ingreso ? recibo(m) : pago(m);
+        renglon(ingreso ? "ren_cxc" : "ren_cxp", 1, {}, {}, "1102", 10, "linea a");
+        const std::vector<FilaPendiente> filas = listar(modulo, 7);
+        QCOMPARE(filas.size(), std::size_t(1));
+        sql(QStringLiteral("UPDATE %1 SET fecha = ?, banco = 'B2', concepto = 'OTRO', nro_mov = '77' WHERE id_mov = 1").arg(enc),
+            {QDateTime(QDate(2024, 7, 20), QTime(0, 0))});
+        if (ingreso) sql(QStringLiteral("UPDATE enc_cxc SET codcli = 'J9' WHERE id_mov = 1"));
+        sql(QStringLiteral("UPDATE %1 SET monto = 12 WHERE id_mov = 1").arg(renglones));
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), modulo, filas, PeriodoContable{7, 2024, false});
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(r.numeros, QStringList{QStringLiteral("20240703-0001")});
+        const QString doc = ingreso ? QStringLiteral("DP 1001") : QStringLiteral("CH 2001");
+        const QStringList esperadas = ingreso ? QStringList{QStringLiteral("1102 0.00/12.00 ") + doc, QStringLiteral("1110 12.00/0.00 ") + doc}
+                                              : QStringList{QStringLiteral("1102 12.00/0.00 ") + doc, QStringLiteral("1110 0.00/12.00 ") + doc};
+        QCOMPARE(lineas(r.numeros[0]), esperadas);
+        QStringList otros;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT das_cc_banco, das_descripcion, das_codigo FROM ren_asiento ORDER BY das_registro"));
+        for (; !rs.eof(); rs.siguiente())
+            otros << rs.texto(QStringLiteral("das_cc_banco")) + u'|' + rs.texto(QStringLiteral("das_descripcion")) + u'|' +
+                         rs.texto(QStringLiteral("das_codigo"));
+        const QStringList bancos = ingreso ? QStringList{QStringLiteral("B2|LINEA A|J1"), QStringLiteral("B1|COBRO|J1")}
+                                           : QStringList{QStringLiteral("B1|LINEA A|"), QStringLiteral("B1|COBRO|")};
+        QCOMPARE(otros, bancos);
+    }
+    void datos_de_la_fila_lineas_guardadas_data() {
+        QTest::addColumn<QString>("modulo");
+        QTest::newRow("ingresos") << kIngresos;
+        QTest::newRow("egresos") << kEgresos;
+    }
+
     // A line whose document has no number, a receipt's line without amount, or a line with an
     // amount and no description stops the run with the database's report and leaves nothing
     // posted; a line of amount 0 without description posts.

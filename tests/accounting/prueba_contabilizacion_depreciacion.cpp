@@ -12,6 +12,7 @@
 #include "tests/core/filas_negocio.h"
 #include "tests/support/morvel_test.h"
 
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -159,6 +160,24 @@ private slots:
         QCOMPARE(otra.fallos.size(), std::size_t(1));
         QCOMPARE(otra.numeros.size(), 0);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 3);
+    }
+
+    // An instalment is posted as its row shows it: an amount, account, description or cost centre
+    // changed after the list was made changes nothing of the entry.
+    void cuota_como_la_muestra_la_fila() {
+        cuota(1, "0012", QDate(2024, 5, 31), 100.25);
+        const std::vector<FilaPendiente> filas = listar(5);
+        QCOMPARE(filas.size(), std::size_t(1));
+        const auto deshacer = qScopeGuard([] {
+            sql(QStringLiteral("UPDATE activo_fijo SET af_debe = '5401', af_des = 'Camioneta', af_cc = 7 WHERE af_art = '0012'"));
+        });
+        sql(QStringLiteral("UPDATE activo_fijo SET af_debe = '5402', af_des = 'Otro', af_cc = 9 WHERE af_art = '0012'"));
+        sql(QStringLiteral("UPDATE activo_fijo_dep SET afd_monto = 200"));
+        const ResultadoContabilizacion r = contabilizar_depreciacion_mes(conexion(), filas, PeriodoContable{5, 2024, false});
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(lineas(r.numeros[0]), (QStringList{QStringLiteral("5401 100.25/0.00 7"), QStringLiteral("1201 0.00/100.25 -")}));
+        QCOMPARE(texto(QStringLiteral("SELECT as_descripcion FROM enc_asiento")), QStringLiteral("REG. DEPRECIACIÓN AF 0012 DE Camioneta"));
+        QCOMPARE(sello(1, "0012", QDate(2024, 5, 31)), r.numeros[0]);
     }
 
     // The instalment is posted as the list shows it in the company's amount mask (halves away

@@ -11,6 +11,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -226,6 +227,26 @@ private slots:
                                     << QStringLiteral("UPDATE trab_tipo_nomina SET prestacion = -1 WHERE prestacion = 1") << 3;
     }
 
+    // The entry's texts and the payable account are the row's; its concept lines are read as
+    // they are stored when it is posted.
+    void textos_y_cuenta_por_pagar_de_la_fila() {
+        resultado(14, 51, 1, 1000);
+        const std::vector<FilaPendiente> filas = listar(3);
+        QCOMPARE(filas.size(), std::size_t(1));
+        const auto deshacer = qScopeGuard([] {
+            sql(QStringLiteral("UPDATE trabajador SET Nombre = 'Eva', cc_cxp = '2201' WHERE Id_trabajador = 51"));
+        });
+        sql(QStringLiteral("UPDATE trabajador SET Nombre = 'Ana', cc_cxp = '2299' WHERE Id_trabajador = 51"));
+        sql(QStringLiteral("UPDATE trab_nomina SET monto = 1100"));
+        const ResultadoContabilizacion r = contabilizar_nominas_mes(conexion(), filas, PeriodoContable{3, 2024, false});
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(lineas(r.numeros[0]), (QStringList{QStringLiteral("5101 1100.00/0.00 51"), QStringLiteral("2201 0.00/1000.00 51")}));
+        QCOMPARE(texto(QStringLiteral("SELECT as_descripcion FROM enc_asiento")),
+                 QStringLiteral("REG. NÓMINA PN 14 DE Eva Sol / Pago de Nómina 01/03/2024"));
+        QCOMPARE(texto(QStringLiteral("SELECT MAX(das_descripcion) FROM ren_asiento")),
+                 QStringLiteral("NÓMINAS EVA SOL / PAGO DE NÓMINA 01/03/2024"));
+    }
+
     void cuenta_faltante_deshace_la_corrida() {
         QFETCH(QVariant, cxp);
         QFETCH(int, concepto_malo);
@@ -307,6 +328,26 @@ private slots:
         // The payroll of the month leaves the contributions out.
         QCOMPARE(listar(3).size(), std::size_t(1));
         QCOMPARE(listar(3)[0].columna(5), formatear_numero(1000, empresa().formato_numero));
+    }
+
+    // A contribution is posted as its row shows it: a line, concept or worker changed after the
+    // list was made changes nothing of the entry.
+    void aporte_como_lo_muestra_la_fila() {
+        resultado(40, 51, 7, 90, 3, QDate(2024, 3, 16), QDate(2024, 3, 31));
+        const std::vector<FilaPendiente> filas = listar(3, QStringLiteral("Conceptos Especiales"));
+        QCOMPARE(filas.size(), std::size_t(1));
+        const auto deshacer = qScopeGuard([] {
+            sql(QStringLiteral("UPDATE trab_conceptos SET cc_gasto = '5101', cc_pasivo = '2101' WHERE id_concepto_nomina = ?"), {kConcepto + 7});
+            sql(QStringLiteral("UPDATE trabajador SET Nombre = 'Eva' WHERE Id_trabajador = 51"));
+        });
+        sql(QStringLiteral("UPDATE trab_nomina SET monto = 95, fecha_inicio = ?"), {QDateTime(QDate(2024, 3, 20), QTime(0, 0))});
+        sql(QStringLiteral("UPDATE trab_conceptos SET cc_gasto = '5301', cc_pasivo = '2202' WHERE id_concepto_nomina = ?"), {kConcepto + 7});
+        sql(QStringLiteral("UPDATE trabajador SET Nombre = 'Ana' WHERE Id_trabajador = 51"));
+        const ResultadoContabilizacion r = contabilizar_conceptos_especiales_mes(conexion(), filas, PeriodoContable{3, 2024, false});
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(r.numeros, QStringList{QStringLiteral("20240316-0001")});
+        QCOMPARE(lineas(r.numeros[0]), (QStringList{QStringLiteral("5101 90.00/0.00 51 cc12"), QStringLiteral("2101 0.00/90.00 51")}));
+        QCOMPARE(texto(QStringLiteral("SELECT MAX(das_descripcion) FROM ren_asiento")), QStringLiteral("APORTE SSO/Eva Sol"));
     }
 
     // A worker's account that cannot be read leaves its position of the contribution's row

@@ -178,6 +178,19 @@ private slots:
         QCOMPARE(trabajadores_arc(c, 2019, true, {}, 0).size(), std::size_t(1));  // any year
         QCOMPARE(trabajadores_arc(c, 2025, false, {}, 0).size(), std::size_t(1));
         QCOMPARE(trabajadores_arc(c, 2024, false, {}, 0).size(), std::size_t(0));
+        // a classification: asked of workers without the column, the selection fails; with it,
+        // only the workers of that classification
+        bool fallo = false;
+        try {
+            trabajadores_arc(c, 2025, true, {}, 0, 3);
+        } catch (const ErrorBD&) {
+            fallo = true;
+        }
+        QVERIFY(fallo);
+        c.ejecutar("ALTER TABLE trabajador ADD cla_id INT");
+        c.ejecutar("UPDATE trabajador SET cla_id = 3 WHERE id_trabajador = 51");
+        QCOMPARE(trabajadores_arc(c, 2025, true, {}, 0, 3).size(), std::size_t(1));
+        QCOMPARE(trabajadores_arc(c, 2025, true, {}, 0, 4).size(), std::size_t(0));
 
         // the concepts' flags are on at the dialect's true value only: stored as 1, they count not
         for (const char* f : {"sueldo_integral", "base_islr", "islr"})
@@ -303,6 +316,7 @@ private slots:
         c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('PA', 'Alfa', 'J', '301')");
         compra(c, "PA", "1", 1000, 3, 10, QDate(2025, 3, 10));
         FrmIslrProv f;
+        QVERIFY(f.cmbSucursal->isEnabled());
         guion().esperar_mensaje("Debe seleccionar una opción en buscar");
         f.VerReporte();
         f.cmbBuscar->setCurrentIndex(1);
