@@ -7,6 +7,7 @@
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/rutinas/base64.h"
 #include "core/rutinas/codigos_requeridos.h"
 #include "core/traspaso.h"
@@ -311,10 +312,12 @@ private slots:
     // and generates; leaving "Requisición" without confirming creates nothing.
     void formulario_articulos_requisicion() {
         menu_codigo_actual() = QStringLiteral("03.003");
+        // a stock of more decimals than the mask shows: the requisition asks for the "Saldo" shown
+        movimiento(5, d_.almacen, d_.ubicacion, 1, QStringLiteral("A1"), 0.125, 0, kDiaCompra.addDays(-20));
         FrmArtReq f;
         f.analizar_articulos_solicitados();
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
-        QCOMPARE(f.Lista->topLevelItem(0)->text(4), QStringLiteral("6,00"));
+        QCOMPARE(f.Lista->topLevelItem(0)->text(4), formatear_numero(5.875, empresa().formato_numero));
         guion().responder_modal([](QDialog& d) { return int(QDialog::Rejected); }, QStringLiteral("FrmSolReq"));
         f.procesar_articulos();
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM requisicion"), QStringList{"0"});
@@ -335,6 +338,7 @@ private slots:
         f.procesar_articulos();
         QCOMPARE(filas_compras("SELECT req_art, req_trab, req_comen FROM requisicion"),
                  QStringList{QStringLiteral("A1|7|") + kComentario});
+        QCOMPARE(numero_compras(QStringLiteral("SELECT req_cantidad FROM requisicion")), numero_en_mascara(5.875, empresa().formato_numero));
         QCOMPARE(f.Lista->topLevelItemCount(), 0);
     }
 
@@ -585,6 +589,7 @@ private slots:
         traspaso_pagos().islr_concepto_nombre = QStringLiteral("Urgente");
         {
             FrmGenProv g;
+            for (QAction* b : g.Toolbar1->actions()) QVERIFY(!b->icon().isNull());
             QCOMPARE(g.Lista->topLevelItemCount(), 1);
             QStringList columnas;
             for (int k = 0; k < 7; ++k) columnas << g.Lista->topLevelItem(0)->text(k);
@@ -612,6 +617,9 @@ private slots:
         FrmArtProv a;
         QCOMPARE(a.proveedores().filas(), 2);
         QCOMPARE(a.proveedores().texto(1, 2), QStringLiteral("P001"));
+        // the title row is written plain
+        QCOMPARE(a.proveedores().texto(2, 1), QStringLiteral("Razón Social"));
+        QVERIFY(!a.proveedores().estilo(2, 1).color_fondo.isValid() && !a.proveedores().estilo(2, 1).negrita);
         QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P001"));
         const Hoja& d = a.detalle();
         QCOMPARE(d.numero(3, fila_de(d, QStringLiteral("Total de Compras"))), 2.0);
