@@ -555,11 +555,6 @@ void FrmComPago::importar() {
 
 void FrmComPago::asociar_cuota() {
     if (!puede_modificar()) return;
-    QTreeWidgetItem* i = lista->currentItem();
-    if (!i || numero() == 0) {
-        mostrar_advertencia(QStringLiteral("No hay información que visualizar"));
-        return;
-    }
     const std::optional<QString> r =
         ui().entrada(QStringLiteral("Compromiso de pagos"), QStringLiteral("Especifique el id del movimiento"), QStringLiteral("0"));
     bool ok = false;
@@ -568,8 +563,18 @@ void FrmComPago::asociar_cuota() {
         mostrar_advertencia(texto_tipos_no_coinciden());
         return;
     }
+    // the question names the selected row; the link, the saved commitment
+    QTreeWidgetItem* i = lista->currentItem();
+    if (!i) {
+        mostrar_advertencia(QStringLiteral("No hay información que visualizar"));
+        return;
+    }
     if (!preguntar(QStringLiteral("Confirma asociar el pago ") + QString::number(id) + QStringLiteral(" al movimiento de fecha ") + i->text(0)))
         return;
+    if (numero() == 0) {
+        mostrar_advertencia(QStringLiteral("No hay información que visualizar"));
+        return;
+    }
     try {
         asociar_cuota_pago(numero(), QDate::fromString(i->text(0), QStringLiteral("dd/MM/yyyy")), id, txtDes->text());
     } catch (const ErrorBD& e) {
@@ -582,11 +587,15 @@ void FrmComPago::asociar_cuota() {
 void FrmComPago::liberar_cuota_seleccionada() {
     if (!puede_modificar()) return;
     QTreeWidgetItem* i = lista->currentItem();
-    if (!i || numero() == 0) {
+    if (!i) {
         mostrar_advertencia(QStringLiteral("No hay información que visualizar"));
         return;
     }
     if (!preguntar(QStringLiteral("¿Confirma liberar el movimiento de fecha ") + i->text(0) + QStringLiteral("?"))) return;
+    if (numero() == 0) {
+        mostrar_advertencia(QStringLiteral("No hay información que visualizar"));
+        return;
+    }
     try {
         liberar_cuota(numero(), QDate::fromString(i->text(0), QStringLiteral("dd/MM/yyyy")), txtDes->text());
     } catch (const ErrorBD& e) {

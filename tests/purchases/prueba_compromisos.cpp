@@ -423,6 +423,34 @@ private slots:
         QCOMPARE(filas_compras(QStringLiteral("SELECT ren_cuota FROM ren_compromiso WHERE ren_pago IS NOT NULL")), QStringList{QStringLiteral("3")});
         QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Liberó cuota Camión de fecha 15/02/2024'")),
                  1.0);
+
+        // the context menu of a commitment not saved: the id is asked first, the row named in the
+        // question, and only then the refusal; with no row selected the refusal comes where the
+        // row is needed
+        mantenimiento_id() = 0;
+        FrmComPago nuevo;
+        nuevo.txtPrecio->setText(QStringLiteral("300"));
+        nuevo.txtinicial->setText(QStringLiteral("0"));
+        nuevo.txtMeses->setText(QStringLiteral("3"));
+        nuevo.txtporc1->setText(QStringLiteral("0"));
+        nuevo.recalcular();
+        nuevo.lista->setCurrentItem(nullptr);
+        guion().responder_entrada(QStringLiteral("40"), QStringLiteral("Especifique el id del movimiento"));
+        guion().esperar_mensaje(QStringLiteral("No hay información que visualizar"));
+        nuevo.asociar_cuota();
+        guion().verificar();
+        nuevo.lista->setCurrentItem(nuevo.lista->topLevelItem(0));
+        const QString fecha = nuevo.lista->topLevelItem(0)->text(0);
+        guion().responder_entrada(QStringLiteral("40"), QStringLiteral("Especifique el id del movimiento"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Confirma asociar el pago 40 al movimiento de fecha ") + fecha);
+        guion().esperar_mensaje(QStringLiteral("No hay información que visualizar"));
+        nuevo.asociar_cuota();
+        guion().verificar();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma liberar el movimiento de fecha ") + fecha);
+        guion().esperar_mensaje(QStringLiteral("No hay información que visualizar"));
+        nuevo.liberar_cuota_seleccionada();
+        guion().verificar();
+        QCOMPARE(cuotas_pagadas_compromiso(id), 1);
     }
 
     void anticipos() {

@@ -372,6 +372,13 @@ private slots:
             QVERIFY(f.hoja().texto(1, 6).startsWith(QStringLiteral("Relación: 1 Fecha: 10/03/2025")));
             QCOMPARE(f.hoja().texto(6, 12), QStringLiteral("TOTAL GENERAL: "));
             QCOMPARE(f.hoja().texto(8, 12), QStringLiteral("160,20"));
+            // a period without relations: the box says so in those words, and nothing is audited
+            f.DTPDesde->setDate(QDate(2024, 3, 1));
+            f.DTPHasta->setDate(QDate(2024, 3, 31));
+            guion().esperar_mensaje(QStringLiteral("No hay Información que visualizar"));
+            f.VerReporte();
+            QCOMPARE(guion().cajas().last().texto, QStringLiteral("No hay Información que visualizar"));
+            guion().verificar();
         }
         const QStringList auditoria = filas_compras(QStringLiteral("SELECT ta_accion FROM trab_auditoria ORDER BY ta_id"));
         QVERIFY2(auditoria.contains(QStringLiteral("Entró Relación de Gastos")), qPrintable(auditoria.join(u'|')));
