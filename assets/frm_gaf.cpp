@@ -5,6 +5,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/fechas.h"
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
@@ -167,14 +168,14 @@ void FrmGAF::generar_activo_fijo() {
     if (g.meses <= 0) return mostrar_advertencia(QStringLiteral("La cantidad debe ser mayor que cero"));
     if (preguntar(QStringLiteral("¿Desea generar el asiento inicial?"))) {
         const std::optional<QString> r = ui().entrada(sesion().titulo_informacion, QStringLiteral("Introduzca la fecha"), fecha_dma(DTPFecha->date()));
-        const QDate d = r ? QDate::fromString(r->trimmed(), QStringLiteral("dd/MM/yyyy")) : QDate();
+        const QDate d = r ? leer_fecha_escrita(*r).value_or(QDate()) : QDate();
         // a cancelled prompt or an answer that is no date fails before anything is written
         if (!d.isValid()) return mostrar_advertencia(texto_tipos_no_coinciden());
         g.asiento_inicial = true;
         g.fecha_asiento = d;
     }
     const double total = a_numero(txtMonto->text());
-    txtMonto->setText(QString::number(total, 'f', -1));
+    txtMonto->setText(numero_editable(total));
     g.codigo = txtCodigo->text();
     g.descripcion = txtDes->text();
     g.precio = a_numero(txtDeuda->text());

@@ -23,9 +23,9 @@ constexpr int kBusquedaProveedores = 3;
 class FiltroCajaProveedor : public QObject {
 public:
     FiltroCajaProveedor(QLineEdit* caja, QWidget* siguiente, std::function<void()> al_dejar, QStatusBar* barra, bool dialogo_siempre,
-                        bool avisar_fallos)
+                        bool avisar_fallos, bool f5_sin_pago_asiento)
         : QObject(caja), caja_(caja), siguiente_(siguiente), al_dejar_(std::move(al_dejar)), barra_(barra),
-          dialogo_siempre_(dialogo_siempre), avisar_fallos_(avisar_fallos) {}
+          dialogo_siempre_(dialogo_siempre), avisar_fallos_(avisar_fallos), f5_sin_pago_asiento_(f5_sin_pago_asiento) {}
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != caja_ || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)) return false;
@@ -61,6 +61,7 @@ public:
                 t.busqueda_tipo = kBusquedaProveedores;
                 mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
             } else {
+                if (f5_sin_pago_asiento_) t.pago_desde_asiento = 0;
                 contexto_menu().refrescar_al_volver = false;
                 mostrar_formulario_por_nombre(QStringLiteral("FrmPro"));
             }
@@ -91,12 +92,13 @@ private:
     QPointer<QStatusBar> barra_;
     bool dialogo_siempre_ = false;
     bool avisar_fallos_ = true;
+    bool f5_sin_pago_asiento_ = false;
 };
 
 }  // namespace
 
 void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, std::function<void()> al_dejar, QStatusBar* barra,
-                             const char* ayuda, bool dialogo_siempre, bool avisar_fallos) {
+                             const char* ayuda, bool dialogo_siempre, bool avisar_fallos, bool f5_sin_pago_asiento) {
     if (al_dejar) al_salir(caja, al_dejar);
     // the hint while the user is in the box (cleared before the form's own step on leaving it)
     if (barra) {
@@ -108,7 +110,8 @@ void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, std::function<
             if (b) b->clearMessage();
         });
     }
-    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente, std::move(al_dejar), barra, dialogo_siempre, avisar_fallos));
+    caja->installEventFilter(new FiltroCajaProveedor(caja, siguiente, std::move(al_dejar), barra, dialogo_siempre, avisar_fallos,
+                                                           f5_sin_pago_asiento));
 }
 
 }  // namespace morvel

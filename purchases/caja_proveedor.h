@@ -20,8 +20,10 @@ inline constexpr const char* kAyudaCajaProveedor = "Coloque parte del nombre + e
 // focus has passed on to `siguiente`. `ayuda`: the hint shown in `barra` (UTF-8). With
 // `dialogo_siempre` Enter opens the search dialog on the typed text without looking for one
 // supplier first. Without `avisar_fallos` a failing step of the keys (a lookup, a dialog) is
-// passed over without a message.
+// passed over without a message. With `f5_sin_pago_asiento` F5 also sets pago_desde_asiento to
+// 0 before the supplier master opens (the expense relation's box).
 void conectar_caja_proveedor(QLineEdit* caja, QWidget* siguiente, std::function<void()> al_dejar, QStatusBar* barra = nullptr,
-                             const char* ayuda = kAyudaCajaProveedor, bool dialogo_siempre = false, bool avisar_fallos = true);
+                             const char* ayuda = kAyudaCajaProveedor, bool dialogo_siempre = false, bool avisar_fallos = true,
+                             bool f5_sin_pago_asiento = false);
 
 }  // namespace morvel

@@ -27,12 +27,12 @@ double interes_cuota_nivelada(double r, int i, int n, double pv) {
 }
 
 CifrasCuotaFija calcular_cuota_fija(double precio, double inicial, int meses, double tasa_anual) {
-    if (meses == 0) throw std::runtime_error("División por cero");
     CifrasCuotaFija c;
     const double financiado = precio - inicial;
     c.total_intereses = total_intereses_prestamo(tasa_anual, meses, financiado);
     c.total_financiado = c.total_intereses + financiado;
-    c.pago = meses < 0 ? 0 : redondear(c.total_financiado / meses, 2);
+    c.sin_pago = meses == 0;
+    c.pago = meses > 0 ? c.total_financiado / meses : 0;
     return c;
 }
 
@@ -62,9 +62,9 @@ std::vector<CuotaCompromiso> generar_tabla_cuota_fija(double precio, double inic
 
 std::vector<CuotaCompromiso> generar_tabla_capital_fijo(double precio, int meses, double tasa_anual, int meses_interes,
                                                         double monto_interes, const QDate& primera, double* pago) {
-    const int divisor = meses > 0 ? meses - meses_interes : 1;
-    if (divisor == 0) throw std::runtime_error("División por cero");
-    if (pago) *pago = redondear(precio / divisor, 2);
+    const int divisor_pago = meses > 0 ? meses - meses_interes : 1;
+    if (divisor_pago == 0) throw std::runtime_error("División por cero");
+    if (pago) *pago = redondear(precio / divisor_pago, 2);
     std::vector<CuotaCompromiso> t;
     double b = precio;
     QDate fecha = primera;
@@ -81,6 +81,8 @@ std::vector<CuotaCompromiso> generar_tabla_capital_fijo(double precio, int meses
         c.saldo = b;
         t.push_back(c);
     }
+    const int divisor = meses - meses_interes;
+    if (divisor == 0) throw std::runtime_error("División por cero");
     const double parte = redondear(b / divisor, 2);
     for (int j = meses_interes + 1; j <= meses; ++j) {
         CuotaCompromiso c;

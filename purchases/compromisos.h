@@ -32,17 +32,19 @@ double interes_cuota_nivelada(double r, int i, int n, double pv);
 struct CifrasCuotaFija {
     double total_intereses = 0;  // over the financed amount (price less the initial payment)
     double total_financiado = 0;
-    double pago = 0;  // rounded to 2 decimals
+    double pago = 0;  // total financed / months, unrounded (shown in the amount format); 0 below 0 months
+    bool sin_pago = false;  // 0 months: the division fails, the figures before it stand
 };
-// Throws std::runtime_error when the months are 0.
 CifrasCuotaFija calcular_cuota_fija(double precio, double inicial, int meses, double tasa_anual);
 // The schedule: a first row for the initial payment (when above 0), then `meses` rows dated a
 // month apart from the first due date, each paying `pago` with the interest computed on the price.
 std::vector<CuotaCompromiso> generar_tabla_cuota_fija(double precio, double inicial, double pago, int meses, double tasa_anual,
                                                       const QDate& primera);
 // Fixed capital: `meses_interes` interest-only rows of `monto_interes`, then equal capital shares
-// with the interest of the month on the balance. `pago` gets the instalment. Throws
-// std::runtime_error when the months equal the interest-only months.
+// with the interest of the month on the balance. `pago` gets the instalment (the price over the
+// months less the interest-only months; over 1 when the months are not above 0). Throws
+// std::runtime_error when either division is by zero (the months equal the interest-only months,
+// or both are 0).
 std::vector<CuotaCompromiso> generar_tabla_capital_fijo(double precio, int meses, double tasa_anual, int meses_interes,
                                                         double monto_interes, const QDate& primera, double* pago = nullptr);
 // The stored rows of a custom plan by due date, the balance starting at `total_financiado`.

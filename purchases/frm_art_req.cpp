@@ -94,7 +94,7 @@ void FrmArtReq::analizar_articulos_solicitados() {
         for (const ArticuloAnalisis& a : morvel::analizar_articulos_solicitados(hoy())) {
             auto* it = new QTreeWidgetItem(Lista, {a.codigo, a.descripcion, formatear_numero(a.solicitado, mascara),
                                                    formatear_numero(a.existencia, mascara), formatear_numero(a.saldo, mascara)});
-            it->setData(4, Qt::UserRole, a.saldo);
+            it->setData(4, Qt::UserRole, numero_en_mascara(a.saldo, mascara));  // the "Saldo" shown, as a number
             it->setCheckState(0, Qt::Checked);
         }
     } catch (const ErrorBD& e) {

@@ -270,16 +270,20 @@ std::vector<CuotaCompromiso> FrmComPago::cuotas() const {
 
 void FrmComPago::calcular_cuota_fija_form() {
     try {
+        // every box read must hold a number: any that does not ends the computation with "Pago" 0
         const int n = int(numero_caja(txtMeses));
-        const double p = numero_caja(txtPrecio), ini = numero_caja(txtinicial, true);
+        const double p = numero_caja(txtPrecio);
         txtPrecio->setText(monto(p));
+        const double ini = numero_caja(txtinicial);
         txtinicial->setText(monto(ini));
-        const CifrasCuotaFija c = calcular_cuota_fija(p, ini, n, numero_caja(txtporc1, true));
+        const double tasa = numero_caja(txtporc1);
+        const CifrasCuotaFija c = calcular_cuota_fija(p, ini, n, tasa);
         txtint1->setText(monto(c.total_intereses));
         txtTotal->setText(numero_editable(c.total_financiado));
+        if (c.sin_pago) throw std::runtime_error("División por cero");
         txtMens->setText(monto(c.pago));
-        if (numero() == 0)
-            mostrar_cuotas(generar_tabla_cuota_fija(p, ini, c.pago, n, numero_caja(txtporc1, true), DTPDesde->date()));
+        // the schedule pays the instalment as shown
+        if (numero() == 0) mostrar_cuotas(generar_tabla_cuota_fija(p, ini, numero_caja(txtMens), n, tasa, DTPDesde->date()));
     } catch (const std::exception&) {
         txtMens->setText(QStringLiteral("0"));
     }
@@ -289,9 +293,11 @@ void FrmComPago::generar_capital_fijo_form() {
     lista->clear();
     try {
         double pago = 0;
-        const auto t = generar_tabla_capital_fijo(numero_caja(txtPrecio), int(numero_caja(txtMeses, true)), numero_caja(txtporc1, true),
-                                                  int(numero_caja(txtIMes, true)), numero_caja(txtIMonto, true), DTPDesde->date(), &pago);
+        const int meses = int(numero_caja(txtMeses, true)), meses_interes = int(numero_caja(txtIMes, true));
+        const double tasa = numero_caja(txtporc1, true), monto_interes = numero_caja(txtIMonto, true);
+        // "Total Finan.:" is the price's text before the instalment's division
         txtTotal->setText(txtPrecio->text());
+        const auto t = generar_tabla_capital_fijo(numero_caja(txtPrecio), meses, tasa, meses_interes, monto_interes, DTPDesde->date(), &pago);
         txtMens->setText(numero_editable(pago));
         mostrar_cuotas(t);
     } catch (const std::exception& e) {
@@ -339,8 +345,8 @@ void FrmComPago::cargar_compromiso(int id) {
     } else {
         calcular_cuota_fija_form();
         try {
-            mostrar_cuotas(generar_tabla_cuota_fija(numero_caja(txtPrecio), numero_caja(txtinicial, true), numero_caja(txtMens),
-                                                    int(numero_caja(txtMeses)), numero_caja(txtporc1, true), DTPDesde->date()));
+            mostrar_cuotas(generar_tabla_cuota_fija(numero_caja(txtPrecio), numero_caja(txtinicial), numero_caja(txtMens),
+                                                    int(numero_caja(txtMeses)), numero_caja(txtporc1), DTPDesde->date()));
         } catch (const std::exception& e) {
             mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
         }
@@ -504,8 +510,8 @@ void FrmComPago::reajustar() {
         return;
     }
     try {
-        mostrar_cuotas(generar_tabla_cuota_fija(numero_caja(txtPrecio), numero_caja(txtinicial, true), numero_caja(txtMens),
-                                                int(numero_caja(txtMeses)), numero_caja(txtporc1, true), DTPDesde->date()));
+        mostrar_cuotas(generar_tabla_cuota_fija(numero_caja(txtPrecio), numero_caja(txtinicial), numero_caja(txtMens),
+                                                int(numero_caja(txtMeses)), numero_caja(txtporc1), DTPDesde->date()));
     } catch (const std::exception& e) {
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
     }
@@ -549,11 +555,6 @@ void FrmComPago::importar() {
 
 void FrmComPago::asociar_cuota() {
     if (!puede_modificar()) return;
-    QTreeWidgetItem* i = lista->currentItem();
-    if (!i || numero() == 0) {
-        mostrar_advertencia(QStringLiteral("No hay información que visualizar"));
-        return;
-    }
     const std::optional<QString> r =
         ui().entrada(QStringLiteral("Compromiso de pagos"), QStringLiteral("Especifique el id del movimiento"), QStringLiteral("0"));
     bool ok = false;
@@ -562,8 +563,18 @@ void FrmComPago::asociar_cuota() {
         mostrar_advertencia(texto_tipos_no_coinciden());
         return;
     }
+    // the question names the selected row; the link, the saved commitment
+    QTreeWidgetItem* i = lista->currentItem();
+    if (!i) {
+        mostrar_advertencia(QStringLiteral("No hay información que visualizar"));
+        return;
+    }
     if (!preguntar(QStringLiteral("Confirma asociar el pago ") + QString::number(id) + QStringLiteral(" al movimiento de fecha ") + i->text(0)))
         return;
+    if (numero() == 0) {
+        mostrar_advertencia(QStringLiteral("No hay información que visualizar"));
+        return;
+    }
     try {
         asociar_cuota_pago(numero(), QDate::fromString(i->text(0), QStringLiteral("dd/MM/yyyy")), id, txtDes->text());
     } catch (const ErrorBD& e) {
@@ -576,11 +587,15 @@ void FrmComPago::asociar_cuota() {
 void FrmComPago::liberar_cuota_seleccionada() {
     if (!puede_modificar()) return;
     QTreeWidgetItem* i = lista->currentItem();
-    if (!i || numero() == 0) {
+    if (!i) {
         mostrar_advertencia(QStringLiteral("No hay información que visualizar"));
         return;
     }
     if (!preguntar(QStringLiteral("¿Confirma liberar el movimiento de fecha ") + i->text(0) + QStringLiteral("?"))) return;
+    if (numero() == 0) {
+        mostrar_advertencia(QStringLiteral("No hay información que visualizar"));
+        return;
+    }
     try {
         liberar_cuota(numero(), QDate::fromString(i->text(0), QStringLiteral("dd/MM/yyyy")), txtDes->text());
     } catch (const ErrorBD& e) {

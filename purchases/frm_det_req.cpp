@@ -102,7 +102,7 @@ void FrmDetReq::VerReporte() {
         for (const FilaRequisicion& f : listar_requisiciones(status, DTPHasta->date())) {
             auto* it = new QTreeWidgetItem(Lista, {QString::number(f.numero), QString::number(f.trabajador), f.nombre,
                                                    f.fecha.toString(QStringLiteral("dd/MM/yyyy")),
-                                                   formatear_decimales(f.solicitado, 2), f.status, f.comentario});
+                                                   numero_editable(f.solicitado), f.status, f.comentario});
             it->setCheckState(0, Qt::Unchecked);
         }
     } catch (const ErrorBD& ex) {

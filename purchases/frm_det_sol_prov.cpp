@@ -159,7 +159,7 @@ void FrmDetSolProv::VerReporte() {
         for (const FilaReqProveedor& r : listar_requisiciones_proveedor(f)) {
             auto* it = new QTreeWidgetItem(Lista, {QString::number(r.numero), r.codprov, r.nombre,
                                                    r.fecha.toString(QStringLiteral("dd/MM/yyyy")),
-                                                   QString::number(r.solicitado, 'g', 15), QString::number(r.comprado, 'g', 15),
+                                                   numero_editable(r.solicitado), numero_editable(r.comprado),
                                                    r.status, QString::number(r.requisicion), r.proveedor});
             it->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
             it->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);

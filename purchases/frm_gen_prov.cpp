@@ -48,6 +48,7 @@ FrmGenProv::FrmGenProv(QWidget* parent) : QDialog(parent), articulos_(std::make_
     Toolbar1->addAction(QStringLiteral("Ver"), this, &FrmGenProv::cargar_proveedores);
     Toolbar1->addAction(QStringLiteral("Guardar"))->setToolTip(QStringLiteral("Guarda la información en pantalla"));
     Toolbar1->addAction(QStringLiteral("Salir"), this, &QDialog::close)->setToolTip(QStringLiteral("Cierra el formulario de requisición"));
+    asignar_imagenes_blue(Toolbar1, {4, 2, 8, 6});  // print, view, save, exit
     v->addWidget(Toolbar1);
     auto* fila = new QHBoxLayout;
     cmbOrdenar = control<QComboBox>(this, QStringLiteral("cmbOrdenar"));

@@ -97,7 +97,7 @@ FrmGenReq::FrmGenReq(QWidget* parent) : QDialog(parent), reporte_(std::make_uniq
     g->addWidget(cmbVer, 6, 0, 1, 2), g->addWidget(chkTodos, 6, 2);
     v->addLayout(g);
     fpGrid = control<QTableWidget>(this, QStringLiteral("fpGrid"));
-    usar_delegado_celdas(fpGrid, {Cantidad});
+    usar_delegado_celdas(fpGrid, {Cantidad}, 2);
     fpGrid->setColumnCount(6);
     fpGrid->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Unidad"),
                                        QStringLiteral("Cantidad"), QString(), QStringLiteral("Sel")});
@@ -155,6 +155,10 @@ void FrmGenReq::escribir_fila(int fila, const LineaReqProveedor& l) {
     if (fila >= fpGrid->rowCount()) fpGrid->setRowCount(fila + 1);
     auto pon = [&](int c, const QString& t) {
         auto* it = new QTableWidgetItem(t);
+        QFont letra = fpGrid->font();
+        letra.setPointSize(8);
+        letra.setBold(false);
+        it->setFont(letra);
         if (c == Codigo || c == Cantidad) it->setFlags(it->flags() | Qt::ItemIsEditable);
         else it->setFlags(it->flags() & ~Qt::ItemIsEditable);
         fpGrid->setItem(fila, c, it);
@@ -182,6 +186,7 @@ std::vector<LineaReqProveedor> FrmGenReq::lineas() const {
         leer_numero_regional(texto(Cantidad), l.cantidad);
         l.id_renglon = texto(Renglon).toInt();
         l.sel = fpGrid->item(f, Sel) && fpGrid->item(f, Sel)->checkState() == Qt::Checked;
+        l.fila = f + 1;
         r.push_back(l);
     }
     return r;

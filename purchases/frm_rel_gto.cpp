@@ -142,6 +142,9 @@ FrmRelGto::FrmRelGto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
     cmdPagar = boton("cmdPagar", QStringLiteral("Pagar"), QStringLiteral("Realizar pago a la Relación"));
     cmdRet = boton("cmdRet", QStringLiteral("Retenciones"), QStringLiteral("Realiza las retenciones a la caja seleccionada con TDC"));
     for (QPushButton* b : {cmdAdd, cmdBuscar, cmdAnt, cmdSig, cmdActualizar, cmdCancelar, cmdPagar, cmdRet}) botones->addWidget(b);
+    // the relation's buttons carry the shared pictures: new, search, previous, refresh, cancel
+    const std::pair<QPushButton*, int> imagenes[] = {{cmdAdd, 1}, {cmdBuscar, 3}, {cmdAnt, 9}, {cmdActualizar, 10}, {cmdCancelar, 5}};
+    for (const auto& [b, i] : imagenes) b->setIcon(imagen_cv(i));
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(fRelacion, 1);
     auto* pago = new QGridLayout;
@@ -231,7 +234,7 @@ FrmRelGto::FrmRelGto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
     txtCantidad->setText(QStringLiteral("1"));
 
     conectar_caja_proveedor(txtcodprov, txtcodart, [this] { mostrar_datos_proveedor(txtcodprov->text()); }, Barra,
-                            "F4 ver lista de proveedores,F5 agregar un nuevo Proveedor");
+                            "F4 ver lista de proveedores,F5 agregar un nuevo Proveedor", false, true, true);
     connect(txtcodart, &QLineEdit::returnPressed, this, [this] { buscar_articulo(); });
     // the user coming to the supplier shows the data of the code it holds; to the article or the
     // list, their hints
@@ -274,7 +277,6 @@ FrmRelGto::FrmRelGto(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<Ho
         t.documento_mov = clase_tipo_documento(i->text(0));
         mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
     });
-    fijar_modo_consulta(true);
 }
 
 FrmRelGto::~FrmRelGto() = default;
@@ -343,7 +345,7 @@ void poner_columnas(QTreeWidgetItem* it, const RenglonRelacion& r, bool con_tipo
     it->setText(7, numero_editable(r.cantidad));
     it->setText(8, monto(r.precio));
     it->setText(9, r.tipo_iva);
-    it->setText(10, formatear_decimales(r.porc_iva, 2));
+    it->setText(10, numero_editable(r.porc_iva));
     it->setText(11, monto(r.subtotal));
     it->setText(12, monto(r.total));
     it->setText(13, texto_fecha(r.fecha_vence));
@@ -463,8 +465,6 @@ void FrmRelGto::agregar() {
         r.cantidad = a_numero(txtCantidad->text());
         r.precio = a_numero(txtPrecio->text());
         r.tipo_iva = txttipoIva->currentText();
-        // the percentage the row shows; subtotal and total from it (completar_renglon_relacion), so
-        // that the list's total, which the relation is paid by, is what its documents hold
         r.porc_iva = a_numero(txtiIva->text());
         completar_renglon_relacion(r);
         QTreeWidgetItem* it = nullptr;
@@ -478,7 +478,13 @@ void FrmRelGto::agregar() {
         r.id_renglon = id_renglon_editado;
         if (it) {
             poner_columnas(it, r, false);
-            it->setText(8, txtPrecio->text());  // the price as typed
+            // quantity, price, IVA, subtotal and total as the entry row shows them
+            const std::pair<int, QLineEdit*> textos[] = {
+                {7, txtCantidad}, {8, txtPrecio}, {10, txtiIva}, {11, txtiSubtotal}, {12, txtiTotal}};
+            for (const auto& [c, caja] : textos) {
+                it->setText(c, caja->text());
+                it->setData(c, Qt::UserRole, a_numero(caja->text()));
+            }
         }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QLatin1Char(' ') + e.mensaje());
@@ -558,9 +564,7 @@ void FrmRelGto::limpiar() {
     Lista->clear();
     txtIdrel->setText(kNuevo);
     DtpDeclaracion->setDate(kSinFecha);
-    txtCantidad->setText(QStringLiteral("1"));
     for (QLabel* l : {lblFecha, lblMonto, lblFp, lblBanco, lblBenef, lblNombre, lblDireccion}) l->clear();
-    txtTotal->setText(monto(0));
 }
 
 void FrmRelGto::cargar_relacion_gastos(int n) {

@@ -6,6 +6,7 @@
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
+#include "core/ui/interfaz.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -61,8 +62,10 @@ void FrmRepRelGto::llenar(Hoja& h) {
     f.desde = DTPDesde->date();
     f.hasta = DTPHasta->date();
     f.anuladas = chkAnulada->isChecked();
-    if (!reporte_relaciones_hoja(h, f, [this] { return avanzar(); }))
-        throw std::runtime_error("No hay Información que visualizar");
+    if (!reporte_relaciones_hoja(h, f, [this] { return avanzar(); })) {
+        mostrar_advertencia(QStringLiteral("No hay Información que visualizar"));
+        rechazar();
+    }
 }
 
 }  // namespace morvel

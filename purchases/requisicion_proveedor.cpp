@@ -177,10 +177,16 @@ int guardar_requisicion_proveedor(const GuardarReqProveedor& d, const QObject* f
     const QString comentario = texto_columna(d.comentario);
     const QString codprov = d.codprov.trimmed();
     // (the supplier is stored as typed: the form asks only for its code and name)
+    // the ticked lines' articles, each at its grid row (the refusal names the row the user sees)
     QStringList articulos;
-    for (const LineaReqProveedor& l : d.lineas)
-        if (l.sel) articulos << l.codigo;
-    exigir(revisar_articulos_renglones(c, articulos, QStringLiteral("fpReporte"), true));
+    for (qsizetype i = 0; i < qsizetype(d.lineas.size()); ++i) {
+        const LineaReqProveedor& l = d.lineas[size_t(i)];
+        if (!l.sel) continue;
+        const qsizetype fila = l.fila > 0 ? l.fila : i + 1;
+        while (articulos.size() < fila) articulos << QString();
+        articulos[fila - 1] = l.codigo;
+    }
+    exigir(revisar_articulos_renglones(c, articulos, QStringLiteral("fpGrid"), true));
     return unidad_de_trabajo(c, [&] {
         const int id = escribir_encabezado_solicitud(d.id, d.fecha, 0, 0, comentario, codprov, d.requisicion);
         registrar_auditoria((d.id == 0 ? QStringLiteral("Registró") : QStringLiteral("Actualizó")) +
@@ -195,9 +201,7 @@ int guardar_requisicion_proveedor(const GuardarReqProveedor& d, const QObject* f
             u.abrir(QStringLiteral("SELECT uni_id FROM unidad WHERE uni_des = ?"), {l.unidad.trimmed()});
             const int unidad = u.eof() ? 0 : a_entero(u.campo(0));
             escribir_renglon_solicitud(0, id, l.codigo, l.descripcion, unidad, l.cantidad, 0, 0);
-            // an annulled requisition keeps its lines annulled
-            c.ejecutar(QStringLiteral("UPDATE requisicion SET req_status = 'EN PROCESO' WHERE req_id = ? AND req_art = ? "
-                                      "AND req_status <> 'ANULADO'"),
+            c.ejecutar(QStringLiteral("UPDATE requisicion SET req_status = 'EN PROCESO' WHERE req_id = ? AND req_art = ?"),
                        {d.requisicion, l.codigo});
         }
         return id;
@@ -345,7 +349,8 @@ std::vector<RenglonDocumento> renglones_orden_compra(int id, const QSet<QString>
 QString estado_requisicion_proveedor(const QString& guardado, double solicitado, double comprado) {
     if (guardado == QLatin1String("CERRADO")) return guardado;
     if (comprado == 0) return guardado;
-    if (formatear_decimales(solicitado, 2) == formatear_decimales(comprado, 2)) return QStringLiteral("PROCESADO");
+    // the two quantities as the list shows them
+    if (numero_editable(solicitado) == numero_editable(comprado)) return QStringLiteral("PROCESADO");
     return QStringLiteral("EN PROCESO");
 }
 

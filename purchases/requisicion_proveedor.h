@@ -38,6 +38,7 @@ struct LineaReqProveedor {
     double cantidad = 0;
     int id_renglon = 0;   // 0: not stored
     bool sel = true;
+    int fila = 0;         // the grid row it stands on, counted from 1 (0: its place in the list)
 };
 
 struct CargaReqProveedor {

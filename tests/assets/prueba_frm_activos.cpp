@@ -10,6 +10,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/ui/formularios.h"
 #include "core/traspaso_activos.h"
+#include "core/valores.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/morvel_test.h"
 
@@ -180,6 +181,31 @@ private slots:
         f->generar();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = '0000001' AND afd_monto = 10")), 12);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+
+        // The entry date is read in any day/month/year form; "Total" is rewritten as the plain
+        // number it holds.
+        registrar_formulario(QStringLiteral("FrmAsientos"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmAsientos"));
+            return static_cast<QWidget*>(d);
+        });
+        FrmGAF otro;
+        otro.CmbActivoFijo->setCurrentIndex(1);
+        otro.txtDes->setText(QStringLiteral("Seguro"));
+        otro.txtDeuda->setText(QStringLiteral("1200"));
+        otro.txtGaa->setText(QStringLiteral("0"));
+        otro.txtMonto->setText(QStringLiteral("1.234,50"));
+        otro.txtCantidad->setText(QStringLiteral("2"));
+        otro.DTPFecha->setDate(QDate(2024, 3, 1));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el activo"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea generar el asiento inicial?"));
+        guion().responder_entrada(QStringLiteral("5/3/2024"), QStringLiteral("Introduzca la fecha"));
+        guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmAsientos"));
+        guion().esperar_mensaje(QStringLiteral("Vaya a compras => activos fijos"));
+        otro.generar();
+        guion().verificar();
+        QCOMPARE(a_fecha(valor(QStringLiteral("SELECT as_fecha FROM enc_asiento"))), QDate(2024, 3, 5));
+        QCOMPARE(otro.txtMonto->text(), QStringLiteral("1234,5"));
     }
 
     void solicitud_procesada_y_aprobada() {

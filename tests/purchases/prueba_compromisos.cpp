@@ -87,8 +87,8 @@ private slots:
         const CifrasCuotaFija c = calcular_cuota_fija(1000, 0, 12, 12);
         QCOMPARE(c.total_intereses, 66.19);
         QCOMPARE(c.total_financiado, 1066.19);
-        QCOMPARE(c.pago, 88.85);
-        std::vector<CuotaCompromiso> t = generar_tabla_cuota_fija(1000, 0, c.pago, 12, 12, QDate(2024, 1, 31));
+        QCOMPARE(formatear_decimales(c.pago, 2), QStringLiteral("88,85"));
+        std::vector<CuotaCompromiso> t = generar_tabla_cuota_fija(1000, 0, 88.85, 12, 12, QDate(2024, 1, 31));
         QCOMPARE(int(t.size()), 12);
         QCOMPARE(t[0].interes, 10.0);
         QCOMPARE(t[0].capital, 78.85);
@@ -99,13 +99,57 @@ private slots:
         QCOMPARE(t[2].fecha, QDate(2024, 3, 31));
         // an initial payment: its own first row; the instalment on 800, the interest on 1000
         const CifrasCuotaFija i = calcular_cuota_fija(1000, 200, 12, 12);
-        t = generar_tabla_cuota_fija(1000, 200, i.pago, 12, 12, QDate(2024, 1, 31));
+        t = generar_tabla_cuota_fija(1000, 200, redondear(i.pago, 2), 12, 12, QDate(2024, 1, 31));
         QCOMPARE(int(t.size()), 13);
         QCOMPARE(t[0].capital, 200.0);
         QCOMPARE(t[0].total, 0.0);
         QCOMPARE(t[0].fecha, t[1].fecha);
         QCOMPARE(t[1].interes, 10.0);
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, calcular_cuota_fija(1000, 0, 0, 12));
+        // no months: the interest (0) and the financed total stand, the instalment cannot be divided
+        const CifrasCuotaFija cero = calcular_cuota_fija(1000, 200, 0, 12);
+        QVERIFY(cero.sin_pago);
+        QCOMPARE((QList<double>{cero.total_intereses, cero.total_financiado}), (QList<double>{0, 800}));
+    }
+
+    // The form's fixed-instalment figures: "Pago" is the financed total over the months in the
+    // amount mask (an exact half cent goes up) and the schedule pays it; a figure box without a
+    // number, "Inicial." and the rate included, ends the computation with "Pago" 0 and no
+    // schedule; 0 months still write the interest and "Total Finan.:". The fixed-capital plan
+    // writes "Total Finan.:" before a division by zero, which it reports with the list empty.
+    void cifras_en_el_formulario() {
+        const struct { const char *precio, *inicial, *meses, *tasa; double pago; const char* total; int filas; } casos[] = {
+            {"100,50", "0", "4", "0", 100.5 / 4, "100,5", 4},
+            {"1000", "abc", "12", "12", 0, nullptr, 0},
+            {"1000", "0", "12", "", 0, nullptr, 0},
+            {"1000", "200", "0", "12", 0, "800", 0}};
+        for (const auto& k : casos) {
+            mantenimiento_id() = 0;
+            FrmComPago f;
+            f.txtTotal->setText(QStringLiteral("antes"));
+            f.txtPrecio->setText(QString::fromUtf8(k.precio));
+            f.txtinicial->setText(QString::fromUtf8(k.inicial));
+            f.txtMeses->setText(QString::fromUtf8(k.meses));
+            f.txtporc1->setText(QString::fromUtf8(k.tasa));
+            f.recalcular();
+            QCOMPARE(f.txtMens->text(), k.pago == 0 ? QStringLiteral("0") : monto_empresa(k.pago));
+            QCOMPARE(f.txtTotal->text(), k.total ? QString::fromUtf8(k.total) : QStringLiteral("antes"));
+            QCOMPARE(f.lista->topLevelItemCount(), k.filas);
+            if (k.filas) QCOMPARE(f.lista->topLevelItem(0)->text(3), monto_empresa(100.5 / 4));
+        }
+        const struct { const char *meses, *meses_interes; } divisiones[] = {{"3", "3"}, {"0", "0"}};
+        for (const auto& k : divisiones) {
+            mantenimiento_id() = 0;
+            FrmComPago f;
+            f.ChkCf->setChecked(true);
+            f.txtPrecio->setText(QStringLiteral("900,00"));
+            f.txtMeses->setText(QString::fromLatin1(k.meses));
+            f.txtIMes->setText(QString::fromLatin1(k.meses_interes));
+            guion().esperar_mensaje(QStringLiteral("División por cero"));
+            f.recalcular();
+            guion().verificar();
+            QCOMPARE(f.txtTotal->text(), QStringLiteral("900,00"));
+            QCOMPARE(f.lista->topLevelItemCount(), 0);
+        }
     }
 
     void capital_fijo() {
@@ -185,6 +229,7 @@ private slots:
         f.txtPrecio->setText(QStringLiteral("1.000,00"));
         f.txtMeses->setText(QStringLiteral("12"));
         f.txtporc1->setText(QStringLiteral("12"));
+        f.txtinicial->setText(QStringLiteral("0"));
         f.recalcular();
         QCOMPARE(f.txtTotal->text(), QStringLiteral("1066,19"));
         QCOMPARE(f.lista->topLevelItemCount(), 12);
@@ -230,6 +275,7 @@ private slots:
         f->txtPrecio->setText(QStringLiteral("1.200,00"));
         f->txtMeses->setText(QStringLiteral("3"));
         f->txtporc1->setText(QStringLiteral("0"));
+        f->txtinicial->setText(QStringLiteral("0"));
         // Leaving "Modalidad" recomputes the schedule as the figure boxes do.
         QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(f->cmbmod, &fuera);
@@ -377,6 +423,34 @@ private slots:
         QCOMPARE(filas_compras(QStringLiteral("SELECT ren_cuota FROM ren_compromiso WHERE ren_pago IS NOT NULL")), QStringList{QStringLiteral("3")});
         QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Liberó cuota Camión de fecha 15/02/2024'")),
                  1.0);
+
+        // the context menu of a commitment not saved: the id is asked first, the row named in the
+        // question, and only then the refusal; with no row selected the refusal comes where the
+        // row is needed
+        mantenimiento_id() = 0;
+        FrmComPago nuevo;
+        nuevo.txtPrecio->setText(QStringLiteral("300"));
+        nuevo.txtinicial->setText(QStringLiteral("0"));
+        nuevo.txtMeses->setText(QStringLiteral("3"));
+        nuevo.txtporc1->setText(QStringLiteral("0"));
+        nuevo.recalcular();
+        nuevo.lista->setCurrentItem(nullptr);
+        guion().responder_entrada(QStringLiteral("40"), QStringLiteral("Especifique el id del movimiento"));
+        guion().esperar_mensaje(QStringLiteral("No hay información que visualizar"));
+        nuevo.asociar_cuota();
+        guion().verificar();
+        nuevo.lista->setCurrentItem(nuevo.lista->topLevelItem(0));
+        const QString fecha = nuevo.lista->topLevelItem(0)->text(0);
+        guion().responder_entrada(QStringLiteral("40"), QStringLiteral("Especifique el id del movimiento"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Confirma asociar el pago 40 al movimiento de fecha ") + fecha);
+        guion().esperar_mensaje(QStringLiteral("No hay información que visualizar"));
+        nuevo.asociar_cuota();
+        guion().verificar();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma liberar el movimiento de fecha ") + fecha);
+        guion().esperar_mensaje(QStringLiteral("No hay información que visualizar"));
+        nuevo.liberar_cuota_seleccionada();
+        guion().verificar();
+        QCOMPARE(cuotas_pagadas_compromiso(id), 1);
     }
 
     void anticipos() {

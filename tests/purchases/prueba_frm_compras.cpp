@@ -1133,11 +1133,15 @@ private slots:
         QCOMPARE(l.txtcodprov->text(), QStringLiteral("P002"));
         QCOMPARE(l.txtNomcli->text(), QStringLiteral("Otro Proveedor"));
         // F5 in the box opens the master instead of listing
+        // (the daily purchases' box leaves pago_desde_asiento as it is)
         contexto_menu().refrescar_al_volver = true;
+        traspaso().pago_desde_asiento = -1;
         elige("FrmPro", QStringLiteral("P001"));
         QTest::keyClick(l.txtcodprov, Qt::Key_F5);
         guion().verificar();
         QVERIFY(!contexto_menu().refrescar_al_volver);
+        QCOMPARE(traspaso().pago_desde_asiento, short(-1));
+        traspaso().pago_desde_asiento = 0;
         QCOMPARE(l.txtcodprov->text(), QStringLiteral("P001"));
 
         FrmCompras f;

@@ -21,6 +21,7 @@
 #include "tests/support/morvel_test.h"
 #include "tests/support/vistas_prueba.h"
 
+#include <QGroupBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -371,6 +372,13 @@ private slots:
             QVERIFY(f.hoja().texto(1, 6).startsWith(QStringLiteral("Relación: 1 Fecha: 10/03/2025")));
             QCOMPARE(f.hoja().texto(6, 12), QStringLiteral("TOTAL GENERAL: "));
             QCOMPARE(f.hoja().texto(8, 12), QStringLiteral("160,20"));
+            // a period without relations: the box says so in those words, and nothing is audited
+            f.DTPDesde->setDate(QDate(2024, 3, 1));
+            f.DTPHasta->setDate(QDate(2024, 3, 31));
+            guion().esperar_mensaje(QStringLiteral("No hay Información que visualizar"));
+            f.VerReporte();
+            QCOMPARE(guion().cajas().last().texto, QStringLiteral("No hay Información que visualizar"));
+            guion().verificar();
         }
         const QStringList auditoria = filas_compras(QStringLiteral("SELECT ta_accion FROM trab_auditoria ORDER BY ta_id"));
         QVERIFY2(auditoria.contains(QStringLiteral("Entró Relación de Gastos")), qPrintable(auditoria.join(u'|')));
@@ -386,6 +394,9 @@ private slots:
 
     void formulario() {
         FrmRelGto f;
+        // at opening a number can be typed and a line added; the relation's buttons show pictures
+        QVERIFY(f.txtIdrel->isEnabled() && f.fRelacion->isEnabled() && f.cmdAgregar->isEnabled());
+        for (QPushButton* b : {f.cmdAdd, f.cmdBuscar, f.cmdAnt, f.cmdActualizar, f.cmdCancelar}) QVERIFY(!b->icon().isNull());
         if (f.cmbtipodoc->findText(QStringLiteral("FC")) < 0) f.cmbtipodoc->addItem(QStringLiteral("FC"));
         f.nueva();
         QCOMPARE(f.txtIdrel->text(), QStringLiteral("(Nuevo)"));
@@ -402,7 +413,7 @@ private slots:
         salir_de(f.txttipoIva);
         f.cmdAgregar->click();
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
-        QCOMPARE(f.Lista->topLevelItem(0)->text(12), QStringLiteral("34,80"));
+        QCOMPARE(f.Lista->topLevelItem(0)->text(12), QStringLiteral("34,8"));  // the entry row's text
         QCOMPARE(f.Lista->topLevelItem(0)->text(16), QStringLiteral("0"));
         QCOMPARE(f.txtCantidad->text(), QStringLiteral("1"));
         // the supplier and number stay: an empty article is refused
@@ -427,6 +438,9 @@ private slots:
         QCOMPARE(f.txtIdrel->text(), QStringLiteral("1"));
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
         QVERIFY(f.Lista->topLevelItem(0)->text(16) != QLatin1String("0"));
+        // a loaded line: the percentage as stored, the amounts in the mask
+        QCOMPARE(f.Lista->topLevelItem(0)->text(10), QStringLiteral("16"));
+        QCOMPARE(f.Lista->topLevelItem(0)->text(12), QStringLiteral("34,80"));
         QVERIFY(f.hoja().texto(1, 6).startsWith(QStringLiteral("Relación: 1")));
         QCOMPARE(contexto_menu().permiso_relacion_gastos, 1L);
 
@@ -443,6 +457,10 @@ private slots:
         f.Eliminar();
         QCOMPARE(f.txtIdrel->text(), QStringLiteral("(Nuevo)"));
         QCOMPARE(numero_compras(QStringLiteral("SELECT id_rel FROM enccompra WHERE numero = 'F-7'")), 0.0);
+        // the cleared form holds no quantity and no total
+        QCOMPARE(f.txtCantidad->text(), QString());
+        QCOMPARE(f.txtTotal->text(), QString());
+        QVERIFY(!f.fRelacion->isEnabled() && f.cmdAdd->isEnabled());
     }
 
     // Answering No to the annulment writes nothing and no audit row, yet says "Proceso Completado"
@@ -527,14 +545,17 @@ private slots:
         f.txtPrecio->setText(QStringLiteral("diez"));
         salir_de(f.txtPrecio);  // the price box says nothing
 
-        // back to the first date without leaving a box: "+" keeps the 12 % shown
+        // back to the first date without leaving a box: "+" keeps the 12 % shown, and the line
+        // takes the texts of the entry row
         f.txtCantidad->setText(QStringLiteral("2"));
         f.txtPrecio->setText(QStringLiteral("12,5"));
+        salir_de(f.txtPrecio);
         f.DTPFecha->setDate(kDiaCompra);
         f.cmdAgregar->click();
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
         const QTreeWidgetItem* l = f.Lista->topLevelItem(0);
-        QCOMPARE((QStringList{l->text(10), l->text(11), l->text(12), l->text(14)}), (QStringList{"12,00", "25,00", "28,00", "16,00"}));
+        QCOMPARE((QStringList{l->text(7), l->text(10), l->text(11), l->text(12), l->text(14)}),
+                 (QStringList{"2", "12", "25", "28", "16,00"}));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("28,00"));
     }
 
@@ -554,7 +575,7 @@ private slots:
         f.txttipoIva->setCurrentText(QStringLiteral("A"));
         salir_de(f.txttipoIva);
         f.cmdAgregar->click();
-        QCOMPARE(f.Lista->topLevelItem(0)->text(12), QStringLiteral("4,30"));
+        QCOMPARE(f.Lista->topLevelItem(0)->text(12), QStringLiteral("4,3"));
         f.DtpDeclaracion->setDate(kDiaCompra);
         const auto guardar_formulario = [&f] {
             guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Guardar la relación?")).esperar_mensaje(QStringLiteral("Proceso Realizado"));
@@ -580,7 +601,7 @@ private slots:
     // Enter with a text naming no single article the article search; the article chosen fills
     // the description.
     void fila_de_entrada() {
-        registrar_busquedas_sustitutas({"frmbArt", "FrmBusAsi"});
+        registrar_busquedas_sustitutas({"frmbArt", "FrmBusAsi", "FrmPro"});
         FrmRelGto f;
         f.show();
         f.nueva();
@@ -627,6 +648,22 @@ private slots:
         QTest::keyClick(f.txtcodart, Qt::Key_Return);
         guion().verificar();
         QCOMPARE(f.txtdescArt->text(), QStringLiteral("Artículo B1"));
+
+        // F5 in the supplier box opens the supplier master with no payment from a journal entry
+        traspaso().pago_desde_asiento = -1;
+        short pago = 1;
+        guion().responder_modal(
+            [&pago](QDialog&) {
+                pago = traspaso().pago_desde_asiento;
+                traspaso().busqueda_codigo = QStringLiteral("P001");
+                return 1;
+            },
+            QStringLiteral("FrmPro"));
+        f.txtcodprov->setFocus();
+        QTest::keyClick(f.txtcodprov, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(pago, short(0));
+        QCOMPARE(f.txtcodprov->text(), QStringLiteral("P001"));
     }
 
 private:

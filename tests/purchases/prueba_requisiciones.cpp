@@ -7,7 +7,9 @@
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/rutinas/base64.h"
+#include "core/rutinas/codigos_requeridos.h"
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
 #include "core/traspaso_requisiciones.h"
@@ -34,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QComboBox>
 #include <QLineEdit>
@@ -309,10 +312,12 @@ private slots:
     // and generates; leaving "Requisición" without confirming creates nothing.
     void formulario_articulos_requisicion() {
         menu_codigo_actual() = QStringLiteral("03.003");
+        // a stock of more decimals than the mask shows: the requisition asks for the "Saldo" shown
+        movimiento(5, d_.almacen, d_.ubicacion, 1, QStringLiteral("A1"), 0.125, 0, kDiaCompra.addDays(-20));
         FrmArtReq f;
         f.analizar_articulos_solicitados();
         QCOMPARE(f.Lista->topLevelItemCount(), 1);
-        QCOMPARE(f.Lista->topLevelItem(0)->text(4), QStringLiteral("6,00"));
+        QCOMPARE(f.Lista->topLevelItem(0)->text(4), formatear_numero(5.875, empresa().formato_numero));
         guion().responder_modal([](QDialog& d) { return int(QDialog::Rejected); }, QStringLiteral("FrmSolReq"));
         f.procesar_articulos();
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM requisicion"), QStringList{"0"});
@@ -333,6 +338,7 @@ private slots:
         f.procesar_articulos();
         QCOMPARE(filas_compras("SELECT req_art, req_trab, req_comen FROM requisicion"),
                  QStringList{QStringLiteral("A1|7|") + kComentario});
+        QCOMPARE(numero_compras(QStringLiteral("SELECT req_cantidad FROM requisicion")), numero_en_mascara(5.875, empresa().formato_numero));
         QCOMPARE(f.Lista->topLevelItemCount(), 0);
     }
 
@@ -449,6 +455,7 @@ private slots:
         f.show();
         f.VerReporte();
         QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(4), QStringLiteral("8"));  // the total as it is
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos un registro"));
         f.anular_seleccionados();
         f.Lista->topLevelItem(1)->setCheckState(0, Qt::Checked);
@@ -499,7 +506,9 @@ private slots:
         QCOMPARE(c.id, 6);
         QCOMPARE(int(c.lineas.size()), 1);
 
-        // saved again: the A1 line deleted in the grid goes, B1 comes
+        // saved again: the A1 line deleted in the grid goes, B1 comes (its requisition line goes
+        // "EN PROCESO" whatever status it holds)
+        conexion().ejecutar(QStringLiteral("UPDATE requisicion SET req_status = 'ANULADO' WHERE req_art = 'B1'"));
         g.id = 6;
         g.comentario = QStringLiteral("Segunda");
         g.lineas = {{QStringLiteral("B1"), QStringLiteral("Artículo B1"), {}, 2, 0, true}};
@@ -509,6 +518,28 @@ private slots:
                  QStringList{"B1|2|Segunda"});
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Actualizó la requisición nro 6%'"),
                  QStringList{"1"});
+        QCOMPARE(filas_compras("SELECT req_status FROM requisicion WHERE req_art = 'B1'"), QStringList{"EN PROCESO"});
+
+        // a ticked line whose article does not exist is refused before anything is written, named
+        // by its grid row (unticked rows counted) and pointing at the grid
+        const struct { QList<LineaReqProveedor> lineas; const char* renglon; } rechazos[] = {
+            {{{QStringLiteral("A1"), QStringLiteral("a"), {}, 1, 0, false, 1}, {QStringLiteral("B1"), QStringLiteral("b"), {}, 1, 0, false, 2},
+              {QStringLiteral("ZZ"), QStringLiteral("z"), {}, 1, 0, true, 3}},
+             "3"},
+            {{{QStringLiteral("A1"), QStringLiteral("a"), {}, 1, 0, false}, {QStringLiteral("ZZ"), QStringLiteral("z"), {}, 1, 0, true}}, "2"}};
+        for (const auto& k : rechazos) {
+            GuardarReqProveedor r = g;
+            r.lineas.assign(k.lineas.begin(), k.lineas.end());
+            try {
+                guardar_requisicion_proveedor(r, nullptr);
+                QFAIL("the unknown article was saved");
+            } catch (const CodigoNoValido& e) {
+                QCOMPARE(e.mensaje(), QStringLiteral("El producto \"ZZ\" del renglón ") + QLatin1String(k.renglon) +
+                                          QStringLiteral(" no existe"));
+                QCOMPARE(e.campo(), QStringLiteral("fpGrid"));
+            }
+        }
+        QCOMPARE(filas_compras("SELECT r.res_art FROM ren_solicitud r WHERE r.res_id = 6"), QStringList{"B1"});
 
         anular_requisicion_proveedor(6, 1, QStringLiteral("Suministros Andinos C.A."), nullptr);
         QCOMPARE(filas_compras("SELECT e.ens_status, r.res_cantidad FROM enc_solicitud e INNER JOIN ren_solicitud r ON "
@@ -558,6 +589,7 @@ private slots:
         traspaso_pagos().islr_concepto_nombre = QStringLiteral("Urgente");
         {
             FrmGenProv g;
+            for (QAction* b : g.Toolbar1->actions()) QVERIFY(!b->icon().isNull());
             QCOMPARE(g.Lista->topLevelItemCount(), 1);
             QStringList columnas;
             for (int k = 0; k < 7; ++k) columnas << g.Lista->topLevelItem(0)->text(k);
@@ -585,6 +617,9 @@ private slots:
         FrmArtProv a;
         QCOMPARE(a.proveedores().filas(), 2);
         QCOMPARE(a.proveedores().texto(1, 2), QStringLiteral("P001"));
+        // the title row is written plain
+        QCOMPARE(a.proveedores().texto(2, 1), QStringLiteral("Razón Social"));
+        QVERIFY(!a.proveedores().estilo(2, 1).color_fondo.isValid() && !a.proveedores().estilo(2, 1).negrita);
         QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P001"));
         const Hoja& d = a.detalle();
         QCOMPARE(d.numero(3, fila_de(d, QStringLiteral("Total de Compras"))), 2.0);
@@ -874,7 +909,9 @@ private slots:
     void lista_requisiciones_proveedor() {
         const struct { const char* guardado; double sol, comp; const char* estado; } casos[] = {
             {"PENDIENTE", 5, 0, "PENDIENTE"}, {"PENDIENTE", 5, 5, "PROCESADO"}, {"PENDIENTE", 5, 6, "EN PROCESO"},
-            {"EN PROCESO", 5, 2, "EN PROCESO"}, {"CERRADO", 5, 5, "CERRADO"}, {"ANULADO", 0, 2, "EN PROCESO"}};
+            {"EN PROCESO", 5, 2, "EN PROCESO"}, {"CERRADO", 5, 5, "CERRADO"}, {"ANULADO", 0, 2, "EN PROCESO"},
+            // the texts the list shows decide: 10 and 10,004 differ, two sums of the same 0,3 agree
+            {"PENDIENTE", 10, 10.004, "EN PROCESO"}, {"PENDIENTE", 0.1 + 0.2, 0.3, "PROCESADO"}};
         for (const auto& k : casos)
             QCOMPARE(estado_requisicion_proveedor(QString::fromLatin1(k.guardado), k.sol, k.comp), QString::fromLatin1(k.estado));
 
@@ -911,6 +948,18 @@ private slots:
         QCOMPARE(int(listar_requisiciones_proveedor(f).size()), 1);
         f.hasta = kDiaCompra.addDays(-1);
         QVERIFY(listar_requisiciones_proveedor(f).empty());
+
+        // the form's list shows both quantities as plain numbers
+        g.lineas = {{QStringLiteral("A1"), QStringLiteral("Artículo A1"), {}, 2.5, 0, true}};
+        const int otra = guardar_requisicion_proveedor(g, nullptr);
+        FrmDetSolProv lista;
+        lista.DTPDesde->setDate(kDiaCompra);
+        lista.DTPHasta->setDate(kDiaCompra);
+        lista.VerReporte();
+        const QList<QTreeWidgetItem*> fila = lista.Lista->findItems(QString::number(otra), Qt::MatchExactly, 0);
+        QCOMPARE(fila.size(), 1);
+        QCOMPARE(fila[0]->text(4), QStringLiteral("2,5"));
+        QCOMPARE(fila[0]->text(5), QStringLiteral("0"));
     }
 };
 
