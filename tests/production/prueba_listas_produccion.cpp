@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QDateEdit>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -302,6 +303,10 @@ private slots:
         f.DTPDesde->setDate(kDesde);
         f.DTPHasta->setDate(kHasta);
         f.cmbStatus->setCurrentIndex(f.cmbStatus->findText(QStringLiteral("ANULADO")));  // the list ignores it
+        // "Procesar" and the two warehouse lists stand in their frame
+        const auto* marco = qobject_cast<const QGroupBox*>(f.cmdProcesar->parentWidget());
+        QVERIFY(marco && marco->title() == QStringLiteral("Seleccione Almacén"));
+        QVERIFY(f.cmbAlmacen->parentWidget() == marco && f.cmbAlmacen2->parentWidget() == marco);
         f.VerReporte();
         const Hoja& h = f.lista();
         QCOMPARE(f.filas_datos(), 2);
