@@ -10,12 +10,14 @@
 #include "inventory/almacenes.h"
 #include "production/mano_obra.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace morvel {
 
@@ -104,6 +106,9 @@ void FrmListaMO::llenar_lista() {
 
 void FrmListaMO::llenar_impresion(Hoja& hoja) {
     contexto_menu().titulo_reporte = QStringLiteral("Reporte de Mano de Obra ");
+    // the hourglass while the rows are written, back to normal after them or a failure
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto normal = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     llenar_impresion_mano_obra(hoja, leer_mano_obra(desde(), hasta(), estado()), hoy());
 }
 

@@ -16,6 +16,7 @@
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QDateEdit>
@@ -350,6 +351,14 @@ private slots:
         QCOMPARE(f.listado().filas(), 8);
         QCOMPARE(f.listado().numero(8, 8), 8.0);
         QCOMPARE(costo_produccion(1), 0.0);
+        // A printout that fails leaves the pointer as it was (the hourglass only while it builds).
+        conexion().ejecutar(QStringLiteral("ALTER TABLE mano_obra RENAME TO mano_obra_fuera"));
+        bool normal = false;
+        guion().esperar_mensaje().al_mostrarse([&] { normal = QApplication::overrideCursor() == nullptr; });
+        QVERIFY(!f.imprimir());
+        guion().verificar();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE mano_obra_fuera RENAME TO mano_obra"));
+        QVERIFY(normal);
     }
 
     void busqueda_de_formulas() {
