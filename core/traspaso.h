@@ -219,7 +219,9 @@ struct Traspaso {
     int tipo_centro_costo_actual = 0;
     int centro_costo_actual = 0;
     QDate fecha_desde_reporte;
-    QDate fecha_hasta_reporte;
+    // The zero date until a form sets it (the cost history then lists nothing); a form that sets
+    // an invalid date asks for every movement.
+    QDate fecha_hasta_reporte{1899, 12, 30};
 };
 
 Traspaso& traspaso();

@@ -90,10 +90,12 @@ void articulos_stock_minimo(const QDate& hoy, const std::function<void(const QSt
         const char* titulo;
         const char* condicion;
         const char* cercano;
-    } grupos[] = {{"Materia Prima", "e.mi_prod <> 0", "Cercano al Stock Mínimo"},
+    } grupos[] = {{"Materia Prima", "e.mi_prod = ?", "Cercano al Stock Mínimo"},
                   {"Consumo Interno", "e.mi_prod = 0", "cercano al Stock Mínimo"}};
     for (const auto& g : grupos) {
+        // production movements are those whose flag holds the true value (one holding 1 is neither)
         QVariantList v{-1};
+        if (g.condicion == grupos[0].condicion) v << sesion().dialecto_verdadero;
         QString sql = QStringLiteral(
                           "SELECT DISTINCT a.codigo, a.descripcion, a.stock_min FROM articulos a INNER JOIN det_mov_inv d "
                           "ON d.mid_cod_art = a.codigo INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "

@@ -213,7 +213,7 @@ FrmAjusInv::FrmAjusInv(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<
         lblCliente->setText(QStringLiteral("Almacén"));
     }
     agregar_encabezado_empresa(this);
-    registrar_auditoria(QStringLiteral("Entró ") + kTitulo, this);
+    registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     cmbTipoArt->addItem(QStringLiteral("(Todos)"));
     cmbTipoArtID->addItem(QStringLiteral("000"));
     try {
@@ -237,13 +237,13 @@ FrmAjusInv::FrmAjusInv(QWidget* padre) : QWidget(padre), hoja_(std::make_unique<
     cargar_combo(QStringLiteral("(Seleccione)"), cmbClas,
                  QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 3 ORDER BY cla_des"));
 
-    connect(cmbAlmacen, &QComboBox::currentIndexChanged, this, [this](int i) {
+    // The locations follow the warehouse the user chooses (not the program's own filling).
+    connect(cmbAlmacen, &QComboBox::activated, this, [this](int i) {
         try {
             llenar_combo_ubicaciones(cmbUbicacion, QString(), i >= 0 ? cmbAlmacen->itemData(i).toInt() : 0);
         } catch (const ErrorBD&) {
         }
     });
-    if (mov && cmbAlmacen->count() > 0) llenar_combo_ubicaciones(cmbUbicacion, QString(), cmbAlmacen->itemData(0).toInt());
     connect(cmdBuscar, &QPushButton::clicked, this, &FrmAjusInv::buscar_en_ajuste);
     connect(cmdImportar, &QPushButton::clicked, this, &FrmAjusInv::importar);
     connect(fpAjustes, &QTableWidget::cellChanged, this, [this](int fila, int) {
@@ -378,13 +378,18 @@ FiltroAjuste FrmAjusInv::filtro() const {
     return f;
 }
 
-void FrmAjusInv::agregar_fila_ajuste(const FilaAjuste& f) {
+namespace {
+// Lets the window repaint while a long list or file loads (the user's input waits).
+void repintar() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+}  // namespace
+
+void FrmAjusInv::agregar_fila_ajuste(const FilaAjuste& f, bool cifras_planas) {
     cargando_ = true;
     const int fila = fpAjustes->rowCount();
     fpAjustes->insertRow(fila);
     fpAjustes->setCurrentCell(fila, Codigo);
     const QString m = formato();
-    const QColor sombra = palette().color(QPalette::Button);
+    const QColor sombra(227, 227, 227);  // the 3-D light colour
     auto celda = [&](int col, const QString& texto, bool bloqueada) {
         auto* it = new QTableWidgetItem(texto);
         if (bloqueada) {
@@ -398,8 +403,9 @@ void FrmAjusInv::agregar_fila_ajuste(const FilaAjuste& f) {
     celda(Descripcion, f.descripcion, false);
     celda(Entradas, formatear_numero(f.entradas, m), true);
     celda(Salidas, formatear_numero(f.salidas, m), true);
-    celda(Existencia, formatear_numero(f.existencia, m), false);
-    celda(Ajustes, formatear_numero(f.ajuste, m), true);
+    // An imported count keeps every decimal it was given (the posting reads these cells).
+    celda(Existencia, cifras_planas ? numero_editable(f.existencia) : formatear_numero(f.existencia, m), false);
+    celda(Ajustes, cifras_planas ? numero_editable(f.ajuste) : formatear_numero(f.ajuste, m), true);
     celda(TipoIva, f.tipo_iva, false);
     celda(Precio, formatear_numero(f.precio, m), false);
     celda(CostoImportado, QString::number(f.costo_importado, 'g', 15), false);
@@ -439,6 +445,7 @@ std::vector<FilaAjuste> FrmAjusInv::filas() const {
 void FrmAjusInv::VerReporte() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     lblProcesar->show();
+    repintar();
     cerrar_recordsets_formulario();
     fpAjustes->setRowCount(0);
     ultima_fila_ = 0;
@@ -475,9 +482,13 @@ void FrmAjusInv::VerReporte() {
                 h.escribir_numero(3, fila, f.sistema());
                 h.escribir_texto(4, fila, QStringLiteral("_______________"));
                 h.modificar_estilo(4, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+                repintar();
             });
         } else {
-            cargar_ajuste_documentos(filtro(), [this](const FilaAjuste& f) { agregar_fila_ajuste(f); });
+            cargar_ajuste_documentos(filtro(), [this](const FilaAjuste& f) {
+                agregar_fila_ajuste(f);
+                repintar();
+            });
         }
     } catch (const ErrorBD&) {
         cerrar_recordsets_formulario();
@@ -532,7 +543,10 @@ void FrmAjusInv::importar() {
     } catch (const ErrorBD& e) {
         r.error = e.mensaje();
     }
-    for (const FilaAjuste& f : r.filas) agregar_fila_ajuste(f);
+    for (const FilaAjuste& f : r.filas) {
+        repintar();
+        agregar_fila_ajuste(f, true);
+    }
     if (!r.error.isEmpty()) {
         mostrar_advertencia(QString(), r.error);
         return;
@@ -617,9 +631,9 @@ void FrmAjusInv::procesar_ajuste_documentos_formulario() {
     // only when no side failed (a failed side has said so in its warning).
     const DocumentosPosteados r = procesar_ajuste_documentos(fs, d);
     if (!r.fallo_compra.isEmpty()) mostrar_advertencia(QString(), r.fallo_compra);
-    if (!r.compra.isEmpty()) registrar_auditoria(QStringLiteral("Actualizó ") + kTitulo + QLatin1Char(' ') + d.tipo_compra, this);
+    if (!r.compra.isEmpty()) registrar_auditoria(QStringLiteral("Actualizó ") + windowTitle() + QLatin1Char(' ') + d.tipo_compra, this);
     if (!r.fallo_venta.isEmpty()) mostrar_advertencia(QString(), r.fallo_venta);
-    if (!r.venta.isEmpty()) registrar_auditoria(QStringLiteral("Actualizó ") + kTitulo + QLatin1Char(' ') + d.tipo_venta, this);
+    if (!r.venta.isEmpty()) registrar_auditoria(QStringLiteral("Actualizó ") + windowTitle() + QLatin1Char(' ') + d.tipo_venta, this);
     VerReporte();
     if (r.fallo_compra.isEmpty() && r.fallo_venta.isEmpty()) mostrar_informacion(QStringLiteral("Proceso Completado con Éxito"));
 }

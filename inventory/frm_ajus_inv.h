@@ -76,7 +76,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void agregar_fila_ajuste(const FilaAjuste& f);
+    void agregar_fila_ajuste(const FilaAjuste& f, bool cifras_planas = false);
     void recalcular_fila(int fila);
     void salir_articulo();
     void salir_proveedor();

@@ -123,7 +123,7 @@ void FrmLvence::mostrar_stock_minimo() {
     // wide enough for an article's name and its status on one line
     h.set_ancho_columna(1, 34);
     h.set_ancho_columna(4, 18);
-    const QColor fondo = palette().color(QPalette::Button);
+    const QColor fondo(227, 227, 227);  // the 3-D light colour
     const auto grupo = [&](const QString& titulo) {
         agregar_fila_hoja(h);
         const int r = h.filas();

@@ -20,6 +20,7 @@ namespace morvel {
 
 namespace {
 enum Col { Codigo, Descripcion, Ubicacion, Centro, Cantidad, Existencia, Costo, Total, Id, Lote, Vence, Alerta, Sol, Obra, Columnas };
+const QString kMascara = QStringLiteral("0.000");
 }
 
 FrmMovInvAvan::FrmMovInvAvan(QWidget* padre)
@@ -91,7 +92,7 @@ void FrmMovInvAvan::articulo_avanzado(int fila) {
 }
 
 void FrmMovInvAvan::detalle_grid(int fila, const LineaAvanzada& l) {
-    const QString m = QStringLiteral("0.000");
+    const QString& m = kMascara;
     const QStringList textos = {l.codigo,
                                 l.descripcion,
                                 l.ubicacion,
@@ -150,15 +151,24 @@ std::vector<LineaAvanzada> FrmMovInvAvan::lineas() const {
     for (int f = 0; f < GridInventario->rowCount(); ++f) {
         const int id = a_entero(a_numero(texto(f, Id)));
         LineaAvanzada l;
+        bool cargada = false;
         for (const LineaAvanzada& c : cargadas_)
-            if (c.mid_id == id && id != 0) l = c;
+            if (c.mid_id == id && id != 0) {
+                l = c;
+                cargada = true;
+            }
+        // The grid shows three decimals; a figure the user left as loaded keeps all it stored.
+        auto cifra = [&](int col, double guardada) {
+            const QString t = texto(f, col);
+            return cargada && t == formatear_numero(guardada, kMascara) ? guardada : a_numero(t);
+        };
         l.mid_id = id;
         l.codigo = texto(f, Codigo).trimmed();
         l.descripcion = texto(f, Descripcion);
         l.ubicacion = texto(f, Ubicacion);
         l.centro_costo = texto(f, Centro);
-        l.cantidad = a_numero(texto(f, Cantidad));
-        l.costo = a_numero(texto(f, Costo));
+        l.cantidad = cifra(Cantidad, l.cantidad);
+        l.costo = cifra(Costo, l.costo);
         l.lote = texto(f, Lote);
         const QDate vence = QDate::fromString(texto(f, Vence).trimmed(), QStringLiteral("dd/MM/yyyy"));
         l.vencimiento = vence.isValid() ? QVariant(vence) : QVariant();
@@ -172,7 +182,7 @@ std::vector<LineaAvanzada> FrmMovInvAvan::lineas() const {
 
 void FrmMovInvAvan::guardar() {
     try {
-        guardar_lineas_avanzadas(mi_id_, almacen_, traspaso().movimiento_signo < 0 ? -1 : 1, fecha_, lineas());
+        guardar_lineas_avanzadas(mi_id_, almacen_, traspaso().movimiento_signo < 0 ? -1 : 1, fecha_, lineas(), windowTitle(), this);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

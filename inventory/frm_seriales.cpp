@@ -2,6 +2,7 @@
 #include "core/numeros.h"
 
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -9,6 +10,7 @@
 #include "core/sesion.h"
 #include "core/ui/caja_fecha.h"
 #include "core/ui/controles.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -162,11 +164,26 @@ void FrmRegSerial::consultarSeriales(int mi_id, int almacen) {
                 it->setFont(letra);
                 fpSerial->setItem(r, c, it);
             }
+            cargarModelo(r, 3, fpSerial);
             ++item;
         });
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+}
+
+void FrmRegSerial::cargarModelo(int fila, int columna, QTableWidget* grilla) {
+    QTableWidgetItem* it = grilla->item(fila, columna);
+    if (!it) grilla->setItem(fila, columna, it = new QTableWidgetItem);
+    QStringList lista{QString()};
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT pre_des AS descripcion FROM presentacion"));
+        for (; !rs.eof(); rs.siguiente()) lista << rs.texto(QStringLiteral("descripcion"));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    it->setData(kRolListaCelda, lista);
 }
 
 void FrmRegSerial::guardar() {
@@ -217,6 +234,8 @@ FrmProSerial::FrmProSerial(int mi_id, int almacen, QWidget* padre) : QDialog(pad
     Lista->setRootIsDecorated(false);
     Lista->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Cantidad"), QStringLiteral("ID")});
     Lista->setColumnHidden(3, true);
+    // 3528, 7056 and 1764 twips (15 to a pixel); the id's column has no width
+    for (const auto& [c, ancho] : {std::pair{0, 3528}, std::pair{1, 7056}, std::pair{2, 1764}}) Lista->setColumnWidth(c, ancho / 15);
     cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
@@ -232,8 +251,8 @@ FrmProSerial::FrmProSerial(int mi_id, int almacen, QWidget* padre) : QDialog(pad
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmProSerial::aceptar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     try {
-        for (const LineaSerial& l : consultarItemsSeriales(mi_id, almacen)) {
-            auto* it = new QTreeWidgetItem(Lista, {l.codigo, l.descripcion, QString::number(l.cantidad), QString::number(l.mid_id)});
+        for (const LineaSerial& l : consultarItemsSeriales(mi_id, almacen, true)) {
+            auto* it = new QTreeWidgetItem(Lista, {l.codigo, l.descripcion, numero_editable(l.cantidad), QString::number(l.mid_id)});
             it->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
             it->setCheckState(0, Qt::Unchecked);
         }

@@ -35,6 +35,8 @@ public:
 
 public slots:
     void consultarSeriales(int mi_id, int almacen);
+    // The cell's list of presentations: an empty entry, then every presentation's name.
+    void cargarModelo(int fila, int columna, QTableWidget* grilla);
     void guardar();
     void eliminar();
     void imprimir();

@@ -206,7 +206,7 @@ void FrmUbicacion::ubicar() {
 
 FrmUbicar::FrmUbicar(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmUbicar"));
-    setWindowTitle(QStringLiteral("Registro de productos sin ubicación ") + buscar_descripcion_almacen(traspaso().almacen_actual));
+    setWindowTitle(QStringLiteral("Registro de productos sin ubicación"));
     Lista = new QTreeWidget(this);
     Lista->setObjectName(QStringLiteral("Lista"));
     Lista->setRootIsDecorated(false);
@@ -224,6 +224,8 @@ FrmUbicar::FrmUbicar(QWidget* padre) : QDialog(padre) {
     capa->addWidget(Lista, 1);
     capa->addLayout(b);
     aplicar_estilo_formulario(this);
+    // the warehouse after the house style's caption
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + buscar_descripcion_almacen(traspaso().almacen_actual));
     connect(chkTodos, &QCheckBox::clicked, this, [this](bool v) {
         for (int i = 0; i < Lista->topLevelItemCount(); ++i) Lista->topLevelItem(i)->setCheckState(0, v ? Qt::Checked : Qt::Unchecked);
     });

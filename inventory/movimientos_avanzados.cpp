@@ -58,7 +58,8 @@ void leer_lineas_avanzadas(int mi_id, int almacen, const QDate& fecha, const std
     }
 }
 
-void guardar_lineas_avanzadas(int mi_id, int almacen, int signo_nuevo, const QDate& fecha, const std::vector<LineaAvanzada>& lineas) {
+void guardar_lineas_avanzadas(int mi_id, int almacen, int signo_nuevo, const QDate& fecha, const std::vector<LineaAvanzada>& lineas,
+                              const QString& titulo, const QObject* formulario) {
     unidad_de_trabajo(conexion(), [&] {
         Traspaso& t = traspaso();
         t.movimiento_inventario_id = mi_id;
@@ -96,9 +97,9 @@ void guardar_lineas_avanzadas(int mi_id, int almacen, int signo_nuevo, const QDa
             guardar_renglon_movimiento(r);
         }
         registrar_auditoria((t.auditoria_accion.isEmpty() ? QStringLiteral("Modificó") : t.auditoria_accion) +
-                                QStringLiteral(" Movimiento de Inventarios Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
+                                QLatin1Char(' ') + titulo + QStringLiteral(" Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
                                 buscar_descripcion_almacen(almacen),
-                            nullptr);
+                            formulario);
     });
 }
 

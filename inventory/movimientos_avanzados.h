@@ -9,6 +9,8 @@
 
 #include "inventory/movimientos_manuales.h"
 
+class QObject;
+
 namespace morvel {
 
 // A line with the stored values the window does not show, which a rewrite keeps.
@@ -30,6 +32,9 @@ void leer_lineas_avanzadas(int mi_id, int almacen, const QDate& fecha, const std
 // `signo_nuevo`) in one transaction, with one audit row; a row without article code is skipped
 // and an article that does not exist is refused (RechazoInventario).
 // A failure leaves every line as it was and reaches the caller.
-void guardar_lineas_avanzadas(int mi_id, int almacen, int signo_nuevo, const QDate& fecha, const std::vector<LineaAvanzada>& lineas);
+// The audit row names `titulo`, the caption of the window that saves (`formulario`, its module).
+void guardar_lineas_avanzadas(int mi_id, int almacen, int signo_nuevo, const QDate& fecha, const std::vector<LineaAvanzada>& lineas,
+                              const QString& titulo = QStringLiteral("Movimiento de Inventarios"),
+                              const QObject* formulario = nullptr);
 
 }  // namespace morvel

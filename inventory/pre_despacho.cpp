@@ -93,6 +93,7 @@ int llenar_pre_despacho(Hoja& h, int mi_id, int almacen, bool solo_principales) 
         h.escribir_texto(1, r, rs.texto(QStringLiteral("mid_cod_art")));
         h.escribir_texto(2, r, rs.texto(QStringLiteral("mid_desc_art")).left(2000));
         h.modificar_estilo(2, r, [](EstiloCelda& e) { e.ajustar = true; });
+        h.set_alto_fila(r, h.alto_necesario_fila(r));  // the row grows to its description
         escribir_numero_mascara(h, 3, r, q, m);
         escribir_numero_mascara(h, 4, r, q * peso, m);
         h.escribir_texto(5, r, rs.texto(QStringLiteral("ubicacion")));
@@ -159,7 +160,7 @@ bool imprimir_datos_chofer(QPainter& pintor, int almacen) {
     if (!leer_posiciones_almacen(almacen, pos)) return false;
     const Traspaso& t = traspaso();
     const QString textos[4] = {t.despacho_dato2, t.despacho_dato1, t.despacho_dato3, t.despacho_dato4};
-    QFont f(QStringLiteral("Courier"));
+    QFont f(QStringLiteral("Roman 12cpi"));  // the printer's font
     f.setPointSizeF(8);
     pintor.setFont(f);
     const double puntos_cm = pintor.device()->logicalDpiX() / 2.54;

@@ -64,12 +64,15 @@ void registrarSeriales(const QString& serial, const QString& usuario, const QDat
 
 void eliminarSeriales(int id_ser, int, int) { conexion().ejecutar(QStringLiteral("DELETE FROM seriales WHERE id_ser = ?"), {id_ser}); }
 
-std::vector<LineaSerial> consultarItemsSeriales(int mi_id, int almacen) {
+std::vector<LineaSerial> consultarItemsSeriales(int mi_id, int almacen, bool solo_verdadero) {
     std::vector<LineaSerial> r;
+    QVariantList v{mi_id, almacen};
+    if (solo_verdadero) v << sesion().dialecto_verdadero;
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT a.mid_id, a.mid_cod_art, a.mid_desc_art, a.mid_cantidad FROM det_mov_inv a INNER JOIN articulos b "
-                            "ON a.mid_cod_art = b.codigo WHERE a.mid_id_mov = ? AND a.mid_cod_alm = ? AND b.serial <> 0 ORDER BY a.mid_id"),
-             {mi_id, almacen});
+                            "ON a.mid_cod_art = b.codigo WHERE a.mid_id_mov = ? AND a.mid_cod_alm = ? AND ") +
+                 (solo_verdadero ? QStringLiteral("b.serial = ?") : QStringLiteral("b.serial <> 0")) + QStringLiteral(" ORDER BY a.mid_id"),
+             v);
     for (; !rs.eof(); rs.siguiente()) {
         LineaSerial l;
         l.mid_id = rs.entero(QStringLiteral("mid_id"));
@@ -82,7 +85,11 @@ std::vector<LineaSerial> consultarItemsSeriales(int mi_id, int almacen) {
 }
 
 int fncExisteId(int id_mov) {
-    return valor_consulta(QStringLiteral("SELECT 1 FROM seriales WHERE id_mov = ?"), {id_mov}).isNull() ? 0 : 1;
+    try {
+        return valor_consulta(QStringLiteral("SELECT 1 FROM seriales WHERE id_mov = ?"), {id_mov}).isNull() ? 0 : 1;
+    } catch (const ErrorBD&) {
+        return 1;
+    }
 }
 
 std::vector<FilaReporteSerial> reporteSeriales(const QString& serial, const QDate& desde, const QDate& hasta, const QString& texto) {

@@ -36,9 +36,11 @@ struct LineaSerial {
     QString codigo, descripcion;
     double cantidad = 0;
 };
-// The lines of the movement whose article is tracked by serial number.
-std::vector<LineaSerial> consultarItemsSeriales(int mi_id, int almacen);
-// 1 when the line already has units, else 0.
+// The lines of the movement whose article is tracked by serial number: its flag not 0, or with
+// `solo_verdadero` equal to the true value (a flag holding 1 then does not count).
+std::vector<LineaSerial> consultarItemsSeriales(int mi_id, int almacen, bool solo_verdadero = false);
+// 1 when the line already has units, else 0; a check that fails counts as 1 (no units made for
+// the line, nothing said).
 int fncExisteId(int id_mov);
 
 // A row of the serial report.

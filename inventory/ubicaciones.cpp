@@ -186,12 +186,11 @@ int cargar_saldo_inicial(const QString& ruta, int almacen, const QString& ubicac
             if (valor_consulta(QStringLiteral("SELECT 1 FROM articulos WHERE codigo = ?"), {k.codigo}).isNull()) {
                 descripcion = k.descripcion;
                 const int id = a_entero(valor_consulta(QStringLiteral("SELECT MAX(id) FROM articulos"))) + 1;
-                // Group "00001" when the company has it; otherwise no group (a group that does not
-                // exist would refuse the whole file).
-                const QVariant grupo = valor_consulta(QStringLiteral("SELECT codigo FROM tipoart WHERE codigo = '00001'"));
+                // In group "00001": where the company has no such group the insert fails and the
+                // whole file with it.
                 c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, tipoart, gruart, precio, venta, id) "
-                                          "VALUES (?, ?, 'A', 'Inventario', ?, ?, -1, ?)"),
-                           {k.codigo, descripcion, grupo, k.precio, id});
+                                          "VALUES (?, ?, 'A', 'Inventario', '00001', ?, -1, ?)"),
+                           {k.codigo, descripcion, k.precio, id});
             }
             RenglonMovimiento r;
             r.mid_cod_art = k.codigo;

@@ -250,7 +250,8 @@ std::vector<ComponenteCosto> componentes_costo(int enc_id, double a_producir) {
 
 void llenar_costo_produccion(Hoja& h, const PeticionCosto& p) {
     const bool almacen = p.almacen > 0;
-    const std::vector<ComponenteCosto> componentes = componentes_costo(p.enc_id, p.a_producir);
+    // The sheet is sized and headed first: a failing read of the components leaves this heading.
+    std::vector<ComponenteCosto> componentes;
     QHash<int, QString> unidades;
     dimensionar_hoja_reporte(h, 5, almacen ? 7 : 9);
     preparar_encabezado_reporte(h, almacen ? QStringLiteral("Costo de Producción por Almacenes") : QStringLiteral("Costo de producción"),
@@ -268,6 +269,7 @@ void llenar_costo_produccion(Hoja& h, const PeticionCosto& p) {
         });
         h.modificar_estilo(7, 7, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
         h.set_alto_fila(7, h.alto_necesario_fila(7));
+        componentes = componentes_costo(p.enc_id, p.a_producir);
         // The stock of every component in one grouped query, by the rules of the stock at a date
         // (read from the components' own lines when that gives the figure of the balances).
         FiltroExistencias f;
@@ -300,6 +302,7 @@ void llenar_costo_produccion(Hoja& h, const PeticionCosto& p) {
                  QStringLiteral("Costo Prom"), QStringLiteral("Total"), QStringLiteral("Ult. Costo"), QStringLiteral("Total"),
                  QStringLiteral("Variación")});
     for (int c = 4; c <= 9; ++c) h.modificar_estilo(c, 7, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    componentes = componentes_costo(p.enc_id, p.a_producir);
     const CostosComponentes costos = costos_componentes(p.enc_id, componentes, p.fecha);
     const bool mysql = !conexion().es_sqlite();
     for (const ComponenteCosto& c : componentes) {

@@ -50,8 +50,6 @@ int clave_item(const QComboBox* c) {
     return valor_oculto_combo(c->currentText()).toInt();
 }
 
-QString texto_numero(double v) { return formatear_decimales(v, 2); }
-
 bool numerico(const QString& t, double& v) { return leer_numero_regional(t.trimmed(), v); }
 
 }  // namespace
@@ -344,9 +342,9 @@ void FrmComponente::cargar_formula() {
     asignar_texto_combo(cmbMaquina, QStringLiteral("SELECT maq_id, ") +
                                         sesion().concatenar(QStringLiteral("maq_des"), QStringLiteral("maq_cod")) +
                                         QStringLiteral(" FROM maquinaria WHERE maq_id = %1").arg(f.enc_maq));
-    txtCantidad->setText(texto_numero(f.enc_cant));
+    txtCantidad->setText(numero_editable(f.enc_cant));  // as stored
     asignar_texto_combo(cmbUnidad, QStringLiteral("SELECT uni_id, uni_des FROM unidad WHERE uni_id = %1").arg(f.enc_uni));
-    txtHora->setText(texto_numero(f.enc_hora));
+    txtHora->setText(numero_editable(f.enc_hora));
     cmbEjec->setCurrentIndex(f.enc_min == 1 ? 1 : 0);
     txtObser->setText(f.enc_obser);
     txtLote->setText(QString::number(f.enc_lote));

@@ -52,15 +52,20 @@ FrmCostoProd::FrmCostoProd(QWidget* padre)
     agregar_filtro(QString(), txtdescrip);
     agregar_filtro(QStringLiteral("Cantidad a Producir"), txtCantidad);
     agregar_filtro(QStringLiteral("Almacén:"), cmbAlmacen);
-    connect(txtcodart_bill, &QLineEdit::returnPressed, this, &FrmCostoProd::buscar_formula_costo);
     txtcodart_bill->installEventFilter(this);
     terminar_carga();
 }
 
 bool FrmCostoProd::eventFilter(QObject* o, QEvent* e) {
-    if (o == txtcodart_bill && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
-        buscar_formula_costo();
-        return true;
+    // Enter, or F4 released, is the bill search; the frame's own code search never sees the box.
+    if (o == txtcodart_bill) {
+        const int k = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ? static_cast<QKeyEvent*>(e)->key() : 0;
+        if ((e->type() == QEvent::KeyPress && (k == Qt::Key_Return || k == Qt::Key_Enter)) ||
+            (e->type() == QEvent::KeyRelease && k == Qt::Key_F4)) {
+            buscar_formula_costo();
+            return true;
+        }
+        return false;
     }
     return MarcoReporte::eventFilter(o, e);
 }

@@ -10,12 +10,14 @@
 #include "inventory/almacenes.h"
 #include "production/mano_obra.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace morvel {
 
@@ -46,11 +48,16 @@ FrmListaMO::FrmListaMO(QWidget* padre)
     llenar_combo_almacenes(cmbAlmacen2, QStringLiteral("(Seleccione)"), 0);
     QGridLayout* g = capa_filtros();
     g->addWidget(ChkTodos, 1, 4, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Productos Terminados"), fraSeleccion), 2, 0);
-    g->addWidget(cmbAlmacen, 2, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Productos Defectuosos"), fraSeleccion), 3, 0);
-    g->addWidget(cmbAlmacen2, 3, 1, 1, 3);
-    g->addWidget(cmdProcesar, 2, 4, 2, 3);
+    // "Procesar" and the two warehouses in their own frame
+    auto* fraAlmacen = new QGroupBox(QStringLiteral("Seleccione Almacén"), fraSeleccion);
+    fraAlmacen->setObjectName(QStringLiteral("fraAlmacen"));
+    auto* ga = new QGridLayout(fraAlmacen);
+    ga->addWidget(new QLabel(QStringLiteral("Productos Terminados"), fraAlmacen), 0, 0);
+    ga->addWidget(cmbAlmacen, 0, 1, 1, 3);
+    ga->addWidget(new QLabel(QStringLiteral("Productos Defectuosos"), fraAlmacen), 1, 0);
+    ga->addWidget(cmbAlmacen2, 1, 1, 1, 3);
+    ga->addWidget(cmdProcesar, 0, 4, 2, 1);
+    g->addWidget(fraAlmacen, 2, 0, 2, 7);
     connect(cmdProcesar, &QPushButton::clicked, this, &FrmListaMO::procesar);
     connect(ChkTodos, &QCheckBox::clicked, this, [this](bool b) { marcar_todos(b); });
     connect(fpLista->modelo(), &QAbstractItemModel::dataChanged, this,
@@ -99,6 +106,9 @@ void FrmListaMO::llenar_lista() {
 
 void FrmListaMO::llenar_impresion(Hoja& hoja) {
     contexto_menu().titulo_reporte = QStringLiteral("Reporte de Mano de Obra ");
+    // the hourglass while the rows are written, back to normal after them or a failure
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto normal = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     llenar_impresion_mano_obra(hoja, leer_mano_obra(desde(), hasta(), estado()), hoy());
 }
 

@@ -149,10 +149,12 @@ void FrmMaquinaria::cargar_lista() {
         const std::vector<Maquina> maquinas = leer_maquinas();
         Lista->clear();
         new QTreeWidgetItem(Lista, {QStringLiteral("(Nuevo)"), QString(), QStringLiteral("0")});
-        for (const Maquina& m : maquinas)
-            new QTreeWidgetItem(Lista, {m.maq_cod, m.maq_des, QString::number(m.maq_id),
-                                        m.maq_mar.isNull() ? QString() : m.maq_mar.toString(), m.maq_car, m.maq_ftc, m.maq_ftr,
-                                        m.maq_lor});
+        for (const Maquina& m : maquinas) {
+            auto* i = new QTreeWidgetItem(Lista, {m.maq_cod, m.maq_des, QString::number(m.maq_id),
+                                                  m.maq_mar.isNull() ? QString() : m.maq_mar.toString(), m.maq_car, m.maq_ftc,
+                                                  m.maq_ftr, m.maq_lor});
+            i->setIcon(0, imagen_cv(1));  // the first image of the main window's list
+        }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
@@ -238,7 +240,7 @@ void FrmMaquinaria::importar() {
     if (!permiso_escritura(2)) return;
     mostrar_informacion(QStringLiteral("El archivo a migrar debe tener lo siguiente:\nCódigo\nDescripción\nMarca\nCaracteristica"));
     if (!preguntar(QStringLiteral("¿Desea cargar las maquinarias?"))) return;
-    const QString ruta = ui().abrir_archivo(QStringLiteral("Abrir"), QString(), QStringLiteral("Texto (*.txt);;Todos (*)"));
+    const QString ruta = ui().abrir_archivo(QStringLiteral("Abrir"), QString(), QString());
     if (ruta.isEmpty()) {
         mostrar_advertencia(QStringLiteral("No seleccionó ningún archivo"));
         return;

@@ -98,10 +98,13 @@ private slots:
         struct Art {
             const char* codigo;
             double minimo, existencia;
-            bool produccion, venta;
+            int produccion;  // the production flag of its exit (0: no production exit)
+            bool venta;
         };
-        const QList<Art> arts = {{"MP", 10, 8, true, true}, {"MP2", 10, 30, true, true}, {"CI", 5, 9, false, true},
-                                 {"CERO", 0, 0, false, true}, {"QUIETO", 50, 1, false, false}};
+        // A production flag holding 1 (not the true value) makes the movement neither production
+        // nor other consumption.
+        const QList<Art> arts = {{"MP", 10, 8, -1, true}, {"MP2", 10, 30, -1, true}, {"CI", 5, 9, 0, true},
+                                 {"CERO", 0, 0, 0, true}, {"QUIETO", 50, 1, 0, false}, {"UNO", 10, 2, 1, false}};
         for (const Art& a : arts) {
             const QString c = QString::fromLatin1(a.codigo);
             articulo(c);
@@ -110,7 +113,7 @@ private slots:
             if (a.venta) movimiento(alm, -1, QDate(2025, 3, 2), c, 1, 1);
             if (a.produccion) {
                 const int id = movimiento(alm, -1, QDate(2025, 3, 3), c, 1, 1);
-                conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_prod = 1 WHERE mi_id = ? AND mi_tipo_mov = -1"), {id});
+                conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_prod = ? WHERE mi_id = ? AND mi_tipo_mov = -1"), {a.produccion, id});
             }
         }
         const std::vector<GrupoMinimo> g = articulos_stock_minimo(kAhora.date());
@@ -160,6 +163,7 @@ private slots:
         const Hoja& h = f.hoja_existencia();
         QCOMPARE(f.lblProceso->text(), QStringLiteral("Artículos a Comprar"));
         QCOMPARE(h.texto(1, 1), QStringLiteral("Consumo Interno"));
+        QCOMPARE(h.estilo(5, 1).color_fondo, QColor(227, 227, 227));  // the heading row on the 3-D light colour
         QCOMPARE(h.texto(5, 2), QStringLiteral("A1"));
         QCOMPARE(h.filas(), 2);
         emit f.fpExistencia->doubleClicked(f.fpExistencia->model()->index(1, 0));

@@ -13,6 +13,7 @@
 #include "inventory/frm_ajus_inv.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -58,7 +61,9 @@ private slots:
 
         f.chkFecha->setChecked(true);
         f.DTPFecha->setDate(QDate(2025, 3, 10));
-        f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(alm));
+        QCOMPARE(f.cmbUbicacion->count(), 0);  // the locations come with the user's choice of warehouse
+        elegir_en_lista(f.cmbAlmacen, f.cmbAlmacen->findData(alm));
+        QVERIFY(f.cmbUbicacion->count() > 0);
         f.VerReporte();
         QCOMPARE(f.fpAjustes->rowCount(), 1);
         QCOMPARE(f.hoja_reporte().texto(4, 7), QStringLiteral("_______________"));
@@ -86,6 +91,57 @@ private slots:
         // Reloaded: the count is now the system stock.
         QCOMPARE(a_numero(f.fpAjustes->item(0, 4)->text()), 12.0);
         QCOMPARE(a_numero(f.fpAjustes->item(0, 5)->text()), 0.0);
+    }
+
+    // A counted file posts the quantities it gives, every decimal kept (the amount mask shows two),
+    // and the window's audit rows name its caption as the user sees it, branch included.
+    void conteo_importado_con_sus_decimales() {
+        EmpresaPrueba emp(Esquema::Completa);
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE empresa SET val_inv = -1"));
+        c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) VALUES (7, 'Rosa', 'Paz', 'V', '1')"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
+        const auto sin_sede = qScopeGuard([] { sesion().usuario_sede_nombre.clear(); });
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A"));
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A"), 4, 2);
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("conteo.txt"));
+        {
+            QFile a(ruta);
+            QVERIFY(a.open(QIODevice::WriteOnly));
+            a.write("A;10,125;5\r\n");
+        }
+
+        FrmAjusInv f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Ajuste de Inventario / Centro"));
+        f.chkFecha->setChecked(true);
+        f.DTPFecha->setDate(QDate(2025, 3, 10));
+        elegir_en_lista(f.cmbAlmacen, f.cmbAlmacen->findData(alm));
+        f.cmbUbicacion->setCurrentIndex(0);
+        guion()
+            .esperar_mensaje(QStringLiteral("El archivo a migrar debe tener lo siguiente:"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar los artículos?"))
+            .responder_archivo(ruta)
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿El archivo tiene título?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado Con Éxito!!"));
+        f.importar();
+        guion().verificar();
+        QCOMPARE(f.fpAjustes->rowCount(), 1);
+        QCOMPARE(f.fpAjustes->item(0, 2)->text(), QStringLiteral("4,00"));  // the system's figures keep the mask
+        QCOMPARE(f.fpAjustes->item(0, 4)->text(), QStringLiteral("10,125"));
+        QCOMPARE(f.fpAjustes->item(0, 5)->text(), QStringLiteral("6,125"));
+        QCOMPARE(f.fpAjustes->item(0, 5)->background().color(), QColor(227, 227, 227));  // locked and shaded
+        f.txtcodprov->setText(QStringLiteral("7"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Realizar el Ajuste a Inventario?"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!"));
+        f.Guardar();
+        guion().verificar();
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A"), QDate(2025, 3, 10), alm), 10.125);
+        const QString auditoria = valor(QStringLiteral("SELECT ta_accion FROM trab_auditoria ORDER BY ta_id")).toString();
+        QCOMPARE(auditoria, QStringLiteral("Entró Ajuste de Inventario / Centro"));
     }
 
     // In the documents mode the supplier and client boxes look their party up on leaving and move

@@ -289,6 +289,15 @@ private slots:
         FrmCostoProm w;
         w.cargar_historial_costo();
         QCOMPARE(w.filas().size(), size_t(6));
+        // With no end date handed since the program started, the zero date: nothing is listed;
+        // a form asking for no end date gets every movement.
+        for (const auto& [hasta, filas] : {std::pair{Traspaso{}.fecha_hasta_reporte, size_t(0)}, std::pair{QDate(), size_t(6)}}) {
+            traspaso().fecha_hasta_reporte = hasta;
+            w.cargar_historial_costo();
+            QCOMPARE(w.filas().size(), filas);
+        }
+        traspaso().fecha_hasta_reporte = kFin;
+        w.cargar_historial_costo();
         const auto abrir = [&](int fila, const QString& formulario) {
             guion().responder_modal(
                 [&](QDialog& d) {

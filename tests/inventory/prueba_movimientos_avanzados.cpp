@@ -17,6 +17,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QDialog>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 
@@ -102,6 +103,45 @@ private slots:
         QCOMPARE(g->item(1, 10)->text(), QStringLiteral("31/12/2026"));
         QCOMPARE(g->item(1, 11)->text(), QStringLiteral("7"));
         delete f;
+    }
+
+    // "Guardar" without a change writes each line back with the figures it stored (the grid shows
+    // three decimals); a quantity the user types is taken as typed. The audit row names the
+    // window's caption as shown, branch included.
+    void guardar_sin_cambios_conserva_las_cifras() {
+        EmpresaPrueba emp(Esquema::Completa);
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
+        const auto sin_sede = qScopeGuard([] { sesion().usuario_sede_nombre.clear(); });
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("B"));
+        const QDate dia(2025, 3, 5);
+        const int mov = movimiento(alm, 1, dia, QStringLiteral("A"), 2.12345, 83.33333);
+        conexion().ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, "
+                                           "mid_cantidad, mid_precio, mid_id_ubicacion) "
+                                           "SELECT mid_id_mov, mid_cod_alm, mid_tipo_mov, 'B', 'Artículo B', 1.5, 0.66667, mid_id_ubicacion "
+                                           "FROM det_mov_inv WHERE mid_id_mov = ?"),
+                            {mov});
+        traspaso().movimiento_inventario_id = mov;
+        traspaso().almacen_actual = alm;
+        traspaso().fecha_reporte = dia;
+        traspaso().auditoria_accion = QStringLiteral("Modificó");
+        auto* f = new FrmMovInvAvan;
+        QTableWidget* g = f->GridInventario;
+        QCOMPARE(g->rowCount(), 2);
+        QCOMPARE(g->item(0, 4)->text(), QStringLiteral("2,123"));
+        g->item(1, 4)->setText(QStringLiteral("4,25"));  // B: the user's quantity
+        f->cmdAdd->click();
+        const auto cifras = [](const char* art) {
+            const QVariantList v{QString::fromLatin1(art)};
+            return QString::number(valor(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_cod_art = ?"), v).toDouble(), 'g', 10) +
+                   QLatin1Char(' ') +
+                   QString::number(valor(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_cod_art = ?"), v).toDouble(), 'g', 10);
+        };
+        QCOMPARE(cifras("A"), QStringLiteral("2.12345 83.33333"));
+        QCOMPARE(cifras("B"), QStringLiteral("4.25 0.66667"));
+        QCOMPARE(valor(QStringLiteral("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE '%Mov %'")).toString(),
+                 QStringLiteral("Modificó Movimiento de Inventarios / Centro Mov %1 Principal").arg(mov));
     }
 
     // Each row offers the locations of the movement's warehouse and the cost centres of its

@@ -59,6 +59,9 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_tipo_doc = 'FV', mi_nro_fv = 12, mi_nro_fc = 'C-7', "
                                            "mi_comentario = 'Carga' WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = -1"),
                             {mov, alm});
+        // a long description wraps in its cell and its row grows to fit it
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_desc_art = ? WHERE mid_cod_art = 'C' AND mid_id_mov = ?"),
+                            {QStringLiteral("Componente de repuesto ").repeated(6), mov});
         struct Caso {
             bool principales;
             int lineas;
@@ -80,6 +83,8 @@ private slots:
             QCOMPARE(h.numero(4, total), c.peso);
             QCOMPARE(h.texto(7, total + 5), QStringLiteral("CONDUCTOR"));
             QCOMPARE(h.filas(), 23 + c.lineas);
+            QVERIFY(h.alto_fila_fijado(14));
+            if (c.lineas == 2) QVERIFY2(h.alto_fila(15) > 2 * h.alto_fila(14), qPrintable(QString::number(h.alto_fila(15))));
         }
         // Not an exit of the warehouse: no header values, two zero totals on row 16.
         Hoja h;
@@ -153,6 +158,9 @@ private slots:
         {
             QPainter pintor(&img);
             QVERIFY(imprimir_datos_chofer(pintor, alm));
+            // in the printer's font, size 8
+            QCOMPARE(pintor.font().family(), QStringLiteral("Roman 12cpi"));
+            QCOMPARE(pintor.font().pointSizeF(), 8.0);
         }
         for (const auto& [x, y] : {std::pair{2.0, 3.0}, {2.0, 6.0}, {10.0, 3.0}, {10.0, 6.0}}) QVERIFY(oscuros(img, x, y) > 20);
         QCOMPARE(oscuros(img, 15, 8), 0);

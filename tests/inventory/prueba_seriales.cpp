@@ -9,6 +9,7 @@
 #include "inventory/frm_seriales.h"
 #include "inventory/seriales.h"
 #include "tests/inventory/datos_inventario.h"
+#include "core/ui/delegado_celdas.h"
 #include "tests/support/morvel_test.h"
 
 #include <QAbstractItemModel>
@@ -55,6 +56,11 @@ private slots:
             lineas << static_cast<int>(conexion().ultimo_id());
         }
         QCOMPARE(consultarItemsSeriales(mov, alm).size(), size_t(4));
+        // A flag holding 1: tracked for the units a movement gets, not for the product list.
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET serial = 1 WHERE codigo = 'S3'"));
+        QCOMPARE(consultarItemsSeriales(mov, alm).size(), size_t(4));
+        QCOMPARE(consultarItemsSeriales(mov, alm, true).size(), size_t(3));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET serial = -1 WHERE codigo = 'S3'"));
         QCOMPARE(crear_unidades_movimiento(mov, alm, QStringLiteral("ana"), QDate(2025, 3, 5)), 9);
         for (int i = 0; i < arts.size(); ++i) QCOMPARE(unidades(lineas[i]), arts[i].unidades);
         QCOMPARE(fncExisteId(lineas[0]), 1);
@@ -92,6 +98,15 @@ private slots:
         for (const UnidadSerial& u : consultarSeriales(mov, alm)) ids.push_back(u.id_ser);
         eliminar_unidades(ids);
         QVERIFY(consultarSeriales(mov, alm).empty());
+
+        // The check for units cannot run: every line counts as having them, nothing is made and
+        // nothing refused.
+        conexion().ejecutar(QStringLiteral("ALTER TABLE seriales RENAME TO seriales_fuera"));
+        QCOMPARE(fncExisteId(lineas[0]), 1);
+        QCOMPARE(crear_unidades_movimiento(mov, alm, QStringLiteral("ana"), QDate(2025, 3, 5)), 0);
+        QCOMPARE(crear_unidades_lineas({lineas[0]}, QStringLiteral("ana")), 0);
+        conexion().ejecutar(QStringLiteral("ALTER TABLE seriales_fuera RENAME TO seriales"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM seriales")), 0);
     }
 
     // The registration form lists the units, saves what is typed with the one date, and the
@@ -102,11 +117,14 @@ private slots:
         const int alm = almacen(QStringLiteral("Principal"));
         articulo(QStringLiteral("S"));
         conexion().ejecutar(QStringLiteral("UPDATE articulos SET serial = -1 WHERE codigo = 'S'"));
-        const int mov = movimiento(alm, -1, QDate(2025, 3, 5), QStringLiteral("S"), 2, 1);
+        conexion().ejecutar(QStringLiteral("INSERT INTO presentacion (pre_des) VALUES ('CAJA')"));
+        const int mov = movimiento(alm, -1, QDate(2025, 3, 5), QStringLiteral("S"), 2.5, 1);  // two units (half to even)
         const int linea = valor(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {mov, alm}).toInt();
         {
             FrmProSerial p(mov, alm);
             QCOMPARE(p.Lista->topLevelItemCount(), 1);
+            QCOMPARE(p.Lista->topLevelItem(0)->text(2), QStringLiteral("2,5"));
+            QCOMPARE((QList<int>{p.Lista->columnWidth(0), p.Lista->columnWidth(1), p.Lista->columnWidth(2)}), (QList<int>{235, 470, 117}));
             guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos un producto"));
             p.aceptar();
             p.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
@@ -118,6 +136,8 @@ private slots:
         f.consultarSeriales(mov, alm);
         QCOMPARE(f.fpSerial->rowCount(), 3);
         QCOMPARE(f.fpSerial->item(2, 3)->text(), QStringLiteral("10"));
+        // the days' cell also carries the list of presentations
+        QCOMPARE(f.fpSerial->item(2, 3)->data(kRolListaCelda).toStringList(), (QStringList{QString(), QStringLiteral("CAJA")}));
         f.fpSerial->item(0, 2)->setText(QStringLiteral("A-1"));
         f.fpSerial->item(1, 2)->setText(QStringLiteral("A-2"));
         f.DTPFecha->setDate(QDate(2025, 3, 25));

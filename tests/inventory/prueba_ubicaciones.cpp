@@ -6,12 +6,15 @@
 #include "core/traspaso.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/frm_ubicacion.h"
 #include "inventory/movimientos.h"
 #include "inventory/ubicaciones.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
 
 #include <QFile>
+#include <QScopeGuard>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 using namespace morvel;
@@ -74,6 +77,14 @@ private slots:
         asignar_ubicacion(ids, principal, alm);
         QVERIFY(lineas_sin_ubicacion(alm).empty());
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A"), kHoy, alm), 7.0);
+
+        // The placing window names the warehouse after the house style's caption.
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
+        const auto sin_sede = qScopeGuard([] { sesion().usuario_sede_nombre.clear(); });
+        traspaso().almacen_actual = otro;
+        FrmUbicar f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Registro de productos sin ubicación / Centro Depósito"));
+        QCOMPARE(f.Lista->topLevelItemCount(), 1);
     }
 
     // The first line gives date, worker and direction; blank lines and codes are skipped; codes
@@ -110,6 +121,14 @@ private slots:
         EmpresaPrueba emp(Esquema::Completa);
         const int alm = almacen(QStringLiteral("Principal"));
         articulo(QStringLiteral("A"));
+        // A created article goes into group "00001": without that group the file is refused
+        // whole, nothing created.
+        QTemporaryDir otro_dir;
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, cargar_saldo_inicial(archivo(otro_dir, "A;x;1;1;7;05/03/2025;;;;;1\r\nN1;otra;1;3;7;06/03/2025;;;0;UND;1\r\n"),
+                                                               alm, QStringLiteral("Principal")));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM articulos WHERE codigo = 'N1'")), 0);
+        conexion().ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('00001', 'General')"));
         conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
                                            "VALUES (7, 'Rosa', 'Paz', 'V', '123')"));
         QTemporaryDir dir;
@@ -129,6 +148,7 @@ private slots:
         QCOMPARE(valor(QStringLiteral("SELECT mi_id_trab FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ?"), {id, alm}).toInt(), 7);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {id, alm}), 3);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM articulos WHERE codigo = 'N1'")), 1);
+        QCOMPARE(valor(QStringLiteral("SELECT gruart FROM articulos WHERE codigo = 'N1'")).toString(), QStringLiteral("00001"));
         QCOMPARE(valor(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = 'N1'")).toString(),
                  QString::fromUtf8("Tornillo 1/4´ acero"));
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("A"), kHoy, alm), 10.0);

@@ -5,15 +5,19 @@
 #include "core/sesion.h"
 #include "core/hoja/hoja.h"
 #include "inventory/consultas_costo.h"
+#include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "production/costo_produccion.h"
 #include "production/formulas.h"
 #include "production/frm_costo_prod.h"
 #include "production/rutinas_produccion.h"
 #include "tests/production/datos_produccion.h"
+#include "core/ui/formularios.h"
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QTest>
 #include <cmath>
 #include <cstring>
 #include <QLineEdit>
@@ -260,6 +264,53 @@ private slots:
             QCOMPARE(f.hoja().texto(1, 7), QStringLiteral("Código"));
             QCOMPARE(f.hoja().columnas(), almacen ? 7 : 9);
         }
+        // The components cannot be read: the new heading stands, none of the earlier rows.
+        conexion().ejecutar(QStringLiteral("UPDATE enccomponente SET enc_cant = 1 WHERE enc_id = ?"), {c.bill});
+        f.cmbAlmacen->setCurrentIndex(0);
+        f.VerReporte();
+        QVERIFY(f.hoja().filas() > 8);
+        conexion().ejecutar(QStringLiteral("ALTER TABLE rencomponente RENAME TO rencomponente_fuera"));
+        f.cmbAlmacen->setCurrentIndex(1);
+        guion().esperar_mensaje();
+        f.VerReporte();
+        guion().verificar();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE rencomponente_fuera RENAME TO rencomponente"));
+        QCOMPARE(f.hoja().filas(), 7);
+        QCOMPARE(f.hoja().columnas(), 7);
+        QCOMPARE(f.hoja().texto(5, 7), QStringLiteral("Existencia en Almacén"));
+    }
+
+    // Enter, or F4 released, in "Código:" is the search of the bills (kind 21) with the box's
+    // text; a choice puts the bill and its description in, none leaves the box as typed.
+    void buscar_la_formula_desde_el_codigo() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Caso c = preparar();
+        registrar_formulario(QStringLiteral("FrmBPro"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBPro"));
+            return d;
+        });
+        FrmCostoProd f;
+        QStringList pedidos;
+        for (const int tecla : {int(Qt::Key_Return), int(Qt::Key_F4)}) {
+            for (const bool elige : {false, true}) {
+                f.txtcodart_bill->setText(QStringLiteral("Pa"));
+                f.txtdescrip->clear();
+                guion().responder_modal(
+                    [&](QDialog&) {
+                        pedidos << QStringLiteral("%1 %2").arg(traspaso().busqueda_tipo).arg(traspaso().busqueda_texto);
+                        if (elige) traspaso().busqueda_valor2 = QString::number(c.bill);
+                        return int(elige ? QDialog::Accepted : QDialog::Rejected);
+                    },
+                    QStringLiteral("FrmBPro"));
+                QTest::keyClick(f.txtcodart_bill, Qt::Key(tecla));
+                guion().verificar();
+                QCOMPARE(f.txtcodart_bill->text(), elige ? QString::number(c.bill) : QStringLiteral("Pa"));
+                QCOMPARE(f.txtdescrip->text(), elige ? describir_formula_produccion(c.bill) : QString());
+                if (elige) QCOMPARE(traspaso_produccion().produccion_componente, c.bill);
+            }
+        }
+        QCOMPARE(pedidos, (QStringList{"21 Pa", "21 Pa", "21 Pa", "21 Pa"}));
     }
 };
 

@@ -136,6 +136,9 @@ private slots:
         QCOMPARE(f.bill(), 1);
         QCOMPARE(f.txtcodart->text(), QStringLiteral("PT"));
         QCOMPARE(f.txtdescArt->text(), QStringLiteral("Pan"));
+        // the base quantity and the time as stored
+        QCOMPARE(f.txtCantidad->text(), QStringLiteral("10"));
+        QCOMPARE(f.txtHora->text(), QStringLiteral("1,5"));
         QCOMPARE(f.cmbAlmacen->currentIndex(), 0);
         QCOMPARE(g.filas(), 2);
         QVERIFY(g.dato(7, 1).toBool() && !g.dato(8, 1).toBool());

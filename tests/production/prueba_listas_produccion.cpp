@@ -16,10 +16,12 @@
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QDateEdit>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -302,6 +304,10 @@ private slots:
         f.DTPDesde->setDate(kDesde);
         f.DTPHasta->setDate(kHasta);
         f.cmbStatus->setCurrentIndex(f.cmbStatus->findText(QStringLiteral("ANULADO")));  // the list ignores it
+        // "Procesar" and the two warehouse lists stand in their frame
+        const auto* marco = qobject_cast<const QGroupBox*>(f.cmdProcesar->parentWidget());
+        QVERIFY(marco && marco->title() == QStringLiteral("Seleccione Almacén"));
+        QVERIFY(f.cmbAlmacen->parentWidget() == marco && f.cmbAlmacen2->parentWidget() == marco);
         f.VerReporte();
         const Hoja& h = f.lista();
         QCOMPARE(f.filas_datos(), 2);
@@ -345,6 +351,14 @@ private slots:
         QCOMPARE(f.listado().filas(), 8);
         QCOMPARE(f.listado().numero(8, 8), 8.0);
         QCOMPARE(costo_produccion(1), 0.0);
+        // A printout that fails leaves the pointer as it was (the hourglass only while it builds).
+        conexion().ejecutar(QStringLiteral("ALTER TABLE mano_obra RENAME TO mano_obra_fuera"));
+        bool normal = false;
+        guion().esperar_mensaje().al_mostrarse([&] { normal = QApplication::overrideCursor() == nullptr; });
+        QVERIFY(!f.imprimir());
+        guion().verificar();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE mano_obra_fuera RENAME TO mano_obra"));
+        QVERIFY(normal);
     }
 
     void busqueda_de_formulas() {

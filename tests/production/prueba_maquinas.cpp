@@ -183,6 +183,15 @@ private slots:
         f.importar();
         QCOMPARE(codigos(), QStringList({QStringLiteral("A1=Sierra=1"), QStringLiteral("A2=Taladro=1")}));
         QCOMPARE(f.Lista->topLevelItemCount(), 3);
+        // the file dialog as shared (no filter of its own); each machine with the list's first icon
+        const auto archivos = [] {
+            QStringList r;
+            for (const Caja& k : guion().cajas())
+                if (k.clase == QLatin1String("archivo")) r << k.texto;
+            return r;
+        }();
+        QCOMPARE(archivos, QStringList{QString()});
+        QVERIFY(!f.Lista->topLevelItem(1)->icon(0).isNull());
         // Without the delete right, "delete existing" is refused and nothing is loaded.
         derechos(true, false);
         guion()
