@@ -253,7 +253,20 @@ void FrmOperPd::eliminar() {
         return;
     }
     auto& v = produccion_operaciones();
-    if (i - 1 < int(v.size())) v.erase(v.begin() + (i - 1));
+    const int k = i - 1;
+    if (k < int(v.size())) v.erase(v.begin() + k);
+    // An operator open for editing stays the one edited: past the removed row it moves up with
+    // it; the removed one itself closes the edit.
+    if (editada_ > k) {
+        --editada_;
+    } else if (editada_ == k) {
+        editada_ = -1;
+        Frame1->setEnabled(false);
+        txtCodTrab->clear();
+        txtNombre->clear();
+        cmbActividad->setCurrentIndex(0);
+        txtHora->setText(QStringLiteral("0"));
+    }
     cargar_operadores();
 }
 
@@ -611,7 +624,7 @@ void FrmProdDiaAdic::guardar() {
     const std::vector<int> eliminados = r_.eliminados;
     leer();
     r_.eliminados = eliminados;
-    const QString menu = QStringLiteral("09.005");
+    const QString menu = menu_codigo_actual();
     // a posted record is refused before the rights are looked at: adding, and changing a stored
     // record (the read-only mark refuses nothing here)
     const auto validar = [this, &menu] {
