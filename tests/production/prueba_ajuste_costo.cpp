@@ -831,6 +831,7 @@ private slots:
         conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
                                            "VALUES ('01.007', 'V', '1', 0, -1, -1, 0)"));
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("01.007");  // as its menu entry leaves it
         FrmAjusCostoProd f;
         // the company's header label, as on every report window
         const auto* cabecera = f.findChild<QLabel*>(QStringLiteral("lblDinamic"));
