@@ -4,11 +4,14 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/numeros.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -251,6 +254,9 @@ private slots:
         QCOMPARE(d.lista().texto(1, 1), QStringLiteral("(Nuevo)"));
         QCOMPARE(d.lista().texto(1, 2).toInt(), id);
         QCOMPARE(d.lista().texto(4, 2), QStringLiteral("Ana Pérez"));
+        // The headings hold no record number: a double click there warns and opens nothing.
+        guion().esperar_mensaje(texto_tipos_no_coinciden());
+        emit d.fpLista->horizontalHeader()->sectionDoubleClicked(0);
         // A record opens with the order's box fixed to the order.
         bool fija = false;
         QString trabajador;
