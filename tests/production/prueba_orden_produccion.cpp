@@ -409,6 +409,11 @@ private slots:
                  QStringLiteral("PROCESADO"));
         cambiar_cantidad_orden_produccion(con_entradas, 20);
         QCOMPARE(verificar_estatus_orden_produccion(con_entradas), QStringLiteral("PENDIENTE"));
+        // 0.004 pending: nothing as the order form shows it, something as computed (the
+        // continuous production browser's rule).
+        conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_cant = 11.004 WHERE op_id = ?"), {con_entradas});
+        QCOMPARE(verificar_estatus_orden_produccion(con_entradas), QStringLiteral("PROCESADO"));
+        QCOMPARE(verificar_estatus_orden_produccion(con_entradas, true), QStringLiteral("PENDIENTE"));
     }
 
     void lista_de_tareas() {
