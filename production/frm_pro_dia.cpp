@@ -686,7 +686,7 @@ void FrmProDia::guardar() {
             mostrar_advertencia(kSinPermiso);
             return;
         }
-        if (!p.derivados && entrada_ == 0 && validar_existencia_en_produccion()) {
+        if (entrada_ == 0 && validar_existencia_en_produccion()) {
             const QString faltan = validar_inventario_produccion(p);
             if (!faltan.isEmpty()) {
                 mostrar_advertencia(QStringLiteral("Verifique los siguientes artículos en los almacenes:\n") + faltan);

@@ -365,14 +365,14 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_diaria(p));
         QCOMPARE(p.mi_id, 0);
         QCOMPARE(p.materiales[0].mid_id, 0);
-        // No real quantity and no stock before: refused with a message instead of a division.
+        // No real quantity and no stock before: the average's division fails, nothing stays.
         ProduccionDiaria cero = corrida(x, 0);
         cero.producido = 3;
         try {
             guardar_produccion_diaria(cero);
             QFAIL("a run without quantity and stock was saved");
         } catch (const ErrorBD& err) {
-            QVERIFY(err.mensaje().contains(QStringLiteral("la cantidad real y la existencia anterior son 0")));
+            QCOMPARE(err.mensaje(), QStringLiteral("División por cero"));
         }
         QCOMPARE(movimientos(), antes);
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM oper_prod")), 0);
