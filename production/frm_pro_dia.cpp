@@ -950,7 +950,7 @@ void FrmProDia::cambiar_cantidad_producida() {
     if (!respuesta) return;
     double nueva = 0;
     if (!leer_numero_regional(respuesta->trimmed(), nueva)) {
-        mostrar_advertencia(QStringLiteral("La cantidad no es un número"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     const double anterior = cifra(txtCant);

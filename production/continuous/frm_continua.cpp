@@ -595,8 +595,11 @@ void FrmProdDiaAdic::articulo_componente(int f) {
         llenando_ = true;
         fpDetalles->item(f, CCodigo)->setText(rs.texto(QStringLiteral("codigo")));
         fpDetalles->item(f, CDescripcion)->setText(rs.texto(QStringLiteral("descripcion")));
+        // A default warehouse that is a number (0 included) fills the row's; a stored line keeps
+        // its own, whose movement is addressed by it (in another warehouse the line would name a
+        // movement that does not exist there, and count in no stock).
         const int alm = rs.entero(QStringLiteral("cod_alm"));
-        if (alm > 0 && fpDetalles->item(f, CIdMov)->text().toInt() == 0) {
+        if (!rs.nulo(QStringLiteral("cod_alm")) && fpDetalles->item(f, CIdMov)->text().toInt() == 0) {
             fpDetalles->item(f, CAlmacen)->setText(buscar_descripcion_almacen(alm));
             fpDetalles->item(f, CIdAlm)->setText(QString::number(alm));
         }

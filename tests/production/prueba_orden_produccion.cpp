@@ -718,10 +718,15 @@ private slots:
         QCOMPARE(f.txtPend->text(), formatear_numero(150, empresa().formato_numero));
         QCOMPARE(f.grilla().numero(4, 1), 6.0);
 
-        // the same quantity again changes nothing and asks nothing
+        // the same quantity again changes nothing and asks nothing; an answer that is no number
+        // shows the conversion's own error and changes nothing either
         guion().responder_entrada(f.txtCant->text(), QStringLiteral("Introduzca la nueva cantidad a producir"));
         clic("lblCantidad");
+        guion().responder_entrada(QStringLiteral("abc"), QStringLiteral("Introduzca la nueva cantidad a producir"));
+        guion().esperar_mensaje(texto_tipos_no_coinciden());
+        clic("lblCantidad");
         guion().verificar();
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_cant FROM orden_prod WHERE op_id = ?"), {op_id}).toDouble(), 150.0);
     }
 
     // The function keys run the toolbar buttons while they are enabled; "Avanzado." drops down the
