@@ -124,6 +124,9 @@ private slots:
             QCOMPARE(f.componentes().numero(4, 1), 8.0);
             QCOMPARE(f.componentes().texto(6, 2), QStringLiteral("L9"));
             QCOMPARE(f.cmbClas->currentIndex(), 1);
+            // the lot, the deviated units and the status are kept but never shown
+            for (QWidget* w : {static_cast<QWidget*>(f.txtNroLote), static_cast<QWidget*>(f.txtCd), static_cast<QWidget*>(f.lblStatus)})
+                QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
             f.txtObser->setText(QStringLiteral("masa fina"));
             guion().responder_pregunta(Respuesta::Si, QStringLiteral("Ana Pérez"));
             guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
