@@ -187,6 +187,8 @@ void FrmAjusCostoProd::leer_marcas() {
 
 void FrmAjusCostoProd::ver_ajuste() {
     leer_marcas();
+    // every evaluation starts from no entries: a failed one leaves none of an earlier one
+    ajustes_cif_ = std::vector<AjusteCif>{};
     try {
         ajustes_cif_ = calcular_ajuste_cif(filas_);
     } catch (const ErrorBD& e) {
