@@ -484,7 +484,8 @@ void FrmProdDiaAdic::preparar(int f) {
 void FrmProdDiaAdic::mostrar() {
     llenando_ = true;
     DtpFI->setDate(r_.fecha.isValid() ? r_.fecha : QDate::currentDate());
-    txtCodTrab->setText(r_.trabajador > 0 ? QString::number(r_.trabajador) : QString());
+    // a stored record shows its operator's number, 0 included; a new one an empty box
+    txtCodTrab->setText(r_.mi_id > 0 ? QString::number(r_.trabajador) : QString());
     if (r_.trabajador > 0) txtNombre->setText(buscar_trabajador_produccion(QString::number(r_.trabajador)).nombre);
     txtObser->setText(r_.observacion);
     elegir_clave(cmbDpto, r_.dpto);
