@@ -89,7 +89,9 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     txtdescArt->setObjectName(QStringLiteral("txtdescArt"));
     fpCalculos = new QTableWidget(3, 4, marco);
     fpCalculos->setObjectName(QStringLiteral("fpCalculos"));
-    usar_delegado_celdas(fpCalculos, {1, 3}, 2);
+    // the dimensions: eight whole digits either side of zero
+    DelegadoCeldas* dimensiones = usar_delegado_celdas(fpCalculos, {1, 3}, 2);
+    for (int c : {1, 3}) dimensiones->fijar_rango_columna(c, -99999999.99, 99999999.99);
     fpCalculos->horizontalHeader()->hide();
     fpCalculos->verticalHeader()->hide();
     const QString nombres[3][2] = {{QStringLiteral("Altura"), QStringLiteral("Radio")},

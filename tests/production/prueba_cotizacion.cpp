@@ -237,6 +237,13 @@ private slots:
         // the dimensions of the formula too
         QCOMPARE(escribir_en_celda(*f->fpCalculos, 2, 1, QStringLiteral("2,5")), QStringLiteral("QLineEdit"));
         QCOMPARE(f->fpCalculos->item(2, 1)->data(Qt::EditRole).toDouble(), 2.5);
+        // (eight whole digits at most, either side of zero: a wider number leaves the cell as it was)
+        for (const char* fuera : {"100000000", "-100000000"}) {
+            escribir_en_celda(*f->fpCalculos, 2, 1, QString::fromLatin1(fuera));
+            QCOMPARE(f->fpCalculos->item(2, 1)->data(Qt::EditRole).toDouble(), 2.5);
+        }
+        escribir_en_celda(*f->fpCalculos, 2, 1, QStringLiteral("-99999999"));
+        QCOMPARE(f->fpCalculos->item(2, 1)->data(Qt::EditRole).toDouble(), -99999999.0);
         delete f;
     }
 
