@@ -893,8 +893,8 @@ void FrmProDia::elegir_orden_produccion() {
     t.busqueda_tipo = 22;
     mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
     if (t.busqueda_codigo.trimmed().isEmpty()) return;
+    // (the order itself is loaded when the user leaves the box)
     txtNroOrden->setText(QString::number(t.busqueda_codigo.trimmed().toInt()));
-    cargar_orden_caja();
 }
 
 void FrmProDia::buscar_formula() {

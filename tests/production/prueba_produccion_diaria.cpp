@@ -61,6 +61,7 @@
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/otra_estacion.h"
+#include "tests/support/vistas_prueba.h"
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -909,6 +910,11 @@ private slots:
         elegir(QString::number(x.orden));
         h.elegir_orden_produccion();
         QCOMPARE(h.txtNroOrden->text(), QString::number(x.orden));
+        // the lookup fills the box alone; leaving it loads the order
+        QVERIFY(h.txtcodart->text().isEmpty());
+        QVERIFY(activar_ventana(h));
+        entrar_en(h.txtNroOrden);
+        salir_de(h.txtNroOrden);
         QCOMPARE(h.txtcodart->text(), QStringLiteral("PT"));
         elegir(QStringLiteral("SAL"));
         h.elegir_producto();
