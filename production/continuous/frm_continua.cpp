@@ -232,6 +232,10 @@ void FrmOperPd::guardar() {
         return;
     }
     cargar_operadores();
+    cerrar_edicion();
+}
+
+void FrmOperPd::cerrar_edicion() {
     editada_ = -1;
     Frame1->setEnabled(false);
     txtCodTrab->clear();
@@ -260,12 +264,7 @@ void FrmOperPd::eliminar() {
     if (editada_ > k) {
         --editada_;
     } else if (editada_ == k) {
-        editada_ = -1;
-        Frame1->setEnabled(false);
-        txtCodTrab->clear();
-        txtNombre->clear();
-        cmbActividad->setCurrentIndex(0);
-        txtHora->setText(QStringLiteral("0"));
+        cerrar_edicion();
     }
     cargar_operadores();
 }
