@@ -231,9 +231,6 @@ void anular_orden_produccion(int op_id) {
                                                            "AND (mi_status IS NULL OR mi_status <> 'ANULADO')"),
                                             {op_id}));
         if (entradas > 0) throw ErrorBD(QStringLiteral("Orden de producción tiene movimientos "));
-        const QString estado = valor(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {op_id}).toString();
-        if (estado != QLatin1String("PENDIENTE"))
-            throw ErrorBD(QStringLiteral("Orden de producción ") + estado + QStringLiteral(" No puede ser anulada"));
         c.ejecutar(QStringLiteral("UPDATE orden_prod SET op_status = 'ANULADO' WHERE op_id = ?"), {op_id});
     });
 }

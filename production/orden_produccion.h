@@ -80,8 +80,8 @@ void guardar_renglones_orden(int op_id, std::vector<RenglonOrden>& renglones);
 void eliminar_renglon_orden(int ren_id);
 // The order with its lines; false when the order, its worker, formula or product is missing.
 bool cargar_orden_produccion(int op_id, OrdenProduccion& o);
-// Annuls a pending order without production entries; throws ErrorBD with the reason otherwise
-// ("Orden de producción tiene movimientos ").
+// Annuls an order without production entries (the form offers it for a pending one); throws
+// ErrorBD "Orden de producción tiene movimientos " otherwise.
 void anular_orden_produccion(int op_id);
 // Sets the quantity of a saved order and rebuilds its formula lines for it (hand-made lines
 // stay), in one unit of work.

@@ -399,7 +399,6 @@ private slots:
         QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {sin_entradas}).toString(),
                  QStringLiteral("ANULADO"));
         QCOMPARE(contar_renglones(sin_entradas), 2);  // the lines stay
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, anular_orden_produccion(sin_entradas));
 
         // 4 of 10 produced: pending; 10 or more: processed; a smaller quantity reopens nothing.
         QCOMPARE(verificar_estatus_orden_produccion(con_entradas), QStringLiteral("PENDIENTE"));
