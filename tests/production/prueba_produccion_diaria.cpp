@@ -681,6 +681,17 @@ private slots:
         guardar(QStringLiteral("Debe seleccionar un Almacén Destino"));
         f.chkDerivados->click();
         guardar(QStringLiteral("Debe seleccionar un Almacén Descarga"));
+        // With the company's stock check on, a new derived run's materials are checked as any
+        // new run's, before the boxes.
+        const int planta = almacen_prod(QStringLiteral("Planta"));
+        articulo_prod(QStringLiteral("HAR"), QStringLiteral("Harina"), planta);
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET viep = -1"));
+        Hoja& h = f.grilla();
+        h.escribir_texto(1, 1, QStringLiteral("HAR"));
+        h.escribir_texto(2, 1, QStringLiteral("Harina"));
+        h.escribir_numero(4, 1, 5);
+        h.escribir_numero(5, 1, planta);
+        guardar(QStringLiteral("Verifique los siguientes artículos en los almacenes:\nHarina\n"));
     }
 
     void formulario_abre_y_vuelve_a_guardar() {
