@@ -113,6 +113,7 @@ struct Traspaso {
     int produccion_lista_indice = 0;   // production lot of search kind 29
     int medico_id = 0;                 // doctor the doctor master loads (0: a new one)
     int valida_inventario = 0;         // stock validation of the document form opening the article search
+    bool empresa_flag_reducido = false;  // the company's several-IVA-rates switch, as a document form last read it
     int ubicacion_actual = 0;          // location of the line being edited
     double presupuesto_monto = 0;      // dollar value left by the last document printout
     // Line detail of a document line (opener in, dialog out on acceptance).

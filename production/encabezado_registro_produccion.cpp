@@ -21,17 +21,9 @@ void enlazar_trabajador_produccion(QWidget* ventana, const ControlesRegistroProd
     QLineEdit* codigo = c.txtCodTrab;
     QLineEdit* nombre = c.txtNombre;
     QComboBox* dpto = c.cmbDpto;
-    QObject::connect(codigo, &QLineEdit::returnPressed, ventana, [codigo, nombre, dpto] {
-        if (entrar_trabajador_produccion(codigo->text(), codigo, nombre, dpto)) return;
-        // no worker taken: the department describir_trabajador last left, all the same
-        const int d = traspaso().codigo_clasificacion;
-        if (d <= 0) return;
-        try {
-            asignar_texto_combo(dpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto WHERE dpt_id = %1").arg(d));
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-        }
-    });
+    // (the department describir_trabajador last left shows also when no worker is taken)
+    QObject::connect(codigo, &QLineEdit::returnPressed, ventana,
+                     [codigo, nombre, dpto] { entrar_trabajador_produccion(codigo->text(), codigo, nombre, dpto); });
 }
 
 bool llenar_listas_registro_produccion(const ControlesRegistroProduccion& c) {

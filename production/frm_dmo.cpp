@@ -3,12 +3,14 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/numeros.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "production/registro_mano_obra.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,6 +31,8 @@ FrmDmo::FrmDmo(QWidget* padre) : QDialog(padre), lista_(std::make_unique<Hoja>()
     capa->addWidget(cmdSalir);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(fpLista, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir(i.row() + 1); });
+    // the headings are row 0: their first column holds no record number
+    connect(fpLista->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this] { abrir(0); });
     aplicar_estilo_formulario(this);
     cargar_detalles_mano_obra();
 }
@@ -58,6 +62,10 @@ void FrmDmo::cargar_detalles_mano_obra() {
 }
 
 void FrmDmo::abrir(int fila) {
+    if (fila == 0) {
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
+        return;
+    }
     if (fila < 1 || fila > lista_->filas()) return;
     TraspasoProduccion& p = traspaso_produccion();
     p.mano_obra_modo = fila == 1 ? 0 : lista_->texto(1, fila).toInt();

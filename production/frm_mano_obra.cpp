@@ -127,6 +127,8 @@ FrmManoObra::FrmManoObra(QWidget* padre) : QDialog(padre), grilla_(std::make_uni
     fila("Maquinaria:", cmbMaquina);
     fila("Observaciones:", txtObser);
     g->addWidget(lblStatus, f++, 1);
+    // (the status it holds is shown nowhere)
+    lblStatus->hide();
 
     // The resource, its formula, the lot, the deviated units and the materials.
     auto* g2 = new QGridLayout(tab2);
@@ -148,10 +150,17 @@ FrmManoObra::FrmManoObra(QWidget* padre) : QDialog(padre), grilla_(std::make_uni
     Label5->installEventFilter(this);
     g2->addWidget(Label5, 1, 0);
     g2->addWidget(cmbComponente, 1, 1, 1, 2);
-    g2->addWidget(new QLabel(QStringLiteral("Número de Lote:"), tab2), 2, 0);
+    // The lot and the deviated units keep what a record brings and are saved with it, hidden
+    // with their labels: nothing in the form shows them.
+    auto* lblLote = new QLabel(QStringLiteral("Número de Lote:"), tab2);
+    auto* lblCd = new QLabel(QStringLiteral("Cantidad Desviada:"), tab2);
+    g2->addWidget(lblLote, 2, 0);
     g2->addWidget(txtNroLote, 2, 1);
-    g2->addWidget(new QLabel(QStringLiteral("Cantidad Desviada:"), tab2), 3, 0);
+    g2->addWidget(lblCd, 3, 0);
     g2->addWidget(txtCd, 3, 1);
+    for (QWidget* w : {static_cast<QWidget*>(lblLote), static_cast<QWidget*>(txtNroLote), static_cast<QWidget*>(lblCd),
+                       static_cast<QWidget*>(txtCd)})
+        w->hide();
     grilla_->set_columnas(8);
     grilla_->set_titulos_columnas({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Almacén"),
                                    QStringLiteral("Cantidad"), QStringLiteral("Ubicación"), QStringLiteral("Lote"),

@@ -732,7 +732,7 @@ void FrmOrdenProducc::cambiar_cantidad() {
     if (!texto) return;
     double nueva = 0, actual = 0, producido = 0;
     if (!leer_cifra(*texto, nueva)) {
-        mostrar_advertencia(QStringLiteral("La cantidad introducida no es un número"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     leer_cifra(txtCant->text(), actual);

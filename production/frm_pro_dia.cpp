@@ -686,7 +686,7 @@ void FrmProDia::guardar() {
             mostrar_advertencia(kSinPermiso);
             return;
         }
-        if (!p.derivados && entrada_ == 0 && validar_existencia_en_produccion()) {
+        if (entrada_ == 0 && validar_existencia_en_produccion()) {
             const QString faltan = validar_inventario_produccion(p);
             if (!faltan.isEmpty()) {
                 mostrar_advertencia(QStringLiteral("Verifique los siguientes artículos en los almacenes:\n") + faltan);
@@ -893,8 +893,8 @@ void FrmProDia::elegir_orden_produccion() {
     t.busqueda_tipo = 22;
     mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
     if (t.busqueda_codigo.trimmed().isEmpty()) return;
+    // (the order itself is loaded when the user leaves the box)
     txtNroOrden->setText(QString::number(t.busqueda_codigo.trimmed().toInt()));
-    cargar_orden_caja();
 }
 
 void FrmProDia::buscar_formula() {
@@ -950,7 +950,7 @@ void FrmProDia::cambiar_cantidad_producida() {
     if (!respuesta) return;
     double nueva = 0;
     if (!leer_numero_regional(respuesta->trimmed(), nueva)) {
-        mostrar_advertencia(QStringLiteral("La cantidad no es un número"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     const double anterior = cifra(txtCant);

@@ -146,9 +146,9 @@ void FrmProdContinua::abrir_fila(int fila) {
 }
 
 void FrmProdContinua::actualizar_orden_y_lista() {
-    // The order's status follows what it has produced now.
+    // The order's status follows what it has produced now: pending while anything at all is left.
     const int orden = traspaso_produccion().produccion_orden_numero;
-    if (orden > 0) verificar_estatus_orden_produccion(orden);
+    if (orden > 0) verificar_estatus_orden_produccion(orden, true);
     VerReporte();
 }
 

@@ -231,9 +231,6 @@ void anular_orden_produccion(int op_id) {
                                                            "AND (mi_status IS NULL OR mi_status <> 'ANULADO')"),
                                             {op_id}));
         if (entradas > 0) throw ErrorBD(QStringLiteral("Orden de producción tiene movimientos "));
-        const QString estado = valor(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {op_id}).toString();
-        if (estado != QLatin1String("PENDIENTE"))
-            throw ErrorBD(QStringLiteral("Orden de producción ") + estado + QStringLiteral(" No puede ser anulada"));
         c.ejecutar(QStringLiteral("UPDATE orden_prod SET op_status = 'ANULADO' WHERE op_id = ?"), {op_id});
     });
 }
@@ -249,8 +246,9 @@ void cambiar_cantidad_orden_produccion(int op_id, double cantidad) {
     });
 }
 
-QString verificar_estatus_orden_produccion(int op_id) {
-    const double pendiente = redondear(cantidad_orden_produccion(op_id) - cantidad_producida_orden(op_id), 2);
+QString verificar_estatus_orden_produccion(int op_id, bool pendiente_exacto) {
+    const double resta = cantidad_orden_produccion(op_id) - cantidad_producida_orden(op_id);
+    const double pendiente = pendiente_exacto ? resta : redondear(resta, 2);
     const QString estado = pendiente <= 0 ? QStringLiteral("PROCESADO") : QStringLiteral("PENDIENTE");
     conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_status = ? WHERE op_id = ?"), {estado, op_id});
     return estado;

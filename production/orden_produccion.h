@@ -80,15 +80,17 @@ void guardar_renglones_orden(int op_id, std::vector<RenglonOrden>& renglones);
 void eliminar_renglon_orden(int ren_id);
 // The order with its lines; false when the order, its worker, formula or product is missing.
 bool cargar_orden_produccion(int op_id, OrdenProduccion& o);
-// Annuls a pending order without production entries; throws ErrorBD with the reason otherwise
-// ("Orden de producción tiene movimientos ").
+// Annuls an order without production entries (the form offers it for a pending one); throws
+// ErrorBD "Orden de producción tiene movimientos " otherwise.
 void anular_orden_produccion(int op_id);
 // Sets the quantity of a saved order and rebuilds its formula lines for it (hand-made lines
 // stay), in one unit of work.
 void cambiar_cantidad_orden_produccion(int op_id, double cantidad);
 // Recomputes the status from the ordered and produced quantities ("PROCESADO" when nothing is
-// pending, else "PENDIENTE"), stores it and returns it.
-QString verificar_estatus_orden_produccion(int op_id);
+// pending, else "PENDIENTE"), stores it and returns it. The pending quantity is taken as shown,
+// at 2 decimals (the order form's rule), or with `pendiente_exacto` as computed (a pending
+// 0.004 keeps the order "PENDIENTE").
+QString verificar_estatus_orden_produccion(int op_id, bool pendiente_exacto = false);
 // One order of a family in the task list.
 struct TareaOrden {
     int op_id = 0;

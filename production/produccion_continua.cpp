@@ -51,7 +51,8 @@ std::vector<FilaContinua> leer_produccion_continua(const FiltroContinua& f) {
         "INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
         "INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
         "LEFT JOIN orden_prod o ON o.op_id = e.mi_nro_op "
-        "WHERE e.mi_tipo_mov = 1 AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR e.mi_prod <> 0) "
+        "WHERE e.mi_tipo_mov = 1 AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR e.mi_prod = ") +
+        QString::number(sesion().dialecto_verdadero) + QStringLiteral(") "
         "AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') AND COALESCE(w.tipo_alm, 0) <> 2 AND ");
     sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.desde, v);
     sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.hasta, v);

@@ -752,8 +752,9 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         if (nueva && c.es_sqlite()) escribir_horas(par);
         traspaso_produccion().produccion_orden_id = linea;
         costo += indirectos;
+        // (no quantity and no stock: the average divides by 0, 0 by 0 when nothing cost either)
         if (cantidad + existencia == 0)
-            throw ErrorBD(QStringLiteral("No se puede calcular el costo del producto: la cantidad real y la existencia anterior son 0"));
+            throw ErrorBD(existencia * previo + costo == 0 ? texto_desbordamiento() : QStringLiteral("División por cero"));
         // (the price and average as their five-decimal columns hold them on either back end)
         const double promedio = como_columna(cantidad > 0 ? promedio_movil(previo, existencia, cantidad, costo / cantidad)
                                                           : (existencia * previo + costo) / (cantidad + existencia), 5);

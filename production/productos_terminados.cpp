@@ -198,7 +198,10 @@ QString validar_productos_terminados(const ProductosTerminados& r, bool hay_exis
                                      bool cantidad_numerica, const ProductosTerminados& guardado) {
     if (r.almacen_origen <= 0) return QStringLiteral("Debe especificar un almacén origen");
     if (r.almacen_destino <= 0) return QStringLiteral("Debe especificar un almacén destino");
-    if (r.almacen_origen == r.almacen_destino) return QStringLiteral("Al almacén origen no puede ser igual al destino");
+    // (compared as the lists show them: two warehouses of one name are the same to the user)
+    if (r.almacen_origen == r.almacen_destino ||
+        buscar_descripcion_almacen(r.almacen_origen) == buscar_descripcion_almacen(r.almacen_destino))
+        return QStringLiteral("Al almacén origen no puede ser igual al destino");
     // A saved registration is addressed by its warehouses: it keeps them.
     if (guardado.mi_id > 0 && (r.almacen_destino != guardado.almacen_destino ||
                                (guardado.salida_almacen > 0 && r.almacen_origen != guardado.salida_almacen)))
@@ -222,10 +225,9 @@ int guardar_productos_terminados(ProductosTerminados& r, const QString& nombre_d
         trabajo = r;  // a unit run again starts from the caller's values
         trabajo.codigo = trabajo.codigo.trimmed();
         escribir_entrada(trabajo);
-        // The deviated units stay in the exit only once their defective entry is stored: units
-        // typed but not registered yet would leave the origin and enter nowhere.
-        const double desviada = desviada_guardada(trabajo.desviada_id, trabajo.almacen_desviada);
-        escribir_salida(trabajo, desviada);
+        // The exit takes the accepted units and the deviated ones the second tab holds, typed
+        // or stored.
+        escribir_salida(trabajo, trabajo.desviada);
         auditar(QStringLiteral("Registró"), titulo, formulario, trabajo.salida_id, nombre_destino, trabajo.cantidad_texto);
         return trabajo.salida_id;
     });

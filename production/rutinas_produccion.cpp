@@ -115,7 +115,8 @@ int buscar_ubicacion_venta_por_almacen() {
 double cantidad_orden_produccion(int op_id) {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT op_cant FROM orden_prod WHERE op_id = ?"), {op_id});
-    if (rs.eof()) throw ErrorBD(QStringLiteral("No existe la orden de producción %1").arg(op_id));
+    // (read without testing that there is a row: a missing order fails as a read of none)
+    if (rs.eof()) throw ErrorBD(texto_sin_registro_actual());
     return rs.doble(QStringLiteral("op_cant"));
 }
 

@@ -55,10 +55,11 @@ bool entrar_trabajador_produccion(const QString& texto, QLineEdit* caja, QLineEd
         if (w.id > 0) {
             caja->setText(QString::number(w.id));
             nombre->setText(describir_trabajador(w.id));
-            // describir_trabajador leaves the worker's department
-            if (dpto && t.codigo_clasificacion > 0)
-                asignar_texto_combo(dpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto WHERE dpt_id = %1").arg(t.codigo_clasificacion));
         }
+        // The department describir_trabajador last left (this worker's, or with none taken the
+        // worker last described), a worker taken or not.
+        if (dpto && t.codigo_clasificacion > 0)
+            asignar_texto_combo(dpto, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto WHERE dpt_id = %1").arg(t.codigo_clasificacion));
         if (dpto) dpto->setFocus();
         return w.id > 0;
     } catch (const ErrorBD& e) {

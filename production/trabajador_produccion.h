@@ -19,9 +19,10 @@ TrabajadorProduccion buscar_trabajador_produccion(const QString& texto);
 
 // Enter in the worker box of a production form: the one worker the text names, else the worker
 // search (kind 10) on the text. A worker taken puts his id in `caja` and his name in `nombre`.
-// With a department box (the forms whose worker brings his department) it shows the worker's
-// department when he has one, and the focus goes to it, a worker taken or not. A failing
-// statement shows the warning box. True when a worker was taken.
+// With a department box (the forms whose worker brings his department) it shows the department
+// describir_trabajador last left when there is one (the worker's; with none taken, the worker
+// last described), and the focus goes to it, a worker taken or not. A failing statement shows
+// the warning box. True when a worker was taken.
 bool entrar_trabajador_produccion(const QString& texto, QLineEdit* caja, QLineEdit* nombre, QComboBox* dpto = nullptr);
 
 }  // namespace morvel

@@ -913,6 +913,7 @@ void FrmVentas::inicializar_grid()
     d.centro_costo = empresa().empresa_centro_costo;
     d.centro_costo_en_ventas = empresa().empresa_unidad != 0;
     d.reducido = leer_opcion_empresa(QStringLiteral("reducido"));
+    traspaso().empresa_flag_reducido = d.reducido;
     d.modo_cajas = modo_cajas_;
     d.precios_exactos = empresa().empresa_lista != 0;  // "Precios exactos", as a new document or a load left it
     d.precio_clasificacion = empresa().empresa_pre_cla != 0;

@@ -58,6 +58,7 @@ FrmCirDet::FrmCirDet(QWidget* padre) : QDialog(padre), tasas_(std::make_unique<T
     // column 4 is the line's cost centre ("Centro Costo"), whatever the company's sales grid shows there
     d.centro_costo_en_ventas = true;
     d.reducido = leer_opcion_empresa(QStringLiteral("reducido"));
+    traspaso().empresa_flag_reducido = d.reducido;
     d.precios_exactos = empresa().empresa_lista != 0;
     d.decimales = int(empresa().empresa_decimales);
     modelo_->fijar_diseno(d);

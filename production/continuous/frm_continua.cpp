@@ -232,6 +232,10 @@ void FrmOperPd::guardar() {
         return;
     }
     cargar_operadores();
+    cerrar_edicion();
+}
+
+void FrmOperPd::cerrar_edicion() {
     editada_ = -1;
     Frame1->setEnabled(false);
     txtCodTrab->clear();
@@ -253,7 +257,15 @@ void FrmOperPd::eliminar() {
         return;
     }
     auto& v = produccion_operaciones();
-    if (i - 1 < int(v.size())) v.erase(v.begin() + (i - 1));
+    const int k = i - 1;
+    if (k < int(v.size())) v.erase(v.begin() + k);
+    // An operator open for editing stays the one edited: past the removed row it moves up with
+    // it; the removed one itself closes the edit.
+    if (editada_ > k) {
+        --editada_;
+    } else if (editada_ == k) {
+        cerrar_edicion();
+    }
     cargar_operadores();
 }
 
@@ -471,7 +483,8 @@ void FrmProdDiaAdic::preparar(int f) {
 void FrmProdDiaAdic::mostrar() {
     llenando_ = true;
     DtpFI->setDate(r_.fecha.isValid() ? r_.fecha : QDate::currentDate());
-    txtCodTrab->setText(r_.trabajador > 0 ? QString::number(r_.trabajador) : QString());
+    // a stored record shows its operator's number, 0 included; a new one an empty box
+    txtCodTrab->setText(r_.mi_id > 0 ? QString::number(r_.trabajador) : QString());
     if (r_.trabajador > 0) txtNombre->setText(buscar_trabajador_produccion(QString::number(r_.trabajador)).nombre);
     txtObser->setText(r_.observacion);
     elegir_clave(cmbDpto, r_.dpto);
@@ -582,8 +595,11 @@ void FrmProdDiaAdic::articulo_componente(int f) {
         llenando_ = true;
         fpDetalles->item(f, CCodigo)->setText(rs.texto(QStringLiteral("codigo")));
         fpDetalles->item(f, CDescripcion)->setText(rs.texto(QStringLiteral("descripcion")));
+        // A default warehouse that is a number (0 included) fills the row's; a stored line keeps
+        // its own, whose movement is addressed by it (in another warehouse the line would name a
+        // movement that does not exist there, and count in no stock).
         const int alm = rs.entero(QStringLiteral("cod_alm"));
-        if (alm > 0 && fpDetalles->item(f, CIdMov)->text().toInt() == 0) {
+        if (!rs.nulo(QStringLiteral("cod_alm")) && fpDetalles->item(f, CIdMov)->text().toInt() == 0) {
             fpDetalles->item(f, CAlmacen)->setText(buscar_descripcion_almacen(alm));
             fpDetalles->item(f, CIdAlm)->setText(QString::number(alm));
         }
@@ -611,7 +627,7 @@ void FrmProdDiaAdic::guardar() {
     const std::vector<int> eliminados = r_.eliminados;
     leer();
     r_.eliminados = eliminados;
-    const QString menu = QStringLiteral("09.005");
+    const QString menu = menu_codigo_actual();
     // a posted record is refused before the rights are looked at: adding, and changing a stored
     // record (the read-only mark refuses nothing here)
     const auto validar = [this, &menu] {

@@ -41,6 +41,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 private:
     int editada_ = -1;  // the operator being edited (0-based); -1 for a new one
+    void cerrar_edicion();  // no operator open for editing: the boxes emptied and disabled
 };
 
 class FrmContinuaProd : public QDialog {

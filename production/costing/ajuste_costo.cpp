@@ -105,7 +105,7 @@ std::vector<RenglonAjusteCosto> leer_ajuste_costo(const FiltroAjusteCosto& f, bo
         c.abrir(QStringLiteral("SELECT r.mi_id_rel, r.mi_cod_alm_rel, SUM(d.mid_cantidad * d.mid_precio) FROM enc_mov_inv r "
                                "INNER JOIN det_mov_inv d ON d.mid_id_mov = r.mi_id AND d.mid_cod_alm = r.mi_cod_alm "
                                "AND d.mid_tipo_mov = r.mi_tipo_mov INNER JOIN alm_art w ON w.id_alm = r.mi_cod_alm "
-                               "WHERE (r.mi_status IS NULL OR r.mi_status <> 'ANULADO') AND EXISTS (SELECT 1 FROM enc_mov_inv e "
+                               "WHERE EXISTS (SELECT 1 FROM enc_mov_inv e "
                                "WHERE e.mi_id = r.mi_id_rel AND e.mi_cod_alm = r.mi_cod_alm_rel AND ") +
                     entradas + QStringLiteral(") GROUP BY r.mi_id_rel, r.mi_cod_alm_rel"),
                 vc);
@@ -134,13 +134,13 @@ std::vector<RenglonAjusteCosto> leer_ajuste_costo(const FiltroAjusteCosto& f, bo
 std::vector<RenglonAjusteCosto> cargar_ajuste_costo(const FiltroAjusteCosto& f, bool marcar) { return leer_ajuste_costo(f, marcar, true); }
 
 double costo_produccion(int mi_id, int almacen) {
-    // An annulled consumption has given its goods back: it costs nothing.
+    // Every linked movement, whatever its status (an annulment of the program's own has emptied
+    // its lines already).
     return suma_de_columna(valor_consulta(QStringLiteral("SELECT SUM(d.mid_cantidad * d.mid_precio) FROM enc_mov_inv e "
                                          "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
                                          "AND d.mid_tipo_mov = e.mi_tipo_mov "
                                          "INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
-                                         "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ? "
-                                         "AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO')"),
+                                         "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ?"),
                           {mi_id, almacen}));
 }
 

@@ -1,5 +1,7 @@
 #include "production/costing/frm_ajus_costo_prod.h"
 
+#include <QApplication>
+
 #include "core/db/conexion.h"
 #include "core/rutinas/reportes.h"
 #include "core/fechas.h"
@@ -185,6 +187,8 @@ void FrmAjusCostoProd::leer_marcas() {
 
 void FrmAjusCostoProd::ver_ajuste() {
     leer_marcas();
+    // every evaluation starts from no entries: a failed one leaves none of an earlier one
+    ajustes_cif_ = std::vector<AjusteCif>{};
     try {
         ajustes_cif_ = calcular_ajuste_cif(filas_);
     } catch (const ErrorBD& e) {
@@ -198,7 +202,7 @@ void FrmAjusCostoProd::ver_ajuste() {
 }
 
 void FrmAjusCostoProd::procesar() {
-    if (!permiso_escritura(QStringLiteral("01.007"), 2)) {
+    if (!permiso_escritura(menu_codigo_actual(), 2)) {
         mostrar_advertencia(kSinPermisoAccion);
         return;
     }
@@ -216,7 +220,7 @@ void FrmAjusCostoProd::procesar() {
 }
 
 void FrmAjusCostoProd::reajustar() {
-    if (!permiso_escritura(QStringLiteral("01.007"), 2)) {
+    if (!permiso_escritura(menu_codigo_actual(), 2)) {
         mostrar_advertencia(kSinPermisoAccion);
         return;
     }
@@ -243,12 +247,16 @@ void FrmAjusCostoProd::abrir_detalle(int fila) {
 
 void FrmAjusCostoProd::imprimir() {
     Hoja hoja;
+    // the hourglass while the sheet is built; the pointer is back before any box or the preview
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         llenar_mano_obra_ajuste(hoja, filtro_, DTPDesde->date(), DTPHasta->date(), QDate::currentDate());
     } catch (const ErrorBD& e) {
+        QApplication::restoreOverrideCursor();
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
+    QApplication::restoreOverrideCursor();
     registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     mostrar_vista_previa_hoja(hoja, this);
 }

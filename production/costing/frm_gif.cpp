@@ -52,7 +52,7 @@ FrmGiF::FrmGiF(QWidget* padre) : QDialog(padre) {
     txtcodart = caja("txtcodart");
     txtdescArt = caja("txtdescArt", false);
     txtMonto = caja("txtMonto");
-    limitar_digitos(txtMonto, QStringLiteral("Monto"));
+    limitar_digitos(txtMonto, QStringLiteral("Costo Bs."));
     txtMonto->setAlignment(Qt::AlignRight);
     txtrArt = caja("txtrArt");
     txtdArt = caja("txtdArt", false);

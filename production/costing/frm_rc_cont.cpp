@@ -156,13 +156,14 @@ void FrmRCCont::ver() {
 }
 
 void FrmRCCont::procesar() {
-    if (!permiso_escritura(QStringLiteral("01.007"), 2)) {
+    if (!permiso_escritura(menu_codigo_actual(), 2)) {
         mostrar_advertencia(kSinPermisoAccion);
         return;
     }
     // The grid's rows, for the period held in the shared report dates (this form's last
     // evaluation, or another report's when it has made none: the entry is then its header
-    // alone). Only when no report has set them is there no date to give the entry.
+    // alone). Only when no report has set them is there no date to give the entry, which would
+    // be stored without one.
     Reajuste r = reajuste_;
     r.desde = traspaso().fecha_reporte;
     r.hasta = traspaso().fecha_reporte_hasta;

@@ -48,7 +48,6 @@ namespace morvel {
 
 namespace {
 
-const QString kMenu = QStringLiteral("09.005");
 enum Col { Codigo, Descripcion, Ubicacion, Cantidad, IdAlm, IdMov, IdEnc, Costo, Kg, Ver, NCol };
 
 int clave_combo(const QComboBox* c) { return c->currentIndex() < 1 ? 0 : valor_oculto_combo(c->currentText()).toInt(); }
@@ -231,7 +230,8 @@ void FrmProdPor::mostrar() {
     txtNroOrden->setText(QString::number(p_.nro_op));
     txtNroOrden->setEnabled(!p_.guardada);
     txtLote->setText(p_.lote);
-    txtCodTrab->setText(p_.trabajador > 0 ? QString::number(p_.trabajador) : QString());
+    // a stored production always shows its worker's number, 0 included; a new one an empty box
+    txtCodTrab->setText(p_.guardada ? QString::number(p_.trabajador) : QString());
     if (p_.trabajador > 0) txtNombre->setText(buscar_trabajador_produccion(QString::number(p_.trabajador)).nombre);
     txtObser->setText(p_.observacion);
     elegir_clave(cmbDpto, p_.dpto);
@@ -349,7 +349,7 @@ void FrmProdPor::articulo_renglon(int fila) {
         llenando_ = true;
         fpDetalles->item(fila, Codigo)->setText(r.codigo);
         fpDetalles->item(fila, Descripcion)->setText(r.descripcion);
-        if (r.almacen > 0) {
+        if (r.con_almacen) {
             fpDetalles->item(fila, Ubicacion)->setText(buscar_descripcion_almacen(r.almacen));
             fpDetalles->item(fila, IdAlm)->setText(QString::number(r.almacen));
             fpDetalles->item(fila, Costo)->setText(numero_editable(r.costo));
@@ -370,16 +370,12 @@ void FrmProdPor::eliminar_renglon(int fila) {
     if (!preguntar(QStringLiteral("¿Confirma eliminar el componente?"))) return;
     try {
         // A saved row goes with its exit and the derived entries linked to it, together.
-        eliminar_renglon_por(int(numero(fpDetalles, fila, IdEnc)), int(numero(fpDetalles, fila, IdAlm)));
+        eliminar_renglon_por(int(numero(fpDetalles, fila, IdEnc)), int(numero(fpDetalles, fila, IdAlm)), &p_.derivados);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
-    const QString codigo = texto(fpDetalles, fila, Codigo).trimmed();
     fpDetalles->removeRow(fila);
-    // The derived entries went with the exit: their products are new again for another row.
-    for (DerivadoPor& d : p_.derivados)
-        if (d.rd_codigo_padre == codigo) d.rd_mov = d.rd_renglon = 0;
     calcular_totales();
 }
 
@@ -415,7 +411,8 @@ void FrmProdPor::guardar() {
     // Adding is needed always, changing too for a saved production (each checked in its turn);
     // the read-only mark refuses nothing here.
     const auto validar = [this] {
-        return validar_produccion_por(p_, viep_, permiso_escritura(kMenu, 1, false), permiso_escritura(kMenu, 2, false));
+        return validar_produccion_por(p_, viep_, permiso_escritura(menu_codigo_actual(), 1, false),
+                                      permiso_escritura(menu_codigo_actual(), 2, false));
     };
     if (registrar_movimiento_produccion(*this, validar, [this] { guardar_produccion_por(p_); })) accept();
 }

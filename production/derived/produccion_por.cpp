@@ -120,9 +120,11 @@ bool llenar_renglon_por(RenglonPor& r, const QString& codigo, const QDate& fecha
     if (rs.eof()) return false;
     r.codigo = rs.texto(QStringLiteral("codigo"));
     r.descripcion = rs.texto(QStringLiteral("descripcion"));
-    const int almacen = rs.entero(QStringLiteral("cod_alm"));
-    if (almacen > 0) {
+    // a default warehouse that is a number, 0 included (no warehouse: all of them for the stock)
+    if (!rs.nulo(QStringLiteral("cod_alm"))) {
+        const int almacen = rs.entero(QStringLiteral("cod_alm"));
         r.almacen = almacen;
+        r.con_almacen = true;
         r.costo = ultimo_precio_compra(r.codigo, fecha);
         if (r.kg == 0) {
             r.kg = existencia_articulo_a_fecha(r.codigo, fecha, almacen);
@@ -156,8 +158,6 @@ QString validar_produccion_por(const ProduccionPor& p, bool inventario, bool inc
     }
     for (const DerivadoPor& d : p.derivados)
         if (d.rd_almacen <= 0) return QStringLiteral("Existen productos derivados sin almacenes");
-    for (const RenglonPor& r : p.renglones)
-        if (!r.codigo.isEmpty() && r.almacen <= 0) return QStringLiteral("Existen productos sin almacén");
     if (p.guardada && !modificar) return kSinPermisoAccion;
     if (!p.numero_valido) return QStringLiteral("El número de la orden de producción no es un número");
     // the stock of a production whose number box reads 0 (a new one of no order)
@@ -298,7 +298,7 @@ int guardar_produccion_por(ProduccionPor& p) {
     return numero;
 }
 
-void eliminar_renglon_por(int mi_id, int almacen) {
+void eliminar_renglon_por(int mi_id, int almacen, std::vector<DerivadoPor>* derivados) {
     if (mi_id <= 0) return;
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
@@ -316,9 +316,6 @@ void eliminar_renglon_por(int mi_id, int almacen) {
                  {mi_id, almacen});
         for (; !rs.eof(); rs.siguiente()) movs.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")), 1});
         rs.cerrar();
-        // Nothing of a production posted to accounting is deleted.
-        for (const Mov& m : movs)
-            if (produccion_contabilizada(m.id, m.alm)) throw ErrorBD(kProduccionContabilizada);
         for (const Mov& m : movs) {
             Recordset l;
             l.abrir(QStringLiteral("SELECT mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
@@ -330,6 +327,12 @@ void eliminar_renglon_por(int mi_id, int almacen) {
                        {m.id, m.alm, m.signo});
         }
         for (const QString& a : articulos) actualizar_existencia_articulo(a);
+        // The derived products whose entries went with the exit are new again; those of another
+        // row's exit keep the ids of their stored entries.
+        if (derivados)
+            for (DerivadoPor& d : *derivados)
+                for (const Mov& m : movs)
+                    if (m.signo == 1 && d.rd_mov == m.id && d.rd_almacen == m.alm) d.rd_mov = d.rd_renglon = 0;
     });
 }
 

@@ -34,6 +34,7 @@ struct RenglonPor {
     double costo = 0;     // unit cost
     int mid_id = 0;       // the saved exit line; 0 for a new row
     int mi_id = 0;        // the saved exit
+    bool con_almacen = false;  // filled from an article whose default warehouse is a number
 };
 
 struct ProduccionPor {
@@ -79,8 +80,9 @@ QString validar_produccion_por(const ProduccionPor& p, bool inventario, bool inc
 // (cost x kilograms x yield / 100 / its kilograms). A failure leaves nothing written.
 int guardar_produccion_por(ProduccionPor& p);
 // Removes a saved raw-material row: its exit and the derived entries linked to it, together, and
-// rewrites the stock of the articles touched.
-void eliminar_renglon_por(int mi_id, int almacen);
+// rewrites the stock of the articles touched. The elements of `derivados` whose entries were
+// removed lose their ids (they are new again); the others keep theirs.
+void eliminar_renglon_por(int mi_id, int almacen, std::vector<DerivadoPor>* derivados = nullptr);
 
 // A derived production of the list: number, date, raw-material units and kilograms.
 struct FilaListaPor {

@@ -70,17 +70,22 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmCotizar"));
     setWindowTitle(QStringLiteral("Cotizar - Productos"));
     setAttribute(Qt::WA_DeleteOnClose);
-    cmdGuardar = new QPushButton(QStringLiteral("Guardar (F2)"), this);
+    // The toolbar of the sales documents with the main window's images; only "Guardar" and
+    // "Salir" act here, and only they are shown.
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const char* const botones[] = {"Incluir (F8)", "Guardar (F2)", "Buscar (F3)", "Anular (F11)", "Deshacer (F12)",
+                                   "Imprimir (F6)", "CxC (F7) ", "Inventariar", "Avanzado.", "Salir (ESC)"};
+    QList<QAction*> acciones;
+    for (const char* b : botones) acciones << Toolbar1->addAction(QString::fromUtf8(b));
+    asignar_imagenes_toolbar(Toolbar1, 1);
+    cmdGuardar = acciones[1];
     cmdGuardar->setObjectName(QStringLiteral("cmdGuardar"));
-    cmdSalir = new QPushButton(QStringLiteral("Salir (ESC)"), this);
+    cmdSalir = acciones[9];
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    // Enter in a box or a cell presses no button
-    cmdGuardar->setAutoDefault(false);
-    cmdSalir->setAutoDefault(false);
-    auto* barra = new QHBoxLayout;
-    barra->addWidget(cmdGuardar);
-    barra->addWidget(cmdSalir);
-    barra->addStretch();
+    for (QAction* a : std::as_const(acciones))
+        if (a != cmdGuardar && a != cmdSalir) a->setVisible(false);
 
     auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
     txtcodart = new QLineEdit(marco);
@@ -89,7 +94,9 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     txtdescArt->setObjectName(QStringLiteral("txtdescArt"));
     fpCalculos = new QTableWidget(3, 4, marco);
     fpCalculos->setObjectName(QStringLiteral("fpCalculos"));
-    usar_delegado_celdas(fpCalculos, {1, 3}, 2);
+    // the dimensions: eight whole digits either side of zero
+    DelegadoCeldas* dimensiones = usar_delegado_celdas(fpCalculos, {1, 3}, 2);
+    for (int c : {1, 3}) dimensiones->fijar_rango_columna(c, -99999999.99, 99999999.99);
     fpCalculos->horizontalHeader()->hide();
     fpCalculos->verticalHeader()->hide();
     const QString nombres[3][2] = {{QStringLiteral("Altura"), QStringLiteral("Radio")},
@@ -167,7 +174,7 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     total->addWidget(txtSubtotalI);
 
     auto* v = new QVBoxLayout(this);
-    v->addLayout(barra);
+    v->addWidget(Toolbar1);
     v->addWidget(marco);
     v->addWidget(detalles, 1);
     v->addLayout(total);
@@ -176,8 +183,8 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     // the user leaving the code box loads the article
     al_salir(txtcodart, [this] { cargar_articulo(); });
     connect(cmdFormula, &QPushButton::clicked, this, &FrmCotizar::editar_formula);
-    connect(cmdGuardar, &QPushButton::clicked, this, &FrmCotizar::guardar_formula_articulo);
-    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdGuardar, &QAction::triggered, this, &FrmCotizar::guardar_formula_articulo);
+    connect(cmdSalir, &QAction::triggered, this, &QDialog::reject);
     connect(GridVentas, &QTableWidget::cellChanged, this, &FrmCotizar::renglon_cambiado);
     // Leaving a line's quantity, whether it was changed or not, checks its stock and its price.
     connect(GridVentas, &QTableWidget::currentCellChanged, this, [this](int, int, int fila_antes, int columna_antes) {
@@ -185,11 +192,12 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     });
     // Leaving the code of a line without code brings the cursor back to it.
     retener_celda_codigo(GridVentas, Codigo);
-    try {
-        reducido_ = leer_opcion_empresa(QStringLiteral("reducido"));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+    // the several-rates switch as the document windows last read it (not read here)
+    reducido_ = traspaso().empresa_flag_reducido;
+    // a line's height follows its description
+    connect(GridVentas, &QTableWidget::cellChanged, this, [this](int fila, int columna) {
+        if (columna == Descripcion) GridVentas->resizeRowToContents(fila);
+    });
     GridVentas->setRowCount(1);
     preparar_renglon(0);
     aplicar_estilo_formulario(this);
@@ -360,6 +368,7 @@ void FrmCotizar::preparar_renglon(int fila) {
         if (c == TipoIva) v = QStringLiteral("A");
         auto* it = new QTableWidgetItem(v);
         if (c == SubTotal) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+        if (c == Dcto || c == SubTotal) it->setBackground(GridVentas->palette().color(QPalette::Button));
         GridVentas->setItem(fila, c, it);
     }
     fijar_opciones_celda(GridVentas->item(fila, Almacen), opciones_celda([](Hoja& h) { llenar_celda_almacenes_por_uso(1, 1, h, 1); }));

@@ -5,7 +5,9 @@
 
 #include "production/quoting/formula_cotizacion.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QToolBar>
 
 class QLabel;
 class QLineEdit;
@@ -30,8 +32,9 @@ public:
     QLineEdit* txtResultado;
     QTableWidget* GridVentas;
     QLineEdit* txtSubtotalI;
-    QPushButton* cmdGuardar;  // the toolbar's "Guardar (F2)"
-    QPushButton* cmdSalir;    // the toolbar's "Salir (ESC)"
+    QToolBar* Toolbar1;    // the sales documents' ten buttons, of which two act
+    QAction* cmdGuardar;   // the toolbar's "Guardar (F2)"
+    QAction* cmdSalir;     // the toolbar's "Salir (ESC)"
 
     DimensionesArticulo dimensiones() const;
     void set_dimensiones(const DimensionesArticulo& d);

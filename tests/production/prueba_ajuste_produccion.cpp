@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/db/conexion.h"
+#include "core/numeros.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/permisos.h"
@@ -381,6 +382,9 @@ private slots:
         // The same quantity changes nothing; a new one rescales the flour from the order (1 a
         // unit), keeps the salt (not in the order) and saves the run again.
         guion().responder_entrada(QStringLiteral("4,00"), QStringLiteral("Introduzca la nueva cantidad a producir"));
+        f.cambiar_cantidad_producida();
+        guion().responder_entrada(QStringLiteral("abc"));
+        guion().esperar_mensaje(texto_tipos_no_coinciden());
         f.cambiar_cantidad_producida();
         guion().responder_entrada(QStringLiteral("6"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma modificar la cantidad producida?"));

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "core/db/conexion.h"
+#include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
@@ -74,6 +75,7 @@ private slots:
     void init() {
         reiniciar_produccion();
         produccion_operaciones().clear();
+        menu_codigo_actual() = QStringLiteral("09.005");  // the forms' menu entry, as it leaves it
     }
     void cleanup() { guion().verificar(); }
 
@@ -382,6 +384,33 @@ private slots:
         QCOMPARE(int(produccion_operaciones().size()), 1);
         QCOMPARE(produccion_operaciones()[0].trabajador, 5);
         delete f;
+
+        // An operator open for editing stays the one edited when a row above it is deleted; the
+        // edited row itself deleted closes the edit, and no other operator is written over.
+        trabajador_prod(7, QStringLiteral("Eva"), QStringLiteral("Díaz"));
+        produccion_operaciones() = {{5, act, 1}, {6, act, 2}, {7, act, 3}};
+        traspaso().movimiento_inventario_id = 0;
+        traspaso().almacen_actual = 0;
+        auto* g = new FrmOperPd;
+        g->Lista->setCurrentItem(g->Lista->topLevelItem(3));
+        g->abrir_fila();
+        g->txtHora->setText(QStringLiteral("9"));
+        g->Lista->setCurrentItem(g->Lista->topLevelItem(1));
+        g->eliminar();
+        g->cmdAdd->click();
+        const auto horas = [] {
+            QList<std::pair<int, double>> l;
+            for (const OperadorProduccion& o : produccion_operaciones()) l << std::pair{o.trabajador, o.horas};
+            return l;
+        };
+        QCOMPARE(horas(), (QList<std::pair<int, double>>{{6, 2.0}, {7, 9.0}}));
+        g->Lista->setCurrentItem(g->Lista->topLevelItem(2));
+        g->abrir_fila();
+        g->eliminar();
+        guion().esperar_mensaje(QStringLiteral("No hay información que registrar"));
+        g->cmdAdd->click();
+        QCOMPARE(horas(), (QList<std::pair<int, double>>{{6, 2.0}}));
+        delete g;
     }
 
     // Enter in the operator's box: a name that one worker has takes him, and his department shows;

@@ -115,6 +115,17 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE articulos SET precio = 10 WHERE codigo = 'MESA'"));
         conexion().ejecutar(QStringLiteral("UPDATE articulos SET precio = 5 WHERE codigo = 'TAB'"));
         auto* f = new FrmCotizar;
+        // the sales documents' toolbar with its images: "Guardar" and "Salir" shown, the rest not
+        {
+            QStringList vistos;
+            for (QAction* a : f->Toolbar1->actions())
+                if (a->isVisible()) {
+                    vistos << a->text();
+                    QVERIFY(!a->icon().isNull());
+                }
+            QCOMPARE(vistos, (QStringList{QStringLiteral("Guardar (F2)"), QStringLiteral("Salir (ESC)")}));
+            QCOMPARE(f->Toolbar1->actions().size(), 10);
+        }
         f->txtcodart->setText(QStringLiteral("MESA"));
         f->cargar_articulo();
         QCOMPARE(f->txtdescArt->text(), QStringLiteral("Mesa"));
@@ -130,7 +141,7 @@ private slots:
         f->txtFormula->setPlainText(QStringLiteral("Altura*Ancho/2"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la información suministrada?"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito"));
-        f->cmdGuardar->click();
+        f->cmdGuardar->trigger();
         QCOMPARE(valor_prod(QStringLiteral("SELECT ancho FROM articulos WHERE codigo = 'MESA'")).toDouble(), 6.0);
         QCOMPARE(valor_prod(QStringLiteral("SELECT formula FROM articulos WHERE codigo = 'MESA'")).toString(),
                  QStringLiteral("Altura*Ancho/2"));
@@ -237,6 +248,13 @@ private slots:
         // the dimensions of the formula too
         QCOMPARE(escribir_en_celda(*f->fpCalculos, 2, 1, QStringLiteral("2,5")), QStringLiteral("QLineEdit"));
         QCOMPARE(f->fpCalculos->item(2, 1)->data(Qt::EditRole).toDouble(), 2.5);
+        // (eight whole digits at most, either side of zero: a wider number leaves the cell as it was)
+        for (const char* fuera : {"100000000", "-100000000"}) {
+            escribir_en_celda(*f->fpCalculos, 2, 1, QString::fromLatin1(fuera));
+            QCOMPARE(f->fpCalculos->item(2, 1)->data(Qt::EditRole).toDouble(), 2.5);
+        }
+        escribir_en_celda(*f->fpCalculos, 2, 1, QStringLiteral("-99999999"));
+        QCOMPARE(f->fpCalculos->item(2, 1)->data(Qt::EditRole).toDouble(), -99999999.0);
         delete f;
     }
 
@@ -247,10 +265,20 @@ private slots:
         articulo_prod(QStringLiteral("MESA"), QStringLiteral("Mesa"), tienda);
         movimiento_prod(tienda, 1, QDate::currentDate().addDays(-1), QStringLiteral("MESA"), 3, 10);
         traspaso().valida_inventario = -1;
+        // The several-rates switch as a document window last read it: the company's own is not read.
         conexion().ejecutar(QStringLiteral("UPDATE empresa SET reducido = -1"));
+        traspaso().empresa_flag_reducido = false;
+        {
+            FrmCotizar* sin = new FrmCotizar;
+            QVERIFY(sin->GridVentas->item(0, 6)->data(Qt::UserRole + 1).toStringList().isEmpty());
+            delete sin;
+        }
+        traspaso().empresa_flag_reducido = true;
         auto* f = new FrmCotizar;
         QTableWidget* g = f->GridVentas;
         QCOMPARE(g->item(0, 6)->data(Qt::UserRole + 1).toStringList(), QStringList({"E", "A", "B", "C"}));
+        // "% Dcto" and "Sub Total" on the button face
+        for (int c : {7, 8}) QCOMPARE(g->item(0, c)->background().color(), g->palette().color(QPalette::Button));
         QVERIFY(g->item(0, 2)->data(Qt::UserRole + 1).toStringList().contains(QStringLiteral("Tienda")));
         // A line without code keeps the cursor in its code.
         g->setCurrentCell(0, 0);

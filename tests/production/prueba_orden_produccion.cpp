@@ -399,7 +399,6 @@ private slots:
         QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {sin_entradas}).toString(),
                  QStringLiteral("ANULADO"));
         QCOMPARE(contar_renglones(sin_entradas), 2);  // the lines stay
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, anular_orden_produccion(sin_entradas));
 
         // 4 of 10 produced: pending; 10 or more: processed; a smaller quantity reopens nothing.
         QCOMPARE(verificar_estatus_orden_produccion(con_entradas), QStringLiteral("PENDIENTE"));
@@ -409,6 +408,11 @@ private slots:
                  QStringLiteral("PROCESADO"));
         cambiar_cantidad_orden_produccion(con_entradas, 20);
         QCOMPARE(verificar_estatus_orden_produccion(con_entradas), QStringLiteral("PENDIENTE"));
+        // 0.004 pending: nothing as the order form shows it, something as computed (the
+        // continuous production browser's rule).
+        conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_cant = 11.004 WHERE op_id = ?"), {con_entradas});
+        QCOMPARE(verificar_estatus_orden_produccion(con_entradas), QStringLiteral("PROCESADO"));
+        QCOMPARE(verificar_estatus_orden_produccion(con_entradas, true), QStringLiteral("PENDIENTE"));
     }
 
     void lista_de_tareas() {
@@ -713,10 +717,15 @@ private slots:
         QCOMPARE(f.txtPend->text(), formatear_numero(150, empresa().formato_numero));
         QCOMPARE(f.grilla().numero(4, 1), 6.0);
 
-        // the same quantity again changes nothing and asks nothing
+        // the same quantity again changes nothing and asks nothing; an answer that is no number
+        // shows the conversion's own error and changes nothing either
         guion().responder_entrada(f.txtCant->text(), QStringLiteral("Introduzca la nueva cantidad a producir"));
         clic("lblCantidad");
+        guion().responder_entrada(QStringLiteral("abc"), QStringLiteral("Introduzca la nueva cantidad a producir"));
+        guion().esperar_mensaje(texto_tipos_no_coinciden());
+        clic("lblCantidad");
         guion().verificar();
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_cant FROM orden_prod WHERE op_id = ?"), {op_id}).toDouble(), 150.0);
     }
 
     // The function keys run the toolbar buttons while they are enabled; "Avanzado." drops down the

@@ -61,6 +61,10 @@ Corridas corridas() {
     conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_id = ?"), {anulada});
     completar(entrada_produccion(consumo, kDia, QStringLiteral("PT"), 1, x.orden), consumo, {}, {});
     completar(movimiento_prod(x.almacen, 1, kDia, QStringLiteral("PT"), 3, 1), x.almacen, {}, {});
+    // Nor an entry whose production mark holds another value than the dialect's true one.
+    const int otra_marca = movimiento_prod(x.almacen, 1, kDia, QStringLiteral("PT"), 4, 1);
+    conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_prod = 1 WHERE mi_id = ? AND mi_tipo_mov = 1"), {otra_marca});
+    completar(otra_marca, x.almacen, {}, {});
     return x;
 }
 

@@ -61,6 +61,7 @@
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/otra_estacion.h"
+#include "tests/support/vistas_prueba.h"
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -365,14 +366,14 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_diaria(p));
         QCOMPARE(p.mi_id, 0);
         QCOMPARE(p.materiales[0].mid_id, 0);
-        // No real quantity and no stock before: refused with a message instead of a division.
+        // No real quantity and no stock before: the average's division fails, nothing stays.
         ProduccionDiaria cero = corrida(x, 0);
         cero.producido = 3;
         try {
             guardar_produccion_diaria(cero);
             QFAIL("a run without quantity and stock was saved");
         } catch (const ErrorBD& err) {
-            QVERIFY(err.mensaje().contains(QStringLiteral("la cantidad real y la existencia anterior son 0")));
+            QCOMPARE(err.mensaje(), QStringLiteral("División por cero"));
         }
         QCOMPARE(movimientos(), antes);
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM oper_prod")), 0);
@@ -680,6 +681,17 @@ private slots:
         guardar(QStringLiteral("Debe seleccionar un Almacén Destino"));
         f.chkDerivados->click();
         guardar(QStringLiteral("Debe seleccionar un Almacén Descarga"));
+        // With the company's stock check on, a new derived run's materials are checked as any
+        // new run's, before the boxes.
+        const int planta = almacen_prod(QStringLiteral("Planta"));
+        articulo_prod(QStringLiteral("HAR"), QStringLiteral("Harina"), planta);
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET viep = -1"));
+        Hoja& h = f.grilla();
+        h.escribir_texto(1, 1, QStringLiteral("HAR"));
+        h.escribir_texto(2, 1, QStringLiteral("Harina"));
+        h.escribir_numero(4, 1, 5);
+        h.escribir_numero(5, 1, planta);
+        guardar(QStringLiteral("Verifique los siguientes artículos en los almacenes:\nHarina\n"));
     }
 
     void formulario_abre_y_vuelve_a_guardar() {
@@ -909,6 +921,11 @@ private slots:
         elegir(QString::number(x.orden));
         h.elegir_orden_produccion();
         QCOMPARE(h.txtNroOrden->text(), QString::number(x.orden));
+        // the lookup fills the box alone; leaving it loads the order
+        QVERIFY(h.txtcodart->text().isEmpty());
+        QVERIFY(activar_ventana(h));
+        entrar_en(h.txtNroOrden);
+        salir_de(h.txtNroOrden);
         QCOMPARE(h.txtcodart->text(), QStringLiteral("PT"));
         elegir(QStringLiteral("SAL"));
         h.elegir_producto();

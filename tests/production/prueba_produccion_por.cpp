@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "core/db/conexion.h"
+#include "core/permisos.h"
 #include "core/numeros.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -85,7 +86,10 @@ double entrada(const QString& art, const QString& col, int nro) {
 class PruebaProduccionPor : public QObject {
     Q_OBJECT
 private slots:
-    void init() { reiniciar_produccion(); }
+    void init() {
+        reiniciar_produccion();
+        menu_codigo_actual() = QStringLiteral("09.005");  // the forms' menu entry, as it leaves it
+    }
     void cleanup() { guion().verificar(); }
 
     void guardada_y_guardada_otra_vez() {
@@ -218,15 +222,14 @@ private slots:
         ProduccionPor p = nueva(b, 100);
         p.renglones[0].costo = 2;
         const int nro = guardar_produccion_por(p);
-        // One derived entry posted to accounting: the row is not deleted; the save looks only at
-        // the exit whose header was loaded.
+        // One derived entry posted to accounting: the save looks only at the exit whose header
+        // was loaded.
         conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '15' WHERE mi_nro_op = ? AND mi_tipo_mov = 1 "
                                            "AND mi_cod_alm = ?"),
                             {nro, b.fria});
         ProduccionPor q;
         QVERIFY(cargar_produccion_por(nro, q));
         QCOMPARE(q.mi_id_cargado, q.renglones[0].mi_id);
-        QVERIFY_THROWS_EXCEPTION(ErrorBD, eliminar_renglon_por(q.renglones[0].mi_id, b.cruda));
         QCOMPARE(validar_produccion_por(q, false), QString());
         // That exit posted: the production is not saved again; nothing of it changes.
         conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '16' WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = -1"),
@@ -236,6 +239,51 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_por(q));
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_op = ?"), {nro}), 3);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, b.cruda), 200.0);
+        // Deleting a row of the grid asks nothing of accounting: the row goes at once.
+        eliminar_renglon_por(q.renglones[0].mi_id, b.cruda);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_op = ?"), {nro}), 0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, b.cruda), 300.0);
+    }
+
+    // Two saved rows of one raw material: deleting one takes its exit and its own entries; the
+    // other row's derived products keep their stored entries, so the next save enters each
+    // derived product as often as before and no more. An article whose default warehouse is 0
+    // (a number) fills the warehouse, cost and stock of all warehouses; a NULL one only its
+    // code and description.
+    void dos_renglones_de_una_materia() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        ProduccionPor p = nueva(b, 100);
+        p.renglones[0].costo = 2;
+        p.renglones.push_back(p.renglones[0]);
+        const int nro = guardar_produccion_por(p);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("LOMO"), kDia, b.fria), 120.0);
+        ProduccionPor q;
+        QVERIFY(cargar_produccion_por(nro, q));
+        QCOMPARE(int(q.renglones.size()), 2);
+        QCOMPARE(int(q.derivados.size()), 4);
+        eliminar_renglon_por(q.renglones[0].mi_id, b.cruda, &q.derivados);
+        int nuevos = 0;
+        for (const DerivadoPor& d : q.derivados) nuevos += d.rd_mov == 0 ? 1 : 0;
+        QCOMPARE(nuevos, 2);
+        q.renglones.erase(q.renglones.begin());
+        guardar_produccion_por(q);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, b.cruda), 200.0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("LOMO"), kDia, b.fria), 120.0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_op = ? AND mi_tipo_mov = 1"), {nro}), 4);
+
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET cod_alm = 0 WHERE codigo = 'RES'"));
+        RenglonPor r;
+        QVERIFY(llenar_renglon_por(r, QStringLiteral("RES"), kDia));
+        QVERIFY(r.con_almacen);
+        QCOMPARE(r.almacen, 0);
+        QCOMPARE(r.kg, 200.0);
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET cod_alm = NULL WHERE codigo = 'RES'"));
+        RenglonPor s;
+        QVERIFY(llenar_renglon_por(s, QStringLiteral("RES"), kDia));
+        QVERIFY(!s.con_almacen);
+        QCOMPARE(s.kg, 0.0);
+        QCOMPARE(s.descripcion, QStringLiteral("Res en canal"));
     }
 
     // A saved production opened in the form and saved again keeps its stored figures whole:

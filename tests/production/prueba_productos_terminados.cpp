@@ -172,6 +172,7 @@ private slots:
         const Base x = base();
         ProductosTerminados guardado = registro(x, 2);
         guardar_productos_terminados(guardado, QStringLiteral("Despacho"), kCaption, formulario_prueba());
+        const int homonimo = almacen_prod(QStringLiteral("Planta"));  // another warehouse of the origin's name
         struct Caso {
             const char* nombre;
             std::function<void(ProductosTerminados&)> cambio;
@@ -182,6 +183,8 @@ private slots:
             {"sin origen", [](ProductosTerminados& r) { r.almacen_origen = 0; }, 8, QStringLiteral("Debe especificar un almacén origen")},
             {"sin destino", [](ProductosTerminados& r) { r.almacen_destino = 0; }, 8, QStringLiteral("Debe especificar un almacén destino")},
             {"mismo almacén", [&](ProductosTerminados& r) { r.almacen_destino = x.origen; }, 8,
+             QStringLiteral("Al almacén origen no puede ser igual al destino")},
+            {"destino del mismo nombre", [&](ProductosTerminados& r) { r.almacen_destino = homonimo; }, 8,
              QStringLiteral("Al almacén origen no puede ser igual al destino")},
             {"otro destino guardado", [&](ProductosTerminados& r) { r.mi_id = 1; r.almacen_destino = x.defectos; }, 8,
              QStringLiteral("No puede cambiar los almacenes de un registro guardado")},
@@ -227,12 +230,15 @@ private slots:
     void desviadas_correccion_y_anulaciones() {
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();
-        // Deviated units typed before the first save: not in the exit until their entry is stored.
+        // Deviated units typed before the first save are already in the exit; saved again with
+        // none, the exit holds the accepted units alone.
         ProductosTerminados r = registro(x, 5);
         r.desviada = 3;
         guardar_productos_terminados(r, QStringLiteral("Despacho"), kCaption, formulario_prueba());
-        QCOMPARE(linea(r.salida_id, x.origen, -1), 5.0);
+        QCOMPARE(linea(r.salida_id, x.origen, -1), 8.0);
         r.desviada = 0;
+        guardar_productos_terminados(r, QStringLiteral("Despacho"), kCaption, formulario_prueba());
+        QCOMPARE(linea(r.salida_id, x.origen, -1), 5.0);
 
         // A defective warehouse without a location refuses the line: the exit does not grow.
         conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, campus) VALUES ('Vacío', 0)"));

@@ -264,6 +264,7 @@ private slots:
         conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
                                            "VALUES ('01.007', 'V', '1', 0, -1, -1, 0)"));
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("01.007");  // as its menu entry leaves it
         auto* f = new FrmRCCont;
         QCOMPARE(f->txtMo->text(), QStringLiteral("5101"));
         f->cmbAno->setCurrentText(QStringLiteral("2026"));
@@ -272,6 +273,11 @@ private slots:
         QCOMPARE(f->hoja().filas(), 3);
         QCOMPARE(f->hoja().numero(5, 2), 1.0);  // only the sale warehouse's account has a balance
         QCOMPARE(f->hoja().numero(6, 2), 90.0);
+        // the rights are those of the menu code last tested: another entry's, without a row here
+        menu_codigo_actual() = QStringLiteral("01.006");
+        guion().esperar_mensaje(QStringLiteral("No posee los suficientes permisos para realizar esta operación"));
+        f->cmdAdd->click();
+        menu_codigo_actual() = QStringLiteral("01.007");
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar en ajuste?"));
         guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!!"));
         f->cmdAdd->click();

@@ -4,11 +4,14 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/numeros.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -121,6 +124,9 @@ private slots:
             QCOMPARE(f.componentes().numero(4, 1), 8.0);
             QCOMPARE(f.componentes().texto(6, 2), QStringLiteral("L9"));
             QCOMPARE(f.cmbClas->currentIndex(), 1);
+            // the lot, the deviated units and the status are kept but never shown
+            for (QWidget* w : {static_cast<QWidget*>(f.txtNroLote), static_cast<QWidget*>(f.txtCd), static_cast<QWidget*>(f.lblStatus)})
+                QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
             f.txtObser->setText(QStringLiteral("masa fina"));
             guion().responder_pregunta(Respuesta::Si, QStringLiteral("Ana Pérez"));
             guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
@@ -251,6 +257,9 @@ private slots:
         QCOMPARE(d.lista().texto(1, 1), QStringLiteral("(Nuevo)"));
         QCOMPARE(d.lista().texto(1, 2).toInt(), id);
         QCOMPARE(d.lista().texto(4, 2), QStringLiteral("Ana Pérez"));
+        // The headings hold no record number: a double click there warns and opens nothing.
+        guion().esperar_mensaje(texto_tipos_no_coinciden());
+        emit d.fpLista->horizontalHeader()->sectionDoubleClicked(0);
         // A record opens with the order's box fixed to the order.
         bool fija = false;
         QString trabajador;
