@@ -158,20 +158,27 @@ TextoLeido leer_archivo_texto(const QString& ruta, CodigoPagina pagina)
 
 namespace {
 
+constexpr qsizetype kBloque = 1 << 20;
+
+// One line in the code page and its CR LF, at the end of `bloque`.
+void agregar_linea(QByteArray& bloque, const QString& l, CodigoPagina pagina)
+{
+    if (pagina == CodigoPagina::Utf8)
+        bloque += codificar_texto(l, pagina);
+    else
+        agregar_codificado(bloque, l, pagina);
+    bloque += "\r\n";
+}
+
 // Writes the lines, each followed by CR LF, a block at a time (a declaration holds tens of
 // thousands of them); false when a block was not written whole.
 bool escribir_lineas(QIODevice& f, const QStringList& lineas, CodigoPagina pagina)
 {
-    constexpr qsizetype kBloque = 1 << 20;
     QByteArray bloque;
     bloque.reserve(kBloque + 4096);
     bool completo = true;
     for (const QString& l : lineas) {
-        if (pagina == CodigoPagina::Utf8)
-            bloque += codificar_texto(l, pagina);
-        else
-            agregar_codificado(bloque, l, pagina);
-        bloque += "\r\n";
+        agregar_linea(bloque, l, pagina);
         if (bloque.size() >= kBloque) {
             completo = f.write(bloque) == bloque.size() && completo;
             bloque.resize(0);
@@ -183,6 +190,55 @@ bool escribir_lineas(QIODevice& f, const QStringList& lineas, CodigoPagina pagin
 }
 
 }  // namespace
+
+ArchivoTextoEnCurso::ArchivoTextoEnCurso(const QString& ruta, CodigoPagina pagina)
+    : archivo_(std::make_unique<QSaveFile>(ruta)), pagina_(pagina)
+{
+}
+
+// A QSaveFile not committed removes its temporary file.
+ArchivoTextoEnCurso::~ArchivoTextoEnCurso() = default;
+
+bool ArchivoTextoEnCurso::abrir(QString* error)
+{
+    if (archivo_->open(QIODevice::WriteOnly)) {
+        bloque_.reserve(kBloque + 4096);
+        return true;
+    }
+    if (error)
+        *error = archivo_->errorString();
+    completo_ = false;
+    return false;
+}
+
+bool ArchivoTextoEnCurso::vaciar()
+{
+    if (!bloque_.isEmpty()) {
+        completo_ = completo_ && archivo_->isOpen() && archivo_->write(bloque_) == bloque_.size();
+        bloque_.resize(0);
+    }
+    return completo_;
+}
+
+bool ArchivoTextoEnCurso::escribir(const QString& linea)
+{
+    if (!completo_)
+        return false;
+    agregar_linea(bloque_, linea, pagina_);
+    return bloque_.size() < kBloque || vaciar();
+}
+
+bool ArchivoTextoEnCurso::terminar(QString* error)
+{
+    if (!vaciar() || !archivo_->commit()) {
+        if (error)
+            *error = archivo_->errorString();
+        archivo_->cancelWriting();
+        completo_ = false;
+        return false;
+    }
+    return true;
+}
 
 bool escribir_archivo_texto(const QString& ruta, const QStringList& lineas, CodigoPagina pagina, QString* error,
                             bool forzar_disco)
@@ -209,19 +265,12 @@ bool escribir_archivo_texto(const QString& ruta, const QStringList& lineas, Codi
         }
         return true;
     }
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
+    ArchivoTextoEnCurso f(ruta, pagina);
+    if (!f.abrir(error))
         return false;
-    }
-    escribir_lineas(f, lineas, pagina);
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
+    for (const QString& l : lineas)
+        f.escribir(l);
+    return f.terminar(error);
 }
 
 QString huella_contenido(const QByteArray& bytes)

@@ -1,5 +1,6 @@
 // Text files exchanged with other programs (load files, bank and tax files): read in their code
-// page, written whole to a temporary file that takes the final name only when complete.
+// page, written (whole, or line by line as they come) to a temporary file that takes the final
+// name only when complete.
 #pragma once
 
 #include <QByteArray>
@@ -8,6 +9,10 @@
 #include <QStringList>
 
 #include "core/pagina_1252.h"
+
+#include <memory>
+
+class QSaveFile;
 
 namespace morvel {
 
@@ -66,6 +71,32 @@ TextoLeido leer_archivo_texto(const QString& ruta, CodigoPagina pagina = CodigoP
 bool escribir_archivo_texto(const QString& ruta, const QStringList& lineas,
                             CodigoPagina pagina = CodigoPagina::Windows1252, QString* error = nullptr,
                             bool forzar_disco = true);
+
+// A text file written line by line as its lines come (CR LF after each, in `pagina`), into a
+// temporary file beside `ruta` that takes the name only at `terminar`, forced to disk first. A
+// failure, or a writer that ends without `terminar`, leaves the file that was there before as it
+// was and no temporary file. Lines are kept a block at a time before they go to the file.
+class ArchivoTextoEnCurso {
+public:
+    explicit ArchivoTextoEnCurso(const QString& ruta, CodigoPagina pagina = CodigoPagina::Windows1252);
+    ~ArchivoTextoEnCurso();
+    ArchivoTextoEnCurso(const ArchivoTextoEnCurso&) = delete;
+    ArchivoTextoEnCurso& operator=(const ArchivoTextoEnCurso&) = delete;
+
+    // Creates the temporary file; false (and `error`) when it cannot be made.
+    bool abrir(QString* error = nullptr);
+    // False once a block could not be written whole (the file is then not finished).
+    bool escribir(const QString& linea);
+    // Writes what is left and gives the file its name; false (and `error`) on a failure.
+    bool terminar(QString* error = nullptr);
+
+private:
+    bool vaciar();
+    std::unique_ptr<QSaveFile> archivo_;
+    CodigoPagina pagina_;
+    QByteArray bloque_;
+    bool completo_ = true;
+};
 
 // The SHA-256 of the bytes, in hexadecimal (the fingerprint of a file that was loaded).
 QString huella_contenido(const QByteArray& bytes);

@@ -232,14 +232,11 @@ std::optional<RespuestaRif> consultar_rif(ServicioRif& servicio, const QString& 
     };
     if (!servicio.abrir(error))
         return fallo_servidor();
-    // Without its image the dialog still opens, after the warning: the user may type a code or
-    // cancel. A form that says the page's failures in its own words ends the lookup there.
+    // Without its image the dialog still opens, after the warning (the dialog's own, whoever
+    // called): the user may type a code or cancel.
     QByteArray imagen;
-    if (!servicio.imagen_validacion(imagen, error)) {
-        if (!avisar_servidor)
-            return fallo_servidor();
+    if (!servicio.imagen_validacion(imagen, error))
         mostrar_advertencia(QString(), error);
-    }
     const ClaveRif clave = clave_busqueda_rif(tipo, codigo, formulario_cliente);
     FrmCaptcha captcha(imagen);
     const int resultado = ui().ejecutar_modal(captcha);

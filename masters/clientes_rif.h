@@ -64,10 +64,10 @@ QString seniat_nombre(const QString& nombre);
 
 // The whole lookup of a taxpayer: the page, the validation code asked through FrmCaptcha, the search
 // and its answer. nullopt when it did not happen: the user gave no code ("Debe especificar el código
-// de validación"), the server could not be reached or gave no validation image (said so, the
-// lookup going on without the image; with `avisar_servidor` false either is only put into
-// `error_lectura` and ends the lookup), or the answer could not be read (`error_lectura` set:
-// each form reports it its own way).
+// de validación"), the server could not be reached (said so; with `avisar_servidor` false only put
+// into `error_lectura`), or the answer could not be read (`error_lectura` set: each form reports
+// it its own way). A validation image that does not arrive is the dialog's own warning, whoever
+// called, and the lookup goes on with the dialog without a picture.
 std::optional<RespuestaRif> consultar_rif(ServicioRif& servicio, const QString& tipo, const QString& codigo,
                                           bool formulario_cliente, QString& error_lectura, bool avisar_servidor = true);
 

@@ -996,7 +996,7 @@ void reporte_vendedores_consignacion(Conexion& c, Hoja& h, ReporteVendedores tip
                           uniones + QStringLiteral("WHERE a.fecha >= ? AND a.fecha < ? AND ") + consignacion +
                           condicion_vendedor(QStringLiteral("ev"));
             vd << desde << fin;
-            // Every credit note is listed; an annulled one counts 0 in the seller's total.
+            // Every credit note is listed; an annulled one at 0, as it counts in the seller's total.
             sql += QStringLiteral(" UNION ALL SELECT ev.fecha_emision, 'NC', CAST(ev.numero AS CHAR(10)), ev.tipo_doca, ev.numeroa, "
                                   "ev.fecha_emision, ev.tipo, ev.codcli, cl.nombre, ev.total, ev.status FROM encventa ev INNER JOIN tipo_doc td "
                                   "ON td.td_tipo = ev.tipo_doc ") +
@@ -1006,11 +1006,11 @@ void reporte_vendedores_consignacion(Conexion& c, Hoja& h, ReporteVendedores tip
             rs.abrir(c, sql, vd);
             for (; !rs.eof(); rs.siguiente()) {
                 const bool es_nota = rs.texto(QStringLiteral("fp")) == QLatin1String("NC");
-                const double monto = rs.doble(QStringLiteral("monto"));
+                // an annulled note is listed at the figure it counts, 0
+                const double monto = cifra_contada(rs.doble(QStringLiteral("monto")),
+                                                   es_nota && documento_anulado(rs.texto(QStringLiteral("status_nota"))), false);
                 const QDate pago = rs.fecha(QStringLiteral("fecha_pago")), doc = rs.fecha(QStringLiteral("fecha_doc"));
-                const bool anulada =
-                    es_nota && rs.texto(QStringLiteral("status_nota")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
-                if (!anulada) total += monto;
+                total += monto;
                 agregar_fila_hoja(h);
                 const int fi = h.filas();
                 texto(h, 1, fi, rs.texto(QStringLiteral("fp")));

@@ -93,12 +93,15 @@ bool control_segundo_concepto(const QVariant& v, QString& control) {
     return true;
 }
 
+// Writes the file's lines into the file being made as they come; `correcto` false once a line
+// could not be written.
 class Escritor {
 public:
-    explicit Escritor(QStringList& lineas) : l_(lineas) {}
+    explicit Escritor(ArchivoTextoEnCurso& archivo) : archivo_(archivo) {}
+    void linea(const QString& l) { correcto = archivo_.escribir(l) && correcto; }
     void detalle(const QString& rif, const QString& factura, const QString& control, const QString& fecha,
                  const QString& concepto, double monto, double porcentaje) {
-        l_ << QStringLiteral("<DetalleRetencion>");
+        linea(QStringLiteral("<DetalleRetencion>"));
         elemento(QStringLiteral("RifRetenido"), rif);
         elemento(QStringLiteral("NumeroFactura"), factura);
         elemento(QStringLiteral("NumeroControl"), control);
@@ -106,10 +109,11 @@ public:
         elemento(QStringLiteral("CodigoConcepto"), concepto);
         elemento(QStringLiteral("MontoOperacion"), numero_declaracion(monto));
         elemento(QStringLiteral("PorcentajeRetencion"), numero_porcentaje(porcentaje));
-        l_ << QStringLiteral("</DetalleRetencion>");
+        linea(QStringLiteral("</DetalleRetencion>"));
         ++cuenta;
     }
     int cuenta = 0;
+    bool correcto = true;
 
 private:
     // One line composed in place (a month holds thousands of details); the value escaped as
@@ -134,7 +138,7 @@ private:
         *p++ = QLatin1Char('/');
         copiar(nombre);
         *p++ = QLatin1Char('>');
-        l_ << std::move(linea);
+        this->linea(linea);
     }
     // The percentage is not rounded: shortest plain form. A run of details shares few rates: the
     // last one's text is kept.
@@ -146,7 +150,7 @@ private:
         }
         return porcentaje_texto_;
     }
-    QStringList& l_;
+    ArchivoTextoEnCurso& archivo_;
     bool hay_porcentaje_ = false;
     double porcentaje_ = 0;
     QString porcentaje_texto_;
@@ -198,27 +202,34 @@ DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const 
     const QDate desde = anual ? QDate(anio, 1, 1) : QDate(anio, mes, 1);
     const QDate hasta = anual ? desde.addYears(1) : desde.addMonths(1);
 
-    QStringList& l = r.lineas;
-    l << QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
-    l << QStringLiteral("<RelacionRetencionesISLR RifAgente=\"%1\" Periodo=\"%2%3\">")
-             .arg(rif_agente.toHtmlEscaped())
-             .arg(anio)
-             .arg(mm);
-    Escritor w(l);
+    // The lines go into a temporary file as they come, which takes the file's name at the end.
+    ArchivoTextoEnCurso archivo(r.ruta, CodigoPagina::Iso88591);
+    Escritor w(archivo);
     FechasSeguidas fechas;  // the purchases and the workers' records come by date
-    // The purchase document being written (the last one, past the purchases): a failure names it.
+    // The purchase document being written (the last one, past the purchases): a failure names it;
+    // both empty before the first one (a file that cannot be made names none).
     QString numero_actual, rif_actual;
     const auto fallo = [&] {
         r.error = QStringLiteral("Verifique la factura ") + numero_actual + QStringLiteral(" del proveedor ") + rif_actual;
         return r;
     };
     try {
-        // Purchase documents, first concept then second.
+        // Purchase documents, first concept then second; the file is made once the first query
+        // is open.
         for (int concepto : {1, 2}) {
             QVariantList valores{desde, hasta};
             if (concepto == 1) valores << desde << hasta;
             Recordset rs;
             rs.abrir(c, consulta_compras(concepto), valores);
+            if (concepto == 1) {
+                if (!archivo.abrir()) return fallo();
+                w.linea(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
+                w.linea(QStringLiteral("<RelacionRetencionesISLR RifAgente=\"%1\" Periodo=\"%2%3\">")
+                            .arg(rif_agente.toHtmlEscaped())
+                            .arg(anio)
+                            .arg(mm));
+                if (!w.correcto) return fallo();
+            }
             if (rs.eof()) continue;
             // the columns by position: a month holds thousands of documents
             const auto p = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
@@ -248,6 +259,7 @@ DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const 
                     codigo = rif.startsWith(QLatin1Char('V'), Qt::CaseInsensitive) ? QStringLiteral("053") : QStringLiteral("055");
                 w.detalle(sin_guiones_ni_puntos(rif), factura, control, fechas.texto(a_fecha(rs.campo(p_fecha))), codigo,
                           a_doble(rs.campo(p_base)), a_doble(rs.campo(p_porc)));
+                if (!w.correcto) return fallo();
                 // the window's pending events, after each document: a long month keeps it answering
                 QCoreApplication::processEvents();
             }
@@ -266,6 +278,7 @@ DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const 
                 w.detalle(rs.texto(QStringLiteral("rif")), QStringLiteral("NA"), QStringLiteral("NA"),
                           fechas.texto(rs.fecha(QStringLiteral("fecha"))), codigo, rs.doble(QStringLiteral("monto")),
                           rs.doble(QStringLiteral("porc")));
+                if (!w.correcto) return fallo();
             }
         }
 
@@ -289,18 +302,15 @@ DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const 
                 w.detalle(sin_guiones_ni_puntos(rif), QStringLiteral("NA"), QStringLiteral("NA"),
                           fecha_texto(rs.fecha(QStringLiteral("fin"))), QStringLiteral("001"), rs.doble(QStringLiteral("monto")),
                           rs.doble(QStringLiteral("porc_islr")));
+                if (!w.correcto) return fallo();
             }
         }
     } catch (const ErrorBD&) {
         return fallo();
     }
-    l << QStringLiteral("</RelacionRetencionesISLR>");
+    w.linea(QStringLiteral("</RelacionRetencionesISLR>"));
     r.detalles = w.cuenta;
-
-    // a file that cannot be made names no document
-    numero_actual.clear();
-    rif_actual.clear();
-    if (!escribir_archivo_texto(r.ruta, l, CodigoPagina::Iso88591)) return fallo();
+    if (!w.correcto || !archivo.terminar()) return fallo();
     r.correcto = true;
     return r;
 }
@@ -319,7 +329,7 @@ void generar_xml_retenciones_islr(int mes, int anio, const QString& carpeta) {
         mostrar_advertencia(r.error);
         return;
     }
-    if (ui().pregunta(sesion().titulo_decision, QStringLiteral("Proceso Culminado.. Retenciones ISLR,Desea Ver el Archivo ")) ==
+    if (ui().pregunta_informacion(sesion().titulo_decision, QStringLiteral("Proceso Culminado.. Retenciones ISLR,Desea Ver el Archivo ")) ==
         Respuesta::Si)
         lanzador().abrir_documento(r.ruta);
 }

@@ -90,7 +90,7 @@ void FrmRepIGTF::llenar(Hoja& h) {
     int fila = 7;
     for (const FilaResumenIgtf& x : r.filas) {
         escribir_fila_igtf(h, fila++, x);
-        if (!x.anulado) total_adicional_ += x.fi_adic;
+        total_adicional_ += x.fi_adic;
         if (!avanzar()) return;
     }
     escribir_total_igtf(h, fila);

@@ -5,6 +5,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 
 namespace morvel {
 
@@ -42,9 +43,10 @@ ResumenIgtf leer_resumen_igtf(Conexion& c, bool ventas, const QDate& desde, cons
         x.desc_igtf = rs.texto(QStringLiteral("desc_igtf"));
         x.fi_porc = rs.doble(QStringLiteral("fi_porc"));
         x.fi_monto = rs.doble(QStringLiteral("fi_monto"));
-        x.fi_adic = rs.doble(QStringLiteral("fi_adic"));
-        x.anulado = rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
-        if (!x.anulado) r.total_adicional += x.fi_adic;
+        x.anulado = documento_anulado(rs.texto(QStringLiteral("status")));
+        // the charge as it counts: 0 for an annulled document, so the column adds up to the total
+        x.fi_adic = cifra_contada(rs.doble(QStringLiteral("fi_adic")), x.anulado, false);
+        r.total_adicional += x.fi_adic;
         r.filas.push_back(std::move(x));
     }
     return r;

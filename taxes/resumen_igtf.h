@@ -17,13 +17,14 @@ struct FilaResumenIgtf {
     QString razonsocial;   // the client's legal name or the supplier's name
     double total = 0;      // document total
     QString desc_igtf;     // the modality
-    double fi_porc = 0, fi_monto = 0, fi_adic = 0;
-    bool anulado = false;  // the document is annulled: listed, its charge counts 0 in the total
+    double fi_porc = 0, fi_monto = 0;
+    double fi_adic = 0;    // the charge as it counts: 0 when the document is annulled
+    bool anulado = false;  // the document is annulled: listed, its charge at 0
 };
 
 struct ResumenIgtf {
     std::vector<FilaResumenIgtf> filas;
-    double total_adicional = 0;  // sum of the charges listed, those of annulled documents at 0
+    double total_adicional = 0;  // sum of the charges as listed
 };
 
 // The charges above 0 dated from `desde` to `hasta` (both included) whose document, counterpart

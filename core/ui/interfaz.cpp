@@ -114,6 +114,11 @@ Respuesta InterfazQt::pregunta_sencilla(const QString& titulo, const QString& te
     return preguntar_con_icono(QMessageBox::NoIcon, titulo, texto, false, false);
 }
 
+Respuesta InterfazQt::pregunta_informacion(const QString& titulo, const QString& texto)
+{
+    return preguntar_con_icono(QMessageBox::Information, titulo, texto, false, false);
+}
+
 Respuesta InterfazQt::pregunta_aceptar(const QString& titulo, const QString& texto)
 {
     QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, padre());

@@ -30,6 +30,9 @@ public:
     virtual Respuesta pregunta_aceptar(const QString& titulo, const QString& texto) { return pregunta(titulo, texto); }
     // A yes/no question without an icon. A scripted interface answers it as any other question.
     virtual Respuesta pregunta_sencilla(const QString& titulo, const QString& texto) { return pregunta(titulo, texto); }
+    // A yes/no question with the information icon. A scripted interface answers it as any other
+    // question.
+    virtual Respuesta pregunta_informacion(const QString& titulo, const QString& texto) { return pregunta(titulo, texto); }
     // An input box; nullopt when the user cancels.
     virtual std::optional<QString> entrada(const QString& titulo, const QString& texto,
                                            const QString& valor_inicial = {}) = 0;
@@ -67,6 +70,7 @@ public:
     Respuesta pregunta(const QString& titulo, const QString& texto, bool con_cancelar, bool no_por_defecto) override;
     Respuesta pregunta_aceptar(const QString& titulo, const QString& texto) override;
     Respuesta pregunta_sencilla(const QString& titulo, const QString& texto) override;
+    Respuesta pregunta_informacion(const QString& titulo, const QString& texto) override;
     std::optional<QString> entrada(const QString& titulo, const QString& texto, const QString& valor_inicial) override;
     QString clave_supervisor() override;
     QString abrir_archivo(const QString& titulo, const QString& carpeta, const QString& filtro) override;

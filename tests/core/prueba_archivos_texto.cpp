@@ -115,6 +115,45 @@ private slots:
         QVERIFY(!escribir_archivo_texto(ruta("no/hay/carpeta.txt"), {QStringLiteral("x")}, CodigoPagina::Windows1252, &error));
         QVERIFY(!error.isEmpty());
     }
+
+    // Line by line: while the lines come (more than a block of them) and when the writer ends
+    // without finishing, the file that was there stays whole and no temporary file is left;
+    // finished, the file holds every line in the code page with CR LF.
+    void escritura_en_curso()
+    {
+        QDir carpeta(ruta("en_curso"));
+        QVERIFY(carpeta.mkpath("."));
+        const QString r = carpeta.filePath("salida.txt");
+        escribir_bytes(r, "anterior");
+        const QString linea = QStringLiteral("Año ") + QString(60, QLatin1Char('x'));
+        constexpr int kLineas = 20000;  // past one block
+        {
+            ArchivoTextoEnCurso a(r, CodigoPagina::Windows1252);
+            QVERIFY(a.abrir());
+            for (int i = 0; i < kLineas; ++i)
+                QVERIFY(a.escribir(linea));
+            QCOMPARE(leer_bytes(r), QByteArray("anterior"));
+        }
+        QCOMPARE(leer_bytes(r), QByteArray("anterior"));
+        QCOMPARE(carpeta.entryList(QDir::Files), QStringList{"salida.txt"});
+
+        ArchivoTextoEnCurso a(r, CodigoPagina::Windows1252);
+        QVERIFY(a.abrir());
+        for (int i = 0; i < kLineas; ++i)
+            QVERIFY(a.escribir(linea));
+        QString error;
+        QVERIFY2(a.terminar(&error), qPrintable(error));
+        const QByteArray esperado = (QByteArray("A\xF1o ") + QByteArray(60, 'x') + "\r\n").repeated(kLineas);
+        QCOMPARE(leer_bytes(r), esperado);
+        QCOMPARE(carpeta.entryList(QDir::Files), QStringList{"salida.txt"});
+
+        // A folder that does not exist: refused at the start.
+        ArchivoTextoEnCurso b(carpeta.filePath("no/hay.txt"));
+        QVERIFY(!b.abrir(&error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!b.escribir(QStringLiteral("x")));
+        QVERIFY(!b.terminar());
+    }
 };
 
 MORVEL_TEST(PruebaArchivosTexto)

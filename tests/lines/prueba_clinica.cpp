@@ -545,13 +545,25 @@ private slots:
         guion().verificar();
         QCOMPARE(f.txtNombre->text(), QStringLiteral("PEDRO & ASOCIADOS"));
 
-        // a validation image that does not arrive ends the lookup with the same message
+        // a validation image that does not arrive: the dialog's own warning with the failure,
+        // then the dialog without a picture; cancelled it asks for the code, a typed code still
+        // goes on with the search
         servidor.negar_imagen(true);
-        guion().esperar_mensaje(QStringLiteral("NO SE REALIZO LA OPERACIÓN"));
+        guion().esperar_mensaje(QStringLiteral("respondió con el error 403"));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmCaptcha"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar el código de validación"));
+        f.cmdConsultar->click();
+        guion().verificar();
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("PEDRO & ASOCIADOS"));
+        pagina = pagina_contribuyente("V012345678", "MARIA LOPEZ");
+        f.txtCodigo->setText(QStringLiteral("01234567"));
+        f.txtNombre->clear();
+        guion().esperar_mensaje(QStringLiteral("respondió con el error 403"));
+        captcha();
         f.cmdConsultar->click();
         guion().verificar();
         servidor.negar_imagen(false);
-        QCOMPARE(f.txtNombre->text(), QStringLiteral("PEDRO & ASOCIADOS"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("MARIA LOPEZ"));
 
         QString cerrado;
         {
@@ -563,7 +575,7 @@ private slots:
         f.cmdConsultar->click();
         guion().verificar();
         borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"));
-        QCOMPARE(f.txtNombre->text(), QStringLiteral("PEDRO & ASOCIADOS"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("MARIA LOPEZ"));
     }
 };
 

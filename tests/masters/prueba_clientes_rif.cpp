@@ -147,23 +147,29 @@ private slots:
     }
 
     // An image that does not arrive: the warning with its reason, then the dialog without a
-    // picture, whose code is still sent; for a form that says the page's failures in its own
-    // words, a failure of the lookup like the others: no box, no dialog, nothing sent.
+    // picture, whose code is still sent; also for a form that says the page's failures in its
+    // own words (the warning is the dialog's own).
     void imagen_que_no_llega()
     {
-        ServicioSinImagen servicio;
-        QString error;
-        guion().esperar_mensaje("La imagen de validación no llegó");
-        responder_captcha("k9");
-        const auto r = consultar_rif(servicio, "J", "999", false, error);
-        QVERIFY(r && !r->existe);
-        QCOMPARE(servicio.codigo_enviado, QStringLiteral("k9"));
-        guion().verificar();
-
-        ServicioSinImagen otro;
-        QVERIFY(!consultar_rif(otro, "J", "999", true, error, false));
-        QCOMPARE(error, QStringLiteral("La imagen de validación no llegó"));
-        QVERIFY(otro.codigo_enviado.isEmpty());
+        for (const bool avisar : {true, false}) {
+            ServicioSinImagen servicio;
+            QString error;
+            bool sin_imagen = false;
+            guion().esperar_mensaje("La imagen de validación no llegó");
+            guion().responder_modal(
+                [&sin_imagen](QDialog& d) {
+                    sin_imagen = d.findChild<QLabel*>(QStringLiteral("pFoto"))->pixmap().isNull();
+                    d.findChild<QLineEdit*>(QStringLiteral("txtCodigo"))->setText(QStringLiteral("k9"));
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmCaptcha"));
+            const auto r = consultar_rif(servicio, "J", "999", false, error, avisar);
+            guion().verificar();
+            QVERIFY(sin_imagen);
+            QVERIFY(r && !r->existe);
+            QVERIFY(error.isEmpty());
+            QCOMPARE(servicio.codigo_enviado, QStringLiteral("k9"));
+        }
     }
 
     // Without a reachable server, or with one that never answers, the lookup says so.

@@ -902,13 +902,17 @@ private slots:
         QVERIFY(f.txtRazon->text().isEmpty());
         QCOMPARE(f.txtCodigo->text(), QStringLiteral("301234567"));
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"), servidor.direccion());
-        // a validation image that does not arrive: the same message, no dialog
+        // a validation image that does not arrive: the dialog's own warning with the failure,
+        // then the dialog without a picture: cancelled, it asks for the code; a typed code goes
+        // on with the search
         servidor.negar_imagen(true);
-        guion().esperar_mensaje(QStringLiteral("NO SE REALIZO LA OPERACIÓN"));
+        guion().esperar_mensaje(QStringLiteral("respondió con el error 403"));
+        guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmCaptcha"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar el código de validación"));
         f.cmdConsultar->click();
         guion().verificar();
         QVERIFY(f.txtRazon->text().isEmpty());
-        servidor.negar_imagen(false);
+        guion().esperar_mensaje(QStringLiteral("respondió con el error 403"));
         guion().responder_modal(
             [](QDialog& d) {
                 d.findChild<QLineEdit*>(QStringLiteral("txtCodigo"))->setText(QStringLiteral("k9"));
@@ -916,6 +920,8 @@ private slots:
             },
             QStringLiteral("FrmCaptcha"));
         f.cmdConsultar->click();
+        guion().verificar();
+        servidor.negar_imagen(false);
         borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("Seniat"), QStringLiteral("Servidor"));
         QCOMPARE(f.txtRazon->text(), QStringLiteral("ACME, C.A."));
         QCOMPARE(f.txtNombre->text(), QStringLiteral("ACME, C.A."));

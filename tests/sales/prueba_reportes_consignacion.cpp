@@ -199,13 +199,18 @@ private slots:
         const int grupo = fila_con(h, 1, "7 Rosa Díaz");
         QVERIFY(grupo > 0);
         // Both payments of 5, the discount note as stored (-3), the return note (4) and the annulled
-        // note (100), listed and counted 0.
+        // note (stored 100), listed at 0 as it counts: the total is the sum of the column.
         QList<double> notas;
-        for (int r = grupo; r <= h.filas(); ++r)
+        const int total_grupo = fila_con(h, 8, "Total ", grupo);
+        double columna = 0;
+        for (int r = grupo + 1; r < total_grupo; ++r) {
+            columna += h.numero(9, r);
             if (h.texto(1, r) == QLatin1String("NC")) notas << h.numero(9, r);
+        }
         std::sort(notas.begin(), notas.end());
-        QCOMPARE(notas, (QList<double>{-3.0, 4.0, 100.0}));
-        QCOMPARE(h.numero(9, fila_con(h, 8, "Total ", grupo)), 5 + 5 - 3 + 4.0);
+        QCOMPARE(notas, (QList<double>{-3.0, 0.0, 4.0}));
+        QCOMPARE(h.numero(9, total_grupo), 5 + 5 - 3 + 4.0);
+        QCOMPARE(columna, h.numero(9, total_grupo));
         reporte_vendedores_consignacion(conexion(), h, ReporteVendedores::Ventas, kHoyNE.addDays(-1), kHoyNE, 7, "Rosa Díaz");
         QVERIFY(h.texto(1, 4).endsWith(QStringLiteral("Vendedor: Rosa Díaz")));
         QCOMPARE(h.numero(6, fila_con(h, 1, "NE")), 48.0);

@@ -184,7 +184,15 @@ void GuionUI::mensaje(TipoMensaje tipo, const QString& titulo, const QString& te
 Respuesta GuionUI::pregunta(const QString& titulo, const QString& texto, bool con_cancelar, bool no_por_defecto)
 {
     const auto e = tomar({QStringLiteral("pregunta"), TipoMensaje::Informacion, titulo, texto,
-                          con_cancelar ? QStringLiteral("Sí/No/Cancelar") : QStringLiteral("Sí/No"), no_por_defecto});
+                          con_cancelar ? QStringLiteral("Sí/No/Cancelar") : QStringLiteral("Sí/No"), no_por_defecto,
+                          QStringLiteral("pregunta")});
+    return e ? e->respuesta : Respuesta::No;
+}
+
+Respuesta GuionUI::pregunta_informacion(const QString& titulo, const QString& texto)
+{
+    const auto e = tomar({QStringLiteral("pregunta"), TipoMensaje::Informacion, titulo, texto, QStringLiteral("Sí/No"), false,
+                          QStringLiteral("información")});
     return e ? e->respuesta : Respuesta::No;
 }
 
@@ -196,7 +204,8 @@ Respuesta GuionUI::pregunta_sencilla(const QString& titulo, const QString& texto
 
 Respuesta GuionUI::pregunta_aceptar(const QString& titulo, const QString& texto)
 {
-    const auto e = tomar({QStringLiteral("pregunta"), TipoMensaje::Informacion, titulo, texto, QStringLiteral("Aceptar/Cancelar")});
+    const auto e = tomar({QStringLiteral("pregunta"), TipoMensaje::Informacion, titulo, texto, QStringLiteral("Aceptar/Cancelar"),
+                          false, QStringLiteral("pregunta")});
     return e ? e->respuesta : Respuesta::No;
 }
 

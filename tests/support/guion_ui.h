@@ -19,6 +19,7 @@ struct Caja {
     QString texto;
     QString botones;  // a question's buttons: "Sí/No", "Sí/No/Cancelar" or "Aceptar/Cancelar"
     bool no_por_defecto = false;  // a question whose default button is "No"
+    QString icono;  // a question's icon: "pregunta", "información", or empty for none
 };
 
 class GuionUI : public Interfaz {
@@ -54,6 +55,8 @@ public:
     Respuesta pregunta_sencilla(const QString& titulo, const QString& texto) override;
     // Answered as any question (Respuesta::Si for OK); recorded with the buttons "Aceptar/Cancelar".
     Respuesta pregunta_aceptar(const QString& titulo, const QString& texto) override;
+    // Answered as any question; recorded with the icon "información".
+    Respuesta pregunta_informacion(const QString& titulo, const QString& texto) override;
     std::optional<QString> entrada(const QString& titulo, const QString& texto, const QString& valor_inicial) override;
     QString clave_supervisor() override;
     QString abrir_archivo(const QString& titulo, const QString& carpeta, const QString& filtro) override;

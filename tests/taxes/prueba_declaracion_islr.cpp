@@ -6,6 +6,8 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/numeros.h"
+#include "core/sesion.h"
+#include "core/traspaso.h"
 #include "taxes/declaracion_islr.h"
 #include "tests/config/empresa_config.h"
 
@@ -55,6 +57,16 @@ QStringList detalle(const QString& rif, const QString& fac, const QString& ctl, 
             "<PorcentajeRetencion>" + porc + "</PorcentajeRetencion>",
             "</DetalleRetencion>"};
 }
+
+// The lines of the file a run wrote.
+QStringList lineas_de(const DeclaracionIslr& r) {
+    QStringList lineas;
+    for (const LineaArchivo& l : leer_archivo_texto(r.ruta, CodigoPagina::Iso88591).lineas) lineas << l.texto;
+    return lineas;
+}
+
+// The files of a folder.
+QStringList archivos(const QString& carpeta) { return QDir(carpeta).entryList(QDir::Files, QDir::Name); }
 
 }  // namespace
 
@@ -155,34 +167,39 @@ private slots:
         QCOMPARE(leido.contenido.count("\r\n"), esperado.size());
 
         // April: only the second concept of "FAC 52" (control of a ten-digit number: its last eight);
-        // the window's pending events are handled after the document
-        bool atendido = false;
-        QMetaObject::invokeMethod(qApp, [&atendido] { atendido = true; }, Qt::QueuedConnection);
+        // the window's pending events are handled after the document, the file not yet under its
+        // name (it takes it once complete)
+        QStringList durante;
+        QMetaObject::invokeMethod(qApp, [&durante, &dir] { durante = archivos(dir.path()); }, Qt::QueuedConnection);
         const DeclaracionIslr abril = escribir_declaracion_islr(c, 4, 2025, dir.path(), "J-12345678-9", QDate(2025, 4, 1),
                                                                 QDate(2025, 4, 30));
         QVERIFY(abril.correcto);
-        QVERIFY(atendido);
+        QCOMPARE(durante, QStringList{"ISLR202503.xml"});
+        QCOMPARE(archivos(dir.path()), (QStringList{"ISLR202503.xml", "ISLR202504.xml"}));
         QCOMPARE(abril.detalles, 2);
-        QVERIFY(abril.lineas.contains("<NumeroControl>12345678</NumeroControl>"));
-        QVERIFY(abril.lineas.contains("<MontoOperacion>999</MontoOperacion>"));
+        const QStringList lineas_abril = lineas_de(abril);
+        QVERIFY(lineas_abril.contains("<NumeroControl>12345678</NumeroControl>"));
+        QVERIFY(lineas_abril.contains("<MontoOperacion>999</MontoOperacion>"));
 
         // the whole year: every purchase withholding and the year's worker record, "00" for the month
         const DeclaracionIslr anual = escribir_declaracion_islr(c, 0, 2025, dir.path(), "J-12345678-9");
         QVERIFY(anual.correcto);
         QCOMPARE(QFileInfo(anual.ruta).fileName(), QStringLiteral("ISLR202500.xml"));
-        QVERIFY(anual.lineas.at(1).endsWith("Periodo=\"202500\">"));
-        QCOMPARE(anual.lineas.filter("<CodigoConcepto> </CodigoConcepto>").size(), 1);
-        QCOMPARE(anual.lineas.filter("<DetalleRetencion>").size(), 8);
+        const QStringList lineas_anual = lineas_de(anual);
+        QVERIFY(lineas_anual.at(1).endsWith("Periodo=\"202500\">"));
+        QCOMPARE(lineas_anual.filter("<CodigoConcepto> </CodigoConcepto>").size(), 1);
+        QCOMPARE(lineas_anual.filter("<DetalleRetencion>").size(), 8);
 
         // an empty period: declaration, root, end
         const DeclaracionIslr vacio = escribir_declaracion_islr(c, 7, 2024, dir.path(), "J-12345678-9");
         QVERIFY(vacio.correcto);
-        QCOMPARE(vacio.lineas.size(), 3);
-        QVERIFY(QFile::exists(vacio.ruta));
+        QCOMPARE(lineas_de(vacio).size(), 3);
 
-        // an invoice number without a number stops the run: no file, the earlier one kept
+        // an invoice number without a number stops the run after the documents before it were
+        // written: the earlier file kept whole, nothing else left in the folder
         compra(c, "SN", "P1", "5", {honorarios, 10, 2, QDate(2025, 3, 28)}, {});
         const QByteArray antes = leido.contenido;
+        const QStringList carpeta_antes = archivos(dir.path());
         const DeclaracionIslr malo = escribir_declaracion_islr(c, 3, 2025, dir.path(), "J-12345678-9");
         QVERIFY(!malo.correcto);
         QCOMPARE(malo.error, QStringLiteral("Verifique la factura SN del proveedor J30123456-7"));
@@ -190,6 +207,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), antes);
         f.close();
+        QCOMPARE(archivos(dir.path()), carpeta_antes);
 
         // the declaration mark and the ISLR-base flag are on at the dialect's true value only:
         // stored as 1, neither the marked document nor the payroll is declared
@@ -199,8 +217,9 @@ private slots:
         const DeclaracionIslr uno = escribir_declaracion_islr(c, 3, 2025, dir.path(), "J-12345678-9");
         QVERIFY2(uno.correcto, qPrintable(uno.error));
         QCOMPARE(uno.detalles, r.detalles - 2);
-        QVERIFY(uno.lineas.filter("<NumeroFactura>77</NumeroFactura>").isEmpty());
-        QVERIFY(uno.lineas.filter("<MontoOperacion>1000</MontoOperacion>").isEmpty());
+        const QStringList lineas_uno = lineas_de(uno);
+        QVERIFY(lineas_uno.filter("<NumeroFactura>77</NumeroFactura>").isEmpty());
+        QVERIFY(lineas_uno.filter("<MontoOperacion>1000</MontoOperacion>").isEmpty());
     }
 
     // Two documents of one supplier alike in every value written are declared twice; a failure
@@ -220,7 +239,20 @@ private slots:
         const DeclaracionIslr r = escribir_declaracion_islr(c, 3, 2025, dir.path(), "J-12345678-9");
         QVERIFY2(r.correcto, qPrintable(r.error));
         QCOMPARE(r.detalles, 2);
-        QCOMPARE(r.lineas.filter("<NumeroFactura>15</NumeroFactura>").size(), 2);
+        QCOMPARE(lineas_de(r).filter("<NumeroFactura>15</NumeroFactura>").size(), 2);
+
+        // the program's entry asks, with the information icon, whether to open the file
+        traspaso().fecha_reporte = QDate(2025, 3, 1);
+        traspaso().fecha_reporte_hasta = QDate(2025, 3, 31);
+        lanzador_prueba().iniciados.clear();
+        guion().responder_pregunta(Respuesta::Si, "Proceso Culminado.. Retenciones ISLR,Desea Ver el Archivo ");
+        generar_xml_retenciones_islr(3, 2025, dir.path());
+        const Caja pregunta = guion().cajas().constLast();
+        guion().verificar();
+        QCOMPARE(pregunta.titulo, sesion().titulo_decision);
+        QCOMPARE(pregunta.botones, QStringLiteral("Sí/No"));
+        QCOMPARE(pregunta.icono, QStringLiteral("información"));
+        QCOMPARE(lanzador_prueba().iniciados, QStringList{r.ruta});
 
         const DeclaracionIslr sin_carpeta = escribir_declaracion_islr(c, 3, 2025, dir.filePath("no/existe"), "J-12345678-9");
         QVERIFY(!sin_carpeta.correcto);
@@ -257,9 +289,10 @@ private slots:
         const DeclaracionIslr r = escribir_declaracion_islr(c, 3, 2025, dir.path(), "J-12345678-9");
         QVERIFY2(r.correcto, qPrintable(r.error));
         QStringList listados;
-        for (int i = 0; i + 6 < r.lineas.size(); ++i)
-            if (r.lineas[i] == QLatin1String("<DetalleRetencion>"))
-                listados << r.lineas[i + 1].mid(13, 9) + QLatin1Char(' ') + r.lineas[i + 6];
+        const QStringList lineas = lineas_de(r);
+        for (int i = 0; i + 6 < lineas.size(); ++i)
+            if (lineas[i] == QLatin1String("<DetalleRetencion>"))
+                listados << lineas[i + 1].mid(13, 9) + QLatin1Char(' ') + lineas[i + 6];
         // by type and number of the party, then control number and amount
         const QStringList esperados{"J30000001 <MontoOperacion>50</MontoOperacion>", "J30000001 <MontoOperacion>200</MontoOperacion>",
                                     "J30000002 <MontoOperacion>100</MontoOperacion>", "J30000003 <MontoOperacion>300</MontoOperacion>"};

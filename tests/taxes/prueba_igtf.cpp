@@ -366,8 +366,12 @@ private slots:
         QCOMPARE(h.numero(6, 7), 1160.0);
         QCOMPARE(h.texto(7, 7), QString("Divisas"));
         QCOMPARE(h.numero(10, 7), 30.0);
+        // the annulled document: its figures as stored, its charge as it counts (0), so the
+        // column adds up to the total
         QCOMPARE(h.texto(2, 8), QString("FV 11"));
-        QCOMPARE(h.numero(10, 8), 3.0);
+        QCOMPARE(h.numero(6, 8), 500.0);
+        QCOMPARE(h.numero(9, 8), 100.0);
+        QCOMPARE(h.numero(10, 8), 0.0);
         QCOMPARE(h.texto(7, 9), QString("Zelle"));
         QCOMPARE(h.numero(10, 9), 1.5);
         QCOMPARE(h.texto(8, 10), QString("TOTAL GENERAL:"));
