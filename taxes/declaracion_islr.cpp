@@ -175,7 +175,7 @@ QString consulta_compras(int concepto) {
         sql += QStringLiteral(
             " UNION SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr AS fecha, e.total_islr AS base, "
             "e.porc_ret_islr AS porc, '' AS cod, NULL AS ptipo, NULL AS pcodigo, e.tipo_doc, e.codprov FROM enccompra e "
-            "WHERE COALESCE(e.total_islr, 0) = 0 AND e.dislr = -1 AND e.fecha_declaracion >= ? AND e.fecha_declaracion < ?");
+            "WHERE e.total_islr = 0 AND e.dislr = -1 AND e.fecha_declaracion >= ? AND e.fecha_declaracion < ?");
     return sql + QStringLiteral(" ORDER BY 5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12");
 }
 

@@ -129,6 +129,8 @@ private slots:
         compra(c, "99", "P1", "1", {honorarios, 700, 2, QDate(2025, 3, 11)}, {});
         // marked for the declaration without a withholding
         compra(c, "77", "P1", QVariant(), {QVariant(), 0, 0, QVariant()}, {}, "PROCESADO", {}, -1, QDate(2025, 3, 20));
+        // marked, with no ISLR amount stored at all: not declared
+        compra(c, "78", "P1", QVariant(), {QVariant(), QVariant(), 0, QVariant()}, {}, "PROCESADO", {}, -1, QDate(2025, 3, 21));
         c.ejecutar("UPDATE enccompra SET status = 'ANULADO' WHERE numero = '99'");
         // a worker's record with an empty code, and payroll of the month on a concept of the ISLR base
         c.ejecutar("INSERT INTO trabajador (id_trabajador, nombre, apellido, rif, sueldo) VALUES (41, 'Ana', 'Paz', 'V-1<2', 100)");
