@@ -27,8 +27,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <optional>
-
 namespace morvel {
 
 namespace {
@@ -229,18 +227,15 @@ void FrmComision::eliminar_rango(int fila) {
             return;
         }
     }
-    // the row leaves the grid and the rows below it move up one, a blank row staying blank; the
-    // grid keeps its 10 rows
-    std::vector<std::optional<RangoComision>> resto;
-    for (int f = 1; f <= destino_->filas(); ++f) {
-        if (f == fila) continue;
-        bool vacia = true;
-        for (int c = 1; c <= 4; ++c) vacia = vacia && destino_->tipo(c, f) == TipoCelda::Vacia;
-        resto.push_back(vacia ? std::nullopt : std::optional(leer_rango(*destino_, f)));
+    // the row leaves the grid and the rows below it move up one as they stand (a cell left blank
+    // stays blank); the grid keeps its 10 rows
+    const int filas = destino_->filas();
+    for (int f = fila; f < filas; ++f) destino_->copiar_fila(f + 1, f);
+    if (filas > kFilasRangos) {
+        destino_->set_filas(filas - 1);
+    } else {
+        for (int c = 1; c <= 4; ++c) destino_->borrar(c, filas);
     }
-    preparar_grilla_rangos(*destino_, std::max<int>(kFilasRangos, int(resto.size())));
-    for (size_t i = 0; i < resto.size(); ++i)
-        if (resto[i]) escribir_rango(*destino_, int(i) + 1, *resto[i]);
     fpDestino->aplicar_estructura();
 }
 

@@ -210,26 +210,32 @@ private slots:
         }
 
         // reopen: Delete on the bracket from -5 does nothing; on the second row it leaves the
-        // table at once, before any save, and the rows below move up
+        // table at once, before any save, and the rows below move up as they stand: a row typed
+        // only in "Desde" keeps its other cells blank, blank rows stay blank
         f.abrir_comision(f.Lista->topLevelItem(2));
         QCOMPARE(f.id_comision(), 40001);
         f.eliminar_rango(4);
+        g.escribir_numero(1, 5, 10);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar el rango"));
         f.eliminar_rango(2);
         QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0.01-30:5", "61-90:1", "-5-2:6"}));
         QCOMPARE(g.filas(), 10);
         QCOMPARE(g.numero(1, 2), 61.0);
         QCOMPARE(g.numero(1, 3), -5.0);
-        for (int fi = 4; fi <= 10; ++fi)
-            for (int c = 1; c <= 3; ++c) QCOMPARE(g.tipo(c, fi), TipoCelda::Vacia);  // blank rows stay blank
+        QCOMPARE(g.texto(1, 4), QStringLiteral("10,00"));  // its number format moved with it
+        for (int c = 2; c <= 4; ++c) QCOMPARE(g.tipo(c, 4), TipoCelda::Vacia);
+        for (int fi = 5; fi <= 10; ++fi)
+            for (int c = 1; c <= 4; ++c) QCOMPARE(g.tipo(c, fi), TipoCelda::Vacia);
         // a row typed but not saved, after a gap: Delete removes it from the grid only, and the
         // gap stays where it was
         for (int c = 0; c < 3; ++c) g.escribir_numero(c + 1, 6, filas[3][c]);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar el rango"));
         f.eliminar_rango(6);
-        QCOMPARE(g.numero(1, 6), 0.0);
+        for (int c = 1; c <= 4; ++c) QCOMPARE(g.tipo(c, 6), TipoCelda::Vacia);
+        QCOMPARE(g.numero(1, 4), 10.0);
         QCOMPARE(g.numero(1, 3), -5.0);
-        // an emptied stored row and a changed one whose upper bound is 0 stay as stored
+        // an emptied stored row and a changed one whose upper bound is 0 stay as stored; the row
+        // typed only in "Desde" is no bracket
         for (int c = 1; c <= 3; ++c) g.escribir_numero(c, 1, 0);
         g.escribir_numero(1, 2, 65);
         g.escribir_numero(2, 2, 0);
