@@ -63,10 +63,10 @@ RangoComision leer_rango(const Hoja& h, int fila) {
     return r;
 }
 
-// Every item of the schemes' list shows the first of the main window's small pictures.
-QTreeWidgetItem* fila_lista(const QStringList& textos) {
+// An item of the schemes' list; a listed scheme shows the first of the main window's small pictures.
+QTreeWidgetItem* fila_lista(const QStringList& textos, bool esquema = true) {
     auto* i = new QTreeWidgetItem(textos);
-    i->setIcon(0, imagen_cv(1));
+    if (esquema) i->setIcon(0, imagen_cv(1));
     return i;
 }
 
@@ -148,7 +148,7 @@ void FrmComision::cargar_lista_comisiones() {
     fraSeleccion->setEnabled(false);
     Lista->clear();
     Lista->addTopLevelItem(
-        fila_lista(QStringList{QStringLiteral("(Nuevo)"), QString(), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}));
+        fila_lista(QStringList{QStringLiteral("(Nuevo)"), QString(), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}, false));
     try {
         Recordset rs;
         rs.abrir(conexion(), QStringLiteral("SELECT enc_id, enc_des, enc_com, enc_base, enc_act FROM enccomision ORDER BY enc_id"));

@@ -167,7 +167,9 @@ private slots:
         conexion().ejecutar(QStringLiteral("INSERT INTO enccomision (enc_id, enc_des, enc_com, enc_base, enc_act) VALUES (40000, 'Vieja', 1, 2, 0)"));
         permiso(QStringLiteral("06.013"));
         FrmComision f;
-        for (int i = 0; i < f.Lista->topLevelItemCount(); ++i) QVERIFY(!f.Lista->topLevelItem(i)->icon(0).isNull());
+        // the listed schemes carry the first small picture, "(Nuevo)" none
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        for (int i = 0; i < f.Lista->topLevelItemCount(); ++i) QCOMPARE(f.Lista->topLevelItem(i)->icon(0).isNull(), i == 0);
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar un tipo de comisión"));
         f.guardar_comision();
         f.abrir_comision(f.Lista->topLevelItem(0));
@@ -922,10 +924,11 @@ private slots:
         QCOMPARE(porcentaje_comision_vigente(-1, QDate(2025, 3, 1), 1), 0.0);
         QCOMPARE(porcentaje_comision_vigente(0, QDate(2025, 3, 1), 1), 30.0);
         {
-            // the rates' list: "(Nuevo)" and each rate with the first small picture
+            // the rates' list: "(Nuevo)" without a picture, then each rate with the first small picture
             FrmComCon f;
             QCOMPARE(f.Lista->topLevelItemCount(), 2);
-            for (int i = 0; i < f.Lista->topLevelItemCount(); ++i) QVERIFY(!f.Lista->topLevelItem(i)->icon(0).isNull());
+            QCOMPARE(f.Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
+            for (int i = 0; i < f.Lista->topLevelItemCount(); ++i) QCOMPARE(f.Lista->topLevelItem(i)->icon(0).isNull(), i == 0);
         }
 
         guardar_comision_productos(c, {{QStringLiteral("A1"), 2.5}, {QStringLiteral("B1"), 0}});
