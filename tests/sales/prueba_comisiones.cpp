@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 using namespace morvel;
@@ -476,22 +477,42 @@ private slots:
         QCOMPARE(h.tipo(3, fuera), TipoCelda::Vacia);
         QCOMPARE(h.numero(h.columnas(), fuera), 0.0);
 
+        // "Solo Supervisores": rows named after the supervisor, one per seller in seller order with
+        // that seller's collections and percentage; with brackets on "Montos", where column 3
+        // holds the supervisor's commission over all his sellers' payments, one row for him, so
+        // that the totals count it once
         o.solo_supervisores = true;
-        reporte_comision(conexion(), h, o);
-        QCOMPARE(fila(h, QStringLiteral("2 Luis Paz")), 0);
-        const int sara = fila(h, QStringLiteral("1 Sara Paz"));
-        QVERIFY(sara > 0);
-        QCOMPARE(fila(h, QStringLiteral("1 Sara Paz"), sara + 1), 0);  // one row, not one per seller
-        QCOMPARE(h.numero(2, sara), 1068.0);  // Luis's and Rosa's payments
-        QCOMPARE(h.numero(3, sara), 15.68);   // the supervisor's commission, once
-        const int tot = fila(h, QStringLiteral("Totales: "));
-        QCOMPARE(h.numero(2, tot), 1068.0);
-        // without brackets the row shows the supervisor's own percentage
         const int sin_rangos = esquema(QStringLiteral("Cobranza fija"), 2, 2, {});
+        const int por_dias = esquema(QStringLiteral("Cobranza por días"), 2, 3, {{0, 0, 400, 1}, {0, 400.01, 5000, 2}});
         conexion().ejecutar(QStringLiteral("UPDATE trabajador SET porc_con = 7 WHERE id_trabajador = 3"));
-        o.esquema = sin_rangos;
-        reporte_comision(conexion(), h, o);
-        QCOMPARE(h.numero(3, fila(h, QStringLiteral("1 Sara Paz"))), 1.0);
+        const struct {
+            int esquema;
+            std::vector<std::pair<double, std::optional<double>>> filas;  // "Cobrado", column 3 (none: empty)
+            double total;
+        } casos[] = {
+            {id, {{1068, 15.68}}, 15.68},            // Luis's and Rosa's payments, the commission once
+            {sin_rangos, {{768, 5}, {300, 7}}, 12},  // each seller's own percentage
+            {por_dias, {{768, {}}, {300, {}}}, 0},
+        };
+        for (const auto& k : casos) {
+            o.esquema = k.esquema;
+            reporte_comision(conexion(), h, o);
+            QCOMPARE(fila(h, QStringLiteral("2 Luis Paz")), 0);
+            int r = 0;
+            for (const auto& [cobrado, comision] : k.filas) {
+                r = fila(h, QStringLiteral("1 Sara Paz"), r + 1);
+                QVERIFY(r > 0);
+                QCOMPARE(h.numero(2, r), cobrado);
+                if (comision)
+                    QCOMPARE(h.numero(3, r), *comision);
+                else
+                    QCOMPARE(h.tipo(3, r), TipoCelda::Vacia);
+            }
+            QCOMPARE(fila(h, QStringLiteral("1 Sara Paz"), r + 1), 0);
+            const int tot = fila(h, QStringLiteral("Totales: "));
+            QCOMPARE(h.numero(2, tot), 1068.0);
+            QCOMPARE(h.numero(h.columnas(), tot), k.total);
+        }
         o.esquema = id;
 
         // the detail: the newest payment first carries the document's base
