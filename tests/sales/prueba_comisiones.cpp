@@ -928,6 +928,28 @@ private slots:
             QCOMPARE(r.hoja().columnas(), 5);
             for (int fi = 7; fi <= r.hoja().filas(); ++fi) QVERIFY(r.hoja().bloqueada(5, fi));
         }
+        // a description of 254 characters: the monthly summary titles with all of it, on the sales
+        // and on the collections layout; the classic report with its first 250 characters
+        const QString larga = QStringLiteral("Esquema ") + QString(235, QLatin1Char('m')) + QStringLiteral(" con su fin");
+        esquema(larga, 1, 2, {});
+        esquema(larga, 2, 1, {});
+        for (int indice : {3, 4}) {
+            FrmComRes r;
+            r.cmbAnio->setCurrentText(QStringLiteral("2025"));
+            r.cmbMes->setCurrentIndex(3);
+            r.Cmbcom->setCurrentIndex(indice);
+            r.VerReporte();
+            const QString periodo = indice == 3 ? r.cmbMes->currentText() + QStringLiteral(" / 2025") : QStringLiteral("01/03/2025 Al 31/03/2025");
+            QCOMPARE(r.hoja().texto(1, 4), QStringLiteral("Reporte de ") + larga + QStringLiteral(" Período ") + periodo);
+        }
+        {
+            FrmRepComision r;
+            r.Cmbcom->setCurrentIndex(3);
+            r.DTPDesde->setDate(QDate(2025, 3, 1));
+            r.DTPHasta->setDate(QDate(2025, 3, 31));
+            r.VerReporte();
+            QCOMPARE(r.hoja().texto(1, 4), QStringLiteral("Reporte de ") + larga.left(250) + QStringLiteral(" Período 01/03/2025 Al 31/03/2025"));
+        }
     }
 
     // Consultation rates by category and start date, the commission per article (one row of
