@@ -27,8 +27,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <optional>
-
 namespace morvel {
 
 namespace {
@@ -65,10 +63,10 @@ RangoComision leer_rango(const Hoja& h, int fila) {
     return r;
 }
 
-// Every item of the schemes' list shows the first of the main window's small pictures.
-QTreeWidgetItem* fila_lista(const QStringList& textos) {
+// An item of the schemes' list; a listed scheme shows the first of the main window's small pictures.
+QTreeWidgetItem* fila_lista(const QStringList& textos, bool esquema = true) {
     auto* i = new QTreeWidgetItem(textos);
-    i->setIcon(0, imagen_cv(1));
+    if (esquema) i->setIcon(0, imagen_cv(1));
     return i;
 }
 
@@ -150,7 +148,7 @@ void FrmComision::cargar_lista_comisiones() {
     fraSeleccion->setEnabled(false);
     Lista->clear();
     Lista->addTopLevelItem(
-        fila_lista(QStringList{QStringLiteral("(Nuevo)"), QString(), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}));
+        fila_lista(QStringList{QStringLiteral("(Nuevo)"), QString(), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}, false));
     try {
         Recordset rs;
         rs.abrir(conexion(), QStringLiteral("SELECT enc_id, enc_des, enc_com, enc_base, enc_act FROM enccomision ORDER BY enc_id"));
@@ -229,18 +227,15 @@ void FrmComision::eliminar_rango(int fila) {
             return;
         }
     }
-    // the row leaves the grid and the rows below it move up one, a blank row staying blank; the
-    // grid keeps its 10 rows
-    std::vector<std::optional<RangoComision>> resto;
-    for (int f = 1; f <= destino_->filas(); ++f) {
-        if (f == fila) continue;
-        bool vacia = true;
-        for (int c = 1; c <= 4; ++c) vacia = vacia && destino_->tipo(c, f) == TipoCelda::Vacia;
-        resto.push_back(vacia ? std::nullopt : std::optional(leer_rango(*destino_, f)));
+    // the row leaves the grid and the rows below it move up one as they stand (a cell left blank
+    // stays blank); the grid keeps its 10 rows
+    const int filas = destino_->filas();
+    for (int f = fila; f < filas; ++f) destino_->copiar_fila(f + 1, f);
+    if (filas > kFilasRangos) {
+        destino_->set_filas(filas - 1);
+    } else {
+        for (int c = 1; c <= 4; ++c) destino_->borrar(c, filas);
     }
-    preparar_grilla_rangos(*destino_, std::max<int>(kFilasRangos, int(resto.size())));
-    for (size_t i = 0; i < resto.size(); ++i)
-        if (resto[i]) escribir_rango(*destino_, int(i) + 1, *resto[i]);
     fpDestino->aplicar_estructura();
 }
 

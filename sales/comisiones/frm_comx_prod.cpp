@@ -184,12 +184,12 @@ void FrmComCon::limpiar_comision_consulta() {
 
 void FrmComCon::cargar_comisiones_consulta() {
     Lista->clear();
-    // every item shows the first of the main window's small pictures
+    // "(Nuevo)" first, then each rate with the first of the main window's small pictures
+    new QTreeWidgetItem(Lista, QStringList{QStringLiteral("(Nuevo)")});
     const auto agregar = [this](const QStringList& textos) {
         auto* i = new QTreeWidgetItem(Lista, textos);
         i->setIcon(0, imagen_cv(1));
     };
-    agregar(QStringList{QStringLiteral("(Nuevo)")});
     fraSeleccion->setEnabled(false);
     const QString m = empresa().formato_numero;
     try {

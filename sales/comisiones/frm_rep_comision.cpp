@@ -36,7 +36,14 @@ QComboBox* combo(QWidget* padre, const char* nombre) {
     return c;
 }
 
+// The scheme's description as the list shows it: its first 250 characters, trimmed.
 QString descripcion_combo(const QComboBox* c) { return valor_visible_combo(c->currentText(), 250).trimmed(); }
+
+// The scheme's description as the list shows it whole: the item's text up to its key, trimmed.
+QString descripcion_entera_combo(const QComboBox* c) {
+    const QString t = c->currentText();
+    return valor_visible_combo(t, int(t.size() - valor_oculto_combo(t, 50).size()));
+}
 
 void opcion_registro(QCheckBox* c, const char* clave) {
     c->setChecked(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("Comision"), QLatin1String(clave), QStringLiteral("0")).toString() ==
@@ -238,7 +245,7 @@ FrmComRes::FrmComRes(QWidget* padre)
 OpcionesComision FrmComRes::opciones() const {
     OpcionesComision o;
     o.esquema = codigo_combo(Cmbcom);
-    o.descripcion = descripcion_combo(Cmbcom);
+    o.descripcion = descripcion_entera_combo(Cmbcom);
     o.tipo_previo = esquema_previo_.tipo;
     o.base_previa = esquema_previo_.base;
     bool ok = false;

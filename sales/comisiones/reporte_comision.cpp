@@ -586,19 +586,25 @@ struct Cobranza {
         borde_superior(h, f);
     }
 
-    // ---- summary: one row per seller, or with "Solo Supervisores" one row per supervisor with
-    // his sellers' collections together and his own percentage. (Rows per seller under the
-    // supervisor's name would each show the supervisor's whole commission, and the totals row
-    // would count it once per seller.)
+    // ---- summary: one row per seller, in seller order, with the seller's collected total and
+    // percentage; with "Solo Supervisores" each row is named after the seller's supervisor.
+    // Only where the supervisor's commission fills column 3 (brackets on "Montos") does he get
+    // one row, with his sellers' collections together and his own percentage: rows per seller
+    // would each show his whole commission, and the totals row would count it once per seller.
     void resumida() {
         Filtro f = filtro_cobros(QStringLiteral("a.fecha"));
         const bool sup = o.solo_supervisores;
+        const bool por_supervisor = sup && n() > 0 && e.base == kBaseMontos;
+        const QString grupo = sup ? QStringLiteral("d.id_sup") : QStringLiteral("c.vendedor");
         QString sql = QStringLiteral("SELECT %1 AS mVend, %2 AS porc_con, SUM(b.monto) AS cobrado")
-                          .arg(sup ? QStringLiteral("d.id_sup") : QStringLiteral("c.vendedor"),
-                               sup ? QStringLiteral("s.porc_con") : QStringLiteral("d.porc_con")) +
+                          .arg(grupo, por_supervisor ? QStringLiteral("s.porc_con") : QStringLiteral("d.porc_con")) +
                       cobros_joins() + QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor ");
         if (sup) sql += QStringLiteral("INNER JOIN trabajador s ON s.id_trabajador = d.id_sup ");
-        sql += QStringLiteral("WHERE ") + f.sql + QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2");
+        sql += QStringLiteral("WHERE ") + f.sql;
+        if (por_supervisor || !sup)
+            sql += QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2");
+        else
+            sql += QStringLiteral(" GROUP BY c.vendedor, d.id_sup, d.porc_con ORDER BY c.vendedor, d.porc_con");
         std::vector<std::tuple<int, double, double>> filas;
         {
             Recordset rs;

@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 using namespace morvel;
@@ -167,7 +168,9 @@ private slots:
         conexion().ejecutar(QStringLiteral("INSERT INTO enccomision (enc_id, enc_des, enc_com, enc_base, enc_act) VALUES (40000, 'Vieja', 1, 2, 0)"));
         permiso(QStringLiteral("06.013"));
         FrmComision f;
-        for (int i = 0; i < f.Lista->topLevelItemCount(); ++i) QVERIFY(!f.Lista->topLevelItem(i)->icon(0).isNull());
+        // the listed schemes carry the first small picture, "(Nuevo)" none
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        for (int i = 0; i < f.Lista->topLevelItemCount(); ++i) QCOMPARE(f.Lista->topLevelItem(i)->icon(0).isNull(), i == 0);
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar un tipo de comisión"));
         f.guardar_comision();
         f.abrir_comision(f.Lista->topLevelItem(0));
@@ -210,26 +213,32 @@ private slots:
         }
 
         // reopen: Delete on the bracket from -5 does nothing; on the second row it leaves the
-        // table at once, before any save, and the rows below move up
+        // table at once, before any save, and the rows below move up as they stand: a row typed
+        // only in "Desde" keeps its other cells blank, blank rows stay blank
         f.abrir_comision(f.Lista->topLevelItem(2));
         QCOMPARE(f.id_comision(), 40001);
         f.eliminar_rango(4);
+        g.escribir_numero(1, 5, 10);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar el rango"));
         f.eliminar_rango(2);
         QCOMPARE(rangos_texto(rangos_esquema_por_id(conexion(), 40001)), (QStringList{"0.01-30:5", "61-90:1", "-5-2:6"}));
         QCOMPARE(g.filas(), 10);
         QCOMPARE(g.numero(1, 2), 61.0);
         QCOMPARE(g.numero(1, 3), -5.0);
-        for (int fi = 4; fi <= 10; ++fi)
-            for (int c = 1; c <= 3; ++c) QCOMPARE(g.tipo(c, fi), TipoCelda::Vacia);  // blank rows stay blank
+        QCOMPARE(g.texto(1, 4), QStringLiteral("10,00"));  // its number format moved with it
+        for (int c = 2; c <= 4; ++c) QCOMPARE(g.tipo(c, 4), TipoCelda::Vacia);
+        for (int fi = 5; fi <= 10; ++fi)
+            for (int c = 1; c <= 4; ++c) QCOMPARE(g.tipo(c, fi), TipoCelda::Vacia);
         // a row typed but not saved, after a gap: Delete removes it from the grid only, and the
         // gap stays where it was
         for (int c = 0; c < 3; ++c) g.escribir_numero(c + 1, 6, filas[3][c]);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar el rango"));
         f.eliminar_rango(6);
-        QCOMPARE(g.numero(1, 6), 0.0);
+        for (int c = 1; c <= 4; ++c) QCOMPARE(g.tipo(c, 6), TipoCelda::Vacia);
+        QCOMPARE(g.numero(1, 4), 10.0);
         QCOMPARE(g.numero(1, 3), -5.0);
-        // an emptied stored row and a changed one whose upper bound is 0 stay as stored
+        // an emptied stored row and a changed one whose upper bound is 0 stay as stored; the row
+        // typed only in "Desde" is no bracket
         for (int c = 1; c <= 3; ++c) g.escribir_numero(c, 1, 0);
         g.escribir_numero(1, 2, 65);
         g.escribir_numero(2, 2, 0);
@@ -468,22 +477,42 @@ private slots:
         QCOMPARE(h.tipo(3, fuera), TipoCelda::Vacia);
         QCOMPARE(h.numero(h.columnas(), fuera), 0.0);
 
+        // "Solo Supervisores": rows named after the supervisor, one per seller in seller order with
+        // that seller's collections and percentage; with brackets on "Montos", where column 3
+        // holds the supervisor's commission over all his sellers' payments, one row for him, so
+        // that the totals count it once
         o.solo_supervisores = true;
-        reporte_comision(conexion(), h, o);
-        QCOMPARE(fila(h, QStringLiteral("2 Luis Paz")), 0);
-        const int sara = fila(h, QStringLiteral("1 Sara Paz"));
-        QVERIFY(sara > 0);
-        QCOMPARE(fila(h, QStringLiteral("1 Sara Paz"), sara + 1), 0);  // one row, not one per seller
-        QCOMPARE(h.numero(2, sara), 1068.0);  // Luis's and Rosa's payments
-        QCOMPARE(h.numero(3, sara), 15.68);   // the supervisor's commission, once
-        const int tot = fila(h, QStringLiteral("Totales: "));
-        QCOMPARE(h.numero(2, tot), 1068.0);
-        // without brackets the row shows the supervisor's own percentage
         const int sin_rangos = esquema(QStringLiteral("Cobranza fija"), 2, 2, {});
+        const int por_dias = esquema(QStringLiteral("Cobranza por días"), 2, 3, {{0, 0, 400, 1}, {0, 400.01, 5000, 2}});
         conexion().ejecutar(QStringLiteral("UPDATE trabajador SET porc_con = 7 WHERE id_trabajador = 3"));
-        o.esquema = sin_rangos;
-        reporte_comision(conexion(), h, o);
-        QCOMPARE(h.numero(3, fila(h, QStringLiteral("1 Sara Paz"))), 1.0);
+        const struct {
+            int esquema;
+            std::vector<std::pair<double, std::optional<double>>> filas;  // "Cobrado", column 3 (none: empty)
+            double total;
+        } casos[] = {
+            {id, {{1068, 15.68}}, 15.68},            // Luis's and Rosa's payments, the commission once
+            {sin_rangos, {{768, 5}, {300, 7}}, 12},  // each seller's own percentage
+            {por_dias, {{768, {}}, {300, {}}}, 0},
+        };
+        for (const auto& k : casos) {
+            o.esquema = k.esquema;
+            reporte_comision(conexion(), h, o);
+            QCOMPARE(fila(h, QStringLiteral("2 Luis Paz")), 0);
+            int r = 0;
+            for (const auto& [cobrado, comision] : k.filas) {
+                r = fila(h, QStringLiteral("1 Sara Paz"), r + 1);
+                QVERIFY(r > 0);
+                QCOMPARE(h.numero(2, r), cobrado);
+                if (comision)
+                    QCOMPARE(h.numero(3, r), *comision);
+                else
+                    QCOMPARE(h.tipo(3, r), TipoCelda::Vacia);
+            }
+            QCOMPARE(fila(h, QStringLiteral("1 Sara Paz"), r + 1), 0);
+            const int tot = fila(h, QStringLiteral("Totales: "));
+            QCOMPARE(h.numero(2, tot), 1068.0);
+            QCOMPARE(h.numero(h.columnas(), tot), k.total);
+        }
         o.esquema = id;
 
         // the detail: the newest payment first carries the document's base
@@ -899,6 +928,28 @@ private slots:
             QCOMPARE(r.hoja().columnas(), 5);
             for (int fi = 7; fi <= r.hoja().filas(); ++fi) QVERIFY(r.hoja().bloqueada(5, fi));
         }
+        // a description of 254 characters: the monthly summary titles with all of it, on the sales
+        // and on the collections layout; the classic report with its first 250 characters
+        const QString larga = QStringLiteral("Esquema ") + QString(235, QLatin1Char('m')) + QStringLiteral(" con su fin");
+        esquema(larga, 1, 2, {});
+        esquema(larga, 2, 1, {});
+        for (int indice : {3, 4}) {
+            FrmComRes r;
+            r.cmbAnio->setCurrentText(QStringLiteral("2025"));
+            r.cmbMes->setCurrentIndex(3);
+            r.Cmbcom->setCurrentIndex(indice);
+            r.VerReporte();
+            const QString periodo = indice == 3 ? r.cmbMes->currentText() + QStringLiteral(" / 2025") : QStringLiteral("01/03/2025 Al 31/03/2025");
+            QCOMPARE(r.hoja().texto(1, 4), QStringLiteral("Reporte de ") + larga + QStringLiteral(" Período ") + periodo);
+        }
+        {
+            FrmRepComision r;
+            r.Cmbcom->setCurrentIndex(3);
+            r.DTPDesde->setDate(QDate(2025, 3, 1));
+            r.DTPHasta->setDate(QDate(2025, 3, 31));
+            r.VerReporte();
+            QCOMPARE(r.hoja().texto(1, 4), QStringLiteral("Reporte de ") + larga.left(250) + QStringLiteral(" Período 01/03/2025 Al 31/03/2025"));
+        }
     }
 
     // Consultation rates by category and start date, the commission per article (one row of
@@ -916,10 +967,11 @@ private slots:
         QCOMPARE(porcentaje_comision_vigente(-1, QDate(2025, 3, 1), 1), 0.0);
         QCOMPARE(porcentaje_comision_vigente(0, QDate(2025, 3, 1), 1), 30.0);
         {
-            // the rates' list: "(Nuevo)" and each rate with the first small picture
+            // the rates' list: "(Nuevo)" without a picture, then each rate with the first small picture
             FrmComCon f;
             QCOMPARE(f.Lista->topLevelItemCount(), 2);
-            for (int i = 0; i < f.Lista->topLevelItemCount(); ++i) QVERIFY(!f.Lista->topLevelItem(i)->icon(0).isNull());
+            QCOMPARE(f.Lista->topLevelItem(0)->text(0), QStringLiteral("(Nuevo)"));
+            for (int i = 0; i < f.Lista->topLevelItemCount(); ++i) QCOMPARE(f.Lista->topLevelItem(i)->icon(0).isNull(), i == 0);
         }
 
         guardar_comision_productos(c, {{QStringLiteral("A1"), 2.5}, {QStringLiteral("B1"), 0}});
