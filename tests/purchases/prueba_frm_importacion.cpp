@@ -199,6 +199,31 @@ private slots:
         QCOMPARE(m.renglon(0).precio, 100.0);
     }
 
+    // The unit cell of a line filled from an article: the description of the article's unit, or,
+    // for an article whose unit is Null, what the cell showed before (the line then carries no
+    // unit). The import's grid and the purchase form's alike.
+    void unidad_de_un_articulo_sin_unidad() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (91, 'Paquete'), (92, 'Caja')"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cod_uni = 91 WHERE codigo = 'A1'"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cod_uni = 92 WHERE codigo = 'S1'"));
+        traspaso().documento_tipo.clear();
+        FrmImportacion importacion;
+        FrmCompras compra;
+        for (ModeloRenglonesCompra* m : {&importacion.modelo(), &compra.modelo()}) {
+            const QModelIndex unidad = m->index(0, ModeloRenglonesCompra::Unidad - 1);
+            QVERIFY(entrar_codigo(*m, 0, QStringLiteral("A1")));
+            QCOMPARE(unidad.data().toString(), QStringLiteral("Paquete"));
+            QVERIFY(entrar_codigo(*m, 0, QStringLiteral("B1")));
+            QCOMPARE(m->renglon(0).desc_art, QStringLiteral("Artículo B1"));
+            QCOMPARE(unidad.data().toString(), QStringLiteral("Paquete"));
+            QVERIFY(m->renglon(0).cod_uni.isNull() && m->renglon(0).cod_aux.isNull());
+            QVERIFY(entrar_codigo(*m, 0, QStringLiteral("S1")));
+            QCOMPARE(unidad.data().toString(), QStringLiteral("Caja"));
+            QCOMPARE(a_entero(m->renglon(0).cod_aux), 92);
+        }
+    }
+
     // The lines grid: its widths follow the unit, warehouse and cost-centre columns in use.
     // Leaving an empty code cell for any other cell puts the cursor back on the code; Enter stores a
     // cell and moves on (the code to the description); on the total of the last line it opens
