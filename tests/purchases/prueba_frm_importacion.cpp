@@ -373,6 +373,17 @@ private slots:
         QCOMPARE(h.texto(10, 9), QStringLiteral("200,00"));
         QCOMPARE(h.estilo(10, 9).arriba.estilo, EstiloBorde::Fino);
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Impuesto Sobre la Renta'"), QStringList{"1"});
+        // "Ver" again, another month, with the report open: the report is shown as it stands;
+        // the user's own rebuild takes the month handed
+        b.cmbMes->setCurrentIndex(4);
+        b.cmdVerISLR->click();
+        QCOMPARE(formulario_si_cargado(QStringLiteral("FrmRetResIslr")), static_cast<QWidget*>(r));
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ISLR Del Periodo: 2024-05"));
+        QCOMPARE(h.texto(5, 8), QStringLiteral("FC I-7"));
+        r->VerReporte();
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ISLR Del Periodo: 2024-04"));
+        QCOMPARE(h.texto(8, 8), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Impuesto Sobre la Renta'"), QStringList{"2"});
         delete r;
     }
 
