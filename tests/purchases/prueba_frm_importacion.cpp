@@ -1143,6 +1143,26 @@ private slots:
         QVERIFY(f.Guardar->isEnabled());
     }
 
+    // The typed document and control numbers are written as they stand, blanks included.
+    void numeros_tecleados_tal_cual() {
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        empezar_importacion(f);
+        f.txtNrofact->setText(QStringLiteral(" I-3 "));
+        f.txtNroFactA->setText(QStringLiteral("I-3"));
+        f.txtnrocontrol->setText(QStringLiteral(" 00-3"));
+        f.DTPVence->setDate(kDiaCompra.addDays(1));
+        QVERIFY(entrar_codigo(f.modelo(), 0, QStringLiteral("A1")));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT CONCAT('[', numero, ']'), CONCAT('[', numcontrol, ']') FROM enccompra"),
+                 QStringList{"[ I-3 ]|[ 00-3]"});
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM rencompra WHERE numero = ' I-3 '"), 1.0);
+    }
+
     // "Inventario" on a stored import posts its stock entry.
     void inventario_de_la_importacion() {
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FC'"));
