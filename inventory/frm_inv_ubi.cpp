@@ -22,6 +22,9 @@ VarianteReporte variante_inv_ubi() {
     v.fechas = true;
     v.una_fecha = true;
     v.etiqueta_desde = QStringLiteral("Al:");
+    // the one picker is the period's end; the filters stand in Frame2
+    v.nombres.desde = QStringLiteral("DTPHasta");
+    v.nombres.seleccion = QStringLiteral("Frame2");
     v.caja_articulo = true;
     v.auditoria_entrada = true;
     v.filas_iniciales = 0;

@@ -193,7 +193,7 @@ FrmComponente::FrmComponente(QWidget* padre) : QDialog(padre), grilla_(std::make
     reiniciar_grilla_componentes();
     alternar_botones_toolbar(Barra, true);
     txtLote->setText(QStringLiteral("0"));
-    SSComponente->setEnabled(false);
+    // (the tab control stays as designed: only a clearing of the form disables it)
     traspaso_produccion().produccion_componente = 0;
 }
 

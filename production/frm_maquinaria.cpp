@@ -115,14 +115,15 @@ FrmMaquinaria::FrmMaquinaria(QWidget* padre) : QDialog(padre) {
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::close);
     connect(lblFicha, &QLabel::linkActivated, this, &FrmMaquinaria::abrir_ficha);
     connect(lblImagen, &QLabel::linkActivated, this, &FrmMaquinaria::abrir_imagen);
+    // each dialog's filter: the caption it shows, then the patterns it lists
     connect(cmdFicha, &QPushButton::clicked, this, [this] {
         const QString r = ui().abrir_archivo(QStringLiteral("Ficha Técnica"), QString(),
-                                             QStringLiteral("Documentos (*.doc *.docx *.pdf *.xls *.xlsx)"));
+                                             QStringLiteral("(*.doc;*.docx,*.pdf,*.xls,*.xlsx) (*.doc *.docx *.pdf *.xls *.xlsx)"));
         if (!r.isEmpty()) txtftr->setText(r);
     });
     connect(cmdVer, &QPushButton::clicked, this, [this] {
         const QString r =
-            ui().abrir_archivo(QStringLiteral("Imagen"), QString(), QStringLiteral("Imágenes (*.bmp *.ico *.jpeg *.gif *.jpg)"));
+            ui().abrir_archivo(QStringLiteral("Imagen"), QString(), QStringLiteral("(*.bmp;*.ico,*.jpeg,*.gif,*.jpg) (*.bmp *.ico *.jpeg *.gif *.jpg)"));
         if (!r.isEmpty()) txtlor->setText(r);
     });
     connect(cmdPres, &QPushButton::clicked, this, [this] {

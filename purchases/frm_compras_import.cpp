@@ -305,15 +305,14 @@ void FrmComprasImport::ver_islr() {
         t.anio_reporte_islr = anio;
         if (cmbMes->currentIndex() > 0) t.mes_reporte_islr = cmbMes->currentIndex();
     }
-    // A report opened now builds its sheet as it loads; one already open is rebuilt for the period.
-    const bool abierto = formulario_si_cargado(QStringLiteral("FrmRetResIslr")) != nullptr;
+    // A report opened now builds its sheet as it loads; one already open is only shown (it keeps
+    // the period it was built for until the user builds it again).
     QWidget* f = formulario_registrado(QStringLiteral("FrmRetResIslr")) ? formulario(QStringLiteral("FrmRetResIslr")) : nullptr;
     if (!f) {
         mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Impuesto Sobre la Renta")));
         return;
     }
     abrir_formulario_hijo(f, false);
-    if (abierto && f->metaObject()->indexOfMethod("VerReporte()") >= 0) QMetaObject::invokeMethod(f, "VerReporte");
 }
 
 }  // namespace morvel

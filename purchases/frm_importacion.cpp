@@ -656,7 +656,8 @@ void FrmImportacion::iva_adicional() {
 DocumentoCompra FrmImportacion::documento() const {
     DocumentoCompra d;
     EncabezadoCompra& e = d.e;
-    leer_encabezado_compra(*this, e);
+    // the typed number and control number are written as they stand
+    leer_encabezado_compra(*this, e, true);
     e.numcontrol = txtnrocontrol->text();
     if (DTPVence->date() == DTPVence->minimumDate()) e.fecha_vence = QDate();
     e.fecha_imp = DtpFImp->date();

@@ -183,7 +183,7 @@ QVariant ModeloRenglonesCompra::data(const QModelIndex& i, int role) const {
     switch (c) {
     case Codigo: return r.codart;
     case Descripcion: return r.desc_art;
-    case Unidad: return marcas_[size_t(i.row())].sin_unidad ? QString() : descripcion_unidad(r.cod_aux);
+    case Unidad: return texto_unidad(size_t(i.row()));
     case Almacen: return descripcion_almacen(r.id_cod_alm);
     case CentroCosto: return descripcion_centro(r.id_cc);
     case Cantidad: return vacia ? QVariant() : QVariant(r.cantidad);
@@ -234,7 +234,7 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
         // A unit chosen by its description: what enters stock follows the article's conversion.
         const int id = texto.isEmpty() ? 0 : (es_numerico(texto) ? texto.toInt() : buscar_id_por_descripcion(texto, QStringLiteral("unidad")));
         r.cod_aux = id > 0 ? QVariant(id) : QVariant();
-        marcas_[f].sin_unidad = false;
+        marcas_[f].unidad_fija.reset();
         r.cant_alm = cantidad_almacen_compra(r.codart, r.cantidad, r.cod_uni, r.cod_aux);
         break;
     }
@@ -307,13 +307,16 @@ bool ModeloRenglonesCompra::llenar_desde_articulo(size_t f, const QString& texto
     r.cant_alm = 1;
     r.id_cod_alm = a->almacen;
     r.id_ubicacion = a->ubicacion;
+    // an article whose unit is Null or no number leaves the unit cell showing what it showed
+    // (the line still carries that unit as its own and as the one bought in)
+    if (es_numerico(a->unidad)) marcas_[f].unidad_fija.reset();
+    else marcas_[f].unidad_fija = texto_unidad(f);
     r.cod_uni = a->unidad;
     r.cod_aux = a->unidad;
     r.cod_pre = a->presentacion;
     r.cant_pre = 0, r.mid_porc_vta = 0, r.mid_precio_vta = 0;
     r.codprov = proveedor_;
     marcas_[f].codreal = a->codigo;
-    marcas_[f].sin_unidad = false;
     cuentas_articulo_[a->codigo] = a->cuenta_compra;
     return true;
 }
@@ -358,7 +361,8 @@ void ModeloRenglonesCompra::fijar_renglones(const std::vector<RenglonCompra>& re
     beginResetModel();
     filas_ = renglones;
     marcas_.clear();
-    for (const RenglonCompra& r : filas_) marcas_.push_back({r.codart, sin_unidad});
+    for (const RenglonCompra& r : filas_)
+        marcas_.push_back({r.codart, sin_unidad ? std::optional<QString>(QString()) : std::nullopt});
     endResetModel();
     // no line: the grid keeps its one row for typing
     if (filas_.empty()) poner_fila_vacia();
@@ -491,6 +495,11 @@ QString ModeloRenglonesCompra::descripcion_unidad(const QVariant& id) const {
     auto it = unidades_.find(n);
     if (it == unidades_.end()) it = unidades_.emplace(n, buscar_descripcion_por_id(n, QStringLiteral("unidad"))).first;
     return it->second;
+}
+
+QString ModeloRenglonesCompra::texto_unidad(size_t fila) const {
+    const Marca& m = marcas_[fila];
+    return m.unidad_fija ? *m.unidad_fija : descripcion_unidad(filas_[fila].cod_aux);
 }
 
 QString ModeloRenglonesCompra::descripcion_almacen(const QVariant& id) const {

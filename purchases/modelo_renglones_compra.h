@@ -131,14 +131,16 @@ private:
     // Fills row `f` from the article that the text names; false when it names none.
     bool llenar_desde_articulo(size_t f, const QString& texto);
     QString descripcion_unidad(const QVariant& id) const;
+    QString texto_unidad(size_t fila) const;  // what the unit cell of the row shows
     QString descripcion_almacen(const QVariant& id) const;
     QString descripcion_centro(const QVariant& id) const;
     std::vector<RenglonCompra> filas_;
     mutable std::map<int, QStringList> listas_;
-    // per row: the code it was last filled from, and whether its unit cell shows empty
+    // per row: the code it was last filled from, and the text its unit cell keeps whatever unit
+    // the line carries (none: the line's unit's description)
     struct Marca {
         QString codreal;
-        bool sin_unidad = false;
+        std::optional<QString> unidad_fija;
     };
     std::vector<Marca> marcas_;
     QString proveedor_, tipo_;

@@ -95,9 +95,9 @@ void conectar_botones_compra(QObject* ventana, const std::function<void()>& ante
         });
 }
 
-void leer_encabezado_compra(const ControlesCompra& c, EncabezadoCompra& e) {
+void leer_encabezado_compra(const ControlesCompra& c, EncabezadoCompra& e, bool numero_tal_cual) {
     e.tipo_doc = c.cmbtipodoc->currentText().trimmed();
-    e.numero = c.txtNrofact->text().trimmed();
+    e.numero = numero_tal_cual ? c.txtNrofact->text() : c.txtNrofact->text().trimmed();
     e.codprov = c.txtcodprov->text().trimmed();
     e.tipo = c.txtTipo->text(), e.codcli = c.txtcodcli->text(), e.direccion = c.txtDir->text(), e.nombre = c.txtNomcli->text();
     e.fecha_emision = c.DTPFecha->date(), e.fecha_vence = c.DTPVence->date(), e.fecha_declaracion = c.DTPDeclaracion->date();

@@ -118,8 +118,9 @@ void conectar_botones_compra(QObject* ventana, const std::function<void()>& ante
                              std::initializer_list<std::pair<QAction*, std::function<void()>>> botones);
 
 // The header values that both forms read alike; the control number and what only one form
-// holds are left to the form.
-void leer_encabezado_compra(const ControlesCompra& c, EncabezadoCompra& e);
+// holds are left to the form. The document number is taken trimmed, or, with
+// `numero_tal_cual`, as it stands in its box (the import purchase form).
+void leer_encabezado_compra(const ControlesCompra& c, EncabezadoCompra& e, bool numero_tal_cual = false);
 // Shows the number, control number, supplier, dates, applied document, comments and status.
 void mostrar_encabezado_compra(const ControlesCompra& c, const EncabezadoCompra& e);
 // The withholding voucher numbers and dates of the header (a date only when stored).

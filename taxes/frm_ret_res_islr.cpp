@@ -21,8 +21,10 @@ VarianteReporte variante_ret_res_islr() {
     v.nombre = QStringLiteral("FrmRetResIslr");
     v.titulo = QStringLiteral("Impuesto Sobre la Renta");
     v.modulo = QStringLiteral("Reportes");
-    // every build (at load, F5, the main window's "Ver") writes its "Entró" row
+    // every build (at load, F5, the main window's "Ver") writes its "Entró" row as it starts, so a
+    // build that fails leaves it too
     v.auditoria_reporte = [](const MarcoReporte& m) { return QStringLiteral("Entró ") + m.windowTitle(); };
+    v.auditoria_al_empezar = true;
     v.construir_al_cargar = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     return v;
@@ -73,8 +75,8 @@ void FrmRetResIslr::llenar(Hoja& h) {
         // the total adds the amounts withheld as the rows show them
         total += numero_en_mascara(x.retenido, mascara);
         h.set_filas(fila);
-        h.escribir_texto(1, fila, fecha_dma(x.fecha_declaracion));
-        h.escribir_texto(2, fila, fecha_dma(x.fecha_islr));
+        h.escribir_fecha(1, fila, x.fecha_declaracion);
+        h.escribir_fecha(2, fila, x.fecha_islr);
         h.escribir_texto(3, fila, x.rif);
         h.escribir_texto(4, fila, x.nombre);
         h.escribir_texto(5, fila, x.documento);

@@ -115,7 +115,7 @@ MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina
     if (!variante_.dialogo) {
         auto* arriba = new QHBoxLayout;
         fraSeleccion = new QGroupBox(QStringLiteral("Seleccione"), this);
-        fraSeleccion->setObjectName(QStringLiteral("fraSeleccion"));
+        fraSeleccion->setObjectName(variante_.nombres.seleccion);
         capa_filtros_ = new QGridLayout(fraSeleccion);
         arriba->addWidget(fraSeleccion);
         construir_filtros();

@@ -50,12 +50,14 @@ struct VarianteReporte {
     bool dialogo = false;  // printout dialog: no filter band, buttons "Imprimir", "Exportar", "Salir"
     bool error_impresion_sencillo = false;  // "Imprimir" reports a failure in a plain box, without icon
 
-    // The object names of the period pickers and of the client's or supplier's name label (the
-    // members stay DTPDesde, DTPHasta and lblNombre whatever a form names them).
+    // The object names of the period pickers, of the client's or supplier's name label and of
+    // the filter frame "Seleccione" (the members stay DTPDesde, DTPHasta, lblNombre and
+    // fraSeleccion whatever a form names them).
     struct NombresControles {
         QString desde = QStringLiteral("DTPDesde");
         QString hasta = QStringLiteral("DTPHasta");
         QString nombre = QStringLiteral("lblNombre");
+        QString seleccion = QStringLiteral("fraSeleccion");
     };
     NombresControles nombres;
 

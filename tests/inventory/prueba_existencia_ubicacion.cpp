@@ -10,6 +10,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QDateEdit>
+#include <QGroupBox>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -111,6 +112,10 @@ private slots:
         }
         crear_lectura_fallida(emp.conexion(), QStringLiteral("articulos"), QStringLiteral("codigo = 'C'"));
         FrmInvUbi f;
+        // the date "Al:" and the frame of the filters go by their own names
+        QCOMPARE(f.findChild<QDateEdit*>(QStringLiteral("DTPHasta")), f.DTPDesde);
+        QCOMPARE(f.findChild<QGroupBox*>(QStringLiteral("Frame2")), f.fraSeleccion);
+        QVERIFY(!f.findChild<QDateEdit*>(QStringLiteral("DTPDesde")) && !f.DTPHasta);
         f.DTPDesde->setDate(QDate(2025, 3, 31));
         guion().esperar_mensaje(QStringLiteral("La base de datos no pudo completar la operación"));
         f.VerReporte();

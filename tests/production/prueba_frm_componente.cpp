@@ -60,6 +60,8 @@ private slots:
         articulo_prod(QStringLiteral("SAL"), QStringLiteral("Sal"), alm);
 
         FrmComponente f;
+        QVERIFY(f.SSComponente->isEnabled());  // as designed: only a clearing disables it
+        f.cancelar_formula();
         QVERIFY(!f.SSComponente->isEnabled());
         f.incluir_formula();
         QVERIFY(f.SSComponente->isEnabled());

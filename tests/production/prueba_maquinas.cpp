@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -213,6 +214,20 @@ private slots:
         // Opening the technical sheet with no file named.
         guion().esperar_mensaje(QStringLiteral("No hay información que visualizar"));
         f.abrir_ficha();
+        // The two documents' dialogs, each with its filter: a path chosen is kept, a dialog
+        // cancelled leaves the box as it was.
+        guion().reiniciar();
+        f.editar(0);
+        guion().responder_archivo(QStringLiteral("/datos/ficha.pdf")).responder_archivo(QString());
+        f.cmdFicha->click();
+        f.cmdVer->click();
+        QCOMPARE(f.txtftr->text(), QStringLiteral("/datos/ficha.pdf"));
+        QCOMPARE(f.txtlor->text(), QString());
+        QStringList filtros;
+        for (const Caja& k : guion().cajas())
+            if (k.clase == QLatin1String("archivo")) filtros << k.texto;
+        QCOMPARE(filtros, (QStringList{QStringLiteral("(*.doc;*.docx,*.pdf,*.xls,*.xlsx) (*.doc *.docx *.pdf *.xls *.xlsx)"),
+                                       QStringLiteral("(*.bmp;*.ico,*.jpeg,*.gif,*.jpg) (*.bmp *.ico *.jpeg *.gif *.jpg)")}));
     }
 };
 

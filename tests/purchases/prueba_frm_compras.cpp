@@ -403,7 +403,7 @@ private slots:
         f.DTPVence->setDate(f.DTPFecha->date().addDays(15));
         escribir(f.txtcodprov, QStringLiteral("P001"));
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
-        f.txtNrofact->setText(QStringLiteral("F-9"));
+        f.txtNrofact->setText(QStringLiteral(" F-9 "));  // the number is stored trimmed
         f.txtnrocontrol->setText(QStringLiteral("00-9"));
         f.txtNroFactA->setText(QStringLiteral("F-9"));
         celda(f, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));

@@ -199,6 +199,31 @@ private slots:
         QCOMPARE(m.renglon(0).precio, 100.0);
     }
 
+    // The unit cell of a line filled from an article: the description of the article's unit, or,
+    // for an article whose unit is Null, what the cell showed before (the line then carries no
+    // unit). The import's grid and the purchase form's alike.
+    void unidad_de_un_articulo_sin_unidad() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (91, 'Paquete'), (92, 'Caja')"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cod_uni = 91 WHERE codigo = 'A1'"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cod_uni = 92 WHERE codigo = 'S1'"));
+        traspaso().documento_tipo.clear();
+        FrmImportacion importacion;
+        FrmCompras compra;
+        for (ModeloRenglonesCompra* m : {&importacion.modelo(), &compra.modelo()}) {
+            const QModelIndex unidad = m->index(0, ModeloRenglonesCompra::Unidad - 1);
+            QVERIFY(entrar_codigo(*m, 0, QStringLiteral("A1")));
+            QCOMPARE(unidad.data().toString(), QStringLiteral("Paquete"));
+            QVERIFY(entrar_codigo(*m, 0, QStringLiteral("B1")));
+            QCOMPARE(m->renglon(0).desc_art, QStringLiteral("Artículo B1"));
+            QCOMPARE(unidad.data().toString(), QStringLiteral("Paquete"));
+            QVERIFY(m->renglon(0).cod_uni.isNull() && m->renglon(0).cod_aux.isNull());
+            QVERIFY(entrar_codigo(*m, 0, QStringLiteral("S1")));
+            QCOMPARE(unidad.data().toString(), QStringLiteral("Caja"));
+            QCOMPARE(a_entero(m->renglon(0).cod_aux), 92);
+        }
+    }
+
     // The lines grid: its widths follow the unit, warehouse and cost-centre columns in use.
     // Leaving an empty code cell for any other cell puts the cursor back on the code; Enter stores a
     // cell and moves on (the code to the description); on the total of the last line it opens
@@ -348,6 +373,17 @@ private slots:
         QCOMPARE(h.texto(10, 9), QStringLiteral("200,00"));
         QCOMPARE(h.estilo(10, 9).arriba.estilo, EstiloBorde::Fino);
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Impuesto Sobre la Renta'"), QStringList{"1"});
+        // "Ver" again, another month, with the report open: the report is shown as it stands;
+        // the user's own rebuild takes the month handed
+        b.cmbMes->setCurrentIndex(4);
+        b.cmdVerISLR->click();
+        QCOMPARE(formulario_si_cargado(QStringLiteral("FrmRetResIslr")), static_cast<QWidget*>(r));
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ISLR Del Periodo: 2024-05"));
+        QCOMPARE(h.texto(5, 8), QStringLiteral("FC I-7"));
+        r->VerReporte();
+        QCOMPARE(h.texto(1, 4), QStringLiteral("RESUMEN ISLR Del Periodo: 2024-04"));
+        QCOMPARE(h.texto(8, 8), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Impuesto Sobre la Renta'"), QStringList{"2"});
         delete r;
     }
 
@@ -1105,6 +1141,26 @@ private slots:
         guion().verificar();
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
         QVERIFY(f.Guardar->isEnabled());
+    }
+
+    // The typed document and control numbers are written as they stand, blanks included.
+    void numeros_tecleados_tal_cual() {
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        empezar_importacion(f);
+        f.txtNrofact->setText(QStringLiteral(" I-3 "));
+        f.txtNroFactA->setText(QStringLiteral("I-3"));
+        f.txtnrocontrol->setText(QStringLiteral(" 00-3"));
+        f.DTPVence->setDate(kDiaCompra.addDays(1));
+        QVERIFY(entrar_codigo(f.modelo(), 0, QStringLiteral("A1")));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT CONCAT('[', numero, ']'), CONCAT('[', numcontrol, ']') FROM enccompra"),
+                 QStringList{"[ I-3 ]|[ 00-3]"});
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM rencompra WHERE numero = ' I-3 '"), 1.0);
     }
 
     // "Inventario" on a stored import posts its stock entry.

@@ -108,6 +108,8 @@ private slots:
                                      h.texto(8, r), h.texto(9, r), h.texto(10, r)}
                              .join(u'|');
             QCOMPARE(filas, k.filas);
+            for (int r = 8; r < h.filas(); ++r)
+                QVERIFY(h.tipo(1, r) == TipoCelda::Fecha && h.tipo(2, r) == TipoCelda::Fecha);
             const int total = 8 + int(k.filas.size());
             QCOMPARE(h.filas(), total);
             QCOMPARE(h.texto(8, total), QStringLiteral("TOTAL GENERAL:"));
@@ -115,6 +117,21 @@ private slots:
         }
         // every build writes its "Entró" row: each form as it loads, the two ticked ones again
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Impuesto Sobre la Renta'")), 6.0);
+    }
+
+    // A build writes its "Entró" row before it reads: one that fails leaves the row and shows the
+    // failure.
+    void construccion_fallida() {
+        const QString entradas = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Entró Impuesto Sobre la Renta'");
+        const double antes = numero(entradas);
+        traspaso_importacion().anio_reporte_islr = 2024;
+        traspaso_importacion().mes_reporte_islr = 5;
+        sql(QStringLiteral("ALTER TABLE ret_islr RENAME TO ret_islr_fuera"));
+        guion().esperar_mensaje();
+        FrmRetResIslr f;
+        guion().verificar();
+        sql(QStringLiteral("ALTER TABLE ret_islr_fuera RENAME TO ret_islr"));
+        QCOMPARE(numero(entradas), antes + 1);
     }
 };
 
