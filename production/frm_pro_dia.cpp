@@ -986,6 +986,8 @@ void FrmProDia::cambiar_derivados() {
     lblAlmacen->setText(chkDerivados->isChecked() ? QStringLiteral("Almacén Descarga") : QStringLiteral("Almacén Destino"));
 }
 
+void FrmProDia::validar_trabajador(const QString& texto) { buscar_trabajador_por_texto(texto); }
+
 void FrmProDia::validar_trabajador_caja() {
     try {
         const TrabajadorProduccion t = buscar_trabajador_produccion(txtCodTrab->text());
