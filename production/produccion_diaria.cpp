@@ -913,30 +913,24 @@ QHash<QString, bool> fijos_formula(int formula) {
 
 void marcar_materiales_fijos(std::vector<MaterialProduccion>& materiales, int formula) { marcar_fijos(materiales, fijos_formula(formula)); }
 
-void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_de_tres) {
+void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_de_tres, bool por_formula, int formula, int orden) {
     Recordset rs;
-    bool orden = false;
-    if (p.op_id > 0) {
-        rs.abrir(QStringLiteral("SELECT o.op_cant FROM orden_prod o INNER JOIN enccomponente e ON e.enc_id = o.op_batch WHERE o.op_id = ?"),
-                 {p.op_id});
-        orden = !rs.eof();
-        rs.cerrar();
-    }
     for (MaterialProduccion& m : p.materiales) {
-        if (orden) {
-            rs.abrir(QStringLiteral("SELECT r.ren_cant, o.op_cant FROM ren_op r INNER JOIN orden_prod o ON o.op_id = r.ren_op "
-                                    "WHERE r.ren_op = ? AND r.ren_art = ? ORDER BY r.ren_id"),
-                     {p.op_id, m.codigo});
-        } else {
+        if (por_formula) {
             rs.abrir(QStringLiteral("SELECT r.ren_cant, e.enc_cant FROM rencomponente r INNER JOIN enccomponente e ON e.enc_id = r.ren_com "
                                     "WHERE r.ren_com = ? AND r.ren_art = ? ORDER BY r.ren_id"),
-                     {p.batch, m.codigo});
+                     {formula, m.codigo});
+        } else {
+            // (only an order whose formula exists)
+            rs.abrir(QStringLiteral("SELECT r.ren_cant, o.op_cant FROM ren_op r INNER JOIN orden_prod o ON o.op_id = r.ren_op "
+                                    "INNER JOIN enccomponente e ON e.enc_id = o.op_batch WHERE r.ren_op = ? AND r.ren_art = ? ORDER BY r.ren_id"),
+                     {orden, m.codigo});
         }
         if (!rs.eof()) {
             const double renglon = a_doble(rs.campo(0));
             const double leida = a_doble(rs.campo(1));
             const double base = leida <= 0 ? 1 : leida;
-            const double divisor = orden ? leida : 1;
+            const double divisor = por_formula ? 1 : leida;
             if (!regla_de_tres && divisor == 0) throw ErrorBD(kDivisionPorCero);
             m.cantidad = regla_de_tres ? renglon * q / base : q * renglon / divisor;
         }
