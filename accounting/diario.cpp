@@ -282,7 +282,7 @@ void insertar_encabezado_asiento(Conexion& c, const EncabezadoAsiento& e) {
         auto dia = n->dias.find(e.fecha);
         if (dia != n->dias.end()) dia.value() = std::max(dia.value(), e.dia);
     }
-    registrar_multimonedas_asiento(c, QStringLiteral("Contabilidad"), e.id, e.fecha);
+    if (e.monedas) registrar_multimonedas_asiento(c, QStringLiteral("Contabilidad"), e.id, e.fecha);
 }
 
 void insertar_encabezado_asiento(Conexion& c, int id, const QString& numero, const QString& descripcion,

@@ -82,11 +82,14 @@ struct EncabezadoAsiento {
     bool cierre = false;
     bool plantilla = false;
     bool reajuste = false;
+    // The entry's currency rows go with its header; off for an entry that writes its header and
+    // lines only.
+    bool monedas = true;
 };
 
-// Inserts the header (flags as the dialect's true value or 0; the date alone) and then the
-// entry's currency rows (registrar_multimonedas_asiento, "Contabilidad", id, date; nothing
-// while the company works in one currency).
+// Inserts the header (flags as the dialect's true value or 0; the date alone) and then, with
+// `monedas`, the entry's currency rows (registrar_multimonedas_asiento, "Contabilidad", id,
+// date; nothing while the company works in one currency).
 void insertar_encabezado_asiento(Conexion& c, const EncabezadoAsiento& e);
 void insertar_encabezado_asiento(Conexion& c, int id, const QString& numero, const QString& descripcion,
                                  const QDate& fecha, const QString& modulo, int dia);

@@ -5,13 +5,13 @@
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/negocio/nomina.h"
+#include "core/negocio/numeracion.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
 #include "production/productos_terminados.h"
-#include "production/trabajador_produccion.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -129,6 +129,6 @@ void FrmListaPt::buscar_articulo() { buscar_articulo_filtro(); }
 
 void FrmListaPt::articulo_dejado() { articulo_filtro_dejado(); }
 
-void FrmListaPt::validar_trabajador(const QString& texto) { entrar_trabajador_produccion(texto, txtCodTrab, txtNombre); }
+void FrmListaPt::validar_trabajador(const QString& texto) { buscar_trabajador_por_texto(texto); }
 
 }  // namespace morvel

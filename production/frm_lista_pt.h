@@ -23,6 +23,8 @@ public:
 public slots:
     void buscar_articulo();
     void articulo_dejado();
+    // The worker a typed text names (a number, or the first word of one worker's name or
+    // surname) in traspaso().trabajador_id, 0 when none or several: no search, no box changed.
     void validar_trabajador(const QString& texto);
 
 protected:

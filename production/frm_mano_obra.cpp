@@ -188,7 +188,7 @@ FrmManoObra::FrmManoObra(QWidget* padre) : QDialog(padre), grilla_(std::make_uni
     connect(cmdAdd, &QPushButton::clicked, this, &FrmManoObra::validar_mano_obra);
     connect(cmdEli, &QPushButton::clicked, this, &FrmManoObra::eliminar_mano_obra);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
-    connect(txtCodigo, &QLineEdit::returnPressed, this, [this] { validar_trabajador(txtCodigo->text()); });
+    connect(txtCodigo, &QLineEdit::returnPressed, this, [this] { entrar_trabajador_produccion(txtCodigo->text(), txtCodigo, txtNombre, cmbDpto); });
     al_salir(txtcodart, [this] { cargar_formulas_recurso(); });
     connect(txtcodart, &QLineEdit::returnPressed, this, &FrmManoObra::buscar_recurso);
     txtcodart->installEventFilter(this);
@@ -504,6 +504,6 @@ bool FrmManoObra::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
-void FrmManoObra::validar_trabajador(const QString& texto) { entrar_trabajador_produccion(texto, txtCodigo, txtNombre, cmbDpto); }
+void FrmManoObra::validar_trabajador(const QString& texto) { buscar_trabajador_por_texto(texto); }
 
 }  // namespace morvel

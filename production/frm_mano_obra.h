@@ -60,6 +60,8 @@ public:
 public slots:
     void validar_mano_obra();
     void eliminar_mano_obra();
+    // The worker a typed text names (a number, or the first word of one worker's name or
+    // surname) in traspaso().trabajador_id, 0 when none or several: no search, no box changed.
     void validar_trabajador(const QString& texto);
     void cargar_tipos_tarea();
     void cargar_formulas_recurso();

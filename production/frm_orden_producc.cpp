@@ -7,6 +7,7 @@
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/numeracion.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
@@ -590,6 +591,8 @@ void FrmOrdenProducc::leer_renglones(OrdenProduccion& o) const {
         o.renglones.push_back(l);
     }
 }
+
+void FrmOrdenProducc::validar_trabajador(const QString& texto) { buscar_trabajador_por_texto(texto); }
 
 void FrmOrdenProducc::buscar_datos() {
     int op_id = 0;

@@ -67,6 +67,9 @@ public:
 
 public slots:
     void buscar_datos();
+    // The worker a typed text names (a number, or the first word of one worker's name or
+    // surname) in traspaso().trabajador_id, 0 when none or several: no search, no box changed.
+    void validar_trabajador(const QString& texto);
     // "Buscar": the production order lookup, then the chosen order.
     void buscar_orden_produccion();
     void nueva_orden_produccion();

@@ -965,8 +965,12 @@ void FrmProDia::cambiar_cantidad_producida() {
         leer(p);
         p.cantidad_real = real;
         p.producido = nueva;
-        if (p.op_id > 0 || p.batch > 0) {
-            reescalar_materiales_produccion(p, nueva, empresa().empresa_pregla != 0);
+        // formula mode when the formula box holds a number, else the order's lines
+        double numero = 0;
+        const bool por_formula = leer_numero_regional(txtCodigo->text().trimmed(), numero);
+        if (por_formula || leer_numero_regional(txtNroOrden->text().trimmed(), numero)) {
+            reescalar_materiales_produccion(p, nueva, empresa().empresa_pregla != 0, por_formula, tp.produccion_batch,
+                                            tp.produccion_orden_numero);
             llenar_materiales(p);
         }
     } catch (const ErrorBD& e) {
@@ -985,6 +989,8 @@ void FrmProDia::cambiar_cantidad_producida() {
 void FrmProDia::cambiar_derivados() {
     lblAlmacen->setText(chkDerivados->isChecked() ? QStringLiteral("Almacén Descarga") : QStringLiteral("Almacén Destino"));
 }
+
+void FrmProDia::validar_trabajador(const QString& texto) { buscar_trabajador_por_texto(texto); }
 
 void FrmProDia::validar_trabajador_caja() {
     try {

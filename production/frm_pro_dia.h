@@ -85,6 +85,9 @@ public slots:
     void guardar();
     void anular();
     void validar_trabajador_caja();
+    // The worker a typed text names (a number, or the first word of one worker's name or
+    // surname) in traspaso().trabajador_id, 0 when none or several: no search, no box changed.
+    void validar_trabajador(const QString& texto);
     // The warehouse caption follows the "Derivados" box: the main article leaves it.
     void cambiar_derivados();
     void mostrar_detalles();

@@ -6,13 +6,13 @@
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/negocio/nomina.h"
+#include "core/negocio/numeracion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
 #include "production/orden_produccion.h"
-#include "production/trabajador_produccion.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -156,6 +156,6 @@ void FrmProdContinua::buscar_articulo() { buscar_articulo_filtro(); }
 
 void FrmProdContinua::articulo_dejado() { articulo_filtro_dejado(); }
 
-void FrmProdContinua::validar_trabajador(const QString& texto) { entrar_trabajador_produccion(texto, txtCodTrab, txtNombre); }
+void FrmProdContinua::validar_trabajador(const QString& texto) { buscar_trabajador_por_texto(texto); }
 
 }  // namespace morvel

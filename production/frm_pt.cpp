@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/negocio/nomina.h"
+#include "core/negocio/numeracion.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/busqueda_codigo.h"
@@ -210,7 +211,7 @@ FrmPt::FrmPt(QWidget* padre) : QDialog(padre), guardado_(std::make_unique<Produc
     connect(cmdClas, &QPushButton::clicked, this, &FrmPt::elegir_tipo_tarea);
     connect(txtCodart, &QLineEdit::returnPressed, this, &FrmPt::buscar_producto);
     al_salir(txtCodart, [this] { producto_dejado(); });
-    connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] { validar_trabajador(txtCodTrab->text()); });
+    connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] { entrar_trabajador_produccion(txtCodTrab->text(), txtCodTrab, txtNombre, cmbDpto); });
     txtCodart->installEventFilter(this);
 
     // Opening.
@@ -511,7 +512,7 @@ void FrmPt::producto_dejado() {
     DtpFI->setFocus();
 }
 
-void FrmPt::validar_trabajador(const QString& texto) { entrar_trabajador_produccion(texto, txtCodTrab, txtNombre, cmbDpto); }
+void FrmPt::validar_trabajador(const QString& texto) { buscar_trabajador_por_texto(texto); }
 
 void FrmPt::cargar_tipos_tarea() {
     cargar_combo(QStringLiteral("(Seleccione)"), cmbClas, QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 2"));

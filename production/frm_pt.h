@@ -68,6 +68,8 @@ public slots:
     // The product typed: Enter looks it up; leaving the box shows its description and stock.
     void buscar_producto();
     void producto_dejado();
+    // The worker a typed text names (a number, or the first word of one worker's name or
+    // surname) in traspaso().trabajador_id, 0 when none or several: no search, no box changed.
     void validar_trabajador(const QString& texto);
     void cargar_tipos_tarea();
     void elegir_tipo_tarea();

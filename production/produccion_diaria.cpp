@@ -158,14 +158,14 @@ QHash<QString, double> promedios_guardados(const QStringList& codigos) {
 // the ids of the rows whose lines wait are added to `esperan`, in the order written. `direccion`:
 // as encabezado. The entry keeps the last new exit as its pair: with `enlazar` the header writer
 // points it back there; without it the caller does, from `par` (that exit's number and
-// warehouse, left as it is when no exit is new). `movidas`: the saved exits may have moved to
-// another day, so the stock of every saved line's article is summed again. `bloqueados`: the
+// warehouse, left as it is when no exit is new). A saved line is rewritten in its own exit, whose
+// header stays as it was first written (its day, worker and comment). `bloqueados`: the
 // materials' rows were locked as the save began (LoteMovimientos::bloquear_antes_de_leer) and
 // nothing but the line writer changed their averages since.
 double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_entrada, const UbicacionesCorrida& ubicaciones,
                                   bool propio, std::vector<int*>& esperan,
                                   const std::optional<std::pair<QString, QString>>& direccion, bool enlazar,
-                                  std::optional<std::pair<int, int>>& par, bool movidas, bool bloqueados) {
+                                  std::optional<std::pair<int, int>>& par, bool bloqueados) {
     Traspaso& t = traspaso();
     double total = 0;
     QList<int> almacenes;
@@ -198,7 +198,7 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         t.almacen_actual = m.almacen;
         t.movimiento_signo = -1;
         RenglonMovimiento r = linea_material(p, m, u, ubicaciones.consumo(m.almacen));
-        r.cabecera_igual = !movidas;
+        r.cabecera_igual = true;  // (its exit's header is not rewritten)
         guardar_renglon_movimiento(r);
     }
     if (almacenes.isEmpty()) return total;
@@ -287,26 +287,9 @@ struct LecturaCorrida {
     // A saved entry's operators are the run's, row for row (oper_prod holds exactly those
     // workers with the same activity and hours).
     std::optional<bool> mismos_operadores;
-    // Every consumption exit of a saved run (salidas_de_la_entrada) stands on the run's date.
-    std::optional<bool> salidas_en_su_dia;
     // A saved entry stands on the run's date, confirmed, as its rewritten header leaves it.
     std::optional<bool> entrada_en_su_dia;
 };
-
-// The run's consumption exits, as `x`, of the entry `e` (the exits that are no recipe are a
-// continuous production's later consumption; annulled ones stay as they are).
-const QString kSalidasDeLaEntrada = QStringLiteral(
-    "x.mi_id_rel = e.mi_id AND x.mi_cod_alm_rel = e.mi_cod_alm AND x.mi_tipo_mov = -1 AND x.mi_receta <> 0 "
-    "AND (x.mi_status IS NULL OR x.mi_status <> 'ANULADO')");
-// On MariaDB, those of them whose columns that follow the entry differ from the entry's, the
-// comment from the value bound (texts letter for letter, trailing blanks included), so that the
-// exits already as they are are not written again (the balance trigger runs for every row an
-// UPDATE matches).
-const QString kSalidasQueCambian = kSalidasDeLaEntrada + QStringLiteral(
-    " AND NOT COALESCE(x.mi_fecha <=> e.mi_fecha AND x.mi_id_trab <=> e.mi_id_trab AND x.mi_dpto <=> e.mi_dpto "
-    "AND x.mi_tarea <=> e.mi_tarea AND x.mi_batch <=> e.mi_batch AND BINARY x.mi_dir <=> BINARY e.mi_dir "
-    "AND BINARY x.mi_tel <=> BINARY e.mi_tel AND x.mi_comentario = CONVERT(? USING utf8mb4) COLLATE utf8mb4_bin "
-    "AND CHAR_LENGTH(x.mi_comentario) = CHAR_LENGTH(?), 0)");
 
 // The run's order as the save reads it, once: its status and its article's presentation code.
 class OrdenDeCorrida {
@@ -315,8 +298,8 @@ public:
     // Reads in one statement, with the order when the run has one, what `l` holds: whether the
     // month of `fecha` is open (as esta_abierto_mes_administrativo tells); for a saved entry
     // (mi_id > 0 in `almacen`) whether it is posted to accounting and its product line, each as
-    // its own read finds it, whether its stored operators are `operadores`, whether its exits
-    // stand on `fecha` and whether it stands there itself, confirmed; and the locations of the warehouses `almacenes` (UbicacionesCorrida).
+    // its own read finds it, whether its stored operators are `operadores` and whether it stands
+    // on `fecha`, confirmed; and the locations of the warehouses `almacenes` (UbicacionesCorrida).
     // Returns the address and phones that the header writer gives the run's movement headers from
     // their worker: "N/A" when the company's option dir_emp is set, else the worker's address and
     // its two phones (empty when there is no such worker). None when the company has no row or a
@@ -336,14 +319,11 @@ public:
             sql += QStringLiteral(", (SELECT m.nro_asi FROM enc_mov_inv m WHERE m.mi_id = ? AND m.mi_cod_alm = ? LIMIT 1), "
                                   "(SELECT d.mid_id FROM det_mov_inv d INNER JOIN enc_mov_inv x ON d.mid_id_mov = x.mi_id "
                                   "AND d.mid_cod_alm = x.mi_cod_alm AND d.mid_tipo_mov = x.mi_tipo_mov WHERE x.mi_id = ? AND x.mi_cod_alm = ? "
-                                  "LIMIT 1), op.n, op.m, (SELECT COUNT(*) FROM enc_mov_inv x WHERE x.mi_id_rel = ? AND x.mi_cod_alm_rel = ? "
-                                  "AND x.mi_tipo_mov = -1 AND x.mi_receta <> 0 AND (x.mi_status IS NULL OR x.mi_status <> 'ANULADO') "
-                                  "AND (x.mi_fecha IS NULL OR x.mi_fecha <> ?)), (SELECT COUNT(*) FROM enc_mov_inv m WHERE m.mi_id = ? "
+                                  "LIMIT 1), op.n, op.m, (SELECT COUNT(*) FROM enc_mov_inv m WHERE m.mi_id = ? "
                                   "AND m.mi_cod_alm = ? AND m.mi_tipo_mov = 1 AND m.mi_fecha = ? AND m.mi_confirmado = ?)");
-            v << mi_id << almacen << mi_id << almacen << mi_id << almacen << fecha << mi_id << almacen << fecha
-              << sesion().dialecto_verdadero;
+            v << mi_id << almacen << mi_id << almacen << mi_id << almacen << fecha << sesion().dialecto_verdadero;
         } else {
-            sql += QStringLiteral(", NULL, NULL, NULL, NULL, NULL, NULL");
+            sql += QStringLiteral(", NULL, NULL, NULL, NULL, NULL");
         }
         if (ubicaciones) sql += QStringLiteral(", u.*");
         sql += QStringLiteral(" FROM (SELECT 1 AS uno) k LEFT JOIN empresa e ON 1 = 1 LEFT JOIN trabajador t ON t.id_trabajador = ? "
@@ -376,7 +356,7 @@ public:
         }
         if (rs.eof()) return std::nullopt;
         // (the first row's fields; the locations from every row, one per warehouse with any)
-        constexpr int kCampos = 16;
+        constexpr int kCampos = 15;
         QVariantList f;
         for (int i = 0; i < kCampos; ++i) f << rs.campo(i);
         if (ubicaciones) {
@@ -390,8 +370,7 @@ public:
             l.contabilizada = es_marca_asiento(f[10]);
             l.linea = a_entero(f[11]);
             l.mismos_operadores = a_entero(f[12]) == qsizetype(operadores.size()) && a_entero(f[13]) == qsizetype(operadores.size());
-            l.salidas_en_su_dia = a_entero(f[14]) == 0;
-            l.entrada_en_su_dia = a_entero(f[15]) == 1;
+            l.entrada_en_su_dia = a_entero(f[14]) == 1;
         }
         if (op_id_ > 0 && !leida_) {
             if (!f[5].isNull()) {
@@ -573,29 +552,10 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         }
         const int entrada = t.movimiento_inventario_id;
         const int almacen = q.almacen;
-        // A saved run's consumption exits follow its entry just rewritten (its date, worker,
-        // department, task, formula and the worker's address, and the exits' comment), in the
-        // same unit of work: a run moved to another day takes its consumption with it. When one
-        // of them stands on another day, before anything reads their articles' stock; otherwise
-        // on a server with the product line's price at the end (nothing in between reads those
-        // columns).
-        const bool salidas_al_final = !nueva && !c.es_sqlite() && leido.salidas_en_su_dia.value_or(false);
-        if (!nueva && !salidas_al_final) {
-            const QVariantList v{comentario(q, true), entrada, almacen};
-            if (c.es_sqlite())
-                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv AS x SET mi_fecha = e.mi_fecha, mi_id_trab = e.mi_id_trab, mi_dpto = e.mi_dpto, "
-                                          "mi_tarea = e.mi_tarea, mi_batch = e.mi_batch, mi_dir = e.mi_dir, mi_tel = e.mi_tel, mi_comentario = ? "
-                                          "FROM enc_mov_inv AS e WHERE ") +
-                               kSalidasDeLaEntrada + QStringLiteral(" AND e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1"),
-                           v);
-            else
-                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv x INNER JOIN enc_mov_inv e ON ") + kSalidasQueCambian +
-                               QStringLiteral(" SET x.mi_fecha = e.mi_fecha, x.mi_id_trab = e.mi_id_trab, x.mi_dpto = e.mi_dpto, "
-                                              "x.mi_tarea = e.mi_tarea, x.mi_batch = e.mi_batch, x.mi_dir = e.mi_dir, x.mi_tel = e.mi_tel, "
-                                              "x.mi_comentario = ? WHERE e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1"),
-                           QVariantList{v[0], v[0]} + v);
-            LoteMovimientos::olvidar();
-        }
+        // A saved run's consumption exits keep their headers as first written: each saved line
+        // is rewritten in its own exit below. (What the batch read before the entry's header was
+        // rewritten goes.)
+        if (!nueva) LoteMovimientos::olvidar();
         // The real end date of a new run's order, written once the entry's number holds the
         // movements' series (a numbered save locks its series first): on a server with the
         // product line's price at the end, on SQLite (one writer at a time) at once.
@@ -724,7 +684,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         // written by the header writer.)
         std::optional<std::pair<int, int>> par;
         double costo = guardar_consumo_materiales(q, entrada, almacen, ubicaciones, propio, esperan, direccion, !nueva && c.es_sqlite(), par,
-                                                  !nueva && !leido.salidas_en_su_dia.value_or(false), bloqueados);
+                                                  bloqueados);
         if (juntos) {
             const std::vector<int> ids = juntos->escribir();
             if (ids.size() != esperan.size())
@@ -771,21 +731,11 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
                 sql += QStringLiteral(" LEFT JOIN orden_prod o ON o.op_id = ?");
                 v << q.op_id;
             }
-            // (the exits' columns from the entry's, which this statement does not change)
-            if (salidas_al_final) {
-                sql += QStringLiteral(" LEFT JOIN enc_mov_inv x ON ") + kSalidasQueCambian;
-                v << comentario(q, true) << comentario(q, true);
-            }
             sql += QStringLiteral(" SET ") + horas(par, QStringLiteral("e."), v) + QStringLiteral(", d.mid_precio = ?, d.mid_precio_prom = ?, a.pro_costo = ?");
             v << precio << promedio << promedio;
             if (fin_orden) {
                 sql += QStringLiteral(", o.op_rfin = ?");
                 v << q.fecha;
-            }
-            if (salidas_al_final) {
-                sql += QStringLiteral(", x.mi_fecha = e.mi_fecha, x.mi_id_trab = e.mi_id_trab, x.mi_dpto = e.mi_dpto, x.mi_tarea = e.mi_tarea, "
-                                      "x.mi_batch = e.mi_batch, x.mi_dir = e.mi_dir, x.mi_tel = e.mi_tel, x.mi_comentario = ?");
-                v << comentario(q, true);
             }
             c.ejecutar(sql + QStringLiteral(" WHERE e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1"), v << entrada << almacen);
         }
@@ -963,30 +913,24 @@ QHash<QString, bool> fijos_formula(int formula) {
 
 void marcar_materiales_fijos(std::vector<MaterialProduccion>& materiales, int formula) { marcar_fijos(materiales, fijos_formula(formula)); }
 
-void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_de_tres) {
+void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_de_tres, bool por_formula, int formula, int orden) {
     Recordset rs;
-    bool orden = false;
-    if (p.op_id > 0) {
-        rs.abrir(QStringLiteral("SELECT o.op_cant FROM orden_prod o INNER JOIN enccomponente e ON e.enc_id = o.op_batch WHERE o.op_id = ?"),
-                 {p.op_id});
-        orden = !rs.eof();
-        rs.cerrar();
-    }
     for (MaterialProduccion& m : p.materiales) {
-        if (orden) {
-            rs.abrir(QStringLiteral("SELECT r.ren_cant, o.op_cant FROM ren_op r INNER JOIN orden_prod o ON o.op_id = r.ren_op "
-                                    "WHERE r.ren_op = ? AND r.ren_art = ? ORDER BY r.ren_id"),
-                     {p.op_id, m.codigo});
-        } else {
+        if (por_formula) {
             rs.abrir(QStringLiteral("SELECT r.ren_cant, e.enc_cant FROM rencomponente r INNER JOIN enccomponente e ON e.enc_id = r.ren_com "
                                     "WHERE r.ren_com = ? AND r.ren_art = ? ORDER BY r.ren_id"),
-                     {p.batch, m.codigo});
+                     {formula, m.codigo});
+        } else {
+            // (only an order whose formula exists)
+            rs.abrir(QStringLiteral("SELECT r.ren_cant, o.op_cant FROM ren_op r INNER JOIN orden_prod o ON o.op_id = r.ren_op "
+                                    "INNER JOIN enccomponente e ON e.enc_id = o.op_batch WHERE r.ren_op = ? AND r.ren_art = ? ORDER BY r.ren_id"),
+                     {orden, m.codigo});
         }
         if (!rs.eof()) {
             const double renglon = a_doble(rs.campo(0));
             const double leida = a_doble(rs.campo(1));
             const double base = leida <= 0 ? 1 : leida;
-            const double divisor = orden ? leida : 1;
+            const double divisor = por_formula ? 1 : leida;
             if (!regla_de_tres && divisor == 0) throw ErrorBD(kDivisionPorCero);
             m.cantidad = regla_de_tres ? renglon * q / base : q * renglon / divisor;
         }

@@ -136,12 +136,13 @@ QHash<QString, bool> fijos_formula(int formula);
 // article; unmarked when the formula has none.
 void marcar_materiales_fijos(std::vector<MaterialProduccion>& materiales, int formula);
 
-// Rescales the quantities of the run's materials for a new produced quantity q: from the order's
-// material lines when the run has an order whose formula exists (ren_cant x q / op_cant, as for
-// generar_materiales_produccion), else
-// from the formula's lines (ren_cant x q / base with the rule of three on, q x ren_cant with it
-// off; a base not above 0 counts 1). Rows of articles in neither keep their quantity.
-void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_de_tres);
+// Rescales the quantities of the run's materials for a new produced quantity q, each from the
+// first line of its article: `por_formula` (the form's formula box holds a number), from the lines
+// of `formula` (ren_cant x q / base with the rule of three on, q x ren_cant with it off; a base
+// not above 0 counts 1); otherwise from the lines of the order `orden` when its formula exists
+// (ren_cant x q / op_cant, as for generar_materiales_produccion). Rows of articles not found
+// keep their quantity.
+void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_de_tres, bool por_formula, int formula, int orden);
 
 // Annuls a production entry (mi_id in `almacen`) and every movement linked to it: each header
 // dated, "ANULADO" and the reason (an empty one becomes "No especifico el motivo de la

@@ -13,6 +13,7 @@
 #include <QItemEditorFactory>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 #include <algorithm>
@@ -24,6 +25,8 @@ namespace {
 bool es_entero(const QVariant& v) { return es_tipo_numero(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float; }
 
 const char* const kTextoInicial = "morvel_texto_inicial";
+// The property of a box of several lines: the most characters it takes.
+const char* const kMaximoVariasLineas = "morvel_maximo_varias_lineas";
 
 // The editors Qt gives to the cells, with the program's date box for date cells.
 class FabricaEditores : public QItemEditorFactory {
@@ -177,6 +180,26 @@ QWidget* DelegadoCeldas::createEditor(QWidget* padre, const QStyleOptionViewItem
         e->setFrame(false);
         return e;
     }
+    if (const auto m = columnas_varias_lineas_.constFind(i.column()); m != columnas_varias_lineas_.cend()) {
+        auto* e = new QPlainTextEdit(padre);
+        e->setFrameShape(QFrame::NoFrame);
+        e->setTabChangesFocus(true);
+        const int maximo = *m;
+        e->setProperty(kMaximoVariasLineas, maximo);
+        // what goes past the most characters, typed or pasted at the cursor, is taken out again
+        connect(e, &QPlainTextEdit::textChanged, e, [e, maximo] {
+            const int largo = int(e->toPlainText().size());
+            if (largo <= maximo) return;
+            const int sobra = largo - maximo;
+            QTextCursor c = e->textCursor();
+            const int desde = std::max(0, c.position() - sobra);
+            c.setPosition(desde);
+            c.setPosition(std::min(largo, desde + sobra), QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+            e->setTextCursor(c);
+        });
+        return e;
+    }
     return QStyledItemDelegate::createEditor(padre, o, i);
 }
 
@@ -195,12 +218,22 @@ void DelegadoCeldas::setEditorData(QWidget* editor, const QModelIndex& i) const 
         e->selectAll();
         return;
     }
+    if (auto* e = qobject_cast<QPlainTextEdit*>(editor); e && e->property(kMaximoVariasLineas).isValid()) {
+        e->setPlainText(i.data(Qt::EditRole).toString());
+        e->moveCursor(QTextCursor::End);
+        return;
+    }
     QStyledItemDelegate::setEditorData(editor, i);
 }
 
 void DelegadoCeldas::setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const {
     if (auto* c = qobject_cast<QComboBox*>(editor)) {
         m->setData(i, c->currentText());
+        return;
+    }
+    if (auto* t = qobject_cast<QPlainTextEdit*>(editor); t && t->property(kMaximoVariasLineas).isValid()) {
+        const QString texto = t->toPlainText().left(t->property(kMaximoVariasLineas).toInt());
+        if (texto != i.data(Qt::EditRole).toString()) m->setData(i, texto);
         return;
     }
     auto* e = qobject_cast<QLineEdit*>(editor);
@@ -226,6 +259,25 @@ void DelegadoCeldas::setModelData(QWidget* editor, QAbstractItemModel* m, const 
 
 void DelegadoCeldas::fijar_rango_columna(int columna, double minimo, double maximo) {
     rangos_.insert(columna, {minimo, maximo});
+}
+
+void DelegadoCeldas::fijar_columna_varias_lineas(int columna, int maximo) { columnas_varias_lineas_.insert(columna, std::max(0, maximo)); }
+
+bool DelegadoCeldas::eventFilter(QObject* o, QEvent* e) {
+    auto* t = qobject_cast<QPlainTextEdit*>(o);
+    if (t && t->property(kMaximoVariasLineas).isValid() && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) {
+                t->insertPlainText(QStringLiteral("\n"));
+            } else {
+                emit commitData(t);
+                emit closeEditor(t, QAbstractItemDelegate::SubmitModelCache);
+            }
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(o, e);
 }
 
 void DelegadoCeldas::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const {

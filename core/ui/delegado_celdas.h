@@ -1,7 +1,8 @@
 // The one cell editor of the program's line grids. A cell with choices is edited in a drop-down;
 // a number cell shows its value the regional way (thousands dot, decimal comma, the company's
-// decimals) and is edited as text read the regional way, so the model receives a double; every
-// other cell keeps Qt's own editor.
+// decimals) and is edited as text read the regional way, so the model receives a double; a cell
+// of a column of texts of several lines is edited in a box of several lines; every other cell
+// keeps Qt's own editor.
 #pragma once
 
 #include <QHash>
@@ -33,6 +34,11 @@ public:
     void fijar_columna_numero(int columna, int decimales = -1);
     // A number typed in the column outside [minimo, maximo] is not taken: the cell keeps its value.
     void fijar_rango_columna(int columna, double minimo, double maximo);
+    // Every cell of the column is a text of several lines of at most `maximo` characters, edited
+    // in a box of several lines: Enter ends the typing as in any other cell, Shift+Enter or
+    // Ctrl+Enter starts a new line, and what is typed or pasted past `maximo` characters is not
+    // taken.
+    void fijar_columna_varias_lineas(int columna, int maximo);
     // True for a cell edited and shown as a number: a column set so, a cell giving
     // kRolDecimalesCelda, or one whose edit value is a number.
     bool es_celda_numero(const QModelIndex& i) const;
@@ -53,11 +59,14 @@ public:
 
 protected:
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override;
+    // Enter in the box of several lines ends its typing; Shift+Enter or Ctrl+Enter is a new line.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     int decimales(const QModelIndex& i, const QVariant& valor) const;
     QHash<int, int> columnas_numero_;
     QHash<int, QPair<double, double>> rangos_;
+    QHash<int, int> columnas_varias_lineas_;  // column -> most characters
 };
 
 // How a message names a cell's field: its column's heading, else "Número".

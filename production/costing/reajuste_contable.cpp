@@ -204,6 +204,7 @@ int contabilizar_reajuste(const Reajuste& r) {
     e.descripcion = d;
     e.fecha = r.hasta;
     e.modulo = QStringLiteral("Contabilidad");
+    e.monedas = false;  // the readjustment writes its header and lines only
     Conexion& c = conexion();
     return unidad_de_trabajo(c, [&] {
         // with no row to post the entry is its header alone

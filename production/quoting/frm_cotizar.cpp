@@ -151,7 +151,8 @@ FrmCotizar::FrmCotizar(QWidget* padre) : QDialog(padre) {
     fijar_anchos_columnas(GridVentas, {10, 20, -1, -1, 7.5, 8.5, -1, -1, 10});
     GridVentas->installEventFilter(this);
     usar_listas_en_celdas(GridVentas);
-    usar_delegado_celdas(GridVentas, {Cantidad, Costo, Dcto, SubTotal, Iva, Total});
+    // (the description: a text of several lines, up to 2000 characters)
+    usar_delegado_celdas(GridVentas, {Cantidad, Costo, Dcto, SubTotal, Iva, Total})->fijar_columna_varias_lineas(Descripcion, 2000);
     // Enter that ends the typing in a cell: in column 1 it enters the code typed (a code typed and
     // left otherwise is not looked up); in any other cell it moves on to the next one, unless the
     // line's own step already placed the cursor (the stock warning's "Sub Total").

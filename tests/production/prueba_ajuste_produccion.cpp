@@ -374,8 +374,10 @@ private slots:
                                            "VALUES ('09.005', 'V', '1', 0, -1, -1, 0)"));
         sesion().usuario_tipo_codigo = QStringLiteral("V;1");
         menu_codigo_actual() = QStringLiteral("09.005");
+        // (as the order form opens one of its runs)
         traspaso().movimiento_inventario_id = x.entrada;
         traspaso().almacen_actual = x.a;
+        traspaso_produccion().produccion_orden_numero = x.orden;
         FrmProDia f;
         f.cargar();
         QVERIFY(!f.txtCant->isEnabled());
@@ -416,6 +418,54 @@ private slots:
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("PT"), kDia, x.a), 5.3125);
         QCOMPARE(cantidad_producida_orden(x.orden), 2.13);
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 17.875);
+    }
+
+    // The new produced quantity of a saved run rescales its materials from the formula the shared
+    // value names while the formula box holds a number (whichever number it shows), else from the
+    // lines of the order the opener named. The order asks 2 flour a unit, its formula 1, another
+    // formula 3; the box of a run of an order opens empty.
+    void cantidad_producida_segun_la_caja_de_formula_data() {
+        QTest::addColumn<int>("caja");        // the formula box: 0 empty, 1 the order's formula, 2 the other
+        QTest::addColumn<int>("compartida");  // produccion_batch: 1 the order's formula (as loaded), 2 the other
+        QTest::addColumn<double>("harina");   // flour used for 5
+        QTest::newRow("la orden") << 0 << 1 << 10.0;
+        QTest::newRow("otra formula en la caja") << 2 << 1 << 5.0;
+        QTest::newRow("otra formula compartida") << 1 << 2 << 15.0;
+    }
+    void cantidad_producida_segun_la_caja_de_formula() {
+        QFETCH(int, caja);
+        QFETCH(int, compartida);
+        QFETCH(double, harina);
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        conexion().ejecutar(QStringLiteral("UPDATE ren_op SET ren_cant = 20 WHERE ren_op = ? AND ren_art = 'HAR'"), {x.orden});
+        Formula otra;
+        otra.enc_art = QStringLiteral("PT");
+        otra.enc_maq = valor_prod(QStringLiteral("SELECT enc_maq FROM enccomponente WHERE enc_id = ?"), {x.formula}).toInt();
+        otra.enc_uni = valor_prod(QStringLiteral("SELECT enc_uni FROM enccomponente WHERE enc_id = ?"), {x.formula}).toInt();
+        otra.enc_cant = 1;
+        otra.renglones = {{0, QStringLiteral("HAR"), QStringLiteral("Harina"), otra.enc_uni, 3, false, false}};
+        const int formula = guardar_formula(otra);
+        conexion().ejecutar(QStringLiteral("INSERT INTO dpto (dpt_des) VALUES ('Panadería')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_des, cla_cod) VALUES ('Horneado', 2)"));
+        derechos_y_supervisor();
+        // (as the order form opens one of its runs)
+        traspaso().movimiento_inventario_id = x.entrada;
+        traspaso().almacen_actual = x.a;
+        traspaso_produccion().produccion_orden_numero = x.orden;
+        FrmProDia f;
+        f.cargar();
+        QVERIFY(f.txtCodigo->text().isEmpty());
+        QCOMPARE(traspaso_produccion().produccion_batch, x.formula);
+        if (caja > 0) f.txtCodigo->setText(QString::number(caja == 1 ? x.formula : formula));
+        if (compartida == 2) traspaso_produccion().produccion_batch = formula;
+        guion().responder_entrada(QStringLiteral("5"), QStringLiteral("Introduzca la nueva cantidad a producir"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma modificar la cantidad producida?"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el movimiento en inventario?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
+        f.cambiar_cantidad_producida();
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 20.0 - harina);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("SAL"), kDia, x.b), 9.0);  // in neither: kept
     }
 };
 

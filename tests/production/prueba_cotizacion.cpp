@@ -258,6 +258,47 @@ private slots:
         delete f;
     }
 
+    // A line's description is a text of several lines of up to 2000 characters: Shift+Enter
+    // starts a new line, Enter ends the typing and moves on, and the line grows to show it.
+    void descripcion_de_varias_lineas() {
+        EmpresaPrueba e(Esquema::Completa);
+        articulo_prod(QStringLiteral("MESA"), QStringLiteral("Mesa"), 0);
+        auto* f = new FrmCotizar;
+        f->show();
+        QTableWidget* g = f->GridVentas;
+        entrar_codigo(g, 0, QStringLiteral("MESA"));
+        const int alto = g->rowHeight(0);
+        const QModelIndex i = g->model()->index(0, 1);
+        const auto editar = [&] {
+            g->setCurrentIndex(i);
+            g->edit(i);
+            return qobject_cast<QPlainTextEdit*>(g->indexWidget(i));
+        };
+        QPlainTextEdit* ed = editar();
+        QVERIFY(ed);
+        QCOMPARE(ed->toPlainText(), QStringLiteral("Mesa"));
+        QTest::keyClicks(ed, QStringLiteral(" de pino"));
+        QTest::keyClick(ed, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(ed, QStringLiteral("120 x 80"));
+        QTest::keyClick(ed, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(g->item(0, 1)->text(), QStringLiteral("Mesa de pino\n120 x 80"));
+        QVERIFY(g->rowHeight(0) > alto);
+        QCOMPARE(g->currentColumn(), 4);  // Enter moved on to the quantity
+        // what is pasted or typed past 2000 characters is not taken
+        ed = editar();
+        QVERIFY(ed);
+        ed->selectAll();
+        ed->insertPlainText(QString(2100, u'x'));
+        QCOMPARE(ed->toPlainText(), QString(2000, u'x'));
+        QTest::keyClicks(ed, QStringLiteral("y"));
+        QCOMPARE(ed->toPlainText(), QString(2000, u'x'));
+        QTest::keyClick(ed, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(g->item(0, 1)->text(), QString(2000, u'x'));
+        delete f;
+    }
+
     void renglon_almacen_existencia_y_dialogos() {
         EmpresaPrueba e(Esquema::Completa);
         empresa().formato_numero = QStringLiteral("###,###.00");

@@ -3,6 +3,8 @@
 // status from the produced quantity.
 #include <cmath>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include <QAction>
 #include <QComboBox>
@@ -23,7 +25,12 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "production/frm_b_pro.h"
+#include "production/frm_lista_pt.h"
+#include "production/frm_mano_obra.h"
 #include "production/frm_orden_producc.h"
+#include "production/frm_pro_dia.h"
+#include "production/frm_prod_continua.h"
+#include "production/frm_pt.h"
 #include "core/numeros.h"
 #include "core/valores.h"
 #include "core/ui/etiqueta_accion.h"
@@ -611,9 +618,25 @@ private slots:
     // A worker's text is taken as typed: a number is an id; a name is looked up by its piece before
     // the first blank, so a text that begins with a blank, or one of blanks only, looks for the
     // empty piece, which every worker's name contains: it names the worker only while there is one.
+    // Each production form's own validar_trabajador leaves the same worker in
+    // traspaso().trabajador_id, and nothing else: no search opens, its boxes keep their texts.
     void trabajador_por_su_primer_trozo() {
         EmpresaPrueba e(Esquema::Completa);
         const Base b = base();
+        FrmOrdenProducc orden;
+        FrmPt pt;
+        FrmListaPt lista_pt;
+        FrmProDia dia;
+        FrmManoObra mano;
+        FrmProdContinua continua;
+        const std::vector<std::tuple<const char*, QLineEdit*, std::function<void(const QString&)>>> formularios{
+            {"FrmOrdenProducc", orden.txtCodTrab, [&](const QString& t) { orden.validar_trabajador(t); }},
+            {"FrmPt", pt.txtCodTrab, [&](const QString& t) { pt.validar_trabajador(t); }},
+            {"FrmListaPt", lista_pt.txtCodTrab, [&](const QString& t) { lista_pt.validar_trabajador(t); }},
+            {"FrmProDia", dia.txtCodTrab, [&](const QString& t) { dia.validar_trabajador(t); }},
+            {"FrmManoObra", mano.txtCodigo, [&](const QString& t) { mano.validar_trabajador(t); }},
+            {"FrmProdContinua", continua.txtCodTrab, [&](const QString& t) { continua.validar_trabajador(t); }}};
+        for (const auto& [nombre, caja, validar] : formularios) caja->setText(QStringLiteral("x"));
         struct Caso {
             QString texto;
             int uno, dos;  // the worker found with Ana Pérez alone, and with Luis Ana too
@@ -628,6 +651,12 @@ private slots:
                 const int esperado = trabajadores == 1 ? c.uno : c.dos;
                 QVERIFY2(buscar_trabajador_produccion(c.texto).id == esperado, qPrintable(c.texto));
                 if (!es_numerico(c.texto)) QVERIFY2(validar_trabajador(c.texto) == esperado, qPrintable(c.texto));
+                for (const auto& [nombre, caja, validar] : formularios) {
+                    traspaso().trabajador_id = -1;
+                    validar(c.texto);
+                    QVERIFY2(traspaso().trabajador_id == esperado, qPrintable(QString::fromLatin1(nombre) + u' ' + c.texto));
+                    QCOMPARE(caja->text(), QStringLiteral("x"));
+                }
             }
             if (trabajadores == 1) {
                 // Enter on a box of blanks takes the one worker, without the search

@@ -1379,12 +1379,12 @@ private slots:
     // A re-save leaves every article's stored stock the sum of its movements, and the run's lines
     // as it gives them: saved as it is, a quantity changed, a line's material swapped for another
     // (the material it leaves gets its consumption back), a line removed, and the run moved past
-    // today (its movements no longer count in today's stock).
+    // today (its entry no longer counts in today's stock; its consumption exits stay on their day).
     void existencias_al_guardar_de_nuevo_data() {
         QTest::addColumn<QString>("cambio");
         QTest::addColumn<QList<double>>("existencias");  // PT, HAR, SAL, AZU
         QTest::addColumn<QStringList>("lineas");        // code|quantity|day of its header, by id
-        const QString dia = kDia.toString(Qt::ISODate), despues = hoy().addDays(3).toString(Qt::ISODate);
+        const QString dia = kDia.toString(Qt::ISODate);
         QTest::newRow("sin cambios") << QStringLiteral("nada") << QList<double>{4, 6, 19, 10}
                                      << QStringList{QStringLiteral("HAR|3|") + dia, QStringLiteral("HAR|1|") + dia, QStringLiteral("SAL|1|") + dia};
         QTest::newRow("cantidad") << QStringLiteral("cantidad") << QList<double>{4, 6.5, 19, 10}
@@ -1397,9 +1397,8 @@ private slots:
                            QStringLiteral("SAL|0.5|") + dia};
         QTest::newRow("linea quitada") << QStringLiteral("quitada") << QList<double>{4, 7, 19, 10}
                                        << QStringList{QStringLiteral("HAR|3|") + dia, QStringLiteral("SAL|1|") + dia};
-        QTest::newRow("otro dia") << QStringLiteral("fecha") << QList<double>{0, 10, 20, 10}
-                                  << QStringList{QStringLiteral("HAR|3|") + despues, QStringLiteral("HAR|1|") + despues,
-                                                 QStringLiteral("SAL|1|") + despues};
+        QTest::newRow("otro dia") << QStringLiteral("fecha") << QList<double>{0, 6, 19, 10}
+                                  << QStringList{QStringLiteral("HAR|3|") + dia, QStringLiteral("HAR|1|") + dia, QStringLiteral("SAL|1|") + dia};
     }
     void existencias_al_guardar_de_nuevo() {
         QFETCH(QString, cambio);
@@ -1630,19 +1629,20 @@ private slots:
             guardar_produccion_diaria(p);
             QCOMPARE(horas(), (QStringList{QStringLiteral("06:15"), QStringLiteral("14:45"), QString(), QString(), QStringLiteral("0.5"),
                                            QString::number(p.materiales[3].mi_id), QString::number(x.c)}));
-            // (the entry rewritten, the exits saved before following it, and the new exit)
+            // (the entry rewritten, the exits saved before as first written, and the new exit)
             const QString otro = k.dir_emp != 0 ? k.esperado : QStringLiteral("Av. Ñ|1 / 2");
-            QCOMPARE(encabezados(r.mi_id), QStringList(4, otro));
+            QCOMPARE(encabezados(r.mi_id), (QStringList{otro, k.esperado, k.esperado, otro}));
             QCOMPARE(pareja(r.mi_id, x.a), (std::pair<int, int>{p.materiales[3].mi_id, x.c}));
         }
     }
 
     // A saved run saved again on another day (in the next month) with another worker, department,
-    // task and comment takes its consumption exits with it in the same unit of work: their headers
-    // and the lines in them stand on the new day, and the stock at each date (line by line and
-    // over the monthly balances built before the move) has the materials leaving on that day only.
-    // A continuous production's later consumption linked to the run keeps its own day. A re-save
-    // that fails leaves the run on the day it had, headers and lines.
+    // task and comment moves its entry there; its consumption exits keep their headers as first
+    // written (day, worker, department, task, comment and address), each saved line rewritten in
+    // its own exit, and a material row added becomes a new exit on the new day. The stock at each
+    // date (line by line and over the monthly balances built before the move) follows the
+    // headers. A continuous production's later consumption linked to the run keeps its own day. A
+    // re-save that fails leaves the run as it was, headers and lines.
     void corrida_movida_de_dia() {
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();
@@ -1730,22 +1730,25 @@ private slots:
         q.operadores = {{6, 1, 8}};
         q.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 0.5, x.c});
         guardar_produccion_diaria(q);
-        // (the run on the new day: its headers and lines there, nothing of it on its former day,
-        // all of it on the new one, the later consumption where it was)
+        // (the entry and the new exit on the new day, the saved exits and their lines where they
+        // were first written, the later consumption where it was)
         const auto en_el_dia_nuevo = [&] {
+            const QString primero = QStringLiteral("-1|%1|5|1|1|%2").arg(dia, orden);
             const QString turno = QStringLiteral("-1|%1|6|2|3|Turno de mayo").arg(otro_dia);
-            QCOMPARE(encabezados(), (QStringList{turno.mid(1), turno, turno, registro, turno}));
-            QCOMPARE(dias_de_lineas(), QStringList(4, otro_dia));
-            QCOMPARE(existencias(kDia), (QList<double>{10, 10, 10, 0}));
+            QCOMPARE(encabezados(), (QStringList{turno.mid(1), primero, primero, registro, turno}));
+            QCOMPARE(dias_de_lineas(), (QStringList{dia, dia, dia, otro_dia}));
+            QCOMPARE(existencias(kDia), (QList<double>{6, 9, 10, 0}));
             QCOMPARE(existencias(nuevo), (QList<double>{6, 9, 7.5, 4}));
         };
         en_el_dia_nuevo();
-        QCOMPARE(existencias(fin_abril), (QList<double>{10, 10, 8, 0}));
+        QCOMPARE(existencias(fin_abril), (QList<double>{6, 9, 8, 0}));
         QCOMPARE(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'SAL'")).toDouble(), 16.5);
 
         // Saved again on the same day with the comment changed only in letter case, then only by
         // a trailing blank, then with the worker's address changed only in letter case, then back:
-        // every exit takes each, letter for letter.
+        // the entry takes each, letter for letter; the exits keep what they were written with.
+        const QStringList salidas_antes = encabezados({QStringLiteral("mi_comentario"), QStringLiteral("mi_dir")}, true).mid(1);
+        QCOMPARE(salidas_antes.size(), 3);
         for (const auto& [comentario, direccion] : {std::pair{QStringLiteral("TURNO DE MAYO"), QStringLiteral("Calle 9")},
                                                     {QStringLiteral("TURNO DE MAYO "), QStringLiteral("Calle 9")},
                                                     {QStringLiteral("TURNO DE MAYO "), QStringLiteral("CALLE 9")},
@@ -1755,11 +1758,12 @@ private slots:
             QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, otra));
             otra.observacion = comentario;
             guardar_produccion_diaria(otra);
-            QCOMPARE(encabezados({QStringLiteral("mi_comentario"), QStringLiteral("mi_dir")}, true), QStringList(4, comentario + u'|' + direccion));
+            QCOMPARE(encabezados({QStringLiteral("mi_comentario"), QStringLiteral("mi_dir")}, true),
+                     QStringList{comentario + u'|' + direccion} + salidas_antes);
         }
 
         // A re-save back to the former day that the stock engine refuses (a row in a warehouse
-        // without a location to take it from) leaves the run on the new day, headers and lines.
+        // without a location to take it from) leaves the run as it was, headers and lines.
         conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, campus) VALUES ('Vacío', 0)"));
         const int sin_ubicacion = static_cast<int>(conexion().ultimo_id());
         ProduccionDiaria fallida;

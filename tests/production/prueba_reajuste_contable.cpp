@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QUuid>
 
 #include "accounting/diario.h"
+#include "config/esquema_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/unidad_trabajo.h"
@@ -172,6 +174,44 @@ private slots:
         QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ? AND das_cc_asi = ''"), {id}), 0);
         QCOMPARE(valor_prod(QStringLiteral("SELECT as_descripcion FROM enc_asiento WHERE as_id = ?"), {id}).toString(),
                  QStringLiteral("ASIENTO DE AJUSTE MES PRODUCCION 01/03/2026 al 31/03/2026"));
+    }
+
+    // With several currencies in use an ordinary entry gets its currency rows; the readjustment's
+    // entry is its header and its lines only.
+    void sin_filas_de_monedas() {
+        EmpresaPrueba e(Esquema::Completa);
+        cuentas();
+        movimientos();
+        Conexion& c = conexion();
+        const QString codigo = QStringLiteral("R") + QUuid::createUuid().toString(QUuid::Id128).left(6);
+        monedas::preparar_esquema_monedas(c);
+        monedas::actualizarMoneda(c, 0, codigo, QStringLiteral("Dólar"), QStringLiteral("USD"));
+        int usd = 0;
+        for (const monedas::Moneda& m : monedas::consultarMonedas(c, 0))
+            if (m.codigo == codigo) usd = m.id;
+        QVERIFY(usd > 0);
+        monedas::actualizarMultiMoneda(c, 0, usd, QStringLiteral("Divide"));
+        monedas::actualizarMMvalor(c, 0, usd, kDia.addDays(-5), 36);
+        empresa().mm_activo = -1;
+        sin_documento_origen_monedas();
+        int id = 0;
+        QString fallo;
+        try {
+            asiento({{QStringLiteral("5101"), 300}, {QStringLiteral("1101"), 100}, {QStringLiteral("1102"), 50}});
+            const Reajuste r = evaluar_reajuste(QStringLiteral("5101"), QStringLiteral("5301"), 2026, 3);
+            fallo = r.aviso;
+            if (fallo.isEmpty()) id = contabilizar_reajuste(r);
+        } catch (const ErrorBD& x) {
+            fallo = x.mensaje();
+        }
+        empresa().mm_activo = 0;
+        monedas::eliminarMultiMoneda(c, usd);
+        QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
+        const QVariant saldos = valor_prod(QStringLiteral("SELECT as_id FROM enc_asiento WHERE as_descripcion = 'saldos'"));
+        const QString filas = QStringLiteral("SELECT COUNT(*) FROM multimonedas WHERE modulo = 'Contabilidad' AND id_mov = ? AND mm_con = ?");
+        QCOMPARE(contar_prod(filas, {saldos, usd}), 1);
+        QCOMPARE(contar_prod(filas, {id, usd}), 0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_id = ?"), {id}), 6);
     }
 
     // Each listed account's description, read for all of them together on a server, as the chart
