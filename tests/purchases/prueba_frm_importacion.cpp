@@ -888,6 +888,12 @@ private slots:
         QCOMPARE(f->Lista->topLevelItem(6)->text(3), QStringLiteral("2,5"));
         QCOMPARE(f->Lista->topLevelItem(6)->text(4), QStringLiteral("-1"));
         QVERIFY(!f->fraEdicion->isEnabled());
+        // the entry opened again keeps its decimals, and saving it keeps its percentage
+        f->Lista->itemDoubleClicked(f->Lista->topLevelItem(6), 0);
+        QCOMPARE(f->txtporc->text(), QStringLiteral("2,50"));
+        f->txtDesc->setText(QStringLiteral("Almacenaje puerto"));
+        f->cmdAdd->click();
+        QCOMPARE(filas_compras("SELECT sa_id, sa_des, sa_porc FROM serv_aduana WHERE sa_id = 6"), QStringList{"6|Almacenaje puerto|2.5"});
 
         struct Caso {
             int fila;
