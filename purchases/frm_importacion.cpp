@@ -868,7 +868,7 @@ void FrmImportacion::eliminar_documento_importacion() {
     const ClaveCompra k = clave_compra_mostrada(*this);
     VistaEliminacionImportacion vista;
     vista.fecha_declaracion = DTPDeclaracion->date();
-    vista.total = valor_caja(txtTotal);
+    vista.total = txtTotal->text();
     vista.status = lblStatus->text();
     if (!morvel::eliminar_documento_importacion(k, vista, txtNomcli->text(), this)) return;
     restablecer_formulario_importacion();

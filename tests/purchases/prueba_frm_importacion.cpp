@@ -517,6 +517,13 @@ private slots:
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM rencompra WHERE cod_uni IS NULL AND cod_aux IS NULL"), 1.0);
         QCOMPARE(filas_compras("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE '%Compras de Importación FC%'"),
                  QStringList{"Registró Compras de Importación FC I-9"});
+        // the idle form's total box is empty, no number: the deletion ends in the conversion
+        // error's warning, without its question, and nothing changes
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+        f.Eliminar->trigger();
+        guion().verificar();
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó%'"), 0.0);
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 1.0);
 
         // loaded back: the customs services go into the line and the article's last cost
         QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-9"), QStringLiteral("P001")));
