@@ -1820,6 +1820,12 @@ private slots:
             guion().verificar();
             QCOMPARE(f.focusWidget(), c.foco);
         }
+        // the question follows the numbering of the series as its list was left, not the
+        // series' flag changed since
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = -1 WHERE td_tipo = 'FC'"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿No especificó un nro. de control desea continuar?"));
+        QVERIFY(!f.guardar_compra(false));
+        guion().verificar();
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
         // the advance, freight and factor boxes that hold no number are shown as 0 by the save
         f.txtAp->setText(QStringLiteral("x"));

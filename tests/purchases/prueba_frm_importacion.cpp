@@ -294,6 +294,48 @@ private slots:
         QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("FC"));
     }
 
+    // The number box and the save's control-number question follow the numbering of the type
+    // as its list was last left, not the type's flag read afresh; a new header reads the flag
+    // again for the form.
+    void numeracion_del_tipo_dejado() {
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);  // numbered by hand
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        salir_de(f.txtcodprov);
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = -1 WHERE td_tipo = 'FC'"));
+        f.txtNrofact->setText(QStringLiteral("I-7"));
+        salir_de(f.txtNrofact);
+        QCOMPARE(f.txtNroFactA->text(), QStringLiteral("I-7"));
+        ModeloRenglonesCompra& m = f.modelo();
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Cantidad - 1), 2));
+        f.DTPVence->setDate(kDiaCompra.addDays(1));
+        const QString guardar = QStringLiteral("¿Confirma guardar la Factura?");
+        const QString sin_control = QStringLiteral("¿No especificó un nro. de control desea continuar?");
+        guion().responder_pregunta(Respuesta::Si, guardar);
+        guion().responder_pregunta(Respuesta::No, sin_control);
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtnrocontrol));
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
+        guion().responder_pregunta(Respuesta::Si, guardar);
+        guion().responder_pregunta(Respuesta::Si, sin_control);
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT numero, numeroa, numcontrol FROM enccompra"), QStringList{"I-7|I-7|"});
+        // the next document's type is shown, not applied: the number is not copied now
+        f.Incluir->trigger();
+        QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("FC"));
+        f.txtNrofact->setText(QStringLiteral("I-8"));
+        salir_de(f.txtNrofact);
+        QCOMPARE(f.txtNroFactA->text(), QString());
+    }
+
     // "..." opens the program's folder dialog on the folder typed: "Aceptar" gives its folder,
     // "Cancelar" leaves the box as it was; the box is saved each time.
     void carpeta_del_navegador() {
