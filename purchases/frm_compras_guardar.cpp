@@ -307,6 +307,7 @@ bool FrmCompras::guardar_compra(bool confirmar) {
     op.con_igtf = true;
     op.renglones_eliminados = eliminados_;
     op.documentos_origen = origenes_;
+    op.numeracion_automatica = tipo_automatico_;
     // The line rates the decree's modality gave go to the grid and the totals are worked out
     // again before the header is written (they stay, also when a later check stops the save).
     const auto tasas_en_grilla = [this](const DocumentoCompra& doc) {
@@ -329,6 +330,7 @@ bool FrmCompras::guardar_compra(bool confirmar) {
     const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();
     const ResultadoGuardarCompra r = morvel::guardar_compra(d, op);
     if (!r.guardado) return false;
+    if (r.numeracion_automatica) tipo_automatico_ = *r.numeracion_automatica;
     eliminados_.clear();
     origenes_.clear();
     concluir_guardado_compra([&] { despues_de_guardar(r, islr, iva, islr2); });

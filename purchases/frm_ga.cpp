@@ -113,7 +113,10 @@ void FrmGA::elegir(QTreeWidgetItem* i) {
         txtId->setText(i->text(0));
         txtDesc->setText(i->text(1));
         txtccResul->setText(i->text(2));
-        txtporc->setText(formatear_numero(i->text(3).toDouble(), empresa().formato_numero));
+        // the list shows the percentage in its regional text ("2,5")
+        double porcentaje = 0;
+        leer_numero_regional(i->text(3), porcentaje);
+        txtporc->setText(formatear_numero(porcentaje, empresa().formato_numero));
         chkObli->setChecked(i->text(4).toInt() != 0);
     }
     txtDesc->setFocus();

@@ -493,11 +493,9 @@ void FrmImportacion::buscar_proveedor(bool solo_datos) {
 
 void FrmImportacion::salir_numero() {
     // A typed number is also the applied document's number until one is given.
+    // The type's numbering is the one applied when its list was last left.
     const QString tipo = cmbtipodoc->currentText().trimmed();
-    try {
-        if (txtNroFactA->text().trimmed().isEmpty() && !tipo_doc_automatico(tipo)) txtNroFactA->setText(txtNrofact->text());
-    } catch (const ErrorBD&) {
-    }
+    if (txtNroFactA->text().trimmed().isEmpty() && !numeracion_automatica_) txtNroFactA->setText(txtNrofact->text());
     // A new document's key is looked up: a stored document is loaded, any other key starts
     // the lines afresh.
     if (documento_existente_ != 0) return;
@@ -819,11 +817,13 @@ bool FrmImportacion::guardar_documento_importacion(bool confirmar) {
     opciones_guardar_formulario(*this, this, op);
     op.renglones_eliminados = eliminados_;
     op.primera_fila_vacia = modelo_->rowCount() > 0 && modelo_->renglon(0).codart.trimmed().isEmpty();
+    op.numeracion_automatica = numeracion_automatica_;
     const QString islr = txtNroComp->text().trimmed(), iva = txtNroCompI->text().trimmed(), islr2 = txtNroComp2->text().trimmed();
     const ResultadoGuardarCompra r = guardar_compra(d, op);
     // The dollar rate filled by the save shows, saved or not.
     txtDolar->setText(mostrado(d.e.dolar));
     if (!r.guardado) return false;
+    if (r.numeracion_automatica) numeracion_automatica_ = *r.numeracion_automatica;
     eliminados_.clear();
     concluir_guardado_compra([&] { despues_de_guardar(r, islr, iva, islr2); });
     return true;
@@ -869,7 +869,7 @@ void FrmImportacion::eliminar_documento_importacion() {
     const ClaveCompra k = clave_compra_mostrada(*this);
     VistaEliminacionImportacion vista;
     vista.fecha_declaracion = DTPDeclaracion->date();
-    vista.total = valor_caja(txtTotal);
+    vista.total = txtTotal->text();
     vista.status = lblStatus->text();
     if (!morvel::eliminar_documento_importacion(k, vista, txtNomcli->text(), this)) return;
     restablecer_formulario_importacion();

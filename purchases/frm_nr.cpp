@@ -321,7 +321,7 @@ void FrmNR::calcular_total() {
 NotaRecepcion FrmNR::nota() const {
     NotaRecepcion n;
     n.tipo_doc = cmbtipodoc->currentText().left(2).trimmed();
-    n.numero = txtNrofact->text().trimmed();
+    n.numero = txtNrofact->text();  // as typed: the note's key, blanks included
     n.codprov = txtcodprov->text().trimmed();
     n.tipo = txtTipo->text();
     n.codcli = txtcodcli->text();
@@ -471,7 +471,7 @@ void FrmNR::imprimir_movimiento() {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm FROM enc_mov_inv WHERE mi_cod_prov = ? AND mi_tipo_doc = ? AND mi_nro_fc = ? "
                                 "AND (mi_status IS NULL OR mi_status <> 'ANULADO') ORDER BY mi_id, mi_cod_alm"),
-                 {txtcodprov->text().trimmed(), cmbtipodoc->currentText().left(2).trimmed(), txtNrofact->text().trimmed()});
+                 {txtcodprov->text().trimmed(), cmbtipodoc->currentText().left(2).trimmed(), txtNrofact->text()});
         if (!rs.eof()) {
             t.movimiento_inventario_id = rs.entero(QStringLiteral("mi_id"));
             t.almacen_actual = rs.entero(QStringLiteral("mi_cod_alm"));
@@ -511,7 +511,7 @@ void FrmNR::reemplazar_proveedor() {
     if (nuevo.isEmpty()) return;
     if (!preguntar(QStringLiteral("¿Confirma reemplazar al proveedor?"))) return;
     try {
-        if (!reemplazar_proveedor_nota(cmbtipodoc->currentText().left(2).trimmed(), txtNrofact->text().trimmed(),
+        if (!reemplazar_proveedor_nota(cmbtipodoc->currentText().left(2).trimmed(), txtNrofact->text(),
                                        txtcodprov->text().trimmed(), nuevo))
             return;
     } catch (const ErrorBD& ex) {

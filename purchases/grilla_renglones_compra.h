@@ -21,8 +21,8 @@ void abrir_renglon_siguiente(QTableView* grilla, ModeloRenglonesCompra& modelo, 
 // warehouse and cost-centre lists take a typed description too, the IVA letter only one of its
 // letters. Enter in a cell stores its value and moves to the next visible cell of the row that
 // can be typed in; on the total of the last line it opens the next line; on a code it enters the
-// article first (ModeloRenglonesCompra::entrar_articulo). Leaving an empty code cell puts the
-// cursor back on it. The grid has its model already.
+// article first (ModeloRenglonesCompra::entrar_articulo) and moves on only when the article filled
+// the line. Leaving an empty code cell puts the cursor back on it. The grid has its model already.
 void usar_delegado_renglones_compra(QTableView* grilla, ModeloRenglonesCompra* modelo);
 
 // A key pressed on the lines grid: Enter or Down on the total of the last line opens the next

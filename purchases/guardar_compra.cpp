@@ -622,7 +622,8 @@ bool validar_compra(DocumentoCompra& doc, const OpcionesGuardarCompra& op, QStri
                                  QStringLiteral("Descripción (renglón %1)").arg(i + 1)}});
         if (!r.isEmpty()) return rehusar(m, r);
     }
-    if (!tipo_doc_automatico(e.tipo_doc) && e.numcontrol.trimmed().isEmpty() &&
+    const bool automatica = op.numeracion_automatica ? *op.numeracion_automatica : tipo_doc_automatico(e.tipo_doc);
+    if (!automatica && e.numcontrol.trimmed().isEmpty() &&
         !preguntar(QStringLiteral("¿No especificó un nro. de control desea continuar?"))) {
         m = QStringLiteral("sin número de control");
         enfocar_campo(op.formulario, QStringLiteral("txtnrocontrol"));
@@ -657,6 +658,7 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
             renglones = doc.renglones;
             articulo_actual.clear();
             r.registrado = false;
+            r.numeracion_automatica.reset();
             Conexion& c = conexion();
             bloquear_serie_documento(e.tipo_doc);
             if (e.nuevo_automatico()) {
@@ -675,6 +677,7 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
             if (!op.documento_cargado || actualizar_encabezado(e, op.importacion) == 0) {
                 insertar_encabezado(e, op.importacion);
                 r.registrado = true;
+                r.numeracion_automatica = tipo_doc_automatico(e.tipo_doc);
                 traspaso().auditoria_accion = QStringLiteral("Registró");
                 if (e.req_id > 0)
                     c.ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_status = 'EN PROCESO' WHERE ens_id = ?"), {e.req_id});

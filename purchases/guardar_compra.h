@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,10 @@ struct OpcionesGuardarCompra {
     // The place of the document's type in the form's list (-1: none), stored as text in the
     // setting Corvina / RegDsn / NroC just before the commit.
     int indice_tipo_doc = -1;
+    // The form's state: the type last applied by leaving its list is numbered by the system. An
+    // empty control number is questioned only when it is false; unset, the flag of the saved type
+    // is read at the save.
+    std::optional<bool> numeracion_automatica;
 };
 
 struct ResultadoGuardarCompra {
@@ -55,6 +60,9 @@ struct ResultadoGuardarCompra {
     QString numero, numcontrol;
     QString nro_comp_islr, nro_comp_iva, nro_comp_islr2;  // the vouchers after the save
     QString mensaje;          // why it was not saved (already shown)
+    // A new header row: the type's flag read again once it was inserted (the form keeps it as
+    // its state).
+    std::optional<bool> numeracion_automatica;
 };
 
 // The checks before the save, in their order: each refusal is shown and answered false; the

@@ -174,7 +174,7 @@ bool eliminar_documento_importacion(const ClaveCompra& k, const VistaEliminacion
         if (!esta_abierto_mes_administrativo(vista.fecha_declaracion))
             return rehusar(QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
         // Only a paid invoice is refused: payments of a pending document do not stop it.
-        if (vista.total != 0 && vista.status == QLatin1String("CANCELADO") && !es_tipo_doc_nota_debito(k.tipo) &&
+        if (numero_estricto(vista.total) != 0 && vista.status == QLatin1String("CANCELADO") && !es_tipo_doc_nota_debito(k.tipo) &&
             !es_tipo_doc_nota_credito(k.tipo))
             return rehusar(QStringLiteral("La factura tiene pago(s) asociado(s) no se puede modificar"));
         QString numero = k.numero;

@@ -88,10 +88,11 @@ struct ClaveCompra;
 // row.
 struct VistaEliminacionImportacion {
     QDate fecha_declaracion;
-    double total = 0;
+    QString total;  // the total box's text, read as a number by the payments check
     QString status;
 };
-// The checks (rights, closings, a paid invoice, accounting), the question, then in one
+// The checks (rights, closings, a paid invoice, accounting; a total that is no number fails them
+// with the conversion error's description), the question, then in one
 // transaction: every stock movement of the document annulled again (stock and average cost
 // follow), its lines, customs charges and header deleted, the documents applied to it released,
 // the audit row under the form's caption. True when done; a refusal or failure has been shown.

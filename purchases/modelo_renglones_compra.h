@@ -99,10 +99,10 @@ public:
     // that finds nothing stays as typed on an import's line and gives the purchase form's row back
     // the code it was filled from. False when the code cell is empty.
     bool entrar_articulo(int fila);
-    // Whether the cursor goes on past the code cell after entrar_articulo: always on the purchase
-    // form's grid; on an import's only when the article filled the line (a text that finds
-    // nothing, or the article already in the row, keeps the cursor on the code).
-    bool seguir_tras_codigo() const { return !importacion_ || renglon_llenado_; }
+    // Whether the cursor goes on past the code cell after entrar_articulo: only when the article
+    // filled the line (a text that finds nothing, a search given up, or the article already in
+    // the row with its description keeps the cursor on the code).
+    bool seguir_tras_codigo() const { return renglon_llenado_; }
     // Every row after the first whose code is empty is removed; returns the stored line ids
     // removed. The totals are brought up to date afterwards; with siempre_totales false only when
     // a removed row held an amount (removing blank rows leaves the totals and what the user typed

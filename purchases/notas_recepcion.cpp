@@ -77,7 +77,7 @@ QString guardar_nota(const NotaRecepcion& n) {
     }
     return unidad_de_trabajo(c, [&] {
         bloquear_serie_documento(n.tipo_doc);
-        QString numero = n.numero.trimmed();
+        QString numero = n.numero;
         if (numero == QLatin1String(kNumeroNuevoNota)) {
             numero = insertar_con_numero_libre(
                 [&] { return QString::number(ultimo_numero_documento(n.tipo_doc, 2) + 1); },

@@ -1820,6 +1820,12 @@ private slots:
             guion().verificar();
             QCOMPARE(f.focusWidget(), c.foco);
         }
+        // the question follows the numbering of the series as its list was left, not the
+        // series' flag changed since
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = -1 WHERE td_tipo = 'FC'"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("¿No especificó un nro. de control desea continuar?"));
+        QVERIFY(!f.guardar_compra(false));
+        guion().verificar();
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
         // the advance, freight and factor boxes that hold no number are shown as 0 by the save
         f.txtAp->setText(QStringLiteral("x"));
@@ -1896,6 +1902,19 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(f.modelo().renglon(0).codart, QStringLiteral("A1"));
         QCOMPARE(g->currentIndex(), f.modelo().index(0, ModeloRenglonesCompra::Descripcion - 1));
+        // a code that fills nothing keeps the cursor on it: a text that finds no article (the
+        // search given up) and the article already in the row
+        registrar_busquedas_sustitutas({"frmbArt"});
+        for (const char* texto : {"ZZ9", "A1"}) {
+            g->setCurrentIndex(f.modelo().index(0, 0));
+            if (QLatin1String(texto) == QLatin1String("ZZ9"))
+                guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("frmbArt"));
+            QVERIFY(escribir_en_celda(*g, 0, 0, QString::fromLatin1(texto)).endsWith(QStringLiteral("LineEdit")));
+            QCoreApplication::processEvents();
+            guion().verificar();
+            QCOMPARE(f.modelo().renglon(0).codart, QStringLiteral("A1"));
+            QCOMPARE(g->currentIndex(), f.modelo().index(0, 0));
+        }
         g->setCurrentIndex(f.modelo().index(0, precio));
         QCoreApplication::processEvents();
         QCOMPARE(g->currentIndex(), f.modelo().index(0, precio));

@@ -319,6 +319,48 @@ private slots:
         QCOMPARE(f.cmbtipodoca->currentText(), QStringLiteral("FC"));
     }
 
+    // The number box and the save's control-number question follow the numbering of the type
+    // as its list was last left, not the type's flag read afresh; a new header reads the flag
+    // again for the form.
+    void numeracion_del_tipo_dejado() {
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        salir_de(f.cmbtipodoc);  // numbered by hand
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        salir_de(f.txtcodprov);
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = -1 WHERE td_tipo = 'FC'"));
+        f.txtNrofact->setText(QStringLiteral("I-7"));
+        salir_de(f.txtNrofact);
+        QCOMPARE(f.txtNroFactA->text(), QStringLiteral("I-7"));
+        ModeloRenglonesCompra& m = f.modelo();
+        QVERIFY(entrar_codigo(m, 0, QStringLiteral("A1")));
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Cantidad - 1), 2));
+        f.DTPVence->setDate(kDiaCompra.addDays(1));
+        const QString guardar = QStringLiteral("¿Confirma guardar la Factura?");
+        const QString sin_control = QStringLiteral("¿No especificó un nro. de control desea continuar?");
+        guion().responder_pregunta(Respuesta::Si, guardar);
+        guion().responder_pregunta(Respuesta::No, sin_control);
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtnrocontrol));
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 0.0);
+        guion().responder_pregunta(Respuesta::Si, guardar);
+        guion().responder_pregunta(Respuesta::Si, sin_control);
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f.Guardar->trigger();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT numero, numeroa, numcontrol FROM enccompra"), QStringList{"I-7|I-7|"});
+        // the next document's type is shown, not applied: the number is not copied now
+        f.Incluir->trigger();
+        QCOMPARE(f.cmbtipodoc->currentText(), QStringLiteral("FC"));
+        f.txtNrofact->setText(QStringLiteral("I-8"));
+        salir_de(f.txtNrofact);
+        QCOMPARE(f.txtNroFactA->text(), QString());
+    }
+
     // "..." opens the program's folder dialog on the folder typed: "Aceptar" gives its folder,
     // "Cancelar" leaves the box as it was; the box is saved each time.
     void carpeta_del_navegador() {
@@ -553,6 +595,13 @@ private slots:
         QCOMPARE(numero_compras("SELECT COUNT(*) FROM rencompra WHERE cod_uni IS NULL AND cod_aux IS NULL"), 1.0);
         QCOMPARE(filas_compras("SELECT ta_accion FROM trab_auditoria WHERE ta_accion LIKE '%Compras de Importación FC%'"),
                  QStringList{"Registró Compras de Importación FC I-9"});
+        // the idle form's total box is empty, no number: the deletion ends in the conversion
+        // error's warning, without its question, and nothing changes
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+        f.Eliminar->trigger();
+        guion().verificar();
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Eliminó%'"), 0.0);
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM enccompra"), 1.0);
 
         // loaded back: the customs services go into the line and the article's last cost
         QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-9"), QStringLiteral("P001")));
@@ -924,6 +973,12 @@ private slots:
         QCOMPARE(f->Lista->topLevelItem(6)->text(3), QStringLiteral("2,5"));
         QCOMPARE(f->Lista->topLevelItem(6)->text(4), QStringLiteral("-1"));
         QVERIFY(!f->fraEdicion->isEnabled());
+        // the entry opened again keeps its decimals, and saving it keeps its percentage
+        f->Lista->itemDoubleClicked(f->Lista->topLevelItem(6), 0);
+        QCOMPARE(f->txtporc->text(), QStringLiteral("2,50"));
+        f->txtDesc->setText(QStringLiteral("Almacenaje puerto"));
+        f->cmdAdd->click();
+        QCOMPARE(filas_compras("SELECT sa_id, sa_des, sa_porc FROM serv_aduana WHERE sa_id = 6"), QStringList{"6|Almacenaje puerto|2.5"});
 
         struct Caso {
             int fila;

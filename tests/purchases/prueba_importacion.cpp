@@ -243,7 +243,7 @@ private slots:
 
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma que desea eliminar el documento FC I-1 ?"));
         QVERIFY(eliminar_documento_importacion({QStringLiteral("FC"), QStringLiteral("I-1"), QStringLiteral("P001")},
-                                               {kDiaCompra, 50, QStringLiteral("PENDIENTE")}, QStringLiteral("Suministros Andinos C.A."),
+                                               {kDiaCompra, QStringLiteral("50,00"), QStringLiteral("PENDIENTE")}, QStringLiteral("Suministros Andinos C.A."),
                                                nullptr));
         QCOMPARE(filas_compras(articulo), QStringList{"10|3"});
         QCOMPARE(filas_compras("SELECT tipo_doca, numeroa, status FROM enccompra"), QStringList{"FC|F-1|PENDIENTE"});
@@ -271,16 +271,16 @@ private slots:
         conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto) VALUES (1, 'FC', 'I-2', 'P001', 5)"));
         const ClaveCompra i2{QStringLiteral("FC"), QStringLiteral("I-2"), QStringLiteral("P001")};
         guion().esperar_mensaje(QStringLiteral("La factura tiene pago(s) asociado(s) no se puede modificar"));
-        QVERIFY(!eliminar_documento_importacion(i2, {kDiaCompra, 5, QStringLiteral("CANCELADO")}, QString(), nullptr));
+        QVERIFY(!eliminar_documento_importacion(i2, {kDiaCompra, QStringLiteral("5,00"), QStringLiteral("CANCELADO")}, QString(), nullptr));
         guion().verificar();
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'I-2'"), QStringList{"1"});
         // the declaration date the form shows is the one the closings check (after the last)
         guion().esperar_mensaje(QStringLiteral("La fecha seleccionada es mayor al ultimo cierre"));
-        QVERIFY(!eliminar_documento_importacion(i2, {QDate(2099, 1, 1), 5, QStringLiteral("PENDIENTE")}, QString(), nullptr));
+        QVERIFY(!eliminar_documento_importacion(i2, {QDate(2099, 1, 1), QStringLiteral("5,00"), QStringLiteral("PENDIENTE")}, QString(), nullptr));
         guion().verificar();
-        for (const auto& [total, status] : {std::pair{0.0, "CANCELADO"}, std::pair{5.0, "PENDIENTE"}}) {
+        for (const auto& [total, status] : {std::pair{",00", "CANCELADO"}, std::pair{"5,00", "PENDIENTE"}}) {
             guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma que desea eliminar el documento FC I-2 ?"));
-            QVERIFY(eliminar_documento_importacion(i2, {kDiaCompra, total, QString::fromLatin1(status)}, QString(), nullptr));
+            QVERIFY(eliminar_documento_importacion(i2, {kDiaCompra, QString::fromLatin1(total), QString::fromLatin1(status)}, QString(), nullptr));
             guion().verificar();
             QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'I-2'"), QStringList{"0"});
         }

@@ -812,6 +812,28 @@ private slots:
         l.facturar();
     }
 
+    // A typed number is the note's key as typed, blanks included: it is stored, posted and its
+    // movement found for the printout under it.
+    void typed_number_kept_as_typed() {
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_automatico = 0 WHERE td_tipo = 'NR'"));
+        FrmNR f;
+        f.show();
+        f.cmbtipodoc->setCurrentIndex(f.cmbtipodoc->findText(QStringLiteral("NR"), Qt::MatchStartsWith));
+        f.txtNrofact->setText(QStringLiteral(" 0123 "));
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        salir_de(f.txtcodprov);
+        QVERIFY(f.poner_articulo(0, QStringLiteral("A1")));
+        f.fpDetalles->item(0, 3)->setText(QStringLiteral("4"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma descargar a Inventario el Documento NR  0123 ?"));
+        guion().esperar_mensaje(QStringLiteral("no está disponible"));  // the warehouse-order printout
+        guion().esperar_mensaje(QStringLiteral("proceso completado el documento  0123  ha sido registrado"));
+        f.guardar_nota();
+        guion().verificar();
+        QCOMPARE(filas_compras("SELECT numero, numcontrol, numeroa FROM enccompra"), QStringList{" 0123 | 0123 | 0123 "});
+        QCOMPARE(filas_compras("SELECT mi_id, mi_nro_fc FROM enc_mov_inv"),
+                 QStringList{QString::number(traspaso().movimiento_inventario_id) + QStringLiteral("| 0123 ")});
+    }
+
     // The receiving-note browser: a note not yet posted is still to receive by all its lines; a
     // click on a heading sorts the documents by that column, a second one reverses them, the
     // "(Nuevo)" row stays first and each document keeps its tick.
