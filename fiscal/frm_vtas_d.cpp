@@ -412,6 +412,7 @@ void FrmVtasD::al_cargar()
         registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
         traspaso().valida_inventario = leer_opcion_empresa(QStringLiteral("val_inv")) ? -1 : 0;
         traspaso().empresa_flag_servicio = leer_opcion_empresa(QStringLiteral("servicio")) ? -1 : 0;
+        traspaso().empresa_flag_reducido = leer_opcion_empresa(QStringLiteral("reducido"));
         familia_presupuesto_ = traspaso().reporte_modo != 0;
         auto trabajadores = [](QComboBox* c, const QString& columna) {
             c->clear();

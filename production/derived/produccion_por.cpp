@@ -301,12 +301,13 @@ int guardar_produccion_por(ProduccionPor& p) {
 void eliminar_renglon_por(int mi_id, int almacen, std::vector<DerivadoPor>* derivados) {
     if (mi_id <= 0) return;
     Conexion& c = conexion();
+    struct Mov {
+        int id, alm, signo;
+    };
+    std::vector<Mov> movs;
     unidad_de_trabajo(c, [&] {
         QSet<QString> articulos;
-        struct Mov {
-            int id, alm, signo;
-        };
-        std::vector<Mov> movs{{mi_id, almacen, -1}};
+        movs.assign({{mi_id, almacen, -1}});
         Recordset rs;
         // (by date and confirmation, then on SQLite in the order they were written, on MariaDB by
         // number and warehouse: the order they came in through the index by type and date)
@@ -327,13 +328,14 @@ void eliminar_renglon_por(int mi_id, int almacen, std::vector<DerivadoPor>* deri
                        {m.id, m.alm, m.signo});
         }
         for (const QString& a : articulos) actualizar_existencia_articulo(a);
-        // The derived products whose entries went with the exit are new again; those of another
-        // row's exit keep the ids of their stored entries.
-        if (derivados)
-            for (DerivadoPor& d : *derivados)
-                for (const Mov& m : movs)
-                    if (m.signo == 1 && d.rd_mov == m.id && d.rd_almacen == m.alm) d.rd_mov = d.rd_renglon = 0;
     });
+    // Once the deletion is committed, the derived products whose entries went with the exit are
+    // new again; those of another row's exit keep the ids of their stored entries. (A deletion
+    // rolled back leaves them naming their entries, which are still stored.)
+    if (derivados)
+        for (DerivadoPor& d : *derivados)
+            for (const Mov& m : movs)
+                if (m.signo == 1 && d.rd_mov == m.id && d.rd_almacen == m.alm) d.rd_mov = d.rd_renglon = 0;
 }
 
 std::vector<FilaListaPor> listar_produccion_por(const QDate& desde, const QDate& hasta) {

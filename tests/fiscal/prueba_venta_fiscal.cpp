@@ -10,6 +10,7 @@
 #include "core/entorno.h"
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
+#include "core/traspaso.h"
 #include "core/valores.h"
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
@@ -603,7 +604,18 @@ private slots:
         pagos_igtf()[0].fi_monto = 100;
         pagos_igtf()[0].fi_adic = 3;
         {
+            // the window leaves the company's several-rates switch for the document windows
+            // opened after it (the quoting window reads it so)
+            const int reducido = consultar_entero(QStringLiteral("SELECT reducido FROM empresa"));
+            conexion().ejecutar(QStringLiteral("UPDATE empresa SET reducido = -1"));
+            traspaso().empresa_flag_reducido = false;
+            {
+                FrmVtasD con_tasas;
+                QVERIFY(traspaso().empresa_flag_reducido);
+            }
+            conexion().ejecutar(QStringLiteral("UPDATE empresa SET reducido = ?"), {reducido});
             FrmVtasD ocioso;
+            QVERIFY(!traspaso().empresa_flag_reducido);
             QCOMPARE(contexto_menu().modo_consulta, short(-1));
             QCOMPARE(sumar_igtf_adicional(), 0.0);
             QCOMPARE(a_numero(ocioso.txtTotalIgtf->text()), 0.0);

@@ -262,6 +262,23 @@ private slots:
         QVERIFY(cargar_produccion_por(nro, q));
         QCOMPARE(int(q.renglones.size()), 2);
         QCOMPARE(int(q.derivados.size()), 4);
+        // a deletion that fails as it is committed (a row of another table still names the exit)
+        // leaves the derived products naming their entries, which are still stored
+        Conexion& c = conexion();
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("CREATE TABLE ref_salida (mi_id int, alm int, FOREIGN KEY (mi_id, alm) "
+                                                  "REFERENCES enc_mov_inv (mi_id, mi_cod_alm) DEFERRABLE INITIALLY DEFERRED)")
+                                 : QStringLiteral("CREATE TABLE ref_salida (mi_id int, alm int, FOREIGN KEY (mi_id, alm) "
+                                                  "REFERENCES enc_mov_inv (mi_id, mi_cod_alm)) ENGINE=InnoDB"));
+        c.ejecutar(QStringLiteral("INSERT INTO ref_salida (mi_id, alm) VALUES (?, ?)"), {q.renglones[0].mi_id, b.cruda});
+        bool fallo = false;
+        try {
+            eliminar_renglon_por(q.renglones[0].mi_id, b.cruda, &q.derivados);
+        } catch (const ErrorBD&) {
+            fallo = true;
+        }
+        QVERIFY(fallo);
+        for (const DerivadoPor& d : q.derivados) QVERIFY(d.rd_mov != 0);
+        c.ejecutar(QStringLiteral("DROP TABLE ref_salida"));
         eliminar_renglon_por(q.renglones[0].mi_id, b.cruda, &q.derivados);
         int nuevos = 0;
         for (const DerivadoPor& d : q.derivados) nuevos += d.rd_mov == 0 ? 1 : 0;
