@@ -532,7 +532,7 @@ void FrmComPago::importar() {
                                        "(2) Intereses Colocar (0,00) si no lleva interes en esa fecha\r\n"));
     if (!preguntar(QStringLiteral("¿Desea cargar las cuotas del préstamo?"))) return;
     lista->clear();
-    const QString ruta = ui().abrir_archivo(QStringLiteral("Importar"), QString(), QStringLiteral("Texto (*.txt *.csv);;Todos (*)"));
+    const QString ruta = ui().abrir_archivo(QStringLiteral("Importar"), QString(), QString());
     traspaso().ruta_archivo = ruta;
     if (ruta.isEmpty()) {
         mostrar_advertencia(QStringLiteral("No seleccionó ningún archivo"));

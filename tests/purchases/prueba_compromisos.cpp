@@ -225,7 +225,8 @@ private slots:
 
     // "Importar" on the form: a good file fills the header and the list; once the user says to
     // load, the list is emptied first, so a refused file or no file chosen leaves it empty (the
-    // header as it was). The computed figures stand in the regional form.
+    // header as it was). The computed figures stand in the regional form. The file dialog is the
+    // shared one, with no filter of its own.
     void importar_en_el_formulario() {
         mantenimiento_id() = 0;
         FrmComPago f;
@@ -238,16 +239,20 @@ private slots:
         QCOMPARE(f.lista->topLevelItemCount(), 12);
 
         f.chkPer->setChecked(true);
-        const auto importar = [&f](const QString& ruta, const std::optional<Respuesta>& titulo, const QString& aviso = {}) {
+        QStringList filtros;
+        const auto importar = [&f, &filtros](const QString& ruta, const std::optional<Respuesta>& titulo, const QString& aviso = {}) {
             guion().esperar_mensaje(QStringLiteral("El archivo a migrar debe tener lo siguiente:"));
             guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar las cuotas del préstamo?"));
             guion().responder_archivo(ruta);
             if (titulo) guion().responder_pregunta(*titulo, QStringLiteral("¿El archivo tiene título?"));
             if (!aviso.isEmpty()) guion().esperar_mensaje(aviso);
             f.cmdImportar->click();
+            for (const Caja& k : guion().cajas())
+                if (k.clase == QLatin1String("archivo")) filtros << k.texto;
             guion().verificar();
         };
         importar(archivo(QStringLiteral("cuotas.txt"), "15/01/2024;0,00;50,00\r\n15/02/2024;1000,00;50,00\r\n"), Respuesta::No);
+        QCOMPARE(filtros, QStringList{QString()});
         QCOMPARE(f.lista->topLevelItemCount(), 2);
         QCOMPARE((QStringList{f.txtMeses->text(), f.txtPrecio->text(), f.txtIMonto->text(), f.txtTotal->text(), f.txtMens->text()}),
                  (QStringList{"2", monto_empresa(1000), monto_empresa(100), monto_empresa(1050), monto_empresa(525)}));
