@@ -60,11 +60,14 @@ std::vector<CuotaCompromiso> generar_tabla_cuota_fija(double precio, double inic
     return t;
 }
 
+double cuota_capital_fijo(double precio, int meses, int meses_interes) {
+    const int divisor = meses > 0 ? meses - meses_interes : 1;
+    if (divisor == 0) throw std::runtime_error("División por cero");
+    return redondear(precio / divisor, 2);
+}
+
 std::vector<CuotaCompromiso> generar_tabla_capital_fijo(double precio, int meses, double tasa_anual, int meses_interes,
-                                                        double monto_interes, const QDate& primera, double* pago) {
-    const int divisor_pago = meses > 0 ? meses - meses_interes : 1;
-    if (divisor_pago == 0) throw std::runtime_error("División por cero");
-    if (pago) *pago = redondear(precio / divisor_pago, 2);
+                                                        double monto_interes, const QDate& primera) {
     std::vector<CuotaCompromiso> t;
     double b = precio;
     QDate fecha = primera;

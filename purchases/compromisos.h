@@ -40,13 +40,15 @@ CifrasCuotaFija calcular_cuota_fija(double precio, double inicial, int meses, do
 // month apart from the first due date, each paying `pago` with the interest computed on the price.
 std::vector<CuotaCompromiso> generar_tabla_cuota_fija(double precio, double inicial, double pago, int meses, double tasa_anual,
                                                       const QDate& primera);
+// The fixed-capital instalment: the price over the months less the interest-only months (over 1
+// when the months are not above 0), rounded to cents. Throws std::runtime_error when that division
+// is by zero (months above 0 equal to the interest-only months).
+double cuota_capital_fijo(double precio, int meses, int meses_interes);
 // Fixed capital: `meses_interes` interest-only rows of `monto_interes`, then equal capital shares
-// with the interest of the month on the balance. `pago` gets the instalment (the price over the
-// months less the interest-only months; over 1 when the months are not above 0). Throws
-// std::runtime_error when either division is by zero (the months equal the interest-only months,
-// or both are 0).
+// with the interest of the month on the balance. Throws std::runtime_error when the share's
+// division is by zero (the months equal the interest-only months, 0 and 0 included).
 std::vector<CuotaCompromiso> generar_tabla_capital_fijo(double precio, int meses, double tasa_anual, int meses_interes,
-                                                        double monto_interes, const QDate& primera, double* pago = nullptr);
+                                                        double monto_interes, const QDate& primera);
 // The stored rows of a custom plan by due date, the balance starting at `total_financiado`.
 std::vector<CuotaCompromiso> llenar_lista_personalizadas(int com_id, double total_financiado);
 

@@ -292,14 +292,14 @@ void FrmComPago::calcular_cuota_fija_form() {
 void FrmComPago::generar_capital_fijo_form() {
     lista->clear();
     try {
-        double pago = 0;
         const int meses = int(numero_caja(txtMeses, true)), meses_interes = int(numero_caja(txtIMes, true));
         const double tasa = numero_caja(txtporc1, true), monto_interes = numero_caja(txtIMonto, true);
-        // "Total Finan.:" is the price's text before the instalment's division
+        // "Total Finan.:" is the price's text before the instalment's division, and "Pago" is
+        // written before the capital share can fail
         txtTotal->setText(txtPrecio->text());
-        const auto t = generar_tabla_capital_fijo(numero_caja(txtPrecio), meses, tasa, meses_interes, monto_interes, DTPDesde->date(), &pago);
-        txtMens->setText(numero_editable(pago));
-        mostrar_cuotas(t);
+        const double precio = numero_caja(txtPrecio);
+        txtMens->setText(numero_editable(cuota_capital_fijo(precio, meses, meses_interes)));
+        mostrar_cuotas(generar_tabla_capital_fijo(precio, meses, tasa, meses_interes, monto_interes, DTPDesde->date()));
     } catch (const std::exception& e) {
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
     }
@@ -532,7 +532,7 @@ void FrmComPago::importar() {
                                        "(2) Intereses Colocar (0,00) si no lleva interes en esa fecha\r\n"));
     if (!preguntar(QStringLiteral("¿Desea cargar las cuotas del préstamo?"))) return;
     lista->clear();
-    const QString ruta = ui().abrir_archivo(QStringLiteral("Importar"), QString(), QStringLiteral("Texto (*.txt *.csv);;Todos (*)"));
+    const QString ruta = ui().abrir_archivo(QStringLiteral("Importar"), QString(), QString());
     traspaso().ruta_archivo = ruta;
     if (ruta.isEmpty()) {
         mostrar_advertencia(QStringLiteral("No seleccionó ningún archivo"));

@@ -6,12 +6,10 @@
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
-#include "core/ui/interfaz.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLocale>
-#include <stdexcept>
 
 namespace morvel {
 
@@ -62,10 +60,9 @@ void FrmRepRelGto::llenar(Hoja& h) {
     f.desde = DTPDesde->date();
     f.hasta = DTPHasta->date();
     f.anuladas = chkAnulada->isChecked();
-    if (!reporte_relaciones_hoja(h, f, [this] { return avanzar(); })) {
-        mostrar_advertencia(QStringLiteral("No hay Información que visualizar"));
-        rechazar();
-    }
+    // an empty result: the box comes once the pointer is normal again
+    if (!reporte_relaciones_hoja(h, f, [this] { return avanzar(); }))
+        rechazar(QStringLiteral("No hay Información que visualizar"));
 }
 
 }  // namespace morvel

@@ -103,7 +103,7 @@ void titulos_proveedores_articulo(Hoja& h) {
     h.set_columnas(5);
     const QStringList t{QStringLiteral("Código"), QStringLiteral("Razón Social"), QStringLiteral("Direccion"),
                         QStringLiteral("Email"), QStringLiteral("Teléfonos")};
-    for (int c = 0; c < t.size(); ++c) texto(h, c + 1, 1, t[c]);
+    for (int c = 0; c < t.size(); ++c) texto(h, c + 1, 1, t[c], true);
 }
 
 QStringList cargar_proveedores_articulo(Hoja& h, const QString& articulo) {

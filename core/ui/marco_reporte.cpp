@@ -711,6 +711,7 @@ ResultadoReporte MarcoReporte::construir() {
     construyendo_ = true;
     cancelar_ = false;
     rechazado_ = false;
+    aviso_rechazo_.clear();
     filas_construidas_ = 0;
     moneda_ = MonedaReporte{};
     moneda_.simbolo = empresa().empresa_id_mon;
@@ -766,6 +767,8 @@ ResultadoReporte MarcoReporte::construir() {
             mostrar_advertencia(QString(), error);
         else
             ui().mensaje(caja, caja == TipoMensaje::Sencillo ? QCoreApplication::applicationName() : sesion().titulo_advertencia, error);
+    } else if (r == ResultadoReporte::Rechazado && !aviso_rechazo_.isEmpty()) {
+        mostrar_advertencia(aviso_rechazo_);
     } else if (r == ResultadoReporte::Hecho && variante_.auditoria_reporte && !variante_.auditoria_al_empezar) {
         auditar();
     }

@@ -210,6 +210,12 @@ public:
     // The routine refused the filters (after saying why): the build ends without the audit row
     // of a report and without locking the sheet.
     void rechazar() { rechazado_ = true; }
+    // The same refusal, said by the frame: once the build has ended and the pointer is normal
+    // again, the warning box shows `aviso` as it stands.
+    void rechazar(const QString& aviso) {
+        rechazado_ = true;
+        aviso_rechazo_ = aviso;
+    }
     bool construyendo() const { return construyendo_; }
     int filas_construidas() const { return filas_construidas_; }
 
@@ -291,6 +297,7 @@ private:
     bool construyendo_ = false;
     bool cancelar_ = false;
     bool rechazado_ = false;
+    QString aviso_rechazo_;
     bool cerrar_al_terminar_ = false;
     int filas_construidas_ = 0;
     QSize tam_ventana_dado_;  // the window's size as the program last gave it (not the user)

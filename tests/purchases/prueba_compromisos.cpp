@@ -115,7 +115,9 @@ private slots:
     // amount mask (an exact half cent goes up) and the schedule pays it; a figure box without a
     // number, "Inicial." and the rate included, ends the computation with "Pago" 0 and no
     // schedule; 0 months still write the interest and "Total Finan.:". The fixed-capital plan
-    // writes "Total Finan.:" before a division by zero, which it reports with the list empty.
+    // writes "Total Finan.:" before a division by zero, which it reports with the list empty;
+    // 0 months and 0 interest-only months divide the instalment by 1 and write it first, the
+    // months equal to the interest-only months above 0 leave it as it was.
     void cifras_en_el_formulario() {
         const struct { const char *precio, *inicial, *meses, *tasa; double pago; const char* total; int filas; } casos[] = {
             {"100,50", "0", "4", "0", 100.5 / 4, "100,5", 4},
@@ -136,7 +138,7 @@ private slots:
             QCOMPARE(f.lista->topLevelItemCount(), k.filas);
             if (k.filas) QCOMPARE(f.lista->topLevelItem(0)->text(3), monto_empresa(100.5 / 4));
         }
-        const struct { const char *meses, *meses_interes; } divisiones[] = {{"3", "3"}, {"0", "0"}};
+        const struct { const char *meses, *meses_interes, *pago; } divisiones[] = {{"3", "3", "antes"}, {"0", "0", "900"}};
         for (const auto& k : divisiones) {
             mantenimiento_id() = 0;
             FrmComPago f;
@@ -144,18 +146,19 @@ private slots:
             f.txtPrecio->setText(QStringLiteral("900,00"));
             f.txtMeses->setText(QString::fromLatin1(k.meses));
             f.txtIMes->setText(QString::fromLatin1(k.meses_interes));
+            f.txtMens->setText(QStringLiteral("antes"));
             guion().esperar_mensaje(QStringLiteral("División por cero"));
             f.recalcular();
             guion().verificar();
             QCOMPARE(f.txtTotal->text(), QStringLiteral("900,00"));
+            QCOMPARE(f.txtMens->text(), QString::fromLatin1(k.pago));
             QCOMPARE(f.lista->topLevelItemCount(), 0);
         }
     }
 
     void capital_fijo() {
-        double pago = 0;
-        std::vector<CuotaCompromiso> t = generar_tabla_capital_fijo(1200, 12, 12, 0, 0, QDate(2024, 1, 31), &pago);
-        QCOMPARE(pago, 100.0);
+        QCOMPARE(cuota_capital_fijo(1200, 12, 0), 100.0);
+        std::vector<CuotaCompromiso> t = generar_tabla_capital_fijo(1200, 12, 12, 0, 0, QDate(2024, 1, 31));
         QCOMPARE(t[0].interes, 12.0);
         QCOMPARE(t[0].saldo, 1100.0);
         QCOMPARE(t[11].interes, 1.0);
@@ -222,7 +225,8 @@ private slots:
 
     // "Importar" on the form: a good file fills the header and the list; once the user says to
     // load, the list is emptied first, so a refused file or no file chosen leaves it empty (the
-    // header as it was). The computed figures stand in the regional form.
+    // header as it was). The computed figures stand in the regional form. The file dialog is the
+    // shared one, with no filter of its own.
     void importar_en_el_formulario() {
         mantenimiento_id() = 0;
         FrmComPago f;
@@ -235,16 +239,20 @@ private slots:
         QCOMPARE(f.lista->topLevelItemCount(), 12);
 
         f.chkPer->setChecked(true);
-        const auto importar = [&f](const QString& ruta, const std::optional<Respuesta>& titulo, const QString& aviso = {}) {
+        QStringList filtros;
+        const auto importar = [&f, &filtros](const QString& ruta, const std::optional<Respuesta>& titulo, const QString& aviso = {}) {
             guion().esperar_mensaje(QStringLiteral("El archivo a migrar debe tener lo siguiente:"));
             guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea cargar las cuotas del préstamo?"));
             guion().responder_archivo(ruta);
             if (titulo) guion().responder_pregunta(*titulo, QStringLiteral("¿El archivo tiene título?"));
             if (!aviso.isEmpty()) guion().esperar_mensaje(aviso);
             f.cmdImportar->click();
+            for (const Caja& k : guion().cajas())
+                if (k.clase == QLatin1String("archivo")) filtros << k.texto;
             guion().verificar();
         };
         importar(archivo(QStringLiteral("cuotas.txt"), "15/01/2024;0,00;50,00\r\n15/02/2024;1000,00;50,00\r\n"), Respuesta::No);
+        QCOMPARE(filtros, QStringList{QString()});
         QCOMPARE(f.lista->topLevelItemCount(), 2);
         QCOMPARE((QStringList{f.txtMeses->text(), f.txtPrecio->text(), f.txtIMonto->text(), f.txtTotal->text(), f.txtMens->text()}),
                  (QStringList{"2", monto_empresa(1000), monto_empresa(100), monto_empresa(1050), monto_empresa(525)}));

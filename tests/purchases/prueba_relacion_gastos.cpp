@@ -21,6 +21,7 @@
 #include "tests/support/morvel_test.h"
 #include "tests/support/vistas_prueba.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -372,13 +373,20 @@ private slots:
             QVERIFY(f.hoja().texto(1, 6).startsWith(QStringLiteral("Relación: 1 Fecha: 10/03/2025")));
             QCOMPARE(f.hoja().texto(6, 12), QStringLiteral("TOTAL GENERAL: "));
             QCOMPARE(f.hoja().texto(8, 12), QStringLiteral("160,20"));
-            // a period without relations: the box says so in those words, and nothing is audited
+            // a period without relations: the box says so in those words, with the pointer normal
+            // again; the heading alone stays, and nothing is audited
             f.DTPDesde->setDate(QDate(2024, 3, 1));
             f.DTPHasta->setDate(QDate(2024, 3, 31));
-            guion().esperar_mensaje(QStringLiteral("No hay Información que visualizar"));
+            bool puntero_normal = false;
+            guion().esperar_mensaje(QStringLiteral("No hay Información que visualizar")).al_mostrarse([&] {
+                puntero_normal = QApplication::overrideCursor() == nullptr;
+            });
             f.VerReporte();
             QCOMPARE(guion().cajas().last().texto, QStringLiteral("No hay Información que visualizar"));
             guion().verificar();
+            QVERIFY(puntero_normal);
+            QVERIFY(!QApplication::overrideCursor());
+            QCOMPARE(f.hoja().filas(), 6);
         }
         const QStringList auditoria = filas_compras(QStringLiteral("SELECT ta_accion FROM trab_auditoria ORDER BY ta_id"));
         QVERIFY2(auditoria.contains(QStringLiteral("Entró Relación de Gastos")), qPrintable(auditoria.join(u'|')));

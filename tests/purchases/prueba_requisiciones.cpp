@@ -617,9 +617,10 @@ private slots:
         FrmArtProv a;
         QCOMPARE(a.proveedores().filas(), 2);
         QCOMPARE(a.proveedores().texto(1, 2), QStringLiteral("P001"));
-        // the title row is written plain
+        // the title row is bold without a shade, the supplier rows plain
         QCOMPARE(a.proveedores().texto(2, 1), QStringLiteral("Razón Social"));
-        QVERIFY(!a.proveedores().estilo(2, 1).color_fondo.isValid() && !a.proveedores().estilo(2, 1).negrita);
+        QVERIFY(!a.proveedores().estilo(2, 1).color_fondo.isValid() && a.proveedores().estilo(2, 1).negrita);
+        QVERIFY(!a.proveedores().estilo(2, 2).negrita);
         QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P001"));
         const Hoja& d = a.detalle();
         QCOMPARE(d.numero(3, fila_de(d, QStringLiteral("Total de Compras"))), 2.0);
