@@ -7,6 +7,7 @@
 #include "core/numeros.h"
 #include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
+#include "core/rutinas/reportes.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -48,6 +49,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 using namespace morvel;
@@ -1113,6 +1116,17 @@ private slots:
         guion().responder_impresora(false);
         f.cmdImprimir->click();
         guion().verificar();
+        // an accepted dialog prints the certificate in the printer's low quality
+        QTemporaryDir dir;
+        QPrinter& impresora = impresora_actual();
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(dir.filePath(QStringLiteral("cert.pdf")));
+        guion().responder_impresora(true);
+        f.cmdImprimir->click();
+        guion().verificar();
+        QCOMPARE(impresora.resolution(), 300);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("cert.pdf"))).size() > 0);
+        impresora.setOutputFileName(QString());
         guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmCertificados"));
         f.cmdConsulta->click();
         guion().verificar();
