@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
+#include "core/db/empresas.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/numeros.h"
@@ -47,13 +48,15 @@ QString num(double v) { return formatear_numero(v, empresa().formato_numero); }
 // The sales series of the company the invoice goes to (the connection inside it), by the kind of
 // closing the form was opened for: 1 non-fiscal series that move stock, 2 fiscal series without
 // delivery notes, any other fiscal series. The user's branch belongs to the current company: it
-// narrows the current company's series (`por_sede`), not those of another company of the group.
-void cargar_series_grupo(QComboBox* combo, bool por_sede)
+// narrows the current company's series, not those of another company of the group, whose list
+// adds the delivery-note types of either side (`otra_empresa`).
+void cargar_series_grupo(QComboBox* combo, bool otra_empresa)
 {
+    const bool por_sede = !otra_empresa;
     switch (traspaso().cierre_documento_tipo) {
-    case 1: cargar_tipos_doc_vendedor(combo, -1, 0, 0, 0, 0, 0, -1, -1, 0, por_sede); break;
-    case 2: cargar_tipos_doc_vendedor(combo, -1, 0, 0, 0, -1, 0, 0, 0, -1, por_sede); break;
-    default: cargar_tipos_doc_vendedor(combo, -1, 0, 0, 0, -1, 0, 0, 0, 0, por_sede); break;
+    case 1: cargar_tipos_doc_vendedor(combo, -1, 0, 0, 0, 0, 0, -1, -1, 0, por_sede, otra_empresa); break;
+    case 2: cargar_tipos_doc_vendedor(combo, -1, 0, 0, 0, -1, 0, 0, 0, -1, por_sede, otra_empresa); break;
+    default: cargar_tipos_doc_vendedor(combo, -1, 0, 0, 0, -1, 0, 0, 0, 0, por_sede, otra_empresa); break;
     }
 }
 
@@ -125,7 +128,6 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
 
     auto* cabecera = new QGridLayout(FHeader);
-    cabecera->addWidget(new QLabel(QStringLiteral("Serie:"), FHeader), 0, 0);
     cabecera->addWidget(cmbtipodoc, 0, 1);
     cabecera->addWidget(new QLabel(QStringLiteral("Nro. Factura:"), FHeader), 1, 0);
     cabecera->addWidget(txtNrofact, 1, 1);
@@ -163,10 +165,10 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
 
     const QString ultima = leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RegDsn"), QStringLiteral("CdTd")).toString();
     registrar_auditoria(QStringLiteral("Entró ") + kTitulo, this);
+    // each step of the load that fails is skipped without a message
     try {
         vendedor_obligatorio_ = leer_opcion_empresa(QStringLiteral("venvta"));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+    } catch (const ErrorBD&) {
     }
     ShowDBMySql();
     empresa_destino_ = base_empresa_actual();
@@ -178,7 +180,7 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
             DTPDeclaracion->hide();
             declaracion->hide();
             DTPVence->setDate(DTPFecha->date().addDays(dias_vencimiento_cierre(t.documento_proveedor, t.fecha_reporte, t.fecha_reporte_hasta)));
-            cargar_series_grupo(cmbtipodoc, true);
+            cargar_series_grupo(cmbtipodoc, false);
             if (!ultima.isEmpty())
                 cmbtipodoc->setCurrentText(ultima);
         } else if (contexto_menu().compra_genera_nota) {
@@ -190,8 +192,7 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
         } else {
             cargar_tipos_doc_vendedor(cmbtipodoc, 0, 0, 0, 0, -1, 0, 0, 0, 0);
         }
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+    } catch (const ErrorBD&) {
     }
     if (!venta_)
         FHeader->setEnabled(true);
@@ -213,6 +214,7 @@ FrmCerrarDocME::FrmCerrarDocME(QWidget* padre) : QDialog(padre)
 void FrmCerrarDocME::ShowDBMySql()
 {
     listDNS->clear();
+    traspaso().ruta_archivo = ruta_login_txt();
     QStringList empresas;
     empresas_grupo_login(empresas);
     listDNS->addItems(empresas);
@@ -255,7 +257,7 @@ void FrmCerrarDocME::empresa_elegida(const QString& empresa)
     empresa_destino() = empresa;
     try {
         EnEmpresaGrupo en_empresa(empresa_destino_);
-        cargar_series_grupo(cmbtipodoc, false);
+        cargar_series_grupo(cmbtipodoc, true);
         if (cmbtipodoc->count() > 0)
             cmbtipodoc->setCurrentIndex(0);
     } catch (const ErrorBD&) {
@@ -270,7 +272,7 @@ void FrmCerrarDocME::serie_elegida()
 {
     const QString serie = cmbtipodoc->currentText().trimmed();
     try {
-        EnEmpresaGrupo en_empresa(venta_ ? empresa_destino_ : QString());
+        EnEmpresaGrupo en_empresa(empresa_destino_);
         automatica_ = !serie.isEmpty() && tipo_doc_automatico(serie);
     } catch (const ErrorBD&) {
         automatica_ = false;
@@ -300,6 +302,8 @@ void FrmCerrarDocME::cargar_renglones()
 {
     fpGrid->setRowCount(0);
     lblNota->hide();
+    for (QLineEdit* total : {txtCantidad, txtSaldo, txtProcesar})
+        total->setText(QStringLiteral("0,00"));
     double existencia = 0, saldo = 0;
     try {
         const Traspaso& t = traspaso();
@@ -363,7 +367,7 @@ void FrmCerrarDocME::registrar()
             return;
         }
     }
-    if (venta_ && vendedor_obligatorio_ && cmbVendedor->currentIndex() < 0) {
+    if (vendedor_obligatorio_ && cmbVendedor->currentIndex() < 0) {
         mostrar_advertencia(QStringLiteral("Debe especificar un vendedor"));
         return;
     }

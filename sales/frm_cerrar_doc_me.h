@@ -58,6 +58,8 @@ public:
     // A company of the list chosen: its series, sellers and the lines against its articles.
     void empresa_elegida(const QString& empresa);
     void serie_elegida();
+    // The order's lines against the target's articles, and their totals.
+    void cargar_renglones();
     void registrar();
     QString destino() const { return empresa_destino_; }
 
@@ -65,7 +67,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void cargar_renglones();
     // "Procesar" total: the sum of the grid's column 5 (Enter in the grid, leaving a cell).
     void totalizar_cantidad_procesar();
     void cargar_vendedores();

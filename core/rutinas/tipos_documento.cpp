@@ -226,7 +226,7 @@ Lista lista_de_cuatro(short item_vacio, short solo_codigo) {
 
 void cargar_tipos_doc_vendedor(QComboBox* combo, short lado, short solo_nc, short solo_nd, short no_fiscal_impresora,
                                short solo_fiscal, short item_vacio, short solo_no_fiscal, short solo_inventario,
-                               short sin_notas_entrega, bool por_sede) {
+                               short sin_notas_entrega, bool por_sede, bool notas_entrega_ambos_lados) {
     const QString v = verdadero();
     Lista l;
     l.por_sede = por_sede;
@@ -239,7 +239,8 @@ void cargar_tipos_doc_vendedor(QComboBox* combo, short lado, short solo_nc, shor
     }
     if (solo_fiscal) l.condiciones << QStringLiteral("td_fiscal = ") + v;
     if (solo_no_fiscal) l.condiciones << QStringLiteral("td_fiscal = 0");
-    if (lado == -1 && !no_fiscal_impresora && !sin_notas_entrega) l.agregadas = QStringLiteral("td_ne = %1 AND td_venta = %1").arg(v);
+    if (lado == -1 && !no_fiscal_impresora && !sin_notas_entrega)
+        l.agregadas = notas_entrega_ambos_lados ? QStringLiteral("td_ne = ") + v : QStringLiteral("td_ne = %1 AND td_venta = %1").arg(v);
     l.item_vacio = item_vacio != 0;
     cargar_lista(combo, lado, l);
 }

@@ -48,10 +48,12 @@ bool existe_formato_personalizado();
 
 // ---- document-type lists. `lado` is -1 for the sales side, 0 for purchases; flags -1 or 0.
 // Without `por_sede` the user's branch does not narrow the list (the types of another company of
-// the group, whose branches are its own).
+// the group, whose branches are its own). The sales side adds the sales delivery-note types; with
+// `notas_entrega_ambos_lados` it adds those of either side (the series of another company of the
+// group).
 void cargar_tipos_doc_vendedor(QComboBox* combo, short lado, short solo_nc, short solo_nd, short no_fiscal_impresora,
                                short solo_fiscal, short item_vacio, short solo_no_fiscal, short solo_inventario,
-                               short sin_notas_entrega, bool por_sede = true);
+                               short sin_notas_entrega, bool por_sede = true, bool notas_entrega_ambos_lados = false);
 void cargar_tipos_doc_vendedor_automatico(QComboBox* combo, short lado, short solo_nc, short solo_nd, short no_fiscal_impresora,
                                           short solo_fiscal, short item_vacio);
 void cargar_tipos_doc_vendedor_fiscales_sin_notas(QComboBox* combo, short lado, short item_vacio, short solo_codigo);

@@ -182,7 +182,14 @@ FrmCatalogoCert::FrmCatalogoCert(CatalogoCert catalogo, QWidget* padre) : QDialo
         for (int i = 0; i < columnas_lista(catalogo_).size(); ++i)
             Lista->setColumnHidden(i + 1, columnas_lista(catalogo_)[i].oculta);
         raiz->addWidget(Lista, 1);
-        connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it) { mostrar_registro(it->text(0).toInt()); });
+        connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it) {
+            // "(Nuevo)" clears the fields for a new entry
+            const int id = it->text(0).toInt();
+            if (id > 0)
+                mostrar_registro(id);
+            else
+                inicializar_datos();
+        });
     }
     auto* botones = new QHBoxLayout;
     cmdGuardar = new QPushButton(QStringLiteral("Guardar"), this);
@@ -208,6 +215,8 @@ FrmCatalogoCert::FrmCatalogoCert(CatalogoCert catalogo, QWidget* padre) : QDialo
 void FrmCatalogoCert::inicializar_datos()
 {
     mostrar_registro(0);
+    if (QWidget* primero = campos_.value(catalogo_ == CatalogoCert::Motos ? QStringLiteral("marca") : QStringLiteral("nombre")))
+        primero->setFocus();
 }
 
 void FrmCatalogoCert::cargar_catalogo()
@@ -269,8 +278,15 @@ void FrmCatalogoCert::mostrar_registro(int id)
             id = 0;
     }
     id_ = id;
+    // a colour whose model the model list no longer holds: its model and second name stay
+    // unfilled and the choice fails
+    const auto* modelos = qobject_cast<QComboBox*>(campos_.value(QStringLiteral("idmoto")));
+    const bool modelo_perdido = catalogo_ == CatalogoCert::Color && id > 0 && modelos &&
+                                modelos->findData(rs.campo(QStringLiteral("idmoto")).toInt()) < 0;
     for (auto it = campos_.begin(); it != campos_.end(); ++it) {
         const QString& c = it.key();
+        if (modelo_perdido && (c == QLatin1String("idmoto") || c == QLatin1String("nombre2")))
+            continue;
         const QVariant v = id > 0 ? rs.campo(c) : QVariant();
         if (auto* t = qobject_cast<QLineEdit*>(it.value())) {
             // figures in the regional form (decimal comma), as they are typed
@@ -287,6 +303,8 @@ void FrmCatalogoCert::mostrar_registro(int id)
                 b->setCurrentIndex(qMax(0, b->findData(id > 0 ? v.toInt() : 0)));
         }
     }
+    if (modelo_perdido)
+        mostrar_advertencia(QString(), texto_subindice_fuera_del_intervalo());
 }
 
 QVariantMap FrmCatalogoCert::valores() const

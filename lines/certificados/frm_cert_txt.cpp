@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -49,7 +50,7 @@ FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre), reporte_(std::make_uniq
     txtNroDoc->setObjectName(QStringLiteral("txtNroDoc"));
     txtCinta = new QLineEdit(marco);
     txtCinta->setObjectName(QStringLiteral("txtCinta"));
-    txtRuta = new QLineEdit(sesion().ruta_aplicacion, marco);
+    txtRuta = new QLineEdit(QDir::toNativeSeparators(carpeta_datos()), marco);
     txtRuta->setObjectName(QStringLiteral("txtRuta"));
     cmddir = new QPushButton(QStringLiteral("..."), marco);
     cmddir->setObjectName(QStringLiteral("cmddir"));
@@ -133,20 +134,24 @@ bool FrmCertTxt::ver()
     try {
         conexion().ejecutar(QStringLiteral("UPDATE empresa SET cert_cor = ?, cert_cta = ?"), {correlativo, cinta});
         const EmpresaCertificado empresa = empresa_certificado();
-        (new QTreeWidgetItem(lwTxt, {registro_cabecera_cinta(QString::number(cinta), ahora(), empresa)}));
-        preparar_hoja_cinta(*reporte_, empresa);
-        // each certificate is listed as it is read: a failure keeps those before it
-        int n = correlativo;
-        seleccion_cinta(DTPDesde->date(), DTPHasta->date(), chkTodos->isChecked(), [&](const DatosRegistroCinta& d) {
-            auto* item = new QTreeWidgetItem(lwTxt, {registro_certificado_cinta(d, ++n), d.id});
+        // every item carries a check box; the header and closing lines hold no certificate
+        const auto marcable = [](QTreeWidgetItem* item) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(0, Qt::Unchecked);
+            return item;
+        };
+        marcable(new QTreeWidgetItem(lwTxt, {registro_cabecera_cinta(QString::number(cinta), ahora(), empresa)}));
+        preparar_hoja_cinta(*reporte_, empresa);
+        // each certificate is listed as it is read, and makes "Confirmar" and "Excel" available:
+        // a failure keeps those before it
+        int n = correlativo;
+        seleccion_cinta(DTPDesde->date(), DTPHasta->date(), chkTodos->isChecked(), [&](const DatosRegistroCinta& d) {
+            marcable(new QTreeWidgetItem(lwTxt, {registro_certificado_cinta(d, ++n), d.id}));
             agregar_fila_certificado(*reporte_, d, n);
+            cmdConfirmar->setEnabled(true);
+            cmdImprimir->setEnabled(true);
         });
-        const int listados = n - correlativo;
-        cmdConfirmar->setEnabled(listados > 0);
-        cmdImprimir->setEnabled(listados > 0);
-        new QTreeWidgetItem(lwTxt, {registro_cierre_cinta(listados)});
+        marcable(new QTreeWidgetItem(lwTxt, {registro_cierre_cinta(n - correlativo)}));
     } catch (const ErrorBD& e) {
         fpReporte->aplicar_estructura();
         mostrar_advertencia(e.mensaje());
@@ -158,15 +163,17 @@ bool FrmCertTxt::ver()
 
 void FrmCertTxt::marcar_todos()
 {
-    for (int i = 1; i + 1 < lwTxt->topLevelItemCount(); ++i)
-        lwTxt->topLevelItem(i)->setCheckState(0, chkSel->isChecked() ? Qt::Checked : Qt::Unchecked);
+    for (int i = 0; i < lwTxt->topLevelItemCount(); ++i)
+        if (!lwTxt->topLevelItem(i)->text(1).isEmpty())
+            lwTxt->topLevelItem(i)->setCheckState(0, chkSel->isChecked() ? Qt::Checked : Qt::Unchecked);
 }
 
 QStringList FrmCertTxt::marcados() const
 {
     QStringList ids;
-    for (int i = 1; i + 1 < lwTxt->topLevelItemCount(); ++i)
-        if (lwTxt->topLevelItem(i)->checkState(0) == Qt::Checked)
+    // the marked items that hold a certificate (the header and closing lines hold no id)
+    for (int i = 0; i < lwTxt->topLevelItemCount(); ++i)
+        if (lwTxt->topLevelItem(i)->checkState(0) == Qt::Checked && !lwTxt->topLevelItem(i)->text(1).isEmpty())
             ids << lwTxt->topLevelItem(i)->text(1);
     return ids;
 }

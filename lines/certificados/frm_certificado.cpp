@@ -357,7 +357,9 @@ bool FrmCertificado::leer_campos()
             bool ok = true;
             const int n = t.trimmed().isEmpty() ? 0 : t.trimmed().toShort(&ok);
             if (!ok) {
-                mostrar_advertencia(QStringLiteral("El valor \"") + t + QStringLiteral("\" no es un número válido"));
+                // a whole number beyond the column's range overflows; any other text is no number
+                double fuera = 0;
+                mostrar_advertencia(QString(), leer_numero_regional(t, fuera) ? texto_desbordamiento() : texto_tipos_no_coinciden());
                 return false;
             }
             r.valores.insert(columna, n);
@@ -369,7 +371,7 @@ bool FrmCertificado::leer_campos()
             if (!t.trimmed().isEmpty())
                 ok = leer_numero_regional(t, n);
             if (!ok) {
-                mostrar_advertencia(QStringLiteral("El valor \"") + t + QStringLiteral("\" no es un número válido"));
+                mostrar_advertencia(QString(), texto_tipos_no_coinciden());
                 return false;
             }
             r.valores.insert(columna, n);

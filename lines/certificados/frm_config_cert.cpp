@@ -72,8 +72,7 @@ FrmConfigCert::FrmConfigCert(QWidget* padre) : QDialog(padre)
     chkSistema = new QCheckBox(QStringLiteral("Sistema"), fraSeleccione);
     chkSistema->setObjectName(QStringLiteral("chkSistema"));
     chkSistema->hide();
-    g->addWidget(new QLabel(QStringLiteral("Variable"), fraSeleccione), 0, 0);
-    g->addWidget(cmbSistema, 0, 1, 1, 3);
+    g->addWidget(cmbSistema, 0, 0, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("Tamaño"), fraSeleccione), 1, 0);
     g->addWidget(txttam, 1, 1);
     g->addWidget(lblFuente, 1, 2);
@@ -148,6 +147,9 @@ void FrmConfigCert::cargar_fuentes()
     } catch (const ErrorBD& e) {
         mostrar_advertencia(e.mensaje());
     }
+    // the first font is selected: without fonts there is none to select
+    if (cmbfuente->count() == 0)
+        mostrar_advertencia(QString(), texto_subindice_fuera_del_intervalo());
     cmbfuente->setCurrentIndex(cmbfuente->count() > 0 ? 0 : -1);
 }
 
@@ -185,8 +187,7 @@ void FrmConfigCert::elegir(QTreeWidgetItem* linea)
     if (!linea)
         return;
     if (cmbSistema->count() == 0 || cmbfuente->count() == 0) {
-        mostrar_advertencia(cmbfuente->count() == 0 ? QStringLiteral("No hay fuentes registradas")
-                                                    : QStringLiteral("No hay variables que imprimir"));
+        mostrar_advertencia(QString(), texto_subindice_fuera_del_intervalo());
         return;
     }
     preparar_variable();
@@ -242,7 +243,7 @@ bool FrmConfigCert::guardar()
     // The size to the nearest whole point, halves to the even one.
     const double redondo = std::nearbyint(tamano);
     if (redondo < -32768 || redondo > 32767) {
-        mostrar_advertencia(QStringLiteral("El tamaño %1 está fuera del rango permitido").arg(txttam->text()));
+        mostrar_advertencia(QString(), texto_desbordamiento());
         return false;
     }
     try {

@@ -121,6 +121,9 @@ QString imprimir_documento(QPainter& p, const QString& id, bool negrita)
     return {};
 }
 
+// The printer's low print quality, in dots per inch.
+constexpr int kResolucionBaja = 300;
+
 void imprimir_certificado_en_impresora(QWidget* formulario, const QString& id, bool negrita)
 {
     Traspaso& t = traspaso();
@@ -129,6 +132,7 @@ void imprimir_certificado_en_impresora(QWidget* formulario, const QString& id, b
     if (t.modo_impresion == 1)
         return;
     QPrinter& impresora = impresora_actual();
+    impresora.setResolution(kResolucionBaja);  // whatever quality the dialog chose
     QPainter p;
     if (!p.begin(&impresora)) {
         mostrar_advertencia(QStringLiteral("No se pudo iniciar la impresión"));

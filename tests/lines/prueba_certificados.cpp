@@ -4,8 +4,10 @@
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
+#include "core/rutinas/reportes.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -47,6 +49,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 using namespace morvel;
@@ -552,7 +556,7 @@ private slots:
             QCOMPARE(valor(QStringLiteral("SELECT peso FROM certificado WHERE id = ?"), {id}).toDouble(), 95.5);
 
             f.findChild<QLineEdit*>(QStringLiteral("txtPuesto"))->setText(QStringLiteral("dos"));
-            guion().esperar_mensaje(QStringLiteral("dos"));
+            guion().esperar_mensaje(texto_tipos_no_coinciden());
             f.cmdGuardar->click();
             guion().verificar();
         }
@@ -597,6 +601,23 @@ private slots:
         QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtRifComp"))->text(), QStringLiteral("J-300"));
         QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtPeso"))->text(), QStringLiteral("0"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE tipo_doc = 'FV' AND nro_doc = 7")), 2);
+
+        // a figure that does not convert stops the save with the conversion's own description
+        const struct {
+            const char* campo;
+            const char* texto;
+            QString mensaje;
+        } malos[] = {{"txtPuesto", "40000", texto_desbordamiento()},
+                     {"txtPeso", "abc", texto_tipos_no_coinciden()}};
+        for (const auto& m : malos) {
+            auto* caja = f.findChild<QLineEdit*>(QString::fromLatin1(m.campo));
+            const QString antes = caja->text();
+            caja->setText(QString::fromLatin1(m.texto));
+            guion().esperar_mensaje(m.mensaje);
+            f.guardar_certificado();
+            guion().verificar();
+            caja->setText(antes);
+        }
     }
 
     // "Certificado" of a saved sale opens the certificate form: the first time its certificate row
@@ -739,6 +760,8 @@ private slots:
         QDir().mkpath(carpeta);
 
         FrmCertTxt f;
+        // the file goes to the program's folder unless another is chosen
+        QCOMPARE(QDir::fromNativeSeparators(f.txtRuta->text()), carpeta_datos());
         guion().esperar_mensaje(QStringLiteral("Visualize y luego genere el archivo"));
         f.cmdGenerar->click();
         f.txtNroDoc->setText(QStringLiteral("4x"));
@@ -850,6 +873,14 @@ private slots:
         QCOMPARE(f.lwTxt->topLevelItemCount(), 2);
         QCOMPARE(f.lwTxt->topLevelItem(1)->text(1), QStringLiteral("0f-3"));
         QVERIFY(!f.lwTxt->topLevelItem(1)->text(0).startsWith(QStringLiteral("RC")));
+        // the certificates listed before the failure can still be confirmed and exported; every
+        // item carries a check box, and "Marcar todos" marks the certificates only
+        QVERIFY(f.cmdConfirmar->isEnabled() && f.cmdImprimir->isEnabled());
+        QVERIFY(f.lwTxt->topLevelItem(0)->flags() & Qt::ItemIsUserCheckable);
+        f.chkSel->setChecked(false);
+        f.chkSel->click();
+        QCOMPARE((QList<Qt::CheckState>{f.lwTxt->topLevelItem(0)->checkState(0), f.lwTxt->topLevelItem(1)->checkState(0)}),
+                 (QList<Qt::CheckState>{Qt::Unchecked, Qt::Checked}));
     }
 
     // The colour editor lists the colours, refuses an entry without a model and a second colour
@@ -913,6 +944,37 @@ private slots:
         QCOMPARE(empresa_certificado().nombre, QStringLiteral("Importadora Ñandú"));
         QCOMPARE(empresa_certificado().ff_refeciv, QDate(2026, 5, 1));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cert_empresa")), 1);
+
+        // each editor opens, and "(Nuevo)" starts again, on its first field
+        const std::pair<CatalogoCert, const char*> primeros[] = {{CatalogoCert::Empresa, "nombre"},
+                                                                  {CatalogoCert::Contenedor, "nombre"},
+                                                                  {CatalogoCert::Motos, "marca"},
+                                                                  {CatalogoCert::Color, "nombre"}};
+        for (const auto& [catalogo, columna] : primeros) {
+            FrmCatalogoCert editor(catalogo);
+            QCOMPARE(editor.focusWidget(), editor.campo(QString::fromLatin1(columna)));
+            if (!editor.Lista)
+                continue;
+            editor.Lista->setFocus();
+            emit editor.Lista->itemDoubleClicked(editor.Lista->topLevelItem(0), 0);
+            QCOMPARE(editor.focusWidget(), editor.campo(QString::fromLatin1(columna)));
+        }
+
+        // a colour whose model is no longer listed: id, name and code shown, the model and the
+        // second name left as they were, and the choice fails
+        const int rojo = valor(QStringLiteral("SELECT id FROM cert_color WHERE nombre = 'ROJO'")).toInt();
+        conexion().ejecutar(QStringLiteral("UPDATE cert_color SET nombre2 = 'NEGRO' WHERE id = ?"), {rojo});
+        FrmCatalogoCert colores(CatalogoCert::Color);
+        auto* modelos_col = qobject_cast<QComboBox*>(colores.campo(QStringLiteral("idmoto")));
+        modelos_col->removeItem(modelos_col->findData(3));
+        guion().esperar_mensaje(texto_subindice_fuera_del_intervalo());
+        colores.mostrar_registro(rojo);
+        guion().verificar();
+        QCOMPARE((QStringList{qobject_cast<QLineEdit*>(colores.campo(QStringLiteral("id")))->text(),
+                              qobject_cast<QLineEdit*>(colores.campo(QStringLiteral("nombre")))->text(),
+                              qobject_cast<QLineEdit*>(colores.campo(QStringLiteral("nombre2")))->text(),
+                              modelos_col->currentText()}),
+                 (QStringList{QString::number(rojo), "ROJO", "", "(Seleccione)"}));
     }
 };
 
@@ -1054,6 +1116,17 @@ private slots:
         guion().responder_impresora(false);
         f.cmdImprimir->click();
         guion().verificar();
+        // an accepted dialog prints the certificate in the printer's low quality
+        QTemporaryDir dir;
+        QPrinter& impresora = impresora_actual();
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(dir.filePath(QStringLiteral("cert.pdf")));
+        guion().responder_impresora(true);
+        f.cmdImprimir->click();
+        guion().verificar();
+        QCOMPARE(impresora.resolution(), 300);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("cert.pdf"))).size() > 0);
+        impresora.setOutputFileName(QString());
         guion().responder_modal([](QDialog&) { return 0; }, QStringLiteral("FrmCertificados"));
         f.cmdConsulta->click();
         guion().verificar();
@@ -1167,6 +1240,11 @@ private slots:
         QCOMPARE(f.txtId->text(), QString::number(filas[0].id));
         QCOMPARE(f.cmbSistema->currentText(), QStringLiteral("placa"));
         QCOMPARE(f.txtposx->text(), QStringLiteral("4,5"));
+        // a size beyond the stored integer overflows and saves nothing
+        f.txttam->setText(QStringLiteral("40000"));
+        guion().esperar_mensaje(texto_desbordamiento());
+        QVERIFY(!f.guardar());
+        guion().verificar();
         f.txttam->setText(QStringLiteral("11,5"));
         QVERIFY(f.guardar());
         filas = consultarImpCertificados();
@@ -1183,6 +1261,18 @@ private slots:
         guion().verificar();
         QCOMPARE(sin_variables.cmbSistema->count(), 0);
         QCOMPARE(sin_variables.lista->topLevelItemCount(), 1);
+        // with no variable to offer, picking a line fails and the edit frame stays locked
+        guion().esperar_mensaje(texto_subindice_fuera_del_intervalo());
+        sin_variables.elegir(sin_variables.lista->topLevelItem(0));
+        guion().verificar();
+        QVERIFY(!sin_variables.fraSeleccione->isEnabled());
+        // without fonts the load already fails at selecting the first one
+        conexion().ejecutar(QStringLiteral("ALTER TABLE certificado_aparte RENAME TO certificado"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM fuentes"));
+        guion().esperar_mensaje(texto_subindice_fuera_del_intervalo());
+        FrmConfigCert sin_fuentes;
+        guion().verificar();
+        QCOMPARE(sin_fuentes.cmbfuente->count(), 0);
     }
 };
 

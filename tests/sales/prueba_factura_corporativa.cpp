@@ -602,8 +602,13 @@ private slots:
         contexto_menu().modo_consulta = -1;
         registrar_formularios_ventas();
         QStringList vista;
+        // the current company's series at load add its sales delivery-note types only
+        conexion().ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_ne) "
+                            "VALUES ('RC', 'Recepción', '', 0, 0, -1)");
         FrmCerrarDocME f;
         QCOMPARE(f.windowTitle(), QStringLiteral("Generar Factura Corporativo"));
+        QCOMPARE(f.cmbtipodoc->findText("RC"), -1);
+        QVERIFY(f.cmbtipodoc->count() > 0);
         QVERIFY(f.listDNS->isHidden());
         QCOMPARE(f.DTPVence->date(), kHoy.addDays(30));  // the client's credit days
         QCOMPARE(f.fpGrid->rowCount(), 2);
@@ -619,8 +624,7 @@ private slots:
         conexion().ejecutar(QStringLiteral("INSERT INTO %1 SELECT * FROM articulos WHERE codigo = 'B1'")
                                 .arg(tabla_empresa(destino, "articulos")));
         // the target's series for a user with a branch of the current company: its fiscal sales
-        // types and its sales delivery-note types, whatever their branch (a purchase-side one would
-        // put a sales invoice under a purchase type)
+        // types and its delivery-note types of either side, whatever their branch
         conexion().ejecutar(QStringLiteral("INSERT INTO %1 (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_ne, campus) "
                                            "VALUES ('RC', 'Recepción', '', 0, 0, -1, 9)")
                                 .arg(tabla_empresa(destino, "tipo_doc")));
@@ -630,10 +634,10 @@ private slots:
         QStringList series;
         for (int i = 0; i < f.cmbtipodoc->count(); ++i) series << f.cmbtipodoc->itemText(i);
         series.sort();
-        QStringList esperadas = filas_ventas(QStringLiteral("SELECT td_tipo FROM %1 WHERE td_venta = -1 AND (td_fiscal = -1 OR td_ne = -1)")
+        QStringList esperadas = filas_ventas(QStringLiteral("SELECT td_tipo FROM %1 WHERE (td_venta = -1 AND td_fiscal = -1) OR td_ne = -1")
                                                  .arg(tabla_empresa(destino, "tipo_doc")));
         esperadas.sort();
-        QVERIFY(!esperadas.contains("RC"));
+        QVERIFY(esperadas.contains("RC"));
         QCOMPARE(series, esperadas);
         QVERIFY(f.cmdAdd->isEnabled());
         // the program's own fill of the series leaves the number box alone; leaving the series
@@ -776,6 +780,32 @@ private slots:
         guion().verificar();
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM rencompra WHERE tipo_doc = 'FC'"), 0);
         QVERIFY(f.result() != int(QDialog::Accepted));
+    }
+
+    // The mandatory seller holds in purchase mode too; a load of the lines that fails leaves the
+    // totals at zero next to the emptied grid.
+    void vendedor_obligatorio_y_totales()
+    {
+        orden("OC-3");
+        conexion().ejecutar("UPDATE empresa SET venvta = 1");
+        preparar_formulario("OC-3");
+        FrmCerrarDocME f;
+        QCOMPARE(f.txtSaldo->text(), QStringLiteral("14,00"));
+        f.cmbtipodoc->setCurrentText("FC");
+        f.txtNrofact->setText("F-11");
+        f.txtnrocontrol->setText("00-11");
+        guion().esperar_mensaje("Debe especificar un vendedor");
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enccompra WHERE tipo_doc = 'FC'"), 0);
+        conexion().ejecutar("ALTER TABLE rencompra RENAME TO rencompra_x");
+        guion().esperar_mensaje();
+        f.cargar_renglones();
+        guion().verificar();
+        conexion().ejecutar("ALTER TABLE rencompra_x RENAME TO rencompra");
+        QCOMPARE(f.fpGrid->rowCount(), 0);
+        QCOMPARE((QStringList{f.txtCantidad->text(), f.txtSaldo->text(), f.txtProcesar->text()}),
+                 (QStringList{"0,00", "0,00", "0,00"}));
     }
 };
 
