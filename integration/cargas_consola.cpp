@@ -328,12 +328,21 @@ int copiar_componentes_p(const AvisoCarga& aviso)
                 aviso(d.articulo);
             QString gemelo = d.articulo;
             gemelo.remove(u'.');
-            copiadas += c.ejecutar(
-                QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) "
-                               "SELECT ?, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant FROM enccomponente e "
-                               "INNER JOIN rencomponente r ON r.ren_com = e.enc_id WHERE e.enc_art = ? AND e.enc_lote = ? "
-                               "ORDER BY r.ren_id"),
-                {d.id, QStringLiteral("P-") + gemelo, d.lote});
+            // each line read shows its source bill's code as it is copied
+            Recordset lineas;
+            lineas.abrir(c,
+                         QStringLiteral("SELECT e.enc_art, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant FROM enccomponente e "
+                                        "INNER JOIN rencomponente r ON r.ren_com = e.enc_id WHERE e.enc_art = ? AND e.enc_lote = ? "
+                                        "ORDER BY r.ren_id"),
+                         {QStringLiteral("P-") + gemelo, d.lote});
+            for (; !lineas.eof(); lineas.siguiente()) {
+                if (aviso)
+                    aviso(lineas.texto(QStringLiteral("enc_art")));
+                copiadas += c.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) "
+                                                      "VALUES (?, ?, ?, ?, ?)"),
+                                       {d.id, lineas.campo(QStringLiteral("ren_art")), lineas.campo(QStringLiteral("ren_des")),
+                                        lineas.campo(QStringLiteral("ren_uni")), lineas.campo(QStringLiteral("ren_cant"))});
+            }
         }
         return copiadas;
     });

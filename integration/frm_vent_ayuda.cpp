@@ -111,7 +111,7 @@ FrmVentAyuda::FrmVentAyuda(QWidget* padre) : QDialog(padre)
     Menu = boton("Menu", QStringLiteral("Menú"));
     poner(Menu, "Label12", QStringLiteral("Importar Menú del Sistema"));
     Command10 = boton("Command10", QStringLiteral("FFiscal"));
-    poner(Command10, nullptr, QString());
+    poner(Command10, "Label13", QStringLiteral("Importar Menú del Sistema"));
     cmdActualiza = boton("cmdActualiza", QStringLiteral("Actualiza"));
     poner(cmdActualiza, "Label14", QStringLiteral("Actualiza el sistema al 06052017"));
     Command13 = boton("Command13", QStringLiteral("Nro Reporte Z"));

@@ -232,11 +232,13 @@ std::optional<RespuestaRif> consultar_rif(ServicioRif& servicio, const QString& 
     };
     if (!servicio.abrir(error))
         return fallo_servidor();
-    // Without its image the dialog still opens, after the warning (the dialog's own, whoever
-    // called): the user may type a code or cancel.
+    // Without its image (not downloaded, or a body that is no picture) the dialog still opens,
+    // after the warning (the dialog's own, whoever called): the user may type a code or cancel.
     QByteArray imagen;
     if (!servicio.imagen_validacion(imagen, error))
         mostrar_advertencia(QString(), error);
+    else if (!QPixmap().loadFromData(imagen))
+        mostrar_advertencia(QString(), QStringLiteral("Imagen no válida"));  // a body that is no picture
     const ClaveRif clave = clave_busqueda_rif(tipo, codigo, formulario_cliente);
     FrmCaptcha captcha(imagen);
     const int resultado = ui().ejecutar_modal(captcha);

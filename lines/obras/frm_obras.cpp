@@ -136,24 +136,10 @@ FrmObras::FrmObras(QWidget* padre) : QDialog(padre)
     cargar_lista_obras();
 }
 
-void FrmObras::limpiar_campos()
-{
-    txtId->setText(QStringLiteral("0"));
-    txtDesc->clear();
-    txtObs->clear();
-    DtpFi->setDate(hoy());
-    DtpFf->setDate(kSinFecha);
-    cmbCC->setCurrentIndex(0);
-    txtMonto->setText(QStringLiteral("0,00"));
-    txtAbono->setText(QStringLiteral("0,00"));
-    txtSaldo->setText(QStringLiteral("0,00"));
-}
-
 void FrmObras::cargar_lista_obras()
 {
     Lista->clear();
     fraSeleccion->setEnabled(false);
-    limpiar_campos();
     obras_.clear();
     Lista->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("(Nuevo)"), QString()}));
     try {
@@ -185,7 +171,7 @@ void FrmObras::cargar_fila(QTreeWidgetItem* item)
     if (i < 0)
         i = cmbCC->count() == 2 ? 1 : 0;  // the one cost centre of a limited form is proposed
     cmbCC->setCurrentIndex(i);
-    txtMonto->setText(numero(o.monto));
+    txtMonto->setText(fila > 0 ? numero(o.monto) : QStringLiteral("0"));  // a new work shows 0
     try {
         txtAbono->setText(numero(o.id > 0 ? total_abonado_obra(o.id) : 0));
         txtSaldo->setText(numero(o.id > 0 ? saldo_obra(o) : o.monto));
@@ -241,6 +227,7 @@ void FrmObras::guardar()
         return;
     }
     ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso completado con Éxito!!!"));
+    limpiar_formulario(this);
     cargar_lista_obras();
 }
 
@@ -263,6 +250,7 @@ void FrmObras::eliminar()
         return;
     }
     ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso realizado con Éxito!!!"));
+    limpiar_formulario(this);
     cargar_lista_obras();
 }
 

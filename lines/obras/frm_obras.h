@@ -49,7 +49,6 @@ private:
     // The change right of the menu code last opened (the works entry by default), which saving
     // and deleting both ask.
     bool con_permiso();
-    void limpiar_campos();
     std::vector<Obra> obras_;
     int centro_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "lines/obras/frm_robras.h"
 
 #include "core/db/conexion.h"
-#include "core/negocio/consultas.h"
+#include "core/rutinas/listas.h"
 #include "core/ui/controles.h"
 #include "core/ui/eventos_usuario.h"
 #include "core/ui/interfaz.h"
@@ -53,10 +53,10 @@ FrmRobras::FrmRobras(QWidget* padre)
               o.solo_activas = cmbObras->currentIndex() == 1;
               const QString codigo = txtcodobr->text().trimmed();
               if (!codigo.isEmpty()) {
+                  // a text that is not a whole number names no work: the report stays empty
                   bool ok = false;
-                  o.obra = codigo.toInt(&ok);
-                  if (!ok || o.obra <= 0)
-                      o.obra = -1;  // no work has that number: an empty report
+                  const int numero = codigo.toInt(&ok);
+                  o.obra = ok ? numero : 0;
               }
               llenar_reporte_obras(h, o, [this] { return avanzar(); });
           },
@@ -86,10 +86,7 @@ void FrmRobras::mostrar_obra()
     const int id = txtcodobr->text().trimmed().toInt(&ok);
     if (!ok)
         return;
-    try {
-        txtdesobr->setText(valor_consulta(QStringLiteral("SELECT obr_des FROM obras WHERE obr_id = ?"), {id}).toString());
-    } catch (const ErrorBD&) {
-    }
+    txtdesobr->setText(buscar_descripcion_por_id(id, QStringLiteral("obras")));
 }
 
 bool FrmRobras::eventFilter(QObject* o, QEvent* e)

@@ -548,10 +548,10 @@ void Constructor::construir()
         sql += QStringLiteral(" AND obr_ff IS NULL");
         union_obras_ += QStringLiteral(" AND o.obr_ff IS NULL");
     }
-    if (o_.obra > 0) {
+    if (o_.obra) {
         sql += QStringLiteral(" AND obr_id = ?");
         union_obras_ += QStringLiteral(" AND o.obr_id = ?");
-        valores_obras_ << o_.obra;
+        valores_obras_ << *o_.obra;
     }
     std::vector<std::pair<int, QString>> obras;
     elegidas_.clear();

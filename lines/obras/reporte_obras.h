@@ -14,7 +14,7 @@ class Hoja;
 struct OpcionesReporteObras {
     bool resumido = true;
     bool solo_activas = false;       // "(Obras Activas)": works without an end date
-    int obra = 0;                    // one work's number; 0 for every work of the choice
+    std::optional<int> obra;         // only the work of that number (none when no work has it); unset: every work of the choice
     std::optional<QDate> desde;      // none: every movement up to `hasta`
     QDate hasta;
 };

@@ -623,7 +623,11 @@ private slots:
                  QStringLiteral("Base ´blanca´"));
 
         // Bill 1 (12.345, lot 3) takes the lines of P-12345 lot 3; AB12 (lot 0) has no twin of its lot.
-        QCOMPARE(copiar_componentes_p(), 2);
+        // The caption shows each target bill, then the source bill of each line copied.
+        QStringList avisos;
+        QCOMPARE(copiar_componentes_p([&avisos](const QString& t) { avisos << t; }), 2);
+        QCOMPARE(avisos.count(QStringLiteral("P-12345")), 2);
+        QCOMPARE(avisos.mid(avisos.indexOf(QStringLiteral("12.345")), 3), (QStringList{"12.345", "P-12345", "P-12345"}));
         QCOMPARE(columna_de("SELECT ren_art FROM rencomponente WHERE ren_com = 1 ORDER BY ren_id"),
                  (QStringList{"BASE", "TORN3/8"}));
         QCOMPARE(numero_de("SELECT ren_cant FROM rencomponente WHERE ren_com = 1 AND ren_art = 'BASE'"), 2.5);

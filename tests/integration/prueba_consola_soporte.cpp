@@ -191,9 +191,9 @@ private slots:
         // The button and its label read as the console has always shown them.
         QCOMPARE(f.Command3->text(), QStringLiteral("Corrige AMP;"));
         QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Label6"))->text(), QStringLiteral("Corrige la&AMP; en los clientes y proveedores"));
-        // "FFiscal" has no label beside it
-        QVERIFY(!f.findChild<QLabel*>(QStringLiteral("Label13")));
-        QCOMPARE(f.findChildren<QLabel*>().size(), 15);
+        // "FFiscal" carries the same label as "Menú"
+        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Label13"))->text(), QStringLiteral("Importar Menú del Sistema"));
+        QCOMPARE(f.findChildren<QLabel*>().size(), 16);
         f.Command3->click();
         QVERIFY(guion().textos().isEmpty());
         QCOMPARE(texto_de("SELECT nombre FROM clientes WHERE codigo = '1'"), QStringLiteral("PEREZ &AMP; HIJOS"));

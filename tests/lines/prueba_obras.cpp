@@ -154,6 +154,7 @@ private slots:
 
         f.cargar_fila(f.Lista->topLevelItem(0));
         QCOMPARE(f.cmbCC->currentText(), QString("(Seleccione)"));  // two cost centres: none proposed
+        QCOMPARE(f.txtMonto->text(), QString("0"));
         guion().esperar_mensaje("Debe especificar una descripción de la obra");
         f.guardar();
         f.txtDesc->setText("Galpón Norte");
@@ -166,6 +167,11 @@ private slots:
         QCOMPARE(valor("SELECT obr_cc FROM obras WHERE obr_id = ?", {id}).toInt(), 6);
         QCOMPARE(textos_lista(f.Lista), (QStringList{"(Nuevo)|", QString("%1|Galpón Norte").arg(id)}));
         QVERIFY(!f.fraSeleccion->isEnabled());
+        // back to browsing with empty fields and no cost centre chosen
+        for (QLineEdit* campo : {f.txtId, f.txtDesc, f.txtMonto, f.txtAbono, f.txtSaldo})
+            QCOMPARE(campo->text(), QString());
+        QCOMPARE(f.cmbCC->currentIndex(), -1);
+        QCOMPARE(f.cmbCC->count(), 3);
 
         abono(c, 1, id, 300);
         f.cargar_fila(f.Lista->topLevelItem(1));

@@ -255,7 +255,7 @@ private slots:
         llenar_reporte_obras(h, o);
         QCOMPARE(compras().keys(), QStringList{"Torre Sur"});
         QCOMPARE(compras().value("Torre Sur"), de_torre);
-        o.obra = 0;
+        o.obra.reset();
         o.solo_activas = true;
         llenar_reporte_obras(h, o);
         QCOMPARE(compras().keys(), QStringList{"Galpón Norte"});
@@ -343,7 +343,7 @@ private slots:
         llenar_reporte_obras(h, o);
         QCOMPARE(almacen().keys(), QStringList{"Torre Sur"});
 
-        o.obra = 0;
+        o.obra.reset();
         o.resumido = true;
         llenar_reporte_obras(h, o);
         QCOMPARE(almacen().value("Galpón Norte"), (QStringList{"01/2026|INV|Almacen|-18.00", "03/2026|INV|Almacen|-25.00"}));
@@ -420,6 +420,50 @@ private slots:
                                                {QStringLiteral("Almacen"), bits(almacen)},
                                                {QStringLiteral("Utilidad"), bits(ventas - compras - almacen)}};
         QCOMPARE(sumas, esperadas);
+    }
+
+    // A work box that names no work (no such number, not a whole number) gives the heading
+    // block and nothing else, however many works the choice holds.
+    void obra_que_no_existe_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("cero") << "0";
+        QTest::newRow("negativo") << "-3";
+        QTest::newRow("sin obra") << "999";
+        QTest::newRow("letras") << "abc";
+        QTest::newRow("decimal") << "1,5";
+    }
+    void obra_que_no_existe()
+    {
+        QFETCH(QString, codigo);
+        EmpresaPrueba e(Esquema::Iniciada);
+        int galpon = 0, torre = 0;
+        empresa_con_obras(galpon, torre);
+        FrmRobras f;
+        f.DTPHasta->setDate(kDia);
+        f.txtcodobr->setText(codigo);
+        f.construir();
+        QCOMPARE(f.hoja().filas(), 5);
+        QCOMPARE(f.hoja().texto(1, 4), QString("Obras al 10/03/2026"));
+        f.txtcodobr->clear();
+        f.construir();
+        QVERIFY(f.hoja().filas() > 5);
+    }
+
+    // Leaving the work box: a failed lookup of the name shows its warning and leaves the name empty.
+    void nombre_de_obra_que_falla()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        int galpon = 0, torre = 0;
+        empresa_con_obras(galpon, torre);
+        FrmRobras f;
+        f.txtcodobr->setText(QString::number(galpon));
+        f.txtdesobr->setText(QStringLiteral("antes"));
+        conexion().ejecutar(QStringLiteral("ALTER TABLE obras RENAME COLUMN obr_des TO obr_nombre"));
+        guion().esperar_mensaje("obr_des");
+        f.mostrar_obra();
+        guion().verificar();
+        QCOMPARE(f.txtdesobr->text(), QString());
     }
 
     // The window: an empty "Hasta" is refused; the options reach the report.

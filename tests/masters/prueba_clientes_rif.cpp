@@ -172,6 +172,34 @@ private slots:
         }
     }
 
+    // A downloaded body that is no picture: the same warning as a picture that cannot be read
+    // anywhere, then the dialog without it; a readable one shows no warning and is drawn.
+    void imagen_que_no_se_lee()
+    {
+        ServidorRif servidor([](const QUrlQuery&) { return QByteArray("<html><body><b>J999&nbsp;NO EXISTE EL CONTRIBUYENTE SOLICITADO</b></body></html>"); });
+        auto servicio = crear_servicio_rif(servidor.direccion(), 5000);
+        for (const bool legible : {true, false}) {
+            if (!legible) {
+                servidor.servir_imagen("no es una imagen");
+                guion().esperar_mensaje("Imagen no válida");
+            }
+            bool con_imagen = false;
+            guion().responder_modal(
+                [&con_imagen](QDialog& d) {
+                    con_imagen = !d.findChild<QLabel*>(QStringLiteral("pFoto"))->pixmap().isNull();
+                    d.findChild<QLineEdit*>(QStringLiteral("txtCodigo"))->setText(QStringLiteral("k9"));
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmCaptcha"));
+            QString error;
+            const auto r = consultar_rif(*servicio, "J", "999", false, error);
+            guion().verificar();
+            QCOMPARE(con_imagen, legible);
+            QVERIFY2(r && !r->existe, qPrintable(error));
+            QCOMPARE(servidor.peticiones().last().campos.queryItemValue("codigo"), QStringLiteral("k9"));
+        }
+    }
+
     // Without a reachable server, or with one that never answers, the lookup says so.
     void sin_red()
     {

@@ -3,8 +3,10 @@
 // answers with the page the test gives. It records what each request carried.
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -33,6 +35,8 @@ public:
 
     // With `negar`, the validation image is refused (403) from then on.
     void negar_imagen(bool negar) { negar_imagen_ = negar; }
+    // The validation image's body from then on (a small picture until then).
+    void servir_imagen(const QByteArray& cuerpo) { imagen_ = cuerpo; }
 
     QString direccion() const { return QStringLiteral("http://127.0.0.1:%1").arg(servidor_.serverPort()); }
     const QList<Peticion>& peticiones() const { return peticiones_; }
@@ -70,8 +74,8 @@ private:
             cuerpo = "<html><body><form name=\"consulta\"></form></body></html>";
             extra = "Set-Cookie: JSESSIONID=visita1; Path=/\r\n";
         } else if (p.ruta == "/BuscaRif/Captcha.jpg" && visitante && !negar_imagen_) {
-            cuerpo = "imagen";
-            tipo = "image/jpeg";
+            cuerpo = imagen_;
+            tipo = "image/png";
         } else if (p.ruta == "/BuscaRif/BuscaRif.jsp" && visitante) {
             cuerpo = respuesta_(p.campos);
         } else {
@@ -88,6 +92,18 @@ private:
     std::function<QByteArray(const QUrlQuery&)> respuesta_;
     bool mudo_;
     bool negar_imagen_ = false;
+    QByteArray imagen_ = dibujo();
+
+    static QByteArray dibujo()
+    {
+        QImage i(8, 4, QImage::Format_RGB32);
+        i.fill(Qt::darkGray);
+        QByteArray b;
+        QBuffer buffer(&b);
+        buffer.open(QIODevice::WriteOnly);
+        i.save(&buffer, "PNG");
+        return b;
+    }
     QHash<QTcpSocket*, QByteArray> pendiente_;
     QList<Peticion> peticiones_;
 };
