@@ -1,5 +1,7 @@
 #include "logistics/frm_destino.h"
 
+#include "core/entorno.h"
+#include "core/sesion.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -256,7 +258,7 @@ void FrmDestino::inactivar() {
     } catch (const ErrorBD& e) {
         return mostrar_advertencia(QString(), e.mensaje());
     }
-    mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_decision, QStringLiteral("Proceso realizado con Éxito!!"));
     limpiar_tarifa();
     editar(false);
 }

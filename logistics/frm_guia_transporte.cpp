@@ -219,11 +219,6 @@ bool FrmGuiaTransporte::recoger_documentos_marcados() {
         d.nombre = h.texto(5, f);
         d.zona = h.texto(7, f);
         d.factura = h.texto(8, f);
-        if (d.zona.size() > 30 || d.factura.size() > 10) {
-            mostrar_advertencia(QStringLiteral("El documento ") + h.texto(3, f) +
-                                QStringLiteral(" tiene una zona de más de 30 caracteres o una factura de más de 10"));
-            return false;
-        }
         d.bultos = int(bultos);
         d.monto = monto;
         d.id_mov = int(id_mov);

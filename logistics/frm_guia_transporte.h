@@ -18,6 +18,12 @@ class FrmGuiaTransporte : public MarcoReporte {
 public:
     explicit FrmGuiaTransporte(QWidget* padre = nullptr);
 
+public slots:
+    // Validation of the toolbar's "Guardar": nothing is saved.
+    void Guardar();
+
+public:
+
     QComboBox* cmbTransporte;
     QComboBox* cmbVer;
     QLineEdit* txtBuscar;
@@ -25,8 +31,6 @@ public:
 
     bool validarCheck();
     bool validarCheckItems();
-    // Validation of the toolbar's "Guardar": nothing is saved.
-    void Guardar();
     // A click on a grid cell (1-based): "Sel" of a group heading toggles the group's rows without packages.
     void clic_celda(int columna, int fila);
     // "Guías": the ticked documents to the guide dialog. False when refused (after the message).

@@ -145,7 +145,8 @@ void FrmMesas::eliminar() {
     const double numero = a_numero(txtId->text());
     if (!preguntar(QStringLiteral("¿Confima eliminar la mesa # ") + txtId->text() + QStringLiteral("?"))) return;
     try {
-        eliminar_mesa(int(numero));
+        // a number with decimals names no table: nothing is deleted
+        if (numero == std::floor(numero) && std::fabs(numero) <= 2147483647.0) eliminar_mesa(int(numero));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

@@ -471,6 +471,7 @@ VarianteReporte variante_rep_rel_ent() {
     v.botones_mes = true;
     v.boton_hoy = true;
     v.caja_cliente = true;
+    v.etiqueta_cliente = QStringLiteral("Efectuadas a:");
     v.auditoria_reporte = [](const MarcoReporte& m) {
         return QStringLiteral("Consultó reporte Relación de entregas de Materia Prima periodo ") + m.DTPDesde->date().toString(kFecha) +
                QStringLiteral(" Al ") + m.DTPHasta->date().toString(kFecha);
@@ -515,6 +516,21 @@ void FrmRepRelEnt::elegir_cliente() {
     fpReporte->setFocus();
 }
 
+void FrmRepRelEnt::buscar_cliente() {
+    // the boxes change only when a client is chosen
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    t.busqueda_texto = txtCodigo->text();
+    t.busqueda_tipo = 2;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    if (t.busqueda_valor2.isEmpty()) return;
+    txtTipo->setText(t.busqueda_valor2);
+    txtCodigo->setText(t.busqueda_codigo);
+    describir_cliente();
+    fpReporte->setFocus();
+}
+
 void FrmRepRelEnt::cliente_nuevo() {
     Traspaso& t = traspaso();
     t.busqueda_codigo.clear();
@@ -537,6 +553,10 @@ bool FrmRepRelEnt::eventFilter(QObject* o, QEvent* e) {
         }
         if (e->type() == QEvent::KeyRelease && tecla() == Qt::Key_F5) {
             cliente_nuevo();
+            return true;
+        }
+        if (e->type() == QEvent::KeyRelease && tecla() == Qt::Key_F4) {
+            buscar_cliente();
             return true;
         }
     }

@@ -83,6 +83,8 @@ public:
     void elegir_cliente();
     // F5 in the client box: the client master; the client saved there is taken.
     void cliente_nuevo();
+    // F4 in the client box: the client search; a client chosen there is taken.
+    void buscar_cliente();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

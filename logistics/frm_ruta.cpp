@@ -393,7 +393,7 @@ void FrmRuta::guardar_ruta() {
     } catch (const ErrorBD& e) {
         return mostrar_advertencia(QString(), e.mensaje());
     }
-    mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!"));
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_decision, QStringLiteral("Proceso completado con Éxito!!"));
     limpiar_ruta();
     editar(false);
 }
@@ -418,7 +418,7 @@ void FrmRuta::inactivar() {
     } catch (const ErrorBD& e) {
         return mostrar_advertencia(QString(), e.mensaje());
     }
-    mostrar_informacion(QStringLiteral("Proceso realizado con Éxito!!"));
+    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_decision, QStringLiteral("Proceso realizado con Éxito!!"));
     limpiar_ruta();
     editar(false);
 }
@@ -532,6 +532,12 @@ void FrmTarDec::eliminar_linea(int fila) {
     const int id = int(numero_celda(*hoja_, 4, fila));
     if (id > 0 && !permiso_transporte(3)) return;
     if (!preguntar(QStringLiteral("¿Confirma eliminar la deducción seleccionada?"))) return;
+    // the stored line goes at once, by itself, before the save of the rest
+    try {
+        if (id > 0) eliminar_linea_ruta(id);
+    } catch (const ErrorBD& e) {
+        return mostrar_advertencia(QString(), e.mensaje());
+    }
     quitar_fila(*hoja_, fila);
     guardar_deducciones();
 }

@@ -345,7 +345,7 @@ void MarcoReporte::agregar_cajas() {
         vigilar(txtCodigo);
         if (variante_.caja_cliente) {
             txtTipo = caja("txtTipo", 30);
-            agregar_filtro(variante_.rif_de_proveedor ? QStringLiteral("Rif:") : QStringLiteral("Cliente:"),
+            agregar_filtro(variante_.rif_de_proveedor ? QStringLiteral("Rif:") : variante_.etiqueta_cliente,
                            fila_controles(fraSeleccion, {txtTipo, txtCodigo, lblNombre}));
         } else {
             agregar_filtro(QStringLiteral("Proveedor:"), fila_controles(fraSeleccion, {txtCodigo, lblNombre}));

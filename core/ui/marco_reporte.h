@@ -85,6 +85,7 @@ struct VarianteReporte {
     bool caja_trabajador = false;  // txtCodVen, txtNomVen
     QString etiqueta_trabajador = QStringLiteral("Vendedor:");
     bool caja_cliente = false;     // txtTipo, txtCodigo, lblNombre
+    QString etiqueta_cliente = QStringLiteral("Cliente:");  // the client boxes' label (without rif_de_proveedor)
     bool caja_proveedor = false;   // txtCodigo, lblNombre
     // With caja_cliente: the box is labelled "Rif:" and names a client or, while this answers
     // true (the side chosen on the form), a supplier: the search lists suppliers, and leaving the

@@ -660,10 +660,13 @@ bool FrmCirugia::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         if (k == Qt::Key_F4 && o == txtPac) {
+            // a search closed without a choice leaves the box as it was
+            traspaso().busqueda_valor2.clear();
             const QString codigo = buscar_en_catalogo(24, txtPac->text());
             if (!traspaso().busqueda_valor2.isEmpty()) {
                 txtPac->setText(codigo);
                 completar_paciente(traspaso().busqueda_valor2, codigo);
+                cmbCirugia->setFocus();
             }
             return true;
         }
@@ -677,9 +680,11 @@ bool FrmCirugia::eventFilter(QObject* o, QEvent* e)
             if (o == txtPac && !t.busqueda_valor2.isEmpty()) {
                 txtPac->setText(t.busqueda_codigo);
                 completar_paciente(t.busqueda_valor2, t.busqueda_codigo);
+                cmbCirugia->setFocus();
             } else if (o == txtcodprov && !t.busqueda_codigo.isEmpty()) {
                 txtcodprov->setText(t.busqueda_codigo);
                 completar_proveedor();
+                txtPresupuesto->setFocus();
             }
             return true;
         }
@@ -716,6 +721,7 @@ bool FrmCirugia::eventFilter(QObject* o, QEvent* e)
             if (!codigo.isEmpty()) {
                 txtcodprov->setText(codigo);
                 completar_proveedor();
+                txtPresupuesto->setFocus();
             }
             return true;
         }

@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -62,12 +63,13 @@ FrmListaMed::FrmListaMed(QWidget* padre) : QWidget(padre), hoja_(std::make_uniqu
     fpReporte->setObjectName(QStringLiteral("fpReporte"));
 
     auto* g = new QGridLayout(this);
-    auto* sel = new QGridLayout;
-    sel->addWidget(new QLabel(QStringLiteral("Buscar:"), this), 0, 0);
+    auto* marco = new QGroupBox(QStringLiteral("Seleccione"), this);
+    auto* sel = new QGridLayout(marco);
+    sel->addWidget(new QLabel(QStringLiteral("Buscar:"), marco), 0, 0);
     sel->addWidget(txtBuscar, 0, 1);
-    sel->addWidget(new QLabel(QStringLiteral("Especialidad:"), this), 1, 0);
+    sel->addWidget(new QLabel(QStringLiteral("Especialidad:"), marco), 1, 0);
     sel->addWidget(cmbClas, 1, 1);
-    g->addLayout(sel, 0, 0);
+    g->addWidget(marco, 0, 0);
     g->addWidget(fpLista, 1, 0, 3, 1);
     auto* docs = new QHBoxLayout;
     docs->addWidget(cmbSerie);
@@ -87,7 +89,8 @@ FrmListaMed::FrmListaMed(QWidget* padre) : QWidget(padre), hoja_(std::make_uniqu
     connect(fpFactura, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { abrir_documento(r); });
 
     aplicar_estilo_formulario(this);
-    cargar_tipos_documento_todos(0, cmbSerie);
+    // the sales types (td_venta true)
+    cargar_tipos_documento_todos(-1, cmbSerie);
     cargar_combo(QStringLiteral("(Seleccione)"), cmbClas, QStringLiteral("SELECT pro_id, pro_des FROM profesion"));
     fpLista->setRowCount(1);
     poner(fpLista, 0, 0, QStringLiteral("(Nuevo)"));

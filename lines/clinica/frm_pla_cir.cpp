@@ -17,6 +17,7 @@
 #include "lines/clinica/cirugias.h"
 #include "lines/clinica/traspaso_clinica.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -96,9 +97,10 @@ void FrmPlaCir::cargar_lista_cirugias()
     f.status = cmbStatus->currentIndex() <= 0 ? QString() : cmbStatus->currentText();
     f.desde = DTPDesde->date();
     f.hasta = DTPHasta->date();
-    const std::vector<Cirugia> lista = seleccion_cirugias(f, false);
+    // the list is emptied first: a failing selection leaves "(Nuevo)" alone
     Lista->clear();
     new QTreeWidgetItem(Lista, {QStringLiteral("(Nuevo)")});
+    const std::vector<Cirugia> lista = seleccion_cirugias(f, false);
     for (const Cirugia& c : lista) {
         QCoreApplication::processEvents();
         auto* i = new QTreeWidgetItem(Lista);
@@ -134,14 +136,18 @@ void FrmPlaCir::imprimir()
     f.status = cmbStatus->currentIndex() <= 0 ? QString() : cmbStatus->currentText();
     f.desde = DTPDesde->date();
     f.hasta = DTPHasta->date();
+    // the hourglass while the sheet is built
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         contexto_menu().titulo_reporte = QStringLiteral("Cronograma de Cirugías");
         llenar_cronograma(*listado_, f);
         registrar_auditoria(QStringLiteral("Entró ") + windowTitle(), this);
     } catch (const ErrorBD& e) {
+        QApplication::restoreOverrideCursor();
         mostrar_advertencia(QString(), e.mensaje());
         return;
     }
+    QApplication::restoreOverrideCursor();
     preparar_impresion_hoja(*listado_);
     mostrar_vista_previa_hoja(*listado_, this);
 }

@@ -190,7 +190,7 @@ void FrmPoliza::VerReporte()
             agregar_fila_entrada();
         }
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QStringLiteral(" "), e.mensaje());
+        mostrar_advertencia(QStringLiteral(" ") + e.mensaje());
     }
 }
 
@@ -245,7 +245,7 @@ void FrmPoliza::buscar_cliente_fila(int r)
         poner(fpPoliza, r, Cliente, codigo);
         cargar_cliente_fila(r, codigo, tipo);
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QStringLiteral(" "), e.mensaje());
+        mostrar_advertencia(QStringLiteral(" ") + e.mensaje());
     }
 }
 
@@ -259,14 +259,18 @@ void FrmPoliza::buscar_estudio_fila(int r)
     t.busqueda_texto = texto;
     try {
         QString codigo = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), texto, 1, 0);
-        if (codigo.isEmpty())
-            codigo = buscar_en_catalogo(1, texto);
+        if (codigo.isEmpty()) {
+            t.busqueda_tipo = 1;
+            if (QWidget* f = formulario(QStringLiteral("frmbArt")))
+                mostrar_formulario_modal(f);
+            codigo = t.busqueda_codigo;
+        }
         if (codigo.isEmpty())
             return;
         poner(fpPoliza, r, Estudio, codigo);
         cargar_articulo_fila(r, codigo);
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QStringLiteral(" "), e.mensaje());
+        mostrar_advertencia(QStringLiteral(" ") + e.mensaje());
     }
 }
 
@@ -279,7 +283,7 @@ void FrmPoliza::eliminar_fila(int r)
     try {
         borrar_poliza(fila(r), DTPHasta->date());
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QStringLiteral(" "), e.mensaje());
+        mostrar_advertencia(QStringLiteral(" ") + e.mensaje());
         return;
     }
     fpPoliza->removeRow(r);
@@ -317,7 +321,7 @@ void FrmPoliza::guardar()
         guardar_polizas_dia(filas, DTPHasta->date());
     } catch (const ErrorBD& e) {
         // nothing was written: the typed list stays on screen
-        mostrar_advertencia(QStringLiteral(" "), e.mensaje());
+        mostrar_advertencia(QStringLiteral(" ") + e.mensaje());
         return;
     }
     VerReporte();
@@ -347,7 +351,8 @@ bool FrmPoliza::eventFilter(QObject* o, QEvent* e)
             eliminar_fila(r);
             return true;
         }
-        if (c == Monto && r == fpPoliza->rowCount() - 1)
+        // a key that types a character (Enter included), not a move or a modifier
+        if (c == Monto && r == fpPoliza->rowCount() - 1 && !k->text().isEmpty())
             crecer_lista();
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             enter_en_celda();

@@ -146,6 +146,7 @@ bool FrmResVD::eventFilter(QObject* o, QEvent* e)
                     const QString codcli = codigo_interno_cliente(t.busqueda_valor2, t.busqueda_codigo);
                     txtcodcli->setText(codcli.isEmpty() ? t.busqueda_codigo : codcli);
                     describir_cliente();
+                    cmbVendedor->setFocus();
                 }
                 return true;
             }
@@ -160,6 +161,7 @@ bool FrmResVD::eventFilter(QObject* o, QEvent* e)
                     if (!codigo.isEmpty()) {
                         txtcodcli->setText(codigo);
                         describir_cliente();
+                        cmbVendedor->setFocus();
                     }
                 } catch (const ErrorBD& err) {
                     mostrar_advertencia(QString(), err.mensaje());

@@ -40,6 +40,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -270,12 +271,55 @@ private slots:
         QCOMPARE(f.fpPoliza->rowCount(), 2);
         QCOMPARE(f.fpPoliza->currentRow(), 1);
         QCOMPARE(f.fpPoliza->currentColumn(), int(FrmPoliza::Tipo));
+        // a move or a modifier in the amount of the last row adds nothing
+        for (Qt::Key tecla : {Qt::Key_Left, Qt::Key_Shift, Qt::Key_F3}) {
+            f.fpPoliza->setCurrentCell(1, FrmPoliza::Monto);
+            QTest::keyClick(f.fpPoliza, tecla);
+            QCOMPARE(f.fpPoliza->rowCount(), 2);
+        }
         // a key typed into the amount of the last row adds a row and leaves the cell where it is
         f.fpPoliza->setCurrentCell(1, FrmPoliza::Monto);
         QTest::keyClick(f.fpPoliza, Qt::Key_5);
         QCOMPARE(f.fpPoliza->rowCount(), 3);
         QCOMPARE(f.fpPoliza->currentRow(), 1);
         guion().verificar();
+    }
+
+    // A study text that names no single article opens the article search (frmbArt), whose code
+    // fills the row; a save the database refuses says why (a blank and the error's description).
+    void estudio_por_busqueda_y_falla_explicada()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        clientes_y_estudios();
+        registrar_formularios_maestros();
+        FrmPoliza f;
+        f.DTPHasta->setDate(QDate(2026, 3, 10));
+        f.fpPoliza->item(0, FrmPoliza::Estudio)->setText(QStringLiteral("zz"));
+        int tipo = 0;
+        guion().responder_modal(
+            [&tipo](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("ECO");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("frmbArt"));
+        f.buscar_estudio_fila(0);
+        guion().verificar();
+        QCOMPARE(tipo, 1);
+        QCOMPARE(f.fila(0).descripcion, QStringLiteral("Ecografía abdominal"));
+
+        // a save the database refuses (its table gone)
+        f.escribir_fila(0, fila_poliza("11111111", "RX", 50, QString()));
+        conexion().ejecutar(QStringLiteral("ALTER TABLE poliza RENAME TO poliza_x"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la relación?"));
+        guion().esperar_mensaje(QStringLiteral("poliza"));
+        f.cmdAdd->click();
+        const QString texto = guion().cajas().last().texto;
+        guion().verificar();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE poliza_x RENAME TO poliza"));
+        QVERIFY(texto.startsWith(QLatin1Char(' ')));
+        QVERIFY2(texto.trimmed().size() > 3, qPrintable(texto));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM poliza")), 0);
     }
 
     // A list that fails at one row is not written at all: the rows before it stay as they were.
@@ -494,6 +538,13 @@ private slots:
         QCOMPARE(f.fpFactura->item(0, 5)->text(), formatear_numero(101, empresa().formato_numero));
         QCOMPARE(f.fpFactura->item(1, 3)->text(), QStringLiteral("20/03/2026"));
         QCOMPARE(f.fpFactura->item(1, 5)->text(), formatear_numero(54, empresa().formato_numero));
+        // the series are the sales types: FV chosen lists the doctor's invoices, no purchase type
+        QVERIFY(f.cmbSerie->findText(QStringLiteral("FC")) < 0);
+        f.cmbSerie->setCurrentIndex(f.cmbSerie->findText(QStringLiteral("FV")));
+        QVERIFY(f.cmbSerie->currentIndex() > 0);
+        f.cmdVer->click();
+        QCOMPARE(f.fpFactura->rowCount(), 2);
+        f.fpLista->setCurrentCell(alfa, 0);
         f.cmdArt->click();
         const Hoja& h = f.fpReporte->hoja();
         QCOMPARE(h.texto(1, 6), QStringLiteral("A1 Consulta"));
@@ -830,6 +881,55 @@ private slots:
         QVERIFY(h.txtPac->text().isEmpty());
         QCOMPARE(h.txtTotalBs->text(), formatear_numero(282, empresa().formato_numero));
         QCOMPARE(h.fpReporte->model()->rowCount(), 2);
+    }
+
+    // F4 in the patient and supplier boxes: a choice fills the box and moves the focus on (to the
+    // surgery combo, to the quote box); a search closed without a choice after an earlier one
+    // leaves the patient box as it was.
+    void busquedas_f4_de_la_cirugia()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_cirugia();
+        derechos_menu(QStringLiteral("99.001"));
+        FrmCirugia f;
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.nueva_cirugia();
+        const auto eleccion = [](const QString& codigo, const QString& tipo) {
+            guion().responder_modal(
+                [codigo, tipo](QDialog&) {
+                    traspaso().busqueda_codigo = codigo;
+                    traspaso().busqueda_valor2 = tipo;
+                    return int(codigo.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+        };
+        f.txtPac->setFocus();
+        f.txtPac->setText(QStringLiteral("Rojas"));
+        eleccion(QStringLiteral("11111111"), QStringLiteral("E"));
+        QTest::keyClick(f.txtPac, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.txtPac->text(), QStringLiteral("E 11111111"));
+        QCOMPARE(f.txtdesPac->text(), QStringLiteral("Ana Rojas Extranjera"));
+        QCOMPARE(QApplication::focusWidget(), f.cmbCirugia);
+        // an earlier search left a type behind: closing this one without a choice changes nothing
+        traspaso().busqueda_valor2 = QStringLiteral("PS");
+        f.txtPac->setFocus();
+        eleccion(QString(), QString());
+        QTest::keyClick(f.txtPac, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.txtPac->text(), QStringLiteral("E 11111111"));
+        QCOMPARE(QApplication::focusWidget(), f.txtPac);
+
+        f.txtcodprov->setFocus();
+        f.txtcodprov->setText(QStringLiteral("Sumi"));
+        eleccion(QStringLiteral("00000001"), QStringLiteral("J"));
+        QTest::keyClick(f.txtcodprov, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.txtcodprov->text(), QStringLiteral("00000001"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Suministros Médicos"));
+        QCOMPARE(QApplication::focusWidget(), f.txtPresupuesto);
     }
 
     // The detail's warehouse and cost-centre cells: lists of the branch's sales warehouses and of
@@ -1219,6 +1319,16 @@ private slots:
         QTest::keyClick(f->txtcodcli, Qt::Key_F5);
         QVERIFY(maestro);
         guion().verificar();
+        // Enter on a text that names one client: its code, and the focus on to the seller list
+        cliente(QStringLiteral("V"), QStringLiteral("12345678"), QStringLiteral("Ana Rojas"), QStringLiteral("00000001"));
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->txtcodcli->setFocus();
+        f->txtcodcli->setText(QStringLiteral("Rojas"));
+        QTest::keyClick(f->txtcodcli, Qt::Key_Return);
+        QCOMPARE(f->txtcodcli->text(), QStringLiteral("00000001"));
+        QCOMPARE(QApplication::focusWidget(), f->cmbVendedor);
         delete formulario_si_cargado(QStringLiteral("FrmCli"));
         delete f;
     }

@@ -8,6 +8,7 @@
 #include "core/hoja/hoja_vista.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "logistics/frm_asig_ruta.h"
 #include "logistics/frm_destino.h"
@@ -20,7 +21,9 @@
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QTest>
 #include <QComboBox>
@@ -188,6 +191,21 @@ private slots:
             f.eliminar_linea(2);
             QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM renruta WHERE ren_tar <> 0")), 0.0);
             QVERIFY(deducciones_tarifa_ruta().empty());
+        }
+        {
+            // the Delete removes the stored line by its id on its own, whatever the save after it
+            // writes (here a save that writes nothing: the trip is taken as not stored)
+            r.deducciones_tarifa = {{0, 1, QStringLiteral("Peaje"), 6}};
+            const int trip = guardar_ruta(r);
+            deducciones_tarifa_ruta() = cargar_ruta(trip)->deducciones_tarifa;
+            registro_transporte_id() = 0;
+            FrmTarDec f;
+            QVERIFY(numero_celda(f.hoja(), 4, 1) > 0);
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar la deducción"));
+            f.eliminar_linea(1);
+            guion().verificar();
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM renruta WHERE ren_rut = ") + QString::number(trip)), 0.0);
+            registro_transporte_id() = id;
         }
 
         Tarifa t;
@@ -392,6 +410,43 @@ private slots:
         QCOMPARE(f.txtCodigo->text(), QStringLiteral("C2"));
         QCOMPARE(f.txtTipo->text(), QStringLiteral("G"));
         QCOMPARE(f.lblNombre->text(), QStringLiteral("Dos Servicios"));
+        // the boxes stand after "Efectuadas a:"
+        bool etiqueta = false;
+        for (const QLabel* l : f.findChildren<QLabel*>()) etiqueta = etiqueta || l->text() == QLatin1String("Efectuadas a:");
+        QVERIFY(etiqueta);
+        // F4: a search closed without a choice (after another search left a type behind) changes
+        // nothing; a client chosen fills type, code and name and the focus goes on to the sheet
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const auto busqueda = [](const QString& tipo, const QString& codigo) {
+            guion().responder_modal(
+                [tipo, codigo](QDialog&) {
+                    traspaso().busqueda_valor2 = tipo;
+                    traspaso().busqueda_codigo = codigo;
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBusAsi"));
+        };
+        // the masters' client search stood in for by a dialog of its name
+        if (!formulario_registrado(QStringLiteral("FrmBusAsi")))
+            registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+                auto* d = new QDialog;
+                d->setObjectName(QStringLiteral("FrmBusAsi"));
+                return d;
+            });
+        traspaso().busqueda_valor2 = QStringLiteral("X");
+        f.txtCodigo->setFocus();
+        busqueda(QString(), QString());
+        QTest::keyClick(f.txtCodigo, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.txtTipo->text() + f.txtCodigo->text(), QStringLiteral("GC2"));
+        busqueda(QStringLiteral("J"), QStringLiteral("C1"));
+        QTest::keyClick(f.txtCodigo, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f.txtTipo->text() + f.txtCodigo->text(), QStringLiteral("JC1"));
+        QCOMPARE(f.lblNombre->text(), QStringLiteral("Uno CA"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.fpReporte));
         // the report keys do nothing in this window: F5 builds nothing
         f.hoja().set_filas(0);
         QTest::keyClick(f.DTPDesde, Qt::Key_F5);

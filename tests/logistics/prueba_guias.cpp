@@ -135,6 +135,10 @@ private slots:
         despachados(2);
         conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_bultos = 0 WHERE mi_id = 2"));
         FrmGuiaTransporte f;
+        // the main toolbar's "Guardar" reaches the window by name: nothing listed yet
+        guion().esperar_mensaje(QStringLiteral("No hay información que procesar"));
+        QVERIFY(QMetaObject::invokeMethod(&f, "Guardar"));
+        guion().verificar();
         f.DTPDesde->setDate(QDate(2025, 3, 1));
         f.DTPHasta->setDate(QDate(2025, 3, 31));
         f.cmbTransporte->setCurrentIndex(1);

@@ -438,6 +438,12 @@ private slots:
         guion().responder_pregunta(Respuesta::No, QStringLiteral("¿Confima eliminar la mesa # 2?"));
         f.eliminar();
         QCOMPARE(contar_l(QStringLiteral("SELECT COUNT(*) FROM mesas")), 2);
+        // a number with decimals names no table: table 2 stays
+        f.txtId->setText(QStringLiteral("2,5"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confima eliminar la mesa # 2,5?"));
+        f.eliminar();
+        QCOMPARE(contar_l(QStringLiteral("SELECT COUNT(*) FROM mesas")), 2);
+        f.elegir(1);
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confima eliminar la mesa # 2?"));
         f.eliminar();
         guion().verificar();
