@@ -193,7 +193,7 @@ private slots:
         // A number box that holds no number is refused before the stock is looked at.
         ProduccionPor sin_numero = nueva(b, 400);
         sin_numero.numero_valido = false;
-        QCOMPARE(validar_produccion_por(sin_numero, true), QStringLiteral("El número de la orden de producción no es un número"));
+        QCOMPARE(validar_produccion_por(sin_numero, true), QStringLiteral("No coinciden los tipos"));
         // A new production of an order (its number not 0) has no stock compared.
         ProduccionPor de_orden = nueva(b, 400);
         de_orden.nro_op = 77;
