@@ -592,7 +592,8 @@ void FrmProDia::cargar() {
             txtCant->setText(cantidad_texto(o.op_cant - o.producido));
         }
         txtNroOrden->setText(p.op_id > 0 ? QString::number(p.op_id) : QString());
-        txtCodTrab->setText(p.trabajador > 0 ? QString::number(p.trabajador) : QString());
+        // a loaded run shows its stored worker, 0 included; a new one an empty box
+        txtCodTrab->setText(derivada || por_entrada ? QString::number(p.trabajador) : QString());
         if (por_entrada)
             txtNombre->setText(p.nombre_trabajador);
         else

@@ -2014,7 +2014,7 @@ private slots:
 
     // A run opened by its entry reads its operator's name with it: the name the operator's box
     // gives for that number (a name with spaces around it and no surname, a worker that does not
-    // exist, no worker at all).
+    // exist, no worker at all, shown as its number 0).
     void trabajador_de_la_corrida_leida() {
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();
@@ -2026,8 +2026,8 @@ private slots:
             QString codigo, nombre;
         };
         for (const Caso& k : {Caso{5, QStringLiteral("5"), QStringLiteral("Ana Pérez")}, Caso{8, QStringLiteral("8"), QStringLiteral("Luis ")},
-                              Caso{77, QStringLiteral("77"), QString()}, Caso{QVariant(), QString(), QString()},
-                              Caso{0, QString(), QString()}}) {
+                              Caso{77, QStringLiteral("77"), QString()}, Caso{QVariant(), QStringLiteral("0"), QString()},
+                              Caso{0, QStringLiteral("0"), QString()}}) {
             conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = ? WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
                                 {k.trabajador, r.mi_id, x.a});
             traspaso().movimiento_inventario_id = r.mi_id;
