@@ -893,6 +893,18 @@ private slots:
         QVERIFY(g.cmbMaquina->currentText().startsWith(QStringLiteral("Horno M1")));  // the formula's machine, with its code
         QCOMPARE(g.grilla().texto(1, 1), QStringLiteral("HAR"));
         QCOMPARE(g.grilla().numero(4, 1), 2.0);
+        // An order of no formula leaves the machine chosen; order 0 (no product) empties the
+        // product and becomes the order of the run.
+        const QString maquina = g.cmbMaquina->currentText();
+        g.txtNroOrden->setText(QString::number(orden_prod(0, QStringLiteral("PT"), 3, kDia, QStringLiteral("PENDIENTE"), 5)));
+        g.cargar_orden_caja();
+        QCOMPARE(g.txtcodart->text(), QStringLiteral("PT"));
+        QCOMPARE(g.cmbMaquina->currentText(), maquina);
+        g.txtNroOrden->setText(QStringLiteral("0"));
+        g.cargar_orden_caja();
+        QVERIFY(g.txtcodart->text().isEmpty() && g.txtDescArt->text().isEmpty());
+        QCOMPARE(traspaso_produccion().produccion_orden_numero, 0);
+        QCOMPARE(g.cmbMaquina->currentText(), maquina);
 
         // The lookups: the order (Enter in its box) and the product label, each with the search
         // kind it asks for.
