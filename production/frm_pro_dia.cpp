@@ -433,10 +433,10 @@ void FrmProDia::sumar_cantidad_real() {
     txtTotal->setText(formatear_numero(total, empresa().formato_numero));
 }
 
-void FrmProDia::salir_celda(int columna, int fila, int fila_nueva) {
+void FrmProDia::salir_celda(int columna, int fila, int /*fila_nueva*/) {
     Hoja& h = *grilla_;
     if (fila < 1 || fila > h.filas()) return;
-    if (columna == 1 && h.texto(1, fila).trimmed().isEmpty() && fila_nueva != fila - 1) {
+    if (columna == 1 && h.texto(1, fila).trimmed().isEmpty()) {
         QMetaObject::invokeMethod(
             this, [this, fila] { if (fila <= grilla_->filas()) fpDetalles->setCurrentIndex(fpDetalles->modelo()->index(fila - 1, 0)); },
             Qt::QueuedConnection);

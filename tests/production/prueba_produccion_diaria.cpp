@@ -2174,7 +2174,14 @@ private slots:
         QCOMPARE(f.fpDetalles->currentIndex().row(), 3);
         guion().esperar_mensaje(QStringLiteral("Debe especificar un producto para continuar"));
         QTest::keyClick(f.fpDetalles, Qt::Key_F1);
+        // leaving the empty code for the row above, by a click, brings the cell back to it
+        ir(3, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.fpDetalles->currentIndex().row(), 3);
+        QCOMPARE(f.fpDetalles->currentIndex().column(), 0);
+        // Up drops the empty last row, the cell not brought back to it
         QTest::keyClick(f.fpDetalles, Qt::Key_Up);
+        QCoreApplication::processEvents();
         QCOMPARE(h.filas(), 3);
 
         // Enter in a typed code: the article with its default warehouse; leaving the warehouse cell
