@@ -639,4 +639,8 @@ void FrmProdDiaAdic::guardar() {
     if (registrar_movimiento_produccion(*this, validar, [this] { guardar_registro_diario(r_); })) accept();
 }
 
+void FrmOperPd::validar_trabajador(const QString& texto) { buscar_trabajador_por_texto(texto); }
+
+void FrmProdDiaAdic::validar_trabajador(const QString& texto) { buscar_trabajador_por_texto(texto); }
+
 }  // namespace morvel

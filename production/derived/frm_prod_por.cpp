@@ -554,4 +554,6 @@ void FrmProPorcDet::abrir_fila(int fila) {
     mostrar_formulario_modal(new FrmProdPor);
 }
 
+void FrmProdPor::validar_trabajador(const QString& texto) { buscar_trabajador_por_texto(texto); }
+
 }  // namespace morvel

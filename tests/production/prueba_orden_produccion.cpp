@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "production/continuous/frm_continua.h"
+#include "production/derived/frm_prod_por.h"
 #include "production/frm_b_pro.h"
 #include "production/frm_lista_pt.h"
 #include "production/frm_mano_obra.h"
@@ -629,13 +631,19 @@ private slots:
         FrmProDia dia;
         FrmManoObra mano;
         FrmProdContinua continua;
+        FrmOperPd operadores;
+        FrmProdDiaAdic diario;
+        FrmProdPor por;
         const std::vector<std::tuple<const char*, QLineEdit*, std::function<void(const QString&)>>> formularios{
             {"FrmOrdenProducc", orden.txtCodTrab, [&](const QString& t) { orden.validar_trabajador(t); }},
             {"FrmPt", pt.txtCodTrab, [&](const QString& t) { pt.validar_trabajador(t); }},
             {"FrmListaPt", lista_pt.txtCodTrab, [&](const QString& t) { lista_pt.validar_trabajador(t); }},
             {"FrmProDia", dia.txtCodTrab, [&](const QString& t) { dia.validar_trabajador(t); }},
             {"FrmManoObra", mano.txtCodigo, [&](const QString& t) { mano.validar_trabajador(t); }},
-            {"FrmProdContinua", continua.txtCodTrab, [&](const QString& t) { continua.validar_trabajador(t); }}};
+            {"FrmProdContinua", continua.txtCodTrab, [&](const QString& t) { continua.validar_trabajador(t); }},
+            {"FrmOperPd", operadores.txtCodTrab, [&](const QString& t) { operadores.validar_trabajador(t); }},
+            {"FrmProdDiaAdic", diario.txtCodTrab, [&](const QString& t) { diario.validar_trabajador(t); }},
+            {"FrmProdPor", por.txtCodTrab, [&](const QString& t) { por.validar_trabajador(t); }}};
         for (const auto& [nombre, caja, validar] : formularios) caja->setText(QStringLiteral("x"));
         struct Caso {
             QString texto;
