@@ -134,11 +134,10 @@ std::vector<RenglonOrden> renglones_orden(int op_id) {
 }
 
 QString validar_orden_produccion(const OrdenProduccion& o) {
-    if (o.op_id > 0) {
-        const QString estado = valor(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {o.op_id}).toString();
-        if (!estado.isEmpty() && estado != QLatin1String("PENDIENTE"))
-            return QStringLiteral("Orden de producción ") + estado + QStringLiteral(" No puede ser modificada");
-    }
+    // the status as the form shows it
+    const QString estado = o.op_status.trimmed();
+    if (!estado.isEmpty() && estado != QLatin1String("PENDIENTE"))
+        return QStringLiteral("Orden de producción ") + estado + QStringLiteral(" No puede ser modificada");
     if (o.op_alm <= 0) return QStringLiteral("Debe seleccionar un almacén destino");
     if (!o.trabajador_numerico) return QStringLiteral("Debe especificar un responsable");
     if (!o.batch_numerico) return QStringLiteral("Debe especificar un batch");

@@ -47,7 +47,7 @@ struct OrdenProduccion {
     QString descripcion_formula, unidad_formula, nombre_trabajador;
     double formula_total = 0;
     short formula_es_batch = 0;
-    QString op_status;  // read back; a save never writes it
+    QString op_status;  // read back, the status shown (the save's check); a save never writes it
     double producido = 0;  // read back: what the order has produced (cantidad_producida_orden)
     int op_seg = 0;     // for a new order: the main order whose task it is, 0 for a main order
     bool op_esbatch = false;

@@ -381,12 +381,18 @@ private slots:
         QCOMPARE(guardar_orden_produccion(o), 1);
         QCOMPARE(contar_renglones(1), 2);
 
-        // A processed order is not saved again.
+        // An order shown processed is not saved again; the status checked is the one shown, so an
+        // order still shown pending saves although it was closed since it was loaded.
         cerrar_orden_produccion(1);
+        QCOMPARE(validar_orden_produccion(o), QString());
+        o.op_status = QStringLiteral("PROCESADO");
         QCOMPARE(validar_orden_produccion(o), QStringLiteral("Orden de producción PROCESADO No puede ser modificada"));
         o.op_obser = QStringLiteral("otra");
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_orden_produccion(o));
         QCOMPARE(valor_prod(QStringLiteral("SELECT op_obser FROM orden_prod WHERE op_id = 1")).toString(), QStringLiteral("urgente"));
+        o.op_status = QStringLiteral("PENDIENTE");
+        QCOMPARE(guardar_orden_produccion(o), 1);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_obser FROM orden_prod WHERE op_id = 1")).toString(), QStringLiteral("otra"));
     }
 
     void anulacion_y_estatus() {
