@@ -1,9 +1,11 @@
 #include "production/orden_produccion.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/numeros.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
@@ -247,7 +249,7 @@ void cambiar_cantidad_orden_produccion(int op_id, double cantidad) {
 
 QString verificar_estatus_orden_produccion(int op_id, bool pendiente_exacto) {
     const double resta = cantidad_orden_produccion(op_id) - cantidad_producida_orden(op_id);
-    const double pendiente = pendiente_exacto ? resta : redondear(resta, 2);
+    const double pendiente = pendiente_exacto ? resta : redondear(resta, decimales_mascara(empresa().formato_numero));
     const QString estado = pendiente <= 0 ? QStringLiteral("PROCESADO") : QStringLiteral("PENDIENTE");
     conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_status = ? WHERE op_id = ?"), {estado, op_id});
     return estado;

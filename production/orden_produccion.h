@@ -88,8 +88,8 @@ void anular_orden_produccion(int op_id);
 void cambiar_cantidad_orden_produccion(int op_id, double cantidad);
 // Recomputes the status from the ordered and produced quantities ("PROCESADO" when nothing is
 // pending, else "PENDIENTE"), stores it and returns it. The pending quantity is taken as shown,
-// at 2 decimals (the order form's rule), or with `pendiente_exacto` as computed (a pending
-// 0.004 keeps the order "PENDIENTE").
+// at the decimals of the company's amount mask (the order form's rule), or with
+// `pendiente_exacto` as computed (a pending 0.004 keeps the order "PENDIENTE").
 QString verificar_estatus_orden_produccion(int op_id, bool pendiente_exacto = false);
 // One order of a family in the task list.
 struct TareaOrden {

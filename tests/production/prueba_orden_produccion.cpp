@@ -428,6 +428,15 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_cant = 11.004 WHERE op_id = ?"), {con_entradas});
         QCOMPARE(verificar_estatus_orden_produccion(con_entradas), QStringLiteral("PROCESADO"));
         QCOMPARE(verificar_estatus_orden_produccion(con_entradas, true), QStringLiteral("PENDIENTE"));
+        // "as shown" follows the company's amount mask: with 3 decimals 0,004 shows and is pending
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("###,###.000");
+        const QString con_tres = verificar_estatus_orden_produccion(con_entradas);
+        conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_cant = 11.0004 WHERE op_id = ?"), {con_entradas});
+        const QString oculto = verificar_estatus_orden_produccion(con_entradas);
+        empresa().formato_numero = mascara;
+        QCOMPARE(con_tres, QStringLiteral("PENDIENTE"));
+        QCOMPARE(oculto, QStringLiteral("PROCESADO"));
     }
 
     void lista_de_tareas() {
