@@ -343,7 +343,7 @@ void FrmManoObra::cargar() {
 void FrmManoObra::leer(ManoObra& m) const {
     m.mo_id = mo_id_;
     m.fecha = DTPFecha->date();
-    m.trabajador = txtCodigo->text().trimmed().toInt();
+    m.trabajador = txtCodigo->text().trimmed().toInt(&m.trabajador_numerico);
     m.dpto = id_combo(cmbDpto, 50);
     m.articulo = txtcodart->text().trimmed();
     m.orden = txtOp->text().trimmed().toInt();

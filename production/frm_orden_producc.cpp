@@ -683,6 +683,7 @@ void FrmOrdenProducc::guardar_orden_produccion() {
     o.op_art = txtCodart->text().trimmed();
     o.op_seg = traspaso().produccion_lista_indice;
     o.op_esbatch = chkBatch->isChecked();
+    o.op_status = lblStatus->text();
     leer_renglones(o);
     try {
         const QString motivo = validar_orden_produccion(o);

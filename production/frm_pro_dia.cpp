@@ -433,10 +433,10 @@ void FrmProDia::sumar_cantidad_real() {
     txtTotal->setText(formatear_numero(total, empresa().formato_numero));
 }
 
-void FrmProDia::salir_celda(int columna, int fila, int fila_nueva) {
+void FrmProDia::salir_celda(int columna, int fila, int /*fila_nueva*/) {
     Hoja& h = *grilla_;
     if (fila < 1 || fila > h.filas()) return;
-    if (columna == 1 && h.texto(1, fila).trimmed().isEmpty() && fila_nueva != fila - 1) {
+    if (columna == 1 && h.texto(1, fila).trimmed().isEmpty()) {
         QMetaObject::invokeMethod(
             this, [this, fila] { if (fila <= grilla_->filas()) fpDetalles->setCurrentIndex(fpDetalles->modelo()->index(fila - 1, 0)); },
             Qt::QueuedConnection);
@@ -592,7 +592,8 @@ void FrmProDia::cargar() {
             txtCant->setText(cantidad_texto(o.op_cant - o.producido));
         }
         txtNroOrden->setText(p.op_id > 0 ? QString::number(p.op_id) : QString());
-        txtCodTrab->setText(p.trabajador > 0 ? QString::number(p.trabajador) : QString());
+        // a loaded run shows its stored worker, 0 included; a new one an empty box
+        txtCodTrab->setText(derivada || por_entrada ? QString::number(p.trabajador) : QString());
         if (por_entrada)
             txtNombre->setText(p.nombre_trabajador);
         else
@@ -866,7 +867,7 @@ void FrmProDia::cargar_orden_caja() {
     if (entrada_ != 0) return;
     bool ok = false;
     const int orden = txtNroOrden->text().trimmed().toInt(&ok);
-    if (!ok || orden <= 0) return;
+    if (!ok) return;  // any number runs the steps, 0 included (an order of no product)
     try {
         TraspasoProduccion& tp = traspaso_produccion();
         tp.produccion_orden_numero = orden;
@@ -874,12 +875,15 @@ void FrmProDia::cargar_orden_caja() {
         const QString producto = buscar_producto_orden_produccion(orden);
         txtcodart->setText(producto);
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT a.descripcion, e.enc_maq FROM articulos a LEFT JOIN enccomponente e ON e.enc_id = ? "
-                                "WHERE a.codigo = ?"),
-                 {tp.produccion_batch, producto});
+        rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {producto});
         txtDescArt->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion")));
-        if (!rs.eof()) elegir_clave(cmbMaquina, rs.entero(QStringLiteral("enc_maq")));
         rs.cerrar();
+        // the machine of the order's formula, as the machine list shows it; a formula that names
+        // no machine leaves the one chosen
+        asignar_texto_combo(cmbMaquina,
+                            QStringLiteral("SELECT m.maq_id, ") + sesion().concatenar(QStringLiteral("m.maq_des"), QStringLiteral("m.maq_cod")) +
+                                QStringLiteral(" FROM maquinaria m INNER JOIN enccomponente e ON e.enc_maq = m.maq_id WHERE e.enc_id = ?"),
+                            {tp.produccion_batch});
         calcular_cantidad_real();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

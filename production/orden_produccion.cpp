@@ -1,9 +1,11 @@
 #include "production/orden_produccion.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/numeros.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
@@ -134,11 +136,10 @@ std::vector<RenglonOrden> renglones_orden(int op_id) {
 }
 
 QString validar_orden_produccion(const OrdenProduccion& o) {
-    if (o.op_id > 0) {
-        const QString estado = valor(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {o.op_id}).toString();
-        if (!estado.isEmpty() && estado != QLatin1String("PENDIENTE"))
-            return QStringLiteral("Orden de producción ") + estado + QStringLiteral(" No puede ser modificada");
-    }
+    // the status as the form shows it
+    const QString estado = o.op_status.trimmed();
+    if (!estado.isEmpty() && estado != QLatin1String("PENDIENTE"))
+        return QStringLiteral("Orden de producción ") + estado + QStringLiteral(" No puede ser modificada");
     if (o.op_alm <= 0) return QStringLiteral("Debe seleccionar un almacén destino");
     if (!o.trabajador_numerico) return QStringLiteral("Debe especificar un responsable");
     if (!o.batch_numerico) return QStringLiteral("Debe especificar un batch");
@@ -248,7 +249,7 @@ void cambiar_cantidad_orden_produccion(int op_id, double cantidad) {
 
 QString verificar_estatus_orden_produccion(int op_id, bool pendiente_exacto) {
     const double resta = cantidad_orden_produccion(op_id) - cantidad_producida_orden(op_id);
-    const double pendiente = pendiente_exacto ? resta : redondear(resta, 2);
+    const double pendiente = pendiente_exacto ? resta : redondear(resta, decimales_mascara(empresa().formato_numero));
     const QString estado = pendiente <= 0 ? QStringLiteral("PROCESADO") : QStringLiteral("PENDIENTE");
     conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_status = ? WHERE op_id = ?"), {estado, op_id});
     return estado;

@@ -47,7 +47,7 @@ struct OrdenProduccion {
     QString descripcion_formula, unidad_formula, nombre_trabajador;
     double formula_total = 0;
     short formula_es_batch = 0;
-    QString op_status;  // read back; a save never writes it
+    QString op_status;  // read back, the status shown (the save's check); a save never writes it
     double producido = 0;  // read back: what the order has produced (cantidad_producida_orden)
     int op_seg = 0;     // for a new order: the main order whose task it is, 0 for a main order
     bool op_esbatch = false;
@@ -88,8 +88,8 @@ void anular_orden_produccion(int op_id);
 void cambiar_cantidad_orden_produccion(int op_id, double cantidad);
 // Recomputes the status from the ordered and produced quantities ("PROCESADO" when nothing is
 // pending, else "PENDIENTE"), stores it and returns it. The pending quantity is taken as shown,
-// at 2 decimals (the order form's rule), or with `pendiente_exacto` as computed (a pending
-// 0.004 keeps the order "PENDIENTE").
+// at the decimals of the company's amount mask (the order form's rule), or with
+// `pendiente_exacto` as computed (a pending 0.004 keeps the order "PENDIENTE").
 QString verificar_estatus_orden_produccion(int op_id, bool pendiente_exacto = false);
 // One order of a family in the task list.
 struct TareaOrden {

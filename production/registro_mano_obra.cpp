@@ -77,7 +77,7 @@ QString validar_mano_obra(const ManoObra& m, bool orden_numerica, bool producida
     if (m.estado != QLatin1String("PENDIENTE"))
         return QStringLiteral("Movimiento ") + m.estado + QStringLiteral(" no puede ser modificado ");
     if (m.tarea <= 0) return QStringLiteral("Debe especificar un tipo de tarea");
-    if (m.trabajador <= 0) return QStringLiteral("Debe especificar un trabajador");
+    if (!m.trabajador_numerico) return QStringLiteral("Debe especificar un trabajador");
     if (!orden_numerica) return QStringLiteral("Debe especificar una orden de producción");
     if (!m.hora_inicio.isValid()) return QStringLiteral("Debe especificar la hora de inicio");
     if (!m.hora_fin.isValid()) return QStringLiteral("Debe especificar la hora de finalización");

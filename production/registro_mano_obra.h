@@ -25,6 +25,7 @@ struct ManoObra {
     int mo_id = 0;  // 0: a new record
     QDate fecha;
     int trabajador = 0;
+    bool trabajador_numerico = true;  // the worker box held a whole number
     int dpto = 0;         // 0: none (the database refuses it)
     QString articulo;     // the resource article; "" for none
     int orden = 0;        // mo_op

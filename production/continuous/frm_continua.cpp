@@ -483,8 +483,9 @@ void FrmProdDiaAdic::preparar(int f) {
 void FrmProdDiaAdic::mostrar() {
     llenando_ = true;
     DtpFI->setDate(r_.fecha.isValid() ? r_.fecha : QDate::currentDate());
-    // a stored record shows its operator's number, 0 included; a new one an empty box
-    txtCodTrab->setText(r_.mi_id > 0 ? QString::number(r_.trabajador) : QString());
+    // a stored header shows its operator's number, 0 included; a new record, or one whose header
+    // is annulled, an empty box
+    txtCodTrab->setText(r_.cabecera ? QString::number(r_.trabajador) : QString());
     if (r_.trabajador > 0) txtNombre->setText(buscar_trabajador_produccion(QString::number(r_.trabajador)).nombre);
     txtObser->setText(r_.observacion);
     elegir_clave(cmbDpto, r_.dpto);
@@ -637,5 +638,9 @@ void FrmProdDiaAdic::guardar() {
     };
     if (registrar_movimiento_produccion(*this, validar, [this] { guardar_registro_diario(r_); })) accept();
 }
+
+void FrmOperPd::validar_trabajador(const QString& texto) { buscar_trabajador_por_texto(texto); }
+
+void FrmProdDiaAdic::validar_trabajador(const QString& texto) { buscar_trabajador_por_texto(texto); }
 
 }  // namespace morvel

@@ -37,6 +37,9 @@ public slots:
     void guardar();
     void eliminar();
     void buscar_trabajador();
+    // The worker a typed text names (a number, or the first word of one worker's name or
+    // surname) in traspaso().trabajador_id, 0 when none or several: no search, no box changed.
+    void validar_trabajador(const QString& texto);
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 private:
@@ -75,6 +78,9 @@ public slots:
     void guardar();
     void eliminar_componente(int fila);
     void articulo_componente(int fila);
+    // The worker a typed text names (a number, or the first word of one worker's name or
+    // surname) in traspaso().trabajador_id, 0 when none or several: no search, no box changed.
+    void validar_trabajador(const QString& texto);
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 private:

@@ -206,6 +206,7 @@ bool cargar_registro_diario(int mi_id, int almacen, RegistroDiario& r) {
                             "AND (mi_status IS NULL OR mi_status <> 'ANULADO')"),
              {mi_id, almacen});
     const bool cabecera = !rs.eof();
+    r.cabecera = cabecera;
     int orden = 0;
     if (cabecera) {
         orden = rs.entero(QStringLiteral("mi_nro_op"));

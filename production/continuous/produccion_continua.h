@@ -79,6 +79,7 @@ struct ComponenteDiario {
 struct RegistroDiario {
     int mi_id = 0;  // the record opened; 0 for a new one
     int almacen = 0;
+    bool cabecera = false;  // its header was read (an annulled one's is not)
     QDate fecha;
     int trabajador = 0;
     bool trabajador_numerico = true;  // the operator box held a number (0 is one)

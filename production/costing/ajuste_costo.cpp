@@ -36,8 +36,8 @@ namespace {
 // The condition on the entry headers `e` the list takes its lines from (the period, the warehouse),
 // its values appended to `v`.
 QString condicion_entradas(const FiltroAjusteCosto& f, QVariantList& v) {
-    QString sql = QStringLiteral(
-        "e.mi_tipo_mov = 1 AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR e.mi_prod <> 0) "
+    QString sql = QStringLiteral("e.mi_tipo_mov = 1 AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR e.mi_prod = ") +
+        QString::number(sesion().dialecto_verdadero) + QStringLiteral(") "
         "AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') "
         "AND e.mi_cod_alm NOT IN (SELECT id_alm FROM alm_art WHERE tipo_alm = 2)");
     if (f.desde.isValid()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.desde, v);

@@ -4,6 +4,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
+#include "core/sesion.h"
 
 namespace morvel {
 
@@ -15,7 +16,8 @@ std::vector<FilaManoObra> leer_mano_obra_ajuste(const FiltroAjusteCosto& f, cons
         "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
         "INNER JOIN trabajador t ON t.id_trabajador = e.mi_id_trab "
         "INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
-        "WHERE e.mi_tipo_mov = 1 AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR e.mi_prod <> 0) "
+        "WHERE e.mi_tipo_mov = 1 AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR e.mi_prod = ") +
+        QString::number(sesion().dialecto_verdadero) + QStringLiteral(") "
         "AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') "
         "AND e.mi_cod_alm NOT IN (SELECT id_alm FROM alm_art WHERE tipo_alm = 2)");
     auto periodo = [&](const QDate& a, const QDate& b) {

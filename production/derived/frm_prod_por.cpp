@@ -242,7 +242,8 @@ void FrmProdPor::mostrar() {
     if (p_.fecha_fin.isValid()) DtpFF->setDate(p_.fecha_fin);
     DtpHora1->setTime(p_.hora_inicio.isValid() ? p_.hora_inicio : QTime(0, 0));
     DtpHora2->setTime(p_.hora_fin.isValid() ? p_.hora_fin : QTime(0, 0));
-    txtHora->setText(QString::number(p_.horas_descanso));
+    // the rest hours of a stored production in the regional form; a new one's box empty
+    txtHora->setText(p_.guardada ? formatear_decimales(p_.horas_descanso, 2) : QString());
     fpDetalles->setRowCount(0);
     const int n = std::max<int>(1, int(p_.renglones.size()));
     fpDetalles->setRowCount(n);
@@ -552,5 +553,7 @@ void FrmProPorcDet::abrir_fila(int fila) {
     traspaso_produccion().produccion_orden_numero = fila <= 1 ? 0 : lista().texto(1, fila).toInt();
     mostrar_formulario_modal(new FrmProdPor);
 }
+
+void FrmProdPor::validar_trabajador(const QString& texto) { buscar_trabajador_por_texto(texto); }
 
 }  // namespace morvel

@@ -43,6 +43,9 @@ public slots:
     void articulo_renglon(int fila);
     void eliminar_renglon(int fila);
     void calcular_totales();
+    // The worker a typed text names (a number, or the first word of one worker's name or
+    // surname) in traspaso().trabajador_id, 0 when none or several: no search, no box changed.
+    void validar_trabajador(const QString& texto);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -9,6 +9,7 @@
 #include "core/negocio/consultas.h"
 #include "core/negocio/numeracion.h"
 #include "core/negocio/precios.h"
+#include "core/numeros.h"
 #include "core/rutinas/correlativos.h"
 #include "core/ui/clave_supervisor.h"
 #include "core/sesion.h"
@@ -159,7 +160,7 @@ QString validar_produccion_por(const ProduccionPor& p, bool inventario, bool inc
     for (const DerivadoPor& d : p.derivados)
         if (d.rd_almacen <= 0) return QStringLiteral("Existen productos derivados sin almacenes");
     if (p.guardada && !modificar) return kSinPermisoAccion;
-    if (!p.numero_valido) return QStringLiteral("El número de la orden de producción no es un número");
+    if (!p.numero_valido) return texto_tipos_no_coinciden();
     // the stock of a production whose number box reads 0 (a new one of no order)
     if (p.nro_op == 0 && inventario) {
         QString faltan;

@@ -224,6 +224,23 @@ private slots:
         QCOMPARE(int(cargar_ajuste_costo(f, false).size()), 0);
     }
 
+    // An entry of no order and no formula counts as production only when its mark holds the
+    // dialect's true value, in the list and in the labour report alike.
+    void marca_de_produccion() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Mes m = mes();
+        const int marcada = movimiento_prod(m.alm, 1, kDia, QStringLiteral("PT"), 1, 1);
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 5 WHERE mi_id = ? AND mi_tipo_mov = 1"), {marcada});
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_hini = '08:00', mi_hfin = '09:00' WHERE mi_tipo_mov = 1"));
+        const QList<QPair<int, bool>> casos{{sesion().dialecto_verdadero, true}, {1, false}, {0, false}};
+        for (const auto& [marca, listada] : casos) {
+            conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_prod = ? WHERE mi_id = ? AND mi_tipo_mov = 1"), {marca, marcada});
+            const int esperadas = listada ? 3 : 2;
+            QCOMPARE(int(cargar_ajuste_costo(filtro(), false).size()), esperadas);
+            QCOMPARE(int(leer_mano_obra_ajuste(filtro(), kDia, kDia).size()), esperadas);
+        }
+    }
+
     // The labour printout of the listed entries: one row per line with its hours (a shift past
     // midnight counts through it), the quantity of the line, the totals; only the lines inside
     // both the last load's period and the pickers' one.

@@ -325,6 +325,18 @@ private slots:
         h->cmdAdd->click();
         QCOMPARE(valor_prod(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?"),
                             {nuevos[0], x.a}).toDouble(), 2.0);
+
+        // Its header annulled, the record opens with a blank header above its lines: no operator
+        // (stored worker 0 or not), so its save asks for one.
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 0 WHERE mi_id = ? AND mi_cod_alm = ?"), {nuevos[0], x.a});
+        {
+            FrmProdDiaAdic guardado;
+            QCOMPARE(guardado.txtCodTrab->text(), QStringLiteral("0"));
+        }
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_id = ? AND mi_cod_alm = ?"), {nuevos[0], x.a});
+        FrmProdDiaAdic anulado;
+        QVERIFY(anulado.txtCodTrab->text().isEmpty());
+        QCOMPARE(anulado.fpDetalles->rowCount(), 1);
     }
 
     // The production's label shows the quantity as the opener's box shows it.

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "production/continuous/frm_continua.h"
+#include "production/derived/frm_prod_por.h"
 #include "production/frm_b_pro.h"
 #include "production/frm_lista_pt.h"
 #include "production/frm_mano_obra.h"
@@ -379,12 +381,18 @@ private slots:
         QCOMPARE(guardar_orden_produccion(o), 1);
         QCOMPARE(contar_renglones(1), 2);
 
-        // A processed order is not saved again.
+        // An order shown processed is not saved again; the status checked is the one shown, so an
+        // order still shown pending saves although it was closed since it was loaded.
         cerrar_orden_produccion(1);
+        QCOMPARE(validar_orden_produccion(o), QString());
+        o.op_status = QStringLiteral("PROCESADO");
         QCOMPARE(validar_orden_produccion(o), QStringLiteral("Orden de producción PROCESADO No puede ser modificada"));
         o.op_obser = QStringLiteral("otra");
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_orden_produccion(o));
         QCOMPARE(valor_prod(QStringLiteral("SELECT op_obser FROM orden_prod WHERE op_id = 1")).toString(), QStringLiteral("urgente"));
+        o.op_status = QStringLiteral("PENDIENTE");
+        QCOMPARE(guardar_orden_produccion(o), 1);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_obser FROM orden_prod WHERE op_id = 1")).toString(), QStringLiteral("otra"));
     }
 
     void anulacion_y_estatus() {
@@ -420,6 +428,15 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_cant = 11.004 WHERE op_id = ?"), {con_entradas});
         QCOMPARE(verificar_estatus_orden_produccion(con_entradas), QStringLiteral("PROCESADO"));
         QCOMPARE(verificar_estatus_orden_produccion(con_entradas, true), QStringLiteral("PENDIENTE"));
+        // "as shown" follows the company's amount mask: with 3 decimals 0,004 shows and is pending
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("###,###.000");
+        const QString con_tres = verificar_estatus_orden_produccion(con_entradas);
+        conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_cant = 11.0004 WHERE op_id = ?"), {con_entradas});
+        const QString oculto = verificar_estatus_orden_produccion(con_entradas);
+        empresa().formato_numero = mascara;
+        QCOMPARE(con_tres, QStringLiteral("PENDIENTE"));
+        QCOMPARE(oculto, QStringLiteral("PROCESADO"));
     }
 
     void lista_de_tareas() {
@@ -629,13 +646,19 @@ private slots:
         FrmProDia dia;
         FrmManoObra mano;
         FrmProdContinua continua;
+        FrmOperPd operadores;
+        FrmProdDiaAdic diario;
+        FrmProdPor por;
         const std::vector<std::tuple<const char*, QLineEdit*, std::function<void(const QString&)>>> formularios{
             {"FrmOrdenProducc", orden.txtCodTrab, [&](const QString& t) { orden.validar_trabajador(t); }},
             {"FrmPt", pt.txtCodTrab, [&](const QString& t) { pt.validar_trabajador(t); }},
             {"FrmListaPt", lista_pt.txtCodTrab, [&](const QString& t) { lista_pt.validar_trabajador(t); }},
             {"FrmProDia", dia.txtCodTrab, [&](const QString& t) { dia.validar_trabajador(t); }},
             {"FrmManoObra", mano.txtCodigo, [&](const QString& t) { mano.validar_trabajador(t); }},
-            {"FrmProdContinua", continua.txtCodTrab, [&](const QString& t) { continua.validar_trabajador(t); }}};
+            {"FrmProdContinua", continua.txtCodTrab, [&](const QString& t) { continua.validar_trabajador(t); }},
+            {"FrmOperPd", operadores.txtCodTrab, [&](const QString& t) { operadores.validar_trabajador(t); }},
+            {"FrmProdDiaAdic", diario.txtCodTrab, [&](const QString& t) { diario.validar_trabajador(t); }},
+            {"FrmProdPor", por.txtCodTrab, [&](const QString& t) { por.validar_trabajador(t); }}};
         for (const auto& [nombre, caja, validar] : formularios) caja->setText(QStringLiteral("x"));
         struct Caso {
             QString texto;

@@ -893,6 +893,18 @@ private slots:
         QVERIFY(g.cmbMaquina->currentText().startsWith(QStringLiteral("Horno M1")));  // the formula's machine, with its code
         QCOMPARE(g.grilla().texto(1, 1), QStringLiteral("HAR"));
         QCOMPARE(g.grilla().numero(4, 1), 2.0);
+        // An order of no formula leaves the machine chosen; order 0 (no product) empties the
+        // product and becomes the order of the run.
+        const QString maquina = g.cmbMaquina->currentText();
+        g.txtNroOrden->setText(QString::number(orden_prod(0, QStringLiteral("PT"), 3, kDia, QStringLiteral("PENDIENTE"), 5)));
+        g.cargar_orden_caja();
+        QCOMPARE(g.txtcodart->text(), QStringLiteral("PT"));
+        QCOMPARE(g.cmbMaquina->currentText(), maquina);
+        g.txtNroOrden->setText(QStringLiteral("0"));
+        g.cargar_orden_caja();
+        QVERIFY(g.txtcodart->text().isEmpty() && g.txtDescArt->text().isEmpty());
+        QCOMPARE(traspaso_produccion().produccion_orden_numero, 0);
+        QCOMPARE(g.cmbMaquina->currentText(), maquina);
 
         // The lookups: the order (Enter in its box) and the product label, each with the search
         // kind it asks for.
@@ -2014,7 +2026,7 @@ private slots:
 
     // A run opened by its entry reads its operator's name with it: the name the operator's box
     // gives for that number (a name with spaces around it and no surname, a worker that does not
-    // exist, no worker at all).
+    // exist, no worker at all, shown as its number 0).
     void trabajador_de_la_corrida_leida() {
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();
@@ -2026,8 +2038,8 @@ private slots:
             QString codigo, nombre;
         };
         for (const Caso& k : {Caso{5, QStringLiteral("5"), QStringLiteral("Ana Pérez")}, Caso{8, QStringLiteral("8"), QStringLiteral("Luis ")},
-                              Caso{77, QStringLiteral("77"), QString()}, Caso{QVariant(), QString(), QString()},
-                              Caso{0, QString(), QString()}}) {
+                              Caso{77, QStringLiteral("77"), QString()}, Caso{QVariant(), QStringLiteral("0"), QString()},
+                              Caso{0, QStringLiteral("0"), QString()}}) {
             conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = ? WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
                                 {k.trabajador, r.mi_id, x.a});
             traspaso().movimiento_inventario_id = r.mi_id;
@@ -2162,7 +2174,14 @@ private slots:
         QCOMPARE(f.fpDetalles->currentIndex().row(), 3);
         guion().esperar_mensaje(QStringLiteral("Debe especificar un producto para continuar"));
         QTest::keyClick(f.fpDetalles, Qt::Key_F1);
+        // leaving the empty code for the row above, by a click, brings the cell back to it
+        ir(3, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.fpDetalles->currentIndex().row(), 3);
+        QCOMPARE(f.fpDetalles->currentIndex().column(), 0);
+        // Up drops the empty last row, the cell not brought back to it
         QTest::keyClick(f.fpDetalles, Qt::Key_Up);
+        QCoreApplication::processEvents();
         QCOMPARE(h.filas(), 3);
 
         // Enter in a typed code: the article with its default warehouse; leaving the warehouse cell

@@ -193,7 +193,7 @@ private slots:
         // A number box that holds no number is refused before the stock is looked at.
         ProduccionPor sin_numero = nueva(b, 400);
         sin_numero.numero_valido = false;
-        QCOMPARE(validar_produccion_por(sin_numero, true), QStringLiteral("El número de la orden de producción no es un número"));
+        QCOMPARE(validar_produccion_por(sin_numero, true), QStringLiteral("No coinciden los tipos"));
         // A new production of an order (its number not 0) has no stock compared.
         ProduccionPor de_orden = nueva(b, 400);
         de_orden.nro_op = 77;
@@ -320,6 +320,7 @@ private slots:
         p.renglones[0].cantidad = 7.125;
         p.renglones[0].costo = 2;
         p.derivados[0].rd_producido = 6.375;
+        p.horas_descanso = 1.5;
         const int nro = guardar_produccion_por(p);
         const auto linea = [nro](int signo, const QString& art, const QString& col) {
             return valor_prod(QStringLiteral("SELECT d.%1 FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
@@ -334,6 +335,8 @@ private slots:
         traspaso_produccion().produccion_orden_numero = nro;
         auto* f = new FrmProdPor;
         f->show();
+        // the rest hours in the regional form, read back whole by the save
+        QCOMPARE(f->txtHora->text(), QStringLiteral("1,50"));
         guion().responder_modal(
             [](QDialog& d) {
                 static_cast<FrmDerivados&>(d).cmdAdd->click();
@@ -353,10 +356,12 @@ private slots:
         QCOMPARE(linea(1, QStringLiteral("LOMO"), QStringLiteral("mid_cantidad")), 7.407);
         QCOMPARE(linea(1, QStringLiteral("LOMO"), QStringLiteral("mid_producido")), 6.375);
         QCOMPARE(linea(1, QStringLiteral("HUESO"), QStringLiteral("mid_cantidad")), 4.938);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mi_horad FROM enc_mov_inv WHERE mi_tipo_mov = 1 AND mi_nro_op = ?"), {nro}).toDouble(), 1.5);
 
         traspaso_produccion().produccion_orden_numero = 0;
         auto* n = new FrmProdPor;
         n->show();
+        QVERIFY(n->txtHora->text().isEmpty());  // a new production's rest hours are not filled
         escribir_en_celda(*n->fpDetalles, 0, 0, QStringLiteral("RES"));
         QCOMPARE(a_numero(n->fpDetalles->item(0, 8)->text()), 287.655);
         delete n;

@@ -127,6 +127,12 @@ private slots:
             // the lot, the deviated units and the status are kept but never shown
             for (QWidget* w : {static_cast<QWidget*>(f.txtNroLote), static_cast<QWidget*>(f.txtCd), static_cast<QWidget*>(f.lblStatus)})
                 QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+            // a worker box that holds no number stops the save
+            const QString codigo = f.txtCodigo->text();
+            f.txtCodigo->setText(QStringLiteral("x"));
+            guion().esperar_mensaje(QStringLiteral("Debe especificar un trabajador"));
+            f.validar_mano_obra();
+            f.txtCodigo->setText(codigo);
             f.txtObser->setText(QStringLiteral("masa fina"));
             guion().responder_pregunta(Respuesta::Si, QStringLiteral("Ana Pérez"));
             guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
@@ -214,7 +220,11 @@ private slots:
             {"procesado", [](ManoObra& m) { m.estado = QStringLiteral("PROCESADO"); }, true, true,
              QStringLiteral("Movimiento PROCESADO no puede ser modificado ")},
             {"sin tarea", [](ManoObra& m) { m.tarea = 0; }, true, true, QStringLiteral("Debe especificar un tipo de tarea")},
-            {"sin trabajador", [](ManoObra& m) { m.trabajador = 0; }, true, true, QStringLiteral("Debe especificar un trabajador")},
+            {"trabajador no numérico", [](ManoObra& m) { m.trabajador_numerico = false; }, true, true,
+             QStringLiteral("Debe especificar un trabajador")},
+            // a number passes, 0 and below included: the database has the last word on it
+            {"trabajador 0", [](ManoObra& m) { m.trabajador = 0; }, true, true, QString()},
+            {"trabajador negativo", [](ManoObra& m) { m.trabajador = -3; }, true, true, QString()},
             {"orden no numérica", [](ManoObra&) {}, false, true, QStringLiteral("Debe especificar una orden de producción")},
             {"cantidad no numérica", [](ManoObra&) {}, true, false, QStringLiteral("Debe especificar la cantidad producida")},
             {"completo", [](ManoObra&) {}, true, true, QString()},
