@@ -698,8 +698,9 @@ void FrmActMeses::generar_meses_adicionales() {
     auto valor = [this](int fila) { return fpAvanzado->item(fila - 1, 4) ? fpAvanzado->item(fila - 1, 4)->text() : QString(); };
     const TraspasoActivos& t = traspaso_activos();
     try {
-        agregar_meses_adicionales(conexion(), grupo_actual(), t.articulo_codigo, valor(4).toInt(), valor(5).toInt(), valor(6).toInt(),
-                                  t.dia_movimiento, a_numero(valor(7)));
+        // The year and the months must be whole numbers: an empty or other cell fails and adds nothing.
+        agregar_meses_adicionales(conexion(), grupo_actual(), t.articulo_codigo, entero_estricto(valor(4)), entero_estricto(valor(5)),
+                                  entero_estricto(valor(6)), t.dia_movimiento, a_numero(valor(7)));
     } catch (const ErrorBD& e) {
         return mostrar_advertencia(QString(), e.mensaje());
     }

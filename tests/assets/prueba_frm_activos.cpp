@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -124,6 +125,43 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep")), 0);
         QCOMPARE(d.Lista->topLevelItemCount(), 1);
         QCOMPARE(d.txtCodigo->text(), QString());
+    }
+
+    // "Actualizar" of the additional months reads the year and the months as whole numbers: an
+    // empty or other cell adds nothing and keeps the form open with the error; whole numbers add
+    // the months, day 31 running on into the next month.
+    void meses_adicionales_con_enteros() {
+        sql(QStringLiteral("INSERT INTO grupo_activo_fijo (act_id, act_Des) VALUES (77, 'MAQUINAS')"));
+        sql(QStringLiteral("INSERT INTO activo_fijo (af_gaf, af_art, af_des, foto) VALUES (77, '0000077', 'Torno', '')"));
+        TraspasoActivos& t = traspaso_activos();
+        const TraspasoActivos antes = t;
+        t.articulo_codigo = QStringLiteral("0000077");
+        t.codigo_movimiento = QDate(2024, 10, 31);
+        t.mes_movimiento = 11;
+        t.activo_fijo_valor = 250;
+        t.dia_movimiento = 31;
+        t.activo_fijo_modo = 77;
+        const auto cuotas = [&] { return contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = '0000077'")); };
+        for (const auto& [fila, texto] : {std::pair{5, ""}, std::pair{4, "dos mil"}, std::pair{6, "12,5"}}) {
+            FrmActMeses f;
+            f.fpAvanzado->item(fila - 1, 4)->setText(QString::fromUtf8(texto));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma generar las cuotas de depreciación?"));
+            guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+            f.generar_meses_adicionales();
+            QCOMPARE(f.result(), int(QDialog::Rejected));
+            QCOMPARE(cuotas(), 0);
+        }
+        FrmActMeses f;
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma generar las cuotas de depreciación?"));
+        f.generar_meses_adicionales();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = '0000077' AND afd_monto = 250 AND afd_fecha IN (?, ?)"),
+                        {QDateTime(QDate(2024, 12, 1), QTime(0, 0)), QDateTime(QDate(2025, 1, 1), QTime(0, 0))}),
+                 2);
+        sql(QStringLiteral("DELETE FROM activo_fijo_dep WHERE afd_art = '0000077'"));
+        sql(QStringLiteral("DELETE FROM activo_fijo WHERE af_art = '0000077'"));
+        sql(QStringLiteral("DELETE FROM grupo_activo_fijo WHERE act_id = 77"));
+        t = antes;
     }
 
     // The groups form has no report sheet: F6 and F7 print and export nothing, its list neither.
