@@ -14,9 +14,11 @@
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/morvel_test.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -164,6 +166,17 @@ private slots:
         t = antes;
     }
 
+    // Reloading the plans clears the form: the "Activo" box a new plan ticked is unticked again.
+    void recargar_planes_limpia_activo() {
+        FrmPlanMtto f;
+        QVERIFY(!f.chkActivo->isChecked());
+        f.elegir(0);
+        QVERIFY(f.chkActivo->isChecked());
+        f.cargar_planes_mantenimiento();
+        QVERIFY(!f.chkActivo->isChecked());
+        QVERIFY(!f.fraSel->isEnabled());
+    }
+
     // The groups form has no report sheet: F6 and F7 print and export nothing, its list neither.
     void grupos_sin_hoja_que_imprimir() {
         FrmActivosFijos g;
@@ -278,6 +291,28 @@ private slots:
             s.aprobar();
         }
         QCOMPARE(texto(QStringLiteral("SELECT CONCAT(man_status, '/', man_status2) FROM sol_mtto")), QStringLiteral("APROBADO/PROCESADO"));
+        // The buttons go by the statuses loaded with the dialog: a request processed and approved
+        // at another workstation since the dialog opened is still deleted.
+        sql(QStringLiteral("INSERT INTO sol_mtto (man_fecha, man_trab, man_dpto, man_tipo, man_obs, man_usuario) "
+                           "VALUES (?, 41, 1, 0, 'Otra', '')"),
+            {QDate(2024, 5, 2)});
+        mantenimiento_id() = valor(QStringLiteral("SELECT MAX(man_id) FROM sol_mtto")).toInt();
+        {
+            FrmSolMtto s;
+            sql(QStringLiteral("UPDATE sol_mtto SET man_status = 'APROBADO', man_status2 = 'PROCESADO' WHERE man_id = ?"),
+                {mantenimiento_id()});
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar la Solicitud?"));
+            guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+            s.eliminar();
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM sol_mtto")), 1);
+        // A number that names no request is not a new one: its approval meets the kept statuses.
+        mantenimiento_id() = 999;
+        {
+            FrmSolMtto s;
+            guion().esperar_mensaje(QStringLiteral("La Solicitud se encuentra en status"));
+            s.aprobar();
+        }
         // The list shows it, with its notes reachable from the selected row.
         FrmDetMtto l;
         l.DTPDesde->setDate(QDate(2000, 1, 1));
