@@ -154,7 +154,8 @@ int guardar_trabajador(Conexion& c, const Trabajador& t)
 
 std::optional<Trabajador> buscar_trabajador(Conexion& c, const QString& cedula_o_id)
 {
-    const QString texto = cedula_o_id.trimmed();
+    // the identity number compared as typed; a whole number (blanks around it aside) is an id too
+    const QString texto = cedula_o_id;
     if (texto.isEmpty())
         return std::nullopt;
     bool entero = false;

@@ -278,7 +278,7 @@ FrmRepPC::FrmRepPC()
           {QStringLiteral("(Ninguno)"), QStringLiteral("Responsable"), QStringLiteral("Artículos")},
           [](ListadoProduccion& self, Hoja& h, const FiltroListadoProduccion& filtro) {
               FiltroListadoProduccion f = filtro;
-              f.codigo = self.txtcodart->text().trimmed();
+              f.codigo = self.txtcodart->text();  // compared as typed
               f.descripcion_codigo = self.txtdescArt->text();
               f.componentes = static_cast<FrmRepPC&>(self).chkCom->isChecked();
               reporte_produccion_continua(h, f);

@@ -106,6 +106,11 @@ private slots:
         // the id when no identity number matches; nothing for an unknown text
         QCOMPARE(buscar_trabajador(c, QStringLiteral("7"))->nombre, QStringLiteral("Ana"));
         QVERIFY(!buscar_trabajador(c, QStringLiteral("999")));
+        // the identity number is compared as typed
+        sql(QStringLiteral("UPDATE trabajador SET Cedula = 'V222' WHERE Id_trabajador = 8"));
+        QCOMPARE(buscar_trabajador(c, QStringLiteral("V222"))->id, 8);
+        QVERIFY(!buscar_trabajador(c, QStringLiteral(" V222")));
+        sql(QStringLiteral("UPDATE trabajador SET Cedula = '222' WHERE Id_trabajador = 8"));
 
         // an update changes every field but the salary
         Trabajador ana = *buscar_trabajador(c, QStringLiteral("7"));

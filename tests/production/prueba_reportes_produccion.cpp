@@ -432,6 +432,18 @@ private slots:
         QCOMPARE(h.texto(1, 6), QStringLiteral("PT Pan"));
         QCOMPARE(fila(h, 8, {4, 8, 11}), (QStringList{"6 Luis Rey", "N/A", "4.00"}));
         QCOMPARE(h.filas(), 9);
+
+        // the form compares the article box as typed: a leading blank names no article
+        FrmRepPC pc;
+        pc.DTPDesde->setDate(kDesde);
+        pc.DTPHasta->setDate(kHasta);
+        pc.cmbStatus->setCurrentIndex(0);
+        pc.cmbGrupo->setCurrentIndex(0);
+        for (const auto& [codigo, filas] : {std::pair{"PT", 9}, std::pair{" PT", 7}}) {
+            pc.txtcodart->setText(QString::fromLatin1(codigo));
+            pc.VerReporte();
+            QCOMPARE(pc.hoja().filas(), filas);
+        }
     }
 
     // The consumed components of every listed entry come from one read: each entry gets the lines
