@@ -872,6 +872,13 @@ private slots:
         QCOMPARE(frm.cmbtipodoc->currentIndex(), -1);
         QVERIFY(frm.cmbtipodoc->findText(QStringLiteral("FV")) >= 0);
         QCOMPARE(frm.cmbtipodoc->findText(QStringLiteral("NE")), -1);
+        // the series is typed or chosen, and emptied again for every type
+        QVERIFY(frm.cmbtipodoc->currentText().isEmpty());
+        frm.cmbtipodoc->setCurrentIndex(frm.cmbtipodoc->findText(QStringLiteral("FV")));
+        QTest::keyClicks(frm.cmbtipodoc->lineEdit(), QStringLiteral("X"));
+        QCOMPARE(frm.cmbtipodoc->currentText(), QStringLiteral("FVX"));
+        frm.cmbtipodoc->lineEdit()->clear();
+        QVERIFY(frm.cmbtipodoc->currentText().isEmpty());
 
         // A code typed and left names its client by the code alone, the letter shown aside; a code
         // of no client keeps the boxes.
