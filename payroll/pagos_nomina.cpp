@@ -389,6 +389,7 @@ int pagar_nomina_lote(Conexion& c, const SeleccionNomina& s, const std::vector<R
         MovimientoDinero m;
         m.clase = ClaseMovimiento::Egreso;
         m.multimonedas = true;
+        m.con_usuario = false;  // the payment's columns only
         const QString comprobante = numero_comprobante_egreso(c, p.forma, p.cuenta);
         m.encabezado = {{QStringLiteral("banco"), p.cuenta},
                         {QStringLiteral("fecha"), fecha},
@@ -498,6 +499,7 @@ std::vector<int> pagar_secuencia_cheques(Conexion& c, const SeleccionNomina& s, 
             MovimientoDinero m;
             m.clase = ClaseMovimiento::Egreso;
             m.multimonedas = true;
+            m.con_usuario = false;  // the cheque's columns only
             m.encabezado = {{QStringLiteral("banco"), cuenta},
                             {QStringLiteral("fecha"), fecha},
                             {QStringLiteral("tipo_mov"), QStringLiteral("CH")},

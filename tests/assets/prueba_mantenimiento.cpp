@@ -11,6 +11,7 @@
 #include "core/traspaso.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QDateEdit>
 
@@ -178,7 +179,11 @@ private slots:
     void insumos_sin_fechas() {
         movimiento(1, nueva(), QDate::currentDate(), 2, 10);
         FrmRInsMtto frm;
+        // "Ver" leaves the focus where it is
+        QVERIFY(activar_ventana(frm));
+        frm.DTPHasta->setFocus();
         frm.VerReporte();
+        QCOMPARE(frm.focusWidget(), frm.DTPHasta);
         QVERIFY(frm.hoja().filas() > 5);
         QVERIFY(frm.hoja().bloqueada(1, 5));
         frm.DTPDesde->setDate(frm.DTPDesde->minimumDate());

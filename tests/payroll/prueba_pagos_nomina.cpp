@@ -410,7 +410,11 @@ private slots:
         p.recargo = recargo;
         p.total = total;
         p.generar_igtf = true;
+        const QString usuario = std::exchange(sesion().usuario_nombre, QStringLiteral("CAJERO"));
         const int id = pagar_nomina_lote(c, corrida(), filas, p);
+        sesion().usuario_nombre = usuario;
+        // the payment's own columns: no user of the session
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ? AND usuario = 'CAJERO'"), {id}), 0);
 
         QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {id}),
                  QStringLiteral("PAGO NÓMINA/QUINCENAL/EMPLEADOS DIA 20/03/2024"));
@@ -570,8 +574,11 @@ private slots:
         std::vector<RenglonPago> filas = marcadas(listar_detalle_nomina(c, corrida()));
         filas[1].marcado = false;  // Bea stays in the sequence through her first row; this one is paid with her
         QCOMPARE(trabajadores_secuencia(filas), (std::vector<int>{2, 3, 1}));
+        const QString usuario = std::exchange(sesion().usuario_nombre, QStringLiteral("CAJERO"));
         const std::vector<int> ids = pagar_secuencia_cheques(c, corrida(), filas, QStringLiteral("B1"), kPago, 120);
+        sesion().usuario_nombre = usuario;
         QCOMPARE(ids.size(), std::size_t(3));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE usuario = 'CAJERO'")), 0);
         QStringList cheques;
         for (int id : ids)
             cheques << texto(QStringLiteral("SELECT nro_mov FROM enc_cxp WHERE id_mov = ?"), {id});
