@@ -79,6 +79,12 @@ private slots:
         d.elegir(1);
         QCOMPARE(d.Listadet->topLevelItemCount(), 3);
         QVERIFY(d.txtajuste->isHidden());
+        // the amount box shows the number in the regional form, as its box reads it back
+        sql(QStringLiteral("UPDATE activo_fijo SET af_monto = 1200.5"));
+        d.elegir(1);
+        QCOMPARE(d.txtMonto->text(), QStringLiteral("1200,5"));
+        sql(QStringLiteral("UPDATE activo_fijo SET af_monto = 1200"));
+        d.elegir(1);
 
         // A posted instalment: the update is refused and the schedule stays.
         sql(QStringLiteral("UPDATE activo_fijo_dep SET nro_asi = '20240131-0001' WHERE afd_fecha < ?"), {QDate(2024, 2, 1)});
