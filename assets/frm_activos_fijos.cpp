@@ -311,7 +311,7 @@ FrmDetActFijo::FrmDetActFijo(QWidget* padre) : QDialog(padre) {
     con_busqueda_cuenta(txtDebe);
     con_busqueda_cuenta(txtHaber);
     connect(Lista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { elegir(Lista->indexOfTopLevelItem(i)); });
-    al_salir(txtMonto, [this] { txtMonto->setText(QString::number(a_numero(txtMonto->text()), 'f', -1)); });
+    al_salir(txtMonto, [this] { txtMonto->setText(numero_editable(a_numero(txtMonto->text()))); });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmDetActFijo::guardar);
     connect(cmdEli, &QPushButton::clicked, this, &FrmDetActFijo::eliminar);
     connect(lblDebe, &QPushButton::clicked, this, [this] { cambiar_cuenta(true); });
@@ -411,7 +411,7 @@ void FrmDetActFijo::mostrar_activo_fijo(const QString& codigo) {
             txtCodigo->setText(rs.texto(QStringLiteral("af_art")));
             txtCodigo->setEnabled(false);
             txtDes->setText(rs.texto(QStringLiteral("af_des")));
-            txtMonto->setText(QString::number(rs.doble(QStringLiteral("af_monto")), 'f', -1));
+            txtMonto->setText(numero_editable(rs.doble(QStringLiteral("af_monto"))));
             const int m = cmbModo->findText(rs.texto(QStringLiteral("af_periodo")));
             cmbModo->setCurrentIndex(m < 0 ? 0 : m);
             DTPFecha->setDate(rs.fecha(QStringLiteral("af_fecha")));
@@ -479,7 +479,7 @@ void FrmDetActFijo::guardar() {
     a.grupo = grupo_actual();
     a.codigo = txtCodigo->text();
     a.descripcion = txtDes->text();
-    txtMonto->setText(QString::number(a_numero(txtMonto->text()), 'f', -1));
+    txtMonto->setText(numero_editable(a_numero(txtMonto->text())));
     a.monto = a_numero(txtMonto->text());
     bool ok = false;
     a.cantidad = txtCantidad->text().trimmed().toInt(&ok);
@@ -698,8 +698,9 @@ void FrmActMeses::generar_meses_adicionales() {
     auto valor = [this](int fila) { return fpAvanzado->item(fila - 1, 4) ? fpAvanzado->item(fila - 1, 4)->text() : QString(); };
     const TraspasoActivos& t = traspaso_activos();
     try {
-        agregar_meses_adicionales(conexion(), grupo_actual(), t.articulo_codigo, valor(4).toInt(), valor(5).toInt(), valor(6).toInt(),
-                                  t.dia_movimiento, a_numero(valor(7)));
+        // The year and the months must be whole numbers: an empty or other cell fails and adds nothing.
+        agregar_meses_adicionales(conexion(), grupo_actual(), t.articulo_codigo, entero_estricto(valor(4)), entero_estricto(valor(5)),
+                                  entero_estricto(valor(6)), t.dia_movimiento, a_numero(valor(7)));
     } catch (const ErrorBD& e) {
         return mostrar_advertencia(QString(), e.mensaje());
     }

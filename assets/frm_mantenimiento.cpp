@@ -323,11 +323,15 @@ void FrmSolMtto::guardar() {
     accept();
 }
 
+// The buttons test the statuses loaded with the dialog (for a number that names no request, the
+// defaults the dialog kept), not as they stand at the click.
 void FrmSolMtto::aprobar() {
-    if (const QString m = motivo_no_aprobar(cargada_); !m.isEmpty()) return mostrar_advertencia(m);
+    SolicitudMantenimiento s = cargada_;
+    s.id = mantenimiento_id();
+    if (const QString m = motivo_no_aprobar(s); !m.isEmpty()) return mostrar_advertencia(m);
     if (!preguntar(QStringLiteral("¿Confirma aprobar la Solicitud?"))) return;
     try {
-        aprobar_solicitud(conexion(), cargada_.id);
+        aprobar_solicitud(conexion(), s.id);
     } catch (const std::exception& e) {
         return error(e);
     }
@@ -336,10 +340,12 @@ void FrmSolMtto::aprobar() {
 }
 
 void FrmSolMtto::eliminar() {
-    if (const QString m = motivo_no_eliminar(cargada_); !m.isEmpty()) return mostrar_advertencia(m);
+    SolicitudMantenimiento s = cargada_;
+    s.id = mantenimiento_id();
+    if (const QString m = motivo_no_eliminar(s); !m.isEmpty()) return mostrar_advertencia(m);
     if (!preguntar(QStringLiteral("¿Confirma eliminar la Solicitud?"))) return;
     try {
-        eliminar_solicitud(conexion(), cargada_.id);
+        eliminar_solicitud(conexion(), s.id);
     } catch (const std::exception& e) {
         return error(e);
     }
@@ -537,6 +543,7 @@ QString FrmPlanMtto::cargar_periodo() const { return meses_plan_mantenimiento(Cm
 
 void FrmPlanMtto::cargar_planes_mantenimiento() {
     for (QLineEdit* c : {txtId, txtCodAf, txtgAf, txtDesAf, txtIdMaq, txtDesMaq, txtComen, txtNotificar}) c->clear();
+    chkActivo->setChecked(false);
     fraSel->setEnabled(false);
     CmbMes->setCurrentIndex(0);
     cmbSemana->setCurrentIndex(0);

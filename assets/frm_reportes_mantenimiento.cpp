@@ -32,6 +32,7 @@ VarianteReporte variante_mtto(const char* nombre, const QString& titulo, bool bl
     v.botones_mes = true;
     v.boton_hoy = true;
     v.bloquear = bloquear;
+    v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
     return v;
 }
 

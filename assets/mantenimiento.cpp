@@ -77,7 +77,6 @@ int guardar_solicitud(Conexion& c, const SolicitudMantenimiento& s, const QStrin
                        {s.fecha, s.trabajador, s.departamento, t(s.observacion), t(usuario)});
             return int(c.ultimo_id());
         }
-        exigir(motivo_no_guardar(leer_solicitud(c, s.id)));
         c.ejecutar(QStringLiteral("UPDATE sol_mtto SET man_fecha = ?, man_trab = ?, man_dpto = ?, man_obs = ? WHERE man_id = ?"),
                    {s.fecha, s.trabajador, s.departamento, t(s.observacion), s.id});
         return s.id;
@@ -85,18 +84,12 @@ int guardar_solicitud(Conexion& c, const SolicitudMantenimiento& s, const QStrin
 }
 
 void aprobar_solicitud(Conexion& c, int id) {
-    unidad_de_trabajo(c, [&] {
-        exigir(motivo_no_aprobar(leer_solicitud(c, id)));
-        c.ejecutar(QStringLiteral("UPDATE sol_mtto SET man_status = ? WHERE man_id = ?"), {kAprobado, id});
-    });
+    c.ejecutar(QStringLiteral("UPDATE sol_mtto SET man_status = ? WHERE man_id = ?"), {kAprobado, id});
 }
 
 void eliminar_solicitud(Conexion& c, int id) {
-    unidad_de_trabajo(c, [&] {
-        exigir(motivo_no_eliminar(leer_solicitud(c, id)));
-        // (its notes stay in their table)
-        c.ejecutar(QStringLiteral("DELETE FROM sol_mtto WHERE man_id = ?"), {id});
-    });
+    // (its notes stay in their table)
+    c.ejecutar(QStringLiteral("DELETE FROM sol_mtto WHERE man_id = ?"), {id});
 }
 
 void procesar_solicitud(Conexion& c, int id, const QDate& cierre, const QVariant& area, const QVariant& reparacion) {

@@ -34,10 +34,10 @@ QString motivo_no_aprobar(const SolicitudMantenimiento& s);
 QString motivo_no_eliminar(const SolicitudMantenimiento& s);
 
 // Inserts (id 0; type 0, the user given) or corrects date, requester, department and comment.
-// Returns the request's number. The refusals above are checked again on the stored row.
+// Returns the request's number. The refusals above are the caller's, on the statuses it loaded.
 int guardar_solicitud(Conexion& c, const SolicitudMantenimiento& s, const QString& usuario);
 void aprobar_solicitud(Conexion& c, int id);
-// Deletes the request (its notes stay), refused as motivo_no_eliminar says on the stored row.
+// Deletes the request (its notes stay).
 void eliminar_solicitud(Conexion& c, int id);
 
 // The maintenance department's processing: status "PROCESADO", closing date, area and kind of

@@ -160,7 +160,7 @@ void FrmCargo::eliminar()
     const QString codigo = txtCodigo->text().trimmed();
     if (codigo.isEmpty() || codigo == QLatin1String("0"))
         return;
-    if (!preguntar(QStringLiteral("¿Confirma eliminar el registro seleccionado?")))
+    if (ui().pregunta(QCoreApplication::applicationName(), QStringLiteral("¿Confirma eliminar el registro seleccionado?")) != Respuesta::Si)
         return;
     try {
         eliminar_cargo(conexion(), codigo.toInt());

@@ -150,9 +150,9 @@ FrmPagoNomina::FrmPagoNomina(QWidget* padre) : QDialog(padre)
     connect(cmdVer, &QPushButton::clicked, this, &FrmPagoNomina::ver);
     connect(cmdProcesar, &QPushButton::clicked, this, &FrmPagoNomina::procesar);
     connect(cmdSec, &QPushButton::clicked, this, &FrmPagoNomina::secuencia);
-    connect(cmbProceso, &QComboBox::currentIndexChanged, this, &FrmPagoNomina::cargar_periodos);
-    connect(cmbProCan, &QComboBox::currentIndexChanged, this,
-            [this] { copiar_fechas_periodo_combo(cmbProCan, DTPDesde, DTPHasta); });
+    // every choice of the user, the same entry again included
+    connect(cmbProceso, &QComboBox::activated, this, &FrmPagoNomina::cargar_periodos);
+    connect(cmbProCan, &QComboBox::activated, this, [this] { copiar_fechas_periodo_combo(cmbProCan, DTPDesde, DTPHasta); });
     // the user's choice only: clearing the box after a payment leaves "Secuencia" as it was
     connect(cmbFp, &QComboBox::activated, this,
             [this] { cmdSec->setEnabled(cmbFp->currentText() == QLatin1String("CH")); });
@@ -416,7 +416,7 @@ void FrmPagoNomina::secuencia()
     bool ok = false;
     const long primero = r ? r->trimmed().toLong(&ok) : 0;
     if (!ok) {
-        mostrar_advertencia(QStringLiteral("El número de cheque inicial no es un número entero"));
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     const long ultimo = primero + long(trabajadores.size()) - 1;

@@ -210,6 +210,9 @@ void FrmPagoEmp::pagar()
     if (auto* c = f->findChild<QLineEdit*>(QStringLiteral("txtconcepto")))
         c->setText(QStringLiteral("Pago de nóminas Individual"));
     mostrar_formulario_modal(f);
+    // a voucher closed without saving leaves the periods and their ticks as they are
+    if (contexto_menu().banco_movimiento < 1)
+        return;
     cargar_nominas_trabajador();
 }
 
@@ -289,10 +292,10 @@ void FrmRetNomina::ver()
         for (const FiltroNomina& f : listar_filtros_nomina(conexion()))
             if (f.id == id)
                 texto = f.filtro;
-        if (!leer_filtro_conceptos(texto, conceptos_)) {
-            mostrar_advertencia(QStringLiteral("Debe especificar un filtro para continuar"));
-            return;
-        }
+        // a list without concepts, or with a piece that is no number, selects nothing: the
+        // listing below empties the lists and reports it
+        if (!leer_filtro_conceptos(texto, conceptos_))
+            conceptos_.clear();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -393,8 +396,9 @@ FrmFiltros::FrmFiltros(QWidget* padre) : QDialog(padre)
     capa->addWidget(fraSeleccione, 1);
     capa->addLayout(botonera({cmdAdd, cmdEliminar, cmdSalir}));
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, &FrmFiltros::editar);
-    connect(cmbProcesos, &QComboBox::currentIndexChanged, this, &FrmFiltros::cargar_conceptos_disponibles);
-    connect(cmbTipo, &QComboBox::currentIndexChanged, this, &FrmFiltros::cargar_conceptos_disponibles);
+    // every choice of the user, the same entry again included
+    connect(cmbProcesos, &QComboBox::activated, this, &FrmFiltros::cargar_conceptos_disponibles);
+    connect(cmbTipo, &QComboBox::activated, this, &FrmFiltros::cargar_conceptos_disponibles);
     connect(cmdAgr, &QPushButton::clicked, this, &FrmFiltros::asignar);
     connect(cmdEli, &QPushButton::clicked, this, &FrmFiltros::liberar);
     connect(chktca, &QCheckBox::clicked, this, [this](bool b) {
@@ -448,7 +452,7 @@ void FrmFiltros::editar(QTreeWidgetItem* item)
         std::vector<int> ids;
         if (!item->text(2).isEmpty()) {
             if (!leer_filtro_conceptos(item->text(2), ids))
-                mostrar_advertencia(QStringLiteral("El filtro guardado tiene conceptos que no son números: ") + item->text(2));
+                mostrar_advertencia(QString(), texto_tipos_no_coinciden());
             try {
                 for (int id : ids) {
                     auto* it = new QTreeWidgetItem(ListaCA, {descripcion_concepto_nomina(conexion(), id), QString::number(id)});

@@ -82,12 +82,6 @@ const QString kDesdeNomina = QStringLiteral(
     "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
     "INNER JOIN trab_tipo_nomina p ON p.id_tipo_nomina = k.Id_tipo_nomina ");
 
-void exigir(bool hecho, const QString& que)
-{
-    if (!hecho)
-        throw ErrorBD(QStringLiteral("No se pudo registrar ") + que + QStringLiteral("; el pago no fue guardado"));
-}
-
 // Marks paid the unpaid lines of the run of the workers that `trabajadores` selects (a
 // subquery on trabajador b, with its values), in one statement.
 // A payment that meets payroll lines already paid (by another workstation since the list was
@@ -395,6 +389,7 @@ int pagar_nomina_lote(Conexion& c, const SeleccionNomina& s, const std::vector<R
         MovimientoDinero m;
         m.clase = ClaseMovimiento::Egreso;
         m.multimonedas = true;
+        m.con_usuario = false;  // the payment's columns only
         const QString comprobante = numero_comprobante_egreso(c, p.forma, p.cuenta);
         m.encabezado = {{QStringLiteral("banco"), p.cuenta},
                         {QStringLiteral("fecha"), fecha},
@@ -444,31 +439,26 @@ int pagar_nomina_lote(Conexion& c, const SeleccionNomina& s, const std::vector<R
             }
             marcar_corrida(c, s, id_mov, fecha, sub, vt);
         }
+        // The surcharges and the IGTF movement are separate movements: one that fails is left
+        // out (its description told once the payment is saved) and the payment goes on.
         if (p.forma == QLatin1String("TR") && umbral > 0 && p.recargo) {
             const QString cola = p.forma + QLatin1Char(' ') + numero + QStringLiteral(" Beneficiario ") + p.nombre_benef +
                                  QStringLiteral(" monto ");
             if (p.total >= umbral)
-                exigir(registrar_comision_bancaria(p.cuenta, QVariant(), QStringLiteral("RECARGO TX ALTO VALOR ") + cola +
-                                                                             monto_texto(recargo_fijo),
-                                                   fecha, numero, p.codigo_benef, p.nombre_benef, 3, recargo_fijo, &avisos),
-                       QStringLiteral("el recargo de alto valor"));
+                registrar_comision_bancaria(p.cuenta, QVariant(), QStringLiteral("RECARGO TX ALTO VALOR ") + cola + monto_texto(recargo_fijo),
+                                            fecha, numero, p.codigo_benef, p.nombre_benef, 3, recargo_fijo, &avisos, true);
             if (fraccion > 0)
-                exigir(registrar_comision_bancaria(p.cuenta, QVariant(),
-                                                   numero_plano(fraccion * 100) + QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") +
-                                                       cola + monto_texto(p.total * fraccion),
-                                                   fecha, numero, p.codigo_benef, p.nombre_benef, 3, p.total * fraccion,
-                                                   &avisos),
-                       QStringLiteral("la comisión de otros bancos"));
+                registrar_comision_bancaria(p.cuenta, QVariant(),
+                                            numero_plano(fraccion * 100) + QStringLiteral("% COMISIÓN TRF OTROS BANCOS ") + cola +
+                                                monto_texto(p.total * fraccion),
+                                            fecha, numero, p.codigo_benef, p.nombre_benef, 3, p.total * fraccion, &avisos, true);
         }
         const AjustesEmpresa& e = empresa();
         if (p.generar_igtf && e.empresa_porc_igtf > 0 && (!e.empresa_fecha_igtf.isValid() || e.empresa_fecha_igtf <= fecha))
-            exigir(registrar_egreso_igtf_banco(p.cuenta,
-                                               QStringLiteral("Impuesto a las Grandes Transacciones Financieras ") + p.forma +
-                                                   QLatin1Char(' ') + numero + QLatin1Char(' ') + p.nombre_benef +
-                                                   QStringLiteral(" monto ") + monto_texto(p.total),
-                                               fecha, numero, p.total, id_mov, p.codigo_benef, p.nombre_benef, 3,
-                                               QStringLiteral("0")),
-                   QStringLiteral("el IGTF"));
+            registrar_egreso_igtf_banco(p.cuenta,
+                                        QStringLiteral("Impuesto a las Grandes Transacciones Financieras ") + p.forma + QLatin1Char(' ') +
+                                            numero + QLatin1Char(' ') + p.nombre_benef + QStringLiteral(" monto ") + monto_texto(p.total),
+                                        fecha, numero, p.total, id_mov, p.codigo_benef, p.nombre_benef, 3, QStringLiteral("0"), &avisos);
         return id_mov;
     });
     mostrar_avisos_comision(avisos);
@@ -509,6 +499,7 @@ std::vector<int> pagar_secuencia_cheques(Conexion& c, const SeleccionNomina& s, 
             MovimientoDinero m;
             m.clase = ClaseMovimiento::Egreso;
             m.multimonedas = true;
+            m.con_usuario = false;  // the cheque's columns only
             m.encabezado = {{QStringLiteral("banco"), cuenta},
                             {QStringLiteral("fecha"), fecha},
                             {QStringLiteral("tipo_mov"), QStringLiteral("CH")},
@@ -599,7 +590,8 @@ std::vector<LineaVoucher> lineas_pago_trabajador(Conexion& c, int id_trabajador,
             else
                 l.cuenta = rs.texto(QStringLiteral("cc_pasivo"));
             l.descripcion = rs.texto(QStringLiteral("descripcion")).trimmed();
-            l.monto = monto_mostrado(rs.doble(QStringLiteral("monto")));
+            // rounded to the mask's decimals, halves to the even digit
+            l.monto = redondear(rs.doble(QStringLiteral("monto")), decimales_mascara(empresa().formato_numero));
             r.push_back(l);
         }
     }

@@ -71,8 +71,9 @@ QString validar_pago_lote(const std::vector<RenglonPago>& filas, const PagoLote&
 // "PAGO NÓMINA/<TYPE>/<employee type> DIA dd/MM/yyyy".
 QString concepto_pago_nomina(const PagoLote& p);
 // Writes the payment movement with one line per checked row, marks the paid payroll lines, and
-// writes the surcharge, commission and IGTF movements: one unit of work, all or nothing.
-// Returns the movement id.
+// writes the surcharge, commission and IGTF movements, in one unit of work. A surcharge,
+// commission or IGTF movement that fails is left out and its description shown once the payment
+// is saved; any other failure leaves nothing. Returns the movement id.
 int pagar_nomina_lote(Conexion& c, const SeleccionNomina& s, const std::vector<RenglonPago>& filas, const PagoLote& p);
 
 // The workers of the checked detail rows in list order, each once (the cheque sequence).

@@ -154,7 +154,8 @@ int guardar_trabajador(Conexion& c, const Trabajador& t)
 
 std::optional<Trabajador> buscar_trabajador(Conexion& c, const QString& cedula_o_id)
 {
-    const QString texto = cedula_o_id.trimmed();
+    // the identity number compared as typed; a whole number (blanks around it aside) is an id too
+    const QString texto = cedula_o_id;
     if (texto.isEmpty())
         return std::nullopt;
     bool entero = false;
@@ -242,7 +243,7 @@ void guardar_dato_adicional(Conexion& c, int id_trabajador, const QString& clave
     if (letra == QLatin1String("N")) {
         double n = 0;
         if (!leer_numero_regional(texto.trimmed(), n))
-            throw ErrorBD(QStringLiteral("El valor no es un número: ") + texto);
+            throw ErrorBD(texto_tipos_no_coinciden());
         columna = QStringLiteral("valor_1"), valor = n, tipo = 1;
     } else if (letra == QLatin1String("T")) {
         columna = QStringLiteral("valor_2"), valor = texto, tipo = 2;
@@ -250,7 +251,7 @@ void guardar_dato_adicional(Conexion& c, int id_trabajador, const QString& clave
         bool ok = false;
         const int n = texto.trimmed().toInt(&ok);
         if (!ok)
-            throw ErrorBD(QStringLiteral("El valor no es un número entero: ") + texto);
+            throw ErrorBD(texto_tipos_no_coinciden());
         columna = QStringLiteral("valor_3"), valor = n, tipo = 3;
     } else {
         columna = QStringLiteral("valor_4"), valor = fecha_o_nulo(fecha);

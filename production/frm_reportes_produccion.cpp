@@ -48,6 +48,8 @@ VarianteReporte variante_produccion(const char* nombre, const QString& titulo) {
     v.hasta_inicial = FechaInicial::Hoy;
     v.botones_mes = true;
     v.boton_hoy = true;
+    v.titulo_seleccion = QStringLiteral("Seleccione ");
+    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     return v;
 }
 
@@ -104,6 +106,7 @@ ListadoProduccion::ListadoProduccion(const char* nombre, const QString& titulo, 
     : MarcoReporte(
           [&] {
               VarianteReporte v = variante_produccion(nombre, titulo);
+              v.nombres.seleccion = QStringLiteral("Frame1");
               // the article box: a code that names no article keeps the description shown
               v.caja_articulo = articulo;
               v.articulo_conserva = true;
@@ -275,7 +278,7 @@ FrmRepPC::FrmRepPC()
           {QStringLiteral("(Ninguno)"), QStringLiteral("Responsable"), QStringLiteral("Artículos")},
           [](ListadoProduccion& self, Hoja& h, const FiltroListadoProduccion& filtro) {
               FiltroListadoProduccion f = filtro;
-              f.codigo = self.txtcodart->text().trimmed();
+              f.codigo = self.txtcodart->text();  // compared as typed
               f.descripcion_codigo = self.txtdescArt->text();
               f.componentes = static_cast<FrmRepPC&>(self).chkCom->isChecked();
               reporte_produccion_continua(h, f);
@@ -394,6 +397,7 @@ FrmRCPD::FrmRCPD()
               v.caja_articulo = true;
               v.articulo_sin_eleccion_conserva = true;
               v.articulo_al_salir = false;  // a code typed by hand keeps the description shown
+              v.articulo_foco_tras_busqueda = false;  // a product chosen leaves the focus in the box
               v.bloquear = false;
               v.filas_iniciales = 5;
               v.columnas_iniciales = 9;
@@ -426,6 +430,7 @@ FrmRepPT::FrmRepPT()
               v.desde_inicial = FechaInicial::Vacia;
               v.caja_articulo = true;
               v.articulo_conserva = true;
+              v.articulo_foco_al_describir = false;  // leaving the box only fills the description
               v.etiqueta_articulo = QStringLiteral("Artículo:");
               v.filas_iniciales = 0;
               v.columnas_iniciales = 6;
@@ -465,6 +470,7 @@ FrmArtDesp::FrmArtDesp()
     : MarcoReporte(
           [] {
               VarianteReporte v = variante_produccion("FrmArtDesp", QStringLiteral("Artículos despachados  por Clientes"));
+              v.titulo_seleccion = QStringLiteral("Seleccione");
               v.etiqueta_periodo.clear();  // the pair stands without a caption of its own here
               v.teclas = false;
               v.desde_inicial = FechaInicial::Vacia;
@@ -489,6 +495,7 @@ FrmArtDesp::FrmArtDesp()
           }) {
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
+    cmbtipodoc->setEditable(true);  // a code may be typed; emptied, every type
     try {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_ne = 0 AND td_venta <> 0 AND td_fiscal <> 0 ORDER BY td_tipo"));

@@ -114,7 +114,7 @@ MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina
     auto* capa = new QVBoxLayout(this);
     if (!variante_.dialogo) {
         auto* arriba = new QHBoxLayout;
-        fraSeleccion = new QGroupBox(QStringLiteral("Seleccione"), this);
+        fraSeleccion = new QGroupBox(variante_.titulo_seleccion, this);
         fraSeleccion->setObjectName(variante_.nombres.seleccion);
         capa_filtros_ = new QGridLayout(fraSeleccion);
         arriba->addWidget(fraSeleccion);
@@ -470,7 +470,7 @@ void MarcoReporte::buscar_codigo(QLineEdit* c, bool enter) {
                 if (c == txtCodigo && siguiente != c) dejar_codigo(c);
             }
     } else if (c == txtcodart) {
-        txtdescArt->setFocus();
+        if (variante_.articulo_foco_tras_busqueda) txtdescArt->setFocus();
     } else if (c == txtCodVen) {
         txtNomVen->setFocus();
     }
@@ -487,7 +487,8 @@ void MarcoReporte::describir_codigo(QLineEdit* c) {
                 txtdescArt->setText(rs.texto(QStringLiteral("descripcion")));
                 // a box that keeps its description hands the focus to it once it is found, unless
                 // the form sends the focus elsewhere after a search
-                if (variante_.articulo_conserva && variante_.foco_tras_codigo.isEmpty()) txtdescArt->setFocus();
+                if (variante_.articulo_conserva && variante_.articulo_foco_al_describir && variante_.foco_tras_codigo.isEmpty())
+                    txtdescArt->setFocus();
             } else if (!variante_.articulo_conserva) {
                 txtdescArt->clear();
             }

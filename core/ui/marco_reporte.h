@@ -60,6 +60,7 @@ struct VarianteReporte {
         QString seleccion = QStringLiteral("fraSeleccion");
     };
     NombresControles nombres;
+    QString titulo_seleccion = QStringLiteral("Seleccione");  // the caption of that frame
 
     // The period: DTPDesde and DTPHasta (only DTPDesde with una_fecha).
     bool fechas = false;
@@ -81,6 +82,11 @@ struct VarianteReporte {
     bool articulo_conserva = false;  // a code not found keeps the description shown before
     bool articulo_sin_eleccion_conserva = false;  // a search closed without a choice leaves both boxes as they were
     bool articulo_al_salir = true;  // leaving the article box shows its code's description (false: only a search does)
+    // A search in the article box hands the focus on to the description (false: the box keeps it).
+    bool articulo_foco_tras_busqueda = true;
+    // With articulo_conserva: a code found hands the focus to the description (false: the
+    // description is only filled).
+    bool articulo_foco_al_describir = true;
     QString etiqueta_articulo = QStringLiteral("Código:");
     bool caja_trabajador = false;  // txtCodVen, txtNomVen
     QString etiqueta_trabajador = QStringLiteral("Vendedor:");

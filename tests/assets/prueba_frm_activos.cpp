@@ -14,11 +14,14 @@
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/morvel_test.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -76,6 +79,12 @@ private slots:
         d.elegir(1);
         QCOMPARE(d.Listadet->topLevelItemCount(), 3);
         QVERIFY(d.txtajuste->isHidden());
+        // the amount box shows the number in the regional form, as its box reads it back
+        sql(QStringLiteral("UPDATE activo_fijo SET af_monto = 1200.5"));
+        d.elegir(1);
+        QCOMPARE(d.txtMonto->text(), QStringLiteral("1200,5"));
+        sql(QStringLiteral("UPDATE activo_fijo SET af_monto = 1200"));
+        d.elegir(1);
 
         // A posted instalment: the update is refused and the schedule stays.
         sql(QStringLiteral("UPDATE activo_fijo_dep SET nro_asi = '20240131-0001' WHERE afd_fecha < ?"), {QDate(2024, 2, 1)});
@@ -124,6 +133,54 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep")), 0);
         QCOMPARE(d.Lista->topLevelItemCount(), 1);
         QCOMPARE(d.txtCodigo->text(), QString());
+    }
+
+    // "Actualizar" of the additional months reads the year and the months as whole numbers: an
+    // empty or other cell adds nothing and keeps the form open with the error; whole numbers add
+    // the months, day 31 running on into the next month.
+    void meses_adicionales_con_enteros() {
+        sql(QStringLiteral("INSERT INTO grupo_activo_fijo (act_id, act_Des) VALUES (77, 'MAQUINAS')"));
+        sql(QStringLiteral("INSERT INTO activo_fijo (af_gaf, af_art, af_des, foto) VALUES (77, '0000077', 'Torno', '')"));
+        TraspasoActivos& t = traspaso_activos();
+        const TraspasoActivos antes = t;
+        t.articulo_codigo = QStringLiteral("0000077");
+        t.codigo_movimiento = QDate(2024, 10, 31);
+        t.mes_movimiento = 11;
+        t.activo_fijo_valor = 250;
+        t.dia_movimiento = 31;
+        t.activo_fijo_modo = 77;
+        const auto cuotas = [&] { return contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = '0000077'")); };
+        for (const auto& [fila, texto] : {std::pair{5, ""}, std::pair{4, "dos mil"}, std::pair{6, "12,5"}}) {
+            FrmActMeses f;
+            f.fpAvanzado->item(fila - 1, 4)->setText(QString::fromUtf8(texto));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma generar las cuotas de depreciación?"));
+            guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+            f.generar_meses_adicionales();
+            QCOMPARE(f.result(), int(QDialog::Rejected));
+            QCOMPARE(cuotas(), 0);
+        }
+        FrmActMeses f;
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma generar las cuotas de depreciación?"));
+        f.generar_meses_adicionales();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM activo_fijo_dep WHERE afd_art = '0000077' AND afd_monto = 250 AND afd_fecha IN (?, ?)"),
+                        {QDateTime(QDate(2024, 12, 1), QTime(0, 0)), QDateTime(QDate(2025, 1, 1), QTime(0, 0))}),
+                 2);
+        sql(QStringLiteral("DELETE FROM activo_fijo_dep WHERE afd_art = '0000077'"));
+        sql(QStringLiteral("DELETE FROM activo_fijo WHERE af_art = '0000077'"));
+        sql(QStringLiteral("DELETE FROM grupo_activo_fijo WHERE act_id = 77"));
+        t = antes;
+    }
+
+    // Reloading the plans clears the form: the "Activo" box a new plan ticked is unticked again.
+    void recargar_planes_limpia_activo() {
+        FrmPlanMtto f;
+        QVERIFY(!f.chkActivo->isChecked());
+        f.elegir(0);
+        QVERIFY(f.chkActivo->isChecked());
+        f.cargar_planes_mantenimiento();
+        QVERIFY(!f.chkActivo->isChecked());
+        QVERIFY(!f.fraSel->isEnabled());
     }
 
     // The groups form has no report sheet: F6 and F7 print and export nothing, its list neither.
@@ -240,6 +297,28 @@ private slots:
             s.aprobar();
         }
         QCOMPARE(texto(QStringLiteral("SELECT CONCAT(man_status, '/', man_status2) FROM sol_mtto")), QStringLiteral("APROBADO/PROCESADO"));
+        // The buttons go by the statuses loaded with the dialog: a request processed and approved
+        // at another workstation since the dialog opened is still deleted.
+        sql(QStringLiteral("INSERT INTO sol_mtto (man_fecha, man_trab, man_dpto, man_tipo, man_obs, man_usuario) "
+                           "VALUES (?, 41, 1, 0, 'Otra', '')"),
+            {QDate(2024, 5, 2)});
+        mantenimiento_id() = valor(QStringLiteral("SELECT MAX(man_id) FROM sol_mtto")).toInt();
+        {
+            FrmSolMtto s;
+            sql(QStringLiteral("UPDATE sol_mtto SET man_status = 'APROBADO', man_status2 = 'PROCESADO' WHERE man_id = ?"),
+                {mantenimiento_id()});
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma eliminar la Solicitud?"));
+            guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!!"));
+            s.eliminar();
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM sol_mtto")), 1);
+        // A number that names no request is not a new one: its approval meets the kept statuses.
+        mantenimiento_id() = 999;
+        {
+            FrmSolMtto s;
+            guion().esperar_mensaje(QStringLiteral("La Solicitud se encuentra en status"));
+            s.aprobar();
+        }
         // The list shows it, with its notes reachable from the selected row.
         FrmDetMtto l;
         l.DTPDesde->setDate(QDate(2000, 1, 1));

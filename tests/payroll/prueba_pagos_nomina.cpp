@@ -22,6 +22,7 @@
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QGroupBox>
 #include <QCheckBox>
@@ -409,7 +410,11 @@ private slots:
         p.recargo = recargo;
         p.total = total;
         p.generar_igtf = true;
+        const QString usuario = std::exchange(sesion().usuario_nombre, QStringLiteral("CAJERO"));
         const int id = pagar_nomina_lote(c, corrida(), filas, p);
+        sesion().usuario_nombre = usuario;
+        // the payment's own columns: no user of the session
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ? AND usuario = 'CAJERO'"), {id}), 0);
 
         QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {id}),
                  QStringLiteral("PAGO NÓMINA/QUINCENAL/EMPLEADOS DIA 20/03/2024"));
@@ -542,7 +547,9 @@ private slots:
         QCOMPARE(sin_pagar(), 1);
     }
 
-    void un_igtf_que_falla_no_deja_nada()
+    // A failing IGTF movement is left out with its description; the payment, its lines and the
+    // commissions are saved.
+    void un_igtf_que_falla_deja_el_pago()
     {
         Conexion& c = conexion();
         const std::vector<RenglonPago> filas = marcadas(listar_detalle_nomina(c, corrida()));
@@ -551,18 +558,14 @@ private slots:
         p.generar_igtf = true;
         falla_igtf(true);
         guion().esperar_mensaje(QStringLiteral("falla de prueba"));
-        bool fallo = false;
-        try {
-            pagar_nomina_lote(c, corrida(), filas, p);
-        } catch (const ErrorBD&) {
-            fallo = true;
-        }
+        const int id = pagar_nomina_lote(c, corrida(), filas, p);
         falla_igtf(false);
-        QVERIFY(fallo);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
-        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxp")), 0);
-        QCOMPARE(sin_pagar(), 14);
-        QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")), QStringLiteral("0000000041"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ? AND tipo_mov = 'TR'"), {id}), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF'")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE descripcion LIKE 'Impuesto%'")), 0);
+        QVERIFY(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'ND'")) > 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_mov = ?"), {id}), 14 - sin_pagar());
+        QVERIFY(sin_pagar() < 14);
     }
 
     void secuencia_de_cheques()
@@ -571,8 +574,11 @@ private slots:
         std::vector<RenglonPago> filas = marcadas(listar_detalle_nomina(c, corrida()));
         filas[1].marcado = false;  // Bea stays in the sequence through her first row; this one is paid with her
         QCOMPARE(trabajadores_secuencia(filas), (std::vector<int>{2, 3, 1}));
+        const QString usuario = std::exchange(sesion().usuario_nombre, QStringLiteral("CAJERO"));
         const std::vector<int> ids = pagar_secuencia_cheques(c, corrida(), filas, QStringLiteral("B1"), kPago, 120);
+        sesion().usuario_nombre = usuario;
         QCOMPARE(ids.size(), std::size_t(3));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE usuario = 'CAJERO'")), 0);
         QStringList cheques;
         for (int id : ids)
             cheques << texto(QStringLiteral("SELECT nro_mov FROM enc_cxp WHERE id_mov = ?"), {id});
@@ -646,6 +652,18 @@ private slots:
         sql(QStringLiteral("DELETE FROM cb_nro_cheques"));
     }
 
+    // The voucher's amounts are rounded to the mask's decimals with halves to the even digit.
+    void montos_del_comprobante_redondeados_a_par()
+    {
+        sql(QStringLiteral("UPDATE trab_nomina SET monto = 100.125 WHERE id_trabajador = 2 AND id_concepto = 901"));
+        sql(QStringLiteral("UPDATE trab_nomina SET monto = -0.625 WHERE id_trabajador = 2 AND id_concepto = 902"));
+        Conexion& c = conexion();
+        QStringList lineas;
+        for (const LineaVoucher& l : lineas_pago_trabajador(c, 2, listar_nominas_trabajador(c, 2)))
+            lineas << QStringLiteral("%1 %2").arg(l.descripcion).arg(l.monto);
+        QCOMPARE(lineas, (QStringList{QStringLiteral("SUELDO 100.12"), QStringLiteral("SSO -0.62")}));
+    }
+
     void pago_individual_con_su_comprobante()
     {
         Conexion& c = conexion();
@@ -688,6 +706,8 @@ private slots:
                     .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso del banco"))
                     .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de egreso?"));
             f->pagar();
+            // closed without saving, the period stays ticked; a saved voucher lists them again, none ticked
+            QCOMPARE(f->Lista_enc->topLevelItem(0)->checkState(0), guardar ? Qt::Unchecked : Qt::Checked);
             delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
             delete f;
         };
@@ -739,8 +759,15 @@ private slots:
         QCOMPARE(f->Lista->topLevelItemCount(), 2);
         sql(QStringLiteral("DELETE FROM trab_filtros"));
         f->editar(f->Lista->topLevelItem(0));
+        // the program's own setting of the payroll type reads nothing; the user's choice reads
+        // the concepts, and choosing the same type again reads them afresh
         f->cmbProcesos->setCurrentIndex(f->cmbProcesos->findText(QStringLiteral("Quincenal")));
+        QCOMPARE(f->ListaCd->topLevelItemCount(), 0);
+        elegir_en_lista(f->cmbProcesos, f->cmbProcesos->currentIndex());
         QCOMPARE(f->ListaCd->topLevelItemCount(), 5);
+        f->ListaCd->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        elegir_en_lista(f->cmbProcesos, f->cmbProcesos->currentIndex());
+        QCOMPARE(f->ListaCd->topLevelItem(0)->checkState(0), Qt::Unchecked);
         for (int i = 0; i < f->ListaCd->topLevelItemCount(); ++i) {
             QTreeWidgetItem* it = f->ListaCd->topLevelItem(i);
             if (it->text(1) == QLatin1String("902") || it->text(1) == QLatin1String("903"))
@@ -752,6 +779,15 @@ private slots:
         f->txtDescrip->setText(QStringLiteral("Seguro social"));
         f->cmdAdd->click();
         QCOMPARE(texto(QStringLiteral("SELECT tf_filtro FROM trab_filtros")), QStringLiteral("902,903"));
+        // a stored list with a piece that is no number: the type mismatch, the concepts before it stay
+        sql(QStringLiteral("INSERT INTO trab_filtros (tf_descrip, tf_filtro) VALUES ('Roto', '902,x,903')"));
+        f->cargar_filtros();
+        guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+        f->editar(f->Lista->topLevelItem(2));
+        QCOMPARE(f->ListaCA->topLevelItemCount(), 1);
+        QCOMPARE(f->ListaCA->topLevelItem(0)->text(1), QStringLiteral("902"));
+        sql(QStringLiteral("DELETE FROM trab_filtros WHERE tf_descrip = 'Roto'"));
+        sql(QStringLiteral("INSERT INTO trab_filtros (tf_descrip, tf_filtro) VALUES ('Vacío', '')"));
         delete f;
 
         auto* r = qobject_cast<FrmRetNomina*>(formulario(QStringLiteral("FrmRetNomina")));
@@ -779,6 +815,15 @@ private slots:
         QCOMPARE(lineas, 2);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        // a filter without concepts: the listing empties the list and the shared lines, then fails
+        r->ver();
+        QCOMPARE(r->Lista->topLevelItemCount(), 2);
+        r->cmbFiltros->setCurrentIndex(r->cmbFiltros->findText(QStringLiteral("Vacío"), Qt::MatchStartsWith));
+        guion().esperar_mensaje(QStringLiteral("El filtro no tiene conceptos"));
+        r->ver();
+        QCOMPARE(r->Lista->topLevelItemCount(), 0);
+        QCOMPARE(contexto_menu().retenciones_documento.size(), 1);  // only the closing marker
+        QCOMPARE(r->txtTotal->text(), QStringLiteral("360,00"));
         delete r;
         sql(QStringLiteral("DELETE FROM trab_filtros"));
     }
@@ -881,13 +926,25 @@ private slots:
         sql(QStringLiteral("DELETE FROM trab_nomina WHERE id_proceso = 0"));
         // a payroll type lists its pending periods, none chosen, the dates unchanged; the chosen
         // period gives its dates
-        f->cmbProceso->setCurrentIndex(f->cmbProceso->findText(QStringLiteral("Quincenal")));
+        elegir_en_lista(f->cmbProceso, f->cmbProceso->findText(QStringLiteral("Quincenal")));
         QCOMPARE(f->cmbProCan->count(), 1);
         QCOMPARE(f->cmbProCan->currentIndex(), -1);
         QCOMPARE(f->DTPHasta->date(), hoy());
-        f->cmbProCan->setCurrentIndex(0);
+        elegir_en_lista(f->cmbProCan, 0);
         QCOMPARE(f->DTPDesde->date(), kDesde);
         QCOMPARE(f->DTPHasta->date(), kHasta);
+        // choosing the same period again after editing the dates copies it again
+        f->DTPDesde->setDate(hoy());
+        f->DTPHasta->setDate(hoy());
+        elegir_en_lista(f->cmbProCan, 0);
+        QCOMPARE(f->DTPDesde->date(), kDesde);
+        QCOMPARE(f->DTPHasta->date(), kHasta);
+        // the program's own refill of the payroll types loads no periods
+        f->cmbProCan->clear();
+        f->cmbProceso->setCurrentIndex(0);
+        QCOMPARE(f->cmbProCan->count(), 0);
+        elegir_en_lista(f->cmbProceso, f->cmbProceso->findText(QStringLiteral("Quincenal")));
+        QCOMPARE(f->cmbProCan->count(), 1);
         f->cmbCBT->setCurrentText(QStringLiteral("TR"));
         f->ChkTodos->setChecked(true);
         f->ver();
@@ -946,8 +1003,8 @@ private slots:
         permitir(QStringLiteral("02.005.001"));
         auto* f = qobject_cast<FrmPagoNomina*>(formulario(QStringLiteral("FrmPagoNomina")));
         QVERIFY(f);
-        f->cmbProceso->setCurrentIndex(f->cmbProceso->findText(QStringLiteral("Quincenal")));
-        f->cmbProCan->setCurrentIndex(0);
+        elegir_en_lista(f->cmbProceso, f->cmbProceso->findText(QStringLiteral("Quincenal")));
+        elegir_en_lista(f->cmbProCan, 0);
         f->ChkTodos->setChecked(true);
         f->cmbidcb->setCurrentIndex(f->cmbidcb->findText(QStringLiteral("Banco Uno"), Qt::MatchStartsWith));
         f->dtpFecha->setDate(kPago);
@@ -965,7 +1022,7 @@ private slots:
         f->cmbNomina->setCurrentIndex(f->cmbNomina->count() - 1);
         guion()
             .responder_entrada(std::nullopt, QStringLiteral("Especifique el nro de cheque inicial"))
-            .esperar_mensaje(QStringLiteral("El número de cheque inicial no es un número entero"));
+            .esperar_mensaje(QStringLiteral("No coinciden los tipos"));
         f->secuencia();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
         guion()

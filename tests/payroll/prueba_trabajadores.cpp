@@ -17,6 +17,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -105,6 +106,11 @@ private slots:
         // the id when no identity number matches; nothing for an unknown text
         QCOMPARE(buscar_trabajador(c, QStringLiteral("7"))->nombre, QStringLiteral("Ana"));
         QVERIFY(!buscar_trabajador(c, QStringLiteral("999")));
+        // the identity number is compared as typed
+        sql(QStringLiteral("UPDATE trabajador SET Cedula = 'V222' WHERE Id_trabajador = 8"));
+        QCOMPARE(buscar_trabajador(c, QStringLiteral("V222"))->id, 8);
+        QVERIFY(!buscar_trabajador(c, QStringLiteral(" V222")));
+        sql(QStringLiteral("UPDATE trabajador SET Cedula = '222' WHERE Id_trabajador = 8"));
 
         // an update changes every field but the salary
         Trabajador ana = *buscar_trabajador(c, QStringLiteral("7"));
@@ -148,13 +154,16 @@ private slots:
         guardar_dato_adicional(c, 1, QStringLiteral("AVENCE"), QStringLiteral("F"), QStringLiteral("ignorado"), QDate(2027, 1, 31));
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT valor_1 FROM trab_datos_adicionales WHERE Id_trabajador = 1 AND id_adicional = 'AHIJOS'")),
                        2.5);
-        bool rechazado = false;
-        try {
-            guardar_dato_adicional(c, 1, QStringLiteral("AHIJOS"), QStringLiteral("N"), QStringLiteral("dos"), {});
-        } catch (const ErrorBD&) {
-            rechazado = true;
+        // a number or yes/no item whose text holds no number fails with the type mismatch
+        for (const char* letra : {"N", "L"}) {
+            QString error;
+            try {
+                guardar_dato_adicional(c, 1, QStringLiteral("AHIJOS"), QString::fromLatin1(letra), QStringLiteral("dos"), {});
+            } catch (const ErrorBD& e) {
+                error = e.mensaje();
+            }
+            QCOMPARE(error, QStringLiteral("No coinciden los tipos"));
         }
-        QVERIFY(rechazado);
         std::vector<DatoAdicional> d = listar_datos_adicionales(c, 1);
         QCOMPARE(d.size(), std::size_t(2));
         for (const DatoAdicional& x : d) {
@@ -258,6 +267,25 @@ private slots:
         QTest::keyClick(f->txtvalor, Qt::Key_Escape);
         QVERIFY(!f->isVisible());
         delete f;
+    }
+
+    // The job positions' delete question carries the application's own title; No keeps the row.
+    void eliminar_cargo_pregunta_con_el_titulo_propio()
+    {
+        const int id = guardar_cargo(conexion(), 0, QStringLiteral("Vigilante"));
+        FrmCargo f;
+        QTreeWidgetItem* fila = nullptr;
+        for (int i = 0; i < f.Lista->topLevelItemCount(); ++i)
+            if (f.Lista->topLevelItem(i)->data(0, Qt::UserRole).toInt() == id)
+                fila = f.Lista->topLevelItem(i);
+        QVERIFY(fila);
+        for (const Respuesta r : {Respuesta::No, Respuesta::Si}) {
+            f.elegir(fila);
+            guion().responder_pregunta(r, QStringLiteral("¿Confirma eliminar el registro seleccionado?"));
+            f.eliminar();
+            QCOMPARE(guion().cajas().last().titulo, QCoreApplication::applicationName());
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_cargos WHERE id_cargo = ?"), {id}), r == Respuesta::Si ? 0 : 1);
+        }
     }
 
     void catalogos_y_horario()

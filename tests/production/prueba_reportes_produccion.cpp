@@ -7,6 +7,7 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/formularios.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -430,6 +432,18 @@ private slots:
         QCOMPARE(h.texto(1, 6), QStringLiteral("PT Pan"));
         QCOMPARE(fila(h, 8, {4, 8, 11}), (QStringList{"6 Luis Rey", "N/A", "4.00"}));
         QCOMPARE(h.filas(), 9);
+
+        // the form compares the article box as typed: a leading blank names no article
+        FrmRepPC pc;
+        pc.DTPDesde->setDate(kDesde);
+        pc.DTPHasta->setDate(kHasta);
+        pc.cmbStatus->setCurrentIndex(0);
+        pc.cmbGrupo->setCurrentIndex(0);
+        for (const auto& [codigo, filas] : {std::pair{"PT", 9}, std::pair{" PT", 7}}) {
+            pc.txtcodart->setText(QString::fromLatin1(codigo));
+            pc.VerReporte();
+            QCOMPARE(pc.hoja().filas(), filas);
+        }
     }
 
     // The consumed components of every listed entry come from one read: each entry gets the lines
@@ -678,6 +692,7 @@ private slots:
         QTest::keyClick(frm.txtcodart, Qt::Key_Return);
         QCOMPARE(frm.txtcodart->text(), QStringLiteral("C1"));
         QCOMPARE(frm.txtdescArt->text(), QStringLiteral("Harina"));
+        QCOMPARE(frm.focusWidget(), frm.txtcodart);  // the choice only fills the boxes
         guion().responder_modal(elegir(QString()), QStringLiteral("FrmBusAsi"));
         QTest::keyRelease(frm.txtcodart, Qt::Key_F4);
         guion().verificar();
@@ -730,6 +745,14 @@ private slots:
         // the form: both dates empty are refused; a double-click on a follow-on line opens it
         FrmRepPT frm;
         QVERIFY(tiene_etiqueta(frm, QStringLiteral("Artículo:")));
+        // leaving the article box for another control (a click on the status) fills the
+        // description; the focus stays where the user put it
+        QVERIFY(activar_ventana(frm));
+        frm.txtcodart->setFocus();
+        frm.txtcodart->setText(QStringLiteral("PT"));
+        frm.cmbStatus->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!frm.txtdescArt->text().isEmpty());
+        QCOMPARE(frm.focusWidget(), frm.cmbStatus);
         frm.DTPDesde->setDate(frm.DTPDesde->minimumDate());
         frm.DTPHasta->setDate(frm.DTPHasta->minimumDate());
         guion().esperar_mensaje(QStringLiteral("Debe especificar al menos una fecha"));
@@ -753,6 +776,44 @@ private slots:
         frm.abrir_fila(7);  // the follow-on line beside the block, never the main order
         QCOMPARE(numero, QString::number(siguientes[0]));
         QCOMPARE(traspaso_produccion().produccion_batch, p.formula);
+    }
+
+    // The filter frame of each production report, its name and caption; "Ver" leaves the focus
+    // where it is, except in the detailed cost, whose sheet takes it.
+    void marco_y_foco_de_los_reportes() {
+        EmpresaPrueba e(Esquema::Completa);
+        struct Caso {
+            std::function<MarcoReporte*()> crear;
+            const char* marco;
+            const char* titulo;
+            const char* foco;
+            const char* mensaje;
+            bool hoja_toma_el_foco;
+        };
+        const Caso casos[] = {
+            {[] { return new FrmRepMot; }, "Frame1", "Seleccione ", "DTPDesde", "", false},
+            {[] { return new FrmProdRep; }, "Frame1", "Seleccione ", "DTPDesde", "", false},
+            {[] { return new FrmRepPC; }, "Frame1", "Seleccione ", "DTPDesde", "", false},
+            {[] { return new FrmProdvsRec; }, "fraSeleccion", "Seleccione ", "DTPDesde", "", false},
+            {[] { return new FrmRepPT; }, "fraSeleccion", "Seleccione ", "DTPDesde", "", false},
+            {[] { return new FrmArtDesp; }, "fraSeleccion", "Seleccione", "DTPDesde", "Debe especificar un cliente", false},
+            {[] { return new FrmRCPD; }, "fraSeleccion", "Seleccione", "txtCantidad", "Debe seleccionar un producto", true},
+        };
+        for (const Caso& c : casos) {
+            std::unique_ptr<MarcoReporte> f(c.crear());
+            const QString nombre = f->objectName();
+            auto* marco = f->findChild<QGroupBox*>(QString::fromLatin1(c.marco));
+            QVERIFY2(marco, qPrintable(nombre));
+            QCOMPARE(marco->title(), QString::fromLatin1(c.titulo));
+            QVERIFY(activar_ventana(*f));
+            QWidget* antes = f->findChild<QWidget*>(QString::fromLatin1(c.foco));
+            QVERIFY2(antes, qPrintable(nombre));
+            antes->setFocus();
+            if (*c.mensaje) guion().esperar_mensaje(QString::fromLatin1(c.mensaje));
+            f->VerReporte();
+            guion().verificar();
+            QVERIFY2(f->focusWidget() == (c.hoja_toma_el_foco ? static_cast<QWidget*>(f->fpReporte) : antes), qPrintable(nombre));
+        }
     }
 
     void articulos_facturados_a_un_cliente() {
@@ -811,6 +872,13 @@ private slots:
         QCOMPARE(frm.cmbtipodoc->currentIndex(), -1);
         QVERIFY(frm.cmbtipodoc->findText(QStringLiteral("FV")) >= 0);
         QCOMPARE(frm.cmbtipodoc->findText(QStringLiteral("NE")), -1);
+        // the series is typed or chosen, and emptied again for every type
+        QVERIFY(frm.cmbtipodoc->currentText().isEmpty());
+        frm.cmbtipodoc->setCurrentIndex(frm.cmbtipodoc->findText(QStringLiteral("FV")));
+        QTest::keyClicks(frm.cmbtipodoc->lineEdit(), QStringLiteral("X"));
+        QCOMPARE(frm.cmbtipodoc->currentText(), QStringLiteral("FVX"));
+        frm.cmbtipodoc->lineEdit()->clear();
+        QVERIFY(frm.cmbtipodoc->currentText().isEmpty());
 
         // A code typed and left names its client by the code alone, the letter shown aside; a code
         // of no client keeps the boxes.
