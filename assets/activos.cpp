@@ -152,7 +152,7 @@ QString proponer_codigo_activo() { return siete_digitos(siguiente_codigo_activo_
 ResultadoGuardarActivo guardar_activo_fijo(Conexion& c, const ActivoFijo& a, bool nuevo, const QString& foto) {
     // the instalment is the amount divided by the quantity: 0 fails the division; a negative
     // count saves the asset without a schedule
-    if (a.cantidad == 0) throw ErrorBD(QStringLiteral("División por cero"));
+    if (a.cantidad == 0) throw ErrorBD(texto_division_por_cero());
     const double cuota = a.monto / a.cantidad;
     const std::vector<QDate> fechas = fechas_cuotas(a.fecha, a.cantidad, a.periodo, ReglaCuotas::Activo);
     const QVariantList valores = {a.descripcion, fecha_hora(a.fecha), a.monto, a.cantidad, a.periodo, a.debe, a.haber,

@@ -649,6 +649,11 @@ QString texto_desbordamiento()
     return QStringLiteral("Desbordamiento");
 }
 
+QString texto_division_por_cero()
+{
+    return QStringLiteral("División por cero");
+}
+
 QString texto_subindice_fuera_del_intervalo()
 {
     return QStringLiteral("Subíndice fuera del intervalo");

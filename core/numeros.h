@@ -20,6 +20,8 @@ QString texto_tipos_no_coinciden();
 QString texto_uso_no_valido_null();
 // The program's words for a number beyond the range its value must fit.
 QString texto_desbordamiento();
+// The program's words for a division whose divisor is 0.
+QString texto_division_por_cero();
 // The program's words for an item asked of a list or reply by a position it does not hold.
 QString texto_subindice_fuera_del_intervalo();
 // A text that must hold a whole number (blanks around it aside); any other text fails with

@@ -1,5 +1,6 @@
 #include "production/costo_produccion.h"
 
+#include "core/numeros.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/suma_columna.h"
@@ -211,7 +212,7 @@ double ultimo_precio_venta_producto(int enc_id, const QDate& fecha) {
 // The quantity a component needs comes from the bill's base quantity: a base of 0 is the
 // division's failure, met at the component's row (the rows written before it stay).
 void exigir_base(const ComponenteCosto& c) {
-    if (c.base == 0) throw ErrorBD(QStringLiteral("División por cero"));
+    if (c.base == 0) throw ErrorBD(texto_division_por_cero());
 }
 
 }  // namespace

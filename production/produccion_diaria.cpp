@@ -714,7 +714,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         costo += indirectos;
         // (no quantity and no stock: the average divides by 0, 0 by 0 when nothing cost either)
         if (cantidad + existencia == 0)
-            throw ErrorBD(existencia * previo + costo == 0 ? texto_desbordamiento() : QStringLiteral("División por cero"));
+            throw ErrorBD(existencia * previo + costo == 0 ? texto_desbordamiento() : texto_division_por_cero());
         // (the price and average as their five-decimal columns hold them on either back end)
         const double promedio = como_columna(cantidad > 0 ? promedio_movil(previo, existencia, cantidad, costo / cantidad)
                                                           : (existencia * previo + costo) / (cantidad + existencia), 5);
@@ -866,7 +866,7 @@ std::vector<MaterialProduccion> generar_materiales_produccion(int orden, int for
         } else {
             // an order's quantity divides as it is stored
             const double divisor = por_orden ? leida : 1;
-            if (divisor == 0) throw ErrorBD(kDivisionPorCero);
+            if (divisor == 0) throw ErrorBD(texto_division_por_cero());
             t.articulo_codigo = rs.texto(QStringLiteral("codigo"));
             t.conversion_unidad = rs.entero(QStringLiteral("cod_uni"));
             t.monto_seleccionado = rs.doble(QStringLiteral("monto"));
@@ -931,7 +931,7 @@ void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_d
             const double leida = a_doble(rs.campo(1));
             const double base = leida <= 0 ? 1 : leida;
             const double divisor = por_formula ? 1 : leida;
-            if (!regla_de_tres && divisor == 0) throw ErrorBD(kDivisionPorCero);
+            if (!regla_de_tres && divisor == 0) throw ErrorBD(texto_division_por_cero());
             m.cantidad = regla_de_tres ? renglon * q / base : q * renglon / divisor;
         }
         rs.cerrar();

@@ -117,14 +117,13 @@ bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p);
 // The materials of a new run of q units. With an order (orden > 0): its lines (ren_op) when its
 // formula exists, each from the article's default warehouse, fixed flag off, quantity
 // ren_cant x q / op_cant (with the rule of three an order quantity not above 0 counts 1; without
-// it, an order quantity of 0 fails with ErrorBD kDivisionPorCero). Else the lines of `formula` (rencomponente), from the formula's warehouse when it has one,
+// it, an order quantity of 0 fails with ErrorBD texto_division_por_cero()). Else the lines of `formula` (rencomponente), from the formula's warehouse when it has one,
 // else the article's, with their fixed flag, quantity ren_cant x q / enc_cant with the rule of
 // three on and q x ren_cant with it off (a base not above 0 counts 1). Without the rule of three
 // the quantity then goes through the article's conversion of its own unit to itself, when it has
 // one ("Multiplica" / "Divide"). Lines whose article has no default warehouse are left out; the
 // base quantity is the line's own quantity.
 std::vector<MaterialProduccion> generar_materiales_produccion(int orden, int formula, double q, bool regla_de_tres);
-inline const QString kDivisionPorCero = QStringLiteral("División por cero");
 // The lines of `formula` as they are written (quantity and base both ren_cant), each with its
 // fixed flag and warehouse: the formula's own when it has one, else the article's default (0 when
 // none); lines whose article does not exist are left out. `derivados` tells whether the formula

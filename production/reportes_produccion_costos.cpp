@@ -2,6 +2,7 @@
 // the detailed cost of a production.
 #include "production/reportes_produccion.h"
 
+#include "core/numeros.h"
 #include "core/db/recordset.h"
 #include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
@@ -230,7 +231,7 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
         double total_costo = 0, total_dolar = 0;
         for (const Linea& l : *it) {
             // a rate of 0 stops the run at the first component, as the division fails
-            if (f.dolar == 0) throw std::domain_error("División por cero");
+            if (f.dolar == 0) throw std::domain_error(texto_division_por_cero().toStdString());
             agregar_fila_hoja(h);
             const int r = h.filas();
             const double requerido =

@@ -62,7 +62,7 @@ std::vector<CuotaCompromiso> generar_tabla_cuota_fija(double precio, double inic
 
 double cuota_capital_fijo(double precio, int meses, int meses_interes) {
     const int divisor = meses > 0 ? meses - meses_interes : 1;
-    if (divisor == 0) throw std::runtime_error("División por cero");
+    if (divisor == 0) throw std::runtime_error(texto_division_por_cero().toStdString());
     return redondear(precio / divisor, 2);
 }
 
@@ -85,7 +85,7 @@ std::vector<CuotaCompromiso> generar_tabla_capital_fijo(double precio, int meses
         t.push_back(c);
     }
     const int divisor = meses - meses_interes;
-    if (divisor == 0) throw std::runtime_error("División por cero");
+    if (divisor == 0) throw std::runtime_error(texto_division_por_cero().toStdString());
     const double parte = redondear(b / divisor, 2);
     for (int j = meses_interes + 1; j <= meses; ++j) {
         CuotaCompromiso c;

@@ -95,7 +95,7 @@ void calcular_porcentajes_fletes(const ClaveCompra& flete) {
         }
     }
     if (filas.empty()) return;
-    if (suma == 0) throw ErrorBD(QStringLiteral("División por cero"));
+    if (suma == 0) throw ErrorBD(texto_division_por_cero());
     for (const auto& [id, subtotal] : filas)
         c.ejecutar(QStringLiteral("UPDATE fletes SET fl_porc = ? WHERE fl_id = ?"), {redondear(subtotal / suma, 6), id});
 }

@@ -280,7 +280,7 @@ void FrmComPago::calcular_cuota_fija_form() {
         const CifrasCuotaFija c = calcular_cuota_fija(p, ini, n, tasa);
         txtint1->setText(monto(c.total_intereses));
         txtTotal->setText(numero_editable(c.total_financiado));
-        if (c.sin_pago) throw std::runtime_error("División por cero");
+        if (c.sin_pago) throw std::runtime_error(texto_division_por_cero().toStdString());
         txtMens->setText(monto(c.pago));
         // the schedule pays the instalment as shown
         if (numero() == 0) mostrar_cuotas(generar_tabla_cuota_fija(p, ini, numero_caja(txtMens), n, tasa, DTPDesde->date()));

@@ -1,3 +1,4 @@
+#include "core/numeros.h"
 #include "core/negocio/existencias.h"
 
 #include "core/db/conexion.h"
@@ -95,7 +96,7 @@ double convertir_cantidad_unidad(double cantidad) {
     const Traspaso& tr = traspaso();
     if (tr.unidad_operacion == QLatin1String("Multiplica")) return cantidad * tr.monto_seleccionado;
     if (tr.unidad_operacion == QLatin1String("Divide")) {
-        if (tr.monto_seleccionado == 0) throw ErrorBD(QStringLiteral("División por cero"));
+        if (tr.monto_seleccionado == 0) throw ErrorBD(texto_division_por_cero());
         return cantidad / tr.monto_seleccionado;
     }
     return cantidad;

@@ -1084,7 +1084,7 @@ bool repromediar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, cons
         const double ci = cargos.value(r.mid_id);
         // A line that neither produced nor finds stock before it cannot be averaged: the whole
         // run is undone.
-        if (s + q == 0) throw ErrorBD(kDivisionPorCero);
+        if (s + q == 0) throw ErrorBD(texto_division_por_cero());
         const double n = q > 0 ? promedio_movil(m, s, q, (p + ci) / q) : (s * m + p + ci) / (s + q);
         historia.escribir(r.mid_id, p + ci, n);
     }
