@@ -81,6 +81,11 @@ FrmImportacion::FrmImportacion(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     construir();
     aplicar_estilo_formulario(this);
+    // a window of one size (13248 by 9000 twips inside its border), without minimise and
+    // maximise buttons
+    setFixedSize(883, 600);
+    setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);
+    Barra->setSizeGripEnabled(false);
     teclas_antes_que_controles(this, {Qt::Key_F8, Qt::Key_F2, Qt::Key_F3, Qt::Key_F11, Qt::Key_F12, Qt::Key_F9, Qt::Key_F10});
 }
 

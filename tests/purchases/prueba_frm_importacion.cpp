@@ -32,6 +32,7 @@
 #include "tests/support/vistas_prueba.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include <QStatusBar>
 #include "tests/support/morvel_test.h"
 
 #include <QDialog>
@@ -103,6 +104,22 @@ private slots:
 
     // Printing: with the company's purchase-order option the order sheet opens with the key of
     // the document on screen; without it, the receipt.
+    // The window keeps one size, 883 by 600 pixels inside its border, which the opening's
+    // adjustment does not change and the user cannot minimise, maximise or drag; everything
+    // the form shows fits inside it.
+    void ventana_de_tamano_fijo() {
+        FrmImportacion f;
+        ajustar_tamano_formulario(&f, QSize(1280, 800));
+        f.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.size(), QSize(883, 600));
+        f.resize(1200, 700);
+        QCOMPARE(f.size(), QSize(883, 600));
+        QVERIFY(!(f.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!f.Barra->isSizeGripEnabled());
+        QCOMPARE(hijos_fuera_de_vista(f), QStringList());
+    }
     void imprimir_abre_la_orden_de_compra() {
         FrmImportacion f;
         f.show();
