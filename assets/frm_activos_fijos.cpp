@@ -138,9 +138,19 @@ void FrmActivosFijos::inicializar_lista() {
     traspaso_activos().activo_fijo_modo = 0;
     Lista->clear();
     fila(Lista, {QStringLiteral("(Nuevo)"), QString(), QString(), QStringLiteral("0")});
-    // the first three columns as wide as the boxes that edit them
+    anchos_de_lista();
+}
+
+void FrmActivosFijos::anchos_de_lista() {
     int c = 0;
     for (QLineEdit* caja : {txtDescrip, txtDebe, txtHaber}) Lista->setColumnWidth(c++, caja->width());
+}
+
+void FrmActivosFijos::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // the boxes have their widths only once the form is laid out for its first showing
+    if (!mostrada_) anchos_de_lista();
+    mostrada_ = true;
 }
 
 void FrmActivosFijos::cargar_grupos_activos() {

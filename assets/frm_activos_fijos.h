@@ -42,6 +42,12 @@ public slots:
 
 protected:
     void keyReleaseEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    // the first three columns as wide as the boxes that edit them
+    void anchos_de_lista();
+    bool mostrada_ = false;
 };
 
 class FrmDetActFijo : public QDialog {

@@ -30,6 +30,8 @@ VarianteReporte variante_rep_activos() {
     v.etiqueta_hasta = QString();
     v.desde_inicial = FechaInicial::Vacia;
     v.hasta_inicial = FechaInicial::Vacia;
+    v.desde_ofrecida = FechaOfrecida::PrimeroDelMes;
+    v.hasta_ofrecida = FechaOfrecida::Hoy;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.auditoria_entrada = true;
     return v;

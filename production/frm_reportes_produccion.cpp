@@ -486,7 +486,7 @@ FrmArtDesp::FrmArtDesp()
               FiltroArticulosDespachados f;
               f.tipo_cliente = txtTipo->text();
               f.cliente = txtCodigo->text();
-              f.nombre_cliente = lblNombre->text();
+              f.nombre_cliente = txtNomcli->text();
               f.tipo_doc = cmbtipodoc->currentText().trimmed();
               f.desde = desde();
               f.hasta = hasta();
@@ -505,7 +505,12 @@ FrmArtDesp::FrmArtDesp()
     }
     agregar_filtro(QStringLiteral("Serie"), cmbtipodoc);
     txtCodigo->setObjectName(QStringLiteral("txtcodcli"));
-    lblNombre->setObjectName(QStringLiteral("txtNomcli"));
+    // the client's name stands in a box of its own, where the frame puts its name label
+    txtNomcli = new QLineEdit;
+    txtNomcli->setObjectName(QStringLiteral("txtNomcli"));
+    txtNomcli->setMinimumWidth(260);
+    if (QLayout* fila = lblNombre->parentWidget()->layout()) delete fila->replaceWidget(lblNombre, txtNomcli);
+    lblNombre->hide();
     // The client box keeps its keys (F5 opens the client master here) and is looked up by code alone.
     txtCodigo->setProperty("teclas_propias", true);
     txtCodigo->installEventFilter(this);
@@ -584,7 +589,7 @@ void FrmArtDesp::describir_cliente() {
         if (rs.eof()) return;
         txtCodigo->setText(rs.texto(QStringLiteral("codigo")));
         txtTipo->setText(rs.texto(QStringLiteral("tipo")));
-        lblNombre->setText(rs.texto(QStringLiteral("razonsocial")));
+        txtNomcli->setText(rs.texto(QStringLiteral("razonsocial")));
     } catch (const ErrorBD&) {
         // the boxes keep what they held
     }

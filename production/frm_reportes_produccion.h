@@ -101,6 +101,7 @@ class FrmArtDesp : public MarcoReporte {
 public:
     FrmArtDesp();
     QComboBox* cmbtipodoc = nullptr;
+    QLineEdit* txtNomcli = nullptr;  // the client's name, filled by the lookups
 
     // The client box: Enter (a code that names one client needs no search), F4 (the search
     // dialog) and F5 (the client master); leaving the box shows the client the code names.

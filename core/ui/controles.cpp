@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTreeWidgetItem>
 
@@ -57,7 +58,10 @@ void preparar_grilla_renglones(QTableView* g, int filas, bool ancho_de_titulos) 
 
 namespace {
 
-// Turns the calendar of an empty picker to today's month each time it opens.
+constexpr const char* kOfrecida = "morvel_fecha_ofrecida";
+
+// Turns the calendar of an empty picker to today's month each time it opens, with the day the
+// picker offers chosen (kOfrecida).
 class CalendarioEnHoy : public QObject {
 public:
     CalendarioEnHoy(QDateEdit* fecha, QCalendarWidget* calendario) : QObject(calendario), fecha_(fecha), calendario_(calendario) {}
@@ -66,6 +70,12 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (objeto == calendario_ && evento->type() == QEvent::Show && fecha_ && fecha_->date() <= fecha_->minimumDate()) {
             const QDate d = hoy();
+            const auto ofrecida = static_cast<FechaOfrecida>(fecha_->property(kOfrecida).toInt());
+            if (ofrecida != FechaOfrecida::MesDeHoy) {
+                // chosen without a signal: only Enter or a click hands the day to the picker
+                const QSignalBlocker quieto(calendario_);
+                calendario_->setSelectedDate(ofrecida == FechaOfrecida::PrimeroDelMes ? QDate(d.year(), d.month(), 1) : d);
+            }
             calendario_->setCurrentPage(d.year(), d.month());
         }
         return false;
@@ -86,8 +96,9 @@ void abrir_calendario_en_hoy(QDateEdit* fecha) {
     calendario->installEventFilter(new CalendarioEnHoy(fecha, calendario));
 }
 
-void preparar_fecha_opcional(QDateEdit* fecha, const QDate& sin_fecha) {
+void preparar_fecha_opcional(QDateEdit* fecha, const QDate& sin_fecha, FechaOfrecida ofrecida) {
     if (!fecha) return;
+    fecha->setProperty(kOfrecida, static_cast<int>(ofrecida));
     fecha->setMinimumDate(sin_fecha);
     fecha->setSpecialValueText(QStringLiteral(" "));
     fecha->setCalendarPopup(true);

@@ -39,10 +39,16 @@ void preparar_grilla_renglones(QTableView* grilla, int filas = 8, bool ancho_de_
 // width leaves that column as it is).
 void fijar_anchos_columnas(QTableView* grilla, std::initializer_list<double> caracteres);
 
+// What the calendar of a picker that holds no date offers when it opens (the program's clock):
+// today's month with no day chosen, or that day chosen (today, or the first of today's month),
+// which Enter or a click then takes; closing the calendar otherwise leaves the picker empty.
+enum class FechaOfrecida { MesDeHoy, Hoy, PrimeroDelMes };
+
 // A date picker that may hold no date: its lowest date `sin_fecha` stands for "no date" and
-// shows blank, and while it holds no date its calendar opens on today's month (the program's
-// clock), not on the month of that lowest date.
-void preparar_fecha_opcional(QDateEdit* fecha, const QDate& sin_fecha = QDate(1900, 1, 1));
+// shows blank, and while it holds no date its calendar opens on what `ofrecida` says, not on the
+// month of that lowest date.
+void preparar_fecha_opcional(QDateEdit* fecha, const QDate& sin_fecha = QDate(1900, 1, 1),
+                             FechaOfrecida ofrecida = FechaOfrecida::MesDeHoy);
 // Only the calendar part: a picker at its lowest date opens its calendar on today's month.
 void abrir_calendario_en_hoy(QDateEdit* fecha);
 

@@ -260,17 +260,17 @@ void MarcoReporte::construir_filtros() {
 }
 
 void MarcoReporte::agregar_fechas() {
-    auto selector = [this](const QString& nombre) {
+    auto selector = [this](const QString& nombre, FechaOfrecida ofrecida) {
         auto* d = new CajaFecha;
         d->setObjectName(nombre);
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         if (variante_.fechas_vacias) {
-            preparar_fecha_opcional(d, kSinFecha);
+            preparar_fecha_opcional(d, kSinFecha, ofrecida);
         }
         return d;
     };
-    DTPDesde = selector(variante_.nombres.desde);
+    DTPDesde = selector(variante_.nombres.desde, variante_.desde_ofrecida);
     if (variante_.botones_mes) {
         cmdMA = boton_fecha("cmdMA", QStringLiteral("<"));
         cmdMS = boton_fecha("cmdMS", QStringLiteral(">"));
@@ -297,7 +297,7 @@ void MarcoReporte::agregar_fechas() {
         h->addWidget(cmdMA);
     }
     if (!variante_.una_fecha) {
-        DTPHasta = selector(variante_.nombres.hasta);
+        DTPHasta = selector(variante_.nombres.hasta, variante_.hasta_ofrecida);
         h->addWidget(new QLabel(variante_.etiqueta_hasta, w));
         DTPHasta->setParent(w);
         h->addWidget(DTPHasta);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/rutinas/reportes.h"
+#include "core/ui/controles.h"
 #include "core/ui/interfaz.h"
 
 #include <QDate>
@@ -72,6 +73,9 @@ struct VarianteReporte {
     QString etiqueta_desde = QStringLiteral("Desde:");
     QString etiqueta_hasta = QStringLiteral("Hasta:");
     bool fechas_vacias = false;  // a picker may hold no date (an open end of the period)
+    // what the calendar of each empty picker offers (with fechas_vacias)
+    FechaOfrecida desde_ofrecida = FechaOfrecida::MesDeHoy;
+    FechaOfrecida hasta_ofrecida = FechaOfrecida::MesDeHoy;
     FechaInicial desde_inicial = FechaInicial::Hoy;
     FechaInicial hasta_inicial = FechaInicial::Hoy;
     bool botones_mes = false;  // "<" (cmdMA) and ">" (cmdMS): the month before / after

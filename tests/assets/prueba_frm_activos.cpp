@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -52,6 +53,17 @@ private slots:
     void cleanupTestCase() { empresa_.reset(); }
     void init() { menu_codigo_actual() = QStringLiteral("03.008"); }
     void cleanup() { guion().verificar(); }
+
+    // The groups form opens with the first three list columns as wide as the boxes above them.
+    void columnas_tan_anchas_como_las_cajas() {
+        FrmActivosFijos g;
+        g.resize(900, 400);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QVERIFY(g.txtDescrip->width() > 2 * g.txtDebe->width());
+        int c = 0;
+        for (QLineEdit* caja : {g.txtDescrip, g.txtDebe, g.txtHaber}) QCOMPARE(g.Lista->columnWidth(c++), caja->width());
+    }
 
     void grupo_y_activo_con_calendario() {
         FrmActivosFijos g;

@@ -5,13 +5,18 @@
 #include "assets/reporte_activos.h"
 #include "core/db/suma_columna.h"
 #include "core/db/recordset.h"
+#include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/valores.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/morvel_test.h"
 
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
+#include <QTest>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -250,6 +255,21 @@ private slots:
         QVERIFY(fila_con(frm.hoja(), 2, QStringLiteral("RESUMEN EQUIPOS")) > 0);
         QCOMPARE(fila_con(frm.hoja(), 2, QStringLiteral("RESUMEN GENERAL")), 0);
         QCOMPARE(fila_con(frm.hoja(), 1, QStringLiteral("          A2 TORNO MENSUAL 31/01/2024")), 0);
+
+        // Both pickers open empty; given a date, the from-date offers the first of the month and
+        // the to-date today.
+        fijar_reloj(QDateTime(QDate(2026, 5, 20), QTime(9, 0)));
+        frm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frm));
+        for (const auto& [picker, dia] : {std::pair{frm.DTPDesde, QDate(2026, 5, 1)}, std::pair{frm.DTPHasta, QDate(2026, 5, 20)}}) {
+            QCOMPARE(picker->date(), picker->minimumDate());
+            QCalendarWidget* c = picker->calendarWidget();
+            QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
+            QVERIFY(c->isVisible());
+            QTest::keyClick(c->findChild<QAbstractItemView*>(), Qt::Key_Return);
+            QCOMPARE(picker->date(), dia);
+        }
+        fijar_reloj(std::nullopt);
     }
 
     void decimales_y_titulo() {

@@ -11,6 +11,7 @@
 #include "tests/support/morvel_test.h"
 #include "tests/support/vistas_prueba.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -283,7 +284,8 @@ private slots:
     }
 
     // An empty date picker opens its calendar on today's month (the program's clock), not on
-    // January 1900; choosing nothing leaves it empty. A picker holding a date opens on it.
+    // January 1900, with no day chosen unless it offers one; choosing nothing leaves it empty. A
+    // picker holding a date opens on it.
     void fecha_vacia_abre_en_hoy() {
         fijar_reloj(QDateTime(QDate(2026, 12, 19), QTime(9, 0)));
         QDateEdit d;
@@ -303,6 +305,7 @@ private slots:
         QVERIFY(c->isVisible());
         QCOMPARE(c->yearShown(), 2026);
         QCOMPARE(c->monthShown(), 12);
+        QCOMPARE(c->selectedDate(), d.minimumDate());  // no day chosen
         c->window()->hide();
         QCOMPARE(d.date(), d.minimumDate());
         d.setDate(QDate(2025, 3, 10));
@@ -310,6 +313,24 @@ private slots:
         QCOMPARE(c->yearShown(), 2025);
         QCOMPARE(c->monthShown(), 3);
         c->window()->hide();
+
+        // A picker that offers a day opens with it chosen: closed, it stays empty; Enter takes it.
+        const struct {
+            FechaOfrecida ofrecida;
+            QDate dia;
+        } casos[] = {{FechaOfrecida::Hoy, QDate(2026, 12, 19)}, {FechaOfrecida::PrimeroDelMes, QDate(2026, 12, 1)}};
+        for (const auto& caso : casos) {
+            preparar_fecha_opcional(&d, QDate(1900, 1, 1), caso.ofrecida);
+            d.setDate(d.minimumDate());
+            c = abrir();
+            QCOMPARE(c->monthShown(), 12);
+            QCOMPARE(c->selectedDate(), caso.dia);
+            c->window()->hide();
+            QCOMPARE(d.date(), d.minimumDate());
+            c = abrir();
+            QTest::keyClick(c->findChild<QAbstractItemView*>(), Qt::Key_Return);
+            QCOMPARE(d.date(), caso.dia);
+        }
     }
 };
 

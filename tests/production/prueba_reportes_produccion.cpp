@@ -867,6 +867,9 @@ private slots:
 
         FrmArtDesp frm;
         QVERIFY(tiene_etiqueta(frm, QStringLiteral("Artículo:")));
+        // the client's name is a box in the client's row
+        QCOMPARE(frm.findChild<QLineEdit*>(QStringLiteral("txtNomcli")), frm.txtNomcli);
+        QCOMPARE(frm.txtNomcli->parentWidget(), frm.txtCodigo->parentWidget());
         guion().esperar_mensaje(QStringLiteral("Debe especificar un cliente"));
         frm.VerReporte();
         QCOMPARE(frm.cmbtipodoc->currentIndex(), -1);
@@ -885,22 +888,22 @@ private slots:
         frm.txtCodigo->setText(QStringLiteral("C9"));
         frm.describir_cliente();
         QCOMPARE(frm.txtTipo->text(), QStringLiteral("J"));
-        QCOMPARE(frm.lblNombre->text(), QStringLiteral("Cliente Nueve"));
+        QCOMPARE(frm.txtNomcli->text(), QStringLiteral("Cliente Nueve"));
         frm.txtCodigo->setText(QStringLiteral("NADIE"));
         frm.describir_cliente();
-        QCOMPARE(frm.lblNombre->text(), QStringLiteral("Cliente Nueve"));
+        QCOMPARE(frm.txtNomcli->text(), QStringLiteral("Cliente Nueve"));
         // Enter on a text that names one client takes it without the search dialog; F4 opens the
         // search, and closed without a choice it leaves the boxes as they were.
         frm.txtCodigo->setText(QStringLiteral("OTRO"));
         QTest::keyClick(frm.txtCodigo, Qt::Key_Return);
         QCOMPARE(frm.txtCodigo->text(), QStringLiteral("OTRO"));
-        QCOMPARE(frm.lblNombre->text(), QStringLiteral("Otro"));
+        QCOMPARE(frm.txtNomcli->text(), QStringLiteral("Otro"));
         registrar_dialogo_prod(QStringLiteral("FrmBusAsi"));
         guion().responder_modal([](QDialog&) { return int(QDialog::Rejected); }, QStringLiteral("FrmBusAsi"));
         QTest::keyRelease(frm.txtCodigo, Qt::Key_F4);
         guion().verificar();
         QCOMPARE(frm.txtCodigo->text(), QStringLiteral("OTRO"));
-        QCOMPARE(frm.lblNombre->text(), QStringLiteral("Otro"));
+        QCOMPARE(frm.txtNomcli->text(), QStringLiteral("Otro"));
 
         // F5 in the client box: the client master form; the client chosen there fills the boxes
         // and the report runs for it.
@@ -918,6 +921,9 @@ private slots:
         QCOMPARE(frm.txtTipo->text(), QStringLiteral("J"));
         frm.VerReporte();
         QCOMPARE(frm.hoja().texto(1, 6), QStringLiteral("C1 Harina"));
+        bool titulo = false;
+        for (int c = 1; c <= frm.hoja().columnas(); ++c) titulo = titulo || frm.hoja().texto(c, 4) == QStringLiteral("Información General Cliente Nueve");
+        QVERIFY(titulo);
     }
 };
 
