@@ -32,6 +32,7 @@
 #include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -881,6 +882,35 @@ private slots:
         f.chkSel->click();
         QCOMPARE((QList<Qt::CheckState>{f.lwTxt->topLevelItem(0)->checkState(0), f.lwTxt->topLevelItem(1)->checkState(0)}),
                  (QList<Qt::CheckState>{Qt::Unchecked, Qt::Checked}));
+    }
+
+    // The configuration menu: five picture buttons with their captions, each opening its form
+    // modally.
+    void menu_de_configuracion()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        registrar_formularios_lineas();
+        FrmCertConf f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Configuración de Certificados"));
+        const std::tuple<const char*, const char*, const char*> botones[] = {
+            {"cmdFormato", "Configuración Formatos", "FrmConfigCert"}, {"cmdColores", "Colores", "FrmCertCol"},
+            {"cmdMotos", "Motos", "FrmCertMot"}, {"cmdContenedor", "Contenedor", "FrmCertCon"}, {"cmdEmpresa", "Empresa", "FrmCertEmp"}};
+        for (const auto& [nombre, texto, formulario] : botones) {
+            auto* b = f.findChild<QAbstractButton*>(QLatin1String(nombre));
+            QVERIFY2(b, nombre);
+            QCOMPARE(b->text(), QString::fromUtf8(texto));
+            QVERIFY(!b->icon().isNull());
+            bool abierto = false;
+            guion().responder_modal(
+                [&](QDialog&) {
+                    abierto = true;
+                    return 0;
+                },
+                QLatin1String(formulario));
+            b->click();
+            guion().verificar();
+            QVERIFY2(abierto, formulario);
+        }
     }
 
     // The colour editor lists the colours, refuses an entry without a model and a second colour
