@@ -827,7 +827,11 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
             numero = 0;
             NumeracionLeida leida;
             numerar(d, numero, numcontrol, leida);
-            EncabezadoVenta e = encabezado_desde_origen(rs, d, numero, numcontrol);
+            // the order's IVA and ISLR dates as they stand (the declaration date, which the table
+            // requires, the IVA date, else the issue date), its patient as its kind, a blank and
+            // its code
+            EncabezadoVenta e = encabezado_desde_origen(rs, d, numero, numcontrol, true);
+            e.paciente = rs.texto(QStringLiteral("tipo_pac")) + QLatin1Char(' ') + rs.texto(QStringLiteral("cod_pac"));
             e.vendedor = f.vendedor;
             e.instalador = -1;
             e.cobrador = -1;
@@ -849,13 +853,26 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
                                            "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon")
                                 .arg(tabla_empresa(origen, QStringLiteral("renventa"))),
                          {d.origen_tipo, f.pedido_numero});
+            // A lookup that handles its own failure: the warning (shown after the commit) and its
+            // default, and the registration goes on.
+            const auto o_bien = [&](auto&& lectura, auto por_defecto) {
+                try {
+                    return lectura();
+                } catch (const ErrorBD& err) {
+                    if (err.conexion_perdida())
+                        throw;
+                    MensajesRetenidos retenidos(res.avisos);
+                    mostrar_advertencia(QString(), err.mensaje());
+                    return decltype(lectura())(por_defecto);
+                }
+            };
             // the rate of a VAT letter at the issue date, from the current company's rates
             QHash<QString, double> tasas;
             const auto tasa_origen = [&](const QString& letra) {
                 auto t = tasas.constFind(letra);
                 if (t == tasas.constEnd()) {
                     EnEmpresaGrupo en_origen(origen);
-                    t = tasas.insert(letra, leer_porcentaje_iva(letra, d.fecha));
+                    t = tasas.insert(letra, o_bien([&] { return leer_porcentaje_iva(letra, d.fecha); }, 0.0));
                 }
                 return *t;
             };
@@ -864,9 +881,9 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
             for (size_t i = 0; !lineas.eof(); lineas.siguiente(), ++i) {
                 if (i >= pendientes.size() || pendientes[i] <= 0)
                     continue;
+                // (an article the target lacks has no price there)
                 if (lineas.nulo(QStringLiteral("art_destino")))
-                    throw RechazoConversion(QStringLiteral("El artículo ") + lineas.texto(QStringLiteral("codart")) +
-                                            QStringLiteral(" no existe en la empresa ") + destino);
+                    throw ErrorBD(texto_uso_no_valido_null());
                 const double precio = precios_cirugia[i] != 0 ? precios_cirugia[i] : lineas.doble(QStringLiteral("precio_destino"));
                 FilaRenventa fila = fila_desde_origen(lineas, e, pendientes[i], precio);
                 fila.tipo_iva = lineas.texto(QStringLiteral("iva_destino"));
@@ -876,7 +893,7 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
                 if (almacen != 0) {
                     auto u = ubicaciones_venta.constFind(almacen);
                     if (u == ubicaciones_venta.cend())
-                        u = ubicaciones_venta.insert(almacen, ubicacion_de_uso(almacen, UsoUbicacion::Venta));
+                        u = ubicaciones_venta.insert(almacen, o_bien([&] { return ubicacion_de_uso(almacen, UsoUbicacion::Venta); }, 0));
                     ubicacion = *u;
                 }
                 fila.id_cod_alm = almacen == 0 ? QVariant() : QVariant(almacen);
@@ -902,9 +919,12 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
             enlace.fecha = d.fecha;
             enlace.usuario = sesion().usuario_nombre;
             insertar_enlace_pedido_corporativo(enlace);
-            Recordset opcion;
-            opcion.abrir(c, QStringLiteral("SELECT val_inv FROM empresa"));
-            if (!opcion.eof() && a_bandera(opcion.campo(0))) {
+            bool con_inventario = false;
+            {
+                MensajesRetenidos retenidos(res.avisos);
+                con_inventario = leer_opcion_empresa(QStringLiteral("val_inv"));
+            }
+            if (con_inventario) {
                 MensajesRetenidos retenidos(res.avisos);
                 if (descargar_inventario(e.tipo_doc, QString::number(e.numero), clave, true, d.fecha, res.avisos)) {
                     EnEmpresaGrupo en_origen(origen);

@@ -12,6 +12,13 @@ namespace morvel {
 
 void guardar_encabezado_venta_corporativo(const QString& base_datos, EncabezadoVenta& e)
 {
+    // a header the target holds already is only rewritten (without a user of this company)
+    traspaso().auditoria_accion = QStringLiteral("Modificó");
+    {
+        EnEmpresaGrupo en_destino(base_datos);
+        if (venta_interna::reescribir_encabezado(e, false) > 0)
+            return;
+    }
     // the type as this company knows it (no row: neither a note nor a production order, the
     // company's own mask)
     const HechosTipoVenta actual = hechos_tipo_venta(e.tipo_doc);

@@ -42,12 +42,14 @@ struct DatosFacturaCorporativa {
 // stock refusals that do not stop the invoice are returned in `avisos`. Refused on SQLite.
 ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& d);
 
-// Registers a new sales header in the company of the group `base_datos`, called with the current
-// company as the connection's database: the row and its control number go into that company
+// Writes a sales header into the company of the group `base_datos`, called with the current
+// company as the connection's database. A header of that type and number already there is only
+// rewritten (the columns a registration shares, no user) and auditoria_accion stays "Modificó".
+// Else it registers the new header: the row and its control number go into that company
 // (its own series, note flags and applied type decide which pool row and counter take the number),
 // while the status ("CANCELADO" for a credit or debit note), the approval of a production order,
 // the printed number's mask and the currency record follow the type as the current company has
-// it. Leaves auditoria_accion at "Registró".
+// it, and auditoria_accion is "Registró".
 void guardar_encabezado_venta_corporativo(const QString& base_datos, EncabezadoVenta& e);
 
 // Prints the sales documents of the type numbered from `desde` to `hasta` of the company of the

@@ -410,7 +410,7 @@ void FrmCerrarDocME::registrar_factura()
         // an automatic series keeps the number it was given
         if (!r.numero.isEmpty())
             txtNrofact->setText(r.numero);
-        mostrar_advertencia(QString(), r.mensaje);
+        r.rechazo ? mostrar_advertencia(r.mensaje) : mostrar_advertencia(QString(), r.mensaje);
         return;
     }
     txtNrofact->setText(r.numero);
@@ -453,7 +453,7 @@ void FrmCerrarDocME::cerrar_documento_compra()
         ofrecer_inventario_conversion(false, d, false) && preguntar(QStringLiteral("¿Desea descargar los movimientos al almacén?"));
     const ResultadoConversion r = convertir_compra(d);
     if (!r.hecha) {
-        mostrar_advertencia(QString(), r.mensaje);
+        r.rechazo ? mostrar_advertencia(r.mensaje) : mostrar_advertencia(QString(), r.mensaje);
         return;
     }
     for (const QString& aviso : r.avisos)

@@ -299,29 +299,33 @@ void marcar_nro_control(const EncabezadoVenta& e, const HechosTipoVenta& h, cons
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {e.numcontrol, m.dueno});
 }
 
+int reescribir_encabezado(const EncabezadoVenta& e, bool con_usuario)
+{
+    QStringList columnas;
+    QVariantList valores;
+    columnas_comunes(e, &columnas, valores, true);
+    if (!e.fecha_dec_iva.isNull()) {
+        columnas << QStringLiteral("fecha_dec_iva");
+        valores << a_fecha(e.fecha_dec_iva);
+    }
+    QString sql = QStringLiteral("UPDATE encventa SET ") + columnas.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?");
+    if (con_usuario) {
+        sql += QStringLiteral(", usuario = CASE WHEN usuario IS NULL OR usuario = '' THEN ? ELSE usuario END");
+        valores << texto(sesion().usuario_login);
+    }
+    sql += QStringLiteral(" WHERE tipo_doc = ? AND numero = ?");
+    valores << e.tipo_doc << e.numero;
+    return conexion().ejecutar(sql, valores);
+}
+
 // guardar_encabezado_venta with the type's facts already read (`conocidos`), else read once when
 // a row is registered.
 bool guardar_encabezado(EncabezadoVenta& e, bool solo_insertar, bool marcar_control, const HechosTipoVenta* conocidos)
 {
     Traspaso& t = traspaso();
     t.auditoria_accion = QStringLiteral("Modificó");
-    if (!solo_insertar) {
-        QStringList columnas;
-        QVariantList valores;
-        columnas_comunes(e, &columnas, valores, true);
-        QString sql = QStringLiteral("UPDATE encventa SET ");
-        for (int i = 0; i < columnas.size(); ++i)
-            sql += columnas[i] + QStringLiteral(" = ?, ");
-        if (!e.fecha_dec_iva.isNull()) {
-            sql += QStringLiteral("fecha_dec_iva = ?, ");
-            valores << a_fecha(e.fecha_dec_iva);
-        }
-        sql += QStringLiteral("usuario = CASE WHEN usuario IS NULL OR usuario = '' THEN ? ELSE usuario END "
-                              "WHERE tipo_doc = ? AND numero = ?");
-        valores << texto(sesion().usuario_login) << e.tipo_doc << e.numero;
-        if (conexion().ejecutar(sql, valores) > 0)
-            return false;
-    }
+    if (!solo_insertar && reescribir_encabezado(e, true) > 0)
+        return false;
     t.auditoria_accion = QStringLiteral("Registró");
     const HechosTipoVenta h = conocidos ? *conocidos : hechos_tipo_venta(e.tipo_doc);
     insertar_encabezado(e, h);

@@ -33,6 +33,10 @@ void completar_registro(const EncabezadoVenta& e, bool orden_produccion);
 void aprobar_orden_produccion(const EncabezadoVenta& e);
 void marcar_nro_control(const EncabezadoVenta& e, const HechosTipoVenta& h, const QString& serie_sin_pool = QString(),
                         const QString& contador = QString());
+// The rewrite of a stored header (by type and number) with the columns a registration shares,
+// the declaration date when given, and with `con_usuario` the session's user where the row has
+// none; the rows it matched.
+int reescribir_encabezado(const EncabezadoVenta& e, bool con_usuario);
 bool guardar_encabezado(EncabezadoVenta& e, bool solo_insertar, bool marcar_control, const HechosTipoVenta* conocidos);
 int escribir_renglon(const FilaRenventa& f, bool cirugia, bool leer_id = true);
 

@@ -171,6 +171,11 @@ void Recordset::ir_a(int fila)
     valido_ = fila >= 0 && fila < static_cast<int>(filas_.size());
 }
 
+QString texto_elemento_no_encontrado(const QString& nombre)
+{
+    return QStringLiteral("No se encontró el elemento %1 en la colección.").arg(nombre);
+}
+
 QString texto_sin_registro_actual()
 {
     return QStringLiteral("No hay registro actual: BOF o EOF es True, o el registro actual se eliminó.");
@@ -197,7 +202,7 @@ QVariant Recordset::campo(const QString& nombre) const
     exigir_fila();
     const int i = indice(nombre);
     if (i < 0)
-        throw ErrorBD(QStringLiteral("No se encontró el elemento %1 en la colección.").arg(nombre));
+        throw ErrorBD(texto_elemento_no_encontrado(nombre));
     return desplazable_ ? filas_[fila_].value(i) : q_->value(i);
 }
 
@@ -205,7 +210,7 @@ QVariant Recordset::campo(int indice) const
 {
     exigir_fila();
     if (indice < 0 || indice >= columnas_.count())
-        throw ErrorBD(QStringLiteral("No se encontró el elemento %1 en la colección.").arg(indice));
+        throw ErrorBD(texto_elemento_no_encontrado(QString::number(indice)));
     return desplazable_ ? filas_[fila_].value(indice) : q_->value(indice);
 }
 
@@ -213,7 +218,7 @@ int Recordset::posicion_campo(const QString& nombre) const
 {
     const int i = indice(nombre);
     if (i < 0)
-        throw ErrorBD(QStringLiteral("No se encontró el elemento %1 en la colección.").arg(nombre));
+        throw ErrorBD(texto_elemento_no_encontrado(nombre));
     return i;
 }
 

@@ -17,6 +17,8 @@ namespace morvel {
 
 // The description of a read of a field where the set holds no current row (past its end).
 QString texto_sin_registro_actual();
+// The description of a read of a field (or a member of a collection) the set does not hold.
+QString texto_elemento_no_encontrado(const QString& nombre);
 
 class Conexion;
 

@@ -96,7 +96,7 @@ QStringList certificados_documento(const QString& tipo, qlonglong numero, const 
     return ids;
 }
 
-std::optional<Certificado> consultarCertificado(const QString& id)
+std::optional<Certificado> consultarCertificado(const QString& id, bool fechas_guardadas)
 {
     Recordset rs;
     abrir_procedimiento_certificados(rs, conexion(), "consultarCertificado", {id});
@@ -111,7 +111,7 @@ std::optional<Certificado> consultarCertificado(const QString& id)
         case T::Doble: c.valores.insert(n, rs.doble(n)); break;
         case T::Fecha: {
             const QDate d = rs.fecha(n);
-            c.valores.insert(n, d.isValid() && d.year() != 1900 ? QVariant(d) : QVariant(QDate()));
+            c.valores.insert(n, d.isValid() && (fechas_guardadas || d.year() != 1900) ? QVariant(d) : QVariant(QDate()));
             break;
         }
         }

@@ -57,8 +57,9 @@ QString certificado_de_documento(const QString& tipo, qlonglong numero, const Co
 // The ids of the certificates of a document but `excepto`.
 QStringList certificados_documento(const QString& tipo, qlonglong numero, const QString& excepto);
 
-// A certificate as stored; nullopt when no row has that id. Throws ErrorBD.
-std::optional<Certificado> consultarCertificado(const QString& id);
+// A certificate as stored; nullopt when no row has that id. A date of the year 1900 is no date
+// (as the forms show it) unless `fechas_guardadas`. Throws ErrorBD.
+std::optional<Certificado> consultarCertificado(const QString& id, bool fechas_guardadas = false);
 // Writes every value of the certificate but its tape number into its row. Throws ErrorBD.
 void registrarCertificado(const Certificado& c);
 // Removes the certificate. Throws ErrorBD.

@@ -19,6 +19,8 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -363,16 +365,23 @@ FrmCertConf::FrmCertConf(QWidget* padre) : QDialog(padre)
         const char* objeto;
         const char* texto;
         const char* formulario;
-    } botones[] = {{"cmdFormato", "Configuración Formatos", "FrmConfigCert"},
-                   {"cmdColores", "Colores", "FrmCertCol"},
-                   {"cmdMotos", "Motos", "FrmCertMot"},
-                   {"cmdContenedor", "Contenedor", "FrmCertCon"},
-                   {"cmdEmpresa", "Empresa", "FrmCertEmp"}};
+        QStyle::StandardPixmap imagen;
+    } botones[] = {{"cmdFormato", "Configuración Formatos", "FrmConfigCert", QStyle::SP_FileDialogDetailedView},
+                   {"cmdColores", "Colores", "FrmCertCol", QStyle::SP_DesktopIcon},
+                   {"cmdMotos", "Motos", "FrmCertMot", QStyle::SP_DriveHDIcon},
+                   {"cmdContenedor", "Contenedor", "FrmCertCon", QStyle::SP_DirIcon},
+                   {"cmdEmpresa", "Empresa", "FrmCertEmp", QStyle::SP_ComputerIcon}};
     for (const auto& b : botones) {
-        auto* boton = new QPushButton(QString::fromUtf8(b.texto), this);
+        // a button with its picture above its caption
+        auto* boton = new QToolButton(this);
+        boton->setText(QString::fromUtf8(b.texto));
+        boton->setIcon(style()->standardIcon(b.imagen));
+        boton->setIconSize(QSize(32, 32));
+        boton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        boton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         boton->setObjectName(QLatin1String(b.objeto));
         const QString nombre = QLatin1String(b.formulario);
-        connect(boton, &QPushButton::clicked, this, [nombre] { mostrar_formulario_por_nombre(nombre); });
+        connect(boton, &QToolButton::clicked, this, [nombre] { mostrar_formulario_por_nombre(nombre); });
         raiz->addWidget(boton);
     }
     aplicar_estilo_formulario(this);

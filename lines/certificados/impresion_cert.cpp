@@ -95,7 +95,7 @@ void imprimir(QPainter& p, const Certificado& c, const QList<FilaImpresionCert>&
 {
     for (const FilaImpresionCert& f : filas) {
         if (!c.valores.contains(f.descripcion))
-            throw ErrorBD(QStringLiteral("El certificado no tiene la variable %1").arg(f.descripcion));
+            throw ErrorBD(texto_elemento_no_encontrado(f.descripcion));
         // (a size of no points is one the printer cannot take: the print stops at that row)
         if (f.tamano <= 0)
             throw ErrorBD(QStringLiteral("Tamaño de fuente no válido: %1").arg(f.tamano));
@@ -111,7 +111,7 @@ void imprimir(QPainter& p, const Certificado& c, const QList<FilaImpresionCert>&
 QString imprimir_documento(QPainter& p, const QString& id, bool negrita)
 {
     try {
-        const std::optional<Certificado> c = consultarCertificado(id);
+        const std::optional<Certificado> c = consultarCertificado(id, true);
         if (!c)
             return {};
         imprimir(p, *c, consultarImpCertificados(), negrita);

@@ -32,6 +32,7 @@
 #include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -883,6 +884,35 @@ private slots:
                  (QList<Qt::CheckState>{Qt::Unchecked, Qt::Checked}));
     }
 
+    // The configuration menu: five picture buttons with their captions, each opening its form
+    // modally.
+    void menu_de_configuracion()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        registrar_formularios_lineas();
+        FrmCertConf f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Configuración de Certificados"));
+        const std::tuple<const char*, const char*, const char*> botones[] = {
+            {"cmdFormato", "Configuración Formatos", "FrmConfigCert"}, {"cmdColores", "Colores", "FrmCertCol"},
+            {"cmdMotos", "Motos", "FrmCertMot"}, {"cmdContenedor", "Contenedor", "FrmCertCon"}, {"cmdEmpresa", "Empresa", "FrmCertEmp"}};
+        for (const auto& [nombre, texto, formulario] : botones) {
+            auto* b = f.findChild<QAbstractButton*>(QLatin1String(nombre));
+            QVERIFY2(b, nombre);
+            QCOMPARE(b->text(), QString::fromUtf8(texto));
+            QVERIFY(!b->icon().isNull());
+            bool abierto = false;
+            guion().responder_modal(
+                [&](QDialog&) {
+                    abierto = true;
+                    return 0;
+                },
+                QLatin1String(formulario));
+            b->click();
+            guion().verificar();
+            QVERIFY2(abierto, formulario);
+        }
+    }
+
     // The colour editor lists the colours, refuses an entry without a model and a second colour
     // of the same name in one model, and saves the chosen model by id; the company editor shows
     // the first issuing company and saves it back.
@@ -1060,8 +1090,10 @@ private slots:
     {
         EmpresaPrueba e(Esquema::Iniciada);
         const QString id = certificado_completo(1, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
-        conexion().ejecutar(QStringLiteral("UPDATE certificado SET placa = NULL WHERE id = ?"), {id});
+        // (a stored date of the year 1900 prints as stored)
+        conexion().ejecutar(QStringLiteral("UPDATE certificado SET placa = NULL, fecha_acq = ? WHERE id = ?"), {QDate(1900, 1, 1), id});
         actualizarImpCertificado(0, QStringLiteral("serial_car"), -1, 4.5, 10.4, 0, 12, QStringLiteral("Arial"));
+        actualizarImpCertificado(0, QStringLiteral("fecha_acq"), -1, 12, 3, 0, 10, QStringLiteral("Arial"));
         actualizarImpCertificado(0, QStringLiteral("placa"), -1, 1, 1, 0, 10, QStringLiteral("Arial"));
         actualizarImpCertificado(0, QStringLiteral("fecha_emision"), -1, 12, 2, 0, 10, QStringLiteral("Arial"));
         actualizarImpCertificado(0, QStringLiteral("no_existe"), -1, 1, 5, 0, 10, QStringLiteral("Arial"));
@@ -1074,14 +1106,14 @@ private slots:
             QPainter p(&pdf);
             error = imprimir_documento(p, id, true);
         }
-        QCOMPARE(error, QStringLiteral("El certificado no tiene la variable no_existe"));
+        QCOMPARE(error, texto_elemento_no_encontrado(QStringLiteral("no_existe")));
         const QList<Palabra> palabras = palabras_pdf(ruta);
         if (palabras.isEmpty())
             QSKIP("pdftotext (poppler-utils) could not read the printout");
         QMap<QString, Palabra> por_texto;
         for (const Palabra& w : palabras)
             por_texto.insert(w.texto, w);
-        QCOMPARE(por_texto.keys(), (QStringList{"01/03/2026", "CAR123"}));
+        QCOMPARE(por_texto.keys(), (QStringList{"01/01/1900", "01/03/2026", "CAR123"}));
         const double cm = 72 / 2.54;
         const Palabra serial = por_texto.value(QStringLiteral("CAR123"));
         QVERIFY2(std::abs(serial.x - 4.5 * cm) < 2, qPrintable(QString::number(serial.x)));

@@ -7,6 +7,9 @@
 #include "app/consulta_impresion.h"
 #include "core/db/empresas.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/traspaso.h"
+#include "sales/documento_venta.h"
 #include "core/numeros.h"
 #include "group/empresas_grupo.h"
 #include "group/pedidos_corporativos.h"
@@ -382,10 +385,12 @@ private slots:
     {
         QTest::addColumn<int>("caso");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("misma empresa") << 0 << "Seleccione otra empresa del grupo para generar la factura";
-        QTest::newRow("numero existente") << 1 << "Ya existe el documento FV 7";
-        QTest::newRow("articulo ausente") << 2 << "El artículo B1 no existe en la empresa ";
-        QTest::newRow("sin numeros de control") << 3 << "Ya no existen números de controles para esta serie";
+        QTest::addColumn<bool>("rechazo");  // the registration's own text, else the failure's description
+        QTest::newRow("misma empresa") << 0 << "Seleccione otra empresa del grupo para generar la factura" << true;
+        QTest::newRow("numero existente") << 1 << "Ya existe el documento FV 7" << true;
+        // the target has no price for an article it lacks
+        QTest::newRow("articulo ausente") << 2 << texto_uso_no_valido_null() << false;
+        QTest::newRow("sin numeros de control") << 3 << "Ya no existen números de controles para esta serie" << true;
     }
     void rechazos_antes_de_escribir()
     {
@@ -393,6 +398,7 @@ private slots:
             QSKIP("MariaDB only");
         QFETCH(int, caso);
         QFETCH(QString, mensaje);
+        QFETCH(bool, rechazo);
         DatosFacturaCorporativa d = datos(destino, pedido);
         Conexion& c = conexion();
         switch (caso) {
@@ -415,6 +421,7 @@ private slots:
         const ResultadoConversion r = generar_factura_corporativa(d);
         QVERIFY(!r.hecha);
         QVERIFY2(r.mensaje.startsWith(mensaje), qPrintable(r.mensaje));
+        QCOMPARE(r.rechazo, rechazo);
         QCOMPARE(huella(origen, destino), antes);
         // an automatic series hands back the number it gave, for the form's number box
         QCOMPARE(r.numero, caso >= 2 ? QStringLiteral("1") : QString());
@@ -506,6 +513,80 @@ private slots:
         QCOMPARE(filas_ventas(QStringLiteral("SELECT status, fecha_aprobado FROM %1 WHERE tipo_doc = 'FV' AND numero = 2")
                                   .arg(tabla_empresa(destino, "encventa"))),
                  QStringList{"APROBADO|2025-03-10"});
+    }
+
+    // The header writer of the target: a type and number already there are only rewritten (no
+    // user, no numbering); a type the target lacks fails, leaving nothing. The
+    // registration hands the order's patient and fiscal dates over as the order holds them.
+    void encabezado_existente_y_datos_del_pedido()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        Conexion& c = conexion();
+        const QString enc = tabla_empresa(destino, "encventa");
+        c.ejecutar(QStringLiteral("INSERT INTO %1 (tipo_doc, numero, tipo, codcli, fecha_emision, total, usuario, status) "
+                                  "VALUES ('FV', 9, 'V', '555', ?, 10, 'ANA', 'PENDIENTE')")
+                       .arg(enc),
+                   {kHoy});
+        const QStringList antes = filas_ventas(QStringLiteral("SELECT td_nro_control FROM %1 WHERE td_tipo = 'FV'")
+                                                   .arg(tabla_empresa(destino, "tipo_doc")));
+        EncabezadoVenta e;
+        e.tipo_doc = "FV";
+        e.numero = 9;
+        e.tipo = "V";
+        e.codcli = "555";
+        e.numcontrol = 44;
+        e.fecha_emision = kHoy;
+        e.total = 75;
+        e.paciente = QStringLiteral(" ");
+        traspaso().auditoria_accion.clear();
+        guardar_encabezado_venta_corporativo(destino, e);
+        QCOMPARE(traspaso().auditoria_accion, QStringLiteral("Modificó"));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT codcli, total, numcontrol, usuario, status, tipo_pac IS NULL, cod_pac IS NULL "
+                                             "FROM %1 WHERE tipo_doc = 'FV'")
+                                  .arg(enc)),
+                 QStringList{"555|75|44|ANA|PENDIENTE|1|1"});
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT td_nro_control FROM %1 WHERE td_tipo = 'FV'").arg(tabla_empresa(destino, "tipo_doc"))),
+                 antes);
+        // a type the target has no row of
+        e.tipo_doc = "ZZ";
+        bool fallo = false;
+        try {
+            unidad_de_trabajo(c, [&] { guardar_encabezado_venta_corporativo(destino, e); });
+        } catch (const ErrorBD&) {
+            fallo = true;
+        }
+        QVERIFY(fallo);
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE tipo_doc = 'ZZ'").arg(enc)), 0);
+        // an order without patient or fiscal dates: a blank kind and an empty code, no IVA or
+        // ISLR date, declared on the issue date
+        c.ejecutar("UPDATE encventa SET tipo_pac = NULL, cod_pac = NULL, fecha_iva = NULL, fecha_islr = NULL "
+                   "WHERE tipo_doc = 'PS' AND numero = ?",
+                   {pedido});
+        const ResultadoConversion r = generar_factura_corporativa(datos(destino, pedido));
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT CONCAT('[', tipo_pac, ']'), CONCAT('[', cod_pac, ']'), fecha_iva IS NULL, "
+                                             "fecha_islr IS NULL, fecha_dec_iva FROM %1 WHERE tipo_doc = 'FV' AND numero = ?")
+                                  .arg(enc),
+                              {r.numero}),
+                 QStringList{"[ ]|[]|1|1|2025-03-10"});
+    }
+
+    // The target's stock switch that cannot be read warns and counts as off: the invoice is
+    // kept, without stock postings in either company.
+    void opcion_de_inventario_ilegible()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("ALTER TABLE %1 MODIFY val_inv varchar(50) NULL").arg(tabla_empresa(destino, "empresa")));
+        c.ejecutar(QStringLiteral("UPDATE %1 SET val_inv = NULL").arg(tabla_empresa(destino, "empresa")));
+        const ResultadoConversion r = generar_factura_corporativa(datos(destino, pedido));
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(r.avisos, QStringList{texto_uso_no_valido_null() + QLatin1Char(' ')});
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE tipo_doc = 'FV'").arg(tabla_empresa(destino, "renventa"))), 2);
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE mi_tipo_doc = 'FV'").arg(tabla_empresa(destino, "enc_mov_inv"))), 0);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'PS'"), 0);
     }
 
     void enlace_visto_y_deshecho_al_anular()
