@@ -519,6 +519,23 @@ private slots:
         QCOMPARE(f.detalles().filas(), 2);
         QCOMPARE(f.fpDetalles->currentIndex().row(), 1);
         QCOMPARE(f.fpDetalles->currentIndex().column(), 0);
+        // typed into the cell's editor, Enter moves one cell on as well
+        f.show();
+        for (const auto& [columna, texto] : {std::pair{0, "16/01/2024"}, std::pair{3, "Guia 7"}}) {
+            const QModelIndex i = m->index(1, columna);
+            f.fpDetalles->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            f.fpDetalles->edit(i);
+            auto* editor = f.fpDetalles->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QString::fromUtf8(texto));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCOMPARE(f.fpDetalles->currentIndex().row(), 1);
+            QCOMPARE(f.fpDetalles->currentIndex().column(), columna + 1);
+        }
+        QCOMPARE(f.detalles().texto(4, 2), QStringLiteral("Guia 7"));
     }
 
     void relacion_conserva_lineas_guarda_e_imprime() {
