@@ -536,6 +536,7 @@ private slots:
             QCOMPARE(f.fpDetalles->currentIndex().column(), columna + 1);
         }
         QCOMPARE(f.detalles().texto(4, 2), QStringLiteral("Guia 7"));
+        f.hide();
     }
 
     void relacion_conserva_lineas_guarda_e_imprime() {
