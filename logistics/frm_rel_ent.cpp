@@ -443,7 +443,9 @@ bool FrmRelEnt::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
-    if (o == fpDetalles && e->type() == QEvent::KeyPress) {
+    // the keys typed into a cell's editor come on to the grid: they are the editor's (Enter there
+    // is taken once the editor has handed its text to the cell)
+    if (o == fpDetalles && e->type() == QEvent::KeyPress && !fpDetalles->editando()) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         tecla_detalles(k);
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {

@@ -18,6 +18,7 @@
 #include "core/ui/caja_numero.h"
 #include "core/ui/controles.h"
 #include "core/ui/estilo.h"
+#include "core/ui/enter_grilla.h"
 #include "core/ui/eventos_usuario.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
@@ -140,10 +141,29 @@ bool tecla_grilla_deducciones(Hoja& h, VistaHoja* vista, QEvent* e) {
     const int tecla = static_cast<QKeyEvent*>(e)->key();
     const int fila = vista->currentIndex().row() + 1;
     if (vista->currentIndex().column() != 0) return false;
-    if (e->type() == QEvent::KeyPress && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) return buscar_deduccion_grilla(h, fila, 0);
+    // Enter that ends the typing in the cell is taken once the cell holds the text typed
+    // (enlazar_vista_deducciones)
+    if (e->type() == QEvent::KeyPress && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter))
+        return !vista->editando() && buscar_deduccion_grilla(h, fila, 0);
     if (e->type() == QEvent::KeyRelease && tecla == Qt::Key_F4) return buscar_deduccion_grilla(h, fila, 1);
     if (e->type() == QEvent::KeyRelease && tecla == Qt::Key_F5) return buscar_deduccion_grilla(h, fila, 2);
     return false;
+}
+
+void enlazar_vista_deducciones(VistaHoja* vista, QObject* contexto, std::function<void()> tras_enter) {
+    vista->fijar_rango_columna(3, -99999999.99, 99999999.99);
+    QObject::connect(vista->modelo(), &ModeloHoja::celda_editada, contexto, [vista](int columna, int fila) {
+        Hoja& h = vista->hoja();
+        if (columna == 3 && h.tipo(3, fila) == TipoCelda::Numero) {
+            const double n = h.numero(3, fila);
+            if (redondear(n, 2) != n) h.escribir_numero(3, fila, redondear(n, 2));
+        }
+    });
+    al_terminar_celda_con_enter(vista, contexto, [vista, tras_enter = std::move(tras_enter)] {
+        const QModelIndex i = vista->currentIndex();
+        if (i.isValid() && i.column() == 0) buscar_deduccion_grilla(vista->hoja(), i.row() + 1, 0);
+        if (tras_enter) tras_enter();
+    });
 }
 
 // ---- the trip editor
@@ -215,6 +235,7 @@ FrmRuta::FrmRuta(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Hoja>(
     fpDestino = new VistaHoja(*hoja_, fraGrilla);
     fpDestino->setObjectName(QStringLiteral("fpDestino"));
     fpDestino->installEventFilter(this);
+    enlazar_vista_deducciones(fpDestino, this, [this] { calcular_totales(); });
     vg->addWidget(fpDestino);
     v->addWidget(fraGrilla, 1);
     auto* t = new QGridLayout;
@@ -505,6 +526,7 @@ FrmTarDec::FrmTarDec(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Ho
     fpDestino = new VistaHoja(*hoja_, this);
     fpDestino->setObjectName(QStringLiteral("fpDestino"));
     fpDestino->installEventFilter(this);
+    enlazar_vista_deducciones(fpDestino, this, {});
     v->addWidget(fpDestino, 1);
     connect(cmdActualizar, &QPushButton::clicked, this, [this] {
         guardar_deducciones();

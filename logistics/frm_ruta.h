@@ -7,6 +7,7 @@
 #include "logistics/transporte.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -131,5 +132,9 @@ QString codigo_deduccion_no_numerico(const Hoja& h);
 // else the search dialog; 1 (F4) the search dialog; 2 (F5) the catalogue editor. Writes the code
 // and the description (Enter keeps one typed beforehand). False when nothing was chosen.
 bool buscar_deduccion_grilla(Hoja& h, int fila, int modo);
+// The view of a deduction grid: "Monto" takes numbers from -99999999,99 to 99999999,99 with two
+// decimals; Enter that ends the typing in "Código" finds the deduction of the text typed, then
+// `tras_enter` runs (may be empty).
+void enlazar_vista_deducciones(VistaHoja* vista, QObject* contexto, std::function<void()> tras_enter);
 
 }  // namespace morvel

@@ -682,7 +682,7 @@ void totales_hoja_relacion(Hoja& h, int cuenta, double kilos, double subtotal, c
     const double tasa = porcentaje_iva_vigente(QStringLiteral("A"), fecha_iva);
     agregar_fila_hoja(h);
     f = h.filas();
-    negrita(h, 6, f, QStringLiteral("IVA ") + QString::number(tasa) + QStringLiteral("%:"));
+    negrita(h, 6, f, QStringLiteral("IVA ") + numero_editable(tasa) + QStringLiteral("%:"));
     texto_total(h, 7, f, monto(subtotal * tasa / 100.0), false);
     agregar_fila_hoja(h);
     f = h.filas();

@@ -25,7 +25,7 @@ double ContextoLinea::tasa(const QString& letra) const
     return porcentaje_iva_vigente(letra, fecha);
 }
 
-QString identificar_articulo(const QString& texto, bool exacto)
+QString identificar_articulo(const QString& texto, bool exacto, bool solo_activos)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty())
@@ -33,7 +33,9 @@ QString identificar_articulo(const QString& texto, bool exacto)
     const QString unico = buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), t, 1, 0, exacto ? 1 : 0);
     const QString codigo = unico.isEmpty() ? t : unico;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ? AND inactivo = 0"), {codigo});
+    rs.abrir(solo_activos ? QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ? AND inactivo = 0")
+                          : QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"),
+             {codigo});
     return rs.eof() ? QString() : rs.texto(QStringLiteral("codigo"));
 }
 
@@ -68,7 +70,7 @@ bool cargar_articulo_renglon(const QString& codigo, int almacen, RenglonVenta& r
 {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT codigo, descripcion, cc_venta, tipoiva, cod_uni, cod_alm, multiplo, cod_pre, precio FROM articulos "
-                            "WHERE codigo = ? AND inactivo = 0"),
+                            "WHERE codigo = ?") + (c.solo_activos ? QStringLiteral(" AND inactivo = 0") : QString()),
              {codigo});
     if (rs.eof())
         return false;
@@ -129,8 +131,9 @@ bool paso_columna_renglon(int columna, RenglonVenta& r, const ContextoLinea& c, 
         if (cantidad_bloqueada)
             return false;
         const int alm = a_entero(r.almacen);
-        if (c.valida_inventario && alm > 0 && !r.sin_codigo() && articulo_no_es_servicio(r.codigo)) {
-            const double existencia = existencia_renglon(r);
+        if (c.valida_inventario && (alm > 0 || c.sin_almacen_sin_existencia) && !r.sin_codigo() &&
+            articulo_no_es_servicio(r.codigo)) {
+            const double existencia = alm > 0 ? existencia_renglon(r) : 0.0;
             if (existencia < r.cantidad) {
                 excedida = true;
                 mostrar_advertencia(QStringLiteral("la cantidad seleccionada (") + numero_editable(r.cantidad) +

@@ -26,6 +26,8 @@ struct ContextoLinea {
     double descuento_cliente = 0;   // ceiling of the discounts (0: none)
     bool centro_costo_en_ventas = false;  // `unidad`
     bool solo_precio_lista = false; // an article's price is its list price through the quantity brackets
+    bool sin_almacen_sin_existencia = false;  // the stock check counts a line without warehouse as stock 0
+    bool solo_activos = true;       // an inactive article is never loaded into a line
     TasasIva* tasas = nullptr;      // rates at `fecha`
     double tasa(const QString& letra) const;
 };
@@ -33,8 +35,8 @@ struct ContextoLinea {
 // The code of the article a typed text names: the one article that the quick lookup finds
 // (exactly by code, description or barcode for a stored line; otherwise by part of code,
 // description or characteristics, or by whole barcode), else the active article whose code is
-// the text; empty when none.
-QString identificar_articulo(const QString& texto, bool exacto);
+// the text (any article of that code when `solo_activos` is off); empty when none.
+QString identificar_articulo(const QString& texto, bool exacto, bool solo_activos = true);
 
 // The price of an article for a line: box mode, the client's classification price of the list;
 // otherwise the list price for the client (lots, factor) as default of the quantity brackets.
@@ -47,7 +49,8 @@ void almacenes_de_venta(QStringList& nombres, QList<int>& ids);
 
 // Fills the line with the active article `codigo` (quantity 1, its price, rate of its letter at
 // the date, its warehouse unless `almacen` names one, that warehouse's sale location, unit,
-// multiple, presentation); keeps the line's id. False when there is no such active article.
+// multiple, presentation); keeps the line's id. False when there is no such article (active
+// unless `c.solo_activos` is off).
 bool cargar_articulo_renglon(const QString& codigo, int almacen, RenglonVenta& r, const ContextoLinea& c);
 
 // Column 17 and the formulas of the line.
@@ -57,6 +60,7 @@ void recalcular_renglon(RenglonVenta& r, const ContextoLinea& c);
 // quantity shows its warning and cuts the quantity unless negative stock is allowed; a new
 // line (id 0) is re-priced for its quantity; the discount is held to the client's ceiling with
 // its warning; a total typed without exact prices sets the price back. Then the line's formulas.
+// A line without warehouse is checked only with `sin_almacen_sin_existencia` (its stock is 0).
 // `cantidad_bloqueada`: the document is already in stock (the quantity step does nothing).
 // True when the quantity exceeded the stock of its warehouse (the warning was shown).
 bool paso_columna_renglon(int columna, RenglonVenta& r, const ContextoLinea& c, bool cantidad_bloqueada = false);

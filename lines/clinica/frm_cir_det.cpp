@@ -218,6 +218,8 @@ ContextoLinea FrmCirDet::contexto() const
     c.decimales = int(empresa().empresa_decimales);
     c.centro_costo_en_ventas = true;  // column 4 holds a cost centre, never the article's unit
     c.solo_precio_lista = true;
+    c.sin_almacen_sin_existencia = true;  // a line without warehouse has no stock to sell from
+    c.solo_activos = false;               // the detail reads the article of the code, active or not
     c.tasas = tasas_.get();
     return c;
 }
@@ -236,7 +238,7 @@ void FrmCirDet::buscar_articulo_renglon(int fila, const QString& texto_escrito)
     try {
         Traspaso& t = traspaso();
         const int exacto = actual.id_renglon != 0 ? 1 : 0;
-        QString codigo = identificar_articulo(texto, exacto != 0);
+        QString codigo = identificar_articulo(texto, exacto != 0, false);
         if (!codigo.isEmpty() && codigo == actual.cod_aux && !actual.descripcion.trimmed().isEmpty()) {
             // the quick match names the article the row already holds: the row stays as it was;
             // its code alone, also contained in other articles' texts, matches nothing
@@ -249,6 +251,7 @@ void FrmCirDet::buscar_articulo_renglon(int fila, const QString& texto_escrito)
         }
         int almacen = 0;
         bool elegido = false;
+        bool desde_busqueda = false;
         // The article search on the typed text: the code it returns and the warehouse, lot and
         // expiry chosen there (it starts from the line's own lot and expiry).
         auto buscar = [&]() {
@@ -283,16 +286,18 @@ void FrmCirDet::buscar_articulo_renglon(int fila, const QString& texto_escrito)
         } else if (a_entero(valor_consulta(QStringLiteral("SELECT cod_alm FROM articulos WHERE codigo = ?"), {codigo})) == 0 &&
                    contar_almacenes_con_movimientos(codigo) > 0) {
             // An article with stock somewhere but no default warehouse: the search lets the user
-            // pick the warehouse.
+            // pick the warehouse. Its warehouse, lot and expiry go into the line even when it
+            // returns the typed code itself.
             const QString buscado = buscar();
+            almacen = t.almacen_actual;
+            desde_busqueda = true;
             if (!buscado.isEmpty() && (buscado != texto || actual.descripcion.trimmed().isEmpty())) {
                 codigo = buscado;
-                almacen = t.almacen_actual;
                 elegido = true;
             }
         }
         RenglonVenta r = modelo_->renglon(fila);
-        if (elegido) {
+        if (elegido || desde_busqueda) {
             r.lote = t.lote_renglon;
             r.vencimiento = t.vencimiento_renglon.trimmed().isEmpty() ? QVariant() : QVariant(t.vencimiento_renglon);
         }

@@ -1041,6 +1041,63 @@ private slots:
         QCOMPARE(m->index(m1, col_venta::Unidad - 1).data(kRolListaCelda).toStringList().size(), 3);
     }
 
+    // The exact code of an article without default warehouse typed over a filled row: the
+    // warehouse, lot and expiry chosen in the search go into the line although the search gives
+    // back the typed code. An inactive article's code names it. With stock validation, a line
+    // without warehouse has no stock: its quantity warns and stays as typed.
+    void busqueda_sobre_una_fila_llena()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_cirugia();
+        Conexion& c = conexion();
+        const int farmacia = almacen(QStringLiteral("Farmacia"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cod_alm = ? WHERE codigo = 'M1'"), {farmacia});
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (1, ?, 1, ?, -1)"),
+                   {farmacia, QDate(2026, 3, 1)});
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_id_ubicacion) "
+                                  "VALUES (1, ?, 1, 'M2', 5, (SELECT MIN(id_ubicacion) FROM ubicacion WHERE id_almacen = ?))"),
+                   {farmacia, farmacia});
+        articulo(QStringLiteral("M3"), QStringLiteral("Gasas"), QStringLiteral("1"), 3);
+        c.ejecutar(QStringLiteral("UPDATE articulos SET inactivo = -1 WHERE codigo = 'M3'"));
+        c.ejecutar(QStringLiteral("UPDATE empresa SET val_inv = -1"));
+        detalle_de_a1();
+        FrmCirDet d;
+        ModeloRenglonesVenta* m = d.modelo();
+        m->setData(m->index(0, 0), QStringLiteral("M1"));
+        QCOMPARE(a_entero(m->renglon(0).almacen), farmacia);
+        m->renglon(0).lote = QStringLiteral("VIEJO");
+        guion().responder_modal(
+            [&](QDialog&) {
+                Traspaso& t = traspaso();
+                t.busqueda_codigo = QStringLiteral("M2");
+                t.almacen_actual = farmacia;
+                t.lote_renglon = QStringLiteral("L-6");
+                t.vencimiento_renglon = QStringLiteral("31/12/2027");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("frmbArt"));
+        m->setData(m->index(0, 0), QStringLiteral("M2"));
+        guion().verificar();
+        QCOMPARE(m->renglon(0).codigo, QStringLiteral("M2"));
+        QCOMPARE(a_entero(m->renglon(0).almacen), farmacia);
+        QCOMPARE(m->index(0, col_venta::Almacen - 1).data().toString(), QStringLiteral("Farmacia"));
+        QCOMPARE(m->renglon(0).lote, QStringLiteral("L-6"));
+        QCOMPARE(a_texto(m->renglon(0).vencimiento), QStringLiteral("31/12/2027"));
+
+        m->agregar_renglon();
+        m->setData(m->index(1, 0), QStringLiteral("M3"));
+        QCOMPARE(m->renglon(1).descripcion, QStringLiteral("Gasas"));
+        QVERIFY(a_entero(m->renglon(1).almacen) == 0);
+        guion().esperar_mensaje(QStringLiteral("la cantidad seleccionada (2)\n excede la que hay en el almacén existencia (0)"));
+        m->setData(m->index(1, col_venta::Cantidad - 1), 2);
+        guion().verificar();
+        QCOMPARE(m->renglon(1).cantidad, 2.0);
+        QCOMPARE(d.GridVentas->currentIndex().column(), int(col_venta::Subtotal - 1));
+        d.guardar();
+        QCOMPARE(valor(QStringLiteral("SELECT id_cod_alm FROM ren_cir WHERE codart = 'M2'")).toInt(), farmacia);
+        QCOMPARE(valor(QStringLiteral("SELECT nro_lote FROM ren_cir WHERE codart = 'M2'")).toString(), QStringLiteral("L-6"));
+    }
+
     // "Guardar" stops at the first row whose letter is not the main article's, a row whose code
     // was cleared included: nothing reaches `ren_cir` and the opener's array stays as it was.
     void letra_distinta_no_guarda()

@@ -220,6 +220,48 @@ private slots:
         QVERIFY(g.hoja().bloqueada(1, 1));
     }
 
+    // Typed in the cell editor of the trip's and the rate's deduction grids: Enter in "Código"
+    // finds the one deduction of the text typed (no search dialog) and moves nowhere else;
+    // "Monto" keeps two decimals and refuses a number past its range.
+    void enter_y_monto_tecleados_en_las_deducciones() {
+        FrmRuta ruta;
+        ruta.incluir();
+        FrmTarDec tarifa;
+        struct Caso {
+            QDialog* forma;
+            VistaHoja* vista;
+        };
+        for (const Caso& c : {Caso{&ruta, ruta.fpDestino}, Caso{&tarifa, tarifa.fpDestino}}) {
+            c.forma->show();
+            VistaHoja* v = c.vista;
+            Hoja& h = v->hoja();
+            const auto teclear = [v](int fila, int columna, const QString& texto) {
+                const QModelIndex i = v->model()->index(fila, columna);
+                v->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                v->edit(i);
+                auto* editor = v->viewport()->findChild<QLineEdit*>();
+                QVERIFY(editor);
+                QTest::keyClicks(editor, texto);
+                QTest::keyClick(editor, Qt::Key_Return);
+                QCoreApplication::processEvents();
+            };
+            teclear(0, 0, QStringLiteral("Com"));
+            QCOMPARE(h.texto(1, 1), QStringLiteral("2"));
+            QCOMPARE(h.texto(2, 1), QStringLiteral("Comida"));
+            QCOMPARE(v->currentIndex().row(), 0);
+            teclear(0, 2, QStringLiteral("12,346"));
+            QCOMPARE(h.numero(3, 1), 12.35);
+            QCOMPARE(h.texto(3, 1), QStringLiteral("12,35"));
+            teclear(0, 2, QStringLiteral("100000000"));
+            QCOMPARE(h.numero(3, 1), 12.35);
+            teclear(1, 2, QStringLiteral("-99999999,99"));
+            QCOMPARE(h.numero(3, 2), -99999999.99);
+            guion().verificar();
+            c.forma->hide();
+        }
+    }
+
     void vehiculo_sin_chofer_no_hereda_el_anterior() {
         FrmVehiculo f;
         QCOMPARE(f.Lista->topLevelItemCount(), 3);
@@ -477,6 +519,24 @@ private slots:
         QCOMPARE(f.detalles().filas(), 2);
         QCOMPARE(f.fpDetalles->currentIndex().row(), 1);
         QCOMPARE(f.fpDetalles->currentIndex().column(), 0);
+        // typed into the cell's editor, Enter moves one cell on as well
+        f.show();
+        for (const auto& [columna, texto] : {std::pair{0, "16/01/2024"}, std::pair{3, "Guia 7"}}) {
+            const QModelIndex i = m->index(1, columna);
+            f.fpDetalles->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            f.fpDetalles->edit(i);
+            auto* editor = f.fpDetalles->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QString::fromUtf8(texto));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCOMPARE(f.fpDetalles->currentIndex().row(), 1);
+            QCOMPARE(f.fpDetalles->currentIndex().column(), columna + 1);
+        }
+        QCOMPARE(f.detalles().texto(4, 2), QStringLiteral("Guia 7"));
+        f.hide();
     }
 
     void relacion_conserva_lineas_guarda_e_imprime() {

@@ -387,6 +387,11 @@ private slots:
         reporte_relaciones_materia_hoja(h, QDate(2024, 1, 1), QDate(2024, 1, 31), QStringLiteral("J"), QStringLiteral("C1"));
         QCOMPARE(h.texto(1, 6), QStringLiteral("Relación Número 1"));
         QCOMPARE(h.texto(7, h.filas()), QStringLiteral("4.640,00"));
+        // a rate with decimals is written the regional way
+        c.ejecutar(QStringLiteral("UPDATE iva SET valor = 12.5 WHERE Tipoiva = 'A'"));
+        imprimir_relacion_materia_hoja(h, 1, g.desde, g.hasta, g.nombre_cliente);
+        QCOMPARE(h.texto(6, 13), QStringLiteral("IVA 12,5%:"));
+        QCOMPARE(h.texto(7, 13), QStringLiteral("500,00"));
 
         // deleting takes its lines along
         eliminar_relacion_materia(1);

@@ -898,9 +898,27 @@ private slots:
         s.cantidad = 500;
         paso_columna_renglon(col_venta::Cantidad, s, c);
         QCOMPARE(s.cantidad, 500.0);
-        // an inactive article is not found; part of a description finds the one article
+        // a line without warehouse: the sales entry checks nothing; the surgery detail's rule
+        // counts no stock there, it warns and the quantity stays
+        r.almacen = QVariant();
+        r.cantidad = 15;
+        paso_columna_renglon(col_venta::Cantidad, r, c);
+        QCOMPARE(r.cantidad, 15.0);
+        c.sin_almacen_sin_existencia = true;
+        guion().esperar_mensaje("la cantidad seleccionada (15)\n excede la que hay en el almacén existencia (0)");
+        paso_columna_renglon(col_venta::Cantidad, r, c);
+        guion().verificar();
+        QCOMPARE(r.cantidad, 15.0);
+        // an inactive article is not found, unless the caller reads any article of the code;
+        // part of a description finds the one article
         conexion().ejecutar("UPDATE articulos SET inactivo = -1 WHERE codigo = 'B1'");
         QVERIFY(identificar_articulo("B1", false).isEmpty());
+        QCOMPARE(identificar_articulo("B1", false, false), QStringLiteral("B1"));
+        RenglonVenta b;
+        QVERIFY(!cargar_articulo_renglon("B1", 0, b, c));
+        c.solo_activos = false;
+        QVERIFY(cargar_articulo_renglon("B1", 0, b, c));
+        QCOMPARE(b.codigo, QStringLiteral("B1"));
         QCOMPARE(identificar_articulo("ulo A", false), QStringLiteral("A1"));
     }
 };
