@@ -273,11 +273,14 @@ private slots:
         QCOMPARE(r.lineas_aplicadas, 0);
         QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla + " ORDER BY ret_id"), (QStringList{"Servicios", "VIEJA"}));
 
-        // With the deletion the table ends holding exactly the file.
-        r = cargar_archivo_consola(tipo, archivo_carga("ret2.txt", "7;Siete;10;1;2;3;0;0\r\n8;Ocho;20;1;2;3;0;0\r\n"), false,
-                                   true);
+        // With the deletion the table ends holding exactly the file; an ID is any whole number,
+        // a negative one too.
+        r = cargar_archivo_consola(tipo,
+                                   archivo_carga("ret2.txt", "7;Siete;10;1;2;3;0;0\r\n8;Ocho;20;1;2;3;0;0\r\n"
+                                                             "-4;Menos;1;1;2;3;0;0\r\n"),
+                                   false, true);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
-        QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla + " ORDER BY ret_id"), (QStringList{"Siete", "Ocho"}));
+        QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla + " ORDER BY ret_id"), (QStringList{"Menos", "Siete", "Ocho"}));
     }
 
     // Payments: one pending income movement per line with an amount above zero, for the client
@@ -337,20 +340,24 @@ private slots:
         QCOMPARE(numero_de("SELECT MAX(id_mov) FROM enc_cxc"), double(primero + 3));
         QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = 'FA' AND numero = 10"), 2.0);
 
-        // an internal code no client has: that line is refused by the writer and told, nothing of it
-        // is written, and the next lines are imported
+        // an internal code no client has, or none at all: that line is refused by the writer and
+        // told, nothing of it is written, and the next lines are imported; a line of no amount is
+        // counted and nothing else of it is read; an invoice number is any whole number
         r = cargar_archivo_consola(CargaConsola::PagosLotes,
                                    archivo_carga("pagos_sin_cliente.txt", "FA;13;C01;ACME;16/03/2024;10;CAJA_PRINCIPAL;1.1.02\r\n"
                                                                           "FA;14;C99;OTRO;16/03/2024;20;CAJA_PRINCIPAL;1.1.02\r\n"
-                                                                          "FA;15;C01;ACME;16/03/2024;30;CAJA_PRINCIPAL;1.1.02\r\n"),
+                                                                          "FA;15;C01;ACME;16/03/2024;30;CAJA_PRINCIPAL;1.1.02\r\n"
+                                                                          "FA;X;C01;ACME;31/02/2024;0;CAJA_PRINCIPAL;1.1.02\r\n"
+                                                                          "FA;16;;NADIE;16/03/2024;5;CAJA_PRINCIPAL;1.1.02\r\n"
+                                                                          "FA;-17;C01;ACME;16/03/2024;7;CAJA_PRINCIPAL;1.1.02\r\n"),
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
-        QCOMPARE(r.lineas_aplicadas, 2);
-        QCOMPARE(r.fallos_pasados, QStringList{QStringLiteral("El movimiento no tiene cliente")});
+        QCOMPARE(r.lineas_aplicadas, 3);
+        QCOMPARE(r.fallos_pasados, (QStringList{QStringLiteral("El movimiento no tiene cliente"), QStringLiteral("El movimiento no tiene cliente")}));
         QCOMPARE(columna_de("SELECT r.numero FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE e.nro_mov = '16032024' "
                             "ORDER BY r.numero"),
-                 (QStringList{"13", "15"}));
-        c.ejecutar("DELETE FROM ren_cxc WHERE numero IN (13, 15)");
+                 (QStringList{"-17", "13", "15"}));
+        c.ejecutar("DELETE FROM ren_cxc WHERE numero IN (13, 15, -17)");
         c.ejecutar("DELETE FROM enc_cxc WHERE nro_mov = '16032024'");
 
         // a stored invoice is paid at most down to zero: the line that goes beyond is refused, told
@@ -621,6 +628,13 @@ private slots:
         QVERIFY(ofrecido_en_ventas("TORN3/8"));
         QCOMPARE(texto_de("SELECT ren_des FROM rencomponente WHERE ren_art = 'BASE' AND ren_com = 3"),
                  QStringLiteral("Base ´blanca´"));
+        // an article whose code holds blanks is found as written, and the bill names it so
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta, id) VALUES ('CD 3', 'CON BLANCO', 'INVENTARIO', '001', 1, 60)");
+        r = cargar_archivo_consola(CargaConsola::EncComponente, archivo_carga("enc_blanco.txt", "5;CD 3;1;1;1;1;0;Blanco;0\r\n"), false,
+                                   false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(texto_de("SELECT enc_art FROM enccomponente WHERE enc_id = 5"), QStringLiteral("CD 3"));
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM articulos WHERE codigo = 'CD3'"), 0.0);
 
         // Bill 1 (12.345, lot 3) takes the lines of P-12345 lot 3; AB12 (lot 0) has no twin of its lot.
         // The caption shows each target bill, then the source bill of each line copied.
@@ -706,6 +720,11 @@ private slots:
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::RenCompra, ren, false, false).estado),
                  int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(numero_de("SELECT COUNT(*) FROM rencompra WHERE numero = '1' AND codprov = 'P1'"), 2.0);
+        // the document number is text: an empty one is stored as read
+        r = cargar_archivo_consola(CargaConsola::EncCompra, archivo_carga("enc_compra_vacia.txt", cabecera("", "70", "0", "NULL")),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(numero_de("SELECT subtotal FROM enccompra WHERE numero = '' AND codprov = 'P1'"), 70.0);
     }
 
     void activo_fijo()
@@ -866,6 +885,11 @@ private slots:
         QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = 'B2'"), QStringLiteral("Nuevo art´s"));
         QCOMPARE(texto_de("SELECT tipoart FROM articulos WHERE codigo = 'B2'"), QStringLiteral("INVENTARIO"));
         QVERIFY(ofrecido_en_ventas("B2"));
+        // the created article's VAT letter, price and id keep their defaults
+        rs.abrir(c, "SELECT tipoiva, precio, id FROM articulos WHERE codigo = 'B2'");
+        QVERIFY(rs.nulo("tipoiva") && rs.nulo("precio"));
+        QCOMPARE(rs.entero("id"), 0);
+        rs.cerrar();
         // "NULL": 12, whatever the rate of the line's letter at its date.
         QCOMPARE(numero_de("SELECT porc_iva FROM renventa WHERE codart = 'B2' AND tipo_iva = 'A'"), 12.0);
         QCOMPARE(numero_de("SELECT cant_alm FROM renventa WHERE codart = 'A1' AND numero = 1"), 2.0);
@@ -886,6 +910,21 @@ private slots:
         rs.abrir(c, "SELECT fecha_iva, total FROM encventa WHERE tipo_doc = 'FV' AND numero = 2");
         QCOMPARE(rs.fecha("fecha_iva"), QDate(2024, 1, 10));
         QCOMPARE(rs.doble("total"), 116.0);
+        rs.cerrar();
+        // Whole numbers are signed: a negative number, control number and withholding codes are
+        // stored as read; a line without a VAT letter is stored without one.
+        QStringList negativa = cabecera("FV", "-5", "J-30123456-7", "-1", "NULL", "Null").split(u';');
+        negativa[17] = QStringLiteral("-3");  // the withholding codes
+        negativa[21] = QStringLiteral("-2");
+        r = cargar_archivo_consola(CargaConsola::EncVenta, archivo_carga("enc_negativa.txt", negativa.join(u';')), false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(texto_de("SELECT CONCAT(numcontrol, '|', ret_iva, '|', ret_islr) FROM encventa WHERE tipo_doc = 'FV' AND numero = -5"),
+                 QStringLiteral("-1|-3|-2"));
+        r = cargar_archivo_consola(CargaConsola::RenVenta, archivo_carga("ren_negativa.txt", "FV;-5;A1;Sin letra;;1;0;0;0;20/01/2024\r\n"),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(texto_de("SELECT CONCAT('[', tipo_iva, ']', desc_art) FROM renventa WHERE tipo_doc = 'FV' AND numero = -5"),
+                 QStringLiteral("[]Sin letra"));
     }
 
     // The totals each document gets from a load of its lines are those a later recomputation from
