@@ -213,8 +213,9 @@ Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarg
     if (!carga.existe(documento)) {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = ? AND numero = ?"), {f.tipo_doc, f.numero});
+        // the database refuses a line of a document not loaded: the line is passed over
         if (rs.eof())
-            l.rechazar(QStringLiteral("no existe el documento %1 %2").arg(f.tipo_doc).arg(f.numero));
+            return Efecto::Pasada;
     }
     if (!carga.articulos.contains(f.codart)) {
         crear_articulo_si_falta(c, f.codart, f.desc_art, QStringLiteral("INVENTARIO"));

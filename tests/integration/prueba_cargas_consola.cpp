@@ -241,9 +241,18 @@ private slots:
 
         ResultadoCarga r = cargar_archivo_consola(tipo, archivo_carga("ret_mala.txt", "1;Uno;75;1.1;2.1;01;0;0\r\n"
                                                                                       "2;Dos;75,5;1.1;2.1;02;0;0\r\n"
-                                                                                      "3;Tres;150;1.1;2.1;03;0;0\r\n"),
-                                                  false, true);
-        // a percentage written with a comma is no number; one above 100 is taken as written
+                                                                                      "3;Tres;150;1.1;2.1;03;0;0\r\n"
+                                                                                      "4;" + QString(300, u'x') + ";1;1.1;2.1;04;0;0\r\n"),
+                                                  false, false);
+        // a percentage written with a comma is no number and a text longer than its column does
+        // not fit: each line passed over without a word; one above 100 is taken as written
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(lineas_rechazadas(r), QString());
+        QVERIFY(r.avisos.isEmpty() && r.fallos_pasados.isEmpty());
+        QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla + " ORDER BY ret_id"), (QStringList{"Uno", "Tres", "VIEJA"}));
+        c.ejecutar("DELETE FROM " + tabla + " WHERE ret_id IN (1, 3)");
+        // a line of fewer than eight fields ends the load: nothing of it stays
+        r = cargar_archivo_consola(tipo, archivo_carga("ret_corta.txt", "1;Uno;75;1.1;2.1;01;0;0\r\n2;Dos;75\r\n"), false, true);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
         QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla), QStringList{"VIEJA"});
@@ -500,7 +509,7 @@ private slots:
         }
         QTest::newRow("encabezados") << int(CargaConsola::EncVenta) << "encventa" << encabezados << "3" << false;
         QTest::newRow("encabezados sin fallo") << int(CargaConsola::EncVenta) << "" << encabezados << "" << false;
-        QTest::newRow("renglones") << int(CargaConsola::RenVenta) << "renventa" << lineas << "3" << false;
+        QTest::newRow("renglones") << int(CargaConsola::RenVenta) << "renventa" << lineas << "" << false;
         QTest::newRow("pagos") << int(CargaConsola::PagosLotes) << "ren_cxc" << pagos << "" << true;
     }
     void fallo_de_la_base_nombra_su_linea()
@@ -538,6 +547,18 @@ private slots:
             QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxc") - antes, 5.0);
             QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxc"), 5.0);
             QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxc WHERE numero = 3"), 0.0);
+            return;
+        }
+        if (carga == int(CargaConsola::RenVenta)) {
+            // the line the database refuses is passed over without a word; its document's totals
+            // are those of the lines stored
+            QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+            QVERIFY(r.fallos_pasados.isEmpty());
+            QCOMPARE(r.lineas_aplicadas, 5);
+            QCOMPARE(numero_de("SELECT COUNT(*) FROM renventa") - antes, 5.0);
+            QCOMPARE(numero_de("SELECT COUNT(*) FROM renventa WHERE cantidad = 3"), 0.0);
+            QCOMPARE(numero_de("SELECT subtotal FROM encventa WHERE tipo_doc = 'FV' AND numero = 10"), 30.0);
+            QCOMPARE(numero_de("SELECT subtotal FROM encventa WHERE tipo_doc = 'FV' AND numero = 11"), 150.0);
             return;
         }
         if (rechazadas.isEmpty()) {
@@ -616,9 +637,14 @@ private slots:
         c.ejecutar("DELETE FROM enccomponente WHERE enc_id = 0");
 
         r = cargar_archivo_consola(CargaConsola::RenComponente,
-                                   archivo_carga("ren_malo.txt", "3;BASE;Base;1;2.5\r\n3;TAPA;Tapa;1;1,5\r\n"), false, false);
-        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
-        QCOMPARE(numero_de("SELECT COUNT(*) FROM rencomponente"), 0.0);
+                                   archivo_carga("ren_malo.txt", "3;BASE;Base;1;2.5\r\n3;TAPA;Tapa;1;1,5\r\n9;BASE;Base;1;1\r\n"),
+                                   false, false);
+        // a quantity written with a comma, a bill that does not exist: the table cannot take
+        // them, and each line is passed over
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(lineas_rechazadas(r), QString());
+        QCOMPARE(columna_de("SELECT ren_cant FROM rencomponente"), QStringList{"2.5"});
+        c.ejecutar("DELETE FROM rencomponente");
         r = cargar_archivo_consola(CargaConsola::RenComponente,
                                    archivo_carga("ren.txt", "3;BASE;Base 'blanca';1;2.5\r\n3;TORN 3/8;TORNILLO 3/8;1;4\r\n"
                                                             "4;BASE;Base;1;7\r\n"),
@@ -720,6 +746,15 @@ private slots:
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::RenCompra, ren, false, false).estado),
                  int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(numero_de("SELECT COUNT(*) FROM rencompra WHERE numero = '1' AND codprov = 'P1'"), 2.0);
+        // a line the database refuses (its header not loaded, its article unknown) is passed over
+        r = cargar_archivo_consola(CargaConsola::RenCompra,
+                                   archivo_carga("ren_compra_sin.txt", "FC;99;A1;Uno;A;1;1;16;12/01/2024;P1\r\n"
+                                                                       "FC;1;ZZ;Nada;A;1;1;16;12/01/2024;P1\r\n"
+                                                                       "FC;1;A1;Uno;A;1;3;16;12/01/2024;P1\r\n"),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 1);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM rencompra"), 3.0);
         // the document number is text: an empty one is stored as read
         r = cargar_archivo_consola(CargaConsola::EncCompra, archivo_carga("enc_compra_vacia.txt", cabecera("", "70", "0", "NULL")),
                                    false, false);
@@ -864,13 +899,14 @@ private slots:
         QCOMPARE(numero_de("SELECT COUNT(*) FROM encventa"), 3.0);
         QCOMPARE(texto_de("SELECT tipo_doca FROM encventa WHERE tipo_doc = 'FV' AND numero = 1"), QStringLiteral("NC"));
 
-        // Lines: a discount that is no number and a document not loaded name their lines.
+        // Lines: a discount that is no number names its line; a line of a document not loaded is
+        // one the database refuses: passed over.
         r = cargar_archivo_consola(CargaConsola::RenVenta,
                                    archivo_carga("ren_venta_malo.txt", "FV;1;B2;Nuevo;A;1;100;NULL;0;15/01/2024\r\n"
                                                                        "FV;1;A1;Uno;A;2;10;16;NULL;10/01/2024\r\n"
                                                                        "FV;9;A1;Uno;A;2;10;16;0;10/01/2024\r\n"),
                                    false, false);
-        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
         QCOMPARE(numero_de("SELECT COUNT(*) FROM renventa"), 0.0);
         QCOMPARE(numero_de("SELECT COUNT(*) FROM articulos WHERE codigo = 'B2'"), 0.0);
 
