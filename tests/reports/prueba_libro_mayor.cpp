@@ -423,15 +423,14 @@ private slots:
         f->VerReporte();
         QVERIFY(f->hoja().filas() > 7);
         QVERIFY(!f->hoja().editable(1, 8));
-        if (f->txtNivel->count() > 1) {
-            f->txtNivel->setCurrentIndex(1);
-            for (QCheckBox* c : {f->chkFolio, f->chkTerceros}) {
-                f->chkFolio->setChecked(c == f->chkFolio);
-                f->chkTerceros->setChecked(c == f->chkTerceros);
-                f->VerReporte();
-                QVERIFY(f->hoja().filas() >= 7);
-                QVERIFY(f->hoja().editable(1, 7));
-            }
+        QVERIFY(f->txtNivel->count() > 1);
+        f->txtNivel->setCurrentIndex(1);
+        for (QCheckBox* c : {f->chkFolio, f->chkTerceros}) {
+            f->chkFolio->setChecked(c == f->chkFolio);
+            f->chkTerceros->setChecked(c == f->chkTerceros);
+            f->VerReporte();
+            QVERIFY(f->hoja().filas() >= 7);
+            QVERIFY(f->hoja().editable(1, 7));
         }
     }
 
