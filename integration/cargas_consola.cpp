@@ -23,6 +23,19 @@ using namespace carga_interna;
 
 namespace {
 
+// The loads whose lines go on past a statement the database refuses.
+bool pasa_rechazos(CargaConsola t)
+{
+    return t == CargaConsola::RenVenta || t == CargaConsola::RenCompra || t == CargaConsola::RenComponente ||
+           t == CargaConsola::RetencionIva || t == CargaConsola::RetencionIslr;
+}
+
+// Of those, the loads whose lines go on past a value that does not convert to its column.
+bool pasa_valores_rechazados(CargaConsola t)
+{
+    return t == CargaConsola::RenComponente || t == CargaConsola::RetencionIva || t == CargaConsola::RetencionIslr;
+}
+
 const QString kTitulo = QStringLiteral("El archivo a migrar debe tener lo siguiente:");
 
 // The one layout of the IVA and ISLR withholding-concept files.
@@ -230,8 +243,10 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                 else if (tipo == CargaConsola::RenVenta)
                     lineas_venta.leer(c, archivo.lineas);
                 for (const LineaImportacion& l : archivo.lineas) {
+                    bool con_campos = false;
                     try {
                         l.exigir_campos(def.campos_minimos);
+                        con_campos = true;
                         Efecto e = Efecto::Pasada;
                         switch (tipo) {
                         case CargaConsola::CostoArticulo: e = costo_articulo(c, l, r, aviso); break;
@@ -253,6 +268,12 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         else
                             ++r.lineas_pasadas;
                     } catch (const ErrorLinea& e) {
+                        // a value the table cannot store is refused by the database: passed over
+                        // there, as a refused statement
+                        if (con_campos && pasa_valores_rechazados(tipo)) {
+                            ++r.lineas_pasadas;
+                            continue;
+                        }
                         r.rechazadas.append({e.linea, e.mensaje});
                     } catch (const ErrorCampo& e) {
                         r.rechazadas.append({l.numero(), e.mensaje});
@@ -263,6 +284,12 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         // a menu code the catalogue holds already (repeated in the file, or kept from
                         // the menu there) keeps its first row, and the load goes on
                         if (tipo == CargaConsola::Menu && es_clave_duplicada(e)) {
+                            ++r.lineas_pasadas;
+                            continue;
+                        }
+                        // the loads of lines and of withholding concepts pass over a statement the
+                        // database refuses and go on with the next line
+                        if (pasa_rechazos(tipo)) {
                             ++r.lineas_pasadas;
                             continue;
                         }

@@ -30,8 +30,8 @@ Efecto enc_compra(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga
     tipo_doc.remove(QStringLiteral("\u00EF\u00BB\u00BF")).remove(QChar(0xFEFF));
     if (aviso)
         aviso(tipo_doc + u' ' + l.campo(1));
-    const QString numero = l.codigo(1, campo(k, 1), limite("enccompra", "numero"), false);
-    const QString proveedor = l.codigo(37, campo(k, 37), limite("enccompra", "codprov"), false);
+    const QString numero = l.texto(1, campo(k, 1), limite("enccompra", "numero"));
+    const QString proveedor = l.texto(37, campo(k, 37), limite("enccompra", "codprov"));
     QString rif = l.campo(3);
     rif.remove(u'-').remove(u'V').remove(u'J');
     rif = rif.trimmed();

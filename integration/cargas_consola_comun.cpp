@@ -109,9 +109,10 @@ QHash<QString, QSet<int>> documentos_archivo(const QList<LineaImportacion>& line
 
 // Writes a load's pending rows together inside a savepoint. When that fails with an error that
 // does not end the load, it goes back to the savepoint and writes each row alone, so that each
-// failure names its line, as one write per line did.
+// failure names its line, as one write per line did; with `pasada`, a row the database refuses
+// is passed over instead (pasada is told which) and the load goes on.
 void escribir_juntos(Conexion& c, ResultadoCarga& r, const std::vector<int>& lineas, const std::function<void()>& juntos,
-                     const std::function<void(size_t)>& uno)
+                     const std::function<void(size_t)>& uno, const std::function<void(size_t)>& pasada)
 {
     if (lineas.empty())
         return;
@@ -132,8 +133,13 @@ void escribir_juntos(Conexion& c, ResultadoCarga& r, const std::vector<int>& lin
         } catch (const ErrorBD& e) {
             if (e.conexion_perdida() || e.conflicto())
                 throw;
-            r.rechazadas.append({lineas[i], e.mensaje()});
             --r.lineas_aplicadas;
+            if (pasada) {
+                ++r.lineas_pasadas;
+                pasada(i);
+                continue;
+            }
+            r.rechazadas.append({lineas[i], e.mensaje()});
         }
     }
 }

@@ -45,14 +45,14 @@ QSet<QPair<QString, int>> ventas_existentes(Conexion& c, const QHash<QString, QS
 QHash<QString, QSet<int>> documentos_archivo(const QList<LineaImportacion>& lineas, CargaConsola k, const char* tabla,
                                              bool como_texto = false);
 void escribir_juntos(Conexion& c, ResultadoCarga& r, const std::vector<int>& lineas, const std::function<void()>& juntos,
-                     const std::function<void(size_t)>& uno);
+                     const std::function<void(size_t)>& uno, const std::function<void(size_t)>& pasada = {});
 // Runs one movement writer of a line under a return point. A failure of its own (a statement the
 // database refuses, a refusal of the writer) leaves nothing of it, is kept in r.fallos_pasados
 // to be told after the load, and gives false: the load goes on with the next line. A lost
 // connection or a lock conflict ends the load.
 bool pasar_si_falla(Conexion& c, ResultadoCarga& r, const std::function<void()>& escribir);
 void crear_articulo_si_falta(Conexion& c, const QString& codigo, const QString& descripcion, const QString& tipoart,
-                             const QString& tipoiva);
+                             const QString& tipoiva = {}, bool iva_precio_id = false);
 
 // The values of a set, for a grouped read.
 template <typename T>
@@ -226,8 +226,15 @@ struct CargaLineasVenta {
     }
     void escribir(Conexion& c, ResultadoCarga& r)
     {
+        // a line the database refuses is passed over; its document's totals then come from the
+        // lines stored
         escribir_juntos(c, r, lineas, [&] { agregar_renglones_venta(pendientes); },
-                        [&](size_t i) { agregar_renglones_venta({pendientes[i]}); });
+                        [&](size_t i) { agregar_renglones_venta({pendientes[i]}); },
+                        [&](size_t i) {
+                            const QPair<QString, int> d(pendientes[i].tipo_doc, pendientes[i].numero);
+                            escritas.remove(d);
+                            leidos.insert(d);
+                        });
         pendientes.clear();
         lineas.clear();
     }

@@ -129,7 +129,7 @@ Efecto retencion(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga&
     const QString t = QString::fromLatin1(tabla);
     if (aviso)
         aviso(l.campo(0));
-    const int id = int(l.entero(0, campo(k, 0), 1, std::numeric_limits<int>::max()));
+    const int id = int(l.entero(0, campo(k, 0), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     const QString descripcion = l.texto(1, campo(k, 1), limite(tabla, "ret_descripcion"));
     // the percentage as the file gives it (the concepts go from 1 to 100; none is refused for it)
     const double porcentaje = l.numero(2, campo(k, 2), FormatoNumero::Punto);
@@ -158,42 +158,54 @@ Efecto retencion(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga&
     return Efecto::Aplicada;
 }
 
-// An article that a load names and the company lacks is created: an inventory article for sale,
-// group 00001 or, when the company has no 00001, its first group, price 0, the next id. An
-// existing article is left as it is.
+// An article that a load names and the company lacks is created: an article of the kind `tipoart`
+// for sale, group 00001 or, when the company has no 00001, its first group. With
+// `iva_precio_id` it also gets the VAT letter `tipoiva`, price 0 and the next id; without, those
+// columns keep their defaults. An existing article is left as it is.
 void crear_articulo_si_falta(Conexion& c, const QString& codigo, const QString& descripcion, const QString& tipoart,
-                             const QString& tipoiva)
+                             const QString& tipoiva, bool iva_precio_id)
 {
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"), {codigo});
     if (!rs.eof())
         return;
     rs.cerrar();
-    const int id = siguiente_codigo_articulo(QString(), QString()).toInt();
     rs.abrir(c, QStringLiteral("SELECT codigo FROM tipoart ORDER BY CASE WHEN codigo = '00001' THEN 0 ELSE 1 END, codigo"));
     const QVariant grupo = rs.eof() ? QVariant() : QVariant(rs.texto(QStringLiteral("codigo")));
     rs.cerrar();
     const int ancho = limite("articulos", "descripcion").ancho;
     // "for sale" is the dialect's true value, the one the article searches of the sales forms ask
-    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, tipoart, gruart, precio, venta, id) "
-                              "VALUES (?, ?, ?, ?, ?, 0, ?, ?)"),
-               {codigo, ancho < 0 ? descripcion : descripcion.left(ancho), tipoiva, tipoart, grupo, sesion().dialecto_verdadero, id});
+    QVariantList valores{codigo, ancho < 0 ? descripcion : descripcion.left(ancho), tipoart, grupo, sesion().dialecto_verdadero};
+    if (!iva_precio_id) {
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta) VALUES (?, ?, ?, ?, ?)"), valores);
+        return;
+    }
+    valores << tipoiva << siguiente_codigo_articulo(QString(), QString()).toInt();
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta, tipoiva, precio, id) "
+                              "VALUES (?, ?, ?, ?, ?, ?, 0, ?)"),
+               valores);
 }
 
-// An article code of a bill file: without blanks anywhere. A missing article is created with that
-// code (an inventory article for sale, VAT letter A, group 00001, or the company's first group
-// when it has no 00001, price 0, the next id), so that the bill and the article it names have the
-// same code.
+// An article code of a bill file: the code as written when an article has it; else the code
+// without blanks anywhere. A missing article is created with that code (an inventory article for
+// sale, VAT letter A, group 00001, or the company's first group when it has no 00001, price 0, the
+// next id), so that the bill and the article it names have the same code.
 QString articulo_componente(Conexion& c, const Linea& l, int i, const QString& descripcion)
 {
     QString codigo = l.campo(i);
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"), {codigo});
+        if (!rs.eof())
+            return rs.texto(QStringLiteral("codigo"));
+    }
     codigo.remove(QRegularExpression(QStringLiteral("\\s")));
     const LimiteTexto lt = limite("articulos", "codigo");
     if (lt.ancho >= 0 && codigo.size() > lt.ancho)
         l.rechazar(QStringLiteral("El código de artículo %1 admite %2 caracteres").arg(codigo).arg(lt.ancho));
     QString d = descripcion;
     d.remove(QRegularExpression(QStringLiteral("\\s")));
-    crear_articulo_si_falta(c, codigo, d, QStringLiteral("Inventario"), QStringLiteral("A"));
+    crear_articulo_si_falta(c, codigo, d, QStringLiteral("Inventario"), QStringLiteral("A"), true);
     return codigo;
 }
 

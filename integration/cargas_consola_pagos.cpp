@@ -83,13 +83,14 @@ void CargaPagos::leer(Conexion& c, const QList<LineaImportacion>& lineas_archivo
 Efecto pago(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso, CargaPagos& carga)
 {
     constexpr auto k = CargaConsola::PagosLotes;
-    const QString tipo_doc = l.texto(0, campo(k, 0), limite("ren_cxc", "tipo_doc"));
-    const int numero = int(l.entero(1, campo(k, 1), 0, std::numeric_limits<int>::max()));
-    const QDate fecha = fecha_campo(l, 4, campo(k, 4), carga.fechas);
+    // a line of no amount is counted and nothing else of it is read
     const double monto = l.numero(5, campo(k, 5), FormatoNumero::Regional);
     if (monto <= 0)
         return Efecto::Pasada;
-    const QString interno = l.codigo(2, campo(k, 2), limite("clientes", "codcli"));
+    const QString tipo_doc = l.texto(0, campo(k, 0), limite("ren_cxc", "tipo_doc"));
+    const int numero = int(l.entero(1, campo(k, 1), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const QDate fecha = fecha_campo(l, 4, campo(k, 4), carga.fechas);
+    const QString interno = l.texto(2, campo(k, 2), limite("clientes", "codcli"));
     const QString nombre = l.texto(3, campo(k, 3), limite("enc_cxc", "beneficiario"));
     const QString banco = l.texto(6, campo(k, 6), limite("enc_cxc", "banco"));
     const QString cuenta = l.texto(7, campo(k, 7), limite("ren_cxc", "cc_mov"));

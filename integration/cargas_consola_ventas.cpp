@@ -51,6 +51,7 @@ bool entero_archivo(const QString& texto, int& valor)
 Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso, CargaEncabezadosVenta& carga)
 {
     constexpr auto k = CargaConsola::EncVenta;
+    constexpr int minimo = std::numeric_limits<int>::min();
     constexpr int maximo = std::numeric_limits<int>::max();
     const auto txt = [&](int i, const char* col) { return l.texto(i, campo(k, i), limite("encventa", col)); };
     const auto num = [&](int i) { return l.numero(i, campo(k, i), FormatoNumero::Regional); };
@@ -62,13 +63,13 @@ Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarg
         aviso(l.campo(0) + u' ' + l.campo(1));
     EncabezadoVenta e;
     e.tipo_doc = l.codigo(0, campo(k, 0), limite("encventa", "tipo_doc"));
-    e.numero = int(l.entero(1, campo(k, 1), 0, maximo));
+    e.numero = int(l.entero(1, campo(k, 1), minimo, maximo));
     e.tipo = l.codigo(2, campo(k, 2), limite("encventa", "tipo"));
     e.codcli = codigo_cliente_venta(l.campo(3));
     if (e.codcli.isEmpty())
         l.rechazar(QStringLiteral("El campo %1 está vacío").arg(campo(k, 3)));
     l.revisar(e.codcli, campo(k, 3), limite("encventa", "codcli"));
-    e.numcontrol = int(l.entero(4, campo(k, 4), 0, maximo));
+    e.numcontrol = int(l.entero(4, campo(k, 4), minimo, maximo));
     e.fecha_emision = fecha_campo(l, 5, campo(k, 5), carga.fechas);
     e.piva = num(6);
     e.texcenta = num(7);
@@ -89,11 +90,11 @@ Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarg
         e.tipo_doca = e.tipo_doc;
         e.numeroa = e.numero;
     }
-    e.ret_iva = int(l.entero(17, campo(k, 17), 0, maximo));
+    e.ret_iva = int(l.entero(17, campo(k, 17), minimo, maximo));
     e.porc_ret_iva = num(18);
     e.fecha_iva = fecha_o(20, e.fecha_emision);
     const QString islr = l.campo(21).trimmed();
-    e.ret_islr = islr.isEmpty() || l.campo(21) == QLatin1String("NULL") ? 0 : int(l.entero(21, campo(k, 21), 0, maximo));
+    e.ret_islr = islr.isEmpty() || l.campo(21) == QLatin1String("NULL") ? 0 : int(l.entero(21, campo(k, 21), minimo, maximo));
     e.porc_ret_islr = num(22);
     e.fecha_islr = fecha_o(24, e.fecha_emision);
     e.direccion = txt(25, "direccion");
@@ -191,16 +192,17 @@ void CargaLineasVenta::leer(Conexion& c, const QList<LineaImportacion>& lineas_a
 Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso, CargaLineasVenta& carga)
 {
     const QStringList& nombres = definicion_carga(CargaConsola::RenVenta).campos;
+    constexpr int minimo = std::numeric_limits<int>::min();
     constexpr int maximo = std::numeric_limits<int>::max();
     if (aviso)
         aviso(l.campo(0) + u' ' + l.campo(1));
     FilaRenventa f;
     f.es_nuevo = true;
     f.tipo_doc = l.codigo(0, nombres.at(0), limite("renventa", "tipo_doc"));
-    f.numero = int(l.entero(1, nombres.at(1), 0, maximo));
+    f.numero = int(l.entero(1, nombres.at(1), minimo, maximo));
     f.codart = l.codigo(2, nombres.at(2), limite("articulos", "codigo"));
     f.desc_art = l.texto(3, nombres.at(3), limite("renventa", "desc_art")).replace(u'\'', QChar(0x00B4));
-    f.tipo_iva = l.codigo(4, nombres.at(4), limite("renventa", "tipo_iva"));
+    f.tipo_iva = l.texto(4, nombres.at(4), limite("renventa", "tipo_iva"));
     f.cantidad = l.numero(5, nombres.at(5), FormatoNumero::Regional);
     f.precio = l.numero(6, nombres.at(6), FormatoNumero::Regional);
     f.dcto = l.numero(8, nombres.at(8), FormatoNumero::Regional);
@@ -211,11 +213,12 @@ Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarg
     if (!carga.existe(documento)) {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = ? AND numero = ?"), {f.tipo_doc, f.numero});
+        // the database refuses a line of a document not loaded: the line is passed over
         if (rs.eof())
-            l.rechazar(QStringLiteral("no existe el documento %1 %2").arg(f.tipo_doc).arg(f.numero));
+            return Efecto::Pasada;
     }
     if (!carga.articulos.contains(f.codart)) {
-        crear_articulo_si_falta(c, f.codart, f.desc_art, QStringLiteral("INVENTARIO"), f.tipo_iva);
+        crear_articulo_si_falta(c, f.codart, f.desc_art, QStringLiteral("INVENTARIO"));
         carga.articulos.insert(f.codart);
     }
     carga.anotar(f);

@@ -1,5 +1,6 @@
 #include "integration/frm_vent_ayuda.h"
 
+#include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -207,7 +208,7 @@ void FrmVentAyuda::informar(const QString& texto)
 
 void FrmVentAyuda::fallo(const QString& comando, const QString& mensaje)
 {
-    mostrar_advertencia(QStringLiteral("No se hizo ningún cambio.\r\n") + mensaje);
+    mostrar_advertencia(QString(), mensaje);
 }
 
 void FrmVentAyuda::pagos()
@@ -352,8 +353,8 @@ void FrmVentAyuda::total_aduana()
                      QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     const QDate desde = fecha_consola(respuesta.value_or(QString()));
     if (!desde.isValid()) {
-        // a cancelled box or an empty answer is no date either
-        mostrar_advertencia(QStringLiteral("\"%1\" no es una fecha (dd/mm/aaaa): no se cambió nada").arg(respuesta.value_or(QString())));
+        // a cancelled box or an empty answer is no date either: the conversion's own failure
+        mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;
     }
     int n = 0;

@@ -243,7 +243,9 @@ QString mascara_rif(const QString& codigo)
 }
 
 namespace {
-QList<CambioRif> prever_rif(const QString& sql)
+// The rows whose number the mask changes; with `todas`, every row (its number as the mask writes
+// it, the same or not).
+QList<CambioRif> prever_rif(const QString& sql, bool todas = false)
 {
     QList<CambioRif> r;
     Recordset rs;
@@ -251,7 +253,7 @@ QList<CambioRif> prever_rif(const QString& sql)
     for (; !rs.eof(); rs.siguiente()) {
         const QString anterior = rs.texto(QStringLiteral("codigo"));
         const QString nuevo = mascara_rif(anterior);
-        if (nuevo != anterior)
+        if (todas || nuevo != anterior)
             r.append({rs.texto(QStringLiteral("clave")), anterior, nuevo});
     }
     return r;
@@ -265,7 +267,8 @@ QList<CambioRif> prever_rif_clientes()
 
 QList<CambioRif> prever_rif_proveedores()
 {
-    return prever_rif(QStringLiteral("SELECT codprov AS clave, codigo FROM proveedor ORDER BY codprov"));
+    // every supplier: its purchase headers take its number also when the mask leaves it as it is
+    return prever_rif(QStringLiteral("SELECT codprov AS clave, codigo FROM proveedor ORDER BY codprov"), true);
 }
 
 int aplicar_rif_clientes(const QList<CambioRif>& cambios, const AvisoReparacion& aviso)
@@ -341,6 +344,19 @@ int renumerar_codigos_clientes(const AvisoReparacion& aviso)
     });
 }
 
+QList<SentenciaLista> lista_claves_indice()
+{
+    QList<SentenciaLista> lista = lista_claves_foraneas();
+    for (SentenciaLista& s : lista) {
+        if (s.etiqueta == QLatin1String("K28"))
+            s.sql += QStringLiteral(",\n  ADD CONSTRAINT `fk_rv_evta` FOREIGN KEY (`tipo_doc`, `numero`) REFERENCES `encventa` "
+                                    "(`tipo_doc`, `numero`) ON DELETE CASCADE ON UPDATE CASCADE");
+        else if (s.etiqueta == QLatin1String("K55"))
+            s.sql.replace(QStringLiteral("`fk_adiccct`"), QStringLiteral("`fk_adicc`"));
+    }
+    return lista;
+}
+
 ResultadoIndices reaplicar_claves_foraneas(const AvisoReparacion& aviso)
 {
     ResultadoIndices r;
@@ -349,7 +365,7 @@ ResultadoIndices reaplicar_claves_foraneas(const AvisoReparacion& aviso)
         r.sqlite = true;
         return r;
     }
-    for (const SentenciaLista& s : lista_claves_foraneas()) {
+    for (const SentenciaLista& s : lista_claves_indice()) {
         avisar(aviso, s.tabla);
         (c.intentar(s.sql) ? r.agregadas : r.rechazadas) << s.tabla;
     }

@@ -3,6 +3,8 @@
 // many documents on a rule first work out what they will change (prever_*), then apply it.
 #pragma once
 
+#include "schema/listas.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -76,7 +78,8 @@ struct CambioRif {
     QString anterior;  // the tax-id number as stored
     QString nuevo;     // as the mask writes it
 };
-// The clients (by type and number) and the suppliers whose number the mask changes.
+// The clients (by type and number) whose number the mask changes, and every supplier with its
+// number as the mask writes it.
 QList<CambioRif> prever_rif_clientes();
 QList<CambioRif> prever_rif_proveedores();
 // Applies the changes in one transaction. A client change that would give two clients of one
@@ -97,5 +100,9 @@ struct ResultadoIndices {
     QStringList rechazadas;  // the tables whose statement the server refused
 };
 ResultadoIndices reaplicar_claves_foraneas(const AvisoReparacion& aviso = {});
+// The statements it runs: the company's key list, with the sales lines' third key to their
+// header (fk_rv_evta) and the contract additions' key under the name of the contract
+// authorisations' (fk_adicc), which the server refuses once that one stands.
+QList<SentenciaLista> lista_claves_indice();
 
 }  // namespace morvel

@@ -250,7 +250,8 @@ nlohmann::ordered_json armar_json_cotizacion(const Cotizacion& c, const TotalesC
     subtotal.push_back(fila(QStringLiteral("Exento ") + m, 0));
     subtotal.push_back(fila(QStringLiteral("Descuento ") + m + QStringLiteral(" (0,00%)"), 0));
     subtotal.push_back(fila(QStringLiteral("Base Imponible ") + m, t.subtotal));
-    subtotal.push_back(fila(numero_editable(porcentaje_iva_vigente(QStringLiteral("A"), c.fecha)) + QStringLiteral("% IVA ") + m, t.iva));
+    // a failed lookup of the rate stops the request before anything is sent
+    subtotal.push_back(fila(numero_editable(leer_porcentaje_iva(QStringLiteral("A"), c.fecha)) + QStringLiteral("% IVA ") + m, t.iva));
     subtotal.push_back(fila(QStringLiteral("Total ") + m, t.total));
     s["subtotal"] = subtotal;
     J notas = J::array();

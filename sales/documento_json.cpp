@@ -115,7 +115,8 @@ QString armar_json_documento_venta(const CamposDocumentoVenta& c) {
     agregar("dcto", u8(monto_json(c.dcto)));
     agregar("exento", u8(monto_json(c.exento)));
     agregar("baseiva", u8(monto_json(c.baseiva)));
-    agregar("piva", porcentaje_iva_vigente(QStringLiteral("A"), c.fecha));
+    // a failed lookup of the rate stops the build: the caller reports it
+    agregar("piva", leer_porcentaje_iva(QStringLiteral("A"), c.fecha));
     agregar("iva", u8(monto_json(c.iva)));
     agregar("total", u8(monto_json(c.total)));
     agregar("paciente", u8((c.paciente + QLatin1Char(' ') + c.paciente_nombre).trimmed()));

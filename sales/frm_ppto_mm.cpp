@@ -799,8 +799,14 @@ void FrmPptoMM::enviar()
         ui().ejecutar_modal(d);
     }
     if (!t.presupuesto_marca) return;
-    const nlohmann::ordered_json s =
-        armar_json_cotizacion(c, calcular_totales_cotizacion(c.renglones), t.presupuesto_email, t.presupuesto_texto, t.presupuesto_lista);
+    nlohmann::ordered_json s;
+    try {
+        s = armar_json_cotizacion(c, calcular_totales_cotizacion(c.renglones), t.presupuesto_email, t.presupuesto_texto,
+                                  t.presupuesto_lista);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return;
+    }
     bool ok = false;
     const QString respuesta = enviar_cotizacion(s, ok);
     if (ok) mostrar_informacion(respuesta);

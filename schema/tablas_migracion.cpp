@@ -216,14 +216,9 @@ ResultadoTablasMigracion crear_tablas_faltantes(Conexion& c)
 
 QString texto_resultado_tablas(const ResultadoTablasMigracion& r)
 {
-    // "listo" alone when every statement ran; a refused one is named, so that a failure does not
-    // read as done.
+    // "listo": a refused statement is passed over in silence; a lost connection, which leaves the
+    // later tables untried, is told so that it does not read as done.
     QString t = QStringLiteral("listo");
-    if (!r.rechazadas.isEmpty()) {
-        t += QStringLiteral("\r\nNo se pudieron crear (%1):").arg(r.rechazadas.size());
-        for (const TablaRechazada& x : r.rechazadas)
-            t += QStringLiteral("\r\n  ") + x.tabla + QStringLiteral(": ") + x.error;
-    }
     if (r.conexion_perdida)
         t += QStringLiteral("\r\nSe perdió la conexión con la base de datos; las tablas siguientes no se intentaron.");
     return t;

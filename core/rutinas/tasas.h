@@ -11,6 +11,8 @@ namespace morvel {
 // Percentage of the tax letter valid at the date (0 for "E", none, or a failure, which shows
 // the warning box). Of two rates valid from the same day, the later entered (greater Id) wins.
 double porcentaje_iva_vigente(const QString& letra, const QDate& fecha);
+// The same, a failed read reaching the caller with no box.
+double leer_porcentaje_iva(const QString& letra, const QDate& fecha);
 // Dollar rate valid at the date, rounded to four decimals; 01/01/1900 asks for the newest.
 double tasa_dolar_vigente(const QDate& fecha);
 

@@ -31,6 +31,7 @@ VarianteReporte variante_robras()
     v.botones_mes = true;
     v.boton_hoy = true;
     v.bloquear = false;
+    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.filas_iniciales = 0;
     v.columnas_iniciales = 0;
     return v;

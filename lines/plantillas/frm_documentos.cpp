@@ -83,7 +83,7 @@ void FrmDocumentos::cargar_documento()
 
 void FrmDocumentos::buscar()
 {
-    const QString archivo = ui().abrir_archivo(QStringLiteral("Documento"), QString(), QString());
+    const QString archivo = ui().abrir_archivo(QString(), QString(), QString());
     if (!archivo.isEmpty())
         txtDocumento->setText(archivo);
 }

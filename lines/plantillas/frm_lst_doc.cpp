@@ -97,7 +97,7 @@ void FrmlstDoc::cargar_lista_documentos()
     chkFecha->setChecked(false);
     DtpFecha->setEnabled(false);
     Lista->clear();
-    auto* nuevo = new QListWidgetItem(imagen_cv(1), QStringLiteral("(Nuevo)"), Lista);
+    auto* nuevo = new QListWidgetItem(QStringLiteral("(Nuevo)"), Lista);
     nuevo->setData(kRuta, QString());
     nuevo->setData(kId, 0);
     try {

@@ -26,6 +26,10 @@ namespace {
 VarianteReporte variante_asi_diarios() {
     VarianteReporte v = variante_periodo_contable(QStringLiteral("FrmAsiDiarios"), QStringLiteral("Asientos Diarios"));
     v.auditoria_entrada = true;
+    v.auditoria_antes_del_estilo = true;
+    // the standard listings put the focus on the sheet as they start (see the build); the folios
+    // leave it where it is
+    v.foco_en_hoja = false;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.f6_pie_sin_fecha = true;
     v.filas_iniciales = 0;
@@ -99,6 +103,7 @@ OpcionesLibroDiario FrmAsiDiarios::opciones() {
 void FrmAsiDiarios::llenar(Hoja& h) {
     const OpcionesLibroDiario o = opciones();
     const bool folio = o.listado == ListadoDiario::FolioCargosAbonos || o.listado == ListadoDiario::FolioResumido;
+    if (!folio && fpReporte->isVisible()) fpReporte->setFocus();
     if (!folio)
         registrar_auditoria(QStringLiteral("Consultó ") + windowTitle() + QLatin1Char(' ') + cmbModulo->currentText() +
                                 QStringLiteral(" de periodo ") + o.desde.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +

@@ -45,6 +45,7 @@ VarianteReporte variante_libro_mayor() {
     v.titulo_inicial = QStringLiteral("LIBRO MAYOR Desde ") + dia + QStringLiteral(" al ") + dia;
     v.columnas_direccion = 5;
     v.texto_procesando = QStringLiteral("Espere..., Procesando Información");
+    v.bloquear = false;  // the standard ledger locks its sheet; the folio and the level summary stay open
     return v;
 }
 
@@ -142,11 +143,11 @@ void FrmLibroMayor::buscar_tercero() {
     try {
         switch (cmbBuscar->currentIndex()) {
         case 0: {
-            // nothing chosen empties both boxes (no client to filter by)
+            // the type letter and the code the search hands back, also when nothing was chosen
             const QString codigo = buscar_en_catalogo(2, texto);
-            const QString tipo = codigo.isEmpty() ? QString() : traspaso().busqueda_valor2;
-            txtCodigo->setText(codigo.isEmpty() ? QString() : tipo + QLatin1Char(' ') + codigo);
-            txtDescripcion->setText(codigo.isEmpty() ? QString() : razon_social_cliente(tipo, codigo));
+            const QString tipo = traspaso().busqueda_valor2;
+            txtCodigo->setText(tipo + QLatin1Char(' ') + codigo);
+            txtDescripcion->setText(razon_social_cliente(tipo, codigo));
             break;
         }
         case 1: {

@@ -80,7 +80,6 @@ void FrmMayorGeneral::llenar(Hoja& h) {
         o.longitudes = longitudes_;
         o.conversion = cv;
         o.titulo = QStringLiteral("MAYOR GENERAL");
-        o.bloquear = false;
         o.encabezado_general = true;
         generar_reporte_terceros(conexion(), h, o, [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
         return;

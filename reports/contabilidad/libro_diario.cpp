@@ -421,13 +421,18 @@ void generar_folio_diario(Conexion& c, Hoja& h, const OpcionesLibroDiario& o, co
     double debe = 0, haber = 0;
     int contador = 0;
     const std::vector<int> pasadas = cargos_abonos ? std::vector<int>{1, 2} : std::vector<int>{0};
-    for (int pasada : pasadas) {
-        // The debit pass of "Folio cargos y abonos" carries "VAN.......", its credit pass "VAN.....".
-        const QString puntos = pasada == 2 ? QStringLiteral(".....") : QStringLiteral(".......");
+    // Every pass is read before the first row is written: a read that fails leaves the headings
+    // alone, never a folio that looks whole.
+    std::vector<Recordset> lecturas(pasadas.size());
+    for (size_t i = 0; i < pasadas.size(); ++i) {
         QVariantList v;
-        const QString sql = consulta_resumen(o, pasada, !cargos_abonos, false, true, v);
-        Recordset rs;
-        rs.abrir(c, sql, v);
+        const QString sql = consulta_resumen(o, pasadas[i], !cargos_abonos, false, true, v);
+        lecturas[i].abrir(c, sql, v, true);
+    }
+    for (size_t i = 0; i < pasadas.size(); ++i) {
+        // The debit pass of "Folio cargos y abonos" carries "VAN.......", its credit pass "VAN.....".
+        const QString puntos = pasadas[i] == 2 ? QStringLiteral(".....") : QStringLiteral(".......");
+        Recordset& rs = lecturas[i];
         for (; !rs.eof(); rs.siguiente()) {
             if (contador == kFilasFolioDiario) {
                 renglon_folio(h, QString(), QStringLiteral("VAN") + puntos, debe, haber, true, cv);

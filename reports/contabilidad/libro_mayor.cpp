@@ -350,7 +350,7 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
                           columna_leida(monto(QStringLiteral("r.das_debe"), cv), QStringLiteral("debe"), como_texto),
                           columna_leida(monto(QStringLiteral("r.das_haber"), cv), QStringLiteral("haber"), como_texto)) +
                  de + QStringLiteral(" WHERE e.as_fecha >= ? AND e.as_fecha < ?") + k.sql +
-                 QStringLiteral(" ORDER BY r.das_cc_asi, COALESCE(r.das_fecha, e.as_fecha), COALESCE(r.das_debe, 0) DESC, e.as_numero, "
+                 QStringLiteral(" ORDER BY r.das_cc_asi, r.das_fecha, COALESCE(r.das_debe, 0) DESC, e.as_numero, "
                                 "r.das_registro"),
              v);
     // the columns by position, found once (none are read when there is no row)
@@ -366,6 +366,7 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
     if (rs.eof()) {
         if (o.cuenta_desde.trimmed().isEmpty()) {
             anunciar_paso(paso, QStringLiteral("Actualizando Datos.."));
+            bloquear_hoja_reporte(h);
             return;
         }
         preparar_hoja_mayor(h, o);
@@ -438,8 +439,9 @@ bool generar_mayor_folio(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
     if (o.nivel <= 0) return false;
     const int L = o.nivel;
     QList<SaldoMayor> saldos;
-    const std::vector<FilaNivel> cuentas = cuentas_nivel(c, o, true, saldos, avanzar);
+    // the sheet is set up before the accounts are read: a failed read leaves the headings alone
     preparar_hoja_niveles(h, o, true);
+    const std::vector<FilaNivel> cuentas = cuentas_nivel(c, o, true, saldos, avanzar);
     double anterior = 0, debe = 0, haber = 0;
     int contador = 0;
     bool ultima_acumulada = false;
@@ -476,7 +478,6 @@ bool generar_mayor_folio(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
         e.negrita = true;
         e.tamano = 10;
     });
-    bloquear_hoja_reporte(h);
     return true;
 }
 
@@ -485,8 +486,8 @@ bool generar_reporte_terceros(Conexion& c, Hoja& h, const OpcionesLibroMayor& o,
     if (o.nivel <= 0) return false;
     const int L = o.nivel;
     QList<SaldoMayor> saldos;
-    const std::vector<FilaNivel> cuentas = cuentas_nivel(c, o, false, saldos, avanzar, paso);
     preparar_hoja_niveles(h, o, false);
+    const std::vector<FilaNivel> cuentas = cuentas_nivel(c, o, false, saldos, avanzar, paso);
     // Summary accounts above the chosen level stay open until an account of their level or
     // above follows; each then closes with its subtotal, the deepest first.
     struct Abierta {
@@ -533,7 +534,6 @@ bool generar_reporte_terceros(Conexion& c, Hoja& h, const OpcionesLibroMayor& o,
         h.modificar_estilo(1, h.filas(), [](EstiloCelda& e) { e.negrita = true; });
         escribir_fila_mayor(h, h.filas() - 1, true, L, false, 0, 0, 0);
     }
-    if (o.bloquear) bloquear_hoja_reporte(h);
     return true;
 }
 

@@ -26,7 +26,6 @@ struct OpcionesLibroMayor {
     QList<int> longitudes;   // code length of each level, shortest first
     ConversionContable conversion;
     QString titulo = QStringLiteral("LIBRO MAYOR");  // the heading's name of the report
-    bool bloquear = true;  // level summary: the finished sheet is locked
     // Level summary with the general ledger's heading: "Codigo" and "Movimiento", the level
     // columns 8 wide, the row on the light 3-D colour.
     bool encabezado_general = false;

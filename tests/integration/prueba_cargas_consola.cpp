@@ -241,9 +241,18 @@ private slots:
 
         ResultadoCarga r = cargar_archivo_consola(tipo, archivo_carga("ret_mala.txt", "1;Uno;75;1.1;2.1;01;0;0\r\n"
                                                                                       "2;Dos;75,5;1.1;2.1;02;0;0\r\n"
-                                                                                      "3;Tres;150;1.1;2.1;03;0;0\r\n"),
-                                                  false, true);
-        // a percentage written with a comma is no number; one above 100 is taken as written
+                                                                                      "3;Tres;150;1.1;2.1;03;0;0\r\n"
+                                                                                      "4;" + QString(300, u'x') + ";1;1.1;2.1;04;0;0\r\n"),
+                                                  false, false);
+        // a percentage written with a comma is no number and a text longer than its column does
+        // not fit: each line passed over without a word; one above 100 is taken as written
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(lineas_rechazadas(r), QString());
+        QVERIFY(r.avisos.isEmpty() && r.fallos_pasados.isEmpty());
+        QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla + " ORDER BY ret_id"), (QStringList{"Uno", "Tres", "VIEJA"}));
+        c.ejecutar("DELETE FROM " + tabla + " WHERE ret_id IN (1, 3)");
+        // a line of fewer than eight fields ends the load: nothing of it stays
+        r = cargar_archivo_consola(tipo, archivo_carga("ret_corta.txt", "1;Uno;75;1.1;2.1;01;0;0\r\n2;Dos;75\r\n"), false, true);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
         QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
         QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla), QStringList{"VIEJA"});
@@ -273,11 +282,14 @@ private slots:
         QCOMPARE(r.lineas_aplicadas, 0);
         QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla + " ORDER BY ret_id"), (QStringList{"Servicios", "VIEJA"}));
 
-        // With the deletion the table ends holding exactly the file.
-        r = cargar_archivo_consola(tipo, archivo_carga("ret2.txt", "7;Siete;10;1;2;3;0;0\r\n8;Ocho;20;1;2;3;0;0\r\n"), false,
-                                   true);
+        // With the deletion the table ends holding exactly the file; an ID is any whole number,
+        // a negative one too.
+        r = cargar_archivo_consola(tipo,
+                                   archivo_carga("ret2.txt", "7;Siete;10;1;2;3;0;0\r\n8;Ocho;20;1;2;3;0;0\r\n"
+                                                             "-4;Menos;1;1;2;3;0;0\r\n"),
+                                   false, true);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
-        QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla + " ORDER BY ret_id"), (QStringList{"Siete", "Ocho"}));
+        QCOMPARE(columna_de("SELECT ret_descripcion FROM " + tabla + " ORDER BY ret_id"), (QStringList{"Menos", "Siete", "Ocho"}));
     }
 
     // Payments: one pending income movement per line with an amount above zero, for the client
@@ -337,20 +349,24 @@ private slots:
         QCOMPARE(numero_de("SELECT MAX(id_mov) FROM enc_cxc"), double(primero + 3));
         QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxc WHERE tipo_doc = 'FA' AND numero = 10"), 2.0);
 
-        // an internal code no client has: that line is refused by the writer and told, nothing of it
-        // is written, and the next lines are imported
+        // an internal code no client has, or none at all: that line is refused by the writer and
+        // told, nothing of it is written, and the next lines are imported; a line of no amount is
+        // counted and nothing else of it is read; an invoice number is any whole number
         r = cargar_archivo_consola(CargaConsola::PagosLotes,
                                    archivo_carga("pagos_sin_cliente.txt", "FA;13;C01;ACME;16/03/2024;10;CAJA_PRINCIPAL;1.1.02\r\n"
                                                                           "FA;14;C99;OTRO;16/03/2024;20;CAJA_PRINCIPAL;1.1.02\r\n"
-                                                                          "FA;15;C01;ACME;16/03/2024;30;CAJA_PRINCIPAL;1.1.02\r\n"),
+                                                                          "FA;15;C01;ACME;16/03/2024;30;CAJA_PRINCIPAL;1.1.02\r\n"
+                                                                          "FA;X;C01;ACME;31/02/2024;0;CAJA_PRINCIPAL;1.1.02\r\n"
+                                                                          "FA;16;;NADIE;16/03/2024;5;CAJA_PRINCIPAL;1.1.02\r\n"
+                                                                          "FA;-17;C01;ACME;16/03/2024;7;CAJA_PRINCIPAL;1.1.02\r\n"),
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
-        QCOMPARE(r.lineas_aplicadas, 2);
-        QCOMPARE(r.fallos_pasados, QStringList{QStringLiteral("El movimiento no tiene cliente")});
+        QCOMPARE(r.lineas_aplicadas, 3);
+        QCOMPARE(r.fallos_pasados, (QStringList{QStringLiteral("El movimiento no tiene cliente"), QStringLiteral("El movimiento no tiene cliente")}));
         QCOMPARE(columna_de("SELECT r.numero FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE e.nro_mov = '16032024' "
                             "ORDER BY r.numero"),
-                 (QStringList{"13", "15"}));
-        c.ejecutar("DELETE FROM ren_cxc WHERE numero IN (13, 15)");
+                 (QStringList{"-17", "13", "15"}));
+        c.ejecutar("DELETE FROM ren_cxc WHERE numero IN (13, 15, -17)");
         c.ejecutar("DELETE FROM enc_cxc WHERE nro_mov = '16032024'");
 
         // a stored invoice is paid at most down to zero: the line that goes beyond is refused, told
@@ -493,7 +509,7 @@ private slots:
         }
         QTest::newRow("encabezados") << int(CargaConsola::EncVenta) << "encventa" << encabezados << "3" << false;
         QTest::newRow("encabezados sin fallo") << int(CargaConsola::EncVenta) << "" << encabezados << "" << false;
-        QTest::newRow("renglones") << int(CargaConsola::RenVenta) << "renventa" << lineas << "3" << false;
+        QTest::newRow("renglones") << int(CargaConsola::RenVenta) << "renventa" << lineas << "" << false;
         QTest::newRow("pagos") << int(CargaConsola::PagosLotes) << "ren_cxc" << pagos << "" << true;
     }
     void fallo_de_la_base_nombra_su_linea()
@@ -531,6 +547,18 @@ private slots:
             QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxc") - antes, 5.0);
             QCOMPARE(numero_de("SELECT COUNT(*) FROM enc_cxc"), 5.0);
             QCOMPARE(numero_de("SELECT COUNT(*) FROM ren_cxc WHERE numero = 3"), 0.0);
+            return;
+        }
+        if (carga == int(CargaConsola::RenVenta)) {
+            // the line the database refuses is passed over without a word; its document's totals
+            // are those of the lines stored
+            QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+            QVERIFY(r.fallos_pasados.isEmpty());
+            QCOMPARE(r.lineas_aplicadas, 5);
+            QCOMPARE(numero_de("SELECT COUNT(*) FROM renventa") - antes, 5.0);
+            QCOMPARE(numero_de("SELECT COUNT(*) FROM renventa WHERE cantidad = 3"), 0.0);
+            QCOMPARE(numero_de("SELECT subtotal FROM encventa WHERE tipo_doc = 'FV' AND numero = 10"), 30.0);
+            QCOMPARE(numero_de("SELECT subtotal FROM encventa WHERE tipo_doc = 'FV' AND numero = 11"), 150.0);
             return;
         }
         if (rechazadas.isEmpty()) {
@@ -609,9 +637,14 @@ private slots:
         c.ejecutar("DELETE FROM enccomponente WHERE enc_id = 0");
 
         r = cargar_archivo_consola(CargaConsola::RenComponente,
-                                   archivo_carga("ren_malo.txt", "3;BASE;Base;1;2.5\r\n3;TAPA;Tapa;1;1,5\r\n"), false, false);
-        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
-        QCOMPARE(numero_de("SELECT COUNT(*) FROM rencomponente"), 0.0);
+                                   archivo_carga("ren_malo.txt", "3;BASE;Base;1;2.5\r\n3;TAPA;Tapa;1;1,5\r\n9;BASE;Base;1;1\r\n"),
+                                   false, false);
+        // a quantity written with a comma, a bill that does not exist: the table cannot take
+        // them, and each line is passed over
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(lineas_rechazadas(r), QString());
+        QCOMPARE(columna_de("SELECT ren_cant FROM rencomponente"), QStringList{"2.5"});
+        c.ejecutar("DELETE FROM rencomponente");
         r = cargar_archivo_consola(CargaConsola::RenComponente,
                                    archivo_carga("ren.txt", "3;BASE;Base 'blanca';1;2.5\r\n3;TORN 3/8;TORNILLO 3/8;1;4\r\n"
                                                             "4;BASE;Base;1;7\r\n"),
@@ -621,6 +654,13 @@ private slots:
         QVERIFY(ofrecido_en_ventas("TORN3/8"));
         QCOMPARE(texto_de("SELECT ren_des FROM rencomponente WHERE ren_art = 'BASE' AND ren_com = 3"),
                  QStringLiteral("Base ´blanca´"));
+        // an article whose code holds blanks is found as written, and the bill names it so
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta, id) VALUES ('CD 3', 'CON BLANCO', 'INVENTARIO', '001', 1, 60)");
+        r = cargar_archivo_consola(CargaConsola::EncComponente, archivo_carga("enc_blanco.txt", "5;CD 3;1;1;1;1;0;Blanco;0\r\n"), false,
+                                   false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(texto_de("SELECT enc_art FROM enccomponente WHERE enc_id = 5"), QStringLiteral("CD 3"));
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM articulos WHERE codigo = 'CD3'"), 0.0);
 
         // Bill 1 (12.345, lot 3) takes the lines of P-12345 lot 3; AB12 (lot 0) has no twin of its lot.
         // The caption shows each target bill, then the source bill of each line copied.
@@ -706,6 +746,20 @@ private slots:
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::RenCompra, ren, false, false).estado),
                  int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(numero_de("SELECT COUNT(*) FROM rencompra WHERE numero = '1' AND codprov = 'P1'"), 2.0);
+        // a line the database refuses (its header not loaded, its article unknown) is passed over
+        r = cargar_archivo_consola(CargaConsola::RenCompra,
+                                   archivo_carga("ren_compra_sin.txt", "FC;99;A1;Uno;A;1;1;16;12/01/2024;P1\r\n"
+                                                                       "FC;1;ZZ;Nada;A;1;1;16;12/01/2024;P1\r\n"
+                                                                       "FC;1;A1;Uno;A;1;3;16;12/01/2024;P1\r\n"),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(r.lineas_aplicadas, 1);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM rencompra"), 3.0);
+        // the document number is text: an empty one is stored as read
+        r = cargar_archivo_consola(CargaConsola::EncCompra, archivo_carga("enc_compra_vacia.txt", cabecera("", "70", "0", "NULL")),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(numero_de("SELECT subtotal FROM enccompra WHERE numero = '' AND codprov = 'P1'"), 70.0);
     }
 
     void activo_fijo()
@@ -845,13 +899,14 @@ private slots:
         QCOMPARE(numero_de("SELECT COUNT(*) FROM encventa"), 3.0);
         QCOMPARE(texto_de("SELECT tipo_doca FROM encventa WHERE tipo_doc = 'FV' AND numero = 1"), QStringLiteral("NC"));
 
-        // Lines: a discount that is no number and a document not loaded name their lines.
+        // Lines: a discount that is no number names its line; a line of a document not loaded is
+        // one the database refuses: passed over.
         r = cargar_archivo_consola(CargaConsola::RenVenta,
                                    archivo_carga("ren_venta_malo.txt", "FV;1;B2;Nuevo;A;1;100;NULL;0;15/01/2024\r\n"
                                                                        "FV;1;A1;Uno;A;2;10;16;NULL;10/01/2024\r\n"
                                                                        "FV;9;A1;Uno;A;2;10;16;0;10/01/2024\r\n"),
                                    false, false);
-        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2,3"));
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("2"));
         QCOMPARE(numero_de("SELECT COUNT(*) FROM renventa"), 0.0);
         QCOMPARE(numero_de("SELECT COUNT(*) FROM articulos WHERE codigo = 'B2'"), 0.0);
 
@@ -866,6 +921,11 @@ private slots:
         QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = 'B2'"), QStringLiteral("Nuevo art´s"));
         QCOMPARE(texto_de("SELECT tipoart FROM articulos WHERE codigo = 'B2'"), QStringLiteral("INVENTARIO"));
         QVERIFY(ofrecido_en_ventas("B2"));
+        // the created article's VAT letter, price and id keep their defaults
+        rs.abrir(c, "SELECT tipoiva, precio, id FROM articulos WHERE codigo = 'B2'");
+        QVERIFY(rs.nulo("tipoiva") && rs.nulo("precio"));
+        QCOMPARE(rs.entero("id"), 0);
+        rs.cerrar();
         // "NULL": 12, whatever the rate of the line's letter at its date.
         QCOMPARE(numero_de("SELECT porc_iva FROM renventa WHERE codart = 'B2' AND tipo_iva = 'A'"), 12.0);
         QCOMPARE(numero_de("SELECT cant_alm FROM renventa WHERE codart = 'A1' AND numero = 1"), 2.0);
@@ -886,6 +946,21 @@ private slots:
         rs.abrir(c, "SELECT fecha_iva, total FROM encventa WHERE tipo_doc = 'FV' AND numero = 2");
         QCOMPARE(rs.fecha("fecha_iva"), QDate(2024, 1, 10));
         QCOMPARE(rs.doble("total"), 116.0);
+        rs.cerrar();
+        // Whole numbers are signed: a negative number, control number and withholding codes are
+        // stored as read; a line without a VAT letter is stored without one.
+        QStringList negativa = cabecera("FV", "-5", "J-30123456-7", "-1", "NULL", "Null").split(u';');
+        negativa[17] = QStringLiteral("-3");  // the withholding codes
+        negativa[21] = QStringLiteral("-2");
+        r = cargar_archivo_consola(CargaConsola::EncVenta, archivo_carga("enc_negativa.txt", negativa.join(u';')), false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(texto_de("SELECT CONCAT(numcontrol, '|', ret_iva, '|', ret_islr) FROM encventa WHERE tipo_doc = 'FV' AND numero = -5"),
+                 QStringLiteral("-1|-3|-2"));
+        r = cargar_archivo_consola(CargaConsola::RenVenta, archivo_carga("ren_negativa.txt", "FV;-5;A1;Sin letra;;1;0;0;0;20/01/2024\r\n"),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(texto_de("SELECT CONCAT('[', tipo_iva, ']', desc_art) FROM renventa WHERE tipo_doc = 'FV' AND numero = -5"),
+                 QStringLiteral("[]Sin letra"));
     }
 
     // The totals each document gets from a load of its lines are those a later recomputation from

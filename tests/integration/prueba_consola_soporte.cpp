@@ -342,8 +342,9 @@ private slots:
         guion().verificar();
         for (const std::optional<QString>& respuesta : {std::optional<QString>("31/02/2017"), std::optional<QString>(""),
                                                          std::optional<QString>()}) {
-            guion().responder_pregunta(Respuesta::Si, "total aduana").responder_entrada(respuesta).esperar_mensaje("no es una fecha");
+            guion().responder_pregunta(Respuesta::Si, "total aduana").responder_entrada(respuesta).esperar_mensaje("No coinciden los tipos");
             f.total_aduana();
+            QCOMPARE(guion().cajas().last().texto, QStringLiteral("No coinciden los tipos "));
             guion().verificar();
         }
         QCOMPARE(numero_de(suma), 115.0);
@@ -397,7 +398,8 @@ private slots:
         QCOMPARE(auditorias("%Ventana de Ayuda%"), 0);
     }
 
-    // "Proveedores" answered No: the supplier's number and that of its purchase headers.
+    // "Proveedores" answered No: the supplier's number and that of its purchase headers, also
+    // for a supplier whose number the mask leaves as it is.
     void rif_de_proveedores()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -406,10 +408,10 @@ private slots:
         c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '3012345-6', 'UNO'), "
                    "('P2', 'J', '30999999-1', 'DOS')");
         c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, codcli, fecha_emision) VALUES "
-                   "('FC', '1', 'P1', '3012345-6', '2024-01-10'), ('FC', '1', 'P2', '30999999-1', '2024-01-10')");
+                   "('FC', '1', 'P1', '3012345-6', '2024-01-10'), ('FC', '1', 'P2', '309999991', '2024-01-10')");
         const QList<CambioRif> cambios = prever_rif_proveedores();
-        QCOMPARE(cambios.size(), 1);
-        QCOMPARE(aplicar_rif_proveedores(cambios), 1);
+        QCOMPARE(cambios.size(), 2);
+        QCOMPARE(aplicar_rif_proveedores(cambios), 2);
         QCOMPARE(columna_de("SELECT codigo FROM proveedor ORDER BY codprov"), (QStringList{"03012345-6", "30999999-1"}));
         QCOMPARE(columna_de("SELECT codcli FROM enccompra ORDER BY codprov"), (QStringList{"03012345-6", "30999999-1"}));
     }
@@ -476,6 +478,19 @@ private slots:
         QVERIFY(!c.intentar("INSERT INTO ren_cxc (id_mov, monto) VALUES (999999, 1)"));
         r = reaplicar_claves_foraneas();
         QCOMPARE(r.agregadas, QStringList());
+        // the sales lines take a third key to their header; the contract additions' key bears
+        // the name the authorisations' holds already, so the server refuses it
+        c.ejecutar("ALTER TABLE renventa DROP FOREIGN KEY fk_rv_art, DROP FOREIGN KEY fk_rv_ev");
+        c.ejecutar("ALTER TABLE adiccontrato DROP FOREIGN KEY fk_adiccct");
+        r = reaplicar_claves_foraneas();
+        QCOMPARE(r.agregadas, QStringList{"renventa"});
+        const auto claves = [](const char* tabla) {
+            return columna_de(QStringLiteral("SELECT CONSTRAINT_NAME FROM information_schema.REFERENTIAL_CONSTRAINTS "
+                                             "WHERE CONSTRAINT_SCHEMA = DATABASE() AND TABLE_NAME = '%1' ORDER BY CONSTRAINT_NAME")
+                                  .arg(QLatin1String(tabla)));
+        };
+        QCOMPARE(claves("renventa"), (QStringList{"fk_rv_art", "fk_rv_ev", "fk_rv_evta"}));
+        QCOMPARE(claves("adiccontrato"), QStringList());
     }
 
     void carga_desde_la_consola()

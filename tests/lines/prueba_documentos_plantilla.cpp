@@ -141,7 +141,15 @@ private slots:
             .responder_archivo("c:\\docs\\constancia.docx")
             .responder_pregunta(Respuesta::No, "¿Confirma guardar los datos seleccionados?")
             .responder_pregunta(Respuesta::Si, "¿Confirma guardar los datos seleccionados?");
+        // the picture is the templates' only; the file dialog carries no title of its own
+        QVERIFY(l.Lista->item(0)->icon().isNull());
+        QVERIFY(!l.Lista->item(1)->icon().isNull());
         emit l.Lista->itemDoubleClicked(l.Lista->item(0));
+        QString titulo_archivo = QStringLiteral("?");
+        for (const Caja& c : guion().cajas())
+            if (c.clase == QLatin1String("archivo"))
+                titulo_archivo = c.titulo;
+        QCOMPARE(titulo_archivo, QString());
         guion().verificar();
         QCOMPARE(titulos(l.Lista), (QStringList{"(Nuevo)", "Carta", "Constancia"}));
         QVERIFY(!l.chkFecha->isChecked());

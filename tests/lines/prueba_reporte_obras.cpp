@@ -10,6 +10,7 @@
 #include "tests/masters/empresa_busqueda.h"
 #include "tests/sales/datos_ventas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -492,6 +493,14 @@ private slots:
         // the view shows the wrapped description's row as tall as the sheet has it
         QCOMPARE(f.fpReporte->rowHeight(8), pixeles_alto(f.hoja().alto_fila(9)));
         QVERIFY(f.fpReporte->rowHeight(8) > f.fpReporte->rowHeight(12));
+        // "Ver" (F5) builds without moving the focus
+        f.show();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        f.txtcodobr->setFocus();
+        f.VerReporte();
+        QVERIFY(f.hoja().filas() > 5);
+        QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.txtcodobr));
     }
 };
 

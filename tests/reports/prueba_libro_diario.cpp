@@ -4,14 +4,18 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
+#include "core/sesion.h"
+#include "core/db/recordset.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "core/hoja/hoja_vista.h"
 #include "reports/contabilidad/frm_asi_diarios.h"
 #include "reports/contabilidad/libro_diario.h"
 #include "reports/registro_reportes.h"
 #include "tests/accounting/apoyo_contable.h"
+#include "tests/support/empresa_prueba.h"
 #include "tests/support/guion_ui.h"
 
 #include <QCheckBox>
@@ -19,6 +23,8 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
+#include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -186,6 +192,67 @@ private slots:
         f->chkfResumen->click();
         QVERIFY(f->chkfResumen->isChecked() && !f->ChkResumido->isChecked() && f->chkReajuste->isChecked());
         delete f;
+    }
+
+    // The window's entry row names the caption as designed, before the house style adds the
+    // user's branch. The standard listings put the focus on the sheet; the folios leave it where
+    // it was. A folio whose credit pass cannot be read shows the warning over the headings alone.
+    void ventana_auditoria_foco_y_folio_fallido() {
+        asiento_con(kDia, {linea(QStringLiteral("1101"), 40, 0), linea(QStringLiteral("4101"), 0, 40)}, QStringLiteral("Contabilidad"));
+        const QString sede = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
+        auto* f = qobject_cast<FrmAsiDiarios*>(formulario(QStringLiteral("FrmAsiDiarios")));
+        sesion().usuario_sede_nombre = sede;
+        QVERIFY(f);
+        const auto borrar = qScopeGuard([f] { delete f; });
+        QVERIFY(f->windowTitle().endsWith(QStringLiteral("Centro")));
+        QCOMPARE(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria ORDER BY ta_id DESC LIMIT 1")),
+                 QStringLiteral("Entró Asientos Diarios"));
+        f->show();
+        f->activateWindow();
+        QApplication::setActiveWindow(f);
+        f->DTPDesde->setDate(QDate(2025, 3, 1));
+        f->DTPHasta->setDate(QDate(2025, 3, 31));
+        const struct {
+            QCheckBox* listado;
+            bool en_hoja;
+        } casos[] = {{nullptr, true}, {f->ChkResumido, true}, {f->chkFolio, false}, {f->chkfResumen, false}};
+        for (const auto& k : casos) {
+            for (QCheckBox* c : {f->ChkResumido, f->chkCA, f->chkFolio, f->chkfResumen}) c->setChecked(c == k.listado);
+            f->DTPHasta->setFocus();
+            f->VerReporte();
+            QVERIFY(f->hoja().filas() > 6);
+            QCOMPARE(f->focusWidget(), k.en_hoja ? static_cast<QWidget*>(f->fpReporte) : static_cast<QWidget*>(f->DTPHasta));
+        }
+
+        // the credit amounts read through a view that fails on them: the debit pass alone reads
+        QStringList columnas;
+        {
+            Recordset rs;
+            rs.abrir(conexion(), QStringLiteral("SELECT * FROM ren_asiento WHERE 1 = 0"));
+            for (int i = 0; i < rs.cantidad_campos(); ++i) columnas << rs.nombre_campo(i);
+        }
+        const QString falla = conexion().es_sqlite() ? QStringLiteral("abs(-9223372036854775807 - 1)")
+                                                      : QStringLiteral("(SELECT 1 FROM DUAL UNION ALL SELECT 2 FROM DUAL)");
+        QStringList vista;
+        for (const QString& c : columnas)
+            vista << (c.compare(QLatin1String("das_haber"), Qt::CaseInsensitive) == 0
+                          ? QStringLiteral("CASE WHEN das_haber > 0 THEN %1 ELSE das_haber END AS das_haber").arg(falla)
+                          : c);
+        sql(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE ren_asiento RENAME TO ren_asiento_filas")
+                                   : QStringLiteral("RENAME TABLE ren_asiento TO ren_asiento_filas"));
+        const auto restaurar = qScopeGuard([] {
+            sql(QStringLiteral("DROP VIEW ren_asiento"));
+            sql(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE ren_asiento_filas RENAME TO ren_asiento")
+                                       : QStringLiteral("RENAME TABLE ren_asiento_filas TO ren_asiento"));
+        });
+        sql(QStringLiteral("CREATE VIEW ren_asiento AS SELECT %1 FROM ren_asiento_filas").arg(vista.join(QStringLiteral(", "))));
+        for (QCheckBox* c : {f->ChkResumido, f->chkCA, f->chkFolio, f->chkfResumen}) c->setChecked(c == f->chkFolio);
+        guion().esperar_mensaje(QStringLiteral("La base de datos no pudo completar la operación"));
+        f->VerReporte();
+        guion().verificar();
+        QCOMPARE(f->hoja().filas(), 6);
+        QCOMPARE(f->hoja().texto(1, 6), QStringLiteral("Cuenta Contable"));
     }
 
     // F6 in the journal and in the ledger previews the sheet with the page numbers alone in its

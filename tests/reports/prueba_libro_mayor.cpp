@@ -14,6 +14,7 @@
 #include "reports/registro_reportes.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/celdas_prueba.h"
+#include "tests/support/empresa_prueba.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/vistas_prueba.h"
 
@@ -22,6 +23,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace morvel;
@@ -277,6 +279,26 @@ private slots:
         o.nivel = 0;
         QVERIFY(!generar_mayor_folio(conexion(), h, o));
 
+        // Both layouts leave their sheet open; each is set up before its accounts are read, so a
+        // read that fails leaves the headings alone, not the report before.
+        o.nivel = 3;
+        for (const bool folio : {true, false}) {
+            QVERIFY(folio ? generar_mayor_folio(conexion(), h, o) : generar_reporte_terceros(conexion(), h, o));
+            QVERIFY(h.filas() > 7);
+            QVERIFY(h.editable(1, 8));
+            QVERIFY(h.editable(1, 1));
+            crear_lectura_fallida(conexion(), QStringLiteral("ren_asiento"), QStringLiteral("1 = 1"));
+            {
+                const auto restaurar = qScopeGuard([] {
+                    sql(QStringLiteral("DROP VIEW ren_asiento"));
+                    sql(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE ren_asiento_filas RENAME TO ren_asiento")
+                                               : QStringLiteral("RENAME TABLE ren_asiento_filas TO ren_asiento"));
+                });
+                QVERIFY_THROWS_EXCEPTION(ErrorBD, folio ? generar_mayor_folio(conexion(), h, o) : generar_reporte_terceros(conexion(), h, o));
+            }
+            QCOMPARE(h.filas(), 7);
+        }
+
         // With no journal line at all the summary holds its headings alone.
         sql(QStringLiteral("DELETE FROM ren_asiento"));
         o.nivel = 3;
@@ -308,7 +330,8 @@ private slots:
     // whatever search ran before, and puts the code in the box (the first box's description with
     // it, as the focus goes on to the second; the second's once it is left); F4 in the
     // third party's box opens nothing. A supplier text naming one supplier fills the third
-    // party's boxes without the dialog; a search closed without a choice empties them.
+    // party's boxes without the dialog; a supplier search closed without a choice empties them, a
+    // client search writes the type letter and the (empty) code it hands back.
     void cajas_de_cuenta_y_tercero() {
         sql(QStringLiteral("DELETE FROM plan_cuentas"));
         cargar_plan_prueba();
@@ -353,7 +376,7 @@ private slots:
         const Caso casos[] = {
             {1, "Uno", false, "P7", "Ferretería Uno"},
             {1, "zzz", true, "", ""},
-            {0, "zzz", true, "", ""},
+            {0, "zzz", true, "J ", ""},  // a client search keeps the type letter it hands back
         };
         for (const Caso& k : casos) {
             f->cmbBuscar->setCurrentIndex(k.buscar);
@@ -370,6 +393,45 @@ private slots:
         QTest::keyClick(f->txtCodigo, Qt::Key_F4);
         guion().verificar();
         delete f;
+    }
+
+    // The lines of an account go by their own date, then debit first, then entry number: a line
+    // without a date comes first, shown at its entry's date. Only the standard ledger's sheet is
+    // locked when the form builds it.
+    void orden_de_lineas_y_bloqueo() {
+        asiento_con(kDia, {linea(QStringLiteral("1101"), 10, 0), linea(QStringLiteral("4101"), 0, 10)});
+        const int sin_fecha =
+            asiento_con(kDia.addDays(5), {linea(QStringLiteral("1101"), 20, 0), linea(QStringLiteral("4101"), 0, 20)});
+        asiento_con(kDia, {linea(QStringLiteral("1101"), 0, 5), linea(QStringLiteral("4101"), 5, 0)});
+        sql(QStringLiteral("UPDATE ren_asiento SET das_fecha = NULL WHERE das_id = ? AND das_cc_asi = '1101'"), {sin_fecha});
+        OpcionesLibroMayor o = opciones();
+        o.cuenta_desde = o.cuenta_hasta = QStringLiteral("1101");
+        Hoja h;
+        generar_libro_mayor(conexion(), h, o);
+        const int primera = fila_de(h, 1, QStringLiteral("Fecha")) + 1;
+        QVERIFY(primera > 1);
+        QStringList vistas;
+        for (int f = primera; f < primera + 3; ++f) vistas << h.texto(1, f) + QLatin1Char('|') + QString::number(h.numero(6, f) - h.numero(7, f));
+        QCOMPARE(vistas, (QStringList{"15/03/2025|20", "10/03/2025|10", "10/03/2025|-5"}));
+        QCOMPARE(h.numero(8, primera + 2), 25.0);
+
+        auto* f = qobject_cast<FrmLibroMayor*>(formulario(QStringLiteral("FrmLibroMayor")));
+        QVERIFY(f);
+        const auto borrar = qScopeGuard([f] { delete f; });
+        f->DTPDesde->setDate(o.desde);
+        f->DTPHasta->setDate(o.hasta);
+        f->VerReporte();
+        QVERIFY(f->hoja().filas() > 7);
+        QVERIFY(!f->hoja().editable(1, 8));
+        QVERIFY(f->txtNivel->count() > 1);
+        f->txtNivel->setCurrentIndex(1);
+        for (QCheckBox* c : {f->chkFolio, f->chkTerceros}) {
+            f->chkFolio->setChecked(c == f->chkFolio);
+            f->chkTerceros->setChecked(c == f->chkTerceros);
+            f->VerReporte();
+            QVERIFY(f->hoja().filas() >= 7);
+            QVERIFY(f->hoja().editable(1, 7));
+        }
     }
 
     // Folios of 37 counted rows: "VAN....." and "VIENEN....." carry the same running sums and the

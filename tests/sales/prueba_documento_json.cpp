@@ -1,8 +1,10 @@
 #include "sales/documento_json.h"
 #include "sales/impresion_venta.h"
 #include "tests/sales/datos_ventas.h"
+#include "tests/support/empresa_prueba.h"
 #include "tests/support/morvel_test.h"
 
+#include <QScopeGuard>
 #include <nlohmann/json.hpp>
 
 using namespace morvel;
@@ -118,6 +120,18 @@ private slots:
         // A number of more than ten characters does not fit.
         nc.numero = "12345678901";
         QVERIFY_THROWS_EXCEPTION(ErrorBD, armar_json_documento_venta(nc));
+        // A failed lookup of the rate stops the build, with no box of its own (the caller tells it).
+        nc.numero = "9";
+        crear_lectura_fallida(conexion(), QStringLiteral("iva"), QStringLiteral("1 = 1"));
+        {
+            const auto restaurar = qScopeGuard([] {
+                conexion().ejecutar(QStringLiteral("DROP VIEW iva"));
+                conexion().ejecutar(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE iva_filas RENAME TO iva")
+                                                           : QStringLiteral("RENAME TABLE iva_filas TO iva"));
+            });
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, armar_json_documento_venta(nc));
+        }
+        guion().verificar();
     }
 
     // The print dispatch: the zero-amount check and the choice of printout by document type.

@@ -23,6 +23,7 @@
 #include "tests/masters/servidor_rif.h"
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/sales/datos_ventas.h"
+#include "tests/support/empresa_prueba.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/servidor_http.h"
 
@@ -44,6 +45,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <QScopeGuard>
 #include <nlohmann/json.hpp>
 
 #include <bit>
@@ -668,6 +670,17 @@ private slots:
         QCOMPARE(QString::fromStdString(j["notificaciones"][0]["valor"].get<std::string>()), QStringLiteral("15 días"));
         c.entrega.clear();
         QVERIFY(armar_json_cotizacion(c, {}, {}, {}, {})["notificaciones"].dump() == "[null]");
+        // a failed lookup of the rate stops the request, with no box of its own and nothing sent
+        crear_lectura_fallida(conexion(), QStringLiteral("iva"), QStringLiteral("1 = 1"));
+        {
+            const auto restaurar = qScopeGuard([] {
+                conexion().ejecutar(QStringLiteral("DROP VIEW iva"));
+                conexion().ejecutar(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE iva_filas RENAME TO iva")
+                                                           : QStringLiteral("RENAME TABLE iva_filas TO iva"));
+            });
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, armar_json_cotizacion(c, {}, {}, {}, {}));
+        }
+        guion().verificar();
 
         bool ok = false;
         {
