@@ -388,6 +388,12 @@ private slots:
         QCOMPARE(menu.hoja().texto(1, 4), QStringLiteral("Reporte de Pólizas período 10/03/2026 Al 10/03/2026"));
         QCOMPARE(menu.hoja().texto(6, 6), QStringLiteral("Total"));
         QCOMPARE(menu.hoja().estilo(1, 6).color_fondo, QColor(192, 192, 192));
+        // the window holds the dates and the sheet only: no company label above it
+        menu.show();
+        menu.resize(900, 600);
+        QCoreApplication::processEvents();
+        QVERIFY(!menu.findChild<QLabel*>(QStringLiteral("lblDinamic")));
+        menu.hide();
     }
 };
 
