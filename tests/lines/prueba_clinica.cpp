@@ -461,6 +461,19 @@ private slots:
             QCOMPARE(f.ListAutorizados->topLevelItemCount(), 2);
             QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM med_cli WHERE cli_med = 1")), 1);
         }
+        {
+            // a doctor that cannot be read: the load ends at its warning, the rooms shown stay
+            FrmMed f;
+            QCOMPARE(f.ListAutorizados->topLevelItemCount(), 2);
+            conexion().ejecutar(QStringLiteral("DELETE FROM med_cli"));
+            conexion().ejecutar(QStringLiteral("ALTER TABLE medico RENAME TO medico_x"));
+            guion().esperar_mensaje();
+            f.salir_codigo();
+            guion().verificar();
+            conexion().ejecutar(QStringLiteral("ALTER TABLE medico_x RENAME TO medico"));
+            QCOMPARE(f.ListAutorizados->topLevelItemCount(), 2);
+            QCOMPARE(f.ListAutorizados->topLevelItem(1)->text(0), QStringLiteral("Clínica Norte"));
+        }
 
         FrmMed f;
         guion().esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito!!!"));
@@ -562,6 +575,20 @@ private slots:
         f.cmdArt->click();
         QCOMPARE(h.filas(), 5);
         QVERIFY(h.texto(1, 4).startsWith(QStringLiteral("Información General")));
+
+        // a last payment that cannot be read: its warning for each document, the cell left empty,
+        // the documents listed all the same with their balances
+        c.ejecutar(QStringLiteral("ALTER TABLE enc_cxc RENAME COLUMN fecha TO fecha_x"));
+        guion().esperar_mensaje();
+        guion().esperar_mensaje();
+        f.fpLista->setCurrentCell(alfa, 0);
+        f.cmdVer->click();
+        guion().verificar();
+        c.ejecutar(QStringLiteral("ALTER TABLE enc_cxc RENAME COLUMN fecha_x TO fecha"));
+        QCOMPARE(f.fpFactura->rowCount(), 2);
+        QVERIFY(f.fpFactura->item(0, 3)->text().isEmpty());
+        QVERIFY(f.fpFactura->item(1, 3)->text().isEmpty());
+        QCOMPARE(f.fpFactura->item(1, 5)->text(), formatear_numero(54, empresa().formato_numero));
     }
 
     // The taxpayer lookup against the local server: found (RIF digits and name, "&" restored),
@@ -600,6 +627,15 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("NO EXISTE EL CONTRIBUYENTE SOLICITADO"));
         f.cmdConsultar->click();
         guion().verificar();
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("PEDRO & ASOCIADOS"));
+
+        // an answer too short to hold the number before the name: the click fails, nothing taken
+        pagina = "<html><body><b>V1;JUAN PEREZ</b></body></html>";
+        captcha();
+        guion().esperar_mensaje(QStringLiteral("NO SE REALIZO LA OPERACIÓN"));
+        f.cmdConsultar->click();
+        guion().verificar();
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("1"));
         QCOMPARE(f.txtNombre->text(), QStringLiteral("PEDRO & ASOCIADOS"));
 
         // a validation image that does not arrive: the dialog's own warning with the failure,
