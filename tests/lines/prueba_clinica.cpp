@@ -923,6 +923,25 @@ private slots:
         QVERIFY(h.txtPac->text().isEmpty());
         QCOMPARE(h.txtTotalBs->text(), formatear_numero(282, empresa().formato_numero));
         QCOMPARE(h.fpReporte->model()->rowCount(), 2);
+
+        // lines and materials that cannot be read: the load passes over them without a box and
+        // goes on (the invoice, the time); the quote box's own fill says what failed
+        conexion().ejecutar(QStringLiteral("ALTER TABLE renventa RENAME TO renventa_x"));
+        conexion().ejecutar(QStringLiteral("ALTER TABLE ren_cir RENAME TO ren_cir_x"));
+        {
+            traspaso_clinica().cirugia_id = id;
+            FrmCirugia k;
+            QCOMPARE(k.txtPac->text(), QStringLiteral("V 11111111"));
+            QCOMPARE(k.txtFactura->text(), QStringLiteral("FV 9"));
+            QCOMPARE(k.txtHora->text(), QStringLiteral("Hora10:30"));
+            QCOMPARE(k.fpAdicionales->model()->rowCount(), 0);
+            guion().verificar();
+            guion().esperar_mensaje();
+            k.cargar_renglones_presupuesto(QStringLiteral("PS"), 5);
+            guion().verificar();
+        }
+        conexion().ejecutar(QStringLiteral("ALTER TABLE renventa_x RENAME TO renventa"));
+        conexion().ejecutar(QStringLiteral("ALTER TABLE ren_cir_x RENAME TO ren_cir"));
     }
 
     // F4 in the patient and supplier boxes: a choice fills the box and moves the focus on (to the
