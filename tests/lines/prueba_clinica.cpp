@@ -1426,6 +1426,9 @@ private slots:
         EmpresaPrueba e(Esquema::Iniciada);
         registrar_formularios_maestros();
         auto* f = new FrmResVD;
+        // the pickers stand without captions
+        for (const QLabel* l : f->findChildren<QLabel*>())
+            QVERIFY2(l->text() != QLatin1String("Desde:") && l->text() != QLatin1String("Hasta:"), qPrintable(l->text()));
         const int filas = f->hoja().filas();
         QTest::keyClick(f->cmbStatus, Qt::Key_F5);
         QCOMPARE(f->hoja().filas(), filas);
@@ -1586,6 +1589,31 @@ private slots:
         QCOMPARE(t5.documentos, 2);
         QCOMPARE(s.texto(1, 8), QStringLiteral("FV 5"));
         QCOMPARE(t5.total, 480.0);
+
+        // a document without control number or with a Null amount stops the build: the rows
+        // before it stay, no grand total; the form says so and writes no audit row
+        struct Nulo {
+            const char* columna;
+            const char* valor;
+        };
+        for (const Nulo& n : {Nulo{"numcontrol", "6"}, Nulo{"descuento", "0"}, Nulo{"total", "320"}}) {
+            c.ejecutar(QStringLiteral("UPDATE encventa SET %1 = NULL WHERE numero = 6").arg(QLatin1String(n.columna)));
+            Hoja x;
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, llenar_reporte_medicos(x, {QDate(2026, 3, 1), QDate(2026, 3, 31), false, {}}));
+            QCOMPARE(x.texto(1, 18), QStringLiteral("FV 5"));
+            if (QLatin1String(n.columna) == QLatin1String("total")) {
+                FrmRMedicos r;
+                r.DTPDesde->setDate(QDate(2026, 3, 1));
+                r.DTPHasta->setDate(QDate(2026, 3, 31));
+                guion().esperar_mensaje(texto_uso_no_valido_null());
+                QCOMPARE(r.construir(), ResultadoReporte::Fallido);
+                guion().verificar();
+                QCOMPARE(r.hoja().texto(1, 18), QStringLiteral("FV 5"));
+                QVERIFY(r.hoja().texto(4, 23).isEmpty());
+                QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Seleccionó%'")), 0);
+            }
+            c.ejecutar(QStringLiteral("UPDATE encventa SET %1 = %2 WHERE numero = 6").arg(QLatin1String(n.columna), QLatin1String(n.valor)));
+        }
     }
 
     // The clinic summary: third parties' columns in id order from one grouped query (each cell
@@ -1626,6 +1654,8 @@ private slots:
         renglon(QStringLiteral("NC"), 2, QStringLiteral("S1"), QStringLiteral("Honorarios"), 1, 20, 16);
         doc(QStringLiteral("FV"), 3, 100, QStringLiteral("ANULADO"));
         renglon(QStringLiteral("FV"), 3, QStringLiteral("S2"), QStringLiteral("Examen"), 10, 10, 16);
+        // (the withholdings as a sale's save writes them)
+        c.ejecutar(QStringLiteral("UPDATE encventa SET porc_ret_iva = 0, ret_stndo = 0"));
 
         Hoja h;
         FiltroResumenClinica f;
@@ -1667,6 +1697,19 @@ private slots:
         QCOMPARE(a.numero(11, 7), 100.0);
         QCOMPARE(a.numero(9, 7), 0.0);
         QCOMPARE(a.numero(11, 8), 100.0);
+
+        // a document with a Null date or amount stops the run: the rows before it stay, no totals
+        f.status.clear();
+        for (const char* columna : {"fecha_vence", "tiva", "ret_stndo"}) {
+            const QVariant guardado = valor(QStringLiteral("SELECT %1 FROM encventa WHERE numero = 3").arg(QLatin1String(columna)));
+            c.ejecutar(QStringLiteral("UPDATE encventa SET %1 = NULL WHERE numero = 3").arg(QLatin1String(columna)));
+            Hoja x;
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, llenar_resumen_ventas_clinica(x, f));
+            QCOMPARE(x.texto(1, 8), QStringLiteral("NC 2"));
+            for (int fila = 1; fila <= x.filas(); ++fila)
+                QVERIFY(x.texto(5, fila) != QLatin1String("Total General"));
+            c.ejecutar(QStringLiteral("UPDATE encventa SET %1 = ? WHERE numero = 3").arg(QLatin1String(columna)), {guardado});
+        }
     }
 };
 
