@@ -5,8 +5,8 @@
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes both sheets cell by cell (bench/volcado.h).
 //   MORVEL_BENCH_VARIADAS=1 adds odd rows: patients with Null, empty and accented names, two third
-//   parties of one name, a doctor of an empty name, documents with a Null status, a Null due date,
-//   annulled in small letters, debit notes, non-fiscal ones, shared control numbers and lines of
+//   parties of one name, a doctor of an empty name, documents with a Null status, annulled in
+//   small letters, debit notes, non-fiscal ones, shared control numbers and lines of
 //   fractional and negative quantities or of a classification that is no third party.
 #include "banco.h"
 #include "volcado.h"
@@ -54,8 +54,8 @@ void agregar_variadas(Conexion& c, int documentos)
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 16, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?)"),
                    {tipo, numero, i % 8 < 4 ? (i % 2 ? QStringLiteral("J") : QStringLiteral("E")) : QStringLiteral("V"),
                     i % 8 < 4 ? QStringLiteral("9%1").arg(i % 4) : QString::number(10000 + i % 500), dia,
-                    i % 7 == 3 ? QVariant() : QVariant(i % 3 ? dia : dia.addDays(30)), 1 + i % 5,  // control numbers shared
-                    i % 9 == 2 ? -70.25 : 70.125, i % 5 == 0 ? QVariant() : QVariant(0.1 * i), 11.22 + i / 7.0, 81.35 + i / 3.0,
+                    i % 3 ? dia : dia.addDays(30), 1 + i % 5,  // control numbers shared
+                    i % 9 == 2 ? -70.25 : 70.125, 0.1 * i, 11.22 + i / 7.0, 81.35 + i / 3.0,
                     i % 6 == 1 ? 2.5 : 0.0, estados[i % 5], i % 10 == 9 ? 52 : 51 - i % 2, tipo, numero, i % 4 == 0 ? 1.6 : 0.0,
                     i % 3 == 0 ? 75.0 : 0.0, i % 11 == 0 ? 3.5 : 0.0, i % 11 == 0 ? 0.25 : 0.0, i % 13 == 0 ? 1.75 : 0.0});
         for (const auto& [art, cantidad] : {std::pair{QStringLiteral("T2"), 1.5}, std::pair{QStringLiteral("T6"), i % 2 ? -1.0 : 0.333},
@@ -94,10 +94,11 @@ void preparar(Conexion& c, int documentos)
         const QString tipo = nota ? QStringLiteral("NC") : QStringLiteral("FV");
         c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, numcontrol, "
                                   "subtotal, texcenta, tiva, piva, total, descuento, status, medico, contado, inicial, tipo_doca, "
-                                  "numeroa) VALUES (?, ?, 'V', ?, ?, ?, ?, 70, ?, ?, 16, ?, 0, ?, ?, 0, 0, ?, ?)"),
+                                  "numeroa, porc_ret_iva, total_islr, ret_stndo, total_islr2) "
+                                  "VALUES (?, ?, 'V', ?, ?, ?, ?, 70, ?, ?, 16, ?, 0, ?, ?, 0, 0, ?, ?, 0, 0, 0, 0)"),
                    {tipo, i + 1, QString::number(10000 + i % 500), dia, dia, i + 1,
-                    // some exempt amounts Null or negative, some inexact taxes
-                    i % 13 == 0 ? QVariant() : QVariant(i % 11 == 0 ? -1.5 : 0.0), 11.2 + (i % 3) / 3.0, 81.2 + (i % 3) / 3.0,
+                    // (a Null amount stops both reports) some exempt amounts negative, some inexact taxes
+                    i % 11 == 0 ? -1.5 : 0.0, 11.2 + (i % 3) / 3.0, 81.2 + (i % 3) / 3.0,
                     i % 97 == 0 ? QStringLiteral("ANULADO") : QStringLiteral("PROCESADO"), 1 + i % 50, tipo, i + 1});
         for (const auto& [art, precio] : {std::pair{QStringLiteral("T%1").arg(1 + i % 5), 10.0},
                                           std::pair{QStringLiteral("T%1").arg(1 + (i + 1) % 5), 10.0},

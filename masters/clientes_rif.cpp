@@ -209,6 +209,7 @@ bool interpretar_respuesta_rif(const QString& pagina, const QString& clave, Resp
         for (const QChar x : QStringLiteral(">VE&"))
             numero.remove(x);
         r.codigo = numero;
+        r.numero_leido = true;
     }
     nombre.replace(QStringLiteral("&AMP;"), QStringLiteral("&"));
     nombre.replace(QLatin1Char('\''), QChar(0x00B4));

@@ -48,6 +48,7 @@ struct RespuestaRif {
     bool existe = false;
     QString nombre;      // as the answer writes it, "&" and "´" restored
     QString codigo;      // the identity number read from the answer
+    bool numero_leido = false;  // the answer holds the 16 characters before its ";" the number is read from
     QString condicion;   // "LA CONDICIÓN DE ESTE ..." up to the line break (empty when absent: the
                          // lookup fails at that last step, after the names were taken)
     bool agente_retencion = false;

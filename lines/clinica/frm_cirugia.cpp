@@ -294,14 +294,14 @@ void FrmCirugia::cargar_cirugia()
         txtcodprov->setText(c->proveedor);
         txtNomcli->setText(c->proveedor_nombre);
         txtPresupuesto->setText(c->presupuesto_tipo + QLatin1Char(' ') + QString::number(c->presupuesto_numero));
-        cargar_renglones_presupuesto(c->presupuesto_tipo, c->presupuesto_numero);
+        cargar_renglones_presupuesto(c->presupuesto_tipo, c->presupuesto_numero, false);
         txtPresupuesto->setEnabled(false);
-        buscar_factura_presupuesto(c->presupuesto_tipo, c->presupuesto_numero);
+        buscar_factura_presupuesto(c->presupuesto_tipo, c->presupuesto_numero, false);
         txtObser->setText(c->observacion);
         txtHora->setText(c->hora_realizada.isValid() ? QStringLiteral("Hora") + c->hora_realizada.toString(QStringLiteral("HH:mm"))
                                                      : QString());
     }
-    cargar_materiales_cirugia();
+    cargar_materiales_cirugia(false);
 }
 
 void FrmCirugia::nueva_cirugia()
@@ -560,7 +560,7 @@ void FrmCirugia::reemplazar_presupuesto()
     buscar_factura_presupuesto(t.busqueda_valor2, numero.toInt());
 }
 
-void FrmCirugia::cargar_renglones_presupuesto(const QString& tipo, int numero)
+void FrmCirugia::cargar_renglones_presupuesto(const QString& tipo, int numero, bool avisar)
 {
     preparar_grilla(*renglones_);
     double total = 0;
@@ -570,7 +570,7 @@ void FrmCirugia::cargar_renglones_presupuesto(const QString& tipo, int numero)
             total += l.total();
         }
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+        if (avisar) mostrar_advertencia(QString(), e.mensaje());
     }
     txtTotalBs->setText(monto(total));
     bloquear_hoja_reporte(*renglones_);
@@ -578,7 +578,7 @@ void FrmCirugia::cargar_renglones_presupuesto(const QString& tipo, int numero)
     fpReporte->aplicar_estructura();
 }
 
-void FrmCirugia::buscar_factura_presupuesto(const QString& tipo, int numero)
+void FrmCirugia::buscar_factura_presupuesto(const QString& tipo, int numero, bool avisar)
 {
     txtFactura->setText(QStringLiteral("N/A"));
     txtTotal->setText(QStringLiteral("0,00"));
@@ -587,11 +587,11 @@ void FrmCirugia::buscar_factura_presupuesto(const QString& tipo, int numero)
         txtFactura->setText(f.documento);
         txtTotal->setText(monto(f.total));
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+        if (avisar) mostrar_advertencia(QString(), e.mensaje());
     }
 }
 
-void FrmCirugia::cargar_materiales_cirugia()
+void FrmCirugia::cargar_materiales_cirugia(bool avisar)
 {
     Traspaso& t = traspaso();
     t.documento_tipo = txtPresupuesto->text().left(2);
@@ -601,7 +601,7 @@ void FrmCirugia::cargar_materiales_cirugia()
         for (const LineaCirugia& l : materiales_cirugia(t.documento_tipo, t.documento_numero.toInt()))
             agregar_renglon_grid(*adicionales_, l);
     } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+        if (avisar) mostrar_advertencia(QString(), e.mensaje());
     }
     bloquear_hoja_reporte(*adicionales_);
     adicionales_->set_protegida(true);

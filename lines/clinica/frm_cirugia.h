@@ -83,9 +83,11 @@ public:
     // The quote: Enter in its box, and the "Presupuesto:" label on a loaded surgery.
     void elegir_presupuesto();
     void reemplazar_presupuesto();
-    void cargar_renglones_presupuesto(const QString& tipo, int numero);
-    void buscar_factura_presupuesto(const QString& tipo, int numero);
-    void cargar_materiales_cirugia();
+    // The three fills show a failure in the warning box; the surgery's load (`avisar` false)
+    // passes over it.
+    void cargar_renglones_presupuesto(const QString& tipo, int numero, bool avisar = true);
+    void buscar_factura_presupuesto(const QString& tipo, int numero, bool avisar = true);
+    void cargar_materiales_cirugia(bool avisar = true);
     // Double-click on a line of the quote: its surgery detail.
     void abrir_detalle(int fila);
 

@@ -158,7 +158,9 @@ void FrmMed::cargar_medico()
             cmbProf->setCurrentIndex(cmbProf->findData(m->especialidad));
         }
     } catch (const ErrorBD& e) {
+        // a read that fails ends the load: the rooms on screen stay as they were
         mostrar_advertencia(QString(), e.mensaje());
+        return;
     }
     inicializar_contactos();
 }
@@ -370,8 +372,14 @@ void FrmMed::consultar_rif()
         return;
     }
     const QString tipo = cmbTipo->currentText();
-    if ((tipo == QLatin1String("E") || tipo == QLatin1String("V")) && !r->codigo.isEmpty())
+    if (tipo == QLatin1String("E") || tipo == QLatin1String("V")) {
+        // an answer whose number would start before its text is no answer
+        if (!r->numero_leido) {
+            mostrar_advertencia(fallo);
+            return;
+        }
         txtCodigo->setText(r->codigo);
+    }
     if (txtNombre->text().trimmed().isEmpty()) {
         txtNombre->setText(r->nombre);
     } else if (preguntar(QStringLiteral("¿Desea sustituir la razón social actual?"))) {

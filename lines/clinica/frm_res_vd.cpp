@@ -33,6 +33,7 @@ VarianteReporte variante_resumen()
     v.teclas = false;
     v.fechas = true;
     v.fechas_vacias = true;
+    v.etiqueta_desde = v.etiqueta_hasta = QString();  // the pickers stand without a caption
     v.botones_mes = true;
     v.boton_hoy = true;
     v.auditoria_entrada = true;

@@ -25,6 +25,7 @@ VarianteReporte variante_rpoliza()
     v.boton_hoy = true;
     v.filas_iniciales = 6;
     v.columnas_iniciales = 6;
+    v.etiqueta_empresa = false;  // the sheet alone below the dates: its heading names the company
     return v;
 }
 

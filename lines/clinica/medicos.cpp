@@ -9,6 +9,7 @@
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
+#include "core/ui/interfaz.h"
 #include "core/valores.h"
 
 #include <QApplication>
@@ -140,13 +141,19 @@ bool registrar_medico_proveedor(const Medico& m)
 
 QString ult_pago(const QString& tipo, const QString& numero)
 {
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT e.fecha FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
-                            "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY e.fecha DESC"),
-             {tipo, numero});
-    if (rs.eof())
-        return QStringLiteral("-");
-    return rs.fecha(QStringLiteral("fecha")).toString(QStringLiteral("dd/MM/yyyy"));
+    // a read that fails is said and leaves the date empty: the listing goes on
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT e.fecha FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY e.fecha DESC"),
+                 {tipo, numero});
+        if (rs.eof())
+            return QStringLiteral("-");
+        return rs.fecha(QStringLiteral("fecha")).toString(QStringLiteral("dd/MM/yyyy"));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return QString();
+    }
 }
 
 std::vector<DocumentoMedico> documentos_medico(int medico, const QString& tipo_doc)

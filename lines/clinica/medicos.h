@@ -50,7 +50,8 @@ void eliminar_consultorio(int id);
 bool registrar_medico_cliente(const Medico& m);
 bool registrar_medico_proveedor(const Medico& m);
 
-// The date of the last payment received for a sales document, "DD/MM/YYYY", or "-".
+// The date of the last payment received for a sales document, "DD/MM/YYYY", or "-"; a read that
+// fails shows its warning and gives an empty text.
 QString ult_pago(const QString& tipo, const QString& numero);
 
 // One sales document of a doctor as the doctors' list shows it.

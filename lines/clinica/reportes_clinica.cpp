@@ -30,6 +30,13 @@ void linea_superior(Hoja& h, int fila, int desde, int hasta)
         h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.arriba.estilo = EstiloBorde::Fino; });
 }
 
+// A value a report cannot convert when it is Null: the build stops with the failure.
+QVariant no_nulo(const QVariant& v)
+{
+    if (v.isNull()) throw ErrorBD(texto_uso_no_valido_null());
+    return v;
+}
+
 void numero_negrita(Hoja& h, int col, int fila)
 {
     h.modificar_estilo(col, fila, [](EstiloCelda& e) {
@@ -193,12 +200,12 @@ TotalesReporteMedicos llenar_reporte_medicos(Hoja& hoja, const FiltroReporteMedi
             const QDate vence = a_fecha(rs.campo(k_vence));
             hoja.escribir_texto(1, siguiente, a_texto(rs.campo(k_tipo_doc)) + QLatin1Char(' ') + a_texto(rs.campo(k_numero)));
             hoja.escribir_texto(2, siguiente, fecha_dma(emision));
-            hoja.escribir_texto(3, siguiente, QString::number(a_entero_largo(rs.campo(k_control))));
+            hoja.escribir_texto(3, siguiente, QString::number(a_entero_largo(no_nulo(rs.campo(k_control)))));
             hoja.escribir_texto(4, siguiente, status.toUpper());
             hoja.escribir_texto(5, siguiente, (emision.isValid() && emision == vence) ? QStringLiteral("CONTADO")
                                                                                       : QStringLiteral("CRÉDITO"));
             for (int i = 0; i < 4; ++i) {
-                const double cifra = en_mascara(cifra_documento_reporte(a_doble(rs.campo(cifras[i])), status, nc));
+                const double cifra = en_mascara(cifra_documento_reporte(exigir_numero(rs.campo(cifras[i])), status, nc));
                 hoja.escribir_numero(6 + i, siguiente, cifra);
                 sumas[i] += cifra;
                 hoja.modificar_estilo(6 + i, siguiente, &kDerecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
@@ -345,7 +352,8 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
               k_porc_ret = pos("porc_ret_iva"), k_islr = pos("total_islr"), k_stndo = pos("ret_stndo"), k_islr2 = pos("total_islr2"),
               k_tipo = pos("tipo"), k_codcli = pos("codcli"), k_razon = pos("razonsocial"), k_total = pos("total"),
               k_subtotal = pos("subtotal"), k_texcenta = pos("texcenta");
-    const auto doble = [&](int k) { return a_doble(rs.campo(k)); };
+    // (a Null date or amount of a document stops the build)
+    const auto doble = [&](int k) { return exigir_numero(rs.campo(k)); };
     for (; !rs.eof(); rs.siguiente()) {
         ++res.documentos;
         agregar_fila_hoja(hoja);
@@ -353,7 +361,7 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
         const QString tipo_doc = a_texto(rs.campo(k_tipo_doc));
         const QString numero = a_texto(rs.campo(k_numero));
         const QString status = a_texto(rs.campo(k_status));
-        const bool nc = doble(k_nc) != 0;
+        const bool nc = a_doble(rs.campo(k_nc)) != 0;
         // An annulled document counts zero unless the report asks for the annulled ones.
         const QString estado = anulados_pedidos ? QString() : status;
         const auto cifra = [&](double monto) { return cifra_documento_reporte(monto, estado, nc); };
@@ -362,8 +370,8 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
         double terceros_doc = 0;
         for (const auto& [id, monto] : clases)
             terceros_doc += monto;
-        const QDate emision = a_fecha(rs.campo(k_emision));
-        const QDate vence = a_fecha(rs.campo(k_vence));
+        const QDate emision = a_fecha(no_nulo(rs.campo(k_emision)));
+        const QDate vence = a_fecha(no_nulo(rs.campo(k_vence)));
         const double tiva = doble(k_tiva);
         // (a sale's IVA at the additional rate is inside its tiva)
         const double retenciones = tiva * doble(k_porc_ret) / 100 + (doble(k_islr) - doble(k_stndo)) + doble(k_islr2);

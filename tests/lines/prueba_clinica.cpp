@@ -388,6 +388,12 @@ private slots:
         QCOMPARE(menu.hoja().texto(1, 4), QStringLiteral("Reporte de Pólizas período 10/03/2026 Al 10/03/2026"));
         QCOMPARE(menu.hoja().texto(6, 6), QStringLiteral("Total"));
         QCOMPARE(menu.hoja().estilo(1, 6).color_fondo, QColor(192, 192, 192));
+        // the window holds the dates and the sheet only: no company label above it
+        menu.show();
+        menu.resize(900, 600);
+        QCoreApplication::processEvents();
+        QVERIFY(!menu.findChild<QLabel*>(QStringLiteral("lblDinamic")));
+        menu.hide();
     }
 };
 
@@ -454,6 +460,19 @@ private slots:
             guion().verificar();
             QCOMPARE(f.ListAutorizados->topLevelItemCount(), 2);
             QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM med_cli WHERE cli_med = 1")), 1);
+        }
+        {
+            // a doctor that cannot be read: the load ends at its warning, the rooms shown stay
+            FrmMed f;
+            QCOMPARE(f.ListAutorizados->topLevelItemCount(), 2);
+            conexion().ejecutar(QStringLiteral("DELETE FROM med_cli"));
+            conexion().ejecutar(QStringLiteral("ALTER TABLE medico RENAME TO medico_x"));
+            guion().esperar_mensaje();
+            f.salir_codigo();
+            guion().verificar();
+            conexion().ejecutar(QStringLiteral("ALTER TABLE medico_x RENAME TO medico"));
+            QCOMPARE(f.ListAutorizados->topLevelItemCount(), 2);
+            QCOMPARE(f.ListAutorizados->topLevelItem(1)->text(0), QStringLiteral("Clínica Norte"));
         }
 
         FrmMed f;
@@ -556,6 +575,20 @@ private slots:
         f.cmdArt->click();
         QCOMPARE(h.filas(), 5);
         QVERIFY(h.texto(1, 4).startsWith(QStringLiteral("Información General")));
+
+        // a last payment that cannot be read: its warning for each document, the cell left empty,
+        // the documents listed all the same with their balances
+        c.ejecutar(QStringLiteral("ALTER TABLE enc_cxc RENAME COLUMN fecha TO fecha_x"));
+        guion().esperar_mensaje();
+        guion().esperar_mensaje();
+        f.fpLista->setCurrentCell(alfa, 0);
+        f.cmdVer->click();
+        guion().verificar();
+        c.ejecutar(QStringLiteral("ALTER TABLE enc_cxc RENAME COLUMN fecha_x TO fecha"));
+        QCOMPARE(f.fpFactura->rowCount(), 2);
+        QVERIFY(f.fpFactura->item(0, 3)->text().isEmpty());
+        QVERIFY(f.fpFactura->item(1, 3)->text().isEmpty());
+        QCOMPARE(f.fpFactura->item(1, 5)->text(), formatear_numero(54, empresa().formato_numero));
     }
 
     // The taxpayer lookup against the local server: found (RIF digits and name, "&" restored),
@@ -594,6 +627,15 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("NO EXISTE EL CONTRIBUYENTE SOLICITADO"));
         f.cmdConsultar->click();
         guion().verificar();
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("PEDRO & ASOCIADOS"));
+
+        // an answer too short to hold the number before the name: the click fails, nothing taken
+        pagina = "<html><body><b>V1;JUAN PEREZ</b></body></html>";
+        captcha();
+        guion().esperar_mensaje(QStringLiteral("NO SE REALIZO LA OPERACIÓN"));
+        f.cmdConsultar->click();
+        guion().verificar();
+        QCOMPARE(f.txtCodigo->text(), QStringLiteral("1"));
         QCOMPARE(f.txtNombre->text(), QStringLiteral("PEDRO & ASOCIADOS"));
 
         // a validation image that does not arrive: the dialog's own warning with the failure,
@@ -881,6 +923,25 @@ private slots:
         QVERIFY(h.txtPac->text().isEmpty());
         QCOMPARE(h.txtTotalBs->text(), formatear_numero(282, empresa().formato_numero));
         QCOMPARE(h.fpReporte->model()->rowCount(), 2);
+
+        // lines and materials that cannot be read: the load passes over them without a box and
+        // goes on (the invoice, the time); the quote box's own fill says what failed
+        conexion().ejecutar(QStringLiteral("ALTER TABLE renventa RENAME TO renventa_x"));
+        conexion().ejecutar(QStringLiteral("ALTER TABLE ren_cir RENAME TO ren_cir_x"));
+        {
+            traspaso_clinica().cirugia_id = id;
+            FrmCirugia k;
+            QCOMPARE(k.txtPac->text(), QStringLiteral("V 11111111"));
+            QCOMPARE(k.txtFactura->text(), QStringLiteral("FV 9"));
+            QCOMPARE(k.txtHora->text(), QStringLiteral("Hora10:30"));
+            QCOMPARE(k.fpAdicionales->model()->rowCount(), 0);
+            guion().verificar();
+            guion().esperar_mensaje();
+            k.cargar_renglones_presupuesto(QStringLiteral("PS"), 5);
+            guion().verificar();
+        }
+        conexion().ejecutar(QStringLiteral("ALTER TABLE renventa_x RENAME TO renventa"));
+        conexion().ejecutar(QStringLiteral("ALTER TABLE ren_cir_x RENAME TO ren_cir"));
     }
 
     // F4 in the patient and supplier boxes: a choice fills the box and moves the focus on (to the
@@ -1365,6 +1426,9 @@ private slots:
         EmpresaPrueba e(Esquema::Iniciada);
         registrar_formularios_maestros();
         auto* f = new FrmResVD;
+        // the pickers stand without captions
+        for (const QLabel* l : f->findChildren<QLabel*>())
+            QVERIFY2(l->text() != QLatin1String("Desde:") && l->text() != QLatin1String("Hasta:"), qPrintable(l->text()));
         const int filas = f->hoja().filas();
         QTest::keyClick(f->cmbStatus, Qt::Key_F5);
         QCOMPARE(f->hoja().filas(), filas);
@@ -1525,6 +1589,31 @@ private slots:
         QCOMPARE(t5.documentos, 2);
         QCOMPARE(s.texto(1, 8), QStringLiteral("FV 5"));
         QCOMPARE(t5.total, 480.0);
+
+        // a document without control number or with a Null amount stops the build: the rows
+        // before it stay, no grand total; the form says so and writes no audit row
+        struct Nulo {
+            const char* columna;
+            const char* valor;
+        };
+        for (const Nulo& n : {Nulo{"numcontrol", "6"}, Nulo{"descuento", "0"}, Nulo{"total", "320"}}) {
+            c.ejecutar(QStringLiteral("UPDATE encventa SET %1 = NULL WHERE numero = 6").arg(QLatin1String(n.columna)));
+            Hoja x;
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, llenar_reporte_medicos(x, {QDate(2026, 3, 1), QDate(2026, 3, 31), false, {}}));
+            QCOMPARE(x.texto(1, 18), QStringLiteral("FV 5"));
+            if (QLatin1String(n.columna) == QLatin1String("total")) {
+                FrmRMedicos r;
+                r.DTPDesde->setDate(QDate(2026, 3, 1));
+                r.DTPHasta->setDate(QDate(2026, 3, 31));
+                guion().esperar_mensaje(texto_uso_no_valido_null());
+                QCOMPARE(r.construir(), ResultadoReporte::Fallido);
+                guion().verificar();
+                QCOMPARE(r.hoja().texto(1, 18), QStringLiteral("FV 5"));
+                QVERIFY(r.hoja().texto(4, 23).isEmpty());
+                QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Seleccionó%'")), 0);
+            }
+            c.ejecutar(QStringLiteral("UPDATE encventa SET %1 = %2 WHERE numero = 6").arg(QLatin1String(n.columna), QLatin1String(n.valor)));
+        }
     }
 
     // The clinic summary: third parties' columns in id order from one grouped query (each cell
@@ -1565,6 +1654,8 @@ private slots:
         renglon(QStringLiteral("NC"), 2, QStringLiteral("S1"), QStringLiteral("Honorarios"), 1, 20, 16);
         doc(QStringLiteral("FV"), 3, 100, QStringLiteral("ANULADO"));
         renglon(QStringLiteral("FV"), 3, QStringLiteral("S2"), QStringLiteral("Examen"), 10, 10, 16);
+        // (the withholdings as a sale's save writes them)
+        c.ejecutar(QStringLiteral("UPDATE encventa SET porc_ret_iva = 0, ret_stndo = 0"));
 
         Hoja h;
         FiltroResumenClinica f;
@@ -1606,6 +1697,19 @@ private slots:
         QCOMPARE(a.numero(11, 7), 100.0);
         QCOMPARE(a.numero(9, 7), 0.0);
         QCOMPARE(a.numero(11, 8), 100.0);
+
+        // a document with a Null date or amount stops the run: the rows before it stay, no totals
+        f.status.clear();
+        for (const char* columna : {"fecha_vence", "tiva", "ret_stndo"}) {
+            const QVariant guardado = valor(QStringLiteral("SELECT %1 FROM encventa WHERE numero = 3").arg(QLatin1String(columna)));
+            c.ejecutar(QStringLiteral("UPDATE encventa SET %1 = NULL WHERE numero = 3").arg(QLatin1String(columna)));
+            Hoja x;
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, llenar_resumen_ventas_clinica(x, f));
+            QCOMPARE(x.texto(1, 8), QStringLiteral("NC 2"));
+            for (int fila = 1; fila <= x.filas(); ++fila)
+                QVERIFY(x.texto(5, fila) != QLatin1String("Total General"));
+            c.ejecutar(QStringLiteral("UPDATE encventa SET %1 = ? WHERE numero = 3").arg(QLatin1String(columna)), {guardado});
+        }
     }
 };
 
