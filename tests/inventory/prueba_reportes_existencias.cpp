@@ -990,6 +990,23 @@ private slots:
         const QString ajuste = QStringLiteral("SELECT mid_cajuste FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?");
         QCOMPARE(valor(ajuste, {marzo, alm}).toDouble(), 6.25);
         QCOMPARE(valor(ajuste, {febrero, alm}).toDouble(), 0.0);
+        // The cost is typed in the regional form: a dot groups thousands, a comma marks the
+        // decimals; a text of another form is no number and keeps the stored cost.
+        const struct {
+            const char* escrito;
+            bool tomado;
+            double queda;
+        } costos[] = {{"1.500", true, 1500}, {"1.500,5", true, 1500.5}, {"12.5", false, 1500.5}, {" 80 ", true, 80}};
+        for (const auto& c : costos) {
+            guion()
+                .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el costo?"))
+                .responder_entrada(QString::fromUtf8(c.escrito), QStringLiteral("Introduzca el costo ajustado"))
+                .esperar_mensaje(c.tomado ? QStringLiteral("Proceso realizado con Éxito!!!") : texto_tipos_no_coinciden());
+            frm.doble_clic(16, 7);
+            guion().verificar();
+            QCOMPARE(valor(ajuste, {marzo, alm}).toDouble(), c.queda);
+            QCOMPARE(frm.hoja().numero(16, 7), c.queda);
+        }
         // the adjustment writes no audit row
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), auditorias);
     }
