@@ -367,6 +367,10 @@ private slots:
         lote(movimiento(alm, -1, QDate(2025, 2, 2), QStringLiteral("A"), 4, 1), alm, "L1");
         lote(movimiento(ret, 1, QDate(2025, 2, 3), QStringLiteral("A"), 3, 1), ret, "L2");
         lote(movimiento(suc, 1, QDate(2025, 2, 3), QStringLiteral("A"), 9, 1), suc, "L3");
+        // a lot whose fractional lines net out has no row (no residue of the sum shown as 0,00)
+        lote(movimiento(alm, 1, QDate(2025, 2, 4), QStringLiteral("A"), 0.1, 1), alm, "L4");
+        lote(movimiento(alm, 1, QDate(2025, 2, 5), QStringLiteral("A"), 0.2, 1), alm, "L4");
+        lote(movimiento(alm, -1, QDate(2025, 2, 6), QStringLiteral("A"), 0.3, 1), alm, "L4");
         FiltroExistenciaLotes fl;
         fl.hasta = QDate(2025, 2, 28);
         QCOMPARE(llenar_existencia_lotes(h, fl), 1);
