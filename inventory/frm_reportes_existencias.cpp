@@ -127,10 +127,12 @@ VarianteReporte variante_periodo(const QString& nombre, const QString& titulo) {
     return v;
 }
 
-// A report at one date ("Al:"), with the entry's audit row and six rows.
+// A report at one date ("Al:"), with the entry's audit row and six rows. The one picker is the
+// cut-off date, DTPHasta.
 VarianteReporte variante_al_dia(const QString& nombre, const QString& titulo) {
     VarianteReporte v = variante_fechas_articulo(nombre, titulo);
     v.una_fecha = true;
+    v.nombres.desde = QStringLiteral("DTPHasta");
     v.etiqueta_desde = QStringLiteral("Al:");
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;

@@ -926,6 +926,8 @@ private slots:
             const QLabel* etiqueta = m->DTPDesde->parentWidget()->findChild<QLabel*>();
             QCOMPARE(etiqueta->text(), c.etiqueta_desde);
             QCOMPARE(m->DTPHasta != nullptr, c.periodo);
+            // the one picker of a report at one date is its cut-off date
+            QCOMPARE(m->DTPDesde->objectName(), c.periodo ? QStringLiteral("DTPDesde") : QStringLiteral("DTPHasta"));
             // a period's ends and the cut-off date of the products per warehouse may be left
             // without a date
             QCOMPARE(m->DTPDesde->minimumDate() == QDate(1900, 1, 1), c.periodo || m->objectName() == QLatin1String("FrmInvxAlm"));
