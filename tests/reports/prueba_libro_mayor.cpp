@@ -277,6 +277,20 @@ private slots:
         o.nivel = 0;
         QVERIFY(!generar_mayor_folio(conexion(), h, o));
 
+        // A read that fails leaves the new heading, not the previous report, under the warning.
+        o.nivel = 3;
+        sql(QStringLiteral("ALTER TABLE ren_asiento RENAME TO ren_asiento_fuera"));
+        bool fallo = false;
+        try {
+            generar_reporte_terceros(conexion(), h, o);
+        } catch (const ErrorBD&) {
+            fallo = true;
+        }
+        sql(QStringLiteral("ALTER TABLE ren_asiento_fuera RENAME TO ren_asiento"));
+        QVERIFY(fallo);
+        QCOMPARE(h.filas(), 7);
+        QCOMPARE(h.texto(4, 6), QStringLiteral("Saldo Inicial Bs"));
+
         // With no journal line at all the summary holds its headings alone.
         sql(QStringLiteral("DELETE FROM ren_asiento"));
         o.nivel = 3;
