@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/lectura_importacion.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 namespace morvel {
 
@@ -127,10 +127,12 @@ VarianteReporte variante_periodo(const QString& nombre, const QString& titulo) {
     return v;
 }
 
-// A report at one date ("Al:"), with the entry's audit row and six rows.
+// A report at one date ("Al:"), with the entry's audit row and six rows. The one picker is the
+// cut-off date, DTPHasta.
 VarianteReporte variante_al_dia(const QString& nombre, const QString& titulo) {
     VarianteReporte v = variante_fechas_articulo(nombre, titulo);
     v.una_fecha = true;
+    v.nombres.desde = QStringLiteral("DTPHasta");
     v.etiqueta_desde = QStringLiteral("Al:");
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;
@@ -837,16 +839,12 @@ void FrmLibroInventario::doble_clic(int columna, int fila) {
     traspaso().articulo_codigo = codigo;
     if (!preguntar(QStringLiteral("¿Confirma actualizar el costo?"))) return;
     const std::optional<QString> respuesta =
-        ui().entrada(QStringLiteral("Ajuste Manual"), QStringLiteral("Introduzca el costo ajustado"), QString::number(h.numero(columna, fila)));
-    // Typed in the regional form (decimal comma) or with a decimal point; Cancel answers nothing,
-    // which is no number either.
-    const QString texto = respuesta.value_or(QString()).trimmed();
-    bool ok = false;
-    double costo = texto.toDouble(&ok);
-    if (!ok && QRegularExpression(QStringLiteral("^-?[0-9.]*,[0-9]+$")).match(texto).hasMatch()) {
-        costo = a_numero(texto);
-        ok = true;
-    }
+        ui().entrada(QStringLiteral("Ajuste Manual"), QStringLiteral("Introduzca el costo ajustado"), numero_editable(h.numero(columna, fila)));
+    // Proposed and typed in the regional form: a dot only groups thousands ("1.500" is one
+    // thousand five hundred), a comma marks the decimals. Cancel answers nothing, which is no
+    // number either.
+    double costo = 0;
+    const bool ok = respuesta && leer_numero_archivo(respuesta->trimmed(), FormatoNumero::Agrupado, costo);
     if (!ok) {
         mostrar_advertencia(QString(), texto_tipos_no_coinciden());
         return;

@@ -36,7 +36,8 @@ void plantilla(Hoja& h) {
         }
         h.escribir_texto(1, 11, QStringLiteral("Entrega"));
         h.escribir_texto(1, 13, QStringLiteral("Teléfonos"));
-        h.escribir_texto(1, 15, QStringLiteral("Código"));
+        const char* const columnas[] = {"Código", "Descripción", "Unidad", "Cantidad", "Nro Lote"};
+        for (int c = 1; c <= 5; ++c) h.escribir_texto(c, 15, QString::fromUtf8(columnas[c - 1]));
         h.modificar_estilo(Rango{1, 15, 5, 15}, [](EstiloCelda& e) { e.negrita = true; });
     }
 }

@@ -462,7 +462,8 @@ int llenar_existencia_lotes(Hoja& h, const FiltroExistenciaLotes& f, const std::
                                     "d.tipo_alm ORDER BY d.id_alm, c.id_ubicacion, b.mid_nro_lote"),
                  vl);
         for (; !rs.eof(); rs.siguiente()) {
-            const double total = rs.doble(QStringLiteral("total"));
+            // at the lines' five decimals: lines that net out leave no residue of the sum's last bits
+            const double total = redondear(rs.doble(QStringLiteral("total")), 5);
             if (total == 0) continue;
             const bool retenida = rs.entero(QStringLiteral("tipo_alm")) == 2;
             agregar_fila_hoja(h);

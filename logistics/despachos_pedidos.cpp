@@ -186,9 +186,8 @@ QString texto_articulo(const Recordset& rs) {
 }
 
 // The row of one order line from `primera_columna` on, its text spanning columns 1 to 3 (its
-// height fitted to the text plus `extra`).
-void fila_pedido(Hoja& h, int primera_columna, const QString& texto, const Recordset& rs, const QString& mascara,
-                 double procesada, double extra) {
+// height fitted to the text plus `extra`). The quantities show two decimals, as the totals.
+void fila_pedido(Hoja& h, int primera_columna, const QString& texto, const Recordset& rs, double procesada, double extra) {
     agregar_fila_hoja(h);
     const int r = h.filas();
     h.escribir_texto(1, r, texto.left(2000));
@@ -203,8 +202,10 @@ void fila_pedido(Hoja& h, int primera_columna, const QString& texto, const Recor
     h.escribir_texto(c++, r, rs.fecha(QStringLiteral("fecha_aprobado")).toString(QStringLiteral("dd/MM/yyyy")));
     h.escribir_texto(c++, r, rs.fecha(QStringLiteral("fecha_vence")).toString(QStringLiteral("dd/MM/yyyy")));
     h.escribir_texto(c++, r, fecha_ultima_factura_presupuesto(rs.texto(QStringLiteral("tipo_doc")), rs.campo(QStringLiteral("numero"))));
-    escribir_numero_mascara(h, c++, r, pedido, mascara);
-    escribir_numero_mascara(h, c, r, pendiente, mascara);
+    for (const double cantidad : {pedido, pendiente}) {
+        h.escribir_numero(c, r, cantidad);
+        h.set_formato(c++, r, QStringLiteral("#,##0.00"));
+    }
 }
 
 void totales_pedidos(Hoja& h, int columna, int primera) {
@@ -225,7 +226,6 @@ void totales_pedidos(Hoja& h, int columna, int primera) {
 }  // namespace
 
 int llenar_despachos_mercancia(Hoja& h, const FiltroDespachosMercancia& f) {
-    const QString& mascara = empresa().formato_numero;
     QVariantList v;
     QString cond = QStringLiteral(" WHERE d.td_op <> 0");
     QString palabras;
@@ -297,7 +297,7 @@ int llenar_despachos_mercancia(Hoja& h, const FiltroDespachosMercancia& f) {
             traspaso().documento_tipo = rs.texto(QStringLiteral("tipo_doc"));
             traspaso().documento_numero = rs.texto(QStringLiteral("numero"));
             const double procesada = cantidad_procesada_pedido(rs.texto(QStringLiteral("codart")), true);
-            fila_pedido(h, 7, cliente(rs, QStringLiteral(" ( ")), rs, mascara, procesada, 5);
+            fila_pedido(h, 7, cliente(rs, QStringLiteral(" ( ")), rs, procesada, 5);
             const int r = h.filas();
             h.escribir_texto(4, r, texto_articulo(rs).left(2000));
             h.unir(4, r, 3, 1);
@@ -358,7 +358,7 @@ int llenar_despachos_mercancia(Hoja& h, const FiltroDespachosMercancia& f) {
             ++lineas;
             traspaso().documento_tipo = rs.texto(QStringLiteral("tipo_doc"));
             traspaso().documento_numero = rs.texto(QStringLiteral("numero"));
-            fila_pedido(h, 4, por_cliente ? texto_articulo(rs) : cliente(rs, QStringLiteral("( "), QStringLiteral(" )  ")), rs, mascara,
+            fila_pedido(h, 4, por_cliente ? texto_articulo(rs) : cliente(rs, QStringLiteral("( "), QStringLiteral(" )  ")), rs,
                         rs.doble(QStringLiteral("procesado")), 2);
         }
         totales_pedidos(h, 9, primera);

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -59,7 +60,7 @@ FrmRpstoxGto::FrmRpstoxGto(QWidget* padre)
                       QStringLiteral("Diciembre")});
     agregar_filtro(QStringLiteral("Centro Costo:"), cmbCC);
     agregar_filtro(QStringLiteral("Partida:"), cmbPartida);
-    agregar_filtro(QStringLiteral("Año:"), fila_reporte(this, {cmbAnio, cmbMes, chkInv}));
+    agregar_filtro(QStringLiteral("Año:"), fila_reporte(this, {cmbAnio, new QLabel(QStringLiteral("Mes:"), this), cmbMes, chkInv}));
     agregar_filtro(QStringLiteral("Cálculos:"), cmbcalculos);
     llenar_lista(cmbCC, QStringLiteral("(Todos)"), QStringLiteral("SELECT tcc_id, descripcion FROM tipo_centro_costo ORDER BY tcc_id"));
     cargar_partidas();
@@ -97,12 +98,13 @@ void FrmRpstoxGto::cargar_partidas() {
 }
 
 void FrmRpstoxGto::llenar(Hoja& h) {
+    // a refusal leaves the sheet as it was (unlocked rows stay unlocked)
     if (cmbAnio->currentIndex() <= 0) {
-        mostrar_advertencia(QStringLiteral("Debe especificar un año"));
+        rechazar(QStringLiteral("Debe especificar un año"));
         return;
     }
     if (cmbMes->currentIndex() <= 0) {
-        mostrar_advertencia(QStringLiteral("Debe especificar un mes"));
+        rechazar(QStringLiteral("Debe especificar un mes"));
         return;
     }
     OpcionesPresupuestoGastos o;

@@ -486,6 +486,7 @@ bool generar_reporte_terceros(Conexion& c, Hoja& h, const OpcionesLibroMayor& o,
     if (o.nivel <= 0) return false;
     const int L = o.nivel;
     QList<SaldoMayor> saldos;
+    // the new heading first: a read that fails leaves it, not the previous report
     preparar_hoja_niveles(h, o, false);
     const std::vector<FilaNivel> cuentas = cuentas_nivel(c, o, false, saldos, avanzar, paso);
     // Summary accounts above the chosen level stay open until an account of their level or

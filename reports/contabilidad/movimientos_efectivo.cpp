@@ -7,6 +7,7 @@
 #include "core/negocio/bancos.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/contabilidad.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/valores.h"
 #include "reports/contabilidad/sumas_contables.h"
@@ -186,7 +187,9 @@ private:
         const SumaCuenta s = exacta ? diario_.exacta(codigo) : diario_.prefijo(codigo);
         const double debe = lado != 2 ? cero_si_redondea(s.debe) : 0;
         const double haber = lado != 1 ? cero_si_redondea(s.haber) : 0;
-        return cero_si_redondea(haber - debe);
+        // the difference as it stands, at the amounts' five decimals (no residue of the
+        // subtraction's last bits): a net below half a cent still has its row
+        return redondear(haber - debe, 5);
     }
 
     void transferencias(int direccion) {
@@ -455,7 +458,8 @@ double debe_haber_admin(Conexion& c, const QString& cuenta, bool movimiento, con
         rs.abrir(c, sql, v);
         (es_ingreso ? ingreso : egreso) = rs.eof() ? 0 : rs.doble(QStringLiteral("total"));
     }
-    return cero_si_redondea(ingreso - egreso);
+    // at the amounts' five decimals, a net below half a cent kept
+    return redondear(ingreso - egreso, 5);
 }
 
 QList<TotalLineaEfectivo> generar_movimientos_efectivo(Conexion& c, Hoja& h, const OpcionesEfectivo& o, const std::function<bool()>& avanzar,

@@ -42,6 +42,12 @@ private slots:
                                   "WHERE mi_id = ? AND mi_cod_alm = ?"),
                    {mov, alm});
 
+        // A key naming no header keeps the layout's row-15 headings over its (no) lines.
+        Hoja sin_encabezado;
+        QCOMPARE(llenar_nota_entrega(sin_encabezado, mov + 100, alm, {}), 0.0);
+        for (const auto& [columna, titulo] : {std::pair{1, "Código"}, {2, "Descripción"}, {3, "Unidad"}, {4, "Cantidad"}, {5, "Nro Lote"}})
+            QCOMPARE(sin_encabezado.texto(columna, 15), QString::fromUtf8(titulo));
+
         Hoja h;
         QCOMPARE(llenar_nota_entrega(h, mov, alm, {}), 5.0);
         QCOMPARE(h.texto(3, 6), QStringLiteral("NOTA DE ENTREGA"));

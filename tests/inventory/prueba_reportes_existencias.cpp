@@ -367,6 +367,10 @@ private slots:
         lote(movimiento(alm, -1, QDate(2025, 2, 2), QStringLiteral("A"), 4, 1), alm, "L1");
         lote(movimiento(ret, 1, QDate(2025, 2, 3), QStringLiteral("A"), 3, 1), ret, "L2");
         lote(movimiento(suc, 1, QDate(2025, 2, 3), QStringLiteral("A"), 9, 1), suc, "L3");
+        // a lot whose fractional lines net out has no row (no residue of the sum shown as 0,00)
+        lote(movimiento(alm, 1, QDate(2025, 2, 4), QStringLiteral("A"), 0.1, 1), alm, "L4");
+        lote(movimiento(alm, 1, QDate(2025, 2, 5), QStringLiteral("A"), 0.2, 1), alm, "L4");
+        lote(movimiento(alm, -1, QDate(2025, 2, 6), QStringLiteral("A"), 0.3, 1), alm, "L4");
         FiltroExistenciaLotes fl;
         fl.hasta = QDate(2025, 2, 28);
         QCOMPARE(llenar_existencia_lotes(h, fl), 1);
@@ -922,6 +926,8 @@ private slots:
             const QLabel* etiqueta = m->DTPDesde->parentWidget()->findChild<QLabel*>();
             QCOMPARE(etiqueta->text(), c.etiqueta_desde);
             QCOMPARE(m->DTPHasta != nullptr, c.periodo);
+            // the one picker of a report at one date is its cut-off date
+            QCOMPARE(m->DTPDesde->objectName(), c.periodo ? QStringLiteral("DTPDesde") : QStringLiteral("DTPHasta"));
             // a period's ends and the cut-off date of the products per warehouse may be left
             // without a date
             QCOMPARE(m->DTPDesde->minimumDate() == QDate(1900, 1, 1), c.periodo || m->objectName() == QLatin1String("FrmInvxAlm"));
@@ -990,6 +996,23 @@ private slots:
         const QString ajuste = QStringLiteral("SELECT mid_cajuste FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ?");
         QCOMPARE(valor(ajuste, {marzo, alm}).toDouble(), 6.25);
         QCOMPARE(valor(ajuste, {febrero, alm}).toDouble(), 0.0);
+        // The cost is typed in the regional form: a dot groups thousands, a comma marks the
+        // decimals; a text of another form is no number and keeps the stored cost.
+        const struct {
+            const char* escrito;
+            bool tomado;
+            double queda;
+        } costos[] = {{"1.500", true, 1500}, {"1.500,5", true, 1500.5}, {"12.5", false, 1500.5}, {" 80 ", true, 80}};
+        for (const auto& c : costos) {
+            guion()
+                .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar el costo?"))
+                .responder_entrada(QString::fromUtf8(c.escrito), QStringLiteral("Introduzca el costo ajustado"))
+                .esperar_mensaje(c.tomado ? QStringLiteral("Proceso realizado con Éxito!!!") : texto_tipos_no_coinciden());
+            frm.doble_clic(16, 7);
+            guion().verificar();
+            QCOMPARE(valor(ajuste, {marzo, alm}).toDouble(), c.queda);
+            QCOMPARE(frm.hoja().numero(16, 7), c.queda);
+        }
         // the adjustment writes no audit row
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria")), auditorias);
     }

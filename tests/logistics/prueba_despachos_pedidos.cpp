@@ -1,5 +1,6 @@
 // The dispatch list of order lines (ordered, dispatched, pending; annulled documents and
 // documents that move no stock left out) and the dispatch details of one order line.
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/sesion.h"
 #include "core/hoja/hoja.h"
@@ -187,6 +188,13 @@ private slots:
         QCOMPARE(h.numero(13, 9), 4.0);   // its only dispatch is processed
         QCOMPARE(h.texto(11, 10), QStringLiteral("Totales:"));
         QCOMPARE(h.numero(12, 10), 19.0);
+        // the line quantities show two decimals as the totals do, whatever the company's mask
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("#,##0.000");
+        QCOMPARE(llenar_despachos_mercancia(h, g), 3);
+        empresa().formato_numero = mascara;
+        for (const auto& [columna, fila] : {std::pair{12, 7}, {13, 7}, {12, 10}})
+            QCOMPARE(h.formato_numero(h.estilo(columna, fila)), QStringLiteral("#,##0.00"));
         // a line's long article text wraps, and its row grows to show it
         conexion().ejecutar(QStringLiteral("UPDATE renventa SET desc_art = ? WHERE tipo_doc = 'P1' AND numero = 1 AND codart = 'A'"),
                             {QStringLiteral("palabra ").repeated(31)});

@@ -10,6 +10,8 @@
 #include "tests/support/guion_ui.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <algorithm>
 #include <QTest>
 
 using namespace morvel;
@@ -196,9 +198,24 @@ private slots:
         QVERIFY(f);
         QCOMPARE(f->cmbPartida->count(), 3);
         QCOMPARE(f->cmbPartida->itemText(1), QStringLiteral("Produccion / Planta"));
+        // the month list has its caption; a refusal leaves the sheet as it was, unlocked
+        const QList<QLabel*> etiquetas = f->findChildren<QLabel*>();
+        QVERIFY(std::any_of(etiquetas.begin(), etiquetas.end(),
+                            [&](QLabel* l) { return l->text() == QStringLiteral("Mes:") && l->parentWidget() == f->cmbMes->parentWidget(); }));
+        const int fila = 3, columna = 2;
+        f->hoja().set_filas(fila);
+        f->hoja().set_columnas(columna);
+        f->hoja().escribir_texto(columna, fila, QStringLiteral("anterior"));
         guion().esperar_mensaje(QStringLiteral("Debe especificar un año"));
         f->construir();
         guion().verificar();
+        f->cmbAnio->addItem(QStringLiteral("2025"));
+        f->cmbAnio->setCurrentIndex(f->cmbAnio->count() - 1);
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un mes"));
+        f->construir();
+        guion().verificar();
+        QCOMPARE(f->hoja().texto(columna, fila), QStringLiteral("anterior"));
+        QVERIFY(!f->hoja().bloqueada(columna, fila));
         delete f;
     }
 };

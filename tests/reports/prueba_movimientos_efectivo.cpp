@@ -190,6 +190,32 @@ private slots:
         QCOMPARE(primera_fecha_movimiento(conexion(), QStringLiteral("B2"), QDate(2000, 1, 1)), QDate(2000, 1, 1));
     }
 
+    // An account's net is income minus egress (credits minus debits from the journal) as it
+    // stands: below half a cent it still has its row; lines that net out have none.
+    void neto_de_una_cuenta() {
+        ingreso(20, QStringLiteral("B1"), QDate(2025, 5, 10), 100.004, QStringLiteral("4101"));
+        egreso(20, QStringLiteral("B1"), QDate(2025, 5, 11), 100, QStringLiteral("4101"));
+        ingreso(21, QStringLiteral("B1"), QDate(2025, 5, 12), 0.1, QStringLiteral("5101"));
+        ingreso(22, QStringLiteral("B1"), QDate(2025, 5, 12), 0.2, QStringLiteral("5101"));
+        egreso(21, QStringLiteral("B1"), QDate(2025, 5, 13), 0.3, QStringLiteral("5101"));
+        asentar(QDate(2025, 5, 10), {{QStringLiteral("4101"), 100, 0}, {QStringLiteral("4101"), 0, 100.004}, {QStringLiteral("1101"), 0.004, 0}});
+        asentar(QDate(2025, 5, 12), {{QStringLiteral("5101"), 0.1, 0}, {QStringLiteral("5101"), 0.2, 0}, {QStringLiteral("5101"), 0, 0.3}});
+        const QDate desde(2025, 5, 1), hasta(2025, 5, 31);
+        QCOMPARE(debe_haber_admin(conexion(), QStringLiteral("4101"), true, desde, hasta, QStringLiteral("B1"), 0, 0), 0.004);
+        QCOMPARE(debe_haber_admin(conexion(), QStringLiteral("5101"), true, desde, hasta, QStringLiteral("B1"), 0, 0), 0.0);
+        for (const bool administrativo : {true, false}) {
+            OpcionesEfectivo o = opciones(administrativo, true);
+            o.desde = desde;
+            o.hasta = hasta;
+            Hoja h;
+            generar_movimientos_efectivo(conexion(), h, o, {});
+            const QStringList r = filas(h);
+            QVERIFY2(r.contains(QStringLiteral("4101 - Ventas=0.004")), qPrintable(r.join(QLatin1Char('|'))));
+            QVERIFY(!r.join(QLatin1Char('|')).contains(QStringLiteral("Mano de obra")));
+            QVERIFY(!r.join(QLatin1Char('|')).contains(QStringLiteral("GASTOS")));
+        }
+    }
+
     // The window keeps "Administrativo" between openings; F5 does nothing, the toolbar builds.
     void ventana() {
         auto* f = qobject_cast<FrmFde*>(formulario(QStringLiteral("FrmFde")));
