@@ -216,6 +216,10 @@ private slots:
         QCOMPARE(w->txtDias->text(), QStringLiteral("3"));
         w->DTPDesde->setDate(QDate(2025, 3, 1));
         QCOMPARE(w->txtDias->text(), QStringLiteral("4"));
+        // a click on the picker that leaves its day puts the month's count back
+        w->txtDias->setText(QStringLiteral("6"));
+        QTest::mouseClick(w->DTPDesde->findChild<QLineEdit*>(), Qt::LeftButton);
+        QCOMPARE(w->txtDias->text(), QStringLiteral("4"));
         w->chkIva->click();
         QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("Comision"), QStringLiteral("cIva"), QString()).toString(),
                  QStringLiteral("0"));
