@@ -8,6 +8,7 @@
 #include "reports/ventas/frm_rep_lista_precio.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScopeGuard>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -182,6 +185,18 @@ private slots:
         sql(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, valor) VALUES ('$', ?, 36.5)"), {QDate::currentDate().addDays(-1)});
         QEvent activa(QEvent::WindowActivate);
         QCoreApplication::sendEvent(w, &activa);
+        QCOMPARE(w->lblDolar->text(), QStringLiteral("Último precio del Dólar ") + formatear_numero(36.5, empresa().formato_numero));
+        // a box of the window giving it back is no activation: with the rate's read failing, no
+        // warning follows it (each warning's closing would bring another)
+        QVERIFY(activar_ventana(*w));
+        sql(QStringLiteral("ALTER TABLE iva RENAME TO iva_aparte"));
+        {
+            const auto volver = qScopeGuard([] { sql(QStringLiteral("ALTER TABLE iva_aparte RENAME TO iva")); });
+            QMessageBox caja(QMessageBox::Warning, w->windowTitle(), QStringLiteral("Aviso"), QMessageBox::Ok, w);
+            QVERIFY(activar_ventana(caja));
+            caja.close();
+            QVERIFY(activar_ventana(*w));
+        }
         QCOMPARE(w->lblDolar->text(), QStringLiteral("Último precio del Dólar ") + formatear_numero(36.5, empresa().formato_numero));
         empresa().empresa_factor = 0;
         sql(QStringLiteral("DELETE FROM iva WHERE Tipoiva = '$'"));
