@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/entorno.h"
 #include "core/numeros.h"
+#include "core/traspaso.h"
 #include "core/hoja/hoja.h"
 #include "reports/ventas/frm_rep_lista_precio.h"
 #include "reports/registro_reportes.h"
@@ -170,6 +171,8 @@ private slots:
                 w->cmbAlm->findText(QStringLiteral("Principal"), Qt::MatchStartsWith));
         QVERIFY(w->cmbAlm->currentText().startsWith(QStringLiteral("Depósito")));
         QCOMPARE(w->opciones().almacen, 902);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(traspaso().almacen_actual, 902);
         w->cmbAlm->setCurrentIndex(0);
         QCOMPARE(w->chkpvp1->text(), QStringLiteral("Detal"));
         QCOMPARE(w->chkpvp2->text(), QStringLiteral("Precio2"));
@@ -177,8 +180,10 @@ private slots:
         QCOMPARE(w->cmbGrupo->currentText(), QStringLiteral("Grupo de Artículos"));
         QCOMPARE(w->cmbPrecio->itemText(0), QStringLiteral("Detal"));
         w->cmbInventario->setCurrentIndex(1);
+        traspaso().almacen_actual = 902;
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->articulos_listados(), 2);  // A3's group has no row
+        QCOMPARE(traspaso().almacen_actual, 0);  // the list's warehouse: all of them
         // the dollar line follows the rate each time the window becomes active
         QVERIFY(w->lblDolar->text().isEmpty());
         empresa().empresa_factor = 1;
