@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -156,6 +157,7 @@ private slots:
         auto* w = new FrmCVend;
         sesion().usuario_sede_nombre = sede;
         QCOMPARE(w->cmbVendedor->count(), 3);
+        QCOMPARE(w->fraSeleccion->objectName(), QStringLiteral("Frame1"));
         QCOMPARE(w->hoja().texto(1, 4), QStringLiteral("INGRESOS POR CLIENTES"));
         w->DTPDesde->setDate(kMarzo);
         w->DTPHasta->setDate(QDate(2025, 3, 31));
