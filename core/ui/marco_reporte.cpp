@@ -110,6 +110,12 @@ MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina
     setProperty("Tag", variante_.modulo);
     moneda_.simbolo = empresa().empresa_id_mon;
     FiltroTeclasReporte::instalar();
+    // each time the form becomes the active window (not when a box of its own gives it back, nor
+    // when another child window of the main one is the active one): its margins, then its own step
+    al_activar_ventana(this, [this] {
+        aplicar_margenes();
+        al_activar();
+    });
 
     auto* capa = new QVBoxLayout(this);
     if (!variante_.dialogo) {
@@ -604,24 +610,7 @@ bool MarcoReporte::tecla(int k) {
     return true;
 }
 
-bool MarcoReporte::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) {
-        aplicar_margenes();
-        al_activar();
-    }
-    if (e->type() == QEvent::ParentChange)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->installEventFilter(this);
-    return QWidget::event(e);
-}
-
 bool MarcoReporte::eventFilter(QObject* o, QEvent* e) {
-    if (qobject_cast<QMdiSubWindow*>(o)) {
-        if (e->type() == QEvent::WindowActivate) {
-            aplicar_margenes();
-            al_activar();
-        }
-        return false;
-    }
     auto* c = qobject_cast<QLineEdit*>(o);
     if (!c) return false;
     if (e->type() == QEvent::KeyPress) {

@@ -270,9 +270,9 @@ public slots:
     void ajustar_fechas(int modo);
 
 protected:
-    // Run each time the form becomes the active window (after the print margins are set).
+    // Run each time the form becomes the active window, after its print margins are set: not when
+    // a box of its own gives the window back, nor for a child window that is not the active one.
     virtual void al_activar() {}
-    bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

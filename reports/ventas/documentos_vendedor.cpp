@@ -114,12 +114,9 @@ TotalesDocumentosVendedor generar_documentos_vendedor(Conexion& c, Hoja& h, cons
             ++fila;
         }
         h.set_filas(fila);
-        for (const int col : {7, 9, 10}) {
-            const QString l = letras_columna(col);
-            h.escribir_formula(col, fila, QStringLiteral("=SUM(%1%2:%1%3)").arg(l).arg(primera).arg(fila - 1));
-            h.set_formato(col, fila, QStringLiteral("#,##0.00"));
-            h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.negrita = true; });
-        }
+        // the sums of the seller's document rows; zeros for a seller without any (a sum from this
+        // row up would take in its own cell)
+        for (const int col : {7, 9, 10}) escribir_suma_monto(h, col, fila, primera, fila - 1);
         t.total += h.numero(7, fila);
         t.cobrado += h.numero(9, fila);
         t.saldo += h.numero(10, fila);

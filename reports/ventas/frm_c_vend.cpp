@@ -18,6 +18,7 @@ VarianteReporte variante_vendedor() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmCVend");
     v.titulo = QStringLiteral("Quelvora por Vendedor");
+    v.nombres.seleccion = QStringLiteral("Frame1");
     v.modulo = QStringLiteral("Reportes");
     v.fechas = true;
     v.etiqueta_desde = QStringLiteral("Desde");

@@ -20,6 +20,7 @@ VarianteReporte variante_clientes_articulos() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRepCteArt");
     v.titulo = QStringLiteral("Artículos por Clientes");
+    v.nombres.seleccion = QStringLiteral("Frame1");
     v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
     v.fechas = true;

@@ -6,6 +6,7 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 
 #include <QCheckBox>
@@ -62,7 +63,10 @@ QString codigo(const QComboBox* c, int caracteres = 50) {
 FrmRepListaPrecio::FrmRepListaPrecio(bool resumida, QWidget* padre)
     : MarcoReporte(variante_lista(resumida), [this](MarcoReporte&, Hoja& h) {
           if (resumida_) guardar_ajuste(kApp, kSeccion, QStringLiteral("gr"), cmbGrupo->currentIndex());
-          filas_ = generar_lista_precios(conexion(), h, opciones());
+          const OpcionesListaPrecios o = opciones();
+          // the warehouse of the list, left for the forms opened afterwards (0: every warehouse)
+          traspaso().almacen_actual = o.almacen;
+          filas_ = generar_lista_precios(conexion(), h, o);
       }, padre),
       resumida_(resumida) {
     if (fraSeleccion) fraSeleccion->setTitle(QStringLiteral("Selecicone"));

@@ -32,6 +32,7 @@ VarianteReporte variante_clientes() {
     v.botones_mes = true;
     v.boton_hoy = true;
     v.caja_cliente = true;
+    v.etiqueta_cliente = QStringLiteral("Cliente");
     v.auditoria_entrada = true;
     v.filas_iniciales = 6;
     v.columnas_iniciales = 9;

@@ -1,5 +1,6 @@
 #include "reports/ventas/frm_rserv_x_cli.h"
 
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -91,6 +92,7 @@ void FrmRServXCli::abrir_fila(int fila) {
     // two-letter type, a blank and the number
     if (fila <= 6 || fila >= hoja().filas()) return;
     const QString documento = hoja().texto(3, fila);
+    contexto_menu().modo_consulta = -1;
     Traspaso& t = traspaso();
     t.documento_tipo = documento.left(2);
     t.documento_numero = documento.mid(3);

@@ -4,6 +4,7 @@
 #include "core/entorno.h"
 #include "core/rutinas/listas.h"
 #include "core/sesion.h"
+#include "core/ui/eventos_usuario.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,6 +77,8 @@ FrmVtasSemanales::FrmVtasSemanales(QWidget* padre)
     terminar_carga();
     contar_semanas_mes();
     connect(DTPDesde, &QDateEdit::dateChanged, this, [this] { contar_semanas_mes(); });
+    // a click on the picker counts them again too, over what the user typed
+    al_pulsar_fecha(DTPDesde, [this] { contar_semanas_mes(); });
 }
 
 void FrmVtasSemanales::contar_semanas_mes() {

@@ -21,6 +21,7 @@ const QString kSeccion = QStringLiteral("RAP");
 VarianteReporte variante_ventas_articulo() {
     VarianteReporte v = variante_resumen_articulos(QStringLiteral("FrmVtaxArt"), QStringLiteral("Ventas por Artículos"));
     v.modulo = QStringLiteral("Reportes");
+    v.nombres.seleccion = QStringLiteral("Frame1");
     v.bloquear = false;  // the per-article report and the listing lock their sheets; the grouped one stays open
     // written before the lines are read, so a build that fails leaves it too; the caption as the
     // window shows it (with the user's branch)

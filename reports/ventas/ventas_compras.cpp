@@ -8,7 +8,6 @@
 #include "core/rutinas/signo_documento.h"
 #include "reports/hoja_tabla.h"
 
-#include <QColor>
 
 #include <functional>
 
@@ -114,11 +113,8 @@ void titulos(Hoja& h, const QStringList& t) {
     agregar_fila_hoja(h);
     const int f = h.filas();
     for (int i = 0; i < t.size(); ++i) {
-        escribir_celda_texto(h, i + 1, f, t[i], true, 9, true, false, false, false);
-        h.modificar_estilo(i + 1, f, [&](EstiloCelda& e) {
-            e.color_fondo = QColor(192, 192, 192);
-            if (i + 1 >= t.size() - 6) e.alineacion_h = AlineacionH::Derecha;
-        });
+        escribir_celda_texto(h, i + 1, f, t[i], true, 9, true, false, false, true);
+        if (i + 1 >= t.size() - 6) h.modificar_estilo(i + 1, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QHash>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -105,14 +106,17 @@ int generar_ventas_semanales(Conexion& c, Hoja& h, const OpcionesVentasSemanales
     });
 
     // The amounts of every seller in each week: one query grouped by week and seller over the
-    // weeks, which follow one another (a document in no week is left out).
+    // days from the first week's start to the latest week's end (the month's partial week may end
+    // before the weeks that run past the month); a document in no week is left out.
     QList<QHash<int, double>> montos;
     {
         QString semana = QStringLiteral("CASE");
         QVariantList v;
+        QDate ultimo = semanas.front().second;
         for (int k = 0; k < semanas.size(); ++k) {
             semana += QStringLiteral(" WHEN a.fecha_emision >= ? AND a.fecha_emision < ? THEN %1").arg(k);
             v << semanas[k].first << semanas[k].second.addDays(1);
+            ultimo = std::max(ultimo, semanas[k].second);
         }
         semana += QStringLiteral(" ELSE -1 END");
         Recordset rs;
@@ -120,7 +124,7 @@ int generar_ventas_semanales(Conexion& c, Hoja& h, const OpcionesVentasSemanales
                  QStringLiteral("SELECT ") + semana + QStringLiteral(" AS semana, COALESCE(a.vendedor, 0) AS vendedor, ") + monto_sql(o) +
                      QStringLiteral(" AS monto") + kDocumentos + condicion_sin_anulados(QStringLiteral("a.status")) +
                      QStringLiteral(" GROUP BY 1, COALESCE(a.vendedor, 0) ORDER BY 1, COALESCE(a.vendedor, 0)"),
-                 v + QVariantList{semanas.front().first, semanas.back().second.addDays(1)});
+                 v + QVariantList{semanas.front().first, ultimo.addDays(1)});
         std::vector<double> todos(size_t(semanas.size()), 0.0);
         for (int k = 0; k < semanas.size(); ++k) montos.append(QHash<int, double>());
         for (; !rs.eof(); rs.siguiente()) {

@@ -437,6 +437,37 @@ private slots:
     // not the user leaving the box, so the name of what the box held is not looked up then; the
     // client chosen is named when the user leaves the box, or at once where the form hands the
     // focus on after the search.
+    // The form's margins are set each time it becomes the active window: a box of its own giving
+    // the window back is none, so the margins the user changed meanwhile stay.
+    void margenes_al_activarse() {
+        Informe informe;
+        VarianteReporte v;
+        v.nombre = QStringLiteral("FrmRepPrueba");
+        v.margenes = MargenesImpresion{150, 100, 100, 150};
+        MarcoReporte f(v, informe.rutina());
+        f.terminar_carga();
+        margenes_impresion() = MargenesImpresion{0, 0, 0, 0};
+        QVERIFY(activar_ventana(f));
+        QCOMPARE(margenes_impresion().izquierdo, 150L);
+        QCOMPARE(margenes_impresion().inferior, 150L);
+        margenes_impresion() = MargenesImpresion{7, 7, 7, 7};
+        {
+            QDialog caja(&f);
+            QVERIFY(activar_ventana(caja));
+            caja.close();
+        }
+        QVERIFY(activar_ventana(f));
+        QCOMPARE(margenes_impresion().izquierdo, 7L);
+        {
+            QDialog otra;  // another window: coming back from it is an activation
+            QVERIFY(activar_ventana(otra));
+            otra.close();
+        }
+        QVERIFY(activar_ventana(f));
+        QCOMPARE(margenes_impresion().izquierdo, 150L);
+        margenes_impresion() = MargenesImpresion{};
+    }
+
     void caja_de_cliente_y_la_ventana_de_busqueda() {
         EmpresaPrueba e(Esquema::Completa);
         e.conexion().ejecutar(QStringLiteral(

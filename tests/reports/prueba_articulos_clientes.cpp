@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QTest>
 #include <QLineEdit>
 
@@ -162,6 +163,7 @@ private slots:
 
     void ventana() {
         auto* w = new FrmRepCteArt;
+        QCOMPARE(w->fraSeleccion->objectName(), QStringLiteral("Frame1"));
         QVERIFY(w->cmbtipodoc->findText(QStringLiteral("X1")) > 0);
         QVERIFY(!w->desde() && !w->hasta());  // both pickers empty: every date
         w->txtcodcli->setText(QStringLiteral("Bet"));  // Enter takes the one client whose name holds it

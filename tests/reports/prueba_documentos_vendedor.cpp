@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -57,6 +58,7 @@ private slots:
         sql(QStringLiteral("UPDATE encventa SET tipo_doca = 'X1', numeroa = 2 WHERE tipo_doc = 'X4' AND numero = 6"));
         doc("X1", 7, 11, 500, 2, "PENDIENTE", "ZZ");  // a client without its row
         cobro(1, kMarzo.addDays(19), QStringLiteral("X1"), 1, 50);
+        doc("X1", 8, 33, 80, 1, "PENDIENTE", "ZZ");  // April: the seller's only document, its client without a row
     }
     void cleanupTestCase() { empresa_.reset(); }
 
@@ -128,6 +130,26 @@ private slots:
         if (documentos == 0) QCOMPARE(h.filas(), 7);
     }
 
+    // A seller listed without document rows closes its block with zeros, as number cells.
+    void vendedor_sin_filas() {
+        FiltrosDocumentosVendedor f;
+        f.desde = QDate(2025, 4, 1);
+        f.hasta = QDate(2025, 4, 30);
+        Hoja h;
+        const TotalesDocumentosVendedor t = generar_documentos_vendedor(conexion(), h, f);
+        QCOMPARE(t.documentos, 0);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("1 Ana Perez"));
+        QCOMPARE(h.texto(9, 7), QStringLiteral("Cobrado"));
+        for (const int col : {7, 9, 10}) {
+            QCOMPARE(h.tipo(col, 8), TipoCelda::Numero);
+            QVERIFY(h.formula(col, 8).isEmpty());
+            QCOMPARE_MONTO(h.numero(col, 8), 0);
+            QCOMPARE_MONTO(h.numero(col, h.filas()), 0);
+        }
+        QCOMPARE(h.texto(4, h.filas()), QStringLiteral("TOTAL GENERAL:"));
+        QCOMPARE(h.filas(), 11);
+    }
+
     void ventana() {
         // a user working in a branch: both audit rows name the caption with the branch
         const QString sede = sesion().usuario_sede_nombre;
@@ -135,6 +157,7 @@ private slots:
         auto* w = new FrmCVend;
         sesion().usuario_sede_nombre = sede;
         QCOMPARE(w->cmbVendedor->count(), 3);
+        QCOMPARE(w->fraSeleccion->objectName(), QStringLiteral("Frame1"));
         QCOMPARE(w->hoja().texto(1, 4), QStringLiteral("INGRESOS POR CLIENTES"));
         w->DTPDesde->setDate(kMarzo);
         w->DTPHasta->setDate(QDate(2025, 3, 31));

@@ -4,10 +4,12 @@
 #include "core/ajustes_empresa.h"
 #include "core/entorno.h"
 #include "core/numeros.h"
+#include "core/traspaso.h"
 #include "core/hoja/hoja.h"
 #include "reports/ventas/frm_rep_lista_precio.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,8 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScopeGuard>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -167,6 +171,8 @@ private slots:
                 w->cmbAlm->findText(QStringLiteral("Principal"), Qt::MatchStartsWith));
         QVERIFY(w->cmbAlm->currentText().startsWith(QStringLiteral("Depósito")));
         QCOMPARE(w->opciones().almacen, 902);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(traspaso().almacen_actual, 902);
         w->cmbAlm->setCurrentIndex(0);
         QCOMPARE(w->chkpvp1->text(), QStringLiteral("Detal"));
         QCOMPARE(w->chkpvp2->text(), QStringLiteral("Precio2"));
@@ -174,14 +180,28 @@ private slots:
         QCOMPARE(w->cmbGrupo->currentText(), QStringLiteral("Grupo de Artículos"));
         QCOMPARE(w->cmbPrecio->itemText(0), QStringLiteral("Detal"));
         w->cmbInventario->setCurrentIndex(1);
+        traspaso().almacen_actual = 902;
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->articulos_listados(), 2);  // A3's group has no row
+        QCOMPARE(traspaso().almacen_actual, 0);  // the list's warehouse: all of them
         // the dollar line follows the rate each time the window becomes active
         QVERIFY(w->lblDolar->text().isEmpty());
         empresa().empresa_factor = 1;
         sql(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, valor) VALUES ('$', ?, 36.5)"), {QDate::currentDate().addDays(-1)});
         QEvent activa(QEvent::WindowActivate);
         QCoreApplication::sendEvent(w, &activa);
+        QCOMPARE(w->lblDolar->text(), QStringLiteral("Último precio del Dólar ") + formatear_numero(36.5, empresa().formato_numero));
+        // a box of the window giving it back is no activation: with the rate's read failing, no
+        // warning follows it (each warning's closing would bring another)
+        QVERIFY(activar_ventana(*w));
+        sql(QStringLiteral("ALTER TABLE iva RENAME TO iva_aparte"));
+        {
+            const auto volver = qScopeGuard([] { sql(QStringLiteral("ALTER TABLE iva_aparte RENAME TO iva")); });
+            QMessageBox caja(QMessageBox::Warning, w->windowTitle(), QStringLiteral("Aviso"), QMessageBox::Ok, w);
+            QVERIFY(activar_ventana(caja));
+            caja.close();
+            QVERIFY(activar_ventana(*w));
+        }
         QCOMPARE(w->lblDolar->text(), QStringLiteral("Último precio del Dólar ") + formatear_numero(36.5, empresa().formato_numero));
         empresa().empresa_factor = 0;
         sql(QStringLiteral("DELETE FROM iva WHERE Tipoiva = '$'"));

@@ -2,6 +2,7 @@
 // lines, the totals row, the view per classification with its own totals; credit notes
 // subtracting, annulled documents listed at 0, delivery notes left out; and the document named in
 // the third cell of any row between the titles and the last one opened.
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/traspaso.h"
 #include "reports/ventas/frm_rserv_x_cli.h"
@@ -140,11 +141,18 @@ private slots:
         w->abrir_fila(9);  // the last row (the totals) and the rows up to the titles open nothing
         w->abrir_fila(6);
         QVERIFY(traspaso().documento_tipo.isEmpty());
+        contexto_menu().modo_consulta = 0;
+        traspaso().reporte_origen = true;
+        traspaso().reporte_modo = -1;
         guion().esperar_mensaje(QStringLiteral("FrmVentas"));
         w->abrir_fila(8);
         guion().verificar();
         QCOMPARE(traspaso().documento_tipo, QStringLiteral("X2"));
         QCOMPARE(traspaso().documento_numero, QStringLiteral("2"));
+        // a saved document to be viewed
+        QCOMPARE(contexto_menu().modo_consulta, short(-1));
+        QVERIFY(!traspaso().reporte_origen);
+        QCOMPARE(traspaso().reporte_modo, 0);
         // the real sales form, opened from the row, shows that document
         QCOMPARE(venta_abierta([&] { w->abrir_fila(8); }), QStringLiteral("FrmVentas|2"));
         delete w;

@@ -346,6 +346,7 @@ private slots:
         QCOMPARE(w->cmbtipodoc->itemText(0), QStringLiteral(" "));
         QVERIFY(w->cmbtipodoc->findText(QStringLiteral("X2")) > 0);
         QCOMPARE(w->cmbfiltro->count(), 0);
+        QCOMPARE(w->fraSeleccion->objectName(), QStringLiteral("Frame1"));
         const auto etiquetas = w->fraSeleccion->findChildren<QLabel*>();
         QVERIFY(std::any_of(etiquetas.begin(), etiquetas.end(), [](QLabel* l) { return l->text() == QStringLiteral("Artículo:"); }));
         w->cmbGrupo->setCurrentIndex(1);

@@ -12,6 +12,8 @@
 #include "tests/support/guion_ui.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
@@ -324,6 +326,13 @@ private slots:
     void ventana() {
         auto* w = new FrmRIngCte;
         QVERIFY(w->chkDetalle->isChecked());
+        const QStringList etiquetas = [&] {
+            QStringList t;
+            for (const QLabel* l : w->fraSeleccion->findChildren<QLabel*>()) t << l->text();
+            return t;
+        }();
+        QVERIFY(etiquetas.contains(QStringLiteral("Cliente")));
+        QVERIFY(!etiquetas.contains(QStringLiteral("Cliente:")));
         w->DTPDesde->setDate(QDate(2025, 3, 1));
         w->DTPHasta->setDate(QDate(2025, 3, 31));
         w->txtTipo->setText(QStringLiteral("V"));

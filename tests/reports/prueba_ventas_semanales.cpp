@@ -63,6 +63,7 @@ private slots:
         doc("X3", 5, QDate(2025, 3, 17), 2, 999);     // a delivery note
         doc("X1", 6, QDate(2025, 3, 30), 2, 70);      // in the partial week only
         doc("X1", 7, QDate(2025, 4, 15), 3, 40);      // after the last week
+        doc("X1", 8, QDate(2025, 4, 8), 3, 25);       // in a week past the month
     }
     void cleanupTestCase() { empresa_.reset(); }
 
@@ -167,6 +168,27 @@ private slots:
         }
     }
 
+    // Weeks that run past the month, with the month's partial week after them (ending before
+    // they do): each week sums its own days, the partial one nothing.
+    void semanas_pasado_el_mes() {
+        OpcionesVentasSemanales o;
+        o.desde = QDate(2025, 3, 10);
+        o.semanas = 5;
+        o.solo_mes = true;
+        Hoja h;
+        QCOMPARE(generar_ventas_semanales(conexion(), h, o), 2);
+        QCOMPARE(h.texto(6, 6), QStringLiteral("Semana 5\r\n[07/04-13/04]"));
+        QCOMPARE(h.texto(7, 6), QStringLiteral("Semana 6\r\n[14/04-31/03]"));
+        QCOMPARE(h.texto(1, 7), QStringLiteral("2 Luis Gil"));
+        QCOMPARE_MONTO(h.numero(2, 7), 50);
+        QCOMPARE_MONTO(h.numero(4, 7), 70);
+        QCOMPARE(h.texto(1, 8), QStringLiteral("3 Rosa Mar"));
+        QCOMPARE_MONTO(h.numero(6, 8), 25);
+        QCOMPARE_MONTO(h.numero(7, 8), 0);
+        QCOMPARE_MONTO(h.numero(8, 8), 25);
+        QCOMPARE_MONTO(h.numero(8, 9), 145);
+    }
+
     void resumido_y_vacio() {
         OpcionesVentasSemanales o = marzo();
         o.resumido = true;
@@ -193,6 +215,10 @@ private slots:
         w->DTPDesde->setDate(QDate(2025, 2, 1));
         QCOMPARE(w->txtDias->text(), QStringLiteral("3"));
         w->DTPDesde->setDate(QDate(2025, 3, 1));
+        QCOMPARE(w->txtDias->text(), QStringLiteral("4"));
+        // a click on the picker that leaves its day puts the month's count back
+        w->txtDias->setText(QStringLiteral("6"));
+        QTest::mouseClick(w->DTPDesde->findChild<QLineEdit*>(), Qt::LeftButton);
         QCOMPARE(w->txtDias->text(), QStringLiteral("4"));
         w->chkIva->click();
         QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("Comision"), QStringLiteral("cIva"), QString()).toString(),
