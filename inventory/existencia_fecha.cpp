@@ -302,18 +302,20 @@ double leer_existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate&
 namespace {
 
 // The whole stock's query of consulta_existencia_total, its sum as the database gives it.
-QString consulta_existencia_total_sumada(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores, const QString& base) {
+QString consulta_existencia_total_sumada(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores, const QString& base,
+                                         bool sin_almacenes) {
     Alcance a;
     a.base = base;
-    a.con_almacen = base.isEmpty();
+    a.con_almacen = base.isEmpty() && !sin_almacenes;
     return consulta_existencia(mid_cod_art, fecha, 0, 0, {}, 0, 0, QStringLiteral("mid_cantidad"), a, valores);
 }
 
 }  // namespace
 
-QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores, const QString& base) {
+QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores, const QString& base,
+                                  bool sin_almacenes) {
     // (the figure as the server hands it and stores it, on both back ends)
-    return suma_de_columna_sql(conexion(), consulta_existencia_total_sumada(mid_cod_art, fecha, valores, base));
+    return suma_de_columna_sql(conexion(), consulta_existencia_total_sumada(mid_cod_art, fecha, valores, base, sin_almacenes));
 }
 
 namespace existencia_fecha_internos {
@@ -334,7 +336,7 @@ QDate dia_comparable(const QVariant& f) {
 QString consulta_existencia_agrupada(const QString& articulos, const QVariantList& valores_articulos, const QDate& hasta,
                                      const QString& seleccion, const QString& grupo, QVariantList& valores) {
     QVariantList v;
-    const QString sql = consulta_existencia_total_sumada(QString(), hasta, v, QString());
+    const QString sql = consulta_existencia_total_sumada(QString(), hasta, v, QString(), false);
     const QString suma = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad)");
     const QString articulo = QStringLiteral(" WHERE d.mid_cod_art = ? AND ");
     const qsizetype donde = sql.indexOf(articulo);

@@ -79,9 +79,10 @@ bool cantidad_excede_existencia(double cantidad, double existencia);
 // caller (ErrorBD).
 double existencia_total_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha);
 // The query of that figure (a SELECT of one sum, possibly Null), for use inside a statement;
-// appends its values. With `base`, in that company of the group (as the _corporativo stock).
+// appends its values. With `base`, in that company of the group (as the _corporativo stock); with
+// `sin_almacenes`, whatever the warehouse table holds, as that stock counts it in the database in use.
 QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores,
-                                  const QString& base = {});
+                                  const QString& base = {}, bool sin_almacenes = false);
 
 // What the company's whole stock of the article (as existencia_total_articulo_a_fecha) moves on
 // each day up to `hasta`, read in one pass over its movements: the stock at a day on or before

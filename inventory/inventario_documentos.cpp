@@ -211,6 +211,7 @@ public:
         e.mi_fecha = fecha_;
         e.mi_tipo_doc = tipo_doc_;
         e.mi_mov = 1;
+        e.de_otra_empresa = conexion().en_otra_base();
         if (es_venta_) {
             e.mi_id_tipo = tercero_.left(1);
             e.mi_cod_cliente = tercero_.mid(2);

@@ -128,6 +128,9 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     const int signo = tr.movimiento_signo;
     const int tipo_mov = r.mid_tipo_mov != 0 ? r.mid_tipo_mov : signo;
     const bool corporativa = !base.isEmpty();
+    // (written into another company of the group through the connection: its stock as the
+    // group's figures count it)
+    const bool otra_empresa = corporativa || c.en_otra_base();
     QString lote = r.mid_nro_lote;
     // (a new line reads its article's figures: on MariaDB its row is locked first)
     if (r.mid_id == 0 && !corporativa) bloquear_articulos({r.mid_cod_art});
@@ -141,7 +144,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     // The whole stock of the article at a date (no branch filter; in the group's database, no
     // warehouse table), a failure reaching the caller. (A rewrite that waits takes nothing of
     // them: another rewrite of the article waiting stays where it is.)
-    FigurasArticulo* figuras = corporativa ? nullptr : figuras_de(r.mid_cod_art, !reescritura_espera);
+    FigurasArticulo* figuras = otra_empresa ? nullptr : figuras_de(r.mid_cod_art, !reescritura_espera);
     const bool juntar = figuras && pendientes.juntos > 0 && r.mid_id == 0;
     // A line rewritten while lines wait leaves its article's stock to be summed with them; it
     // first writes those of its own article.
@@ -185,7 +188,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         }
         escribir_movimientos_de(r.mid_cod_art);
         QVariantList v;
-        const QString sql = consulta_existencia_total(r.mid_cod_art, fecha, v, base);
+        const QString sql = consulta_existencia_total(r.mid_cod_art, fecha, v, base, otra_empresa);
         Recordset rs;
         rs.abrir(sql, v);
         const double q = rs.eof() ? 0.0 : a_doble(rs.campo(0));
@@ -372,7 +375,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 } else {
                     if (!corporativa) soltar_figuras(cambio.articulo_previo);
                     QVariantList w;
-                    const QString suma = consulta_existencia_total(cambio.articulo_previo, hoy(), w, base);
+                    const QString suma = consulta_existencia_total(cambio.articulo_previo, hoy(), w, base, otra_empresa);
                     w << cambio.articulo_previo;
                     c.ejecutar(QStringLiteral("UPDATE %1 SET existencia = COALESCE((%2), 0) WHERE codigo = ?").arg(articulos, suma), w);
                 }
@@ -427,7 +430,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     }
     // (left to the caller, which writes the stock of all its movement's lines at once)
     if (r.existencia_aparte && r.mid_id == 0 && !costo_nuevo && !corporativa) return id;
-    const QString suma = consulta_existencia_total(r.mid_cod_art, hoy(), v, base);
+    const QString suma = consulta_existencia_total(r.mid_cod_art, hoy(), v, base, otra_empresa);
     v << r.mid_cod_art;
     c.ejecutar(QStringLiteral("UPDATE %1 SET %2existencia = COALESCE((%3), 0) WHERE codigo = ?").arg(articulos, costo, suma), v);
     return id;
@@ -536,6 +539,7 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
         else
             tr.id_ultimo_movimiento_salida = n;
         tr.auditoria_accion = QStringLiteral("Registró");
+        const auto chofer = [&](const QString& t) { return e.de_otra_empresa && t.isEmpty() ? QVariant() : QVariant(texto_sql(t)); };
         QVariantList v{n,
                     alm,
                     tr.movimiento_signo,
@@ -567,10 +571,10 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
                     opcional_entero(e.mi_gaf),
                     e.mi_devolucion,
                     e.mi_receta,
-                    texto_sql(e.mi_ced_cho),
-                    texto_sql(e.mi_nom_cho),
-                    texto_sql(e.mi_pla_cho),
-                    texto_sql(e.mi_veh_cho),
+                    chofer(e.mi_ced_cho),
+                    chofer(e.mi_nom_cho),
+                    chofer(e.mi_pla_cho),
+                    chofer(e.mi_veh_cho),
                     texto_sql(e.mi_uuid),
                     e.mi_der};
         const QString sql = QStringLiteral("INSERT INTO enc_mov_inv (%1) VALUES (%2)").arg(kColumnasEncabezado, marcas(v.size()));
@@ -628,7 +632,7 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
                     alm});
     }
     const int n = tr.movimiento_inventario_id;
-    if (registro_logistica()) registro_logistica()(n, alm, QString(), QString(), QStringLiteral("PENDIENTE"));
+    if (registro_logistica() && !e.de_otra_empresa) registro_logistica()(n, alm, QString(), QString(), QStringLiteral("PENDIENTE"));
     if (!e.marca_estado.isEmpty())
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = ?, nro_asi = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
                    {e.marca_estado, e.marca_estado, n, alm});

@@ -83,6 +83,9 @@ struct EncabezadoMovimiento {
     // LoteMovimientos::escribir_encabezados(). (Not with marca_estado, nor when it points its paired
     // movement back at itself.)
     bool esperar = false;
+    // A new header written into another company of the group: the driver's four texts stay NULL
+    // when empty, and no logistics row goes with it.
+    bool de_otra_empresa = false;
 };
 
 // One line of the current movement.

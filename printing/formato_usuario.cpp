@@ -199,7 +199,7 @@ public:
                                            it.descripcion.toUpper() == QLatin1String("PORC_IVA"))
                                               ? QStringLiteral("###,###.00")
                                               : mascara_montos();
-                        texto = texto_numero_formato(v.toDouble(), m);
+                        texto = texto_numero_formato(v.toDouble(), m, !grupo_);
                     } else {
                         const QString valor = texto_valor(v);
                         if (it.longitud > 0) {
@@ -289,7 +289,8 @@ private:
             numerico = true;
             return texto_numero_formato(v.toDouble(), !grupo_ && it.descripcion.toUpper() == QLatin1String("IVA_DOC")
                                                          ? QStringLiteral("###,###.00")
-                                                         : mascara_montos());
+                                                         : mascara_montos(),
+                                        !grupo_);
         }
         const QString valor = texto_valor(v);
         if (it.longitud > 0) {
@@ -383,8 +384,10 @@ private:
     }
 
     void colocar(const ItemFormato& it, const QString& texto, bool numerico, double y) {
-        l_.fuente(it.tamano, it.fuente, it.resaltada != 0);
+        // (a document of another company of the group measures its number before the row's bold)
+        l_.fuente(it.tamano, it.fuente, !grupo_ && it.resaltada != 0);
         const double x = it.pos_x - (numerico ? l_.ancho(texto.trimmed()) : 0);
+        if (grupo_ && it.resaltada != 0) l_.fuente(it.tamano, it.fuente, true);
         l_.escribir(x, y, texto);
     }
 
@@ -449,10 +452,10 @@ QStringList variables_sistema(int tipo_mov) {
     return v;
 }
 
-QString texto_numero_formato(double valor, const QString& mascara) {
+QString texto_numero_formato(double valor, const QString& mascara, bool cero_delante) {
     if (valor == 0) return QStringLiteral("0,00");
     QString t = formatear_numero(valor, mascara);
-    if (t.startsWith(QLatin1Char(',')) || t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
+    if (cero_delante && t.startsWith(QLatin1Char(',')) || t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
     return t;
 }
 

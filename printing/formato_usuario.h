@@ -45,8 +45,9 @@ void eliminar_item_formato(const QString& tipo_doc, int tipo_mov, const QString&
 QStringList variables_sistema(int tipo_mov);
 
 // The text of a numeric value on a layout: "0,00" for 0, else the mask ("###,###.00" or the
-// company's amount mask) with a "0" in front of a leading "," or ".".
-QString texto_numero_formato(double valor, const QString& mascara);
+// company's amount mask) with a "0" in front of a leading "," or "." (without `cero_delante`, as the
+// mask writes it: ",50").
+QString texto_numero_formato(double valor, const QString& mascara, bool cero_delante = true);
 // The slots of a text broken at blanks into lines of at most `longitud` characters (header and
 // footer); empty when the text needs one line.
 QStringList partir_en_blancos(const QString& valor, int longitud);

@@ -353,6 +353,42 @@ private slots:
         QVERIFY(y.contains(QStringLiteral("5,000")));  // the rate as the number it is
     }
 
+    // A document of another company of the group: a number below 1 as the mask writes it, and a
+    // bold number placed by its width before the bold; the company's own print puts a "0" before
+    // it and measures it in bold.
+    void numeros_del_grupo() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        factura_guardada();
+        conexion().ejecutar("UPDATE encventa SET descuento = 0.5 WHERE tipo_doc = 'FV' AND numero = 123");
+        guardar_item_formato(item(0, "descuento", true, 10, 1));
+        ItemFormato total = item(0, "total", true, 18, 2, 14);
+        total.resaltada = 1;
+        guardar_item_formato(total);
+        QHash<QString, double> x;
+        for (const ReglasFormato reglas : {ReglasFormato::Grupo, ReglasFormato::Empresa}) {
+            const QString ruta = carpeta_temporal() + QStringLiteral("/numeros.pdf");
+            {
+                QPdfWriter pdf(ruta);
+                QPainter p(&pdf);
+                imprimir_documentos_rango(p, pdf, "FV", 123, 123, reglas);
+                p.end();
+            }
+            const bool grupo = reglas == ReglasFormato::Grupo;
+            const QList<PalabraPdf> palabras = palabras_pdf(ruta);
+            QVERIFY2(!palabras.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
+            QStringList textos;
+            for (const PalabraPdf& w : palabras) {
+                textos << w.texto;
+                if (w.y > palabras.first().y + 1) x.insert(grupo ? QStringLiteral("grupo") : QStringLiteral("empresa"), w.x);
+            }
+            QCOMPARE(textos.first(), grupo ? QStringLiteral(",50") : QStringLiteral("0,50"));
+        }
+        // (measured without the bold, it starts further right)
+        QVERIFY2(x.value(QStringLiteral("grupo")) > x.value(QStringLiteral("empresa")) + 0.5,
+                 qPrintable(QStringLiteral("%1 %2").arg(x.value(QStringLiteral("grupo"))).arg(x.value(QStringLiteral("empresa")))));
+    }
+
     // A range whose read fails at its second document reports the database's error after the
     // first, instead of a printout that looks whole. (SQLite reads the documents as it prints
     // them; MariaDB holds them all, so there the read fails as it opens and nothing prints.)
@@ -392,6 +428,7 @@ private slots:
         QCOMPARE(texto_numero_formato(0, "###,###.00"), QStringLiteral("0,00"));
         QCOMPARE(texto_numero_formato(0.5, "###,###.00"), QStringLiteral("0,50"));
         QCOMPARE(texto_numero_formato(1234.5, "###,###.00"), QStringLiteral("1.234,50"));
+        QCOMPARE(texto_numero_formato(0.5, "###,###.00", false), QStringLiteral(",50"));
         // 25 characters, blanks at 10 and 20, lines of 10: 10, 10 and 5 characters and an empty slot.
         const QString v = QStringLiteral("abcdefghi jklmnopqr stuvw");
         QCOMPARE(v.size(), 25);

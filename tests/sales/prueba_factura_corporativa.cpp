@@ -13,6 +13,8 @@
 #include "core/numeros.h"
 #include "group/empresas_grupo.h"
 #include "group/pedidos_corporativos.h"
+#include "inventory/movimientos.h"
+#include "logistics/logistica.h"
 #include "printing/formato_usuario.h"
 #include "sales/factura_corporativa.h"
 #include "sales/frm_cerrar_doc_me.h"
@@ -587,6 +589,39 @@ private slots:
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE tipo_doc = 'FV'").arg(tabla_empresa(destino, "renventa"))), 2);
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE mi_tipo_doc = 'FV'").arg(tabla_empresa(destino, "enc_mov_inv"))), 0);
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_doc = 'PS'"), 0);
+    }
+
+    // The stock movement written in the target: its driver texts NULL and no logistics row (the
+    // current company's own exit keeps both), and the article's stock counted over every
+    // movement of the target, one of a warehouse it no longer lists included.
+    void movimiento_en_el_destino()
+    {
+        if (!conexion().es_mysql())
+            QSKIP("MariaDB only");
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO %1 (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_comentario) "
+                                  "VALUES (1, 999, 1, '2025-01-02', -1, 'suelto')")
+                       .arg(tabla_empresa(destino, "enc_mov_inv")));
+        c.ejecutar(QStringLiteral("INSERT INTO %1 (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                  "mid_id_ubicacion) SELECT 1, 999, 1, 'A1', 'A1', 5, MIN(id_ubicacion) FROM %2")
+                       .arg(tabla_empresa(destino, "det_mov_inv"), tabla_empresa(destino, "ubicacion")));
+        instalar_registro_logistica();
+        empresa().empresa_logistica = 1;
+        const ResultadoConversion r = generar_factura_corporativa(datos(destino, pedido));
+        empresa().empresa_logistica = 0;
+        fijar_registro_logistica({});
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        // 10 + 10 entered, 5 more in warehouse 999, 4 out
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT existencia FROM %1 WHERE codigo = 'A1'").arg(tabla_empresa(destino, "articulos"))),
+                 QStringList{"21"});
+        const QString choferes = QStringLiteral("SELECT mi_ced_cho IS NULL, mi_nom_cho IS NULL, mi_pla_cho IS NULL, mi_veh_cho IS NULL "
+                                                "FROM %1 WHERE mi_tipo_doc = ? ORDER BY mi_cod_alm");
+        QCOMPARE(filas_ventas(choferes.arg(tabla_empresa(destino, "enc_mov_inv")), {"FV"}), (QStringList{"1|1|1|1", "1|1|1|1"}));
+        QCOMPARE(filas_ventas(choferes.arg("enc_mov_inv"), {"PS"}), (QStringList{"0|0|0|0", "0|0|0|0"}));
+        QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla_empresa(destino, "logistica"))), 0);
+        QCOMPARE(filas_ventas("SELECT l.status FROM logistica l INNER JOIN enc_mov_inv e ON e.mi_id = l.id_mov AND e.mi_cod_alm = l.id_alm "
+                              "WHERE e.mi_tipo_doc = 'PS' ORDER BY l.id_alm"),
+                 (QStringList{"PENDIENTE", "PENDIENTE"}));
     }
 
     void enlace_visto_y_deshecho_al_anular()
