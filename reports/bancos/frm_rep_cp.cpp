@@ -87,10 +87,8 @@ FrmRepCP::FrmRepCP(QWidget* padre) : MarcoReporte(variante_compromisos(), [this]
     cmbVer = lista(this, "cmbVer");
     cmbCompromiso = lista(this, "cmbCompromiso");
     CmbClas = lista(this, "CmbClas");
-    agregar_filtro(QStringLiteral("Status:"), cmbstatus);
-    agregar_filtro(QStringLiteral("Ver:"), cmbVer);
-    agregar_filtro(QStringLiteral("Compromiso:"), cmbCompromiso);
-    agregar_filtro(QStringLiteral("Tipo:"), CmbClas);
+    // the four lists carry no caption of their own
+    for (QComboBox* l : {cmbstatus, cmbVer, cmbCompromiso, CmbClas}) agregar_filtro(QString(), l);
     cargar_combo(QStringLiteral("(Seleccione Tipo de Compromiso)"), CmbClas,
                  QStringLiteral("Select cla_id,cla_des from clasificacion where cla_cod=5 order by cla_des"));
     cargar_combo(QStringLiteral("(Seleccione el Compromiso)"), cmbCompromiso, QLatin1String(kCompromisos));

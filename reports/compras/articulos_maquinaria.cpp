@@ -3,6 +3,8 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
 #include "core/sesion.h"
@@ -98,18 +100,21 @@ int llenar_articulos_maquinaria(Conexion& cx, Hoja& h, const FiltrosMaquinaria& 
         for (; !rs.eof(); rs.siguiente()) {
             agregar_fila_hoja(h);
             const int r = h.filas();
+            // a Null date, code, description, quantity or price stops the run (the rows written stay)
+            if (rs.campo(QStringLiteral("fecha_emision")).isNull()) throw ErrorBD(texto_uso_no_valido_null());
             h.escribir_fecha(1, r, rs.fecha(QStringLiteral("fecha_emision")));
             h.set_formato(1, r, QStringLiteral("dd/mm/yyyy"));
             h.escribir_texto(2, r, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
-            h.escribir_texto(3, r, rs.texto(QStringLiteral("codart")));
-            h.escribir_texto(4, r, rs.texto(QStringLiteral("desc_art")));
+            h.escribir_texto(3, r, exigir_texto(rs.campo(QStringLiteral("codart"))));
+            h.escribir_texto(4, r, exigir_texto(rs.campo(QStringLiteral("desc_art"))));
             // the quantity and the amount carry the credit note's sign, whatever sign the line was
             // stored with, the price is the one stored; an annulled document's line is listed at 0;
             // any other line as stored
             const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
             const bool anulado = documento_anulado(rs.texto(QStringLiteral("status")));
-            const double cantidad_leida = rs.doble(QStringLiteral("cantidad"));
-            const double precio = anulado ? 0.0 : rs.doble(QStringLiteral("precio"));
+            const double cantidad_leida = exigir_numero(rs.campo(QStringLiteral("cantidad")));
+            const double precio_leido = exigir_numero(rs.campo(QStringLiteral("precio")));
+            const double precio = anulado ? 0.0 : precio_leido;
             numero(h, 5, r, cifra_contada(cantidad_leida, anulado, nc), false);
             numero(h, 6, r, precio, false);
             numero(h, 7, r, cifra_contada(cantidad_leida * precio, anulado, nc), false);

@@ -96,14 +96,16 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
         static const char* const kCifras[] = {"e.fecha_emision", "e.fecha_vence",
                                               "e.subtotal * (CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END)",
                                               "e.total * (CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END)", "e.descuento",
-                                              "(COALESCE(e.tiva, 0) + COALESCE(e.tiva_adi, 0))", "e.porc_ret_islr", "e.total_islr",
+                                              nullptr, "e.porc_ret_islr", "e.total_islr",
                                               "e.ret_stndo", "e.porc_ret_islr2", "e.total_islr2", "e.ret_stndo2", "e.porc_ret_iva",
                                               "t.td_nc"};
         enum { Fecha, Vence, Subtotal, Total, Descuento, Tiva, PorcIslr, Islr, Stndo, PorcIslr2, Islr2, Stndo2, PorcIva, Nc, NumCifras };
         QStringList textos, cifras, nombres;
         for (const char* t : kTextos) textos << QLatin1String(t);
         for (int i = 0; i < NumCifras; ++i) {
-            cifras << QString::fromLatin1(kCifras[i]);
+            // the IVA: the stored tiva holds every rate, so the additional part is added only when
+            // the document keeps it apart (no rate and base of its own)
+            cifras << (i == Tiva ? iva_retenible_compra_sql(QStringLiteral("e."), true) : QString::fromLatin1(kCifras[i]));
             nombres << QStringLiteral("c%1").arg(i);
         }
         QStringList columnas;

@@ -6,6 +6,7 @@
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 #include "reports/hoja_tabla.h"
 #include "reports/cxc_cxp/proyeccion_vencimientos.h"
@@ -73,6 +74,7 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, const CifrasC
         d.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
         d.numero = rs.texto(QStringLiteral("numero"));
         d.codprov = rs.texto(QStringLiteral("codprov"));
+        traspaso().documento_proveedor = d.codprov;  // after a run: the supplier of the last document read
         // what is still owed: the document less its withholdings and every payment made on it
         const double pagado = cifras.cifras(d, false).pagado;
         const double saldo = total - (ret + pagado);

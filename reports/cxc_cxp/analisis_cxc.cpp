@@ -241,7 +241,7 @@ const char* const kSinGrupo = "Debe seleccionar un grupo o un filtro para poder 
 double analisis_cxc_por_grupo(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& o) {
     h.set_filas(0);
     dimensionar_hoja_reporte(h, 0, 10);
-    if (o.agrupar == SinGrupo && o.filtrar == SinGrupo) throw std::runtime_error(kSinGrupo);
+    if (o.agrupar == SinGrupo && o.filtrar == SinGrupo) throw NegativaAnalisisCxc(kSinGrupo);
     encabezado(h, o);
     const Lectura l = leer(c, o, false);
     const CobrosNotasVentas cifras(c, CobrosNotasVentas::NotasCredito | CobrosNotasVentas::UltimoCobro);
@@ -327,8 +327,8 @@ double proyeccion_analisis_cxc(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& 
     deuda_documentos().clear();
     h.set_filas(0);
     dimensionar_hoja_reporte(h, 0, 10);
-    if (o.agrupar == SinGrupo && o.filtrar == SinGrupo) throw std::runtime_error(kSinGrupo);
-    if (!o.hasta) throw std::runtime_error("Debe seleccionar una fecha para continuar");
+    if (o.agrupar == SinGrupo && o.filtrar == SinGrupo) throw NegativaAnalisisCxc(kSinGrupo);
+    if (!o.hasta) throw NegativaAnalisisCxc("Debe seleccionar una fecha para continuar");
     encabezado(h, o);
     const QString moneda = o.fiscal ? QStringLiteral("BS") : QStringLiteral("$");
     const QString otra = o.fiscal ? QStringLiteral("$") : QStringLiteral("BS");

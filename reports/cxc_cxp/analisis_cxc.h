@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace morvel {
@@ -48,6 +49,11 @@ QString& deuda_grupo_seleccionado();
 
 // Date of the newest collection of the document, "DD/MM/YYYY"; empty when none.
 QString ultimo_pago(const QString& tipo_doc, int numero);
+
+// A refusal of the filters (neither a group nor a filter, no cut-off date): nothing is listed.
+struct NegativaAnalisisCxc : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // The grouped list; gives the sum of the balances written.
 double analisis_cxc_por_grupo(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& o);

@@ -122,8 +122,9 @@ void FrmAnaCxc::llenar(Hoja& h) {
             proyeccion_analisis_cxc(conexion(), h, o);
         else
             analisis_cxc_por_grupo(conexion(), h, o);
-    } catch (const std::runtime_error& e) {
-        mostrar_advertencia(QString::fromUtf8(e.what()));
+    } catch (const NegativaAnalisisCxc& e) {
+        // a refusal ends the run unlocked; any other error reaches the frame as a failed build
+        rechazar(QString::fromUtf8(e.what()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "reports/cxc_cxp/frm_rep_cxc.h"
 
+#include "config/servicio_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
@@ -155,6 +156,8 @@ FiltrosCxc FrmRepCxc::filtros() const {
 void FrmRepCxc::llenar(Hoja& h) {
     guardar_ajuste(kAplicacion, kSeccion, QStringLiteral("Vence"), cmbFecha->currentIndex());
     const FiltrosCxc f = filtros();
+    // the report's currency symbol, for the forms that read it afterwards
+    estado_monedas().mm_moneda_simbolo = f.simbolo;
     general_ = {};
     try {
         switch (modo_resumen_cxc(f)) {

@@ -788,7 +788,8 @@ TotalesResumenCxp agrupado_proveedor(Conexion& c, Hoja& h, const FiltrosCxp& f, 
                 saldo = base + k.pendientes - (d.ret + k.pagado + k.municipal) + k.notas;
                 s.total_saldo += saldo;
             } else {
-                const MonedaReporte m = monedas.de(d.tipo_doc, d.numero, d.codprov);
+                // the stored value, else the currency's value at the document's issue date
+                const MonedaReporte m = monedas.de_o_fecha(c, d.tipo_doc, d.numero, d.codprov, d.fecha_emision);
                 total = conv(base - d.ret - k.municipal, m);
                 notas = conv(k.notas, m);
                 pagos = conv(k.pagado, m);
@@ -852,7 +853,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
         const double saldo = redondear(d.total + x.igtf) - (d.ret + x.pagado + x.municipal - x.notas);
         if (redondear(saldo) <= 0) continue;
         const int dias = int(d.fecha_vence.isValid() ? d.fecha_vence.daysTo(hasta) : 0);
-        const MonedaReporte m = monedas.de(d.tipo_doc, d.numero, d.codprov);
+        const MonedaReporte m = monedas.de_o_fecha(c, d.tipo_doc, d.numero, d.codprov, d.fecha_emision);
         p.sumar(dias, f.moneda.convierte() ? conv(saldo, m) : saldo);
     }
     p.terminar(QStringLiteral("Totales ") + f.simbolo);

@@ -1,5 +1,6 @@
 #include "reports/ventas/pendientes_despacho.h"
 
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -89,17 +90,18 @@ TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosD
         const QString codart = rs.texto(QStringLiteral("codart"));
         tr.documento_tipo = tipo_doc;
         tr.documento_numero = rs.texto(QStringLiteral("numero"));
-        const double despachado = cantidad_procesada_pedido(codart, true);
+        contexto_menu().modo_consulta = -1;  // the sales side, left so after the run
+        const double despachado = cantidad_procesada_pedido(codart, contexto_menu().modo_consulta != 0);
         const double solicitado = rs.doble(QStringLiteral("cantidad"));
         // a line of the chosen type is listed while something of it is pending
         if (tipo_doc == f.tipo_doc && !(solicitado > despachado)) continue;
-        // a credit note's figures reduce the totals, whatever the sign they were stored with; an
-        // annulled one is listed with its figures at 0
+        // the row shows the figures as they come; in the totals a credit note's figures reduce,
+        // whatever the sign they were stored with, and an annulled one's count 0
         const bool nota = rs.entero(QStringLiteral("td_nc")) != 0;
         const bool anulado = documento_anulado(rs.texto(QStringLiteral("status")));
         const auto cifra = [&](double valor) { return cifra_contada(valor, anulado, nota); };
-        const double pendiente = cifra(solicitado - despachado);
-        const double por_facturar = cifra(pendiente * rs.doble(QStringLiteral("dolar_ref")));
+        const double pendiente = solicitado - despachado;
+        const double por_facturar = pendiente * rs.doble(QStringLiteral("dolar_ref"));
         agregar_fila_hoja(h);
         const int r = h.filas();
         h.escribir_texto(1, r, tipo_doc);
@@ -114,14 +116,14 @@ TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosD
         h.escribir_texto(9, r, rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
         h.escribir_texto(10, r, rs.texto(QStringLiteral("ciudad")));
         h.escribir_texto(11, r, rs.texto(QStringLiteral("direccion")));
-        escribir_monto(h, 12, r, cifra(solicitado));
-        escribir_monto(h, 13, r, cifra(despachado));
+        escribir_monto(h, 12, r, solicitado);
+        escribir_monto(h, 13, r, despachado);
         escribir_monto(h, 14, r, pendiente);
         escribir_monto(h, 15, r, por_facturar);
         t.solicitado += cifra(solicitado);
         t.despachado += cifra(despachado);
-        t.pendiente += pendiente;
-        t.por_facturar += por_facturar;
+        t.pendiente += cifra(pendiente);
+        t.por_facturar += cifra(por_facturar);
         ++t.renglones;
     }
     agregar_fila_hoja(h);
@@ -237,7 +239,8 @@ TotalesDespacho pendientes_agrupados(Conexion& c, Hoja& h, const FiltrosDespacho
             if (avanzar && !avanzar()) return t;
             tr.documento_tipo = rs.texto(QStringLiteral("tipo_doc"));
             tr.documento_numero = rs.texto(QStringLiteral("numero"));
-            const double despachado = cantidad_procesada_pedido(rs.texto(QStringLiteral("codart")), true);
+            contexto_menu().modo_consulta = -1;  // the sales side, left so after the run
+            const double despachado = cantidad_procesada_pedido(rs.texto(QStringLiteral("codart")), contexto_menu().modo_consulta != 0);
             const double solicitado = rs.doble(QStringLiteral("cantidad"));
             if (!(solicitado > despachado)) continue;
             const double pendiente = solicitado - despachado;

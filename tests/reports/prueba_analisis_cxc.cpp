@@ -185,8 +185,21 @@ private slots:
         auto* f = new FrmAnaCxc;
         QCOMPARE(f->windowTitle().left(12), QStringLiteral("Análisis CXC"));
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar un grupo o un filtro para poder continuar"));
-        f->construir();
+        QCOMPARE(f->construir(), ResultadoReporte::Rechazado);
         guion().verificar();
+        // a query that cannot run is a failed build, not a finished one: its box, the sheet unlocked
+        f->cmbAgrupar->setCurrentIndex(PorVendedor);
+        sql(QStringLiteral("ALTER TABLE ren_cxc RENAME TO ren_cxc_fuera"));
+        guion().esperar_mensaje();
+        const ResultadoReporte fallido = f->construir();
+        sql(QStringLiteral("ALTER TABLE ren_cxc_fuera RENAME TO ren_cxc"));
+        guion().verificar();
+        QCOMPARE(fallido, ResultadoReporte::Fallido);
+        QVERIFY(f->hoja().filas() >= 1);
+        QVERIFY(!f->hoja().bloqueada(1, 1));
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QVERIFY(f->hoja().bloqueada(1, 1));
+        f->cmbAgrupar->setCurrentIndex(0);
         // without the projection a double click opens nothing
         deuda_grupo_seleccionado() = QStringLiteral("x");
         f->abrir_fila(1);

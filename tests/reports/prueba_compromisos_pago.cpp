@@ -218,6 +218,10 @@ private slots:
         auto* f = qobject_cast<FrmRepCP*>(formulario(QStringLiteral("FrmRepCP")));
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("Compromisos de Pagos"));
+        // only the date pickers are labelled in the filter frame
+        QStringList etiquetas;
+        for (auto* l : f->fraSeleccion->findChildren<QLabel*>()) etiquetas << l->text();
+        for (const char* t : {"Status:", "Ver:", "Compromiso:", "Tipo:"}) QVERIFY2(!etiquetas.contains(QLatin1String(t)), t);
         QCOMPARE(estados(), (QStringList{"PENDIENTE", "PAGADO", "PAGADO", "PENDIENTE"}));
         QCOMPARE(f->CmbClas->count(), 3);  // the two commitment types
         f->CmbClas->setCurrentIndex(f->CmbClas->findText(QStringLiteral("Leasing"), Qt::MatchStartsWith));

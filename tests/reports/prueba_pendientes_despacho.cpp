@@ -1,6 +1,7 @@
 // The pending-dispatch report: ordered, processed (by documents made from the order), pending
 // and amount to invoice per line, non-fiscal credit notes that move no stock listed with the
 // delivery notes (reducing the totals; an annulled one counting 0), and the window's refusals.
+#include "core/contexto_menu.h"
 #include "core/hoja/hoja.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -87,7 +88,9 @@ private slots:
 
     void listado_general() {
         Hoja h;
+        contexto_menu().modo_consulta = 0;  // as a purchase form left it
         const TotalesDespacho t = listado_pendientes_despacho(conexion(), h, filtros());
+        QCOMPARE(contexto_menu().modo_consulta, short(-1));  // the sales side, left so
         QCOMPARE(h.texto(1, 4), QStringLiteral("Movimientos pendientes por despachar 01/03/2025"));
         QCOMPARE(t.renglones, 3);
         QCOMPARE(h.texto(1, 8), QStringLiteral("NE"));
@@ -96,11 +99,14 @@ private slots:
         QCOMPARE(h.numero(13, 8), 4.0);
         QCOMPARE(h.numero(14, 8), 6.0);
         QCOMPARE(h.numero(15, 8), 15.0);
-        QCOMPARE(h.texto(1, 9), QStringLiteral("XN"));  // the return reduces what is left to invoice
-        QCOMPARE(h.numero(12, 9), -2.0);
-        QCOMPARE(h.numero(15, 9), -6.0);
+        // the return's and the annulled note's rows show their figures as stored; in the totals
+        // the return reduces what is left to invoice and the annulled one counts nothing
+        QCOMPARE(h.texto(1, 9), QStringLiteral("XN"));
+        QCOMPARE(h.numero(12, 9), 2.0);
+        QCOMPARE(h.numero(15, 9), 6.0);
         QCOMPARE(h.texto(2, 10), QStringLiteral("8"));
-        for (int col = 12; col <= 15; ++col) QCOMPARE(h.numero(col, 10), 0.0);
+        QCOMPARE(h.numero(12, 10), 9.0);
+        QCOMPARE(h.numero(15, 10), 27.0);
         QCOMPARE(h.texto(11, 11), QStringLiteral("TOTAL"));
         QCOMPARE(h.numero(12, 11), 8.0);
         QCOMPARE(h.numero(14, 11), 4.0);
@@ -121,7 +127,9 @@ private slots:
     void agrupados_y_resumen() {
         // by client: one group, its line A pending 6 (B fully processed), the general total
         Hoja c;
+        contexto_menu().modo_consulta = 0;
         const TotalesDespacho t = pendientes_agrupados(conexion(), c, filtros(), true);
+        QCOMPARE(contexto_menu().modo_consulta, short(-1));
         QCOMPARE(c.texto(1, 7), QStringLiteral("J 111 Cliente Uno"));
         QVERIFY(c.estilo(1, 7).negrita);
         QCOMPARE(c.estilo(1, 7).tamano, c.estilo(1, 9).tamano);  // the title in the lines' own size

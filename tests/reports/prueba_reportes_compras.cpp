@@ -5,8 +5,11 @@
 #include "app/despacho.h"
 #include "app/menus.h"
 #include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
@@ -313,8 +316,8 @@ private slots:
         QTest::newRow("sexto decimal por la tasa") << 2.00003 << 0.0 << 0.0 << 2.00003 << 1.25 << 0.0 << 0.0 << QList<double>{2.50004, 0, 2.50004};
         QTest::newRow("ruido por la tasa") << 0.1 << 0.0 << 0.0 << 0.7 << 3.0 << 0.0 << 0.0 << QList<double>{0.3, 0, 2.1};
         QTest::newRow("IVA y su adicional") << 1.0 << 0.1 << 0.2 << 1.3 << 0.0 << 0.0 << 0.0 << QList<double>{1, 0.3, 1.3};
-        // the additional IVA with its own rate and base still adds to the IVA column
-        QTest::newRow("adicional con tasa y base") << 1.0 << 0.1 << 0.2 << 1.3 << 0.0 << 10.0 << 2.0 << QList<double>{1, 0.3, 1.3};
+        // the additional IVA with its own rate and base is already inside tiva: it counts once
+        QTest::newRow("adicional con tasa y base") << 1.0 << 0.3 << 0.2 << 1.3 << 0.0 << 10.0 << 2.0 << QList<double>{1, 0.3, 1.3};
     }
     void cifras_por_tasa_y_adicional() {
         QFETCH(double, subtotal);
@@ -421,6 +424,24 @@ private slots:
         f.hasta.reset();
         llenar_articulos_maquinaria(conexion(), h, f);
         QCOMPARE(h.texto(1, 4), QStringLiteral("Artículos por maquinaría Desde 01/03/2025"));
+        // a Null code, description, quantity or price in a line stops the run; the machine's
+        // title and heading stay
+        for (const char* columna : {"codart", "desc_art", "cantidad", "precio"}) {
+            const QString c = QString::fromLatin1(columna);
+            const QVariant antes = valor_consulta(QStringLiteral("SELECT %1 FROM rencompra WHERE maq_id = 3").arg(c));
+            sql(QStringLiteral("UPDATE rencompra SET %1 = NULL WHERE maq_id = 3").arg(c));
+            Hoja n;
+            bool nulo = false;
+            try {
+                llenar_articulos_maquinaria(conexion(), n, f);
+            } catch (const ErrorBD& e) {
+                nulo = e.mensaje() == texto_uso_no_valido_null();
+            }
+            sql(QStringLiteral("UPDATE rencompra SET %1 = ? WHERE maq_id = 3").arg(c), {antes});
+            QVERIFY2(nulo, columna);
+            QCOMPARE(n.texto(1, 6), QStringLiteral("M-3 Prensa"));
+            QCOMPARE(n.filas(), 8);
+        }
     }
 
     void proveedores() {

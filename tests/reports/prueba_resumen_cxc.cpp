@@ -3,6 +3,7 @@
 // that date), the notes of the period on documents outside it, the projection over the periods
 // of days past due, and the window's switches, refusal without a cut-off and double click.
 #include "config/esquema_monedas.h"
+#include "config/servicio_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
@@ -601,8 +602,11 @@ private slots:
         f->DTPHasta->setDate(kCorte);
         f->txtCodigo->setText(QStringLiteral("111"));
         f->txtTipo->setText(QStringLiteral("J"));
+        estado_monedas().mm_moneda_simbolo = QStringLiteral("otro");
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);
         QCOMPARE(f->totales().saldo, 1120.0);
+        // the build leaves the report's symbol for the forms that read it
+        QCOMPARE(estado_monedas().mm_moneda_simbolo, empresa().empresa_id_mon);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
                         {QStringLiteral("Seleccionó Resumen CxC Período 31/03/2025")}),
                  1.0);

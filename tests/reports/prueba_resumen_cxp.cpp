@@ -28,6 +28,7 @@
 #include <QTreeWidget>
 #include <QUuid>
 #include <algorithm>
+#include <cmath>
 #include <bit>
 #include <optional>
 #include <QDateEdit>
@@ -635,7 +636,9 @@ private slots:
         // without the overdue section the one coming due starts the sheet
         o.vencidas = false;
         Hoja sola;
+        traspaso().documento_proveedor.clear();
         QCOMPARE(generar_agenda_pagos(conexion(), sola, o), 3630.0);
+        QCOMPARE(traspaso().documento_proveedor, QStringLiteral("P2"));  // the supplier of the last document read
         QCOMPARE(sola.texto(1, 6), QStringLiteral("Próximas a Vencer"));
         QCOMPARE(sola.texto(1, 8), QStringLiteral("J 111"));
         QCOMPARE(sola.texto(11, 8), QStringLiteral("P1"));
@@ -1001,6 +1004,24 @@ private slots:
             QCOMPARE(h.texto(1, 13), QStringLiteral("FC A-3"));  // issued 05/03, one value stored
             QCOMPARE(h.numero(4, 13), k.a3);
         }
+        // the summary by supplier converts the same way: A-1, with nothing stored, at the value
+        // of its issue date while the currencies are on, at the currency's own value otherwise
+        double total_a1[2] = {};
+        for (const short activo : {short(1), short(0)}) {
+            empresa().mm_activo = activo;
+            FiltrosCxp g = f;
+            g.agrupado = true;
+            Hoja h;
+            generar_resumen_cxp(c, h, g);
+            int r = 0;
+            for (int i = 1; i <= h.filas() && !r; ++i)
+                if (h.texto(1, i) == QLatin1String("FC A-1")) r = i;
+            QVERIFY(r > 0);
+            total_a1[activo] = h.numero(6, r);
+        }
+        QVERIFY(total_a1[0] != 0);
+        // (the cells hold the converted figure at two decimals)
+        QVERIFY(std::abs(total_a1[1] * 36 - total_a1[0] * 50) < 0.2);
         empresa().mm_activo = 0;
         sql(QStringLiteral("DELETE FROM multimonedas"));
     }
