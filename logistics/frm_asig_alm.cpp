@@ -13,6 +13,7 @@
 #include "core/ui/interfaz.h"
 #include "logistics/listas_despacho.h"
 #include "logistics/logistica.h"
+#include "logistics/traspaso_transporte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,9 +61,7 @@ FrmAsigAlm::FrmAsigAlm(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FrmAsigAlm"));
     setWindowTitle(QStringLiteral("Asignar Almacenista"));
     cmbFTransporte = combo(this, "cmbFTransporte");
-    cmdRefresh = new QPushButton(QStringLiteral("Actualizar"), this);
-    cmdRefresh->setObjectName(QStringLiteral("cmdRefresh"));
-    cmdRefresh->setToolTip(QStringLiteral("Actualiza lista de pedidos pendientes"));
+    cmdRefresh = boton_imagen(this, QStringLiteral("cmdRefresh"), QStyle::SP_BrowserReload, QStringLiteral("Actualiza lista de pedidos pendientes"));
     Label1 = new QLabel(QStringLiteral("Espere procesando...."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setVisible(false);

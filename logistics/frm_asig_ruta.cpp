@@ -46,13 +46,12 @@ FrmAsigRuta::FrmAsigRuta(QWidget* padre)
     cargar_combo(QStringLiteral("(Todos)"), cmbDestino, QStringLiteral("SELECT des_id, des_des FROM destino ORDER BY des_id"));
     cargar_combo(QStringLiteral("(Todos)"), cmbTransporte, QStringLiteral("SELECT tra_id, tra_des FROM transporte ORDER BY tra_id"));
     cargar_combo(QStringLiteral("(Todos)"), cmbTrabajador, sql_choferes_transporte());
-    dimensionar_hoja_reporte(hoja(), 1, 8);
-    hoja().escribir_texto(1, 1, QStringLiteral("(Nuevo)"));
+    iniciar_lista(hoja());
     fpReporte->aplicar_estructura();
     connect(fpReporte, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_fila(i.row() + 1); });
 }
 
-void FrmAsigRuta::llenar(Hoja& h) {
+void FrmAsigRuta::iniciar_lista(Hoja& h) {
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 1, 8);
     h.set_titulos_columnas({QStringLiteral("Fecha"), QStringLiteral("Origen"), QStringLiteral("Destino"), QStringLiteral("Transporte"),
@@ -60,6 +59,10 @@ void FrmAsigRuta::llenar(Hoja& h) {
     const double anchos[] = {7.6, 18.4, 21.8, 14.3, 28.9, 10.5, 10, 10};
     for (int c = 1; c <= 8; ++c) h.set_ancho_columna(c, anchos[c - 1]);
     h.escribir_texto(1, 1, QStringLiteral("(Nuevo)"));
+}
+
+void FrmAsigRuta::llenar(Hoja& h) {
+    iniciar_lista(h);
     FiltroRutas f{DTPDesde->date(), DTPHasta->date(), id_combo(cmbDestino), id_combo(cmbTransporte), id_combo(cmbTrabajador)};
     for (const FilaRuta& r : listar_rutas(f)) {
         agregar_fila_hoja(h);
@@ -72,7 +75,7 @@ void FrmAsigRuta::llenar(Hoja& h) {
         h.escribir_numero(6, fila, r.total);
         h.escribir_numero(7, fila, r.comision);
         h.escribir_numero(8, fila, r.id);
-        for (int c : {6, 7}) h.set_formato(c, fila, QStringLiteral("#,##0.00"));
+        for (int c : {6, 7, 8}) h.set_formato(c, fila, QStringLiteral("#,##0.00"));
         if (r.inactiva)
             for (int c = 1; c <= 8; ++c) h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.color_texto = QColor(255, 0, 0); });
         if (!avanzar()) return;

@@ -24,6 +24,8 @@ public slots:
     void abrir_fila(int fila);
 
 private:
+    // The grid as designed: headings, widths and the "(Nuevo)" row alone.
+    void iniciar_lista(Hoja& h);
     void llenar(Hoja& h);
 };
 

@@ -14,6 +14,7 @@
 #include "core/ui/interfaz.h"
 #include "logistics/listas_despacho.h"
 #include "logistics/logistica.h"
+#include "logistics/traspaso_transporte.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -73,9 +74,8 @@ FrmCambioDespacho::FrmCambioDespacho(QWidget* padre) : QDialog(padre) {
     cmdAsignar->setObjectName(QStringLiteral("cmdAsignar"));
     cmdSalir = new QPushButton(QStringLiteral("Salir"), this);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
-    cmdLogistica = new QPushButton(QStringLiteral("Logística"), this);
-    cmdLogistica->setObjectName(QStringLiteral("cmdLogistica"));
-    cmdLogistica->setToolTip(QStringLiteral("Seguimiento del proceso de logistica del pedido"));
+    cmdLogistica = boton_imagen(this, QStringLiteral("cmdLogistica"), QStyle::SP_FileDialogInfoView,
+                                QStringLiteral("Seguimiento del proceso de logistica del pedido"));
 
     auto* datos = new QFormLayout;
     datos->addRow(QStringLiteral("ID:"), txtId);

@@ -42,21 +42,13 @@ namespace {
 const QString kSqlDestinos = QStringLiteral("SELECT des_id, des_des FROM destino ORDER BY des_id");
 const QString kSqlTransportes = QStringLiteral("SELECT tra_id, tra_des FROM transporte ORDER BY tra_id");
 
-// An amount as the box holds it: a text with a comma in the regional form, any other text as the
-// number it starts with, read with a decimal point (0 when it starts with none). The number read
-// goes back into the box. A text with a comma that does not read is refused: saved as 0 it would
-// be reported saved.
-bool leer_monto(QLineEdit* caja, const QString& nombre, double& v) {
-    const QString t = caja->text().trimmed();
-    if (!t.contains(QLatin1Char(','))) {
-        v = a_numero(t);
-    } else if (!leer_numero_regional(t, v)) {
-        mostrar_advertencia(QStringLiteral("El valor de ") + nombre + QStringLiteral(" no es un número válido"));
-        caja->setFocus();
-        return false;
-    }
+// An amount as the box holds it: a text with a comma in the regional form (one that does not
+// read shows the warning and gives 0), any other text as the number it starts with, read with a
+// decimal point (0 when it starts with none). The number read goes back into the box.
+double leer_monto(QLineEdit* caja) {
+    const double v = a_numero(caja->text());
     caja->setText(numero_editable(v));
-    return true;
+    return v;
 }
 
 }  // namespace
@@ -104,6 +96,7 @@ FrmDestino::FrmDestino(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<
     fpDestino = new VistaHoja(*hoja_, fraGrilla);
     fpDestino->setObjectName(QStringLiteral("fpDestino"));
     fpDestino->installEventFilter(this);
+    columnas_montos_vista(fpDestino, this, 1, 4, true);
     vg->addWidget(fpDestino);
     v->addWidget(fraGrilla, 1);
     // leaving the destination or the transport of a rate being edited checks that pair
@@ -219,7 +212,8 @@ void FrmDestino::guardar_tarifa() {
     if (cmbDestino->currentIndex() <= 0) return mostrar_advertencia(QStringLiteral("Debe seleccionar un destino"));
     if (cmbTransporte->currentIndex() <= 0) return mostrar_advertencia(QStringLiteral("Debe seleccionar un transporte"));
     Tarifa t;
-    if (!leer_monto(txtPorc, QStringLiteral("Porcentaje"), t.porcentaje) || !leer_monto(txtTarifa, QStringLiteral("Tarifa"), t.monto)) return;
+    t.porcentaje = leer_monto(txtPorc);
+    t.monto = leer_monto(txtTarifa);
     t.id = txtId->text().toInt();
     t.destino = id_combo(cmbDestino);
     t.transporte = id_combo(cmbTransporte);

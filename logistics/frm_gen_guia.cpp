@@ -146,8 +146,9 @@ void FrmGenGuia::cargar_guia() {
             rs.cerrar();
         }
     } catch (const ErrorBD& e) {
+        // the load ends here: the dialog stays with what was filled
         cerrar_recordset(rs);
-        mostrar_advertencia(QString(), e.mensaje());
+        return mostrar_advertencia(QString(), e.mensaje());
     }
     Lista->clear();
     for (const DocumentoGuia& d : t.documentos_guia) {

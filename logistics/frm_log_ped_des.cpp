@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/procedimientos_logistica.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "core/hoja/hoja.h"
@@ -57,6 +58,24 @@ QString almacenista_elegido(const QComboBox* combo) {
     return login.isNull() ? QStringLiteral("") : login;
 }
 
+namespace {
+
+// The grid as the window is designed: the heading rows, the column headings in row 6, the widths
+// and the two hidden key columns.
+void disenar_lista_despachos(Hoja& h) {
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 6, 10);
+    const double anchos[] = {9.9, 11.66, 20.19, 39.2, 32.39, 20.5, 5.2, 12, 0, 0};
+    for (int c = 1; c <= 10; ++c) h.set_ancho_columna(c, anchos[c - 1]);
+    h.ocultar_columna(9);
+    h.ocultar_columna(10);
+    const char* titulos[] = {"Fecha", "Documento", "Status", "Cliente", "Dirección", "Transporte", "Bultos", "Usuario", "ID", "Almacen"};
+    for (int c = 1; c <= 10; ++c) escribir_celda_texto(h, c, 6, QString::fromUtf8(titulos[c - 1]), true, 9, true, false, true, true);
+    h.set_alto_fila(6, 20.34);
+}
+
+}  // namespace
+
 FrmLogPedDes::FrmLogPedDes(QWidget* padre)
     : MarcoReporte(variante_despachos(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
     cmbAlmacenista = new QComboBox(this);
@@ -73,20 +92,14 @@ FrmLogPedDes::FrmLogPedDes(QWidget* padre)
     terminar_carga();
     cargar_almacenistas_reporte(cmbAlmacenista);
     cmbVer->setCurrentIndex(0);
+    disenar_lista_despachos(hoja());
+    fpReporte->aplicar_estructura();
 }
 
 void FrmLogPedDes::llenar(Hoja& h) {
     const QString almacenista = almacenista_elegido(cmbAlmacenista);
     const QString status = cmbVer->currentIndex() < 1 ? QString() : cmbVer->currentText();
-    dimensionar_hoja_reporte(h, 0, 0);
-    dimensionar_hoja_reporte(h, 6, 10);
-    const double anchos[] = {9.9, 11.66, 20.19, 39.2, 32.39, 20.5, 5.2, 12, 0, 0};
-    for (int c = 1; c <= 10; ++c) h.set_ancho_columna(c, anchos[c - 1]);
-    h.ocultar_columna(9);
-    h.ocultar_columna(10);
-    const char* titulos[] = {"Fecha", "Documento", "Status", "Cliente", "Dirección", "Transporte", "Bultos", "Usuario", "ID", "Almacen"};
-    for (int c = 1; c <= 10; ++c) escribir_celda_texto(h, c, 6, QString::fromUtf8(titulos[c - 1]), true, 9, true, false, true, true);
-    h.set_alto_fila(6, 20.34);
+    disenar_lista_despachos(h);
     const QDate desde = DTPDesde->date(), hasta = DTPHasta->date();
     preparar_encabezado_reporte(h,
                                 QStringLiteral("Listado pedidos despachados desde ") + desde.toString(QStringLiteral("dd/MM/yyyy")) +
@@ -108,10 +121,10 @@ void FrmLogPedDes::llenar(Hoja& h) {
         txt(5, rs.texto(QStringLiteral("direccion")), false, true);
         txt(6, rs.texto(QStringLiteral("transporte")));
         txt(7, rs.texto(QStringLiteral("bultos")));
-        // A clerk without a name shows empty.
-        txt(8, rs.texto(QStringLiteral("almacenista")));
-        txt(9, rs.texto(QStringLiteral("id_mov")));
-        txt(10, rs.texto(QStringLiteral("id_alm")));
+        // a clerk without a name, or an order without its key, stops the list at its row
+        txt(8, exigir_texto(rs.campo(QStringLiteral("almacenista"))));
+        txt(9, exigir_texto(rs.campo(QStringLiteral("id_mov"))));
+        txt(10, exigir_texto(rs.campo(QStringLiteral("id_alm"))));
         if (!avanzar()) return;
     }
 }

@@ -105,16 +105,12 @@ FrmRelEnt::FrmRelEnt(QWidget* padre) : QWidget(padre), detalles_(std::make_uniqu
     setWindowTitle(QStringLiteral("Relación de Entregas de Materia Prima"));
     auto* v = new QVBoxLayout(this);
     auto* b = new QHBoxLayout;
-    cmdAdd = boton_nombre(this, QStringLiteral("cmdAdd"), QStringLiteral("Incluir"));
-    cmdAdd->setToolTip(QStringLiteral("Incluir una relación"));
-    cmdGuardar = boton_nombre(this, QStringLiteral("cmdGuardar"), QStringLiteral("Guardar"));
-    cmdGuardar->setToolTip(QStringLiteral("Guarda las modificaciones hechas a una relación"));
-    cmdBuscar = boton_nombre(this, QStringLiteral("cmdBuscar"), QStringLiteral("Buscar"));
-    cmdBuscar->setToolTip(QStringLiteral("Busca las relaciones ya generadas"));
-    cmdEliminar = boton_nombre(this, QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"));
-    cmdEliminar->setToolTip(QStringLiteral("Elimina una relación procesada"));
-    cmdCancelar = boton_nombre(this, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));
-    cmdCancelar->setToolTip(QStringLiteral("Cancela la Operacion Realizada"));
+    cmdAdd = boton_imagen(this, QStringLiteral("cmdAdd"), QStyle::SP_FileIcon, QStringLiteral("Incluir una relación"));
+    cmdGuardar = boton_imagen(this, QStringLiteral("cmdGuardar"), QStyle::SP_DialogSaveButton,
+                              QStringLiteral("Guarda las modificaciones hechas a una relación"));
+    cmdBuscar = boton_imagen(this, QStringLiteral("cmdBuscar"), QStyle::SP_FileDialogContentsView, QStringLiteral("Busca las relaciones ya generadas"));
+    cmdEliminar = boton_imagen(this, QStringLiteral("cmdEliminar"), QStyle::SP_TrashIcon, QStringLiteral("Elimina una relación procesada"));
+    cmdCancelar = boton_imagen(this, QStringLiteral("cmdCancelar"), QStyle::SP_DialogCancelButton, QStringLiteral("Cancela la Operacion Realizada"));
     for (QPushButton* p : {cmdAdd, cmdGuardar, cmdBuscar, cmdEliminar, cmdCancelar}) b->addWidget(p);
     b->addStretch();
     v->addLayout(b);
@@ -474,6 +470,7 @@ VarianteReporte variante_rep_rel_ent() {
     v.boton_hoy = true;
     v.caja_cliente = true;
     v.etiqueta_cliente = QStringLiteral("Efectuadas a:");
+    v.nombres.nombre = QStringLiteral("txtNomcli");
     v.auditoria_reporte = [](const MarcoReporte& m) {
         return QStringLiteral("Consultó reporte Relación de entregas de Materia Prima periodo ") + m.DTPDesde->date().toString(kFecha) +
                QStringLiteral(" Al ") + m.DTPHasta->date().toString(kFecha);
@@ -495,6 +492,7 @@ FrmRepRelEnt::FrmRepRelEnt(QWidget* padre)
                    },
                    padre) {
     terminar_carga();
+    txtCodigo->setObjectName(QStringLiteral("txtcodcli"));
     // F5 reaches the box (the client master) instead of the report keys
     txtCodigo->setProperty("teclas_propias", true);
     // a code typed by hand: its client's type and name (one of the type in the box first)

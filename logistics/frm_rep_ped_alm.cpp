@@ -7,6 +7,7 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
 #include "logistics/frm_log_ped_des.h"
 
@@ -48,6 +49,14 @@ void titulos(Hoja& h, std::initializer_list<const char*> textos) {
     }
 }
 
+// The grid as the window is designed: the heading rows and the widths of columns 1 to 8.
+void disenar_reporte_almacenistas(Hoja& h) {
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, 8);
+    const double anchos[] = {14.3, 9.16, 9.16, 18.39, 11, 15.08, 9.66, 9.5};
+    for (int c = 1; c <= 8; ++c) h.set_ancho_columna(c, anchos[c - 1]);
+}
+
 void seccion(Hoja& h, const QString& titulo) {
     agregar_fila_hoja(h);
     h.escribir_texto(2, h.filas(), titulo);
@@ -62,14 +71,13 @@ FrmRepPedAlm::FrmRepPedAlm(QWidget* padre)
     agregar_filtro(QStringLiteral("Almacenista"), cmbAlmacenista);
     terminar_carga();
     cargar_almacenistas_reporte(cmbAlmacenista);
+    disenar_reporte_almacenistas(hoja());
+    fpReporte->aplicar_estructura();
 }
 
 void FrmRepPedAlm::llenar(Hoja& h) {
     const QString almacenista = almacenista_elegido(cmbAlmacenista);
-    dimensionar_hoja_reporte(h, 0, 0);
-    dimensionar_hoja_reporte(h, 5, 8);
-    const double anchos[] = {14.3, 9.16, 9.16, 18.39, 11, 15.08, 9.66, 9.5};
-    for (int c = 1; c <= 8; ++c) h.set_ancho_columna(c, anchos[c - 1]);
+    disenar_reporte_almacenistas(h);
     const QDate desde = DTPDesde->date(), hasta = DTPHasta->date();
     const QString d = desde.toString(QStringLiteral("yyyy-MM-dd")), a = hasta.toString(QStringLiteral("yyyy-MM-dd"));
     preparar_encabezado_reporte(h,

@@ -151,14 +151,7 @@ bool tecla_grilla_deducciones(Hoja& h, VistaHoja* vista, QEvent* e) {
 }
 
 void enlazar_vista_deducciones(VistaHoja* vista, QObject* contexto, std::function<void()> tras_enter) {
-    vista->fijar_rango_columna(3, -99999999.99, 99999999.99);
-    QObject::connect(vista->modelo(), &ModeloHoja::celda_editada, contexto, [vista](int columna, int fila) {
-        Hoja& h = vista->hoja();
-        if (columna == 3 && h.tipo(3, fila) == TipoCelda::Numero) {
-            const double n = h.numero(3, fila);
-            if (redondear(n, 2) != n) h.escribir_numero(3, fila, redondear(n, 2));
-        }
-    });
+    columnas_montos_vista(vista, contexto, 3, 3, false);
     al_terminar_celda_con_enter(vista, contexto, [vista, tras_enter = std::move(tras_enter)] {
         const QModelIndex i = vista->currentIndex();
         if (i.isValid() && i.column() == 0) buscar_deduccion_grilla(vista->hoja(), i.row() + 1, 0);
@@ -542,8 +535,18 @@ FrmTarDec::FrmTarDec(QWidget* padre) : QDialog(padre), hoja_(std::make_unique<Ho
 FrmTarDec::~FrmTarDec() = default;
 
 void FrmTarDec::guardar_deducciones() {
+    std::vector<LineaDeduccion>& lista = deducciones_tarifa_ruta();
+    lista.clear();
     try {
-        deducciones_tarifa_ruta() = guardar_deducciones_tarifa(registro_transporte_id(), lineas_grilla_deducciones(*hoja_));
+        for (int f = 1; f <= hoja_->filas(); ++f) {
+            const double monto = numero_celda(*hoja_, 3, f);
+            const QString codigo = hoja_->texto(1, f).trimmed();
+            // a kept row whose code is no number ends the save before anything is written: the
+            // stored lines stay, the list keeps the rows before it
+            if (monto > 0 && !codigo.isEmpty())
+                lista.push_back({int(numero_celda(*hoja_, 4, f)), entero_estricto(codigo), hoja_->texto(2, f), monto});
+        }
+        lista = guardar_deducciones_tarifa(registro_transporte_id(), lista);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

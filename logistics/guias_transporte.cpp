@@ -43,6 +43,7 @@ void total_grupo(Hoja& h, int bultos) {
     const int f = h.filas();
     escribir_celda_texto(h, 9, f, QStringLiteral("Total:"), true, 9, true, false, false, false);
     escribir_celda_numero(h, 10, f, bultos, true, 9, true, true);
+    h.set_formato(10, f, QStringLiteral("0"));  // the packages as a whole number
 }
 
 }  // namespace

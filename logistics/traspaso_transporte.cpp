@@ -2,12 +2,15 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
+#include "core/ui/controles.h"
 #include "core/ui/interfaz.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 namespace morvel {
 
@@ -44,6 +47,24 @@ QString monto_transporte(double v) { return formatear_numero(v, empresa().format
 
 void columnas_dos_decimales(Hoja& h, int desde, int hasta) {
     if (h.filas() >= 1) h.modificar_estilo(Rango{desde, 1, hasta, h.filas()}, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
+}
+
+QPushButton* boton_imagen(QWidget* padre, const QString& nombre, QStyle::StandardPixmap imagen, const QString& ayuda) {
+    QPushButton* b = boton_nombre(padre, nombre, QString());
+    b->setIcon(padre->style()->standardIcon(imagen));
+    b->setIconSize(QSize(24, 24));
+    b->setToolTip(ayuda);
+    return b;
+}
+
+void columnas_montos_vista(VistaHoja* vista, QObject* contexto, int desde, int hasta, bool solo_numeros) {
+    for (int c = desde; c <= hasta; ++c) vista->fijar_rango_columna(c, -99999999.99, 99999999.99, solo_numeros);
+    QObject::connect(vista->modelo(), &ModeloHoja::celda_editada, contexto, [vista, desde, hasta](int columna, int fila) {
+        Hoja& h = vista->hoja();
+        if (columna < desde || columna > hasta || h.tipo(columna, fila) != TipoCelda::Numero) return;
+        const double n = h.numero(columna, fila);
+        if (redondear(n, 2) != n) h.escribir_numero(columna, fila, redondear(n, 2));
+    });
 }
 
 }  // namespace morvel

@@ -1,16 +1,21 @@
-// Values the transport forms hand one another, and the small helpers their forms share.
+// Values the transport forms hand one another, and the small helpers the logistics forms share.
 #pragma once
 
 #include "logistics/transporte.h"
 
 #include <QString>
+#include <QStyle>
 #include <vector>
 
 class QComboBox;
+class QObject;
+class QPushButton;
+class QWidget;
 
 namespace morvel {
 
 class Hoja;
+class VistaHoja;
 
 // The id of the transport record one form hands to the next: a rate's tar_id for the rate editor
 // and the bracket view, a trip's rut_id for the trip editor and the rate-deduction editor; 0 none.
@@ -30,5 +35,11 @@ QString monto_transporte(double v);
 // The columns from `desde` to `hasta` of every row of an entry grid show their numbers with two
 // decimals.
 void columnas_dos_decimales(Hoja& h, int desde, int hasta);
+// The columns from `desde` to `hasta` of an entry grid's view take numbers from -99999999,99 to
+// 99999999,99 (a number past them is not taken), kept with two decimals; with `solo_numeros` a
+// text that is no number is not taken either.
+// A picture button with its tool tip (no caption), named `nombre`.
+QPushButton* boton_imagen(QWidget* padre, const QString& nombre, QStyle::StandardPixmap imagen, const QString& ayuda);
+void columnas_montos_vista(VistaHoja* vista, QObject* contexto, int desde, int hasta, bool solo_numeros);
 
 }  // namespace morvel

@@ -409,6 +409,8 @@ void DelegadoHoja::setModelData(QWidget* editor, QAbstractItemModel* modelo, con
         }
         const auto rango = rangos_.constFind(i.column() + 1);
         if (rango != rangos_.cend() && (n < rango->first || n > rango->second)) return;
+    } else if (solo_numeros_.contains(i.column() + 1) && !texto.trimmed().isEmpty()) {
+        return;
     }
     QStyledItemDelegate::setModelData(editor, modelo, i);
 }
@@ -433,8 +435,8 @@ public:
 
 // ---------------------------------------------------------------- view
 
-void VistaHoja::fijar_rango_columna(int columna, double minimo, double maximo) {
-    if (auto* d = qobject_cast<DelegadoHoja*>(itemDelegate())) d->fijar_rango_columna(columna, minimo, maximo);
+void VistaHoja::fijar_rango_columna(int columna, double minimo, double maximo, bool solo_numeros) {
+    if (auto* d = qobject_cast<DelegadoHoja*>(itemDelegate())) d->fijar_rango_columna(columna, minimo, maximo, solo_numeros);
 }
 
 void VistaHoja::fijar_filas_preferidas(int filas) {

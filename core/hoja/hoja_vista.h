@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -69,8 +70,12 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override;
     // A number typed in the sheet column `columna` (1-based) outside [minimo, maximo] is not
-    // taken: the cell keeps its value.
-    void fijar_rango_columna(int columna, double minimo, double maximo) { rangos_.insert(columna, {minimo, maximo}); }
+    // taken: the cell keeps its value. With `solo_numeros` a text that is no number is not taken
+    // either (an empty text still empties the cell).
+    void fijar_rango_columna(int columna, double minimo, double maximo, bool solo_numeros = false) {
+        rangos_.insert(columna, {minimo, maximo});
+        if (solo_numeros) solo_numeros_.insert(columna);
+    }
 
     // True when the text of the cell may run over the empty cell to its right.
     static bool desborda_a_la_derecha(const Hoja& h, int columna, int fila);
@@ -86,6 +91,7 @@ private:
                                 const QString& texto) const;
     bool cuadricula_ = false;
     QHash<int, QPair<double, double>> rangos_;
+    QSet<int> solo_numeros_;
 };
 
 class VistaHoja : public QTableView {
@@ -101,8 +107,9 @@ public:
     // Widens the columns whose texts (or titles) need more room than the sheet gives them.
     void ajustar_anchos();
     // A number typed in the sheet column `columna` (1-based) outside [minimo, maximo] is not
-    // taken: the cell keeps its value.
-    void fijar_rango_columna(int columna, double minimo, double maximo);
+    // taken: the cell keeps its value. With `solo_numeros` a text that is no number is not taken
+    // either.
+    void fijar_rango_columna(int columna, double minimo, double maximo, bool solo_numeros = false);
     // A view that opens with room for `filas` rows of the sheet's usual height (its own rows
     // when they take more) and for its visible columns; 0, as at first, keeps the table's own
     // size hint.

@@ -6,6 +6,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <memory>
 
@@ -186,6 +188,17 @@ private slots:
             f.guardar_deducciones();
             QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM renruta WHERE ren_tar <> 0")), 1.0);
             QCOMPARE(int(deducciones_tarifa_ruta().size()), 1);
+            // a kept row whose code is no number fails the save: the stored lines stay as they
+            // were, the list holds the rows above it
+            f.hoja().escribir_texto(1, 3, QStringLiteral("Gas"));
+            f.hoja().escribir_numero(3, 3, 5);
+            guion().esperar_mensaje(texto_tipos_no_coinciden());
+            f.guardar_deducciones();
+            guion().verificar();
+            QCOMPARE(numero(QStringLiteral("SELECT SUM(ren_mon) FROM renruta WHERE ren_tar <> 0")), 4.0);
+            QCOMPARE(int(deducciones_tarifa_ruta().size()), 1);
+            QCOMPARE(deducciones_tarifa_ruta()[0].descripcion, QStringLiteral("Gasoil"));
+            for (int c = 1; c <= 3; ++c) f.hoja().borrar(c, 3);
             // Delete confirmed saves what is left at once
             guion().responder_pregunta(Respuesta::Si, QStringLiteral("eliminar la deducción"));
             f.eliminar_linea(2);
@@ -277,41 +290,37 @@ private slots:
 
     // The rate's amounts as the boxes hold them: a text with a comma in the regional form, any
     // other text up to its first character that is no part of a number (0 when none), with no
-    // message; a comma text that does not read is refused, and the amount read before it stays
-    // written back in its box.
+    // message; a comma text that does not read shows the warning and is saved as 0.
     void tarifa_lee_montos_como_los_escribe() {
         struct Caso {
             const char* porcentaje;
-            double guardado;
+            const char* tarifa;
+            double por, mon;
+            bool aviso;
         };
         int n = 0;
-        for (const Caso& c : {Caso{"abc", 0}, Caso{"12abc", 12}, Caso{"12.5", 12.5}, Caso{"1.234,50", 1234.5}, Caso{" 7 ", 7}}) {
+        for (const Caso& c : {Caso{"abc", "80", 0, 80, false}, Caso{"12abc", "80", 12, 80, false}, Caso{"12.5", "80", 12.5, 80, false},
+                              Caso{"1.234,50", "80", 1234.5, 80, false}, Caso{" 7 ", "80", 7, 80, false},
+                              Caso{"12abc", "1,2,3", 12, 0, true}}) {
             FrmDestino f;
             f.incluir();
             f.cmbDestino->setCurrentIndex(1);
             f.cmbTransporte->setCurrentIndex(1);
             f.txtPorc->setText(QString::fromLatin1(c.porcentaje));
-            f.txtTarifa->setText(QStringLiteral("80"));
+            f.txtTarifa->setText(QString::fromLatin1(c.tarifa));
+            if (c.aviso) guion().esperar_mensaje(texto_tipos_no_coinciden());
             guion().esperar_mensaje(QStringLiteral("Proceso Realizado"));
             f.guardar_tarifa();
             guion().verificar();
             ++n;
-            QCOMPARE(numero(QStringLiteral("SELECT tar_por FROM enctarifa WHERE tar_id = %1").arg(n)), c.guardado);
-            QCOMPARE(numero(QStringLiteral("SELECT tar_mon FROM enctarifa WHERE tar_id = %1").arg(n)), 80.0);
+            QCOMPARE(numero(QStringLiteral("SELECT tar_por FROM enctarifa WHERE tar_id = %1").arg(n)), c.por);
+            QCOMPARE(numero(QStringLiteral("SELECT tar_mon FROM enctarifa WHERE tar_id = %1").arg(n)), c.mon);
         }
+        // with brackets
         FrmDestino f;
         f.incluir();
         f.cmbDestino->setCurrentIndex(1);
         f.cmbTransporte->setCurrentIndex(1);
-        f.txtPorc->setText(QStringLiteral("12abc"));
-        f.txtTarifa->setText(QStringLiteral("1,2,3"));
-        guion().esperar_mensaje(QStringLiteral("El valor de Tarifa no es un número válido"));
-        f.guardar_tarifa();
-        guion().verificar();
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enctarifa")), double(n));
-        QCOMPARE(f.txtPorc->text(), QStringLiteral("12"));
-        QCOMPARE(f.txtTarifa->text(), QStringLiteral("1,2,3"));
-        // with brackets
         f.txtTarifa->setText(QStringLiteral("1.234,50"));
         f.hoja().escribir_numero(1, 1, 1);
         f.hoja().escribir_numero(2, 1, 10);
@@ -320,6 +329,47 @@ private slots:
         f.guardar_tarifa();
         QCOMPARE(numero(QStringLiteral("SELECT tar_mon FROM enctarifa WHERE tar_id = %1").arg(n + 1)), 1234.5);
         QCOMPARE(numero(QStringLiteral("SELECT ren_mon FROM rentarifa WHERE ren_tar = %1").arg(n + 1)), 80.0);
+    }
+
+    // The bracket cells, typed in their editor, take numbers only, within their range, kept with
+    // two decimals.
+    void rangos_tecleados_en_la_tarifa() {
+        FrmDestino f;
+        f.incluir();
+        f.show();
+        VistaHoja* v = f.fpDestino;
+        Hoja& h = f.hoja();
+        const auto teclear = [v](int fila, int columna, const QString& texto) {
+            const QModelIndex i = v->model()->index(fila, columna);
+            v->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            QVERIFY(v->model()->flags(i) & Qt::ItemIsEditable);
+            v->edit(i);
+            auto* editor = v->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, texto);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
+        struct Caso {
+            int columna;
+            const char* texto;
+            double valor;
+        };
+        for (const Caso& c : {Caso{0, "12,346", 12.35}, Caso{1, "-99999999,99", -99999999.99}, Caso{2, "80", 80}, Caso{3, "7,5", 7.5}}) {
+            teclear(0, c.columna, QString::fromLatin1(c.texto));
+            QCOMPARE(h.tipo(c.columna + 1, 1), TipoCelda::Numero);
+            QCOMPARE(h.numero(c.columna + 1, 1), c.valor);
+            // a text, or a number past the range, leaves the cell as it was
+            for (const char* otro : {"diez", "100000000"}) {
+                teclear(0, c.columna, QString::fromLatin1(otro));
+                QCOMPARE(h.numero(c.columna + 1, 1), c.valor);
+            }
+        }
+        QCOMPARE(h.texto(1, 1), QStringLiteral("12,35"));
+        f.hide();
+        guion().verificar();
     }
 
     void lista_de_rutas_y_ajuste() {
@@ -336,12 +386,16 @@ private slots:
         l.DTPDesde->setDate(kDia);
         l.DTPHasta->setDate(kDia);
         QCOMPARE(l.hoja().filas(), 1);
+        // the headings and widths stand before the first list
+        QCOMPARE(l.hoja().titulo_columna(8), QStringLiteral("Id"));
+        QCOMPARE(l.hoja().ancho_columna(5), 28.9);
         l.VerReporte();
         QCOMPARE(l.hoja().filas(), 2);
         QCOMPARE(l.hoja().texto(1, 1), QStringLiteral("(Nuevo)"));
         QCOMPARE(l.hoja().numero(6, 2), 900.0);
         QCOMPARE(l.hoja().numero(7, 2), 90.0);
         QCOMPARE(int(l.hoja().numero(8, 2)), id);
+        QCOMPARE(l.hoja().texto(8, 2), QStringLiteral("%1,00").arg(id));
 
         Tarifa t;
         t.destino = 2;
@@ -456,6 +510,8 @@ private slots:
         bool etiqueta = false;
         for (const QLabel* l : f.findChildren<QLabel*>()) etiqueta = etiqueta || l->text() == QLatin1String("Efectuadas a:");
         QVERIFY(etiqueta);
+        QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("txtcodcli")), f.txtCodigo);
+        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("txtNomcli")), f.lblNombre);
         // F4: a search closed without a choice (after another search left a type behind) changes
         // nothing; a client chosen fills type, code and name and the focus goes on to the sheet
         f.show();
@@ -507,6 +563,16 @@ private slots:
     // date is typed, it adds a row and goes to that row's date, never into the hidden line id.
     void enter_en_las_lineas_de_la_relacion() {
         FrmRelEnt f;
+        // the buttons are pictures with their tool tips
+        for (const auto& [boton, ayuda] : {std::pair{f.cmdAdd, "Incluir una relación"},
+                                           {f.cmdGuardar, "Guarda las modificaciones hechas a una relación"},
+                                           {f.cmdBuscar, "Busca las relaciones ya generadas"},
+                                           {f.cmdEliminar, "Elimina una relación procesada"},
+                                           {f.cmdCancelar, "Cancela la Operacion Realizada"}}) {
+            QVERIFY(!boton->icon().isNull());
+            QVERIFY(boton->text().isEmpty());
+            QCOMPARE(boton->toolTip(), QString::fromUtf8(ayuda));
+        }
         f.nueva();
         QVERIFY(f.fpDetalles->isColumnHidden(9));
         QAbstractItemModel* m = f.fpDetalles->model();

@@ -6,6 +6,7 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -153,6 +154,7 @@ private slots:
         QCOMPARE(h.texto(3, 9), QStringLiteral("FV 102"));
         QCOMPARE(h.texto(9, 10), QStringLiteral("Total:"));
         QCOMPARE(h.numero(10, 10), 1.0);
+        QCOMPARE(h.texto(10, 10), QStringLiteral("1"));  // the packages as a whole number
         QVERIFY(f.cmdGuia->isEnabled());
         // "Sel" of the group toggles its rows without packages, twice back to empty.
         f.clic_celda(1, 7);
@@ -213,6 +215,14 @@ private slots:
         guion().verificar();
         QCOMPARE(g.Lista->topLevelItemCount(), 1);
         QCOMPARE(contar_l(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_guia = 1")), 1);
+        // a guide that cannot be read ends the load at the warning: no document is listed
+        conexion().ejecutar(conexion().es_mysql() ? QStringLiteral("RENAME TABLE proveedor TO proveedor_x")
+                                                  : QStringLiteral("ALTER TABLE proveedor RENAME TO proveedor_x"));
+        traspaso_logistica().numero_guia = 1;
+        guion().esperar_mensaje(QStringLiteral("proveedor"));
+        FrmGenGuia leida;
+        guion().verificar();
+        QCOMPARE(leida.Lista->topLevelItemCount(), 0);
     }
 
     // A listing asked with a company that fails half way keeps its rows and leaves "Guías" enabled;
@@ -430,6 +440,15 @@ private slots:
         fixture();
         FrmLogPedDes f;
         QCOMPARE(f.cmbAlmacenista->count(), 3);
+        {
+            // before any list: the headings of row 6, the widths and the hidden key columns
+            const Hoja& h = f.hoja();
+            QCOMPARE(h.filas(), 6);
+            QCOMPARE(h.texto(1, 6), QStringLiteral("Fecha"));
+            QCOMPARE(h.texto(8, 6), QStringLiteral("Usuario"));
+            QCOMPARE(h.ancho_columna(4), 39.2);
+            QVERIFY(h.columna_oculta(9) && h.columna_oculta(10));
+        }
         f.DTPDesde->setDate(QDate(2025, 3, 1));
         f.DTPHasta->setDate(QDate(2025, 3, 31));
         f.VerReporte();
@@ -463,6 +482,16 @@ private slots:
         guion().verificar();
         QCOMPARE(abierto, 2);
         f.abrir_fila(6);  // the heading opens nothing
+        // an order whose clerk has no name stops the list at its row, with the warning; the cells
+        // written before it stay
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_codi_alm = '99' WHERE mi_id = 2"));
+        f.txtBuscar->clear();
+        guion().esperar_mensaje(texto_uso_no_valido_null());
+        f.VerReporte();
+        guion().verificar();
+        QCOMPARE(h.filas(), 7);
+        QCOMPARE(h.texto(2, 7), QStringLiteral("FV 12"));
+        QCOMPARE(h.texto(8, 7), QString());
     }
 
     // Becoming active sets the left, right and bottom margins and leaves the top one as it was.
@@ -489,6 +518,8 @@ private slots:
         EmpresaPrueba e(Esquema::Completa);
         fixture();
         FrmRepPedAlm f;
+        QCOMPARE(f.hoja().filas(), 5);
+        QCOMPARE(f.hoja().ancho_columna(4), 18.39);  // the designed widths before any report
         f.DTPDesde->setDate(QDate(2025, 3, 1));
         f.DTPHasta->setDate(QDate(2025, 3, 31));
         f.VerReporte();

@@ -200,6 +200,8 @@ private slots:
         fixture();
         conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_cod_trans = 'P9' WHERE mi_id = 1"));
         FrmAsigAlm f;
+        QVERIFY(!f.cmdRefresh->icon().isNull() && f.cmdRefresh->text().isEmpty());  // a picture button
+        QCOMPARE(f.cmdRefresh->toolTip(), QStringLiteral("Actualiza lista de pedidos pendientes"));
         QCOMPARE(f.ListaPendientes->topLevelItemCount(), 1);
         QTreeWidgetItem* i = f.ListaPendientes->topLevelItem(0);
         QCOMPARE(i->text(1), QStringLiteral("FV 15"));
@@ -257,6 +259,8 @@ private slots:
         traspaso().movimiento_inventario_id = 1;
         traspaso().almacen_actual = alm_;
         FrmCambioDespacho f;
+        QVERIFY(!f.cmdLogistica->icon().isNull() && f.cmdLogistica->text().isEmpty());  // a picture button
+        QCOMPARE(f.cmdLogistica->toolTip(), QStringLiteral("Seguimiento del proceso de logistica del pedido"));
         QCOMPARE(f.txtDoc->text(), QStringLiteral("FV 15"));
         QCOMPARE(f.txtPedido->text(), QStringLiteral("Tipo Corto"));
         QCOMPARE(traspaso().documento_numero, QStringLiteral("15"));
