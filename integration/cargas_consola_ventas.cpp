@@ -208,6 +208,7 @@ Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarg
     f.dcto = l.numero(8, nombres.at(8), FormatoNumero::Regional);
     f.fecha = fecha_campo(l, 9, nombres.at(9), carga.fechas);
     f.porc_iva = l.campo(7) == QLatin1String("NULL") ? 12.0 : l.numero(7, nombres.at(7), FormatoNumero::Regional);
+    f.id_cod_alm = 0;  // warehouse 0, stored as 0
     // a document already written by this load exists, and so does an article it named
     const QPair<QString, int> documento(f.tipo_doc, f.numero);
     if (!carga.existe(documento)) {

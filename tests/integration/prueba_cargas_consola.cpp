@@ -918,6 +918,8 @@ private slots:
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(r.lineas_aplicadas, 4);
+        // every line in warehouse 0
+        QCOMPARE(columna_de("SELECT DISTINCT COALESCE(id_cod_alm, -1) FROM renventa"), QStringList{"0"});
         QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = 'B2'"), QStringLiteral("Nuevo art´s"));
         QCOMPARE(texto_de("SELECT tipoart FROM articulos WHERE codigo = 'B2'"), QStringLiteral("INVENTARIO"));
         QVERIFY(ofrecido_en_ventas("B2"));
