@@ -958,9 +958,15 @@ private slots:
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(texto_de("SELECT CONCAT(numcontrol, '|', ret_iva, '|', ret_islr) FROM encventa WHERE tipo_doc = 'FV' AND numero = -5"),
                  QStringLiteral("-1|-3|-2"));
-        r = cargar_archivo_consola(CargaConsola::RenVenta, archivo_carga("ren_negativa.txt", "FV;-5;A1;Sin letra;;1;0;0;0;20/01/2024\r\n"),
+        // The line of a document not loaded is refused after its new article is created (an
+        // article the load creates takes the id 0, which B2 leaves free here).
+        c.ejecutar("UPDATE articulos SET id = 2 WHERE codigo = 'B2'");
+        r = cargar_archivo_consola(CargaConsola::RenVenta, archivo_carga("ren_negativa.txt", "FV;-5;A1;Sin letra;;1;0;0;0;20/01/2024\r\n"
+                                                                                             "FV;99;NUEVO;Sin documento;A;1;10;16;0;10/01/2024\r\n"),
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = 'NUEVO'"), QStringLiteral("Sin documento"));
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM renventa WHERE numero = 99"), 0.0);
         QCOMPARE(texto_de("SELECT CONCAT('[', tipo_iva, ']', desc_art) FROM renventa WHERE tipo_doc = 'FV' AND numero = -5"),
                  QStringLiteral("[]Sin letra"));
     }
