@@ -746,10 +746,12 @@ private slots:
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::RenCompra, ren, false, false).estado),
                  int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(numero_de("SELECT COUNT(*) FROM rencompra WHERE numero = '1' AND codprov = 'P1'"), 2.0);
-        // a line the database refuses (its header not loaded, its article unknown) is passed over
+        // a line the database refuses (its header not loaded, its article unknown, a description
+        // longer than its column) is passed over
         r = cargar_archivo_consola(CargaConsola::RenCompra,
                                    archivo_carga("ren_compra_sin.txt", "FC;99;A1;Uno;A;1;1;16;12/01/2024;P1\r\n"
                                                                        "FC;1;ZZ;Nada;A;1;1;16;12/01/2024;P1\r\n"
+                                                                       "FC;1;A1;" + QString(300, u'x') + ";A;1;1;16;12/01/2024;P1\r\n"
                                                                        "FC;1;A1;Uno;A;1;3;16;12/01/2024;P1\r\n"),
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
