@@ -239,12 +239,13 @@ Efecto ren_componente(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoC
     constexpr int maximo = std::numeric_limits<int>::max();
     if (aviso)
         aviso(l.campo(1));
+    QString descripcion = l.campo(2).replace(u'\'', QChar(0x00B4));
+    // the component article is created first, also for a line whose values the table then refuses
+    const QString articulo = articulo_componente(c, l, 1, descripcion.trimmed());
     const int encabezado = int(l.entero(0, campo(k, 0), 0, maximo));
-    QString descripcion = l.texto(2, campo(k, 2), limite("rencomponente", "ren_des"));
-    descripcion.replace(u'\'', QChar(0x00B4));
+    l.revisar(descripcion, campo(k, 2), limite("rencomponente", "ren_des"));
     const int unidad = int(l.entero(3, campo(k, 3), 0, maximo));
     const double cantidad = l.numero(4, campo(k, 4), FormatoNumero::Punto);
-    const QString articulo = articulo_componente(c, l, 1, descripcion.trimmed());
     c.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (?, ?, ?, ?, ?)"),
                {encabezado, articulo, descripcion, unidad, cantidad});
     return Efecto::Aplicada;

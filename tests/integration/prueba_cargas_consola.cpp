@@ -637,13 +637,16 @@ private slots:
         c.ejecutar("DELETE FROM enccomponente WHERE enc_id = 0");
 
         r = cargar_archivo_consola(CargaConsola::RenComponente,
-                                   archivo_carga("ren_malo.txt", "3;BASE;Base;1;2.5\r\n3;TAPA;Tapa;1;1,5\r\n9;BASE;Base;1;1\r\n"),
+                                   archivo_carga("ren_malo.txt", "3;BASE;Base;1;2.5\r\n3;TAPA;Tapa;1;1,5\r\n9;BASE;Base;1;1\r\n"
+                                                                 "3;TUERCA;Tuerca;kg;1\r\n"),
                                    false, false);
-        // a quantity written with a comma, a bill that does not exist: the table cannot take
-        // them, and each line is passed over
+        // a quantity written with a comma, a unit that is no whole number, a bill that does not
+        // exist: the table cannot take them, and each line is passed over, its new article created
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(lineas_rechazadas(r), QString());
         QCOMPARE(columna_de("SELECT ren_cant FROM rencomponente"), QStringList{"2.5"});
+        QCOMPARE(columna_de("SELECT descripcion FROM articulos WHERE codigo IN ('TAPA', 'TUERCA') ORDER BY codigo"),
+                 (QStringList{"Tapa", "Tuerca"}));
         c.ejecutar("DELETE FROM rencomponente");
         r = cargar_archivo_consola(CargaConsola::RenComponente,
                                    archivo_carga("ren.txt", "3;BASE;Base 'blanca';1;2.5\r\n3;TORN 3/8;TORNILLO 3/8;1;4\r\n"
