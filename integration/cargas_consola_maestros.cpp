@@ -159,11 +159,12 @@ Efecto retencion(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga&
 }
 
 // An article that a load names and the company lacks is created: an article of the kind `tipoart`
-// for sale, group 00001 or, when the company has no 00001, its first group. With
-// `iva_precio_id` it also gets the VAT letter `tipoiva`, price 0 and the next id; without, those
-// columns keep their defaults. An existing article is left as it is.
+// for sale, group 00001 or, when the company has no 00001, its first group, with the next id (the
+// article number is unique: two articles a load creates cannot both keep the default). With
+// `iva_precio` it also gets the VAT letter `tipoiva` and price 0; without, those keep their
+// defaults. An existing article is left as it is.
 void crear_articulo_si_falta(Conexion& c, const QString& codigo, const QString& descripcion, const QString& tipoart,
-                             const QString& tipoiva, bool iva_precio_id)
+                             const QString& tipoiva, bool iva_precio)
 {
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"), {codigo});
@@ -175,14 +176,16 @@ void crear_articulo_si_falta(Conexion& c, const QString& codigo, const QString& 
     rs.cerrar();
     const int ancho = limite("articulos", "descripcion").ancho;
     // "for sale" is the dialect's true value, the one the article searches of the sales forms ask
-    QVariantList valores{codigo, ancho < 0 ? descripcion : descripcion.left(ancho), tipoart, grupo, sesion().dialecto_verdadero};
-    if (!iva_precio_id) {
-        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta) VALUES (?, ?, ?, ?, ?)"), valores);
+    QVariantList valores{codigo, ancho < 0 ? descripcion : descripcion.left(ancho), tipoart, grupo, sesion().dialecto_verdadero,
+                         siguiente_codigo_articulo(QString(), QString()).toInt()};
+    if (!iva_precio) {
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta, id) VALUES (?, ?, ?, ?, ?, ?)"),
+                   valores);
         return;
     }
-    valores << tipoiva << siguiente_codigo_articulo(QString(), QString()).toInt();
-    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta, tipoiva, precio, id) "
-                              "VALUES (?, ?, ?, ?, ?, ?, 0, ?)"),
+    valores << tipoiva;
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta, id, tipoiva, precio) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
                valores);
 }
 

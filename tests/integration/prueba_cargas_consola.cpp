@@ -928,10 +928,10 @@ private slots:
         QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = 'B2'"), QStringLiteral("Nuevo art´s"));
         QCOMPARE(texto_de("SELECT tipoart FROM articulos WHERE codigo = 'B2'"), QStringLiteral("INVENTARIO"));
         QVERIFY(ofrecido_en_ventas("B2"));
-        // the created article's VAT letter, price and id keep their defaults
+        // the created article's VAT letter and price keep their defaults; it takes the next id
         rs.abrir(c, "SELECT tipoiva, precio, id FROM articulos WHERE codigo = 'B2'");
         QVERIFY(rs.nulo("tipoiva") && rs.nulo("precio"));
-        QCOMPARE(rs.entero("id"), 0);
+        QCOMPARE(rs.entero("id"), int(numero_de("SELECT MAX(id) FROM articulos WHERE codigo <> 'B2'")) + 1);
         rs.cerrar();
         // "NULL": 12, whatever the rate of the line's letter at its date.
         QCOMPARE(numero_de("SELECT porc_iva FROM renventa WHERE codart = 'B2' AND tipo_iva = 'A'"), 12.0);
@@ -963,14 +963,14 @@ private slots:
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(texto_de("SELECT CONCAT(numcontrol, '|', ret_iva, '|', ret_islr) FROM encventa WHERE tipo_doc = 'FV' AND numero = -5"),
                  QStringLiteral("-1|-3|-2"));
-        // The line of a document not loaded is refused after its new article is created (an
-        // article the load creates takes the id 0, which B2 leaves free here).
-        c.ejecutar("UPDATE articulos SET id = 2 WHERE codigo = 'B2'");
+        // The line of a document not loaded is refused after its new article is created; a second
+        // article a load creates takes the next id again.
         r = cargar_archivo_consola(CargaConsola::RenVenta, archivo_carga("ren_negativa.txt", "FV;-5;A1;Sin letra;;1;0;0;0;20/01/2024\r\n"
                                                                                              "FV;99;NUEVO;Sin documento;A;1;10;16;0;10/01/2024\r\n"),
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = 'NUEVO'"), QStringLiteral("Sin documento"));
+        QCOMPARE(numero_de("SELECT id FROM articulos WHERE codigo = 'NUEVO'"), numero_de("SELECT id FROM articulos WHERE codigo = 'B2'") + 1);
         QCOMPARE(numero_de("SELECT COUNT(*) FROM renventa WHERE numero = 99"), 0.0);
         QCOMPARE(texto_de("SELECT CONCAT('[', tipo_iva, ']', desc_art) FROM renventa WHERE tipo_doc = 'FV' AND numero = -5"),
                  QStringLiteral("[]Sin letra"));
