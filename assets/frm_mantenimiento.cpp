@@ -546,7 +546,7 @@ void FrmPlanMtto::cargar_planes_mantenimiento() {
     chkActivo->setChecked(false);
     fraSel->setEnabled(false);
     CmbMes->setCurrentIndex(0);
-    cmbSemana->setCurrentIndex(0);
+    cmbSemana->setCurrentIndex(-1);  // cleared with the form: no week until a row is chosen
     Lista->clear();
     new QTreeWidgetItem(Lista, {QStringLiteral("(Nuevo)")});
     try {

@@ -52,7 +52,7 @@ void escribir_juntos(Conexion& c, ResultadoCarga& r, const std::vector<int>& lin
 // connection or a lock conflict ends the load.
 bool pasar_si_falla(Conexion& c, ResultadoCarga& r, const std::function<void()>& escribir);
 void crear_articulo_si_falta(Conexion& c, const QString& codigo, const QString& descripcion, const QString& tipoart,
-                             const QString& tipoiva = {}, bool iva_precio_id = false);
+                             const QString& tipoiva = {}, bool iva_precio = false);
 
 // The values of a set, for a grouped read.
 template <typename T>

@@ -159,11 +159,12 @@ Efecto retencion(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga&
 }
 
 // An article that a load names and the company lacks is created: an article of the kind `tipoart`
-// for sale, group 00001 or, when the company has no 00001, its first group. With
-// `iva_precio_id` it also gets the VAT letter `tipoiva`, price 0 and the next id; without, those
-// columns keep their defaults. An existing article is left as it is.
+// for sale, group 00001 or, when the company has no 00001, its first group, with the next id (the
+// article number is unique: two articles a load creates cannot both keep the default). With
+// `iva_precio` it also gets the VAT letter `tipoiva` and price 0; without, those keep their
+// defaults. An existing article is left as it is.
 void crear_articulo_si_falta(Conexion& c, const QString& codigo, const QString& descripcion, const QString& tipoart,
-                             const QString& tipoiva, bool iva_precio_id)
+                             const QString& tipoiva, bool iva_precio)
 {
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"), {codigo});
@@ -175,14 +176,16 @@ void crear_articulo_si_falta(Conexion& c, const QString& codigo, const QString& 
     rs.cerrar();
     const int ancho = limite("articulos", "descripcion").ancho;
     // "for sale" is the dialect's true value, the one the article searches of the sales forms ask
-    QVariantList valores{codigo, ancho < 0 ? descripcion : descripcion.left(ancho), tipoart, grupo, sesion().dialecto_verdadero};
-    if (!iva_precio_id) {
-        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta) VALUES (?, ?, ?, ?, ?)"), valores);
+    QVariantList valores{codigo, ancho < 0 ? descripcion : descripcion.left(ancho), tipoart, grupo, sesion().dialecto_verdadero,
+                         siguiente_codigo_articulo(QString(), QString()).toInt()};
+    if (!iva_precio) {
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta, id) VALUES (?, ?, ?, ?, ?, ?)"),
+                   valores);
         return;
     }
-    valores << tipoiva << siguiente_codigo_articulo(QString(), QString()).toInt();
-    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta, tipoiva, precio, id) "
-                              "VALUES (?, ?, ?, ?, ?, ?, 0, ?)"),
+    valores << tipoiva;
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, venta, id, tipoiva, precio) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
                valores);
 }
 
@@ -239,12 +242,13 @@ Efecto ren_componente(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoC
     constexpr int maximo = std::numeric_limits<int>::max();
     if (aviso)
         aviso(l.campo(1));
+    QString descripcion = l.campo(2).replace(u'\'', QChar(0x00B4));
+    // the component article is created first, also for a line whose values the table then refuses
+    const QString articulo = articulo_componente(c, l, 1, descripcion.trimmed());
     const int encabezado = int(l.entero(0, campo(k, 0), 0, maximo));
-    QString descripcion = l.texto(2, campo(k, 2), limite("rencomponente", "ren_des"));
-    descripcion.replace(u'\'', QChar(0x00B4));
+    l.revisar(descripcion, campo(k, 2), limite("rencomponente", "ren_des"));
     const int unidad = int(l.entero(3, campo(k, 3), 0, maximo));
     const double cantidad = l.numero(4, campo(k, 4), FormatoNumero::Punto);
-    const QString articulo = articulo_componente(c, l, 1, descripcion.trimmed());
     c.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (?, ?, ?, ?, ?)"),
                {encabezado, articulo, descripcion, unidad, cantidad});
     return Efecto::Aplicada;

@@ -208,7 +208,13 @@ Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarg
     f.dcto = l.numero(8, nombres.at(8), FormatoNumero::Regional);
     f.fecha = fecha_campo(l, 9, nombres.at(9), carga.fechas);
     f.porc_iva = l.campo(7) == QLatin1String("NULL") ? 12.0 : l.numero(7, nombres.at(7), FormatoNumero::Regional);
-    // a document already written by this load exists, and so does an article it named
+    f.id_cod_alm = 0;  // warehouse 0, stored as 0
+    // the article is created first, also for a line the database then refuses
+    if (!carga.articulos.contains(f.codart)) {
+        crear_articulo_si_falta(c, f.codart, f.desc_art, QStringLiteral("INVENTARIO"));
+        carga.articulos.insert(f.codart);
+    }
+    // a document already written by this load exists
     const QPair<QString, int> documento(f.tipo_doc, f.numero);
     if (!carga.existe(documento)) {
         Recordset rs;
@@ -216,10 +222,6 @@ Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarg
         // the database refuses a line of a document not loaded: the line is passed over
         if (rs.eof())
             return Efecto::Pasada;
-    }
-    if (!carga.articulos.contains(f.codart)) {
-        crear_articulo_si_falta(c, f.codart, f.desc_art, QStringLiteral("INVENTARIO"));
-        carga.articulos.insert(f.codart);
     }
     carga.anotar(f);
     carga.pendientes.push_back(f);  // the new line's id is not needed

@@ -496,6 +496,7 @@ FrmArtDesp::FrmArtDesp()
     cmbtipodoc = new QComboBox(this);
     cmbtipodoc->setObjectName(QStringLiteral("cmbtipodoc"));
     cmbtipodoc->setEditable(true);  // a code may be typed; emptied, every type
+    cmbtipodoc->setInsertPolicy(QComboBox::NoInsert);  // the list holds only the loaded types
     try {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_ne = 0 AND td_venta <> 0 AND td_fiscal <> 0 ORDER BY td_tipo"));

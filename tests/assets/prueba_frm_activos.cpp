@@ -184,15 +184,21 @@ private slots:
         t = antes;
     }
 
-    // Reloading the plans clears the form: the "Activo" box a new plan ticked is unticked again.
+    // Reloading the plans clears the form: the "Activo" box a new plan ticked is unticked again,
+    // and the week combo shows no item until a row is chosen.
     void recargar_planes_limpia_activo() {
         FrmPlanMtto f;
         QVERIFY(!f.chkActivo->isChecked());
+        QCOMPARE(f.cmbSemana->currentIndex(), -1);
         f.elegir(0);
         QVERIFY(f.chkActivo->isChecked());
+        QCOMPARE(f.cmbSemana->currentText(), QStringLiteral("(Semana)"));
+        f.cmbSemana->setCurrentIndex(2);
         f.cargar_planes_mantenimiento();
         QVERIFY(!f.chkActivo->isChecked());
         QVERIFY(!f.fraSel->isEnabled());
+        QCOMPARE(f.cmbSemana->currentIndex(), -1);
+        QVERIFY(f.cmbSemana->currentText().isEmpty());
     }
 
     // The groups form has no report sheet: F6 and F7 print and export nothing, its list neither.

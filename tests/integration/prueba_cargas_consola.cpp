@@ -637,13 +637,16 @@ private slots:
         c.ejecutar("DELETE FROM enccomponente WHERE enc_id = 0");
 
         r = cargar_archivo_consola(CargaConsola::RenComponente,
-                                   archivo_carga("ren_malo.txt", "3;BASE;Base;1;2.5\r\n3;TAPA;Tapa;1;1,5\r\n9;BASE;Base;1;1\r\n"),
+                                   archivo_carga("ren_malo.txt", "3;BASE;Base;1;2.5\r\n3;TAPA;Tapa;1;1,5\r\n9;BASE;Base;1;1\r\n"
+                                                                 "3;TUERCA;Tuerca;kg;1\r\n"),
                                    false, false);
-        // a quantity written with a comma, a bill that does not exist: the table cannot take
-        // them, and each line is passed over
+        // a quantity written with a comma, a unit that is no whole number, a bill that does not
+        // exist: the table cannot take them, and each line is passed over, its new article created
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(lineas_rechazadas(r), QString());
         QCOMPARE(columna_de("SELECT ren_cant FROM rencomponente"), QStringList{"2.5"});
+        QCOMPARE(columna_de("SELECT descripcion FROM articulos WHERE codigo IN ('TAPA', 'TUERCA') ORDER BY codigo"),
+                 (QStringList{"Tapa", "Tuerca"}));
         c.ejecutar("DELETE FROM rencomponente");
         r = cargar_archivo_consola(CargaConsola::RenComponente,
                                    archivo_carga("ren.txt", "3;BASE;Base 'blanca';1;2.5\r\n3;TORN 3/8;TORNILLO 3/8;1;4\r\n"
@@ -746,10 +749,12 @@ private slots:
         QCOMPARE(int(cargar_archivo_consola(CargaConsola::RenCompra, ren, false, false).estado),
                  int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(numero_de("SELECT COUNT(*) FROM rencompra WHERE numero = '1' AND codprov = 'P1'"), 2.0);
-        // a line the database refuses (its header not loaded, its article unknown) is passed over
+        // a line the database refuses (its header not loaded, its article unknown, a description
+        // longer than its column) is passed over
         r = cargar_archivo_consola(CargaConsola::RenCompra,
                                    archivo_carga("ren_compra_sin.txt", "FC;99;A1;Uno;A;1;1;16;12/01/2024;P1\r\n"
                                                                        "FC;1;ZZ;Nada;A;1;1;16;12/01/2024;P1\r\n"
+                                                                       "FC;1;A1;" + QString(300, u'x') + ";A;1;1;16;12/01/2024;P1\r\n"
                                                                        "FC;1;A1;Uno;A;1;3;16;12/01/2024;P1\r\n"),
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
@@ -918,13 +923,15 @@ private slots:
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(r.lineas_aplicadas, 4);
+        // every line in warehouse 0
+        QCOMPARE(columna_de("SELECT DISTINCT COALESCE(id_cod_alm, -1) FROM renventa"), QStringList{"0"});
         QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = 'B2'"), QStringLiteral("Nuevo art´s"));
         QCOMPARE(texto_de("SELECT tipoart FROM articulos WHERE codigo = 'B2'"), QStringLiteral("INVENTARIO"));
         QVERIFY(ofrecido_en_ventas("B2"));
-        // the created article's VAT letter, price and id keep their defaults
+        // the created article's VAT letter and price keep their defaults; it takes the next id
         rs.abrir(c, "SELECT tipoiva, precio, id FROM articulos WHERE codigo = 'B2'");
         QVERIFY(rs.nulo("tipoiva") && rs.nulo("precio"));
-        QCOMPARE(rs.entero("id"), 0);
+        QCOMPARE(rs.entero("id"), int(numero_de("SELECT MAX(id) FROM articulos WHERE codigo <> 'B2'")) + 1);
         rs.cerrar();
         // "NULL": 12, whatever the rate of the line's letter at its date.
         QCOMPARE(numero_de("SELECT porc_iva FROM renventa WHERE codart = 'B2' AND tipo_iva = 'A'"), 12.0);
@@ -956,9 +963,15 @@ private slots:
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
         QCOMPARE(texto_de("SELECT CONCAT(numcontrol, '|', ret_iva, '|', ret_islr) FROM encventa WHERE tipo_doc = 'FV' AND numero = -5"),
                  QStringLiteral("-1|-3|-2"));
-        r = cargar_archivo_consola(CargaConsola::RenVenta, archivo_carga("ren_negativa.txt", "FV;-5;A1;Sin letra;;1;0;0;0;20/01/2024\r\n"),
+        // The line of a document not loaded is refused after its new article is created; a second
+        // article a load creates takes the next id again.
+        r = cargar_archivo_consola(CargaConsola::RenVenta, archivo_carga("ren_negativa.txt", "FV;-5;A1;Sin letra;;1;0;0;0;20/01/2024\r\n"
+                                                                                             "FV;99;NUEVO;Sin documento;A;1;10;16;0;10/01/2024\r\n"),
                                    false, false);
         QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        QCOMPARE(texto_de("SELECT descripcion FROM articulos WHERE codigo = 'NUEVO'"), QStringLiteral("Sin documento"));
+        QCOMPARE(numero_de("SELECT id FROM articulos WHERE codigo = 'NUEVO'"), numero_de("SELECT id FROM articulos WHERE codigo = 'B2'") + 1);
+        QCOMPARE(numero_de("SELECT COUNT(*) FROM renventa WHERE numero = 99"), 0.0);
         QCOMPARE(texto_de("SELECT CONCAT('[', tipo_iva, ']', desc_art) FROM renventa WHERE tipo_doc = 'FV' AND numero = -5"),
                  QStringLiteral("[]Sin letra"));
     }

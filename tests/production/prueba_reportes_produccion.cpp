@@ -880,6 +880,12 @@ private slots:
         frm.cmbtipodoc->setCurrentIndex(frm.cmbtipodoc->findText(QStringLiteral("FV")));
         QTest::keyClicks(frm.cmbtipodoc->lineEdit(), QStringLiteral("X"));
         QCOMPARE(frm.cmbtipodoc->currentText(), QStringLiteral("FVX"));
+        // a typed code confirmed with Enter filters but is not added to the list
+        const int tipos = frm.cmbtipodoc->count();
+        QTest::keyClick(frm.cmbtipodoc->lineEdit(), Qt::Key_Return);
+        QCOMPARE(frm.cmbtipodoc->count(), tipos);
+        QCOMPARE(frm.cmbtipodoc->findText(QStringLiteral("FVX")), -1);
+        QCOMPARE(frm.cmbtipodoc->currentText(), QStringLiteral("FVX"));
         frm.cmbtipodoc->lineEdit()->clear();
         QVERIFY(frm.cmbtipodoc->currentText().isEmpty());
 
