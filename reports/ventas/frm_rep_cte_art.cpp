@@ -23,6 +23,7 @@ VarianteReporte variante_clientes_articulos() {
     v.nombres.seleccion = QStringLiteral("Frame1");
     v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
+    v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
     v.fechas = true;
     v.fechas_vacias = true;
     v.etiqueta_desde = QStringLiteral("Desde");

@@ -26,6 +26,7 @@ VarianteReporte variante_servicios() {
     VarianteReporte v =
         variante_periodo(QStringLiteral("FrmRServXCli"), QStringLiteral("Reportes de Servicios en el período"), QStringLiteral("Reportes"));
     v.teclas = false;
+    v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
     return v;
 }
 
