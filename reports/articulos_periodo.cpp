@@ -697,7 +697,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
                     doc.iva = doc.subtotal * p->porc_iva / 100.0;
                     doc.total = doc.subtotal + doc.iva;
                 }
-                fila(h, r, p->tipo_doc + QLatin1Char(' ') + p->numero_visible,
+                fila(h, r, p->tipo_doc + QLatin1Char(' ') + (f.documento_numero_interno && !junta ? p->numero : p->numero_visible),
                      fecha_hoja(p->fecha) + QStringLiteral(" - ") + p->razonsocial, doc, false, f.decimales_precio);
                 ++r;
             }
@@ -978,7 +978,7 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
             dimensionar_hoja_reporte(h, r, cols);
             reservar_fila(h, r, cols);
         }
-        const QString textos[8] = {l.tipo_doc + QLatin1Char(' ') + l.numero_visible, fecha_hoja(l.fecha), l.razonsocial, l.codart,
+        const QString textos[8] = {l.tipo_doc + QLatin1Char(' ') + (f.documento_numero_interno ? l.numero : l.numero_visible), fecha_hoja(l.fecha), l.razonsocial, l.codart,
                                    l.descripcion, l.desc_art, l.cc, l.cc_descripcion};
         if (escrita)
             for (int i = 0; i < 8; ++i) h.escribir_texto(i + 1, r, textos[i]);
