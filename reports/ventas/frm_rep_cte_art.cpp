@@ -56,7 +56,7 @@ FrmRepCteArt::FrmRepCteArt(QWidget* padre)
     agregar_filtro(QString(), txtNomcli);
     txtTipo = new QLineEdit(this);
     txtTipo->setObjectName(QStringLiteral("txtTipo"));
-    txtTipo->setVisible(false);
+    agregar_filtro(QString(), txtTipo);  // the client's type letter, as the searches leave it
     al_salir(txtcodcli, [this] { describir_cliente(); });
     // a client chosen: its name shown and the focus on to the series
     instalar_caja_cliente_codcli(txtcodcli, [this] {
