@@ -890,6 +890,15 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             escribir_etiqueta(h, 3, r, QStringLiteral("Total :"));
             if (f.promedio_en_totales) suma.precio = media(precios);
             montos(h, col_montos, r, suma, true, f.decimales_precio);
+            // with the client's columns the total's line and bold start at the date's column
+            if (clientes) {
+                subrayar_totales(h, r, 4, col_montos - 1);
+                for (int col = 4; col < col_montos; ++col) {
+                    EstiloCelda e = h.estilo(col, r);
+                    e.negrita = true;
+                    h.set_estilo(col, r, e);
+                }
+            }
             sumar(general, suma);
         } else if (!lineas.empty()) {
             TotalesArticulos m;

@@ -210,6 +210,12 @@ private slots:
         QCOMPARE(h.texto(5, 8), QStringLiteral("X1 1"));
         QCOMPARE(cifra(h, 8, 8), 30.0);
         QCOMPARE(h.texto(3, 9), QStringLiteral("Total :"));
+        // the total's cells from the date's column on: bold, with a black line over them
+        for (int col = 4; col <= 10; ++col) {
+            QVERIFY(h.estilo(col, 9).negrita);
+            QCOMPARE(h.estilo(col, 9).arriba.estilo, EstiloBorde::Fino);
+        }
+        QCOMPARE(h.estilo(3, 9).arriba.estilo, EstiloBorde::Ninguno);
     }
 
     // A document whose client has no row: no row of its own in the detail, the listing or the
