@@ -697,7 +697,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
                     doc.iva = doc.subtotal * p->porc_iva / 100.0;
                     doc.total = doc.subtotal + doc.iva;
                 }
-                fila(h, r, p->tipo_doc + QLatin1Char(' ') + p->numero_visible,
+                fila(h, r, p->tipo_doc + QLatin1Char(' ') + (f.documento_numero_interno && !junta ? p->numero : p->numero_visible),
                      fecha_hoja(p->fecha) + QStringLiteral(" - ") + p->razonsocial, doc, false, f.decimales_precio);
                 ++r;
             }
@@ -890,6 +890,15 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             escribir_etiqueta(h, 3, r, QStringLiteral("Total :"));
             if (f.promedio_en_totales) suma.precio = media(precios);
             montos(h, col_montos, r, suma, true, f.decimales_precio);
+            // with the client's columns the total's line and bold start at the date's column
+            if (clientes) {
+                subrayar_totales(h, r, 4, col_montos - 1);
+                for (int col = 4; col < col_montos; ++col) {
+                    EstiloCelda e = h.estilo(col, r);
+                    e.negrita = true;
+                    h.set_estilo(col, r, e);
+                }
+            }
             sumar(general, suma);
         } else if (!lineas.empty()) {
             TotalesArticulos m;
@@ -978,7 +987,7 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
             dimensionar_hoja_reporte(h, r, cols);
             reservar_fila(h, r, cols);
         }
-        const QString textos[8] = {l.tipo_doc + QLatin1Char(' ') + l.numero_visible, fecha_hoja(l.fecha), l.razonsocial, l.codart,
+        const QString textos[8] = {l.tipo_doc + QLatin1Char(' ') + (f.documento_numero_interno ? l.numero : l.numero_visible), fecha_hoja(l.fecha), l.razonsocial, l.codart,
                                    l.descripcion, l.desc_art, l.cc, l.cc_descripcion};
         if (escrita)
             for (int i = 0; i < 8; ++i) h.escribir_texto(i + 1, r, textos[i]);

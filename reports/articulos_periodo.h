@@ -73,6 +73,9 @@ struct FiltrosArticulosPeriodo {
     bool filas_solo_con_cliente = false;
     // grouped detail: a sale's document shown by its internal `numero`, else by `num_fact`
     bool agrupado_numero_interno = false;
+    // sales detail (one row per line) and listing: the document shown by its internal `numero`,
+    // else by `num_fact`
+    bool documento_numero_interno = false;
     // The column widths of an earlier build stay where this build sets none (the listing's
     // amounts, the grouped titles' first columns); else every build starts from the default width.
     bool conservar_anchos = false;

@@ -21,6 +21,7 @@ VarianteReporte variante_agrupados() {
     v.titulo = QStringLiteral("Artículos Agrupados");
     v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
+    v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
     v.fechas = true;
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::PrimeroDelMes;

@@ -47,7 +47,7 @@ FrmCVend::FrmCVend(QWidget* padre)
     if (fraSeleccion) fraSeleccion->setTitle(QStringLiteral("Seleccione"));
     cmbVendedor = new QComboBox(this);
     cmbVendedor->setObjectName(QStringLiteral("cmbVendedor"));
-    agregar_filtro(QStringLiteral("Vendedor:"), cmbVendedor);
+    agregar_filtro(QString(), cmbVendedor);
     chkDoc = new QCheckBox(QStringLiteral("Todos los Documentos"), this);
     chkDoc->setObjectName(QStringLiteral("chkDoc"));
     agregar_filtro(QString(), chkDoc);

@@ -23,6 +23,7 @@ VarianteReporte variante_clientes_articulos() {
     v.nombres.seleccion = QStringLiteral("Frame1");
     v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
+    v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
     v.fechas = true;
     v.fechas_vacias = true;
     v.etiqueta_desde = QStringLiteral("Desde");
@@ -55,7 +56,7 @@ FrmRepCteArt::FrmRepCteArt(QWidget* padre)
     agregar_filtro(QString(), txtNomcli);
     txtTipo = new QLineEdit(this);
     txtTipo->setObjectName(QStringLiteral("txtTipo"));
-    txtTipo->setVisible(false);
+    agregar_filtro(QString(), txtTipo);  // the client's type letter, as the searches leave it
     al_salir(txtcodcli, [this] { describir_cliente(); });
     // a client chosen: its name shown and the focus on to the series
     instalar_caja_cliente_codcli(txtcodcli, [this] {

@@ -27,6 +27,7 @@ VarianteReporte variante_lista(bool resumida) {
     v.titulo = QStringLiteral("Lista de Precios");
     v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
+    v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
     return v;
 }
 

@@ -14,6 +14,7 @@ VarianteReporte variante_ventas_compras() {
     v.titulo = QStringLiteral("Reporte Ventas vs Compras");
     v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
+    v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
     v.fechas = true;
     v.etiqueta_desde = QStringLiteral("Desde");
     v.etiqueta_hasta = QStringLiteral("Hasta");

@@ -26,6 +26,7 @@ VarianteReporte variante_servicios() {
     VarianteReporte v =
         variante_periodo(QStringLiteral("FrmRServXCli"), QStringLiteral("Reportes de Servicios en el período"), QStringLiteral("Reportes"));
     v.teclas = false;
+    v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
     return v;
 }
 
@@ -53,7 +54,7 @@ FrmRServXCli::FrmRServXCli(QWidget* padre)
     agregar_filtro(QString(), lblCliente);
     txtTipo = new QLineEdit(this);
     txtTipo->setObjectName(QStringLiteral("txtTipo"));
-    txtTipo->setVisible(false);
+    agregar_filtro(QString(), txtTipo);  // the client's type letter, as the searches leave it
     al_salir(txtcodcli, [this] { describir_cliente(); });
     // a client chosen: its name shown and the focus on to the series
     instalar_caja_cliente_codcli(txtcodcli, [this] {

@@ -19,6 +19,7 @@ VarianteReporte variante_anuales() {
     v.titulo = QStringLiteral("Reportes de Ventas Anuales");
     v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
+    v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
     v.bloquear = false;
     v.etiqueta_empresa = false;  // the sheet fills the window; no company label
     return v;

@@ -25,6 +25,7 @@ VarianteReporte variante_semanales() {
     v.titulo = QStringLiteral("Ventas Semanales");
     v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
+    v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
     v.fechas = true;
     v.una_fecha = true;
     v.etiqueta_desde = QStringLiteral("A partir de:");

@@ -31,6 +31,11 @@ VarianteReporte variante_ventas_articulo() {
         // the grouped presentations write no audit row
         return g == 0 || g == 2 ? QStringLiteral("Seleccionó ") + m.windowTitle() : QString();
     };
+    // the grouped presentations leave the focus and the pointer as they are
+    v.sin_foco_ni_puntero = [](const MarcoReporte& m) {
+        const int g = static_cast<const FrmVtaxArt*>(&m)->cmbGrupo->currentIndex();
+        return g != 0 && g != 2;
+    };
     return v;
 }
 
@@ -59,6 +64,9 @@ FiltrosArticulosPeriodo filtros_ventas_por_articulo(int presentacion, bool resum
     f.nombre_cliente = true;  // the detail, the listing and the grouped detail name the client by its `nombre`
     f.solo_tipo_elegido = true;  // a series chosen counts alone
     f.filas_solo_con_cliente = true;
+    // every row names its document by the internal number its lines are ordered by
+    f.documento_numero_interno = true;
+    f.agrupado_numero_interno = true;
     return f;
 }
 

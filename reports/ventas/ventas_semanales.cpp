@@ -5,6 +5,7 @@
 #include "core/db/suma_columna.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/nomina.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
 
@@ -57,7 +58,8 @@ int contar_semanas_mes(const QDate& desde) {
 }
 
 QList<SemanaReporte> semanas_reporte(const QDate& desde, int semanas, bool solo_mes) {
-    if (semanas < 1) throw std::runtime_error("El número de semanas debe ser mayor que cero");
+    // (no week table can be sized for fewer than one week)
+    if (semanas < 1) throw std::runtime_error(texto_subindice_fuera_del_intervalo().toStdString());
     QList<SemanaReporte> r;
     QDate primero = desde;
     for (int k = 0; k < semanas; ++k, primero = primero.addDays(7)) r.append({primero, primero.addDays(6)});

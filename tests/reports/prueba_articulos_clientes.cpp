@@ -164,6 +164,7 @@ private slots:
     void ventana() {
         auto* w = new FrmRepCteArt;
         QCOMPARE(w->fraSeleccion->objectName(), QStringLiteral("Frame1"));
+        QVERIFY(w->txtTipo->isVisibleTo(w));  // the client's type stands in the frame
         QVERIFY(w->cmbtipodoc->findText(QStringLiteral("X1")) > 0);
         QVERIFY(!w->desde() && !w->hasta());  // both pickers empty: every date
         w->txtcodcli->setText(QStringLiteral("Bet"));  // Enter takes the one client whose name holds it

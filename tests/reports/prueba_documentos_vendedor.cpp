@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -157,6 +158,8 @@ private slots:
         auto* w = new FrmCVend;
         sesion().usuario_sede_nombre = sede;
         QCOMPARE(w->cmbVendedor->count(), 3);
+        // the seller list stands without a label
+        for (const QLabel* l : w->fraSeleccion->findChildren<QLabel*>()) QVERIFY(l->text() != QStringLiteral("Vendedor:"));
         QCOMPARE(w->fraSeleccion->objectName(), QStringLiteral("Frame1"));
         QCOMPARE(w->hoja().texto(1, 4), QStringLiteral("INGRESOS POR CLIENTES"));
         w->DTPDesde->setDate(kMarzo);

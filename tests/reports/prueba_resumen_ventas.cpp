@@ -2,6 +2,9 @@
 // collections by kind of movement of the documents issued in the period, the running collected
 // total and the closing rows; credit notes subtract and annulled documents count nowhere.
 #include "core/db/conexion.h"
+#include "core/ui/formularios.h"
+#include "core/hoja/hoja_vista.h"
+#include "core/ui/marco_reporte.h"
 #include "reports/ventas/frm_res_vtas.h"
 #include "reports/registro_reportes.h"
 #include "reports/ventas/resumen_ventas.h"
@@ -9,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QScopeGuard>
 
 #include <cmath>
@@ -392,6 +396,32 @@ private slots:
         QCOMPARE(w->hoja().texto(1, 4), QStringLiteral("Resumen de Ventas período 01/03/2025 Al 31/03/2025 Usuario :luis"));
         QCOMPARE_MONTO(w->totales().facturado, 10);
         delete w;
+    }
+
+    // "Ver" gives the sheet the focus on the sales summary and the sellers' documents; the other
+    // sales report forms leave it on the control that had it.
+    void foco_al_ver() {
+        struct Caso {
+            const char* formulario;
+            bool a_la_hoja;
+        };
+        for (const Caso& c : {Caso{"FrmResVtas", true}, Caso{"FrmCVend", true}, Caso{"FrmVtaAnuales", false},
+                              Caso{"FrmRepCteArt", false}, Caso{"FrmVtasSemanales", false}, Caso{"FrmArtXGru", false},
+                              Caso{"FrmRServXCli", false}, Caso{"FrmRepListaPrecio", false}, Caso{"FrmListaDP", false},
+                              Caso{"FrmRepVC", false}}) {
+            auto* w = qobject_cast<MarcoReporte*>(formulario(QString::fromLatin1(c.formulario)));
+            QVERIFY2(w, c.formulario);
+            w->show();
+            w->activateWindow();
+            QWidget* control = w->fraSeleccion->findChild<QComboBox*>();
+            if (!control) control = w->fraSeleccion->findChild<QDateEdit*>();
+            QVERIFY2(control, c.formulario);
+            control->setFocus();
+            w->VerReporte();
+            guion().verificar();
+            QVERIFY2(w->focusWidget() == (c.a_la_hoja ? static_cast<QWidget*>(w->fpReporte) : control), c.formulario);
+            w->close();
+        }
     }
 };
 

@@ -128,6 +128,7 @@ private slots:
     void ventana() {
         auto* w = new FrmRServXCli;
         QCOMPARE(w->cmbtipodoc->currentIndex(), -1);
+        QVERIFY(w->txtTipo->isVisibleTo(w));  // the client's type stands in the frame
         QVERIFY(w->cmbtipodoc->findText(QStringLiteral("X3")) < 0);
         QCOMPARE(w->DTPDesde->date(), QDate::currentDate());
         w->DTPDesde->setDate(QDate(2025, 3, 1));

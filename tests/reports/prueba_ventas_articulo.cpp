@@ -6,6 +6,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
@@ -31,10 +32,11 @@ using namespace morvel::prueba;
 
 namespace {
 
+// (the printed number `num_fact` differs from the internal one: every row names the internal one)
 void venta(const QString& tipo, int numero, const QDate& dia, const QString& status) {
     sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, num_fact, tipo, codcli, fecha_emision, fecha_vence, subtotal, texcenta, "
                        "tiva, total, dolar, status) VALUES (?, ?, ?, 'J', 'C1', ?, ?, 0, 0, 0, 0, 0, ?)"),
-        {tipo, numero, QString::number(numero), dia, dia, status});
+        {tipo, numero, QStringLiteral("F-%1").arg(numero, 4, 10, QLatin1Char('0')), dia, dia, status});
 }
 
 void renglon(const QString& tipo, int numero, const QString& art, double cantidad, double precio, double iva, const QVariant& almacen) {
@@ -208,6 +210,12 @@ private slots:
         QCOMPARE(h.texto(5, 8), QStringLiteral("X1 1"));
         QCOMPARE(cifra(h, 8, 8), 30.0);
         QCOMPARE(h.texto(3, 9), QStringLiteral("Total :"));
+        // the total's cells from the date's column on: bold, with a black line over them
+        for (int col = 4; col <= 10; ++col) {
+            QVERIFY(h.estilo(col, 9).negrita);
+            QCOMPARE(h.estilo(col, 9).arriba.estilo, EstiloBorde::Fino);
+        }
+        QCOMPARE(h.estilo(3, 9).arriba.estilo, EstiloBorde::Ninguno);
     }
 
     // A document whose client has no row: no row of its own in the detail, the listing or the
@@ -369,6 +377,15 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->hoja().texto(1, 6), QStringLiteral("Viveres"));
         QVERIFY(!w->hoja().bloqueada(5, w->hoja().filas()));
+        // "Ver": the grouped presentation leaves the focus where it is, the others give it to the sheet
+        w->show();
+        w->activateWindow();
+        w->cmbGrupo->setFocus();
+        w->VerReporte();
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->cmbGrupo));
+        w->cmbGrupo->setCurrentIndex(2);
+        w->VerReporte();
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->fpReporte));
         delete w;
     }
 };

@@ -227,6 +227,11 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->txtDias->text(), QStringLiteral("5"));
         QCOMPARE(w->vendedores(), 3);
+        // no weeks: the build stops with the run-time error of a week table that cannot be sized
+        w->txtDias->setText(QStringLiteral("0"));
+        guion().esperar_mensaje(QStringLiteral("Subíndice fuera del intervalo"));
+        QCOMPARE(w->construir(), ResultadoReporte::Fallido);
+        guion().verificar();
         delete w;
     }
 };
