@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -223,6 +224,15 @@ private slots:
         QCOMPARE(h.formula(5, 8), QStringLiteral("=SUM(B8:D8)"));
         QCOMPARE(h.formula(3, 10), QStringLiteral("=SUM(C7:C9)"));
         QVERIFY(h.estilo(2, 8).cursiva);
+        QVERIFY(h.estilo(1, 7).abajo.estilo == EstiloBorde::Fino);
+        // No equity movement account: row 7 stays empty, without its line.
+        sql(QStringLiteral("UPDATE plan_cuentas SET movimiento = 0 WHERE codigo LIKE '3%'"));
+        Hoja sin;
+        const int cuentas = generar_movimiento_patrimonio(conexion(), sin, estado(EstadoFinanciero::Patrimonio));
+        sql(QStringLiteral("UPDATE plan_cuentas SET movimiento = -1 WHERE codigo = '3101'"));
+        QCOMPARE(cuentas, 0);
+        QCOMPARE(filas_texto(sin, 6, 3), (QStringList{"|Concepto|Total ", "||", "|Saldo al 31/03/2025|0.00"}));
+        QVERIFY(sin.estilo(1, 7).abajo.estilo == EstiloBorde::Ninguno);
     }
 
     // The window: the statement moves the dates; without a statement only a warning; the
@@ -263,6 +273,68 @@ private slots:
         QCOMPARE(f->hoja().ancho_columna(6), 0.0);
         QCOMPARE(f->hoja().ancho_columna(7), 0.0);
         delete f;
+    }
+
+    // The window's entry row names the caption as designed. The standard layout says its own
+    // failure and ends: the sheet is locked and the request recorded; the changes in equity
+    // leave it to the frame (no lock, no request). A request that cannot be recorded says
+    // nothing; a journal whose dates cannot be read puts the zero date in the pickers.
+    void ventana_estados_fallidos() {
+        const QString sede = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
+        auto* f = qobject_cast<FrmRepEF*>(formulario(QStringLiteral("FrmRepEF")));
+        sesion().usuario_sede_nombre = sede;
+        QVERIFY(f);
+        const auto borrar = qScopeGuard([f] { delete f; });
+        QVERIFY(f->windowTitle().endsWith(QStringLiteral("Centro")));
+        QCOMPARE(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria ORDER BY ta_id DESC LIMIT 1")),
+                 QStringLiteral("Entró Estados Financieros"));
+        for (const char* nombre : {"lblNivel", "Label5", "Label1", "Label2", "lblProcesando"})
+            QVERIFY2(f->findChild<QLabel*>(QString::fromLatin1(nombre)), nombre);
+        for (QLabel* l : f->findChildren<QLabel*>()) QVERIFY(l->text() != QLatin1String("Moneda"));
+        f->DTPDesde->setDate(QDate(2025, 1, 1));
+        f->DTPHasta->setDate(QDate(2025, 1, 31));
+        const auto pedidos = [f](const QString& estado) {
+            return numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                          {QStringLiteral("Seleccionó ") + f->windowTitle() + QStringLiteral(" Período 01/01/2025 31/01/2025 ") + estado});
+        };
+        const auto quitar = [](const char* tabla) {
+            sql(QStringLiteral("DROP VIEW %1").arg(QLatin1String(tabla)));
+            sql(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE %1_filas RENAME TO %1").arg(QLatin1String(tabla))
+                                       : QStringLiteral("RENAME TABLE %1_filas TO %1").arg(QLatin1String(tabla)));
+        };
+        {
+            crear_lectura_fallida(conexion(), QStringLiteral("ren_asiento"), QStringLiteral("1 = 1"));
+            const auto restaurar = qScopeGuard([&] { quitar("ren_asiento"); });
+            f->cmbEF->setCurrentIndex(1);
+            guion().esperar_mensaje();
+            QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+            guion().verificar();
+            QVERIFY(f->hoja().bloqueada(1, 1));
+            QCOMPARE(pedidos(QStringLiteral("Estado de Resultados")), 1.0);
+            f->cmbEF->setCurrentIndex(3);
+            guion().esperar_mensaje();
+            QCOMPARE(f->construir(), ResultadoReporte::Fallido);
+            guion().verificar();
+            QVERIFY(!f->hoja().bloqueada(1, 1));
+            QCOMPARE(pedidos(QStringLiteral("Movimiento del Patrimonio")), 0.0);
+        }
+        crear_disparador_falla(conexion(), QStringLiteral("auditoria_fuera"), QStringLiteral("INSERT"), QStringLiteral("trab_auditoria"));
+        f->cmbEF->setCurrentIndex(1);
+        const ResultadoReporte r = f->construir();
+        sql(QStringLiteral("DROP TRIGGER auditoria_fuera"));
+        QCOMPARE(r, ResultadoReporte::Hecho);
+        QVERIFY(f->hoja().bloqueada(1, 1));
+        QCOMPARE(pedidos(QStringLiteral("Estado de Resultados")), 1.0);
+
+        crear_lectura_fallida(conexion(), QStringLiteral("enc_asiento"), QStringLiteral("1 = 1"));
+        const auto restaurar = qScopeGuard([&] { quitar("enc_asiento"); });
+        guion().esperar_mensaje().esperar_mensaje();
+        f->cmbEF->setCurrentIndex(0);
+        f->elegir_estado(0);
+        guion().verificar();
+        QCOMPARE(f->DTPDesde->date(), QDate(1899, 12, 30));
+        QCOMPARE(f->DTPHasta->date(), QDate(1899, 12, 30));
     }
 
     // The accounting reports name each step of a build beside their waiting text, and empty
