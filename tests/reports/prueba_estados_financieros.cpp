@@ -5,6 +5,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
+#include "core/rutinas/reportes.h"
 #include "core/ui/formularios.h"
 #include "reports/contabilidad/estados_financieros.h"
 #include "reports/contabilidad/frm_libro_mayor.h"
@@ -518,7 +519,11 @@ private slots:
     // date only when asked (every code below a summary account).
     void plan_de_cuentas() {
         Hoja h;
+        // the heading the window writes at opening, which every fill keeps
+        const QString titulo = QStringLiteral("PLAN DE CUENTAS AL 30/12/2025");
+        preparar_encabezado_reporte(h, titulo, 1, false, 1, 1, 2, 3, false, 2);
         QCOMPARE(generar_listado_plan_cuentas(conexion(), h, true, QDate(2025, 12, 31)), 13);
+        QCOMPARE(h.texto(1, 4), titulo);
         QCOMPARE(filas_texto(h, 7, 5).mid(0, 3), (QStringList{"1 ACTIVO|Debe|Balance General|Cuenta Principal|249.70",
                                                                 "  11 ACTIVO CIRCULANTE|Debe|Balance General|Cuenta Principal|249.70",
                                                                 "    1101 Caja|Debe|Balance General|Cuenta Movimiento|249.70"}));
@@ -529,6 +534,8 @@ private slots:
         QVERIFY(!h.estilo(1, 9).negrita);
         generar_listado_plan_cuentas(conexion(), h, false, QDate(2025, 12, 31));
         QCOMPARE(h.numero(5, 7), 0.0);
+        QCOMPARE(h.texto(1, 4), titulo);
+        QCOMPARE(h.filas(), 19);
 
         auto* f = qobject_cast<FrmRPC*>(formulario(QStringLiteral("FrmRPC")));
         QVERIFY(f);
