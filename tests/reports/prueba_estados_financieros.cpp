@@ -512,6 +512,27 @@ private slots:
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);
         QCOMPARE(f->hoja().texto(1, 6), QStringLiteral("1101"));
         QVERIFY(f->txtCodDesde->text().isEmpty());
+
+        // F5: a refused level leaves the focus where it was, a report takes it to the sheet; a
+        // request that cannot be recorded says nothing. The currency list has no label.
+        for (QLabel* l : f->findChildren<QLabel*>()) QVERIFY(l->text() != QLatin1String("Moneda"));
+        f->show();
+        f->activateWindow();
+        QApplication::setActiveWindow(f);
+        f->txtNivel->setFocus();
+        f->chkTerceros->setChecked(true);
+        f->txtNivel->setCurrentIndex(0);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un Nivel"));
+        f->VerReporte();
+        guion().verificar();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txtNivel));
+        f->chkTerceros->setChecked(false);
+        f->txtCodDesde->setText(QStringLiteral("1101"));
+        crear_disparador_falla(conexion(), QStringLiteral("auditoria_fuera"), QStringLiteral("INSERT"), QStringLiteral("trab_auditoria"));
+        f->VerReporte();
+        sql(QStringLiteral("DROP TRIGGER auditoria_fuera"));
+        QCOMPARE(f->hoja().texto(1, 6), QStringLiteral("1101"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->fpReporte));
         delete f;
     }
 
