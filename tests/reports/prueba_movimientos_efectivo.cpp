@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QTest>
 
 using namespace morvel;
@@ -243,6 +244,7 @@ private slots:
         QVERIFY(f);
         QVERIFY(f->chkAdmin->isChecked());
         QVERIFY(f->chkResumido->isChecked());
+        QCOMPARE(f->lblProcesar->objectName(), QStringLiteral("lblProcesando"));
         QCOMPARE(f->cmbCB->count(), 1 + int(numero(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias"))));
         f->chkAdmin->click();
         f->DTPDesde->setDate(QDate(2025, 3, 1));
