@@ -45,7 +45,7 @@ void escribir_fila_mayor(Hoja& h, int fila, bool total, int desplazamiento, bool
         for (int c = desplazamiento + 1; c <= h.columnas() - 1; ++c)
             h.modificar_estilo(c, f, [](EstiloCelda& e) {
                 e.arriba.estilo = EstiloBorde::Fino;
-                e.arriba.color = QPalette().color(QPalette::Light);
+                e.arriba.color = QPalette().color(QPalette::Midlight);  // the light 3-D colour
             });
     }
     h.set_celda_actual(h.columna_actual() > 0 ? h.columna_actual() : 1, f);

@@ -50,7 +50,8 @@ void fila_balance(Hoja& h, int fila, const QString& codigo, const QString& descr
 
 TotalesBalance generar_balance_comprobacion(Conexion& c, Hoja& h, const OpcionesBalance& o, const std::function<bool()>& avanzar,
                                             const PasoReporte& paso) {
-    dimensionar_hoja_reporte(h, 0, 0);
+    // cut to the heading's six rows: the texts the opening wrote in column 1 stay (the logo
+    // covers them when the company has one)
     dimensionar_hoja_reporte(h, 6, 7);
     preparar_encabezado_reporte(h, QStringLiteral("BALANCE COMPROBACIÓN Desde el ") + fecha_dma(o.desde) + QStringLiteral(" Al ") + fecha_dma(o.hasta),
                                 1, true, 1, 1, 2, 3, false, 2);

@@ -439,10 +439,12 @@ int generar_movimiento_patrimonio(Conexion& c, Hoja& h, const OpcionesEstado& o)
         texto(2, r, cuentas[size_t(k)]->descripcion, true);
         monto(col, r, s.periodo(), false);
     }
-    h.modificar_estilo(Rango{1, 7, total, 7}, [&](EstiloCelda& e) {
-        e.abajo.estilo = EstiloBorde::Fino;
-        e.abajo.color = claro;
-    });
+    // the line under the opening balances comes with the first account's balance
+    if (n > 0)
+        h.modificar_estilo(Rango{1, 7, total, 7}, [&](EstiloCelda& e) {
+            e.abajo.estilo = EstiloBorde::Fino;
+            e.abajo.color = claro;
+        });
     agregar_fila_hoja(h);
     const int cierre = h.filas();
     h.escribir_texto(2, cierre, QStringLiteral("Saldo al ") + fecha_dma(o.hasta));

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -29,6 +31,8 @@ VarianteReporte variante_balance() {
     v.titulo_inicial = QStringLiteral("BALANCE COMPROBACIÓN Desde el ") + fecha_dma(QDate(h.year(), h.month(), 1)) +
                        QStringLiteral(" Al ") + fecha_dma(QDate(h.year(), h.month(), h.daysInMonth()));
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    // the request is recorded as the build starts: a build that fails leaves it too
+    v.auditoria_al_empezar = true;
     v.auditoria_reporte = [](const MarcoReporte& m) {
         return QStringLiteral("Consultó ") + m.windowTitle() + QStringLiteral("  de periodo ") + fecha_dma(m.DTPDesde->date()) +
                QLatin1Char(' ') + fecha_dma(m.DTPHasta->date());
@@ -56,13 +60,19 @@ FrmBalanceComp::FrmBalanceComp(QWidget* padre)
     txtDescripH = caja_reporte(this, "txtDescripH", true);
     agregar_filtro(QString(), fila_reporte(this, {chkCierre, chkReajuste, chkResumen, chkVer}));
     agregar_filtro(QStringLiteral("Nivel"), txtNivel);
-    agregar_filtro(QStringLiteral("Moneda"), fila_moneda_reporte(this, cmbMoneda, txtValor));
-    agregar_filtro(QStringLiteral("Desde"), fila_reporte(this, {txtCodDesde, txtDescripD}));
-    agregar_filtro(QStringLiteral("Hasta"), fila_reporte(this, {txtCodHasta, txtDescripH}));
+    agregar_filtro(QString(), fila_moneda_reporte(this, cmbMoneda, txtValor));
+    auto* cuentas = new QGroupBox(QStringLiteral("Cuentas Contables"), this);
+    auto* rango = new QGridLayout(cuentas);
+    rango->addWidget(new QLabel(QStringLiteral("Desde"), cuentas), 0, 0);
+    rango->addWidget(fila_reporte(cuentas, {txtCodDesde, txtDescripD}), 0, 1);
+    rango->addWidget(new QLabel(QStringLiteral("Hasta"), cuentas), 1, 0);
+    rango->addWidget(fila_reporte(cuentas, {txtCodHasta, txtDescripH}), 1, 1);
+    agregar_filtro(QString(), cuentas);
     enlazar_caja_cuenta(txtCodDesde, txtDescripD);
     enlazar_caja_cuenta(txtCodHasta, txtDescripH);
     connect(chkReajuste, &QCheckBox::clicked, this,
             [](bool b) { guardar_casilla_contable(QStringLiteral("RA"), b); });
+    lblProcesar->setObjectName(QStringLiteral("lblProcesando"));
     cargar_niveles_reporte(txtNivel);
     chkReajuste->setChecked(leer_casilla_contable(QStringLiteral("RA")));
     terminar_carga();

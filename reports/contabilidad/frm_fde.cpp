@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +67,7 @@ FrmFde::FrmFde(QWidget* padre) : MarcoReporte(variante_fde(), [this](MarcoReport
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+    lblProcesar->setObjectName(QStringLiteral("lblProcesando"));
     terminar_carga();
 }
 

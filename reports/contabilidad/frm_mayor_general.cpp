@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "reports/contabilidad/filtros_contables.h"
@@ -35,6 +36,7 @@ VarianteReporte variante_mayor_general() {
     v.titulo_inicial = QStringLiteral("Mayor General");
     v.etiqueta_paso = QStringLiteral("lblStatus");  // progress as step texts alone
     v.puntero_espera = false;
+    v.foco_en_hoja = false;  // each report gives the sheet the focus once it goes ahead
     return v;
 }
 
@@ -50,7 +52,7 @@ FrmMayorGeneral::FrmMayorGeneral(QWidget* padre)
     txtNivel->setObjectName(QStringLiteral("txtNivel"));
     txtCodDesde = caja_reporte(this, "txtCodDesde");
     lblDescrip = caja_reporte(this, "lblDescrip", true);
-    agregar_filtro(QStringLiteral("Moneda"), cmbMoneda);
+    agregar_filtro(QString(), cmbMoneda);
     agregar_filtro(QString(), fila_reporte(this, {chkTerceros, new QLabel(QStringLiteral("Nivel:"), this), txtNivel, chkCero}));
     agregar_filtro(QStringLiteral("Cuenta:"), fila_reporte(this, {txtCodDesde, lblDescrip}));
     enlazar_caja_cuenta(txtCodDesde, lblDescrip, false);
@@ -71,6 +73,7 @@ void FrmMayorGeneral::llenar(Hoja& h) {
             mostrar_advertencia(QStringLiteral("Debe seleccionar un Nivel"));
             return;
         }
+        fpReporte->setFocus();
         OpcionesLibroMayor o;
         o.desde = DTPDesde->date();
         o.hasta = DTPHasta->date();
@@ -84,6 +87,7 @@ void FrmMayorGeneral::llenar(Hoja& h) {
         generar_reporte_terceros(conexion(), h, o, [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
         return;
     }
+    fpReporte->setFocus();
     OpcionesMayorMensual o;
     o.desde = DTPDesde->date();
     o.hasta = DTPHasta->date();
@@ -98,8 +102,8 @@ void FrmMayorGeneral::llenar(Hoja& h) {
         registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + fecha_dma(o.desde) + QLatin1Char(' ') +
                                 fecha_dma(o.hasta),
                             this);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+    } catch (const ErrorBD&) {
+        // a request that cannot be recorded is left out, and nothing is shown
     }
 }
 

@@ -54,6 +54,7 @@ FrmRepCC::FrmRepCC(QWidget* padre) : MarcoReporte(variante_cc(), [this](MarcoRep
     cmbObras->setCurrentIndex(0);
     combo_cc();
     terminar_carga();
+    letra_resumen_centros_costo(hoja());
 }
 
 void FrmRepCC::combo_cc() {

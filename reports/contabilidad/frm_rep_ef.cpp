@@ -16,9 +16,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 namespace morvel {
 
@@ -29,6 +32,7 @@ VarianteReporte variante_estados() {
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.hasta_inicial = FechaInicial::UltimoDelMes;
     v.auditoria_entrada = true;
+    v.auditoria_antes_del_estilo = true;  // "Entró" names the caption as designed
     v.etiqueta_paso = QStringLiteral("lblproceso");
     v.texto_procesando = QStringLiteral("Espere... Procesando Información");
     v.encabezado_inicial = true;
@@ -57,8 +61,17 @@ FrmRepEF::FrmRepEF(QWidget* padre) : MarcoReporte(variante_estados(), [this](Mar
     chkResumen = casilla_reporte(this, "chkResumen", QStringLiteral("Solo Cuentas Principales"));
     cmdFE = new QPushButton(QStringLiteral("..."), this);
     cmdFE->setObjectName(QStringLiteral("cmdFE"));
-    agregar_filtro(QString(), fila_reporte(this, {cmbEF, cmdFE, new QLabel(QStringLiteral("Nivel"), this), txtNivel}));
-    agregar_filtro(QStringLiteral("Moneda"), fila_moneda_reporte(this, cmbMoneda, txtValor));
+    auto* lblNivel = new QLabel(QStringLiteral("Nivel"), this);
+    lblNivel->setObjectName(QStringLiteral("lblNivel"));
+    agregar_filtro(QString(), fila_reporte(this, {cmbEF, cmdFE, lblNivel, txtNivel}));
+    agregar_filtro(QString(), fila_moneda_reporte(this, cmbMoneda, txtValor));
+    // the labels of the value and of the period as the form names them
+    for (QLabel* l : fraSeleccion->findChildren<QLabel*>()) {
+        if (l->text() == QLatin1String("Valor")) l->setObjectName(QStringLiteral("Label5"));
+        else if (l->text() == QLatin1String("Desde")) l->setObjectName(QStringLiteral("Label1"));
+        else if (l->text() == QLatin1String("Hasta")) l->setObjectName(QStringLiteral("Label2"));
+    }
+    lblProcesar->setObjectName(QStringLiteral("lblProcesando"));
     agregar_filtro(QString(), fila_reporte(this, {chkAcum, chkTro, chkCierre, chkReajuste}));
     agregar_filtro(QString(), fila_reporte(this, {chkVer, chkResumen}));
 
@@ -76,12 +89,12 @@ FrmRepEF::FrmRepEF(QWidget* padre) : MarcoReporte(variante_estados(), [this](Mar
 }
 
 void FrmRepEF::elegir_estado(int indice) {
-    const QDate ultimo = fecha_ultimo_asiento().date();
-    DTPHasta->setDate(ultimo.isValid() ? ultimo : QDate::currentDate());
+    // a date that cannot be read (said in the warning box) is the zero date
+    const auto leida = [](const QDateTime& f) { return f.isValid() ? f.date() : QDate(1899, 12, 30); };
+    DTPHasta->setDate(leida(fecha_ultimo_asiento()));
     switch (EstadoFinanciero(indice)) {
     case EstadoFinanciero::Situacion: {
-        const QDate primero = fecha_primer_asiento().date();
-        DTPDesde->setDate(primero.isValid() ? primero : QDate::currentDate());
+        DTPDesde->setDate(leida(fecha_primer_asiento()));
         break;
     }
     case EstadoFinanciero::Resultados:
@@ -111,6 +124,18 @@ OpcionesEstado FrmRepEF::opciones() {
 
 void FrmRepEF::llenar(Hoja& h) {
     const OpcionesEstado o = opciones();
+    // The cash flow, the standard layout and the "A Terceros" one say their own failure and end
+    // normally: the sheet is locked and the request recorded all the same. The changes in
+    // equity leave theirs to the frame, which says it and does neither.
+    const auto por_su_cuenta = [](const std::function<void()>& construir) {
+        try {
+            construir();
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+        } catch (const std::exception& e) {
+            mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        }
+    };
     if (o.estado == EstadoFinanciero::Flujo || o.estado == EstadoFinanciero::Patrimonio) {
         // These two read the currency box only: each entry converted by its own rate.
         OpcionesEstado p = o;
@@ -120,7 +145,7 @@ void FrmRepEF::llenar(Hoja& h) {
         if (o.estado == EstadoFinanciero::Flujo) {
             traspaso().fecha_desde_reporte = o.desde;
             traspaso().fecha_hasta_reporte = o.hasta;
-            generar_flujo_efectivo(conexion(), h, p, [this](const QString& t) { return paso(t); });
+            por_su_cuenta([&] { generar_flujo_efectivo(conexion(), h, p, [this](const QString& t) { return paso(t); }); });
         } else {
             generar_movimiento_patrimonio(conexion(), h, p);
         }
@@ -136,21 +161,26 @@ void FrmRepEF::llenar(Hoja& h) {
             h.set_ancho_columna(2, 50);
             mostrar_advertencia(QStringLiteral("Debe seleccionar un Nivel"));
         } else {
-            generar_estado_terceros(conexion(), h, o, txtNivel->currentIndex(), longitudes_, cifras_, [this] { return avanzar(); });
+            por_su_cuenta([&] {
+                generar_estado_terceros(conexion(), h, o, txtNivel->currentIndex(), longitudes_, cifras_, [this] { return avanzar(); });
+            });
         }
     } else {
         encabezado_estado(h, o);
         if (o.estado == EstadoFinanciero::Ninguno)
             mostrar_advertencia(QStringLiteral("Debe seleccionar una opción "));
         else
-            generar_estado_financiero(conexion(), h, o, cifras_, [this] { return avanzar(); }, [this](const QString& t) { return paso(t); });
+            por_su_cuenta([&] {
+                generar_estado_financiero(conexion(), h, o, cifras_, [this] { return avanzar(); },
+                                          [this](const QString& t) { return paso(t); });
+            });
     }
     try {
         registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") + fecha_dma(o.desde) +
                                 QLatin1Char(' ') + fecha_dma(o.hasta) + QLatin1Char(' ') + o.titulo,
                             this);
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
+    } catch (const ErrorBD&) {
+        // a request that cannot be recorded is left out, and nothing is shown
     }
 }
 

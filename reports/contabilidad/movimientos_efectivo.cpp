@@ -240,11 +240,18 @@ private:
         return n.isEmpty() ? QStringLiteral("SIN CONCEPTOS") : n;
     }
 
+    // The sum of a group of uncovered movements: Null when every line's amount is, so that such
+    // a group writes nothing.
+    QString suma_grupo_sql() const {
+        const QString monto = QStringLiteral("l.monto");
+        return QStringLiteral("SUM(%1) AS total").arg(o_.moneda != 0 ? monto_por_tasa_sql(monto) : monto);
+    }
+
     // The receipts (or payments, negated) whose counter account no ordinary line covers, one
     // row per counter account or per concept.
     void grupos_resumidos(bool ingreso) {
         QVariantList v;
-        const QString total = QStringLiteral("SUM(%1) AS total").arg(monto_convertido_sql(QStringLiteral("l.monto"), o_.moneda != 0));
+        const QString total = suma_grupo_sql();
         QString sql = o_.conceptos ? QStringLiteral("SELECT COALESCE(p.dpto, 0) AS concepto, ") + total
                                    : QStringLiteral("SELECT l.cc_mov AS cuenta, p.descripcion, ") + total;
         sql += origen_movimientos(ingreso, o_.desde, o_.hasta, o_.banco, o_.moneda, true, v) + kNoCubierta;
@@ -264,8 +271,7 @@ private:
     // title and a subtotal for each concept.
     void grupos_detallados(bool ingreso) {
         QVariantList v;
-        QString sql = QStringLiteral("SELECT l.cc_mov AS cuenta, p.descripcion, COALESCE(p.dpto, 0) AS concepto, SUM(%1) AS total")
-                          .arg(monto_convertido_sql(QStringLiteral("l.monto"), o_.moneda != 0));
+        QString sql = QStringLiteral("SELECT l.cc_mov AS cuenta, p.descripcion, COALESCE(p.dpto, 0) AS concepto, ") + suma_grupo_sql();
         sql += origen_movimientos(ingreso, o_.desde, o_.hasta, o_.banco, o_.moneda, true, v) + kNoCubierta;
         sql += o_.conceptos ? QStringLiteral(" GROUP BY l.cc_mov, p.descripcion, COALESCE(p.dpto, 0) ORDER BY 3, 1")
                             : QStringLiteral(" GROUP BY l.cc_mov, p.descripcion, e.fecha, p.dpto ORDER BY l.cc_mov, e.fecha");

@@ -4,14 +4,15 @@
 #include "core/rutinas/reportes.h"
 #include "reports/contabilidad/sumas_contables.h"
 
+#include <algorithm>
+
 namespace morvel {
 
 int generar_listado_plan_cuentas(Conexion& c, Hoja& h, bool saldos, const QDate& hoy, const std::function<bool()>& avanzar) {
-    dimensionar_hoja_reporte(h, 0, 0);
-    dimensionar_hoja_reporte(h, 6, 6);
-    preparar_encabezado_reporte(h, QStringLiteral("PLAN DE CUENTAS AL ") + hoy.toString(QStringLiteral("dd/MM/yyyy")), 1, false, 1, 1, 2, 3,
-                                false, 2);
+    // The heading written at opening stays; the earlier account rows go.
     colocar_logo_empresa_en_grilla(h, QStringLiteral("empresa"), 4, 2, 3, 3);
+    dimensionar_hoja_reporte(h, 6, std::max(6, h.columnas()));
+    h.set_filas(7);
     SumasContables sumas;
     if (saldos) {
         FiltroSumas f;

@@ -10,7 +10,8 @@ namespace morvel {
 class Conexion;
 class Hoja;
 
-// The heading (the chart at `hoy`) and one row per account from row 7. With `saldos` column 5 holds each account's debits
+// The company logo beside the heading written at opening, which stays, and one row per account
+// from row 7 in place of the earlier ones. With `saldos` column 5 holds each account's debits
 // minus credits from 1 January 1980 to `hoy` (every code below a summary account), else 0.
 // Returns the number of accounts.
 int generar_listado_plan_cuentas(Conexion& c, Hoja& h, bool saldos, const QDate& hoy, const std::function<bool()>& avanzar = {});

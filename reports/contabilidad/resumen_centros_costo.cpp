@@ -10,6 +10,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace morvel {
 
 namespace {
@@ -25,6 +27,14 @@ const TipoCosto kTipos[] = {{"mano_obra", "Mano de Obra"},
                             {"gasto_op", "Gastos Operativos"}};
 
 enum class Fila { Encabezado, Tipo, Monto };
+
+// The report's one font, Arial 8.4, on a block of cells.
+void letra(Hoja& h, const Rango& r) {
+    h.modificar_estilo(r, [](EstiloCelda& e) {
+        e.fuente = QStringLiteral("Arial");
+        e.tamano = 8.4;
+    });
+}
 
 void fila(Hoja& h, const QString& texto, Fila tipo, double monto, bool negrita, bool derecha) {
     agregar_fila_hoja(h);
@@ -55,6 +65,7 @@ void fila(Hoja& h, const QString& texto, Fila tipo, double monto, bool negrita, 
         break;
     }
     h.modificar_estilo(1, r, [&](EstiloCelda& e) { e.alineacion_h = derecha ? AlineacionH::Derecha : AlineacionH::Izquierda; });
+    letra(h, Rango{1, r, 2, r});
 }
 
 struct Totales {
@@ -120,6 +131,8 @@ void detalle_o_aviso(Conexion& c, Hoja& h, const OpcionesCentroCosto& o, int cen
 
 }  // namespace
 
+void letra_resumen_centros_costo(Hoja& h) { letra(h, Rango{1, 1, std::max(2, h.columnas()), std::max(1, h.filas())}); }
+
 int generar_resumen_centros_costo(Conexion& c, Hoja& h, const OpcionesCentroCosto& o, const std::function<bool()>& avanzar) {
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 5, 2);
@@ -128,6 +141,7 @@ int generar_resumen_centros_costo(Conexion& c, Hoja& h, const OpcionesCentroCost
                                 1, 1, 2, 3, false, 2);
     h.set_ancho_columna(1, 70);
     h.set_ancho_columna(2, 16);
+    letra_resumen_centros_costo(h);
 
     // Cost centres with lines of the period on a linked account.
     QVariantList v;

@@ -19,6 +19,8 @@ struct OpcionesCentroCosto {
     bool resumido = false;  // one row per account
 };
 
+// Every cell of the sheet in the report's font, Arial 8.4 (the heading written at load).
+void letra_resumen_centros_costo(Hoja& h);
 // Writes the heading (rows 1-5) and the rows below. Returns the number of cost centres listed.
 int generar_resumen_centros_costo(Conexion& c, Hoja& h, const OpcionesCentroCosto& o, const std::function<bool()>& avanzar = {});
 

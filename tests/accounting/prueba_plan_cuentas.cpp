@@ -110,6 +110,9 @@ private slots:
         QCOMPARE(h.numero(6, 3), 6.001);
         QVERIFY(h.estilo(4, 3).negrita);
         QCOMPARE(h.estilo(7, 3).arriba.estilo, EstiloBorde::Fino);
+        // the line in the light 3-D colour, not the white of the highlight
+        QCOMPARE(h.estilo(7, 3).arriba.color, QPalette().color(QPalette::Midlight));
+        QVERIFY(h.estilo(7, 3).arriba.color != QPalette().color(QPalette::Light));
         QCOMPARE(h.estilo(8, 3).arriba.estilo, EstiloBorde::Ninguno);
     }
 

@@ -19,7 +19,10 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -271,6 +274,44 @@ private slots:
         QCOMPARE(codigos(f->hoja()), (QStringList{"1", "11", "1101", "4101"}));
         QCOMPARE(cifras(f->hoja(), 7), (QList<double>{0, 10, 0, 10, 10}));
         delete f;
+    }
+    // The request is recorded as the build starts, so a build that fails leaves it; the build
+    // cuts the sheet to its heading and keeps the texts the opening wrote in column 1.
+    void peticion_y_encabezado_de_apertura() {
+        auto* f = qobject_cast<FrmBalanceComp*>(formulario(QStringLiteral("FrmBalanceComp")));
+        QVERIFY(f);
+        const auto borrar = qScopeGuard([f] { delete f; });
+        auto* cuentas = f->txtCodDesde->parentWidget()->parentWidget();
+        QVERIFY(qobject_cast<QGroupBox*>(cuentas));
+        QCOMPARE(qobject_cast<QGroupBox*>(cuentas)->title(), QStringLiteral("Cuentas Contables"));
+        QVERIFY(f->findChild<QLabel*>(QStringLiteral("lblProcesando")));
+        for (QLabel* l : f->findChildren<QLabel*>()) QVERIFY(l->text() != QLatin1String("Moneda"));
+        const QString apertura = f->hoja().texto(1, 4);
+        QVERIFY(apertura.startsWith(QStringLiteral("BALANCE COMPROBACIÓN Desde el ")));
+        f->DTPDesde->setDate(QDate(2025, 2, 1));
+        f->DTPHasta->setDate(QDate(2025, 2, 28));
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(f->hoja().texto(1, 4), apertura);
+        QCOMPARE(f->hoja().texto(2, 4), QStringLiteral("BALANCE COMPROBACIÓN Desde el 01/02/2025 Al 28/02/2025"));
+
+        const QString pedido = QStringLiteral("Consultó Balance de Comprobación  de periodo 01/02/2025 28/02/2025");
+        const auto pedidos = [&] {
+            return numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {pedido});
+        };
+        QCOMPARE(pedidos(), 1.0);
+        crear_lectura_fallida(conexion(), QStringLiteral("ren_asiento"), QStringLiteral("1 = 1"));
+        {
+            const auto restaurar = qScopeGuard([] {
+                sql(QStringLiteral("DROP VIEW ren_asiento"));
+                sql(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE ren_asiento_filas RENAME TO ren_asiento")
+                                           : QStringLiteral("RENAME TABLE ren_asiento_filas TO ren_asiento"));
+            });
+            guion().esperar_mensaje();
+            QCOMPARE(f->construir(), ResultadoReporte::Fallido);
+            guion().verificar();
+        }
+        QCOMPARE(pedidos(), 2.0);
+        QCOMPARE(f->hoja().texto(1, 4), apertura);
     }
 };
 

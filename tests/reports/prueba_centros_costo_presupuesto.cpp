@@ -7,6 +7,7 @@
 #include "reports/registro_reportes.h"
 #include "reports/contabilidad/resumen_centros_costo.h"
 #include "tests/accounting/apoyo_contable.h"
+#include "core/ui/marco_reporte.h"
 #include "tests/support/guion_ui.h"
 
 #include <QComboBox>
@@ -149,8 +150,20 @@ private slots:
         Hoja h;
         QCOMPARE(generar_resumen_centros_costo(conexion(), h, o), 2);
         QCOMPARE(filas_cc(h), esperadas);
+        // the whole sheet in the report's one font, heading included
+        for (int f = 1; f <= h.filas(); ++f)
+            for (int c = 1; c <= 2; ++c) QVERIFY(h.estilo(c, f).fuente == QLatin1String("Arial") && h.estilo(c, f).tamano == 8.4);
         o.centro_costo = 2;
         QCOMPARE(generar_resumen_centros_costo(conexion(), h, o), 1);
+    }
+
+    // The window's heading at load is in the report's font too.
+    void centros_costo_ventana() {
+        std::unique_ptr<QWidget> w(formulario(QStringLiteral("FrmRepCC")));
+        auto* f = qobject_cast<MarcoReporte*>(w.get());
+        QVERIFY(f);
+        QCOMPARE(f->hoja().texto(1, 4), QStringLiteral("Centro de Costos"));
+        QCOMPARE(f->hoja().estilo(1, 4).tamano, 8.4);
     }
 
     // A cost kind whose query fails is reported once per cost centre; the other kinds and the

@@ -5,6 +5,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
+#include "core/rutinas/reportes.h"
 #include "core/ui/formularios.h"
 #include "reports/contabilidad/estados_financieros.h"
 #include "reports/contabilidad/frm_libro_mayor.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -223,6 +225,15 @@ private slots:
         QCOMPARE(h.formula(5, 8), QStringLiteral("=SUM(B8:D8)"));
         QCOMPARE(h.formula(3, 10), QStringLiteral("=SUM(C7:C9)"));
         QVERIFY(h.estilo(2, 8).cursiva);
+        QVERIFY(h.estilo(1, 7).abajo.estilo == EstiloBorde::Fino);
+        // No equity movement account: row 7 stays empty, without its line.
+        sql(QStringLiteral("UPDATE plan_cuentas SET movimiento = 0 WHERE codigo LIKE '3%'"));
+        Hoja sin;
+        const int cuentas = generar_movimiento_patrimonio(conexion(), sin, estado(EstadoFinanciero::Patrimonio));
+        sql(QStringLiteral("UPDATE plan_cuentas SET movimiento = -1 WHERE codigo = '3101'"));
+        QCOMPARE(cuentas, 0);
+        QCOMPARE(filas_texto(sin, 6, 3), (QStringList{"|Concepto|Total ", "||", "|Saldo al 31/03/2025|0.00"}));
+        QVERIFY(sin.estilo(1, 7).abajo.estilo == EstiloBorde::Ninguno);
     }
 
     // The window: the statement moves the dates; without a statement only a warning; the
@@ -263,6 +274,68 @@ private slots:
         QCOMPARE(f->hoja().ancho_columna(6), 0.0);
         QCOMPARE(f->hoja().ancho_columna(7), 0.0);
         delete f;
+    }
+
+    // The window's entry row names the caption as designed. The standard layout says its own
+    // failure and ends: the sheet is locked and the request recorded; the changes in equity
+    // leave it to the frame (no lock, no request). A request that cannot be recorded says
+    // nothing; a journal whose dates cannot be read puts the zero date in the pickers.
+    void ventana_estados_fallidos() {
+        const QString sede = sesion().usuario_sede_nombre;
+        sesion().usuario_sede_nombre = QStringLiteral("Centro");
+        auto* f = qobject_cast<FrmRepEF*>(formulario(QStringLiteral("FrmRepEF")));
+        sesion().usuario_sede_nombre = sede;
+        QVERIFY(f);
+        const auto borrar = qScopeGuard([f] { delete f; });
+        QVERIFY(f->windowTitle().endsWith(QStringLiteral("Centro")));
+        QCOMPARE(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria ORDER BY ta_id DESC LIMIT 1")),
+                 QStringLiteral("Entró Estados Financieros"));
+        for (const char* nombre : {"lblNivel", "Label5", "Label1", "Label2", "lblProcesando"})
+            QVERIFY2(f->findChild<QLabel*>(QString::fromLatin1(nombre)), nombre);
+        for (QLabel* l : f->findChildren<QLabel*>()) QVERIFY(l->text() != QLatin1String("Moneda"));
+        f->DTPDesde->setDate(QDate(2025, 1, 1));
+        f->DTPHasta->setDate(QDate(2025, 1, 31));
+        const auto pedidos = [f](const QString& estado) {
+            return numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
+                          {QStringLiteral("Seleccionó ") + f->windowTitle() + QStringLiteral(" Período 01/01/2025 31/01/2025 ") + estado});
+        };
+        const auto quitar = [](const char* tabla) {
+            sql(QStringLiteral("DROP VIEW %1").arg(QLatin1String(tabla)));
+            sql(conexion().es_sqlite() ? QStringLiteral("ALTER TABLE %1_filas RENAME TO %1").arg(QLatin1String(tabla))
+                                       : QStringLiteral("RENAME TABLE %1_filas TO %1").arg(QLatin1String(tabla)));
+        };
+        {
+            crear_lectura_fallida(conexion(), QStringLiteral("ren_asiento"), QStringLiteral("1 = 1"));
+            const auto restaurar = qScopeGuard([&] { quitar("ren_asiento"); });
+            f->cmbEF->setCurrentIndex(1);
+            guion().esperar_mensaje();
+            QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+            guion().verificar();
+            QVERIFY(f->hoja().bloqueada(1, 1));
+            QCOMPARE(pedidos(QStringLiteral("Estado de Resultados")), 1.0);
+            f->cmbEF->setCurrentIndex(3);
+            guion().esperar_mensaje();
+            QCOMPARE(f->construir(), ResultadoReporte::Fallido);
+            guion().verificar();
+            QVERIFY(!f->hoja().bloqueada(1, 1));
+            QCOMPARE(pedidos(QStringLiteral("Movimiento del Patrimonio")), 0.0);
+        }
+        crear_disparador_falla(conexion(), QStringLiteral("auditoria_fuera"), QStringLiteral("INSERT"), QStringLiteral("trab_auditoria"));
+        f->cmbEF->setCurrentIndex(1);
+        const ResultadoReporte r = f->construir();
+        sql(QStringLiteral("DROP TRIGGER auditoria_fuera"));
+        QCOMPARE(r, ResultadoReporte::Hecho);
+        QVERIFY(f->hoja().bloqueada(1, 1));
+        QCOMPARE(pedidos(QStringLiteral("Estado de Resultados")), 1.0);
+
+        crear_lectura_fallida(conexion(), QStringLiteral("enc_asiento"), QStringLiteral("1 = 1"));
+        const auto restaurar = qScopeGuard([&] { quitar("enc_asiento"); });
+        guion().esperar_mensaje().esperar_mensaje();
+        f->cmbEF->setCurrentIndex(0);
+        f->elegir_estado(0);
+        guion().verificar();
+        QCOMPARE(f->DTPDesde->date(), QDate(1899, 12, 30));
+        QCOMPARE(f->DTPHasta->date(), QDate(1899, 12, 30));
     }
 
     // The accounting reports name each step of a build beside their waiting text, and empty
@@ -439,6 +512,27 @@ private slots:
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);
         QCOMPARE(f->hoja().texto(1, 6), QStringLiteral("1101"));
         QVERIFY(f->txtCodDesde->text().isEmpty());
+
+        // F5: a refused level leaves the focus where it was, a report takes it to the sheet; a
+        // request that cannot be recorded says nothing. The currency list has no label.
+        for (QLabel* l : f->findChildren<QLabel*>()) QVERIFY(l->text() != QLatin1String("Moneda"));
+        f->show();
+        f->activateWindow();
+        QApplication::setActiveWindow(f);
+        f->txtNivel->setFocus();
+        f->chkTerceros->setChecked(true);
+        f->txtNivel->setCurrentIndex(0);
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un Nivel"));
+        f->VerReporte();
+        guion().verificar();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txtNivel));
+        f->chkTerceros->setChecked(false);
+        f->txtCodDesde->setText(QStringLiteral("1101"));
+        crear_disparador_falla(conexion(), QStringLiteral("auditoria_fuera"), QStringLiteral("INSERT"), QStringLiteral("trab_auditoria"));
+        f->VerReporte();
+        sql(QStringLiteral("DROP TRIGGER auditoria_fuera"));
+        QCOMPARE(f->hoja().texto(1, 6), QStringLiteral("1101"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->fpReporte));
         delete f;
     }
 
@@ -446,7 +540,11 @@ private slots:
     // date only when asked (every code below a summary account).
     void plan_de_cuentas() {
         Hoja h;
+        // the heading the window writes at opening, which every fill keeps
+        const QString titulo = QStringLiteral("PLAN DE CUENTAS AL 30/12/2025");
+        preparar_encabezado_reporte(h, titulo, 1, false, 1, 1, 2, 3, false, 2);
         QCOMPARE(generar_listado_plan_cuentas(conexion(), h, true, QDate(2025, 12, 31)), 13);
+        QCOMPARE(h.texto(1, 4), titulo);
         QCOMPARE(filas_texto(h, 7, 5).mid(0, 3), (QStringList{"1 ACTIVO|Debe|Balance General|Cuenta Principal|249.70",
                                                                 "  11 ACTIVO CIRCULANTE|Debe|Balance General|Cuenta Principal|249.70",
                                                                 "    1101 Caja|Debe|Balance General|Cuenta Movimiento|249.70"}));
@@ -457,6 +555,8 @@ private slots:
         QVERIFY(!h.estilo(1, 9).negrita);
         generar_listado_plan_cuentas(conexion(), h, false, QDate(2025, 12, 31));
         QCOMPARE(h.numero(5, 7), 0.0);
+        QCOMPARE(h.texto(1, 4), titulo);
+        QCOMPARE(h.filas(), 19);
 
         auto* f = qobject_cast<FrmRPC*>(formulario(QStringLiteral("FrmRPC")));
         QVERIFY(f);

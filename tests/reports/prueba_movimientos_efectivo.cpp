@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QTest>
 
 using namespace morvel;
@@ -216,12 +217,34 @@ private slots:
         }
     }
 
+    // A group of uncovered movements whose amounts are all Null writes nothing: no account row,
+    // no concept title, nothing added to its line.
+    void grupo_sin_montos() {
+        sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, beneficiario, tipo_mov, nro_mov, status, concepto) "
+                           "VALUES (30, 'V', '1', 'B1', ?, 'Cliente', 'DP', '30', 'ACTIVO', 'Cobro')"),
+            {QDate(2025, 7, 3)});
+        sql(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, cc_mov, monto, descripcion) VALUES (30, 'FV', 30, '5201', NULL, 'x')"));
+        for (const bool resumido : {true, false})
+            for (const bool conceptos : {false, true}) {
+                OpcionesEfectivo o = opciones(true, resumido, conceptos);
+                o.desde = QDate(2025, 7, 1);
+                o.hasta = QDate(2025, 7, 31);
+                Hoja h;
+                const QList<TotalLineaEfectivo> t = generar_movimientos_efectivo(conexion(), h, o, {});
+                const QString r = filas(h).join(QLatin1Char('|'));
+                QVERIFY2(r.contains(QStringLiteral("[Transferencias]|Transferencias=0|")), qPrintable(r));
+                QVERIFY2(!r.contains(QStringLiteral("Servicios")) && !r.contains(QStringLiteral("Costo uno")), qPrintable(r));
+                QCOMPARE(t.value(1).monto, 0.0);
+            }
+    }
+
     // The window keeps "Administrativo" between openings; F5 does nothing, the toolbar builds.
     void ventana() {
         auto* f = qobject_cast<FrmFde*>(formulario(QStringLiteral("FrmFde")));
         QVERIFY(f);
         QVERIFY(f->chkAdmin->isChecked());
         QVERIFY(f->chkResumido->isChecked());
+        QCOMPARE(f->lblProcesar->objectName(), QStringLiteral("lblProcesando"));
         QCOMPARE(f->cmbCB->count(), 1 + int(numero(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias"))));
         f->chkAdmin->click();
         f->DTPDesde->setDate(QDate(2025, 3, 1));
