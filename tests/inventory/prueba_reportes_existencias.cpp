@@ -908,16 +908,18 @@ private slots:
             std::function<MarcoReporte*()> abrir;
             QString titulo, etiqueta_desde;
             bool periodo, entrada;
+            bool hasta_vacia = false;  // "Hasta" may be left without a date
         };
         const QList<Caso> casos = {
-            {[] { return new FrmInvAlm; }, QStringLiteral("Inventario General"), QStringLiteral("Desde"), true, true},
+            {[] { return new FrmInvAlm; }, QStringLiteral("Inventario General"), QStringLiteral("Desde"), true, true, true},
             {[] { return new FrmInvMaxMin; }, QStringLiteral("Stock Máximo y Mínimo"), QStringLiteral("Al:"), false, true},
             {[] { return new FrmRepMovXInv; }, QStringLiteral("Movimientos por Almacenes"), QStringLiteral("Desde"), true, true},
             {[] { return new FrmInvxAlm; }, QStringLiteral("Productos por Almacén"), QStringLiteral("Al:"), false, true},
-            {[] { return new FrmRepAjusInv; }, QStringLiteral("Ajustes Realizados en el período"), QStringLiteral("Desde"), true, true},
+            {[] { return new FrmRepAjusInv; }, QStringLiteral("Ajustes Realizados en el período"), QStringLiteral("Desde"), true, true,
+             true},
             {[] { return new FrmRepInvLote; }, QStringLiteral("Reporte de Inventarios por lotes"), QStringLiteral("Desde"), true, true},
             {[] { return new FrmResInv; }, QStringLiteral("Resumen de Inventario"), QStringLiteral("Desde"), true, false},
-            {[] { return new FrmInventario; }, QStringLiteral("Inventario"), QStringLiteral("Desde"), true, true},
+            {[] { return new FrmInventario; }, QStringLiteral("Inventario"), QStringLiteral("Desde"), true, true, true},
         };
         for (const Caso& c : casos) {
             std::unique_ptr<MarcoReporte> m(c.abrir());
@@ -931,6 +933,12 @@ private slots:
             // a period's ends and the cut-off date of the products per warehouse may be left
             // without a date
             QCOMPARE(m->DTPDesde->minimumDate() == QDate(1900, 1, 1), c.periodo || m->objectName() == QLatin1String("FrmInvxAlm"));
+            if (c.periodo) {
+                // "Hasta" opens on today; one that must hold a date cannot be emptied
+                QCOMPARE(m->hasta(), std::optional<QDate>(QDate::currentDate()));
+                m->DTPHasta->setDate(QDate(1900, 1, 1));
+                QCOMPARE(m->hasta().has_value(), !c.hasta_vacia);
+            }
             QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
                             {QStringLiteral("Entró ") + c.titulo}),
                      c.entrada ? 1 : 0);
