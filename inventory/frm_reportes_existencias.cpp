@@ -626,7 +626,7 @@ FrmRepArt::FrmRepArt(QWidget* padre)
                        f.movimiento = cmbMov->currentIndex();
                        f.almacen = cmbAlm->currentIndex() > 0 ? valor_oculto_combo(cmbAlm->currentText()).toInt() : 0;
                        f.por_descripcion = cmbOrdenar->currentIndex() == 1;
-                       llenar_listado_articulos(h, f);
+                       llenar_listado_articulos(h, f, [this] { return avanzar(); });
                    },
                    padre) {
     cmbMov = combo(this, "cmbMov");

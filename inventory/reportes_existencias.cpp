@@ -435,7 +435,7 @@ int llenar_resumen_inventario(Hoja& h, const FiltroResumenInventario& f) {
 
 // ---------------------------------------------------------------- article listing
 
-int llenar_listado_articulos(Hoja& h, const FiltroListadoArticulos& f) {
+int llenar_listado_articulos(Hoja& h, const FiltroListadoArticulos& f, const std::function<bool()>& avanzar) {
     dimensionar_hoja_reporte(h, 6, 6);
     preparar_encabezado_reporte(h, QStringLiteral("LISTADO GENERAL DE ARTICULOS"), 7, false, 1, 1, 2, 3, false, 2);
     titulos_existencias(h, TitulosExistencias::ListadoArticulos);
@@ -458,6 +458,7 @@ int llenar_listado_articulos(Hoja& h, const FiltroListadoArticulos& f) {
              v);
     int fila = 7;
     for (; !rs.eof(); rs.siguiente(), ++fila) {
+        if (avanzar && !avanzar()) break;
         h.set_filas(fila);
         const char* const columnas[] = {"codigo", "descripcion", "tipoart", "tipoiva", "gruart"};
         for (int c = 1; c <= 5; ++c) h.escribir_texto(c, fila, rs.texto(QLatin1String(columnas[c - 1])));

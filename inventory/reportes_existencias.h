@@ -161,8 +161,8 @@ struct FiltroListadoArticulos {
     bool por_descripcion = false;
 };
 // The articles with their type, VAT letter, group and price, and "Total de Artículos" with their
-// count. Returns the count.
-int llenar_listado_articulos(Hoja& h, const FiltroListadoArticulos& f);
+// count. Returns the count. `avanzar` runs before each article (false stops the listing).
+int llenar_listado_articulos(Hoja& h, const FiltroListadoArticulos& f, const std::function<bool()>& avanzar = {});
 
 // ---- inventory at a date from the purchase and sales documents ("Inventario")
 struct FiltroInventarioDocumentos {

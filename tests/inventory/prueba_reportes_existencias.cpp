@@ -476,6 +476,13 @@ private slots:
         QCOMPARE(llenar_listado_articulos(h, f), 1);
         QCOMPARE(h.texto(1, 7), QStringLiteral("B"));
         QCOMPARE(h.filas(), 8);
+        // the window's events run before each article; a window closed meanwhile ends the listing
+        f.movimiento = 0;
+        int pasos = 0;
+        llenar_listado_articulos(h, f, [&pasos] { return ++pasos < 2; });
+        QCOMPARE(pasos, 2);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("A"));
+        QVERIFY(h.texto(1, 8).startsWith(QStringLiteral("Total de Artículos ")));
 
         // Moulds: articles with a cavity; an inactive one is marked.
         c.ejecutar(QStringLiteral("UPDATE articulos SET cavidad = '0', caracteristica = 'Ref' WHERE codigo = 'A'"));
