@@ -72,7 +72,9 @@ struct FiltroStockMaxMin {
     QString estado;  // one status only (empty: all)
     bool por_descripcion = false;
 };
-// Fills the sheet (7 columns, rows from 7, the totals row); returns the total stock listed.
+// Fills the sheet (7 columns, rows from 7, the totals row); returns the total stock listed. A
+// failing read of the stock shows the warning box for each listed article, whose stock is then 0,
+// and the build goes on.
 double llenar_stock_max_min(Hoja& h, const FiltroStockMaxMin& f);
 
 // ---- movements per warehouse ("Movimientos por Almacenes")
