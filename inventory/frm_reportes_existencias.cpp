@@ -127,6 +127,13 @@ VarianteReporte variante_periodo(const QString& nombre, const QString& titulo) {
     return v;
 }
 
+// A period whose "Desde" may hold no date (an open start) while "Hasta" always holds one.
+VarianteReporte variante_periodo_hasta_fija(const QString& nombre, const QString& titulo) {
+    VarianteReporte v = variante_periodo(nombre, titulo);
+    v.hasta_vacia = false;
+    return v;
+}
+
 // A report at one date ("Al:"), with the entry's audit row and six rows. The one picker is the
 // cut-off date, DTPHasta.
 VarianteReporte variante_al_dia(const QString& nombre, const QString& titulo) {
@@ -267,7 +274,7 @@ FrmInvMaxMin::FrmInvMaxMin(QWidget* padre)
 
 namespace {
 VarianteReporte variante_mov_x_inv() {
-    VarianteReporte v = variante_periodo(QStringLiteral("FrmRepMovXInv"), QStringLiteral("Movimientos por Almacenes"));
+    VarianteReporte v = variante_periodo_hasta_fija(QStringLiteral("FrmRepMovXInv"), QStringLiteral("Movimientos por Almacenes"));
     v.botones_mes = true;
     v.boton_hoy = true;
     v.etiqueta_empresa = false;
@@ -463,7 +470,7 @@ FrmRepAjusInv::FrmRepAjusInv(QWidget* padre)
 
 namespace {
 VarianteReporte variante_lotes() {
-    VarianteReporte v = variante_periodo(QStringLiteral("FrmRepInvLote"), QStringLiteral("Reporte de Inventarios por lotes"));
+    VarianteReporte v = variante_periodo_hasta_fija(QStringLiteral("FrmRepInvLote"), QStringLiteral("Reporte de Inventarios por lotes"));
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.etiqueta_empresa = false;
     v.auditoria_entrada = true;
@@ -478,7 +485,7 @@ FrmRepInvLote::FrmRepInvLote(QWidget* padre)
                    [this](MarcoReporte&, Hoja& h) {
                        FiltroExistenciaLotes f;
                        f.desde = desde();
-                       f.hasta = hasta().value_or(QDate::currentDate());
+                       f.hasta = DTPHasta->date();
                        f.codigo = txtcodart->text();
                        f.grupo = cmbGruArt->currentIndex() > 0 ? valor_oculto_combo(cmbGruArt->currentText()) : QString();
                        f.almacen = almacen_elegido(cmbAlmacen);
@@ -548,7 +555,7 @@ FrmInvxSol::FrmInvxSol(QWidget* padre)
 
 namespace {
 VarianteReporte variante_resumen() {
-    VarianteReporte v = variante_periodo(QStringLiteral("FrmResInv"), QStringLiteral("Resumen de Inventario"));
+    VarianteReporte v = variante_periodo_hasta_fija(QStringLiteral("FrmResInv"), QStringLiteral("Resumen de Inventario"));
     v.botones_mes = true;
     v.boton_hoy = true;
     v.grupos_articulo = true;
@@ -619,7 +626,7 @@ FrmRepArt::FrmRepArt(QWidget* padre)
                        f.movimiento = cmbMov->currentIndex();
                        f.almacen = cmbAlm->currentIndex() > 0 ? valor_oculto_combo(cmbAlm->currentText()).toInt() : 0;
                        f.por_descripcion = cmbOrdenar->currentIndex() == 1;
-                       llenar_listado_articulos(h, f);
+                       llenar_listado_articulos(h, f, [this] { return avanzar(); });
                    },
                    padre) {
     cmbMov = combo(this, "cmbMov");

@@ -11,10 +11,12 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
+#include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencias_a_fecha.h"
 #include "inventory/hoja_reportes_existencias.h"
 
+#include <optional>
 #include <vector>
 
 namespace morvel {
@@ -196,7 +198,9 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
         costos = existencias_a_fecha(fe);
     }
 
-    const QString formato = formato_hoja_mascara(mascara);
+    // the figures are written as the company's mask gives them (rounded to its decimals) and the
+    // sheet shows them with the heading's two decimals
+    const QString formato = formato_hoja_decimales(2);
     Recordset rs;
     rs.abrir(sql, v);
     int fila = 7;
@@ -229,7 +233,7 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
         h.escribir_texto(5, fila, rs.texto(QStringLiteral("marca")));
         const double cifras[] = {ini, ent, sal, existencia, convertir_cifra_reporte(rs.doble(QStringLiteral("precio")), f.moneda),
                                  convertir_cifra_reporte(costo, f.moneda), convertir_cifra_reporte(valor, f.moneda)};
-        // (each figure in the mask's format, to the right: one change of style, worked out once per
+        // (each figure to the right in the sheet's format: one change of style, worked out once per
         // style and format)
         static const char formato_derecha = 0;
         for (int c = 6; c <= 12; ++c) {
@@ -254,7 +258,7 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
     for (const char* letra : {"F", "G", "H", "I", "K", "L"}) {
         const int c = QChar::fromLatin1(letra[0]).unicode() - 'A' + 1;
         h.escribir_formula(c, fila, QStringLiteral("SUM(%1%3:%1%2)").arg(QLatin1String(letra)).arg(ultima).arg(7));
-        h.set_formato(c, fila, formato_hoja_mascara(mascara));
+        h.set_formato(c, fila, formato);
         h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.negrita = true; });
     }
     h.modificar_estilo(Rango{4, fila, 12, fila}, [](EstiloCelda& e) { e.arriba = Borde{EstiloBorde::Fino, Qt::black}; });
@@ -264,7 +268,8 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
         agregar_fila_hoja(h);
         const int r = h.filas();
         h.escribir_texto(11, r, QStringLiteral("Total"));
-        escribir_numero_mascara(h, 12, r, total * dolar, mascara);
+        h.escribir_numero(12, r, redondeado_mascara(total * dolar, mascara));
+        h.set_formato(12, r, formato);
         negrita(h, Rango{11, r, 12, r});
     }
     return fila - 7;
@@ -310,12 +315,19 @@ double llenar_stock_max_min(Hoja& h, const FiltroStockMaxMin& f) {
     }
     sql += f.por_descripcion ? QStringLiteral(" ORDER BY a.descripcion") : QStringLiteral(" ORDER BY a.codigo");
 
-    // The stock of every listed article at the date, in one grouped query.
+    // The stock of every listed article at the date, in one grouped query. When it fails, each
+    // article's stock is 0 after the warning box, as a failing read of its own stock gives.
     FiltroExistencias fe;
     fe.fecha = f.fecha;
     fe.almacen = f.almacen;
     if (!f.codigo.trimmed().isEmpty()) fe.articulos = QStringList{f.codigo};
-    const ExistenciasFecha existencias = existencias_a_fecha(fe);
+    ExistenciasFecha existencias;
+    std::optional<QString> fallo;
+    try {
+        existencias = existencias_a_fecha(fe);
+    } catch (const ErrorBD& e) {
+        fallo = e.mensaje();
+    }
 
     double total = 0;
     Recordset rs;
@@ -323,7 +335,8 @@ double llenar_stock_max_min(Hoja& h, const FiltroStockMaxMin& f) {
     for (; !rs.eof(); rs.siguiente()) {
         const double minimo = rs.doble(QStringLiteral("stock_min"));
         const double maximo = rs.doble(QStringLiteral("stock_max"));
-        const double existencia = existencias.existencia(rs.texto(QStringLiteral("codigo")), f.almacen);
+        if (fallo) mostrar_advertencia(QString(), *fallo);
+        const double existencia = fallo ? 0 : existencias.existencia(rs.texto(QStringLiteral("codigo")), f.almacen);
         // (the state of the stock at the five decimals a line's quantity holds: summed in another
         // order, as the read of every article and that of one code add the lines, a stock of the
         // minimum or the maximum leaves a residue of either sign in the last bits)
@@ -357,7 +370,9 @@ double llenar_stock_max_min(Hoja& h, const FiltroStockMaxMin& f) {
     agregar_fila_hoja(h);
     const int r = h.filas();
     h.escribir_texto(5, r, QStringLiteral("Totales"));
-    escribir_numero_mascara(h, 6, r, total, empresa().formato_numero);
+    // the total as the company's mask gives it, shown with the sheet's two decimals
+    h.escribir_numero(6, r, redondeado_mascara(total, empresa().formato_numero));
+    h.set_formato(6, r, formato_hoja_decimales(2));
     negrita(h, Rango{5, r, 6, r}, kLuz3d);
     return total;
 }
@@ -435,7 +450,7 @@ int llenar_resumen_inventario(Hoja& h, const FiltroResumenInventario& f) {
 
 // ---------------------------------------------------------------- article listing
 
-int llenar_listado_articulos(Hoja& h, const FiltroListadoArticulos& f) {
+int llenar_listado_articulos(Hoja& h, const FiltroListadoArticulos& f, const std::function<bool()>& avanzar) {
     dimensionar_hoja_reporte(h, 6, 6);
     preparar_encabezado_reporte(h, QStringLiteral("LISTADO GENERAL DE ARTICULOS"), 7, false, 1, 1, 2, 3, false, 2);
     titulos_existencias(h, TitulosExistencias::ListadoArticulos);
@@ -458,6 +473,7 @@ int llenar_listado_articulos(Hoja& h, const FiltroListadoArticulos& f) {
              v);
     int fila = 7;
     for (; !rs.eof(); rs.siguiente(), ++fila) {
+        if (avanzar && !avanzar()) break;
         h.set_filas(fila);
         const char* const columnas[] = {"codigo", "descripcion", "tipoart", "tipoiva", "gruart"};
         for (int c = 1; c <= 5; ++c) h.escribir_texto(c, fila, rs.texto(QLatin1String(columnas[c - 1])));

@@ -72,7 +72,9 @@ struct FiltroStockMaxMin {
     QString estado;  // one status only (empty: all)
     bool por_descripcion = false;
 };
-// Fills the sheet (7 columns, rows from 7, the totals row); returns the total stock listed.
+// Fills the sheet (7 columns, rows from 7, the totals row); returns the total stock listed. A
+// failing read of the stock shows the warning box for each listed article, whose stock is then 0,
+// and the build goes on.
 double llenar_stock_max_min(Hoja& h, const FiltroStockMaxMin& f);
 
 // ---- movements per warehouse ("Movimientos por Almacenes")
@@ -161,8 +163,8 @@ struct FiltroListadoArticulos {
     bool por_descripcion = false;
 };
 // The articles with their type, VAT letter, group and price, and "Total de Artículos" with their
-// count. Returns the count.
-int llenar_listado_articulos(Hoja& h, const FiltroListadoArticulos& f);
+// count. Returns the count. `avanzar` runs before each article (false stops the listing).
+int llenar_listado_articulos(Hoja& h, const FiltroListadoArticulos& f, const std::function<bool()>& avanzar = {});
 
 // ---- inventory at a date from the purchase and sales documents ("Inventario")
 struct FiltroInventarioDocumentos {

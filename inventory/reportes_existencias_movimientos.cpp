@@ -397,14 +397,13 @@ int llenar_ajustes_periodo(Hoja& h, const FiltroAjustesPeriodo& f, const std::fu
         h.escribir_texto(4, fila, rs.texto(QStringLiteral("uni_des")));
         h.escribir_texto(5, fila, rs.texto(QStringLiteral("marca")));
         h.escribir_texto(6, fila, rs.fecha(QStringLiteral("mi_fecha")).toString(QStringLiteral("dd/MM/yyyy")));
-        escribir_numero_mascara(h, 7, fila, rs.doble(QStringLiteral("mid_existencia")), mascara);
-        escribir_numero_mascara(h, 8, fila, rs.doble(QStringLiteral("mid_ajuste")), mascara);
-        escribir_numero_mascara(h, 9, fila, rs.doble(QStringLiteral("ajuste")), mascara);
-        h.modificar_estilo(Rango{7, fila, 9, fila}, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        // the quantities as the company's mask gives them, shown with the sheet's two decimals
+        for (const auto& [c, columna] : {std::pair{7, "mid_existencia"}, {8, "mid_ajuste"}, {9, "ajuste"}})
+            numero(h, c, fila, redondeado_mascara(rs.doble(QLatin1String(columna)), mascara));
         ++fila;
     }
     rs.cerrar();
-    fila_total_general(h, fila, 4, {7, 8, 9}, formato_hoja_mascara(mascara), 5, 9);
+    fila_total_general(h, fila, 4, {7, 8, 9}, formato_hoja_decimales(2), 5, 9);
     return fila - 7;
 }
 
@@ -682,12 +681,12 @@ int llenar_inventario_documentos(Hoja& h, const FiltroInventarioDocumentos& f, c
         h.escribir_texto(2, fila, codigo);
         h.escribir_texto(3, fila, rs.texto(QStringLiteral("descripcion")));
         const double cifras[] = {inicial, ent, sal, existencia, primero, promedio, ultimo, existencia * precio};
-        for (int c = 4; c <= 11; ++c) escribir_numero_mascara(h, c, fila, cifras[c - 4], mascara);
-        h.modificar_estilo(Rango{4, fila, 11, fila}, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        // the figures as the company's mask gives them, shown with the sheet's two decimals
+        for (int c = 4; c <= 11; ++c) numero(h, c, fila, redondeado_mascara(cifras[c - 4], mascara));
         ++fila;
     }
     rs.cerrar();
-    fila_total_general(h, fila, 3, {4, 5, 6, 7, 11}, formato_hoja_mascara(mascara), 4, 11);
+    fila_total_general(h, fila, 3, {4, 5, 6, 7, 11}, formato_hoja_decimales(2), 4, 11);
     return fila - 7;
 }
 

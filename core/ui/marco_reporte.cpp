@@ -224,6 +224,9 @@ QPushButton* boton_fecha(const char* nombre, const QString& texto) {
 }
 
 // The date a picker starts on; "no date" only for pickers that can hold none.
+// Whether the form's DTPHasta may hold no date.
+bool hasta_opcional(const VarianteReporte& v) { return v.fechas_vacias && v.hasta_vacia; }
+
 QDate fecha_inicial(FechaInicial f, bool vacia_posible) {
     const QDate h = hoy();
     switch (f) {
@@ -266,17 +269,17 @@ void MarcoReporte::construir_filtros() {
 }
 
 void MarcoReporte::agregar_fechas() {
-    auto selector = [this](const QString& nombre, FechaOfrecida ofrecida) {
+    auto selector = [this](const QString& nombre, FechaOfrecida ofrecida, bool vacia) {
         auto* d = new CajaFecha;
         d->setObjectName(nombre);
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        if (variante_.fechas_vacias) {
+        if (vacia) {
             preparar_fecha_opcional(d, kSinFecha, ofrecida);
         }
         return d;
     };
-    DTPDesde = selector(variante_.nombres.desde, variante_.desde_ofrecida);
+    DTPDesde = selector(variante_.nombres.desde, variante_.desde_ofrecida, variante_.fechas_vacias);
     if (variante_.botones_mes) {
         cmdMA = boton_fecha("cmdMA", QStringLiteral("<"));
         cmdMS = boton_fecha("cmdMS", QStringLiteral(">"));
@@ -303,7 +306,7 @@ void MarcoReporte::agregar_fechas() {
         h->addWidget(cmdMA);
     }
     if (!variante_.una_fecha) {
-        DTPHasta = selector(variante_.nombres.hasta, variante_.hasta_ofrecida);
+        DTPHasta = selector(variante_.nombres.hasta, variante_.hasta_ofrecida, hasta_opcional(variante_));
         h->addWidget(new QLabel(variante_.etiqueta_hasta, w));
         DTPHasta->setParent(w);
         h->addWidget(DTPHasta);
@@ -406,7 +409,7 @@ std::optional<QDate> MarcoReporte::desde() const {
 }
 
 std::optional<QDate> MarcoReporte::hasta() const {
-    if (!DTPHasta || (variante_.fechas_vacias && DTPHasta->date() == DTPHasta->minimumDate())) return std::nullopt;
+    if (!DTPHasta || (hasta_opcional(variante_) && DTPHasta->date() == DTPHasta->minimumDate())) return std::nullopt;
     return DTPHasta->date();
 }
 
@@ -567,7 +570,7 @@ void MarcoReporte::terminar_carga() {
     }
     if (!variante_.auditoria_antes_del_estilo) entrada();
     if (DTPDesde) DTPDesde->setDate(fecha_inicial(variante_.desde_inicial, variante_.fechas_vacias));
-    if (DTPHasta) DTPHasta->setDate(fecha_inicial(variante_.hasta_inicial, variante_.fechas_vacias));
+    if (DTPHasta) DTPHasta->setDate(fecha_inicial(variante_.hasta_inicial, hasta_opcional(variante_)));
     cargar_grupos();
     cargar_monedas();
     if (variante_.filas_iniciales >= 0 || variante_.columnas_iniciales >= 0)

@@ -73,6 +73,7 @@ struct VarianteReporte {
     QString etiqueta_desde = QStringLiteral("Desde:");
     QString etiqueta_hasta = QStringLiteral("Hasta:");
     bool fechas_vacias = false;  // a picker may hold no date (an open end of the period)
+    bool hasta_vacia = true;     // with fechas_vacias, DTPHasta too (false: only DTPDesde; DTPHasta always holds one)
     // what the calendar of each empty picker offers (with fechas_vacias)
     FechaOfrecida desde_ofrecida = FechaOfrecida::MesDeHoy;
     FechaOfrecida hasta_ofrecida = FechaOfrecida::MesDeHoy;

@@ -45,6 +45,16 @@ void permiso(const QString& menu, bool modificar) {
                         {menu, modificar ? -1 : 0});
 }
 
+// The company's amount mask for one scope, the previous one back at its end.
+class MascaraNumeros {
+public:
+    explicit MascaraNumeros(const QString& mascara) : anterior_(empresa().formato_numero) { empresa().formato_numero = mascara; }
+    ~MascaraNumeros() { empresa().formato_numero = anterior_; }
+
+private:
+    QString anterior_;
+};
+
 }  // namespace
 
 class PruebaReportesExistencias : public QObject {
@@ -178,6 +188,13 @@ private slots:
         QCOMPARE(llenar_inventario_general(h, f), 1);
         QCOMPARE(h.numero(8, 7), -5.58);
         QCOMPARE(h.numero(9, 7), 4.43);
+        // A mask of one decimal: each figure as that mask gives it, shown with the sheet's two
+        // decimals, the totals row too.
+        const MascaraNumeros una(QStringLiteral("#,##0.0"));
+        QCOMPARE(llenar_inventario_general(h, f), 1);
+        QCOMPARE(h.numero(8, 7), -5.6);
+        QCOMPARE(QStringList({h.texto(8, 7), h.texto(9, 7), h.texto(8, 8), h.texto(9, 8)}),
+                 QStringList({QStringLiteral("-5.60"), QStringLiteral("4.40"), QStringLiteral("-5.60"), QStringLiteral("4.40")}));
     }
 
     void stock_maximo_minimo() {
@@ -218,6 +235,40 @@ private slots:
         QCOMPARE(h.texto(1, 7), QStringLiteral("B"));
         QCOMPARE(h.texto(5, 8), QStringLiteral("Totales"));
         QCOMPARE(h.filas(), 8);
+    }
+
+    // The total stock as the mask gives it, shown with two decimals; a stock read that fails gives
+    // each listed article the warning box and a stock of 0, and the build goes on to its totals.
+    void stock_maximo_minimo_mascara_y_fallo() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        for (const char* a : {"A", "B"}) articulo(QString::fromLatin1(a));
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A"), 2.46, 1);
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("B"), 1, 1);
+        FiltroStockMaxMin f;
+        f.fecha = QDate(2025, 3, 31);
+        Hoja h;
+        {
+            const MascaraNumeros una(QStringLiteral("#,##0.0"));
+            llenar_stock_max_min(h, f);
+        }
+        QCOMPARE(QStringList({h.texto(6, 7), h.texto(5, 9), h.texto(6, 9)}),
+                 QStringList({QStringLiteral("2.46"), QStringLiteral("Totales"), QStringLiteral("3.50")}));
+        QCOMPARE(h.numero(6, 9), 3.5);
+
+        const bool servidor = conexion().es_mysql();
+        if (servidor) conexion().ejecutar(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        conexion().ejecutar(QStringLiteral("ALTER TABLE ubicacion RENAME TO ubicacion_fuera"));
+        guion().esperar_mensaje(QStringLiteral("ubicacion")).esperar_mensaje(QStringLiteral("ubicacion"));
+        const double total = llenar_stock_max_min(h, f);
+        conexion().ejecutar(QStringLiteral("ALTER TABLE ubicacion_fuera RENAME TO ubicacion"));
+        if (servidor) conexion().ejecutar(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        guion().verificar();
+        QCOMPARE(total, 0.0);
+        QCOMPARE(QStringList({h.texto(1, 7), h.texto(7, 7), h.texto(1, 8), h.texto(5, 9)}),
+                 QStringList({QStringLiteral("A"), QStringLiteral("Necesitas Comprar"), QStringLiteral("B"), QStringLiteral("Totales")}));
+        QCOMPARE(h.numero(6, 7), 0.0);
+        QCOMPARE(h.numero(6, 9), 0.0);
     }
 
     // An article whose stock is its minimum, summed from fractional lines (in one warehouse lines
@@ -357,6 +408,15 @@ private slots:
         QCOMPARE(h.numero(9, 9), -1.0);
         fa.tipo.clear();
         QCOMPARE(llenar_ajustes_periodo(h, fa), 3);
+        {
+            // a mask of one decimal: a stock before the count of 8,46 is 8,5, shown with two decimals
+            const MascaraNumeros una(QStringLiteral("#,##0.0"));
+            conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_existencia = 8.46 WHERE mid_existencia = 8"));
+            QCOMPARE(llenar_ajustes_periodo(h, fa), 3);
+            QCOMPARE(h.numero(7, 7), 8.5);
+            QCOMPARE(QStringList({h.texto(7, 7), h.texto(9, 7), h.texto(7, 10)}),
+                     QStringList({QStringLiteral("8.50"), QStringLiteral("2.00"), QStringLiteral("19.50")}));
+        }
 
         // Lots: net quantity per warehouse, location and lot; retained stock apart.
         const auto lote = [](int mov, int alm, const char* nro) {
@@ -476,6 +536,13 @@ private slots:
         QCOMPARE(llenar_listado_articulos(h, f), 1);
         QCOMPARE(h.texto(1, 7), QStringLiteral("B"));
         QCOMPARE(h.filas(), 8);
+        // the window's events run before each article; a window closed meanwhile ends the listing
+        f.movimiento = 0;
+        int pasos = 0;
+        llenar_listado_articulos(h, f, [&pasos] { return ++pasos < 2; });
+        QCOMPARE(pasos, 2);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("A"));
+        QVERIFY(h.texto(1, 8).startsWith(QStringLiteral("Total de Artículos ")));
 
         // Moulds: articles with a cavity; an inactive one is marked.
         c.ejecutar(QStringLiteral("UPDATE articulos SET cavidad = '0', caracteristica = 'Ref' WHERE codigo = 'A'"));
@@ -535,6 +602,14 @@ private slots:
         const double esperado[] = {10, 6, 3, 13, 5, 1.71, 1, 22.19};
         for (int col = 4; col <= 11; ++col) QCOMPARE(h.numero(col, 7), esperado[col - 4]);
         QCOMPARE(h.texto(3, 8), QStringLiteral("TOTAL GENERAL:"));
+        {
+            // a mask of one decimal: the average 1,7 and the value 22,2, shown with two decimals
+            const MascaraNumeros una(QStringLiteral("#,##0.0"));
+            QCOMPARE(llenar_inventario_documentos(h, f), 1);
+            QCOMPARE(h.numero(9, 7), 1.7);
+            QCOMPARE(QStringList({h.texto(4, 7), h.texto(9, 7), h.texto(11, 7), h.texto(11, 8)}),
+                     QStringList({QStringLiteral("10.00"), QStringLiteral("1.70"), QStringLiteral("22.20"), QStringLiteral("22.20")}));
+        }
         f.metodo = 0;
         f.incluir_cero = true;
         QCOMPARE(llenar_inventario_documentos(h, f), 2);
@@ -908,16 +983,18 @@ private slots:
             std::function<MarcoReporte*()> abrir;
             QString titulo, etiqueta_desde;
             bool periodo, entrada;
+            bool hasta_vacia = false;  // "Hasta" may be left without a date
         };
         const QList<Caso> casos = {
-            {[] { return new FrmInvAlm; }, QStringLiteral("Inventario General"), QStringLiteral("Desde"), true, true},
+            {[] { return new FrmInvAlm; }, QStringLiteral("Inventario General"), QStringLiteral("Desde"), true, true, true},
             {[] { return new FrmInvMaxMin; }, QStringLiteral("Stock Máximo y Mínimo"), QStringLiteral("Al:"), false, true},
             {[] { return new FrmRepMovXInv; }, QStringLiteral("Movimientos por Almacenes"), QStringLiteral("Desde"), true, true},
             {[] { return new FrmInvxAlm; }, QStringLiteral("Productos por Almacén"), QStringLiteral("Al:"), false, true},
-            {[] { return new FrmRepAjusInv; }, QStringLiteral("Ajustes Realizados en el período"), QStringLiteral("Desde"), true, true},
+            {[] { return new FrmRepAjusInv; }, QStringLiteral("Ajustes Realizados en el período"), QStringLiteral("Desde"), true, true,
+             true},
             {[] { return new FrmRepInvLote; }, QStringLiteral("Reporte de Inventarios por lotes"), QStringLiteral("Desde"), true, true},
             {[] { return new FrmResInv; }, QStringLiteral("Resumen de Inventario"), QStringLiteral("Desde"), true, false},
-            {[] { return new FrmInventario; }, QStringLiteral("Inventario"), QStringLiteral("Desde"), true, true},
+            {[] { return new FrmInventario; }, QStringLiteral("Inventario"), QStringLiteral("Desde"), true, true, true},
         };
         for (const Caso& c : casos) {
             std::unique_ptr<MarcoReporte> m(c.abrir());
@@ -931,6 +1008,12 @@ private slots:
             // a period's ends and the cut-off date of the products per warehouse may be left
             // without a date
             QCOMPARE(m->DTPDesde->minimumDate() == QDate(1900, 1, 1), c.periodo || m->objectName() == QLatin1String("FrmInvxAlm"));
+            if (c.periodo) {
+                // "Hasta" opens on today; one that must hold a date cannot be emptied
+                QCOMPARE(m->hasta(), std::optional<QDate>(QDate::currentDate()));
+                m->DTPHasta->setDate(QDate(1900, 1, 1));
+                QCOMPARE(m->hasta().has_value(), !c.hasta_vacia);
+            }
             QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
                             {QStringLiteral("Entró ") + c.titulo}),
                      c.entrada ? 1 : 0);
