@@ -765,6 +765,15 @@ private slots:
         const QString carpeta = carpeta_temporal() + QStringLiteral("/lote");
         QDir().mkpath(carpeta);
 
+        {
+            // an issuing company that cannot be read warns at load, and the form opens
+            conexion().ejecutar(QStringLiteral("ALTER TABLE cert_empresa RENAME TO cert_empresa_x"));
+            guion().esperar_mensaje();
+            FrmCertTxt sin_empresa;
+            guion().verificar();
+            conexion().ejecutar(QStringLiteral("ALTER TABLE cert_empresa_x RENAME TO cert_empresa"));
+            QCOMPARE(sin_empresa.txtNroDoc->text(), QStringLiteral("0"));
+        }
         FrmCertTxt f;
         // the issuing company is the one read at load: one recorded later is not named
         conexion().ejecutar(QStringLiteral("INSERT INTO cert_empresa (nombre, rif, refeciv, ff_refeciv) VALUES ('Posterior', 'J-2', 'R-2', ?)"),
