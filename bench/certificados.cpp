@@ -132,8 +132,9 @@ void medir(const char* nombre, int cantidad)
     banco::imprimir(nombre, "vista: selección del mes y datos de los registros", seleccion);
     Hoja hoja;
     QStringList registros;
+    EmpresaCertificado e;
     const double vista = banco::medir_ms([&] {
-        const EmpresaCertificado e = empresa_certificado();
+        e = empresa_certificado();
         registros << registro_cabecera_cinta(QStringLiteral("7"), QDateTime(kDia, QTime(10, 0)), e);
         preparar_hoja_cinta(hoja, e);
         int n = 0;
@@ -161,7 +162,8 @@ void medir(const char* nombre, int cantidad)
     QTemporaryDir dir;
     ResultadoCinta r;
     banco::imprimir(nombre, "Confirmar: archivo de la cinta y sus números", banco::medir_ms([&] {
-                        r = generar_cinta(dir.filePath(QStringLiteral("TXTMotos.txt")), 7, ids, QDateTime(kDia, QTime(10, 0)));
+                        r = generar_cinta(dir.filePath(QStringLiteral("TXTMotos.txt")), 7, registros.mid(1, registros.size() - 2), e,
+                                         QDateTime(kDia, QTime(10, 0)));
                     }));
     if (!r.correcto)
         std::printf("%-8s la cinta no se generó: %s\n", nombre, qPrintable(r.error));

@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/db/fallas.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
@@ -22,6 +23,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/existencias_a_fecha.h"
 #include "inventory/inventario_documentos.h"
+#include "inventory/movimientos.h"
 #include "sales/guardar_venta.h"
 #include "sales/notas.h"
 #include "sales/factura_corporativa.h"
@@ -712,8 +714,24 @@ ResultadoConversion convertir_compra(const DatosConversion& d)
             c.ejecutar(QStringLiteral("UPDATE enccompra SET tipo_doca = ?, numeroa = ?, status = ? WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
                        {d.tipo_doc, numero, res.estado_origen, d.origen_tipo, d.origen_numero, d.origen_proveedor});
             recalcular_totales_compra(d.tipo_doc, numero, d.origen_proveedor, d.fecha);
-            if (d.descargar_inventario)
+            if (d.descargar_inventario && d.inventario_aparte) {
+                // the posting as a step of its own: its failure is its own warning (held for after
+                // the commit), its movements are undone and the closing goes on
+                PuntoRetorno punto(c);
+                try {
+                    descargar_inventario(d.tipo_doc, numero, d.origen_proveedor, false, d.fecha, res.avisos);
+                    punto.confirmar();
+                } catch (const RechazoInventario& err) {
+                    res.avisos << err.mensaje();
+                } catch (const ErrorBD& err) {
+                    if (err.conexion_perdida() || err.conflicto())
+                        throw;
+                    MensajesRetenidos retenidos(res.avisos);
+                    mostrar_advertencia(QString(), causa_sin_guardado(err.mensaje()));
+                }
+            } else if (d.descargar_inventario) {
                 descargar_inventario(d.tipo_doc, numero, d.origen_proveedor, false, d.fecha, res.avisos);
+            }
             res.tipo_doc = d.tipo_doc;
             res.numero = numero;
             res.numcontrol = int(a_numero(d.nro_control_texto));

@@ -58,6 +58,10 @@ struct DatosConversion {
     // purchase side: the new header takes the source's exchange factor and each new line its
     // source line's location (the conversion form); the group-invoicing form's closing takes neither
     bool factor_y_ubicacion = true;
+    // purchase side: a stock posting that fails or is refused undoes only its own movements and
+    // is shown after the commit, and the conversion is kept (the group-invoicing form's closing);
+    // otherwise it undoes the whole conversion
+    bool inventario_aparte = false;
 };
 
 struct ResultadoConversion {

@@ -449,6 +449,7 @@ void FrmCerrarDocME::cerrar_documento_compra()
     d.modo = t.cierre_documento_modo;
     d.renglones = filas_;
     d.factor_y_ubicacion = false;
+    d.inventario_aparte = true;
     d.descargar_inventario =
         ofrecer_inventario_conversion(false, d, false) && preguntar(QStringLiteral("¿Desea descargar los movimientos al almacén?"));
     const ResultadoConversion r = convertir_compra(d);

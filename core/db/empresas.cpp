@@ -4,6 +4,7 @@
 #include "core/db/odbc.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -38,10 +39,11 @@ std::optional<LineaLogin> leer_login_txt(const QString& ruta)
         l.campos = linea.split(QLatin1Char(';'));
         alguna = true;
     }
-    // A line without its three fields cannot be used; an empty server is left to the connection,
-    // like any other server it may not reach.
+    // A line without its three fields (or no line at all) has no server, user or password to
+    // take: the failure of taking them; an empty server is left to the connection, like any
+    // other server it may not reach.
     if (!alguna || l.campos.size() < 3) {
-        mostrar_advertencia(QStringLiteral("El archivo login.txt debe tener una línea con servidor;usuario;clave"));
+        mostrar_advertencia(QString(), texto_subindice_fuera_del_intervalo());
         return std::nullopt;
     }
     return l;

@@ -364,51 +364,27 @@ QString marcas(qsizetype n)
 
 }  // namespace
 
-QList<DatosRegistroCinta> datos_registros_cinta(const QStringList& ids)
-{
-    QHash<QString, DatosRegistroCinta> por_id;
-    for (qsizetype desde = 0; desde < ids.size(); desde += kGrupoIds) {
-        const QStringList grupo = ids.mid(desde, kGrupoIds);
-        Recordset rs;
-        rs.abrir(consulta_registros(QStringLiteral("LEFT")) + QStringLiteral("WHERE c.id IN (") + marcas(grupo.size()) +
-                     QLatin1Char(')'),
-                 QVariantList(grupo.cbegin(), grupo.cend()));
-        for (; !rs.eof(); rs.siguiente()) {
-            DatosRegistroCinta d = leer_registro(rs);
-            por_id.insert(d.id, d);
-        }
-    }
-    QList<DatosRegistroCinta> lista;
-    lista.reserve(ids.size());
-    for (const QString& id : ids) {
-        const auto it = por_id.constFind(id);
-        if (it == por_id.cend())
-            throw ErrorBD(QStringLiteral("No existe el certificado ") + id);
-        lista.append(*it);
-    }
-    return lista;
-}
-
-ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& ids, const QDateTime& momento)
+ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& registros, const EmpresaCertificado& empresa,
+                             const QDateTime& momento)
 {
     ResultadoCinta r;
     r.ruta = ruta;
-    try {
-        const QList<DatosRegistroCinta> datos = datos_registros_cinta(ids);
-        QStringList lineas;
-        lineas << registro_cabecera_cinta(QString::number(cinta), momento, empresa_certificado());
-        int n = 0;
-        for (const auto& d : datos)
-            lineas << registro_certificado_cinta(d, ++n);
-        lineas << registro_cierre_cinta(n);
-        // escribir_archivo_texto ends every line, the last one included, with CR LF.
-        if (!escribir_archivo_texto(ruta, lineas, CodigoPagina::Windows1252, &r.error))
-            return r;
-        r.registros = n;
-        r.correcto = true;
-    } catch (const ErrorBD& e) {
-        r.error = e.mensaje();
+    QStringList lineas;
+    lineas << registro_cabecera_cinta(QString::number(cinta), momento, empresa);
+    int n = 0;
+    // each record as the list shows it, its running number replaced by its place in the file
+    for (const QString& registro : registros) {
+        QString linea = QStringLiteral("MA");
+        agregar_ceros(linea, ++n, 7);
+        linea += QLatin1StringView("00");
+        lineas << linea + registro.mid(11);
     }
+    lineas << registro_cierre_cinta(n);
+    // escribir_archivo_texto ends every line, the last one included, with CR LF.
+    if (!escribir_archivo_texto(ruta, lineas, CodigoPagina::Windows1252, &r.error))
+        return r;
+    r.registros = n;
+    r.correcto = true;
     return r;
 }
 

@@ -53,8 +53,6 @@ QString nombre_archivo_cinta(const QString& carpeta, const QDateTime& momento);
 
 // The issuing company (the last row returned); empty when there is none. Throws ErrorBD.
 EmpresaCertificado empresa_certificado();
-// The records' data of the certificates, in the order of ids. Throws ErrorBD.
-QList<DatosRegistroCinta> datos_registros_cinta(const QStringList& ids);
 
 struct ResultadoCinta {
     bool correcto = false;
@@ -63,9 +61,12 @@ struct ResultadoCinta {
     int registros = 0;
 };
 
-// Writes the tape file of the certificates ids (in that order) into the file at ruta, headed by
-// the tape number cinta. A failure leaves its description in `error`.
-ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& ids, const QDateTime& momento);
+// Writes the tape file into the file at ruta: the header record of the tape number cinta and the
+// issuing company `empresa` at `momento`, the certificate records `registros` as they were listed
+// (in that order), each numbered by its place in the file from 1, and the closing record with
+// their count. A failure leaves its description in `error`.
+ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& registros, const EmpresaCertificado& empresa,
+                             const QDateTime& momento);
 
 // Gives the certificates ids the tape number cinta, in one transaction. Throws ErrorBD.
 void asignar_cinta(int cinta, const QStringList& ids);

@@ -99,6 +99,11 @@ FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre), reporte_(std::make_uniq
     aplicar_estilo_formulario(this);
 
     try {
+        empresa_ = empresa_certificado();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    try {
         txtNroDoc->setText(QString::number(leer_entero_empresa(QStringLiteral("cert_cor"))));
         txtCinta->setText(QString::number(leer_entero_empresa(QStringLiteral("cert_cta"))));
     } catch (const ErrorBD& e) {
@@ -133,15 +138,14 @@ bool FrmCertTxt::ver()
     cmdImprimir->setEnabled(false);
     try {
         conexion().ejecutar(QStringLiteral("UPDATE empresa SET cert_cor = ?, cert_cta = ?"), {correlativo, cinta});
-        const EmpresaCertificado empresa = empresa_certificado();
         // every item carries a check box; the header and closing lines hold no certificate
         const auto marcable = [](QTreeWidgetItem* item) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(0, Qt::Unchecked);
             return item;
         };
-        marcable(new QTreeWidgetItem(lwTxt, {registro_cabecera_cinta(QString::number(cinta), ahora(), empresa)}));
-        preparar_hoja_cinta(*reporte_, empresa);
+        marcable(new QTreeWidgetItem(lwTxt, {registro_cabecera_cinta(QString::number(cinta), ahora(), empresa_)}));
+        preparar_hoja_cinta(*reporte_, empresa_);
         // each certificate is listed as it is read, and makes "Confirmar" and "Excel" available:
         // a failure keeps those before it
         int n = correlativo;
@@ -168,14 +172,14 @@ void FrmCertTxt::marcar_todos()
             lwTxt->topLevelItem(i)->setCheckState(0, chkSel->isChecked() ? Qt::Checked : Qt::Unchecked);
 }
 
-QStringList FrmCertTxt::marcados() const
+QStringList FrmCertTxt::marcados(int columna) const
 {
-    QStringList ids;
-    // the marked items that hold a certificate (the header and closing lines hold no id)
+    QStringList r;
+    // the header and closing lines hold no id
     for (int i = 0; i < lwTxt->topLevelItemCount(); ++i)
         if (lwTxt->topLevelItem(i)->checkState(0) == Qt::Checked && !lwTxt->topLevelItem(i)->text(1).isEmpty())
-            ids << lwTxt->topLevelItem(i)->text(1);
-    return ids;
+            r << lwTxt->topLevelItem(i)->text(columna);
+    return r;
 }
 
 bool FrmCertTxt::generar()
@@ -186,7 +190,7 @@ bool FrmCertTxt::generar()
     }
     const QDateTime momento = ahora();
     const QString ruta = nombre_archivo_cinta(txtRuta->text(), momento);
-    const ResultadoCinta r = generar_cinta(ruta, txtCinta->text().trimmed().toInt(), marcados(), momento);
+    const ResultadoCinta r = generar_cinta(ruta, txtCinta->text().trimmed().toInt(), marcados(0), empresa_, momento);
     if (!r.correcto) {
         mostrar_advertencia(r.error);
         return false;

@@ -2,6 +2,8 @@
 // (exported with "Excel"), marked by the user, given the tape number and written to the file.
 #pragma once
 
+#include "lines/certificados/archivo_cinta.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -48,8 +50,10 @@ public:
     void confirmar();
 
 private:
-    QStringList marcados() const;
+    // The marked items that hold a certificate, in list order: their ids, or their texts.
+    QStringList marcados(int columna = 1) const;
     std::unique_ptr<Hoja> reporte_;
+    EmpresaCertificado empresa_;  // the issuing company, read at load
 };
 
 }  // namespace morvel

@@ -149,10 +149,13 @@ private slots:
         QVERIFY(!l->filtro());
         QCOMPARE(l->carpeta_datos(), QStringLiteral("/datos"));
 
-        guion().esperar_mensaje(QStringLiteral("servidor;usuario;clave"));
-        escribir(ruta, "solo-un-campo\n");
-        QVERIFY(!leer_login_txt());
-        guion().verificar();
+        // a last line of fewer than three fields, or no line: the failure's own description
+        for (const char* contenido : {"solo-un-campo\n", "s;u;c\r\ns;u\r\n", ""}) {
+            guion().esperar_mensaje(QStringLiteral("Subíndice fuera del intervalo"));
+            escribir(ruta, contenido);
+            QVERIFY(!leer_login_txt());
+            guion().verificar();
+        }
 
         QVERIFY(guardar_login_txt({QStringLiteral("h"), QStringLiteral("u"), QStringLiteral("p")}));
         QCOMPARE(QFileInfo(ruta).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),

@@ -465,9 +465,10 @@ private slots:
                  QStringLiteral("/tmp/cintas/TXTMotos") + fecha + QStringLiteral("090807.txt"));
     }
 
-    // A batch writes its file (Windows-1252, CR LF) with the marked certificates numbered from 1,
-    // then gives them the tape; a file that cannot be written gives no tape. The serial release
-    // finds certificates on a tape by part of a serial and takes them out.
+    // A batch writes its file (Windows-1252, CR LF) from the records as they were listed, numbered
+    // from 1, under the issuing company handed in; then the tape is given; a file that cannot be
+    // written gives no tape. The serial release finds certificates on a tape by part of a serial
+    // and takes them out.
     void cinta_y_liberacion()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -477,19 +478,23 @@ private slots:
         const QString b = certificado_completo(2, QStringLiteral("CAR555"), QStringLiteral("AZUL"));
         const QString c = certificado_completo(3, QStringLiteral("CAR123"), QStringLiteral("ROJO"));
         const QDateTime m(QDate(2026, 3, 31), QTime(14, 5, 9));
+        // the list showed a and c with the running numbers 41 and 43
+        const QStringList listados{registro_esperado(41), registro_esperado(43)};
+        const EmpresaCertificado emisora = empresa_certificado();
+        conexion().ejecutar(QStringLiteral("UPDATE cert_empresa SET nombre = 'Otra'"));
 
-        const ResultadoCinta fallo = generar_cinta(carpeta_temporal() + QStringLiteral("/no/existe/x.txt"), 12, {a, c}, m);
+        const ResultadoCinta fallo = generar_cinta(carpeta_temporal() + QStringLiteral("/no/existe/x.txt"), 12, listados, emisora, m);
         QVERIFY(!fallo.correcto);
         QVERIFY(!fallo.error.isEmpty());
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM certificado WHERE nro_cinta <> 0")), 0);
 
         const QString ruta = carpeta_temporal() + QStringLiteral("/cinta.txt");
-        const ResultadoCinta r = generar_cinta(ruta, 12, {a, c}, m);
+        const ResultadoCinta r = generar_cinta(ruta, 12, listados, emisora, m);
         QVERIFY2(r.correcto, qPrintable(r.error));
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray esperado =
-            codificar_texto(registro_cabecera_cinta(QStringLiteral("12"), m, empresa_certificado()) + QStringLiteral("\r\n") +
+            codificar_texto(registro_cabecera_cinta(QStringLiteral("12"), m, emisora) + QStringLiteral("\r\n") +
                                 registro_esperado(1) + QStringLiteral("\r\n") + registro_esperado(2) + QStringLiteral("\r\n") +
                                 QStringLiteral("RC000000200000000000000\r\n"),
                             CodigoPagina::Windows1252);
@@ -760,7 +765,19 @@ private slots:
         const QString carpeta = carpeta_temporal() + QStringLiteral("/lote");
         QDir().mkpath(carpeta);
 
+        {
+            // an issuing company that cannot be read warns at load, and the form opens
+            conexion().ejecutar(QStringLiteral("ALTER TABLE cert_empresa RENAME TO cert_empresa_x"));
+            guion().esperar_mensaje();
+            FrmCertTxt sin_empresa;
+            guion().verificar();
+            conexion().ejecutar(QStringLiteral("ALTER TABLE cert_empresa_x RENAME TO cert_empresa"));
+            QCOMPARE(sin_empresa.txtNroDoc->text(), QStringLiteral("0"));
+        }
         FrmCertTxt f;
+        // the issuing company is the one read at load: one recorded later is not named
+        conexion().ejecutar(QStringLiteral("INSERT INTO cert_empresa (nombre, rif, refeciv, ff_refeciv) VALUES ('Posterior', 'J-2', 'R-2', ?)"),
+                            {QDate(2026, 3, 31)});
         // the file goes to the program's folder unless another is chosen
         QCOMPARE(QDir::fromNativeSeparators(f.txtRuta->text()), carpeta_datos());
         guion().esperar_mensaje(QStringLiteral("Visualize y luego genere el archivo"));
@@ -800,6 +817,8 @@ private slots:
         const Hoja& h = f.reporte();
         QCOMPARE(h.filas(), 11);
         QCOMPARE(h.texto(1, 1), QStringLiteral("EMPRESA"));
+        QCOMPARE(h.texto(3, 1), QString());
+        QCOMPARE(f.lwTxt->topLevelItem(0)->text(0).mid(25, 50), QString(50, QLatin1Char(' ')));
         QCOMPARE(h.texto(3, 6), QStringLiteral("Zanella"));
         QCOMPARE(h.texto(18, 9), QStringLiteral("PUERTO DE  ENTRADA"));
         const QStringList fila{h.texto(1, 10), h.texto(2, 10), h.texto(4, 10), h.texto(7, 10), h.texto(8, 10),
@@ -824,6 +843,9 @@ private slots:
         QCOMPARE(f.lwTxt->topLevelItem(0)->checkState(0), Qt::Unchecked);
         f.lwTxt->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
         const QString marcado = f.lwTxt->topLevelItem(2)->text(1);
+        // the file holds the record as listed, whatever changed in the certificate since the view
+        const QString listado = f.lwTxt->topLevelItem(2)->text(0);
+        conexion().ejecutar(QStringLiteral("UPDATE certificado SET placa = 'ZZ99' WHERE id = ?"), {marcado});
 
         guion()
             .responder_pregunta(Respuesta::Si, QStringLiteral("Este proceso asignará el número de cinta 7 a los certificados seleccionados,"))
@@ -838,7 +860,9 @@ private slots:
         QCOMPARE(archivos.size(), 1);
         const TextoLeido leido = leer_archivo_texto(carpeta + QLatin1Char('/') + archivos.first());
         QCOMPARE(leido.lineas.size(), 3);
-        QCOMPARE(leido.lineas.at(1).texto.left(11), QStringLiteral("MA000000100"));
+        QCOMPARE(leido.lineas.at(1).texto, QStringLiteral("MA000000100") + listado.mid(11));
+        QVERIFY(!listado.contains(QStringLiteral("ZZ99")));
+        QCOMPARE(leido.lineas.at(0).texto.mid(25, 50), QString(50, QLatin1Char(' ')));
         QCOMPARE(leido.lineas.at(2).texto, QStringLiteral("RC000000100000000000000"));
 
         f.lwTxt->topLevelItem(1)->setCheckState(0, Qt::Checked);

@@ -898,6 +898,43 @@ private slots:
         QVERIFY(f.result() != int(QDialog::Accepted));
     }
 
+    // A stock posting refused on its second line (its warehouse has no location for purchase)
+    // keeps the closing: the new document, its lines and the source's status are committed, the
+    // refusal is shown before "Proceso Completado" and not one movement of the posting stays.
+    void inventario_rechazado_no_detiene_el_cierre()
+    {
+        orden("OC-4");
+        Conexion& c = conexion();
+        c.ejecutar("UPDATE empresa SET val_inv = -1");
+        c.ejecutar("UPDATE tipo_doc SET td_inventario = -1 WHERE td_tipo = 'FC'");
+        const int principal = contar_ventas("SELECT id_alm FROM alm_art WHERE desc_alm = 'Principal'");
+        const int sucursal = contar_ventas("SELECT id_alm FROM alm_art WHERE desc_alm = 'Sucursal'");
+        c.ejecutar("UPDATE ubicacion SET compra = 0 WHERE id_almacen = ?", {sucursal});
+        c.ejecutar("UPDATE rencompra SET id_cod_alm = CASE WHEN codart = 'A1' THEN ? ELSE ? END WHERE tipo_doc = 'OC'",
+                   {principal, sucursal});
+        const int movimientos = contar_ventas("SELECT COUNT(*) FROM enc_mov_inv");
+        const int lineas = contar_ventas("SELECT COUNT(*) FROM det_mov_inv");
+        preparar_formulario("OC-4");
+        FrmCerrarDocME f;
+        f.cmbtipodoc->setCurrentText("FC");
+        f.txtNrofact->setText("F-12");
+        f.txtnrocontrol->setText("00-12");
+        guion()
+            .responder_pregunta(Respuesta::Si, "¿Confirma Registrar el Documento FC F-12")
+            .responder_pregunta(Respuesta::Si, "¿Desea descargar los movimientos al almacén?")
+            .esperar_mensaje("El almacén Sucursal no tiene una ubicación para compra; el artículo B1 no se puede inventariar")
+            .esperar_mensaje("Proceso Completado");
+        f.cmdAdd->click();
+        guion().verificar();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM rencompra WHERE tipo_doc = 'FC' AND numero = 'F-12' ORDER BY codart"),
+                 (QStringList{"A1|10", "B1|4"}));
+        QCOMPARE(filas_ventas("SELECT status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC' AND numero = 'OC-4'"),
+                 QStringList{"CANCELADO|FC|F-12"});
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM enc_mov_inv"), movimientos);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM det_mov_inv"), lineas);
+    }
+
     // The mandatory seller holds in purchase mode too; a load of the lines that fails leaves the
     // totals at zero next to the emptied grid.
     void vendedor_obligatorio_y_totales()
