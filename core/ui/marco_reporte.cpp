@@ -119,7 +119,7 @@ MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina
 
     auto* capa = new QVBoxLayout(this);
     if (!variante_.dialogo) {
-        auto* arriba = new QHBoxLayout;
+        auto* arriba = capa_arriba_ = new QHBoxLayout;
         fraSeleccion = new QGroupBox(variante_.titulo_seleccion, this);
         fraSeleccion->setObjectName(variante_.nombres.seleccion);
         capa_filtros_ = new QGridLayout(fraSeleccion);
@@ -183,6 +183,11 @@ MarcoReporte::~MarcoReporte() {
 }
 
 // ---------------------------------------------------------------- filters
+
+void MarcoReporte::agregar_fuera_de_seleccion(QWidget* control) {
+    if (!capa_arriba_) return;
+    capa_arriba_->insertWidget(capa_arriba_->count() - 1, control);  // before the closing stretch
+}
 
 int MarcoReporte::filas_filtro() const { return capa_filtros_ ? filas_propias_ : 0; }
 
@@ -712,7 +717,8 @@ ResultadoReporte MarcoReporte::construir() {
                                            empresa().formato_numero));
     lblProcesar->setText(variante_.texto_procesando.isEmpty() ? QStringLiteral("Espere Procesando...") : variante_.texto_procesando);
     lblProcesar->setVisible(!lblproceso || !variante_.texto_procesando.isEmpty());
-    if (variante_.puntero_espera) QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool puntero = variante_.puntero_espera && !(variante_.sin_foco_ni_puntero && variante_.sin_foco_ni_puntero(*this));
+    if (puntero) QApplication::setOverrideCursor(Qt::WaitCursor);
     reloj_.start();
     ResultadoReporte r = ResultadoReporte::Hecho;
     QString error;
@@ -743,7 +749,7 @@ ResultadoReporte MarcoReporte::construir() {
         r = ResultadoReporte::Fallido;
     }
     fpReporte->modelo()->suspender(false);
-    if (variante_.puntero_espera) QApplication::restoreOverrideCursor();
+    if (puntero) QApplication::restoreOverrideCursor();
     lblProcesar->hide();
     if (lblproceso) lblproceso->clear();
     if (r == ResultadoReporte::Hecho && variante_.bloquear) bloquear_hoja_reporte(*hoja_);
@@ -771,7 +777,8 @@ ResultadoReporte MarcoReporte::construir() {
 
 void MarcoReporte::VerReporte() {
     if (construyendo_) return;  // one build at a time
-    if (variante_.foco_en_hoja && fpReporte->isVisible()) fpReporte->setFocus();
+    const bool callada = variante_.sin_foco_ni_puntero && variante_.sin_foco_ni_puntero(*this);
+    if (variante_.foco_en_hoja && !callada && fpReporte->isVisible()) fpReporte->setFocus();
     construir();
 }
 

@@ -23,6 +23,7 @@
 class QComboBox;
 class QDateEdit;
 class QGridLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -160,6 +161,9 @@ struct VarianteReporte {
     QString texto_procesando;
     QString etiqueta_paso;
     bool puntero_espera = true;  // the hourglass pointer while the report is built
+    // A build for which this answers true neither moves the focus to the sheet nor shows the
+    // hourglass pointer, whatever foco_en_hoja and puntero_espera say (empty: they alone decide).
+    std::function<bool(const MarcoReporte&)> sin_foco_ni_puntero;
 };
 
 // A report over a period: both pickers labelled "Desde" and "Hasta", the month buttons and "H".
@@ -205,6 +209,8 @@ public:
     QGridLayout* capa_filtros() { return capa_filtros_; }
     int filas_filtro() const;
     void agregar_filtro(const QString& etiqueta, QWidget* control);
+    // A control of the band that stands outside "Seleccione", to the right of the frames.
+    void agregar_fuera_de_seleccion(QWidget* control);
 
     // The filters as values.
     std::optional<QDate> desde() const;
@@ -300,6 +306,7 @@ private:
     RutinaReporte rutina_;
     Hoja* hoja_;
     QGridLayout* capa_filtros_ = nullptr;
+    QHBoxLayout* capa_arriba_ = nullptr;
     int filas_propias_ = 0;
     MonedaReporte moneda_;
     QElapsedTimer reloj_;
