@@ -48,8 +48,7 @@ bool agrupado(GrupoArticulos g) { return g != GrupoArticulos::Ninguno && g != Gr
 
 double tasa_referencial(const QString& texto) {
     // typed in the regional form ("36,5", "1.234,50") or with a decimal point
-    double v = 0;
-    if (!leer_numero_regional(texto, v)) throw std::invalid_argument("El valor referencial debe ser un número");
+    const double v = numero_estricto(texto);  // an empty box or no number: the type error
     return v > 0 ? v : 1.0;
 }
 
@@ -624,12 +623,15 @@ void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const Totales
 }
 
 // A listed line without one of the figures its row shows ends the build.
+// The lines of a build, read once its heading stands: a read that fails leaves the new heading
+// and no row of an earlier build under the warning.
+using LeerLineas = std::function<std::vector<LineaArticulo>()>;
+
 void exigir_cifras(const LineaArticulo& l, bool porc_iva) {
     if (l.sin_cantidad_o_precio || (porc_iva && l.sin_porc_iva)) throw ErrorBD(texto_uso_no_valido_null());
 }
 
-TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
-                           const std::function<bool()>& avanzar) {
+TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const LeerLineas& leer, const std::function<bool()>& avanzar) {
     cabecera(h, titulo_reporte(f), 7, !f.compras_como_filas, f.conservar_anchos);
     // the quantity and price columns take the width the total column has; the amount columns
     // keep theirs
@@ -642,6 +644,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
     };
     if (f.resumido) titulos(6, "Código", 15, "Descripción", 30);
     else h.set_filas_fijas(5);
+    const std::vector<LineaArticulo> ls = leer();
     int r = 7;
     TotalesArticulos general;
     std::vector<double> precios;  // the price of each article row or article total
@@ -743,7 +746,7 @@ struct ClaveFila {
 // keep the width an earlier build gave them, or take the sheet's default width.
 double ancho_comun(const FiltrosArticulosPeriodo& f) { return f.conservar_anchos ? -1.0 : Hoja::ancho_predeterminado; }
 
-TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
+TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriodo& f, const LeerLineas& leer,
                               const std::function<bool()>& avanzar) {
     const bool detalle = !f.resumido;
     const bool clientes = detalle && f.columnas_cliente;
@@ -751,6 +754,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
     const int col_montos = clientes ? 6 : 4;
     const double comun = ancho_comun(f);
     cabecera(h, titulo_reporte(f), cols, true, f.conservar_anchos);
+    const std::vector<LineaArticulo> ls = leer();
     // the groups, in the order of their values, with the lines that count in each
     std::map<QString, std::vector<const LineaArticulo*>> grupos;
     std::map<QString, QVariant> valores;
@@ -927,8 +931,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
     return general;
 }
 
-TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
-                         const std::function<bool()>& avanzar) {
+TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const LeerLineas& leer, const std::function<bool()>& avanzar) {
     const bool ref = f.ventas && f.referencial;
     // the rate is read from its box by the first row that needs it: a text that is no number
     // stops the listing there, the heading and the rows before it kept
@@ -976,6 +979,7 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
         }
         titulos_a_la_derecha(h, 6, 14, 15);
     }
+    const std::vector<LineaArticulo> ls = leer();
     TotalesArticulos t;
     int r = 7;
     int listadas = 0;
@@ -1045,13 +1049,14 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const std::v
 TotalesArticulos generar_reporte_articulos(Conexion& c, Hoja& h, const FiltrosArticulosPeriodo& f, const std::function<bool()>& avanzar) {
     if (f.grupo == GrupoArticulos::ListadoGeneral) {
         // (the listing writes neither the client's type nor its code)
-        return listado(h, f, leer_lineas(c, f, false, {true, true, true, true, false}), avanzar);
+        return listado(h, f, [&] { return leer_lineas(c, f, false, {true, true, true, true, false}); }, avanzar);
     }
     // the summaries write no document text; neither presentation writes the listing's texts;
     // the groups show neither the article's description nor, unless asked, the client
     const bool detalle = !f.resumido;
-    if (f.grupo == GrupoArticulos::Ninguno) return sin_grupo(h, f, leer_lineas(c, f, false, {detalle, detalle, true, false}), avanzar);
-    return agrupado_por(c, h, f, leer_lineas(c, f, true, {detalle, detalle && f.columnas_cliente, false, false}), avanzar);
+    if (f.grupo == GrupoArticulos::Ninguno)
+        return sin_grupo(h, f, [&] { return leer_lineas(c, f, false, {detalle, detalle, true, false}); }, avanzar);
+    return agrupado_por(c, h, f, [&] { return leer_lineas(c, f, true, {detalle, detalle && f.columnas_cliente, false, false}); }, avanzar);
 }
 
 }  // namespace morvel

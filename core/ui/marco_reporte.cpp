@@ -119,7 +119,7 @@ MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina
 
     auto* capa = new QVBoxLayout(this);
     if (!variante_.dialogo) {
-        auto* arriba = new QHBoxLayout;
+        auto* arriba = capa_arriba_ = new QHBoxLayout;
         fraSeleccion = new QGroupBox(variante_.titulo_seleccion, this);
         fraSeleccion->setObjectName(variante_.nombres.seleccion);
         capa_filtros_ = new QGridLayout(fraSeleccion);
@@ -183,6 +183,11 @@ MarcoReporte::~MarcoReporte() {
 }
 
 // ---------------------------------------------------------------- filters
+
+void MarcoReporte::agregar_fuera_de_seleccion(QWidget* control) {
+    if (!capa_arriba_) return;
+    capa_arriba_->insertWidget(capa_arriba_->count() - 1, control);  // before the closing stretch
+}
 
 int MarcoReporte::filas_filtro() const { return capa_filtros_ ? filas_propias_ : 0; }
 

@@ -23,6 +23,7 @@
 class QComboBox;
 class QDateEdit;
 class QGridLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -209,6 +210,8 @@ public:
     QGridLayout* capa_filtros() { return capa_filtros_; }
     int filas_filtro() const;
     void agregar_filtro(const QString& etiqueta, QWidget* control);
+    // A control of the band that stands outside "Seleccione", to the right of the frames.
+    void agregar_fuera_de_seleccion(QWidget* control);
 
     // The filters as values.
     std::optional<QDate> desde() const;
@@ -304,6 +307,7 @@ private:
     RutinaReporte rutina_;
     Hoja* hoja_;
     QGridLayout* capa_filtros_ = nullptr;
+    QHBoxLayout* capa_arriba_ = nullptr;
     int filas_propias_ = 0;
     MonedaReporte moneda_;
     QElapsedTimer reloj_;

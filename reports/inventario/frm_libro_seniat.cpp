@@ -27,6 +27,7 @@ VarianteReporte variante_libro(bool modelo2) {
     v.titulo = modelo2 ? QStringLiteral("Libro de Inventario Seniat") : QStringLiteral("Libro de Inventarios Según el Seniat");
     v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
+    v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
     return v;
 }
 

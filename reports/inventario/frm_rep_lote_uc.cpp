@@ -21,6 +21,7 @@ VarianteReporte variante_lotes() {
     v.titulo = QStringLiteral("Reporte de Inventarios por lotes");
     v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
+    v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
     v.fechas = true;
     v.una_fecha = true;
     v.etiqueta_desde = QStringLiteral("Al");

@@ -20,6 +20,7 @@ VarianteReporte variante_romana() {
     v.botones_mes = true;
     v.boton_hoy = true;
     v.auditoria_entrada = true;
+    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 4;
     v.columnas_iniciales = 6;

@@ -29,6 +29,7 @@ VarianteReporte variante_listado() {
     v.titulo = QStringLiteral("Listado de Clientes");
     v.modulo = QStringLiteral("Reportes");
     v.etiqueta_empresa = false;
+    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.auditoria_entrada = true;
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto& f = static_cast<const FrmLtoClientes&>(m);
@@ -69,7 +70,7 @@ FrmLtoClientes::FrmLtoClientes(QWidget* padre)
     chkActivo = new QCheckBox(QStringLiteral("Solo Clientes Activos"), this);
     chkActivo->setObjectName(QStringLiteral("chkActivo"));
     chkActivo->setChecked(true);
-    agregar_filtro(QString(), chkActivo);
+    agregar_fuera_de_seleccion(chkActivo);  // beside "Seleccione", not in it
 
     const Sesion& s = sesion();
     const QString v = QString::number(s.dialecto_verdadero);

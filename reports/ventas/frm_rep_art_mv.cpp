@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
+#include <limits>
+
 namespace morvel {
 
 namespace {
@@ -50,11 +52,12 @@ FrmRepArtMV::FrmRepArtMV(QWidget* padre)
     agregar_filtro(QString(), ChkIva);
     txtTop = new QLineEdit(QStringLiteral("5"), this);
     txtTop->setObjectName(QStringLiteral("txtTop"));
-    // digits only; an empty box stays acceptable, so that leaving it still reports the edit
-    txtTop->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), txtTop));
+    // digits only, as many as typed; an empty box stays acceptable, so that leaving it still
+    // reports the edit
+    txtTop->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtTop));
     // an empty box or 0 becomes 1 when the user leaves it
     al_salir(txtTop, [this] {
-        if (txtTop->text().trimmed().toInt() == 0) txtTop->setText(QStringLiteral("1"));
+        if (txtTop->text().trimmed().toDouble() == 0) txtTop->setText(QStringLiteral("1"));
     });
     agregar_filtro(QStringLiteral("Top"), txtTop);
     chkGrafico = new QCheckBox(QStringLiteral("Ver Grafico"), this);
@@ -69,7 +72,11 @@ FiltrosTop FrmRepArtMV::filtros() const {
     f.ventas = chkVenta->isChecked();
     f.por_cantidad = chkTotal->isChecked();
     f.con_iva = ChkIva->isChecked();
-    f.top = txtTop->text().trimmed().toInt();  // as typed: 0 lists no article
+    // as typed: 0 lists no article; a count beyond any number of articles lists them all
+    bool ok = false;
+    const qlonglong n = txtTop->text().trimmed().toLongLong(&ok);
+    const QString digitos = txtTop->text().trimmed();
+    f.top = ok ? int(qMin<qlonglong>(n, std::numeric_limits<int>::max())) : digitos.isEmpty() ? 0 : std::numeric_limits<int>::max();
     f.desde = desde();
     f.hasta = hasta();
     return f;

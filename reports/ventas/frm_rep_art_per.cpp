@@ -27,6 +27,11 @@ VarianteReporte variante_articulos() {
     v.modulo = QStringLiteral("Reportes");
     // the per-article report and the listing lock their sheets; the grouped report leaves it open
     v.bloquear = false;
+    // the grouped report leaves the focus and the pointer as they are
+    v.sin_foco_ni_puntero = [](const MarcoReporte& m) {
+        const int g = static_cast<const FrmRepArtPer&>(m).cmbGrupo->currentIndex();
+        return g != 0 && g != 5;
+    };
     v.auditoria_al_empezar = true;  // before the main query: a build that fails leaves it too
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto* f = static_cast<const FrmRepArtPer*>(&m);
@@ -43,17 +48,18 @@ FrmRepArtPer::FrmRepArtPer(QWidget* padre)
     : MarcoReporte(variante_articulos(), [this](MarcoReporte&, Hoja& h) {
           totales_ = generar_reporte_articulos(conexion(), h, filtros(), [this] { return avanzar(); });
       }, padre) {
-    auto casilla = [this](const char* nombre, const QString& texto, const QString& clave) {
+    auto casilla = [this](const char* nombre, const QString& texto, const QString& clave, bool en_seleccion = true) {
         auto* c = new QCheckBox(texto, this);
         c->setObjectName(QString::fromLatin1(nombre));
         const QString guardado = leer_ajuste(kApp, kSeccion, clave, QStringLiteral("1")).toString().trimmed();
         c->setChecked(guardado != QLatin1String("0") && guardado.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0);
         connect(c, &QCheckBox::toggled, this,
                 [clave](bool v) { guardar_ajuste(kApp, kSeccion, clave, v ? QStringLiteral("1") : QStringLiteral("0")); });
-        agregar_filtro(QString(), c);
+        if (en_seleccion) agregar_filtro(QString(), c);
+        else agregar_fuera_de_seleccion(c);
         return c;
     };
-    chkVenta = casilla("chkVenta", QStringLiteral("Ventas"), QStringLiteral("Ve"));
+    chkVenta = casilla("chkVenta", QStringLiteral("Ventas"), QStringLiteral("Ve"), false);  // beside "Seleccione", not in it
     ChkResumido = casilla("ChkResumido", QStringLiteral("Resumido"), QStringLiteral("Re"));
     chkTodos = casilla("chkTodos", QStringLiteral("Todos los Documentos"), QStringLiteral("To"));
     cmbTD = new QComboBox(this);

@@ -37,7 +37,6 @@ VarianteReporte variante_trabajador(RolTrabajador rol) {
 FrmRepTrabajador::FrmRepTrabajador(RolTrabajador rol, QWidget* padre)
     : MarcoReporte(variante_trabajador(rol), [this](MarcoReporte&, Hoja& h) {
           const FiltrosTrabajador f = filtros();
-          numero_trabajador(f);  // a worker box that holds no number stops the build as it stands
           // the article and worker boxes serve one build: emptied once its lines are read, so a
           // query that fails leaves them as they were
           totales_ = generar_ingresos_trabajador(conexion(), h, f, [this] { return avanzar(); }, [this] {

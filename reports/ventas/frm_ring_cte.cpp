@@ -37,6 +37,8 @@ VarianteReporte variante_clientes() {
     v.filas_iniciales = 6;
     v.columnas_iniciales = 9;
     v.titulo_inicial = QStringLiteral("INGRESOS POR CLIENTES");
+    // the per-document summary leaves the focus and the pointer as they are
+    v.sin_foco_ni_puntero = [](const MarcoReporte& m) { return !static_cast<const FrmRIngCte&>(m).chkDetalle->isChecked(); };
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto& f = static_cast<const FrmRIngCte&>(m);
         if (!f.chkDetalle->isChecked()) return QString();

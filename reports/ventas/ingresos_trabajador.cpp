@@ -45,18 +45,19 @@ qlonglong numero_trabajador(const FiltrosTrabajador& f) {
     if (f.trabajador.trimmed().isEmpty()) return 0;
     bool ok = false;
     const qlonglong n = f.trabajador.trimmed().toLongLong(&ok);
-    if (!ok) throw std::invalid_argument("El número del trabajador no es válido");
+    if (!ok) throw ErrorBD(texto_tipos_no_coinciden());
     return n;
 }
 
 TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const FiltrosTrabajador& f, const std::function<bool()>& avanzar,
                                               const std::function<void()>& leida) {
     const MiembroRolTrabajador& m = miembro_rol(f.rol);
-    const qlonglong trabajador = numero_trabajador(f);
     dimensionar_hoja_reporte(h, 5, 8);
     preparar_encabezado_reporte(h, titulo_ingresos_trabajador(f), 1, false, 0, 0, 0, 0, false, 2);
     dimensionar_hoja_reporte(h, 5, 8);
     h.set_filas_fijas(5);
+    // a worker box that holds no number stops the build here, under the new heading
+    const qlonglong trabajador = numero_trabajador(f);
 
     // one query: the lines of every worker, read in any order and put in order here, worker by
     // worker, then by date, number and line (sorting here spares the server a temporary table of

@@ -24,7 +24,7 @@ QString titulo_productos_top(const FiltrosTop& f) {
 
 std::vector<ProductoTop> productos_top(Conexion& c, const FiltrosTop& f) {
     QString medida = f.por_cantidad ? QStringLiteral("r.cantidad")
-                     : f.con_iva    ? QStringLiteral("r.precio * r.cantidad * (1 + COALESCE(r.porc_iva, 0) / 100)")
+                     : f.con_iva    ? QStringLiteral("r.precio * r.cantidad * (1 + r.porc_iva / 100)")  // a line without a rate adds nothing
                                     : QStringLiteral("r.precio * r.cantidad");
     QString sql = QStringLiteral("SELECT r.codart, a.descripcion, SUM(%1) AS total FROM ").arg(cifra_con_signo_sql(medida, QStringLiteral("t.td_nc")));
     sql += f.ventas ? QStringLiteral("renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero ")

@@ -6,6 +6,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/rutinas/signo_documento.h"
 #include "reports/articulos_periodo.h"
 #include "core/traspaso.h"
@@ -13,6 +14,11 @@
 #include "inventory/registro.h"
 #include "reports/ventas/frm_rep_art_mv.h"
 #include "reports/ventas/frm_rep_art_per.h"
+#include "reports/ventas/frm_lto_clientes.h"
+#include "reports/ventas/frm_ring_cte.h"
+#include "core/ui/formularios.h"
+#include "core/ui/marco_reporte.h"
+#include "core/hoja/hoja_vista.h"
 #include "reports/ventas/productos_top.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
@@ -23,9 +29,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QScopeGuard>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace morvel;
@@ -710,7 +718,12 @@ private slots:
         for (const QString& valor : {QStringLiteral("4x"), QString()}) {
             f.valor = valor;
             Hoja m;
-            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, generar_reporte_articulos(conexion(), m, f));
+            try {
+                generar_reporte_articulos(conexion(), m, f);
+                QFAIL("the listing went on");
+            } catch (const ErrorBD& e) {
+                QCOMPARE(e.mensaje(), texto_tipos_no_coinciden());
+            }
             QCOMPARE(m.texto(15, 6), QStringLiteral("Total BS."));
             QVERIFY(!m.texto(1, 7).isEmpty());
             QCOMPARE(m.texto(15, 7), QString());
@@ -744,17 +757,37 @@ private slots:
             for (int i = 0; i < c.codigos.size(); ++i) QCOMPARE(h.texto(1, 7 + i), c.codigos[i]);
             QCOMPARE(h.texto(1, 7 + int(c.codigos.size())), QStringLiteral("TOTAL GENERAL "));
         }
+        {
+            // with "Incluir IVA" a line without a rate adds nothing to its article's sum
+            venta(QStringLiteral("X1"), 40, QDate(2025, 5, 5), QStringLiteral("PENDIENTE"));
+            renglon(QStringLiteral("X1"), 40, QStringLiteral("A1"), 1, 10, 16);
+            renglon(QStringLiteral("X1"), 40, QStringLiteral("A2"), 1, 1000, 0);
+            sql(QStringLiteral("UPDATE renventa SET porc_iva = NULL WHERE numero = 40 AND codart = 'A2'"));
+            const auto limpiar = qScopeGuard([] {
+                sql(QStringLiteral("DELETE FROM renventa WHERE numero = 40"));
+                sql(QStringLiteral("DELETE FROM encventa WHERE numero = 40"));
+            });
+            FiltrosTop f;
+            f.top = 1;
+            f.desde = f.hasta = QDate(2025, 5, 5);
+            Hoja h;
+            QCOMPARE_MONTO(generar_productos_top(conexion(), h, f), 1000.0);
+            QCOMPARE(h.texto(1, 7), QStringLiteral("A2"));
+            f.con_iva = true;
+            QCOMPARE_MONTO(generar_productos_top(conexion(), h, f), 11.6);
+            QCOMPARE(h.texto(1, 7), QStringLiteral("A1"));
+        }
         // a product row, and the totals row, open the cost history; a heading row opens nothing
         auto* w = new FrmRepArtMV;
         // "Top" takes digits only; left empty or at 0 it reads 1
         QCOMPARE(w->txtTop->text(), QStringLiteral("5"));
-        for (const char* tecleado : {"x", "", "0", "12"}) {
+        for (const char* tecleado : {"x", "", "0", "12", "12345678901234567890"}) {
             w->txtTop->selectAll();
             QTest::keyClick(w->txtTop, Qt::Key_Backspace);
             QTest::keyClicks(w->txtTop, QString::fromLatin1(tecleado));
             salir_de(w->txtTop);
-            const QString esperado = QString::fromLatin1(tecleado) == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("1");
-            QCOMPARE(w->txtTop->text(), esperado);
+            const QString t = QString::fromLatin1(tecleado);
+            QCOMPARE(w->txtTop->text(), t.toULongLong() > 0 ? t : QStringLiteral("1"));
         }
         w->txtTop->setText(QStringLiteral("5"));
         // it opens on the company heading, with no title yet
@@ -773,6 +806,10 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->total(), 0.0);
         QCOMPARE(w->hoja().texto(1, 7), QStringLiteral("TOTAL GENERAL "));
+        // a count beyond every article lists them all
+        w->txtTop->setText(QStringLiteral("12345678901234567890"));
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE_MONTO(w->total(), 540.0);
         w->txtTop->setText(QStringLiteral("5"));
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         traspaso().articulo_codigo.clear();
@@ -797,6 +834,55 @@ private slots:
         QCOMPARE(traspaso().articulo_codigo, QStringLiteral("TOTAL GENERAL "));
         QCOMPARE(lineas, 0);
         delete w;
+    }
+
+    // "Ver" gives the sheet the focus only where the build says so: the article report's
+    // ungrouped report and listing, and the detailed sales per client; the books, the lots, the
+    // weighbridge, the client listing, the grouped article report and the per-document summary
+    // leave it on the control that had it.
+    void foco_al_ver() {
+        struct Caso {
+            const char* formulario;
+            std::function<void(QWidget*)> preparar;
+            bool a_la_hoja;
+        };
+        const auto grupo = [](int i) { return [i](QWidget* w) { static_cast<FrmRepArtPer*>(w)->cmbGrupo->setCurrentIndex(i); }; };
+        const auto detalle = [](bool d) { return [d](QWidget* w) { static_cast<FrmRIngCte*>(w)->chkDetalle->setChecked(d); }; };
+        const auto nada = [](QWidget*) {};
+        for (const Caso& c : {Caso{"FrmRepArtPer", grupo(0), true}, Caso{"FrmRepArtPer", grupo(5), true},
+                              Caso{"FrmRepArtPer", grupo(2), false}, Caso{"FrmRepArtPer", grupo(6), false},
+                              Caso{"FrmRIngCte", detalle(true), true}, Caso{"FrmRIngCte", detalle(false), false},
+                              Caso{"FrmLibroSeniat", nada, false}, Caso{"FrmLibroSeniat2", nada, false},
+                              Caso{"FrmRepLoteUC", nada, false}, Caso{"FrmLtoClientes", nada, false}}) {
+            auto* w = qobject_cast<MarcoReporte*>(formulario(QString::fromLatin1(c.formulario)));
+            QVERIFY2(w, c.formulario);
+            c.preparar(w);
+            w->show();
+            w->activateWindow();
+            QWidget* control = w->fraSeleccion->findChild<QComboBox*>();
+            if (!control) control = w->fraSeleccion->findChild<QLineEdit*>();
+            QVERIFY2(control, c.formulario);
+            control->setFocus();
+            w->VerReporte();
+            guion().verificar();
+            QVERIFY2(w->focusWidget() == (c.a_la_hoja ? static_cast<QWidget*>(w->fpReporte) : control), c.formulario);
+            w->close();
+        }
+        sql(QStringLiteral("DELETE FROM trab_auditoria"));  // (the window's test counts its own rows)
+    }
+
+    // "Ventas" of the article report and "Solo Clientes Activos" of the client listing stand
+    // beside the frame "Seleccione", the other filters in it.
+    void casillas_fuera_de_seleccion() {
+        auto* a = new FrmRepArtPer;
+        QVERIFY(!a->fraSeleccion->isAncestorOf(a->chkVenta));
+        QVERIFY(a->fraSeleccion->isAncestorOf(a->ChkResumido));
+        QVERIFY(a->fraSeleccion->isAncestorOf(a->chkTodos));
+        delete a;
+        auto* l = new FrmLtoClientes;
+        QVERIFY(!l->fraSeleccion->isAncestorOf(l->chkActivo));
+        QVERIFY(l->fraSeleccion->isAncestorOf(l->chkcli));
+        delete l;
     }
 
     void ventana() {
@@ -832,13 +918,33 @@ private slots:
         w->cmbGrupo->setCurrentIndex(5);
         w->chkRef->setChecked(true);
         w->txtValorRef->setText(QStringLiteral("abc"));
-        guion().esperar_mensaje(QStringLiteral("número"));
+        guion().esperar_mensaje(texto_tipos_no_coinciden());
         QCOMPARE(w->construir(), ResultadoReporte::Fallido);
         guion().verificar();
         // the listing's audit row was written before it failed; the heading and titles stay
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Reporte Articulos ")}),
                  2.0);
         QCOMPARE(w->hoja().texto(1, 6), QStringLiteral("Documento"));
+        // a read that fails leaves the new heading (and the titles written before the read) and
+        // no row of the build before
+        w->chkRef->setChecked(false);
+        struct Caso {
+            int grupo, filas;
+        };
+        for (const Caso& c : {Caso{0, 6}, Caso{2, 5}, Caso{5, 6}}) {
+            w->cmbGrupo->setCurrentIndex(c.grupo);
+            QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+            QVERIFY(w->hoja().filas() > c.filas);
+            w->DTPDesde->setDate(QDate(2025, 3, 2));
+            sql(QStringLiteral("ALTER TABLE renventa RENAME TO renventa_aparte"));
+            const auto volver = qScopeGuard([] { sql(QStringLiteral("ALTER TABLE renventa_aparte RENAME TO renventa")); });
+            guion().esperar_mensaje();
+            QCOMPARE(w->construir(), ResultadoReporte::Fallido);
+            guion().verificar();
+            QCOMPARE(w->hoja().filas(), c.filas);
+            QVERIFY(w->hoja().texto(1, 4).contains(QStringLiteral("02/03/2025")));
+            w->DTPDesde->setDate(QDate(2025, 3, 1));
+        }
         delete w;
     }
 };

@@ -165,8 +165,16 @@ private slots:
         Hoja u;
         QCOMPARE(generar_ingresos_trabajador(conexion(), u, f).subtotal, 50.0);
         QCOMPARE(u.texto(4, 6), QStringLiteral("Nombre"));
+        // a worker box that holds no number: the heading of the new build, no row, the type error
         f.trabajador = QStringLiteral("1x");
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, generar_ingresos_trabajador(conexion(), u, f));
+        try {
+            generar_ingresos_trabajador(conexion(), u, f);
+            QFAIL("the build went on");
+        } catch (const ErrorBD& e) {
+            QCOMPARE(e.mensaje(), texto_tipos_no_coinciden());
+        }
+        QCOMPARE(u.filas(), 5);
+        QCOMPARE(u.texto(1, 4), titulo_ingresos_trabajador(f));
 
         Hoja vacia;
         FiltrosTrabajador n = filtros(RolTrabajador::Cobrador, false);
@@ -276,7 +284,7 @@ private slots:
         // a worker box that holds no number: said, and the boxes stay as typed
         w->txtCodVen->setText(QStringLiteral("x1"));
         w->txtcodart->setText(QStringLiteral("A1"));
-        guion().esperar_mensaje(QStringLiteral("El número del trabajador no es válido"));
+        guion().esperar_mensaje(texto_tipos_no_coinciden());
         QCOMPARE(w->construir(), ResultadoReporte::Fallido);
         guion().verificar();
         QCOMPARE(w->txtCodVen->text(), QStringLiteral("x1"));
@@ -285,6 +293,7 @@ private slots:
                         {QStringLiteral("Seleccionó Cobrador Total por Cobrador Desde: 01/03/2025 Hasta: 31/03/2025")}),
                  2.0);  // written before the build failed
         QCOMPARE(w->hoja().texto(1, 2), empresa);
+        QCOMPARE(w->hoja().filas(), 5);  // the new heading, the previous report's rows gone
         // a query the database refuses: said, and the boxes keep what was typed
         w->txtCodVen->setText(QStringLiteral("13"));
         sql(QStringLiteral("ALTER TABLE trabajador RENAME TO trabajador_aparte"));

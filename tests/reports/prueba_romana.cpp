@@ -145,6 +145,12 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->totales().salidas, -400.0);
         QVERIFY(w->hoja().texto(1, 4).startsWith(QStringLiteral("Reporte Resumen Romana Salida")));
+        // "Ver" (F5 too) leaves the focus where it is
+        w->show();
+        w->activateWindow();
+        w->cmbMov->setFocus();
+        w->VerReporte();
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->cmbMov));
         delete w;
     }
 };
