@@ -712,7 +712,8 @@ ResultadoReporte MarcoReporte::construir() {
                                            empresa().formato_numero));
     lblProcesar->setText(variante_.texto_procesando.isEmpty() ? QStringLiteral("Espere Procesando...") : variante_.texto_procesando);
     lblProcesar->setVisible(!lblproceso || !variante_.texto_procesando.isEmpty());
-    if (variante_.puntero_espera) QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool puntero = variante_.puntero_espera && !(variante_.sin_foco_ni_puntero && variante_.sin_foco_ni_puntero(*this));
+    if (puntero) QApplication::setOverrideCursor(Qt::WaitCursor);
     reloj_.start();
     ResultadoReporte r = ResultadoReporte::Hecho;
     QString error;
@@ -743,12 +744,12 @@ ResultadoReporte MarcoReporte::construir() {
         r = ResultadoReporte::Fallido;
     }
     fpReporte->modelo()->suspender(false);
-    if (variante_.puntero_espera) QApplication::restoreOverrideCursor();
+    if (puntero) QApplication::restoreOverrideCursor();
     lblProcesar->hide();
     if (lblproceso) lblproceso->clear();
     if (r == ResultadoReporte::Hecho && variante_.bloquear) bloquear_hoja_reporte(*hoja_);
     fpReporte->aplicar_estructura();
-    ensanchar_a_la_hoja();
+    if (variante_.ensanchar_tras_construir) ensanchar_a_la_hoja();
     construyendo_ = false;
     if (r == ResultadoReporte::Fallido) {
         // The rows written so far stay in the sheet; the box says what failed.
@@ -771,7 +772,8 @@ ResultadoReporte MarcoReporte::construir() {
 
 void MarcoReporte::VerReporte() {
     if (construyendo_) return;  // one build at a time
-    if (variante_.foco_en_hoja && fpReporte->isVisible()) fpReporte->setFocus();
+    const bool callada = variante_.sin_foco_ni_puntero && variante_.sin_foco_ni_puntero(*this);
+    if (variante_.foco_en_hoja && !callada && fpReporte->isVisible()) fpReporte->setFocus();
     construir();
 }
 

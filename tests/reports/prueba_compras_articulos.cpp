@@ -739,6 +739,9 @@ private slots:
         w->VerReporte();
         QVERIFY(w->hoja().filas() > 5);
         QCOMPARE(w->focusWidget(), en_hoja ? static_cast<QWidget*>(w->fpReporte) : static_cast<QWidget*>(w->DTPHasta));
+        // the grouped report leaves the mouse pointer as it is, the others show the hourglass
+        const VarianteReporte& v = w->variante();
+        QCOMPARE(v.puntero_espera && !(v.sin_foco_ni_puntero && v.sin_foco_ni_puntero(*w)), en_hoja);
     }
 
     void ventana_articulos_en_el_periodo() {

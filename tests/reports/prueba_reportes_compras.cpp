@@ -571,6 +571,7 @@ private slots:
             QCOMPARE(f.DTPDesde->date().day(), 1);
             f.cmbMaquina->setCurrentIndex(f.cmbMaquina->findText(QStringLiteral("Prensa"), Qt::MatchStartsWith));
             QCOMPARE(f.filtros().maquina, 3);
+            QVERIFY(!f.variante().puntero_espera);  // a run leaves the mouse pointer as it is
         }
         {
             FrmLtoProveedores f;
