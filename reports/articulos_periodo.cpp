@@ -465,6 +465,8 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         l.porc_iva = doble(PorcIva);
         l.dolar_ref = doble(DolarRef);
         l.subtotal = cifra_con_signo(l.precio * cant, l.nota_credito);
+        l.cantidad_guardada = cant;
+        l.subtotal_guardado = l.precio * cant;
         l.iva = l.subtotal * l.porc_iva / 100.0;
         l.total = l.subtotal + l.iva;
     }
@@ -608,6 +610,23 @@ TotalesArticulos cifras(It a, It b, bool ponderada, bool precio_sumado = false) 
     return t;
 }
 
+// The figures of lines of one document as they are stored (a credit note's too): its quantities
+// and amounts with their own signs, its mean price.
+template <class It>
+TotalesArticulos cifras_guardadas(It a, It b) {
+    TotalesArticulos t = cifras(a, b, false);
+    t.cantidad = t.subtotal = t.iva = t.total = 0;
+    for (auto i = a; i != b; ++i) {
+        const LineaArticulo& l = linea(*i);
+        if (!l.cuenta) continue;
+        t.cantidad += l.cantidad_guardada;
+        t.subtotal += l.subtotal_guardado;
+        t.iva += l.subtotal_guardado * l.porc_iva / 100.0;
+        t.total += l.subtotal_guardado * (1 + l.porc_iva / 100.0);
+    }
+    return t;
+}
+
 void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const TotalesArticulos& m, bool total, int decimales) {
     dimensionar_hoja_reporte(h, fila, h.columnas());
     reservar_fila(h, fila, 7);
@@ -693,7 +712,8 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const Leer
                 const LineaArticulo* p = grupo.front();
                 if (f.compras_como_filas) exigir_cifras(*p, true);
                 ++listadas;
-                TotalesArticulos doc = cifras(grupo.begin(), grupo.end(), false);
+                TotalesArticulos doc = f.compras_como_filas ? cifras_guardadas(grupo.begin(), grupo.end())
+                                                            : cifras(grupo.begin(), grupo.end(), false);
                 if (junta) {
                     // (a credit note's row subtracts by its size, whatever the signs of its price)
                     doc.subtotal = cifra_con_signo(doc.precio * doc.cantidad, p->nota_credito);
@@ -839,8 +859,9 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             for (const size_t inicio : primera) {
                 v.clear();
                 for (size_t i = inicio; i != kFin; i = siguiente[i]) v.push_back(lineas[i]);
-                const TotalesArticulos m = cifras(v.begin(), v.end(), false);
-                sumar(suma, m);
+                const TotalesArticulos contadas = cifras(v.begin(), v.end(), false);
+                sumar(suma, contadas);
+                const TotalesArticulos m = f.compras_como_filas ? cifras_guardadas(v.begin(), v.end()) : contadas;
                 precios.push_back(m.precio);
                 agregar();
                 const LineaArticulo& p = *v.front();
@@ -1015,6 +1036,12 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const LeerLi
         if (!escrita) continue;
         // a sales credit note's row shows its price with the note's sign where the window asks it
         if (precio_con_signo) m.precio *= signo_documento(l.nota_credito);
+        if (f.compras_como_filas) {
+            m.cantidad = l.cantidad_guardada;
+            m.subtotal = l.subtotal_guardado;
+            m.iva = l.subtotal_guardado * l.porc_iva / 100.0;
+            m.total = l.subtotal_guardado + m.iva;
+        }
         cifras_fila(r, m, false);
         if (ref) {
             escribir_monto(h, 14, r, m.dolar);

@@ -60,7 +60,9 @@ struct FiltrosArticulosPeriodo {
     // Purchases: the summary, detail and listing size the sheet without emptying it first (the
     // widths an earlier run left stay, and the listing's amount columns keep theirs); a line whose
     // supplier has no record adds to the sums but gets no row; a listed line without a figure
-    // (its quantity or price, or the IVA rate where the row shows it) ends the build.
+    // (its quantity or price, or the IVA rate where the row shows it) ends the build. A row of
+    // lines of one document shows them as stored, a credit note's too, while the totals count a
+    // credit note's against the others.
     bool compras_como_filas = false;
     // sales listing: a line's price is its reference price when it has one above 0, else its price
     bool listado_precio_referencia = true;
@@ -103,6 +105,7 @@ struct LineaArticulo {
     double cantidad_documento = 0;  // the stored quantity, signed, whatever the quantity option
     double precio = 0, porc_iva = 0, dolar_ref = 0;
     double subtotal = 0, iva = 0, total = 0;  // signed
+    double cantidad_guardada = 0, subtotal_guardado = 0;  // as stored, whatever the document's type
 };
 
 // The lines of the selection, by article code and description, then date and number.

@@ -757,7 +757,7 @@ ResultadoReporte MarcoReporte::construir() {
     if (lblproceso) lblproceso->clear();
     if (r == ResultadoReporte::Hecho && variante_.bloquear) bloquear_hoja_reporte(*hoja_);
     fpReporte->aplicar_estructura();
-    ensanchar_a_la_hoja();
+    if (variante_.ensanchar_tras_construir) ensanchar_a_la_hoja();
     construyendo_ = false;
     if (r == ResultadoReporte::Fallido) {
         // The rows written so far stay in the sheet; the box says what failed.

@@ -162,6 +162,9 @@ struct VarianteReporte {
     QString texto_procesando;
     QString etiqueta_paso;
     bool puntero_espera = true;  // the hourglass pointer while the report is built
+    // Once built, a window the program sized widens to show the sheet's columns (false: the
+    // window keeps its size, the sheet scrolls).
+    bool ensanchar_tras_construir = true;
     // A build for which this answers true neither moves the focus to the sheet nor shows the
     // hourglass pointer, whatever foco_en_hoja and puntero_espera say (empty: they alone decide).
     std::function<bool(const MarcoReporte&)> sin_foco_ni_puntero;

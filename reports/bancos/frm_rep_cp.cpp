@@ -19,6 +19,7 @@ VarianteReporte variante_periodo_abierto(const QString& nombre, const QString& t
 {
     VarianteReporte v;
     v.nombre = nombre;
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.titulo = titulo;
     v.teclas = false;
     v.fechas = true;
@@ -36,6 +37,7 @@ VarianteReporte variante_compromisos()
     v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.etiqueta_empresa = false;
     v.bloquear = false;
+    v.puntero_espera = false;  // a build leaves the mouse pointer as it is
     v.auditoria_reporte = [](const MarcoReporte&) { return QStringLiteral("Visualizó reporte de comprmisos de pagos"); };
     return v;
 }

@@ -218,8 +218,10 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
         }
         const double aduana_leida = a_doble(rs.campo(k_aduana));
         const double aduana = cifra_con_signo(aduana_leida, nc);
-        const double m[5] = {cantidad, precio + aduana_leida, base + aduana, base * porc / 100.0,
-                             base * (1 + porc / 100.0)};
+        // the row shows the line as stored; the sums below count a credit note's against the others
+        const double base_leida = precio * cantidad_leida;
+        const double m[5] = {cantidad_leida, precio + aduana_leida, base_leida + aduana_leida, base_leida * porc / 100.0,
+                             base_leida * (1 + porc / 100.0)};
         // (by article the descriptions and accounts repeat line after line: the sheet keeps a text
         // equal to the one above once)
         const QString textos[10] = {std::get<0>(clave) + QLatin1Char(' ') + std::get<1>(clave),
@@ -237,8 +239,8 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
         t.cantidad += cantidad;
         t.precio += precio;
         t.subtotal += base + aduana;
-        t.iva += m[3];
-        t.total += m[4] + aduana;
+        t.iva += base * porc / 100.0;
+        t.total += base * (1 + porc / 100.0) + aduana;
         inventario += base + aduana;
         ++t.lineas;
     }

@@ -134,16 +134,17 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
                   k_exento = rs.posicion_campo(QStringLiteral("total_excento")),
                   k_comentarios = rs.posicion_campo(QStringLiteral("comentarios")), k_nc = rs.posicion_campo(QStringLiteral("td_nc"));
         for (; !rs.eof(); rs.siguiente()) {
+            // the row shows the document's amounts as stored; in the totals a credit note's count
+            // against the others
             const bool nc = a_entero(rs.campo(k_nc)) != 0;
-            const double exento_leido = a_doble(rs.campo(k_exento));
-            const double exento = cifra_con_signo(exento_leido, nc);
-            const double base = cifra_con_signo(a_doble(rs.campo(k_subtotal)) - exento_leido, nc);
-            const double iva = cifra_con_signo(a_doble(rs.campo(k_tiva)), nc);
-            const double total = cifra_con_signo(a_doble(rs.campo(k_total)), nc);
-            t.exento += exento;
-            t.base += base;
-            t.iva += iva;
-            t.total += total;
+            const double exento = a_doble(rs.campo(k_exento));
+            const double base = a_doble(rs.campo(k_subtotal)) - exento;
+            const double iva = a_doble(rs.campo(k_tiva));
+            const double total = a_doble(rs.campo(k_total));
+            t.exento += cifra_con_signo(exento, nc);
+            t.base += cifra_con_signo(base, nc);
+            t.iva += cifra_con_signo(iva, nc);
+            t.total += cifra_con_signo(total, nc);
             ++t.filas;
             agregar_fila_hoja(h);
             const int r = h.filas();
@@ -201,17 +202,17 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
               k_desc_cta = rs.posicion_campo(QStringLiteral("DescCta")), k_nc = rs.posicion_campo(QStringLiteral("td_nc"));
     for (; !rs.eof(); rs.siguiente()) {
         const bool nc = a_entero(rs.campo(k_nc)) != 0;
-        // the quantity and the amounts carry the credit note's sign, whatever sign the line was
-        // stored with, the price is the one stored; any other line as stored
+        // the row shows the line as stored; in the totals a credit note's quantity and amounts
+        // count against the others, its price as stored
         const double precio = a_doble(rs.campo(k_precio)), porc = a_doble(rs.campo(k_porc));
-        const double cantidad_leida = a_doble(rs.campo(k_cantidad));
-        const double cantidad = cifra_con_signo(cantidad_leida, nc);
-        const double subtotal = cifra_con_signo(cantidad_leida * precio, nc), iva = subtotal * porc / 100, total = subtotal + iva;
-        t.cantidad += cantidad;
+        const double cantidad = a_doble(rs.campo(k_cantidad));
+        const double subtotal = cantidad * precio, iva = subtotal * porc / 100, total = subtotal + iva;
+        t.cantidad += cifra_con_signo(cantidad, nc);
         t.precio += precio;
-        t.subtotal += subtotal;
-        t.iva += iva;
-        t.total += total;
+        const double contado = cifra_con_signo(subtotal, nc);
+        t.subtotal += contado;
+        t.iva += contado * porc / 100;
+        t.total += contado + contado * porc / 100;
         ++t.filas;
         agregar_fila_hoja(h);
         const int r = h.filas();

@@ -21,6 +21,7 @@ namespace {
 VarianteReporte variante_artx_com() {
     VarianteReporte v = variante_reporte_articulos(QStringLiteral("FrmArtxCom"), QStringLiteral("Artículos en un período"));
     v.filas_iniciales = 0;
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.columnas_iniciales = 15;
     v.auditoria_reporte = [](const MarcoReporte& m) { return QStringLiteral("Seleccionó ") + m.windowTitle(); };
     v.auditoria_al_empezar = true;  // before the first query: a build that fails leaves it too

@@ -16,6 +16,7 @@ namespace {
 VarianteReporte variante_compras_documento() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmComxAr");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.titulo = QStringLiteral("Articulos en Compras por Período");
     v.fechas = true;
     v.fechas_vacias = true;

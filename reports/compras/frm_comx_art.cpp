@@ -46,6 +46,7 @@ VarianteReporte variante_comx_art() {
     // build); the grouped one leaves it where it is
     v.foco_en_hoja = false;
     v.columnas_direccion = 7;
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.bloquear = false;  // the per-article report and the listing lock their sheets; the grouped one stays open
     v.auditoria_reporte = [](const MarcoReporte& m) {
         const auto* f = static_cast<const FrmComxArt*>(&m);
@@ -55,6 +56,11 @@ VarianteReporte variante_comx_art() {
                                                                                    : QString();
     };
     v.auditoria_al_empezar = true;  // before the first query: a build that fails leaves it too
+    // the grouped report leaves the mouse pointer as it is
+    v.sin_foco_ni_puntero = [](const MarcoReporte& m) {
+        const GrupoArticulos g = modo(static_cast<const FrmComxArt*>(&m)->cmbGrupo->currentIndex());
+        return g == GrupoArticulos::GrupoArticulo || g == GrupoArticulos::Presentacion;
+    };
     return v;
 }
 

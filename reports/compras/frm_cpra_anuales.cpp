@@ -16,6 +16,7 @@ namespace {
 VarianteReporte variante_compras_anuales() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmCpraAnuales");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.titulo = QStringLiteral("Compras Anuales");
     v.teclas = false;  // the main window's "Ver", "Imprimir" and "Exportar" act on it

@@ -41,6 +41,7 @@ private:
 VarianteReporte variante_egr_pro() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmEgrPro");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.titulo = QStringLiteral("Compras en el período ");
     v.fechas = true;
     v.etiqueta_desde = QStringLiteral("Desde");

@@ -16,6 +16,7 @@ namespace {
 VarianteReporte variante_proveedores() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmLtoProveedores");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.titulo = QStringLiteral("Listado de Proveedores");
     v.modulo = QStringLiteral("Reportes");

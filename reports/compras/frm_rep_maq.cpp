@@ -15,6 +15,8 @@ namespace {
 VarianteReporte variante_maquinaria() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRepMaq");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
+    v.puntero_espera = false;  // the run leaves the mouse pointer as it is
     v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.titulo = QStringLiteral("Artículos por Maquinaria");
     v.fechas = true;

@@ -96,6 +96,9 @@ void plantilla_orden_compra(Hoja& h) {
     h.set_bordes(Rango{1, 7, 7, 13}, EstiloBorde::Fino, true, Qt::white);
     h.set_bordes(Rango{8, 10, 8, 13}, EstiloBorde::Fino, true, Qt::white);
     h.set_bordes(Rango{8, 7, 8, 9}, EstiloBorde::Fino, true, kGris);
+    // "Vence" and "Dirección" stand without borders of their own
+    for (const auto& [c, f] : {std::pair{7, 9}, std::pair{1, 10}})
+        h.modificar_estilo(c, f, [](EstiloCelda& e) { e.izquierda = e.derecha = e.arriba = e.abajo = Borde{}; });
 }
 
 void cambiar_solo_logo_orden_compra(Hoja& h, bool solo_logo) {
@@ -169,7 +172,8 @@ void llenar_orden_compra(Hoja& h, const QString& tipo, const QString& numero, co
                  "LEFT JOIN unidad u ON u.uni_id = r.cod_uni LEFT JOIN unidad x ON x.uni_id = r.cod_aux "
                  "WHERE e.tipo_doc = ? AND e.numero = ? AND e.codprov = ? ORDER BY r.id_renglon"),
              {tipo, numero, proveedor});
-    if (rs.eof()) throw ErrorBD(QStringLiteral("El documento ") + tipo + QLatin1Char(' ') + numero + QStringLiteral(" no tiene renglones"));
+    // a document without lines: its values cannot be read
+    if (rs.eof()) throw ErrorBD(texto_sin_registro_actual());
     // 5. the document's own values
     const double dolar = rs.doble(QStringLiteral("dolar"));
     const double anticipo = rs.doble(QStringLiteral("anticipo"));

@@ -363,6 +363,33 @@ private slots:
         QCOMPARE(sub->size(), propio);
     }
 
+    // The purchase and commitment reports keep the window's size when built: the sheet scrolls.
+    void informe_de_compras_conserva_su_ancho_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("compras por proveedor") << QStringLiteral("mn_cxpr") << QStringLiteral("FrmEgrPro");
+        QTest::newRow("listado de proveedores") << QStringLiteral("mn_lpro") << QStringLiteral("FrmLtoProveedores");
+        QTest::newRow("compromisos de pagos") << QStringLiteral("mn_rdep") << QStringLiteral("FrmRepCP");
+    }
+    void informe_de_compras_conserva_su_ancho() {
+        QFETCH(QString, entrada);
+        QFETCH(QString, nombre);
+        m_->accion(entrada)->trigger();
+        auto* f = qobject_cast<MarcoReporte*>(al_frente(*m_));
+        QVERIFY(f);
+        QCOMPARE(f->objectName(), nombre);
+        QMdiSubWindow* sub = ventana_de(f);
+        QVERIFY(sub);
+        // opened narrower than its sheet will be (the opening's own size, not the user's)
+        sub->resize(300, sub->height());
+        QCoreApplication::processEvents();
+        const QSize antes = sub->size();
+        f->VerReporte();
+        QCoreApplication::processEvents();
+        QVERIFY(f->hoja().columnas() > 0);
+        QCOMPARE(sub->size(), antes);
+    }
+
     // A journal entry opened from the list and closed, by its own button or by Escape (whose
     // release then reaches the list), leaves the list open.
     void cerrar_el_asiento_deja_la_lista() {

@@ -404,8 +404,12 @@ private slots:
                 // lines by issue date; the dollar line at 4.5 times its price
                 QCOMPARE(h.texto(1, 9), QStringLiteral("Y1 7"));
                 QCOMPARE(h.texto(1, 10), QStringLiteral("Y1 1"));
+                // the credit note's line as stored; the article's total counts it against the others
                 QCOMPARE(h.texto(1, 11), QStringLiteral("Y2 3"));
-                QCOMPARE_MONTO(cifra(h, 5, 11), -50.0);
+                QCOMPARE_MONTO(cifra(h, 3, 11), 1.0);
+                QCOMPARE_MONTO(cifra(h, 5, 11), 50.0);
+                QCOMPARE_MONTO(cifra(h, 7, 11), 58.0);
+                QCOMPARE_MONTO(cifra(h, 5, 12), 90.0);
                 QCOMPARE(h.texto(1, 12), QStringLiteral("TOTAL GENERAL ARROZ"));
                 QCOMPARE_MONTO(cifra(h, 4, 12), 140.0 / 3);
                 const int a2 = fila(h, 1, QStringLiteral("Y1 2"));
@@ -423,6 +427,13 @@ private slots:
             // the date and the document keep the default width, the amounts take 10
             QCOMPARE(h.ancho_columna(2), Hoja::ancho_predeterminado);
             QCOMPARE(h.ancho_columna(4), 10.0);
+            // the credit note's row as stored; the group's total counts it against the others
+            const int nc = fila(h, 3, QStringLiteral("Y2 3"));
+            QVERIFY(nc > 0);
+            QCOMPARE_MONTO(cifra(h, 4, nc), 1.0);
+            QCOMPARE_MONTO(cifra(h, 6, nc), 50.0);
+            QCOMPARE_MONTO(cifra(h, 8, nc), 58.0);
+            QCOMPARE_MONTO(cifra(h, 6, h.filas()), 90.0);
         }
         if (modo == 2 && tipo.isEmpty()) {
             QCOMPARE(h.texto(11, 6), QStringLiteral("Subtotal"));
@@ -432,12 +443,13 @@ private slots:
             QCOMPARE(h.texto(1, 7), QStringLiteral("Y1 7"));
             QCOMPARE(h.texto(7, 7), QStringLiteral("5.1.01"));
             QCOMPARE(h.texto(8, 7), QStringLiteral("Compras de mercancía"));
-            // the credit note's row: its price as stored, its quantity and amount subtracting
+            // the credit note's row as stored; the total counts it against the others
             const int nc = fila(h, 1, QStringLiteral("Y2 3"));
             QVERIFY(nc > 0);
-            QCOMPARE_MONTO(cifra(h, 9, nc), -1.0);
+            QCOMPARE_MONTO(cifra(h, 9, nc), 1.0);
             QCOMPARE_MONTO(cifra(h, 10, nc), 50.0);
-            QCOMPARE_MONTO(cifra(h, 11, nc), -50.0);
+            QCOMPARE_MONTO(cifra(h, 11, nc), 50.0);
+            QCOMPARE_MONTO(cifra(h, 11, r), 137.0);
         }
         delete w;
     }
@@ -606,7 +618,8 @@ private slots:
         QCOMPARE_MONTO(h.numero(14, 11), 16.0);
         QCOMPARE_MONTO(h.numero(15, 11), 116.0);
         QCOMPARE(h.texto(1, 12), QStringLiteral("Y2 3"));
-        QCOMPARE_MONTO(h.numero(13, 12), -50.0);
+        QCOMPARE_MONTO(h.numero(11, 12), 1.0);  // the credit note's line as stored
+        QCOMPARE_MONTO(h.numero(13, 12), 50.0);
         QCOMPARE(h.texto(1, 13), QStringLiteral("Y3 5"));
         QCOMPARE(h.texto(1, 14), QStringLiteral("Y1 2"));
         QCOMPARE(h.texto(8, 14), QString());  // no purchase account
@@ -739,6 +752,9 @@ private slots:
         w->VerReporte();
         QVERIFY(w->hoja().filas() > 5);
         QCOMPARE(w->focusWidget(), en_hoja ? static_cast<QWidget*>(w->fpReporte) : static_cast<QWidget*>(w->DTPHasta));
+        // the grouped report leaves the mouse pointer as it is, the others show the hourglass
+        const VarianteReporte& v = w->variante();
+        QCOMPARE(v.puntero_espera && !(v.sin_foco_ni_puntero && v.sin_foco_ni_puntero(*w)), en_hoja);
     }
 
     void ventana_articulos_en_el_periodo() {

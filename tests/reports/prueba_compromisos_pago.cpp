@@ -10,6 +10,7 @@
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -230,9 +231,14 @@ private slots:
         QCOMPARE(f->hoja().texto(1, 7), QStringLiteral("Préstamo B"));
         f->CmbClas->setCurrentIndex(0);
         f->cmbVer->setCurrentIndex(1);
-        guion().esperar_mensaje(QStringLiteral("Debe Seleccionar al menos una fecha"));
+        // the build leaves the mouse pointer as it is
+        bool puntero_normal = false;
+        guion().esperar_mensaje(QStringLiteral("Debe Seleccionar al menos una fecha")).al_mostrarse([&] {
+            puntero_normal = QApplication::overrideCursor() == nullptr;
+        });
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);
         guion().verificar();
+        QVERIFY(puntero_normal);
         QCOMPARE(f->hoja().filas(), 5);
         f->DTPDesde->setDate(QDate(2025, 3, 1));
         f->DTPHasta->setDate(QDate(2025, 3, 31));

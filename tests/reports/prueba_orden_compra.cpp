@@ -3,6 +3,7 @@
 // dollar and advance lines, the signature boxes, the options kept between openings, the
 // document without lines and the sheet printed to PDF.
 #include "core/ajustes_empresa.h"
+#include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
@@ -156,6 +157,14 @@ private slots:
         QCOMPARE(h.texto(1, sub + 5), QString());  // no advance
         QCOMPARE(h.filas(), sub + 6);              // one empty row, no signature boxes
         QVERIFY(!h.bloqueada(1, 14));
+        // the template's cells are bordered in white, the due date's value in grey, and the
+        // labels "Vence" and "Dirección" not at all
+        QCOMPARE(h.estilo(7, 8).arriba.color, QColor(Qt::white));
+        QCOMPARE(h.estilo(8, 9).izquierda.color, QColor(0xC0, 0xC0, 0xC0));
+        for (const auto& [c, f] : {std::pair{7, 9}, std::pair{1, 10}}) {
+            const EstiloCelda e = h.estilo(c, f);
+            for (const Borde& b : {e.izquierda, e.derecha, e.arriba, e.abajo}) QCOMPARE(b.estilo, EstiloBorde::Ninguno);
+        }
     }
 
     void dolar_anticipo_firmas_y_tipo_desconocido() {
@@ -237,7 +246,7 @@ private slots:
         }
         // a document without lines: title, template and the warning
         t.documento_numero = QStringLiteral("8");
-        guion().esperar_mensaje(QStringLiteral("renglones"));
+        guion().esperar_mensaje(texto_sin_registro_actual());
         FrmOc vacia;
         guion().verificar();
         QCOMPARE(vacia.hoja().texto(1, 6), QStringLiteral("ORDEN DE COMPRA"));

@@ -143,7 +143,7 @@ private slots:
         const struct { const char *doc, *fecha, *rif; double exento, base, iva, total; } filas[] = {
             {"Q2 F-2", "27/02/2025", "V 222", 0, 100, 16, 116},
             {"Q2 F-1", "04/03/2025", "J 111", 200, 800, 128, 1128},
-            {"Q4 N-1", "21/03/2025", "J 111", 0, -50, -8, -58}};
+            {"Q4 N-1", "21/03/2025", "J 111", 0, 50, 8, 58}};  // the credit note as stored
         for (int i = 0; i < 3; ++i) {
             const int r = 7 + i;
             QCOMPARE(h.texto(1, r), QString::fromUtf8(filas[i].doc));
@@ -154,6 +154,7 @@ private slots:
             QCOMPARE_MONTO(h.numero(7, r), filas[i].iva);
             QCOMPARE_MONTO(h.numero(8, r), filas[i].total);
         }
+        // the totals count the credit note against the others
         QCOMPARE(h.texto(1, 10), QString());
         QCOMPARE_MONTO(h.numero(6, 10), 850);
         QCOMPARE_MONTO(h.numero(8, 10), 1186);
@@ -210,8 +211,8 @@ private slots:
         QCOMPARE(h.texto(8, 8), QStringLiteral("5.1.01"));
         QCOMPARE(h.texto(9, 8), QStringLiteral("Compras de materiales"));
         QCOMPARE_MONTO(h.numero(14, 8), 23.2);
-        QCOMPARE_MONTO(h.numero(10, 10), -1);  // the credit note's line
-        QCOMPARE_MONTO(h.numero(14, 10), -58);
+        QCOMPARE_MONTO(h.numero(10, 10), 1);  // the credit note's line as stored
+        QCOMPARE_MONTO(h.numero(14, 10), 58);
         QCOMPARE(h.texto(9, 11), QStringLiteral("Total General:"));
         const double totales[] = {3, 190, 100, 16, 116};
         for (int i = 0; i < 5; ++i) QCOMPARE_MONTO(h.numero(10 + i, 11), totales[i]);
@@ -219,7 +220,8 @@ private slots:
 
     // A credit note whose line was stored with a negative price subtracts like one stored with
     // positive amounts, in the per-line report, in the articles of a period and in the machines'
-    // report; its price is shown as it was stored.
+    // report; the rows of the first two show the line as stored, the machines' rows (summed by
+    // the sheet's formulas) its counted figures.
     void nota_de_credito_con_montos_negativos() {
         compra({"Q4", "N-9", "P1", {2025, 6, 10}, {2025, 6, 10}, -40, 0, -6.4, -46.4, "PENDIENTE"});
         renglon("Q4", "N-9", "P1", "A1", 2, -20, 1);
@@ -232,14 +234,14 @@ private slots:
         Hoja a;
         generar_articulos_compras_periodo(conexion(), a, p);
         QCOMPARE(a.texto(1, 7), QStringLiteral("Q4 N-9"));
-        const double linea_nc[] = {-2, -20, -40, -6.4, -46.4};
+        const double linea_nc[] = {2, -20, -40, -6.4, -46.4};
         for (int i = 0; i < 5; ++i) QCOMPARE_MONTO(a.numero(11 + i, 7), linea_nc[i]);
         FiltrosComprasDocumento f;
         f.desde = f.hasta = QDate(2025, 6, 10);
         f.resumido = false;
         Hoja h;
         const TotalesComprasDocumento t = llenar_compras_documento(conexion(), h, f);
-        const double fila_nc[] = {-2, -20, -40, -6.4, -46.4};
+        const double fila_nc[] = {2, -20, -40, -6.4, -46.4};
         for (int i = 0; i < 5; ++i) QCOMPARE_MONTO(h.numero(10 + i, 7), fila_nc[i]);
         QCOMPARE_MONTO(t.subtotal, -40);
         QCOMPARE_MONTO(t.total, -46.4);
@@ -571,6 +573,7 @@ private slots:
             QCOMPARE(f.DTPDesde->date().day(), 1);
             f.cmbMaquina->setCurrentIndex(f.cmbMaquina->findText(QStringLiteral("Prensa"), Qt::MatchStartsWith));
             QCOMPARE(f.filtros().maquina, 3);
+            QVERIFY(!f.variante().puntero_espera);  // a run leaves the mouse pointer as it is
         }
         {
             FrmLtoProveedores f;
