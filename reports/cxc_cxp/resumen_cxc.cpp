@@ -80,16 +80,24 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
         }
         sumar(sql, v, QStringLiteral("e.fecha"), QStringLiteral("r.tipo_doc, r.numero"), cobrado_);
     }
-    sumar(QStringLiteral("SELECT imp_td AS t, imp_nro AS n, %1 AS v FROM imp_mun WHERE imp_td IS NOT NULL AND imp_nro IS NOT NULL")
-              .arg(leida(suma_impuesto_municipal_sql(c))),
-          {}, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro"), municipal_);
-    {
+    // the municipal tax and the IGTF count 0 for every document when they cannot be read, and
+    // the report goes on without a message
+    try {
+        sumar(QStringLiteral("SELECT imp_td AS t, imp_nro AS n, %1 AS v FROM imp_mun WHERE imp_td IS NOT NULL AND imp_nro IS NOT NULL")
+                  .arg(leida(suma_impuesto_municipal_sql(c))),
+              {}, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro"), municipal_);
+    } catch (const ErrorBD&) {
+        municipal_.clear();
+    }
+    try {
         // IGTF whatever its date
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT fi_td AS t, fi_nro AS n, %1 AS v FROM factura_igtf WHERE fi_nro IS NOT NULL "
                                    "GROUP BY fi_td, fi_nro")
                         .arg(leida(suma_igtf_sql(c))));
         for (; !rs.eof(); rs.siguiente()) igtf_[llave(rs)] += rs.doble(QStringLiteral("v"));
+    } catch (const ErrorBD&) {
+        igtf_.clear();
     }
     const short verdadero = sesion().dialecto_verdadero;
     {
@@ -110,8 +118,13 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
             return d.isValid() && d <= *corte;
         };
         Recordset rs;
-        rs.abrir(c, sql, v);
-        for (; !rs.eof(); rs.siguiente()) {
+        try {
+            rs.abrir(c, sql, v);
+        } catch (const ErrorBD& e) {
+            // no document's credit notes can be read: each counts none and says why
+            fallo_credito_ = e.mensaje();
+        }
+        for (; fallo_credito_.isEmpty() && !rs.eof(); rs.siguiente()) {
             const LlaveDocumentoCxc k = llave(rs);
             if (error_credito_.contains(k)) continue;
             try {
@@ -143,8 +156,12 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
             v << *despues;
         }
         Recordset rs;
-        rs.abrir(c, sql, v);
-        for (; !rs.eof(); rs.siguiente()) {
+        try {
+            rs.abrir(c, sql, v);
+        } catch (const ErrorBD& e) {
+            fallo_debito_ = e.mensaje();
+        }
+        for (; fallo_debito_.isEmpty() && !rs.eof(); rs.siguiente()) {
             const LlaveDocumentoCxc k = llave(rs);
             if (error_debito_.contains(k)) continue;
             try {
@@ -166,11 +183,15 @@ CifrasCxc CifrasVentasCxc::cifras(const DocumentoCxc& d) const {
     }
     const LlaveDocumentoCxc clave = llave(d.tipo_doc, d.numero);
     k.cobrado = cobrado_.value(clave);
-    if (const auto e = error_credito_.constFind(clave); e != error_credito_.constEnd())
+    if (!fallo_credito_.isEmpty())
+        mostrar_advertencia(QString(), fallo_credito_);
+    else if (const auto e = error_credito_.constFind(clave); e != error_credito_.constEnd())
         mostrar_advertencia(QString(), *e);
     else
         k.notas_credito = notas_credito_.value(clave);
-    if (const auto e = error_debito_.constFind(clave); e != error_debito_.constEnd())
+    if (!fallo_debito_.isEmpty())
+        mostrar_advertencia(QString(), fallo_debito_);
+    else if (const auto e = error_debito_.constFind(clave); e != error_debito_.constEnd())
         mostrar_advertencia(QString(), *e);
     else
         k.notas_debito = notas_debito_.value(clave);

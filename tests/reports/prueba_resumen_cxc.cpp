@@ -487,6 +487,31 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorSinCorte, proyeccion_cxc(conexion(), h, sin));
     }
 
+    // The IGTF that cannot be read counts 0 and every layout goes on without a message.
+    void igtf_ilegible_cuenta_cero() {
+        sql(QStringLiteral("ALTER TABLE factura_igtf RENAME TO factura_igtf_fuera"));
+        Hoja documentos, agrupado, proyeccion;
+        FiltrosCxc p = filtros();
+        p.proyeccion = true;
+        FiltrosCxc g = filtros();
+        g.agrupado = true;
+        bool leido = true;
+        try {
+            resumen_cxc_documentos(conexion(), documentos, filtros());
+            resumen_cxc_por_cliente(conexion(), agrupado, g);
+            proyeccion_cxc(conexion(), proyeccion, p);
+        } catch (const std::exception&) {
+            leido = false;
+        }
+        sql(QStringLiteral("ALTER TABLE factura_igtf_fuera RENAME TO factura_igtf"));
+        QVERIFY(leido);
+        QCOMPARE(saldos(documentos).value(QStringLiteral("FV 000001")), 700.0);
+        QCOMPARE(proyeccion.numero(6, 8), 700.0);
+        bool fv1 = false;
+        for (int r = 1; r <= agrupado.filas(); ++r) fv1 = fv1 || agrupado.texto(1, r) == QLatin1String("FV 1");
+        QVERIFY(fv1);
+    }
+
     // A client's documents due on the same day are added to its range in a fixed order (on SQLite
     // the order of its plan, on MariaDB by number), so the range's figure, whose sum depends
     // on the order, is the same in every run.
@@ -647,10 +672,10 @@ private slots:
         f->chkRet->setChecked(true);
         f->chkPagos->setChecked(false);
         const double auditadas = auditados();
-        sql(QStringLiteral("ALTER TABLE factura_igtf RENAME TO factura_igtf_fuera"));
+        sql(QStringLiteral("ALTER TABLE imp_mun RENAME TO imp_mun_fuera"));
         guion().esperar_mensaje();
         const ResultadoReporte fallido = f->construir();
-        sql(QStringLiteral("ALTER TABLE factura_igtf_fuera RENAME TO factura_igtf"));
+        sql(QStringLiteral("ALTER TABLE imp_mun_fuera RENAME TO imp_mun"));
         guion().verificar();
         QCOMPARE(fallido, ResultadoReporte::Rechazado);
         QCOMPARE(auditados(), auditadas);
