@@ -107,6 +107,18 @@ private slots:
         QCOMPARE(h.texto(3, ana + 2), QStringLiteral("FV 1"));
         QCOMPARE(h.numero(6, ana + 2), 600.0);
         QCOMPARE(h.texto(7, ana + 2), QStringLiteral("10/03/2025"));
+        // "Ult. Pago" is the newest payment line's own date, whatever its movement's date
+        sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, status) VALUES (90, 'J', '111', "
+                           "'2025-03-15', 0, 'EF', 'ACTIVO')"));
+        sql(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, fecha, monto, descripcion) VALUES (90, 'FV', 1, '2025-03-12', 0, 'Cobro')"));
+        Hoja linea;
+        analisis_cxc_por_grupo(conexion(), linea, por_vendedor());
+        const QString con_linea = linea.texto(7, ana + 2), unico = ultimo_pago(QStringLiteral("FV"), 1);
+        sql(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov = 90"));
+        sql(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov = 90"));
+        QCOMPARE(con_linea, QStringLiteral("12/03/2025"));
+        QCOMPARE(unico, QStringLiteral("12/03/2025"));
+        QCOMPARE(ultimo_pago(QStringLiteral("FV"), 4), QString());
         QCOMPARE(h.numero(5, ana + 3), 300.0);
         QCOMPARE(h.numero(6, ana + 3), 200.0);  // its credit note taken off
         // neither the notes nor the document they settle are listed
