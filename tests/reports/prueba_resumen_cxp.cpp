@@ -1022,6 +1022,18 @@ private slots:
         QVERIFY(total_a1[0] != 0);
         // (the cells hold the converted figure at two decimals)
         QVERIFY(std::abs(total_a1[1] * 36 - total_a1[0] * 50) < 0.2);
+        // a payment movement with nothing stored: at the value of its document's issue date (B-9,
+        // 02/04, at 40) while the currencies are on, at the currency's own value otherwise
+        for (const auto& [activo, esperado] : {std::pair{short(1), 50.0 / 40}, std::pair{short(0), 50.0 / 50}}) {
+            empresa().mm_activo = activo;
+            Hoja h;
+            generar_resumen_cxp(c, h, f);
+            int r = 0;
+            for (int i = 1; i <= h.filas(); ++i)
+                if (h.texto(1, i) == QLatin1String("FC B-9")) r = i;
+            QVERIFY(r > 0);
+            QCOMPARE(h.numero(10, r), esperado);
+        }
         empresa().mm_activo = 0;
         sql(QStringLiteral("DELETE FROM multimonedas"));
     }
