@@ -256,8 +256,10 @@ void escribir_fila_documento_cxc(Hoja& h, int fila, const QString& documento, co
     texto_4.toLongLong(&numerico);
     w.texto(4, numerico ? texto_4 + QStringLiteral(" Días") : texto_4);
     w.texto(5, texto_5);
+    // each amount as the company's amount mask leaves it, in a number cell
+    const QString& mascara = empresa().formato_numero;
     const double montos[] = {total, notas, ret_islr, otros_impuestos, ret_iva, pagado, saldo};
-    for (int i = 0; i < 7; ++i) escribir_monto(w, 6 + i, montos[i]);
+    for (int i = 0; i < 7; ++i) escribir_monto(w, 6 + i, numero_en_mascara(montos[i], mascara));
 }
 
 bool documento_de_celda(const QString& texto, QString& tipo_doc, int& numero) {
@@ -362,12 +364,13 @@ QDate dia_tras_corte(const FiltrosCxc& f) { return fecha_corte(f).addDays(1); }
 
 // Of a document of the period (on the chosen date column): open at the cut-off date, that is
 // pending, or cancelled and settled after the cut-off by a collection, a withholding or municipal
-// tax (with `agrupado` and a start date: every cancelled document of the period).
+// tax (with `agrupado` and a start date, or with neither date: every cancelled document of the
+// period).
 Condicion abierto_en_periodo(const FiltrosCxc& f, bool agrupado) {
     const QDate despues = dia_tras_corte(f);
     Condicion q;
     q.y(QStringLiteral("((a.status = 'PENDIENTE' OR (a.status = 'CANCELADO'"));
-    if (!agrupado || !f.desde) {
+    if (!agrupado || (!f.desde && f.hasta)) {
         q.y(QStringLiteral(" AND (EXISTS (SELECT 1 FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov WHERE r.tipo_doc = a.tipo_doc "
                            "AND r.numero = a.numero AND r.tipo_doc <> '' AND e.fecha >= ?) OR a.fecha_iva >= ? OR a.fecha_islr >= ?"),
             {despues, despues, despues});
@@ -619,7 +622,7 @@ ResumenGeneralCxc resumen_general_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f,
                 texto(2, fecha_hoja(rs.fecha(QStringLiteral("fecha_emision"))), false, 8);
                 texto(3, fecha_hoja(rs.fecha(QStringLiteral("fecha"))), false, 8);
             }
-            texto(5, rs.texto(QStringLiteral("razonsocial")), false, 8, true);
+            texto(5, rs.texto(QStringLiteral("razonsocial")), false, 8);
             texto(6, rs.texto(QStringLiteral("descripcion")), false, 8, true);
             const double monto = rs.doble(QStringLiteral("monto"));
             numero(11, monto, false);
@@ -886,6 +889,7 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
         escribir_texto_negrita(h, 7, h.filas(), QStringLiteral("Total Pendientes"));
         h.escribir_numero(9, h.filas(), suma);
         h.set_formato(9, h.filas(), QStringLiteral("\"$\" #,##0.00"));
+        h.modificar_estilo(9, h.filas(), [](EstiloCelda& e) { e.negrita = true; });
     }
     bloquear_hoja_reporte(h);
     return t;
