@@ -9,6 +9,8 @@
 #include "core/valores.h"
 #include "core/negocio/nomina.h"
 #include "core/negocio/terceros.h"
+#include "core/numeros.h"
+#include "core/ajustes_empresa.h"
 #include "core/rutinas/reportes.h"
 #include "reports/hoja_tabla.h"
 #include "reports/cxc_cxp/resumen_cxp.h"
@@ -428,10 +430,12 @@ double cargar_detalle_deuda(Hoja& h, const QString& grupo, const std::vector<Doc
         h.escribir_texto(4, r, QString::number(d.fecha_vence.isValid() ? std::abs(hoy.daysTo(d.fecha_vence)) : 0));
         h.modificar_estilo(4, r, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
         const double saldo = d.mtotal - (std::fabs(d.notas_credito) + d.pago);
-        escribir_monto(h, 5, r, d.mtotal);
-        escribir_monto(h, 6, r, d.pago);
-        escribir_monto(h, 7, r, d.notas_credito);
-        escribir_monto(h, 8, r, saldo);
+        // the amounts as the company's amount mask leaves them, in number cells
+        const QString& mascara = empresa().formato_numero;
+        escribir_monto(h, 5, r, numero_en_mascara(d.mtotal, mascara));
+        escribir_monto(h, 6, r, numero_en_mascara(d.pago, mascara));
+        escribir_monto(h, 7, r, numero_en_mascara(d.notas_credito, mascara));
+        escribir_monto(h, 8, r, numero_en_mascara(saldo, mascara));
         total += saldo;
     }
     agregar_fila_hoja(h);

@@ -2,6 +2,7 @@
 // projection over days past due, both with the credit notes taken off and never listed as debts
 // of their own, the debt detail of a group,
 // the filter on the typed name, and the window's refusals.
+#include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/ui/formularios.h"
 #include "reports/cxc_cxp/analisis_cxc.h"
@@ -163,6 +164,14 @@ private slots:
         QCOMPARE(d.texto(4, 6), QStringLiteral("9"));
         QCOMPARE(d.numero(7, 6), -100.0);
         QCOMPARE(d.texto(7, 7), QStringLiteral("TOTALES:"));
+        // the amounts as the company's amount mask leaves them
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("###,###.0");
+        Hoja m;
+        cargar_detalle_deuda(m, QStringLiteral("G"), {DocumentoDeuda{QStringLiteral("G"), 10.26, 2.04, {}, {}, QStringLiteral("FV"), 1, -1.11}},
+                             QDate(2025, 4, 1));
+        empresa().formato_numero = mascara;
+        QCOMPARE((QList<double>{m.numero(5, 5), m.numero(6, 5), m.numero(7, 5), m.numero(8, 5)}), (QList<double>{10.3, 2.0, -1.1, 7.1}));
         Hoja vacia;
         QCOMPARE(cargar_detalle_deuda(vacia, QStringLiteral("Totales"), deuda_documentos(), QDate(2025, 4, 1)), 0.0);
         QCOMPARE(vacia.filas(), 5);
