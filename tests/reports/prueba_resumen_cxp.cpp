@@ -687,6 +687,21 @@ private slots:
         QCOMPARE(h.texto(5, 7), QStringLiteral("Total USD"));
         QCOMPARE(h.numero(6, 8), 36.0);  // the first payment, 10/03, at the value of that day
         QCOMPARE(h.alto_fila(8), h.alto_necesario_fila(8) + 4);  // the concept's row: its text and 4 more
+        // a currency without any value, or with a value of zero, stops the run
+        // with the error's own words
+        for (const auto& [valor, error] : {std::pair{-1.0, QStringLiteral("Uso no válido de Null")},
+                                           std::pair{0.0, QStringLiteral("División por cero")}}) {
+            OpcionesPagosProveedores sin = o;
+            sin.moneda = valor < 0 ? dolar_de_prueba(c, {}) : dolar_de_prueba(c, {{QDate(2025, 3, 1), 0}});
+            Hoja s;
+            QString visto;
+            try {
+                generar_pagos_proveedores(c, s, sin);
+            } catch (const std::exception& e) {
+                visto = QString::fromStdString(e.what());
+            }
+            QCOMPARE(visto, error);
+        }
         // With the purchases: the annulled one counts nothing, the credit note lowers them.
         o.compras = true;
         p = generar_pagos_proveedores(c, h, o);
