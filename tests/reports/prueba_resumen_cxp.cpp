@@ -1053,6 +1053,23 @@ private slots:
         sql(QStringLiteral("DELETE FROM multimonedas"));
     }
 
+    // The supplier forms label only their dates and the filter list ("Filtrar por:", lblFiltro).
+    void etiquetas_de_los_filtros() {
+        for (const char* nombre : {"FrmRepCxP", "FrmOrdenPago", "FrmAgPagos", "FrmRepPProv"}) {
+            auto* f = qobject_cast<MarcoReporte*>(formulario(QString::fromLatin1(nombre)));
+            QVERIFY2(f, nombre);
+            QStringList etiquetas;
+            for (auto* l : f->fraSeleccion->findChildren<QLabel*>()) etiquetas << l->text();
+            for (const char* t : {"Proveedor:", "Moneda:", "Moneda Doc.:", "Clasificación:"})
+                QVERIFY2(!etiquetas.contains(QString::fromUtf8(t)), (QByteArray(nombre) + ' ' + t).constData());
+            const bool filtro = QByteArray(nombre) == "FrmRepCxP" || QByteArray(nombre) == "FrmOrdenPago";
+            auto* l = f->findChild<QLabel*>(QStringLiteral("lblFiltro"));
+            QCOMPARE(l != nullptr, filtro);
+            if (l) QCOMPARE(l->text(), QStringLiteral("Filtrar por:"));
+            delete f;
+        }
+    }
+
     void ventana() {
         auto* f = qobject_cast<FrmRepCxP*>(formulario(QStringLiteral("FrmRepCxP")));
         QVERIFY(f);
