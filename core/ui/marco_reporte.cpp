@@ -191,11 +191,13 @@ void MarcoReporte::agregar_fuera_de_seleccion(QWidget* control) {
 
 int MarcoReporte::filas_filtro() const { return capa_filtros_ ? filas_propias_ : 0; }
 
-void MarcoReporte::agregar_filtro(const QString& etiqueta, QWidget* control) {
-    if (!capa_filtros_) return;
+QLabel* MarcoReporte::agregar_filtro(const QString& etiqueta, QWidget* control) {
+    if (!capa_filtros_) return nullptr;
     const int fila = filas_propias_++;
-    if (!etiqueta.isEmpty()) capa_filtros_->addWidget(new QLabel(etiqueta, fraSeleccion), fila, 0);
+    QLabel* l = etiqueta.isEmpty() ? nullptr : new QLabel(etiqueta, fraSeleccion);
+    if (l) capa_filtros_->addWidget(l, fila, 0);
     capa_filtros_->addWidget(control, fila, 1);
+    return l;
 }
 
 namespace {
@@ -362,7 +364,7 @@ void MarcoReporte::agregar_cajas() {
             agregar_filtro(variante_.rif_de_proveedor ? QStringLiteral("Rif:") : variante_.etiqueta_cliente,
                            fila_controles(fraSeleccion, {txtTipo, txtCodigo, lblNombre}));
         } else {
-            agregar_filtro(QStringLiteral("Proveedor:"), fila_controles(fraSeleccion, {txtCodigo, lblNombre}));
+            agregar_filtro(variante_.etiqueta_proveedor, fila_controles(fraSeleccion, {txtCodigo, lblNombre}));
         }
     }
 }

@@ -99,6 +99,7 @@ struct VarianteReporte {
     bool caja_cliente = false;     // txtTipo, txtCodigo, lblNombre
     QString etiqueta_cliente = QStringLiteral("Cliente:");  // the client boxes' label (without rif_de_proveedor)
     bool caja_proveedor = false;   // txtCodigo, lblNombre
+    QString etiqueta_proveedor = QStringLiteral("Proveedor:");  // the supplier box's label (empty: none)
     // With caja_cliente: the box is labelled "Rif:" and names a client or, while this answers
     // true (the side chosen on the form), a supplier: the search lists suppliers, and leaving the
     // box looks the code up by itself (`clientes.codigo` or `proveedor.codprov`), filling txtTipo
@@ -212,7 +213,8 @@ public:
     // filters with agregar_filtro (or to the layout itself, below filas_filtro()).
     QGridLayout* capa_filtros() { return capa_filtros_; }
     int filas_filtro() const;
-    void agregar_filtro(const QString& etiqueta, QWidget* control);
+    // Adds a row to "Seleccione": the label (none when empty, and then null is returned) and the control.
+    QLabel* agregar_filtro(const QString& etiqueta, QWidget* control);
     // A control of the band that stands outside "Seleccione", to the right of the frames.
     void agregar_fuera_de_seleccion(QWidget* control);
 

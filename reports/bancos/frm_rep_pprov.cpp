@@ -26,9 +26,11 @@ VarianteReporte variante_pprov() {
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.caja_proveedor = true;
+    v.etiqueta_proveedor.clear();  // the supplier box and the currency list stand without labels
     v.foco_tras_codigo = QStringLiteral("DTPHasta");
     v.moneda = true;
     v.moneda_tasa = false;  // the list alone: no rate box beside it
+    v.etiqueta_moneda.clear();
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     return v;
 }

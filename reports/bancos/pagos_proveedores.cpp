@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
 #include "reports/hoja_tabla.h"
@@ -76,10 +77,11 @@ std::vector<TotalPagosProveedor> generar_pagos_proveedores(Conexion& c, Hoja& h,
     auto valor_del_dia = [&](const QDate& dia) {
         const auto it = valores.constFind(dia);
         if (it != valores.constEnd()) return *it;
+        // a day without a value, or with a value of zero, cannot divide the row's total
         const QVariant v = monedas::fValorMoneda(c, o.moneda, dia);
-        const double x = v.isNull() ? 0 : v.toDouble();
-        if (x == 0)
-            throw std::runtime_error(QStringLiteral("La moneda no tiene valor al %1").arg(fecha_hoja(dia)).toStdString());
+        if (v.isNull()) throw std::runtime_error(texto_uso_no_valido_null().toStdString());
+        const double x = v.toDouble();
+        if (x == 0) throw std::runtime_error(texto_division_por_cero().toStdString());
         valores.insert(dia, x);
         return x;
     };

@@ -9,6 +9,8 @@
 #include "core/valores.h"
 #include "core/negocio/nomina.h"
 #include "core/negocio/terceros.h"
+#include "core/numeros.h"
+#include "core/ajustes_empresa.h"
 #include "core/rutinas/reportes.h"
 #include "reports/hoja_tabla.h"
 #include "reports/cxc_cxp/resumen_cxp.h"
@@ -45,11 +47,25 @@ QString& deuda_grupo_seleccionado() {
 }
 
 QString ultimo_pago(const QString& tipo_doc, int numero) {
-    const QString f = fecha_ultimo_cobro_documento(tipo_doc, QString::number(numero));
-    return f == QLatin1String("-") ? QString() : f;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT MAX(fecha) FROM ren_cxc WHERE tipo_doc = ? AND numero = ?"), {tipo_doc, numero});
+    if (rs.eof() || rs.campo(0).isNull()) return {};
+    return fecha_dd_mm_aaaa(rs.campo(0));
 }
 
 namespace {
+
+// The newest payment line's date of every document, "DD/MM/YYYY" (as ultimo_pago gives it).
+QHash<QPair<QString, int>, QString> ultimos_pagos(Conexion& c) {
+    QHash<QPair<QString, int>, QString> m;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT tipo_doc AS t, numero AS n, MAX(fecha) AS f FROM ren_cxc WHERE tipo_doc IS NOT NULL "
+                               "AND numero IS NOT NULL GROUP BY tipo_doc, numero"));
+    for (; !rs.eof(); rs.siguiente())
+        if (!rs.campo(2).isNull())
+            m.insert({rs.texto(QStringLiteral("t")).toUpper(), rs.entero(QStringLiteral("n"))}, fecha_dd_mm_aaaa(rs.campo(2)));
+    return m;
+}
 
 struct Sql {
     QString texto;
@@ -244,7 +260,8 @@ double analisis_cxc_por_grupo(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& o
     if (o.agrupar == SinGrupo && o.filtrar == SinGrupo) throw NegativaAnalisisCxc(kSinGrupo);
     encabezado(h, o);
     const Lectura l = leer(c, o, false);
-    const CobrosNotasVentas cifras(c, CobrosNotasVentas::NotasCredito | CobrosNotasVentas::UltimoCobro);
+    const CobrosNotasVentas cifras(c, CobrosNotasVentas::NotasCredito);
+    const QHash<QPair<QString, int>, QString> pagos = ultimos_pagos(c);
     const int nivel = nivel_zona_analisis(o);
     // a zone's and a worker's names are read once per report
     QHash<int, QString> zonas, trabajadores;
@@ -309,8 +326,7 @@ double analisis_cxc_por_grupo(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& o
                 h.escribir_texto(4, r, d.tipo + QLatin1Char(' ') + d.codcli);
                 escribir_monto(h, 5, r, d.mtotal);
                 escribir_monto(h, 6, r, saldo);
-                const QString pago = cifras.ultimo_cobro(d.tipo_doc, d.numero);
-                h.escribir_texto(7, r, pago == QLatin1String("-") ? QString() : pago);
+                h.escribir_texto(7, r, pagos.value({d.tipo_doc.toUpper(), int(d.numero)}));
                 h.escribir_texto(8, r, zona(d.zona));
                 h.escribir_texto(9, r, trabajador(d.vendedor));
                 h.escribir_texto(10, r, trabajador(d.cobrador));
@@ -414,10 +430,12 @@ double cargar_detalle_deuda(Hoja& h, const QString& grupo, const std::vector<Doc
         h.escribir_texto(4, r, QString::number(d.fecha_vence.isValid() ? std::abs(hoy.daysTo(d.fecha_vence)) : 0));
         h.modificar_estilo(4, r, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
         const double saldo = d.mtotal - (std::fabs(d.notas_credito) + d.pago);
-        escribir_monto(h, 5, r, d.mtotal);
-        escribir_monto(h, 6, r, d.pago);
-        escribir_monto(h, 7, r, d.notas_credito);
-        escribir_monto(h, 8, r, saldo);
+        // the amounts as the company's amount mask leaves them, in number cells
+        const QString& mascara = empresa().formato_numero;
+        escribir_monto(h, 5, r, numero_en_mascara(d.mtotal, mascara));
+        escribir_monto(h, 6, r, numero_en_mascara(d.pago, mascara));
+        escribir_monto(h, 7, r, numero_en_mascara(d.notas_credito, mascara));
+        escribir_monto(h, 8, r, numero_en_mascara(saldo, mascara));
         total += saldo;
     }
     agregar_fila_hoja(h);

@@ -16,9 +16,11 @@ VarianteReporte variante_documentos_proveedor(const QString& nombre, const QStri
     v.fechas_vacias = true;
     v.desde_inicial = FechaInicial::Vacia;
     v.caja_proveedor = true;
+    v.etiqueta_proveedor.clear();  // the supplier box and the currency list stand without labels
     v.foco_tras_codigo = QStringLiteral("DTPHasta");
     v.moneda = true;
     v.moneda_tasa = false;  // the list alone: no rate box beside it
+    v.etiqueta_moneda.clear();
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 6;

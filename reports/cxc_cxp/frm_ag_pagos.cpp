@@ -27,6 +27,7 @@ VarianteReporte variante_agenda() {
     v.desde_inicial = FechaInicial::Hoy;
     v.hasta_inicial = FechaInicial::Vacia;
     v.caja_proveedor = true;
+    v.etiqueta_proveedor.clear();
     v.foco_tras_codigo = QStringLiteral("DTPHasta");
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 11;

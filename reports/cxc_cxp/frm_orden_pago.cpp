@@ -38,11 +38,11 @@ VarianteReporte variante_orden() {
 
 FrmOrdenPago::FrmOrdenPago(QWidget* padre) : MarcoReporte(variante_orden(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
     cmbFiltro = combo_relacion_gastos(this, QStringLiteral("RepOdp"));
-    agregar_filtro(QStringLiteral("Filtrar por:"), cmbFiltro);
+    agregar_filtro(QStringLiteral("Filtrar por:"), cmbFiltro)->setObjectName(QStringLiteral("lblFiltro"));
     cmbTM = combo_moneda_documento(this);
-    agregar_filtro(QStringLiteral("Moneda Doc.:"), cmbTM);
+    agregar_filtro(QString(), cmbTM);
     cmbClas = combo_clasificaciones_proveedor(this);
-    agregar_filtro(QStringLiteral("Clasificación:"), cmbClas);
+    agregar_filtro(QString(), cmbClas);
     cmdAdd = new QPushButton(QStringLiteral("Agregar"), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     agregar_filtro(QString(), cmdAdd);

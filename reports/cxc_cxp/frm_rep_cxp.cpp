@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -45,11 +46,11 @@ VarianteReporte variante_cxp() {
 
 FrmRepCxP::FrmRepCxP(QWidget* padre) : MarcoReporte(variante_cxp(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
     cmbTM = combo_moneda_documento(this);
-    agregar_filtro(QStringLiteral("Moneda Doc.:"), cmbTM);
+    agregar_filtro(QString(), cmbTM);
     cmbFiltro = combo_relacion_gastos(this, QStringLiteral("RepCxp"));
-    agregar_filtro(QStringLiteral("Filtrar por:"), cmbFiltro);
+    agregar_filtro(QStringLiteral("Filtrar por:"), cmbFiltro)->setObjectName(QStringLiteral("lblFiltro"));
     cmbClas = combo_clasificaciones_proveedor(this);
-    agregar_filtro(QStringLiteral("Clasificación:"), cmbClas);
+    agregar_filtro(QString(), cmbClas);
     chkpagos = new QCheckBox(QStringLiteral("Solo Documentos Pendientes de pago"), this);
     chkpagos->setObjectName(QStringLiteral("chkpagos"));
     chkpagos->setChecked(true);

@@ -80,16 +80,24 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
         }
         sumar(sql, v, QStringLiteral("e.fecha"), QStringLiteral("r.tipo_doc, r.numero"), cobrado_);
     }
-    sumar(QStringLiteral("SELECT imp_td AS t, imp_nro AS n, %1 AS v FROM imp_mun WHERE imp_td IS NOT NULL AND imp_nro IS NOT NULL")
-              .arg(leida(suma_impuesto_municipal_sql(c))),
-          {}, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro"), municipal_);
-    {
+    // the municipal tax and the IGTF count 0 for every document when they cannot be read, and
+    // the report goes on without a message
+    try {
+        sumar(QStringLiteral("SELECT imp_td AS t, imp_nro AS n, %1 AS v FROM imp_mun WHERE imp_td IS NOT NULL AND imp_nro IS NOT NULL")
+                  .arg(leida(suma_impuesto_municipal_sql(c))),
+              {}, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro"), municipal_);
+    } catch (const ErrorBD&) {
+        municipal_.clear();
+    }
+    try {
         // IGTF whatever its date
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT fi_td AS t, fi_nro AS n, %1 AS v FROM factura_igtf WHERE fi_nro IS NOT NULL "
                                    "GROUP BY fi_td, fi_nro")
                         .arg(leida(suma_igtf_sql(c))));
         for (; !rs.eof(); rs.siguiente()) igtf_[llave(rs)] += rs.doble(QStringLiteral("v"));
+    } catch (const ErrorBD&) {
+        igtf_.clear();
     }
     const short verdadero = sesion().dialecto_verdadero;
     {
@@ -110,8 +118,13 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
             return d.isValid() && d <= *corte;
         };
         Recordset rs;
-        rs.abrir(c, sql, v);
-        for (; !rs.eof(); rs.siguiente()) {
+        try {
+            rs.abrir(c, sql, v);
+        } catch (const ErrorBD& e) {
+            // no document's credit notes can be read: each counts none and says why
+            fallo_credito_ = e.mensaje();
+        }
+        for (; fallo_credito_.isEmpty() && !rs.eof(); rs.siguiente()) {
             const LlaveDocumentoCxc k = llave(rs);
             if (error_credito_.contains(k)) continue;
             try {
@@ -143,8 +156,12 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
             v << *despues;
         }
         Recordset rs;
-        rs.abrir(c, sql, v);
-        for (; !rs.eof(); rs.siguiente()) {
+        try {
+            rs.abrir(c, sql, v);
+        } catch (const ErrorBD& e) {
+            fallo_debito_ = e.mensaje();
+        }
+        for (; fallo_debito_.isEmpty() && !rs.eof(); rs.siguiente()) {
             const LlaveDocumentoCxc k = llave(rs);
             if (error_debito_.contains(k)) continue;
             try {
@@ -166,11 +183,15 @@ CifrasCxc CifrasVentasCxc::cifras(const DocumentoCxc& d) const {
     }
     const LlaveDocumentoCxc clave = llave(d.tipo_doc, d.numero);
     k.cobrado = cobrado_.value(clave);
-    if (const auto e = error_credito_.constFind(clave); e != error_credito_.constEnd())
+    if (!fallo_credito_.isEmpty())
+        mostrar_advertencia(QString(), fallo_credito_);
+    else if (const auto e = error_credito_.constFind(clave); e != error_credito_.constEnd())
         mostrar_advertencia(QString(), *e);
     else
         k.notas_credito = notas_credito_.value(clave);
-    if (const auto e = error_debito_.constFind(clave); e != error_debito_.constEnd())
+    if (!fallo_debito_.isEmpty())
+        mostrar_advertencia(QString(), fallo_debito_);
+    else if (const auto e = error_debito_.constFind(clave); e != error_debito_.constEnd())
         mostrar_advertencia(QString(), *e);
     else
         k.notas_debito = notas_debito_.value(clave);
@@ -235,8 +256,10 @@ void escribir_fila_documento_cxc(Hoja& h, int fila, const QString& documento, co
     texto_4.toLongLong(&numerico);
     w.texto(4, numerico ? texto_4 + QStringLiteral(" Días") : texto_4);
     w.texto(5, texto_5);
+    // each amount as the company's amount mask leaves it, in a number cell
+    const QString& mascara = empresa().formato_numero;
     const double montos[] = {total, notas, ret_islr, otros_impuestos, ret_iva, pagado, saldo};
-    for (int i = 0; i < 7; ++i) escribir_monto(w, 6 + i, montos[i]);
+    for (int i = 0; i < 7; ++i) escribir_monto(w, 6 + i, numero_en_mascara(montos[i], mascara));
 }
 
 bool documento_de_celda(const QString& texto, QString& tipo_doc, int& numero) {
@@ -341,12 +364,13 @@ QDate dia_tras_corte(const FiltrosCxc& f) { return fecha_corte(f).addDays(1); }
 
 // Of a document of the period (on the chosen date column): open at the cut-off date, that is
 // pending, or cancelled and settled after the cut-off by a collection, a withholding or municipal
-// tax (with `agrupado` and a start date: every cancelled document of the period).
+// tax (with `agrupado` and a start date, or with neither date: every cancelled document of the
+// period).
 Condicion abierto_en_periodo(const FiltrosCxc& f, bool agrupado) {
     const QDate despues = dia_tras_corte(f);
     Condicion q;
     q.y(QStringLiteral("((a.status = 'PENDIENTE' OR (a.status = 'CANCELADO'"));
-    if (!agrupado || !f.desde) {
+    if (!agrupado || (!f.desde && f.hasta)) {
         q.y(QStringLiteral(" AND (EXISTS (SELECT 1 FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov WHERE r.tipo_doc = a.tipo_doc "
                            "AND r.numero = a.numero AND r.tipo_doc <> '' AND e.fecha >= ?) OR a.fecha_iva >= ? OR a.fecha_islr >= ?"),
             {despues, despues, despues});
@@ -598,7 +622,7 @@ ResumenGeneralCxc resumen_general_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f,
                 texto(2, fecha_hoja(rs.fecha(QStringLiteral("fecha_emision"))), false, 8);
                 texto(3, fecha_hoja(rs.fecha(QStringLiteral("fecha"))), false, 8);
             }
-            texto(5, rs.texto(QStringLiteral("razonsocial")), false, 8, true);
+            texto(5, rs.texto(QStringLiteral("razonsocial")), false, 8);
             texto(6, rs.texto(QStringLiteral("descripcion")), false, 8, true);
             const double monto = rs.doble(QStringLiteral("monto"));
             numero(11, monto, false);
@@ -865,6 +889,7 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
         escribir_texto_negrita(h, 7, h.filas(), QStringLiteral("Total Pendientes"));
         h.escribir_numero(9, h.filas(), suma);
         h.set_formato(9, h.filas(), QStringLiteral("\"$\" #,##0.00"));
+        h.modificar_estilo(9, h.filas(), [](EstiloCelda& e) { e.negrita = true; });
     }
     bloquear_hoja_reporte(h);
     return t;

@@ -88,6 +88,7 @@ private:
     std::optional<QDate> corte_;
     QHash<LlaveDocumentoCxc, double> cobrado_, notas_credito_, notas_debito_, igtf_, municipal_;
     QHash<LlaveDocumentoCxc, QString> error_credito_, error_debito_;  // a note with an empty amount: its message
+    QString fallo_credito_, fallo_debito_;  // the notes could not be read at all: the message
 };
 
 // The report currency's value for a sales document: the one value the currency service gives

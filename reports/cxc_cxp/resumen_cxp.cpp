@@ -20,6 +20,7 @@
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
+#include <QSet>
 
 #include <algorithm>
 #include <bit>
@@ -905,14 +906,32 @@ void seccion_pagos(Conexion& c, HojaCxp& s, const FiltrosCxp& f, bool anteriores
         {10, (anteriores ? QStringLiteral("Total Pago ") : QStringLiteral("Total Pago")) + f.simbolo}};
     for (const auto& [col, texto] : titulos) escribir_celda_texto(h, col, fh, texto, true, 8, true, false, false, false);
     // A payment movement with exactly one value stored in the report currency is converted at
-    // that value; any other at the currency's rate of the day (as the totals row always is).
+    // that value; one with none at the currency's value in force at its document's issue date
+    // (else the rate of the day); one with several at the rate of the day (as the totals row
+    // always is).
     QHash<qlonglong, MonedaReporte> guardadas;
-    if (f.moneda.convierte() && multimoneda_activa()) {
+    QSet<qlonglong> con_valores;
+    QHash<QDate, MonedaReporte> al_dia;
+    const bool por_fecha = f.moneda.convierte() && multimoneda_activa();
+    const auto moneda_del_pago = [&](qlonglong id_mov, const QDate& emision) {
+        if (const auto g = guardadas.constFind(id_mov); g != guardadas.constEnd()) return *g;
+        if (!por_fecha || con_valores.contains(id_mov) || !emision.isValid()) return f.moneda;
+        auto d = al_dia.find(emision);
+        if (d == al_dia.end()) {
+            MonedaReporte x = f.moneda;
+            const QVariant valor = monedas::fValorMoneda(c, f.moneda.id, emision);
+            if (!valor.isNull()) x.tasa = a_doble(valor);
+            d = al_dia.insert(emision, x);
+        }
+        return *d;
+    };
+    if (por_fecha) {
         Recordset m;
         m.abrir(c, QStringLiteral("SELECT id_mov, COUNT(*) AS n, MAX(mm_fac) AS fac, MAX(mm_valor) AS valor FROM multimonedas "
                                   "WHERE modulo = 'Egresos' AND mm_con = ? AND id_mov IS NOT NULL GROUP BY id_mov"),
                 {f.moneda.id});
         for (; !m.eof(); m.siguiente()) {
+            con_valores.insert(a_entero_largo(m.campo(QStringLiteral("id_mov"))));
             if (m.entero(QStringLiteral("n")) != 1) continue;
             MonedaReporte x = f.moneda;
             x.operacion = m.texto(QStringLiteral("fac"));
@@ -931,7 +950,7 @@ void seccion_pagos(Conexion& c, HojaCxp& s, const FiltrosCxp& f, bool anteriores
         texto(3, r, fecha_hoja(rs.fecha(QStringLiteral("fecha"))));
         texto(5, r, rs.texto(QStringLiteral("razonsocial")));
         texto(6, r, rs.texto(QStringLiteral("descripcion")));
-        const MonedaReporte m = guardadas.value(a_entero_largo(rs.campo(QStringLiteral("id_mov"))), f.moneda);
+        const MonedaReporte m = moneda_del_pago(a_entero_largo(rs.campo(QStringLiteral("id_mov"))), rs.fecha(QStringLiteral("fecha_emision")));
         escribir_celda_numero(h, 10, r, conv(monto, m), false, 8, true, false);
         total += monto;
     }

@@ -2,6 +2,7 @@
 // projection over days past due, both with the credit notes taken off and never listed as debts
 // of their own, the debt detail of a group,
 // the filter on the typed name, and the window's refusals.
+#include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/ui/formularios.h"
 #include "reports/cxc_cxp/analisis_cxc.h"
@@ -107,6 +108,18 @@ private slots:
         QCOMPARE(h.texto(3, ana + 2), QStringLiteral("FV 1"));
         QCOMPARE(h.numero(6, ana + 2), 600.0);
         QCOMPARE(h.texto(7, ana + 2), QStringLiteral("10/03/2025"));
+        // "Ult. Pago" is the newest payment line's own date, whatever its movement's date
+        sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, status) VALUES (90, 'J', '111', "
+                           "'2025-03-15', 0, 'EF', 'ACTIVO')"));
+        sql(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, fecha, monto, descripcion) VALUES (90, 'FV', 1, '2025-03-12', 0, 'Cobro')"));
+        Hoja linea;
+        analisis_cxc_por_grupo(conexion(), linea, por_vendedor());
+        const QString con_linea = linea.texto(7, ana + 2), unico = ultimo_pago(QStringLiteral("FV"), 1);
+        sql(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov = 90"));
+        sql(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov = 90"));
+        QCOMPARE(con_linea, QStringLiteral("12/03/2025"));
+        QCOMPARE(unico, QStringLiteral("12/03/2025"));
+        QCOMPARE(ultimo_pago(QStringLiteral("FV"), 4), QString());
         QCOMPARE(h.numero(5, ana + 3), 300.0);
         QCOMPARE(h.numero(6, ana + 3), 200.0);  // its credit note taken off
         // neither the notes nor the document they settle are listed
@@ -151,6 +164,14 @@ private slots:
         QCOMPARE(d.texto(4, 6), QStringLiteral("9"));
         QCOMPARE(d.numero(7, 6), -100.0);
         QCOMPARE(d.texto(7, 7), QStringLiteral("TOTALES:"));
+        // the amounts as the company's amount mask leaves them
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("###,###.0");
+        Hoja m;
+        cargar_detalle_deuda(m, QStringLiteral("G"), {DocumentoDeuda{QStringLiteral("G"), 10.26, 2.04, {}, {}, QStringLiteral("FV"), 1, -1.11}},
+                             QDate(2025, 4, 1));
+        empresa().formato_numero = mascara;
+        QCOMPARE((QList<double>{m.numero(5, 5), m.numero(6, 5), m.numero(7, 5), m.numero(8, 5)}), (QList<double>{10.3, 2.0, -1.1, 7.1}));
         Hoja vacia;
         QCOMPARE(cargar_detalle_deuda(vacia, QStringLiteral("Totales"), deuda_documentos(), QDate(2025, 4, 1)), 0.0);
         QCOMPARE(vacia.filas(), 5);

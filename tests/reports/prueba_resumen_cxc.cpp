@@ -144,6 +144,20 @@ private slots:
         QCOMPARE(t.pagado, 1540.0);
         QCOMPARE(t.filas_documento, 5);
 
+        // the amounts as the company's amount mask leaves them (FV 1: 1000 less 300 collected)
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("###,###");
+        sql(QStringLiteral("UPDATE ren_cxc SET monto = 300.4 WHERE id_mov = 1"));
+        Hoja redondeada;
+        resumen_cxc_documentos(conexion(), redondeada, filtros());
+        sql(QStringLiteral("UPDATE ren_cxc SET monto = 300 WHERE id_mov = 1"));
+        empresa().formato_numero = mascara;
+        int r1 = 0;
+        for (int r = 7; r < redondeada.filas(); ++r)
+            if (redondeada.texto(1, r) == QLatin1String("FV 000001")) r1 = r;
+        QCOMPARE(redondeada.numero(11, r1), 300.0);
+        QCOMPARE(redondeada.numero(12, r1), 700.0);
+
         // an annulled credit note takes nothing off
         venta({QStringLiteral("NC"), 13, QStringLiteral("111"), QStringLiteral("ANULADO"), {2025, 3, 11}, {2025, 3, 11}, -200, 0, 0, {},
                QStringLiteral("FV"), 1});
@@ -254,6 +268,12 @@ private slots:
         QCOMPARE(g.cierre, 900.0 + 3060 - 1540 - 12 - 104 + 60);
         QStringList columna1;
         for (int r = 1; r <= h.filas(); ++r) columna1 << h.texto(1, r);
+        // a section row: its description locked, the client's name not
+        const int pago = int(columna1.indexOf(QStringLiteral("Pago Documentos Anteriores"))) + 3;
+        QVERIFY(pago > 2);
+        QVERIFY(!h.texto(5, pago).isEmpty());
+        QVERIFY(!h.bloqueada(5, pago));
+        QVERIFY(h.bloqueada(6, pago));
         for (const char* titulo : {"Retenciones de IVA Documentos anteriores", "Pago Documentos Anteriores",
                                    "Anticipos Realizados en el Periodo", "RESUMEN GENERAL", "Saldo Inicial al 01/03/2025",
                                    "Ventas En el Periodo", "Pagos a Facturas En el Periodo", "Anticipos Generados En el Periodo"})
@@ -315,6 +335,7 @@ private slots:
         QCOMPARE(h.texto(7, 24), QStringLiteral("Total Anticipos"));
         QCOMPARE(h.texto(1, 25), QStringLiteral("Documentos Pendientes por Procesar "));
         QCOMPARE(h.texto(7, 26), QStringLiteral("Total Pendientes"));
+        QVERIFY(h.estilo(9, 26).negrita);
         // the closing labels bold, in the size of the client lines
         for (const auto& [col, fila] : {std::pair{7, 24}, std::pair{7, 26}}) {
             QVERIFY(h.estilo(col, fila).negrita);
@@ -356,6 +377,16 @@ private slots:
             if (h3.texto(1, r).startsWith(QLatin1String("FV "))) docs << h3.texto(1, r) + QLatin1Char('=') + QString::number(h3.numero(12, r));
         QCOMPARE(docs, (QStringList{QStringLiteral("FV 1=700"), QStringLiteral("FV 3=120"), QStringLiteral("FV 9=70")}));
         QCOMPARE(s.saldo, 890.0);
+        // with neither date every cancelled document is read: FV 3, its withholding dated before
+        // today, is still listed with what the withholding left
+        sql(QStringLiteral("UPDATE encventa SET fecha_iva = '2025-03-25' WHERE tipo_doc = 'FV' AND numero = 3"));
+        Hoja h4;
+        resumen_cxc_por_cliente(conexion(), h4, sin_corte);
+        sql(QStringLiteral("UPDATE encventa SET fecha_iva = '2025-04-02' WHERE tipo_doc = 'FV' AND numero = 3"));
+        QStringList docs4;
+        for (int r = 8; r <= h4.filas(); ++r)
+            if (h4.texto(1, r).startsWith(QLatin1String("FV "))) docs4 << h4.texto(1, r) + QLatin1Char('=') + QString::number(h4.numero(12, r));
+        QCOMPARE(docs4, docs);
         sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov IN (901, 902)"));
         sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov IN (901, 902)"));
     }
@@ -485,6 +516,31 @@ private slots:
         FiltrosCxc sin = filtros();
         sin.hasta.reset();
         QVERIFY_THROWS_EXCEPTION(ErrorSinCorte, proyeccion_cxc(conexion(), h, sin));
+    }
+
+    // The IGTF that cannot be read counts 0 and every layout goes on without a message.
+    void igtf_ilegible_cuenta_cero() {
+        sql(QStringLiteral("ALTER TABLE factura_igtf RENAME TO factura_igtf_fuera"));
+        Hoja documentos, agrupado, proyeccion;
+        FiltrosCxc p = filtros();
+        p.proyeccion = true;
+        FiltrosCxc g = filtros();
+        g.agrupado = true;
+        bool leido = true;
+        try {
+            resumen_cxc_documentos(conexion(), documentos, filtros());
+            resumen_cxc_por_cliente(conexion(), agrupado, g);
+            proyeccion_cxc(conexion(), proyeccion, p);
+        } catch (const std::exception&) {
+            leido = false;
+        }
+        sql(QStringLiteral("ALTER TABLE factura_igtf_fuera RENAME TO factura_igtf"));
+        QVERIFY(leido);
+        QCOMPARE(saldos(documentos).value(QStringLiteral("FV 000001")), 700.0);
+        QCOMPARE(proyeccion.numero(6, 8), 700.0);
+        bool fv1 = false;
+        for (int r = 1; r <= agrupado.filas(); ++r) fv1 = fv1 || agrupado.texto(1, r) == QLatin1String("FV 1");
+        QVERIFY(fv1);
     }
 
     // A client's documents due on the same day are added to its range in a fixed order (on SQLite
@@ -647,10 +703,10 @@ private slots:
         f->chkRet->setChecked(true);
         f->chkPagos->setChecked(false);
         const double auditadas = auditados();
-        sql(QStringLiteral("ALTER TABLE factura_igtf RENAME TO factura_igtf_fuera"));
+        sql(QStringLiteral("ALTER TABLE imp_mun RENAME TO imp_mun_fuera"));
         guion().esperar_mensaje();
         const ResultadoReporte fallido = f->construir();
-        sql(QStringLiteral("ALTER TABLE factura_igtf_fuera RENAME TO factura_igtf"));
+        sql(QStringLiteral("ALTER TABLE imp_mun_fuera RENAME TO imp_mun"));
         guion().verificar();
         QCOMPARE(fallido, ResultadoReporte::Rechazado);
         QCOMPARE(auditados(), auditadas);

@@ -687,6 +687,21 @@ private slots:
         QCOMPARE(h.texto(5, 7), QStringLiteral("Total USD"));
         QCOMPARE(h.numero(6, 8), 36.0);  // the first payment, 10/03, at the value of that day
         QCOMPARE(h.alto_fila(8), h.alto_necesario_fila(8) + 4);  // the concept's row: its text and 4 more
+        // a currency without any value, or with a value of zero, stops the run
+        // with the error's own words
+        for (const auto& [valor, error] : {std::pair{-1.0, QStringLiteral("Uso no válido de Null")},
+                                           std::pair{0.0, QStringLiteral("División por cero")}}) {
+            OpcionesPagosProveedores sin = o;
+            sin.moneda = valor < 0 ? dolar_de_prueba(c, {}) : dolar_de_prueba(c, {{QDate(2025, 3, 1), 0}});
+            Hoja s;
+            QString visto;
+            try {
+                generar_pagos_proveedores(c, s, sin);
+            } catch (const std::exception& e) {
+                visto = QString::fromStdString(e.what());
+            }
+            QCOMPARE(visto, error);
+        }
         // With the purchases: the annulled one counts nothing, the credit note lowers them.
         o.compras = true;
         p = generar_pagos_proveedores(c, h, o);
@@ -1022,8 +1037,37 @@ private slots:
         QVERIFY(total_a1[0] != 0);
         // (the cells hold the converted figure at two decimals)
         QVERIFY(std::abs(total_a1[1] * 36 - total_a1[0] * 50) < 0.2);
+        // a payment movement with nothing stored: at the value of its document's issue date (B-9,
+        // 02/04, at 40) while the currencies are on, at the currency's own value otherwise
+        for (const auto& [activo, esperado] : {std::pair{short(1), 50.0 / 40}, std::pair{short(0), 50.0 / 50}}) {
+            empresa().mm_activo = activo;
+            Hoja h;
+            generar_resumen_cxp(c, h, f);
+            int r = 0;
+            for (int i = 1; i <= h.filas(); ++i)
+                if (h.texto(1, i) == QLatin1String("FC B-9")) r = i;
+            QVERIFY(r > 0);
+            QCOMPARE(h.numero(10, r), esperado);
+        }
         empresa().mm_activo = 0;
         sql(QStringLiteral("DELETE FROM multimonedas"));
+    }
+
+    // The supplier forms label only their dates and the filter list ("Filtrar por:", lblFiltro).
+    void etiquetas_de_los_filtros() {
+        for (const char* nombre : {"FrmRepCxP", "FrmOrdenPago", "FrmAgPagos", "FrmRepPProv"}) {
+            auto* f = qobject_cast<MarcoReporte*>(formulario(QString::fromLatin1(nombre)));
+            QVERIFY2(f, nombre);
+            QStringList etiquetas;
+            for (auto* l : f->fraSeleccion->findChildren<QLabel*>()) etiquetas << l->text();
+            for (const char* t : {"Proveedor:", "Moneda:", "Moneda Doc.:", "Clasificación:"})
+                QVERIFY2(!etiquetas.contains(QString::fromUtf8(t)), (QByteArray(nombre) + ' ' + t).constData());
+            const bool filtro = QByteArray(nombre) == "FrmRepCxP" || QByteArray(nombre) == "FrmOrdenPago";
+            auto* l = f->findChild<QLabel*>(QStringLiteral("lblFiltro"));
+            QCOMPARE(l != nullptr, filtro);
+            if (l) QCOMPARE(l->text(), QStringLiteral("Filtrar por:"));
+            delete f;
+        }
     }
 
     void ventana() {
