@@ -873,7 +873,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                 const auto alto = estilos_detalle.empty() ? altos.cend() : altos.constFind(articulo);
                 if (alto == altos.cend()) {
                     reservar_fila(h, r, cols);
-                    escribir_celda_texto_ajustada(h, 1, r, articulo, false, 9, true, false, false, altos);
+                    escribir_texto_ajustado(h, 1, r, articulo, 1000, &altos);
                     int col = 2;
                     if (clientes) {
                         h.escribir_texto(col++, r, p.cliente);
