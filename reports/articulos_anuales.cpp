@@ -222,12 +222,13 @@ void plantilla_reporte_anual(Hoja& h, LadoAnual lado) {
     o.lado = lado;
     const int ultima = columnas_hoja_anual(lado);
     dimensionar_hoja_reporte(h, 7, ultima);
+    // (the purchases' sheet comes with its own widths; the sales' keeps the default ones)
     if (lado == LadoAnual::Compras) {
         h.set_ancho_columna(2, 40.35);
         h.set_ancho_columna(4, 9.08);
         h.set_ancho_columna(5, 13.75);
+        for (int k = columnas_articulo_anual(lado) + 1; k <= ultima; ++k) h.set_ancho_columna(k, 9.83);
     }
-    for (int k = columnas_articulo_anual(lado) + 1; k <= ultima; ++k) h.set_ancho_columna(k, 9.83);
     titulos_anio(h, o, 6, QString());
 }
 

@@ -180,6 +180,13 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     auto texto_si = [&](bool hace_falta, const char* expresion, const char* nombre) {
         if (hace_falta) texto_leido(expresion, nombre);
     };
+    // which figures of the line are Null: 1 its quantity or its price, 2 its IVA rate, 4 its
+    // price, 8 its quantity
+    auto leer_nulas = [&] {
+        leida("(CASE WHEN r.precio IS NULL OR r.cantidad IS NULL THEN 1 ELSE 0 END) + (CASE WHEN r.porc_iva IS NULL THEN 2 ELSE 0 END) + "
+              "(CASE WHEN r.precio IS NULL THEN 4 ELSE 0 END) + (CASE WHEN r.cantidad IS NULL THEN 8 ELSE 0 END)",
+              "nulas");
+    };
     auto seleccion = [&] {
         QStringList lista = columnas;
         if (como_texto)
@@ -215,6 +222,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         texto_si(id, "c.tipo", "ctipo");
         texto_si(id, "c.codigo", "ccod");
         if (f.filas_solo_con_cliente) leida("CASE WHEN c.codigo IS NULL THEN 0 ELSE 1 END", "con_cli");
+        if (f.nulas_pasadas) leer_nulas();
         texto_si(l, "a.cc_venta", "cc");
         texto_si(l, "p.descripcion", "cc_des");
         texto_si(l, "e.vendedor", "vendedor");
@@ -240,9 +248,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         texto_si(l, "a.cc_compra", "cc");
         texto_si(l, "p.descripcion", "cc_des");
         if (f.compras_como_filas || f.filas_solo_con_cliente) leida("CASE WHEN v.codprov IS NULL THEN 0 ELSE 1 END", "con_cli");
-        if (f.compras_como_filas)
-            leida("(CASE WHEN r.precio IS NULL OR r.cantidad IS NULL THEN 1 ELSE 0 END) + (CASE WHEN r.porc_iva IS NULL THEN 2 ELSE 0 END)",
-                  "nulas");
+        if (f.compras_como_filas || f.nulas_pasadas) leer_nulas();
         q.y(seleccion() +
             QStringLiteral(
             " FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
@@ -446,6 +452,8 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         const int nulas = entero(Nulas);
         l.sin_cantidad_o_precio = (nulas & 1) != 0;
         l.sin_porc_iva = (nulas & 2) != 0;
+        l.sin_precio = (nulas & 4) != 0;
+        l.sin_cantidad = (nulas & 8) != 0;
         l.anulado = anulado();
         l.fuera_de_tipo = !f.todos && !((f.fiscal_con_entregas || entero(TdNe) == 0) && entero(TdFiscal) != 0);
         l.cuenta = !l.anulado && !l.fuera_de_tipo;
@@ -610,6 +618,38 @@ TotalesArticulos cifras(It a, It b, bool ponderada, bool precio_sumado = false) 
     return t;
 }
 
+// The figures of a run of lines as the engine's sums and average take them (nulas_pasadas): a
+// line's Null quantity or price adds nothing to its column, the price is the mean of the prices
+// there are, and the IVA and the total add the lines that have every figure. `completa` asks
+// for a line with all three (an article row); else a price and a quantity of some line each,
+// the rate being the row's own (a detail row). A figure no line has ends the build.
+template <class It>
+TotalesArticulos cifras_sin_nulas(It a, It b, bool ponderada, bool completa) {
+    TotalesArticulos t;
+    int precios = 0, cantidades = 0, completas = 0;
+    for (auto i = a; i != b; ++i) {
+        const LineaArticulo& l = linea(*i);
+        if (!l.cuenta) continue;
+        if (!l.sin_cantidad) {
+            t.cantidad += ponderada ? l.cantidad_inv : l.cantidad;
+            ++cantidades;
+        }
+        if (!l.sin_precio) {
+            t.precio += l.precio;
+            ++precios;
+        }
+        if (l.sin_cantidad_o_precio) continue;
+        t.subtotal += l.subtotal;
+        if (l.sin_porc_iva) continue;
+        t.iva += l.iva;
+        t.total += l.total;
+        ++completas;
+    }
+    if (completa ? completas == 0 : precios == 0 || cantidades == 0) throw ErrorBD(texto_uso_no_valido_null());
+    t.precio /= precios;
+    return t;
+}
+
 // The figures of lines of one document as they are stored (a credit note's too): its quantities
 // and amounts with their own signs, its mean price.
 template <class It>
@@ -670,7 +710,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const Leer
     for (auto i = ls.begin(); i != ls.end();) {
         auto fin = i;
         while (fin != ls.end() && fin->codart == i->codart && fin->descripcion == i->descripcion) ++fin;
-        const TotalesArticulos art = cifras(i, fin, true, f.precio_sumado);
+        const TotalesArticulos art = f.nulas_pasadas ? cifras_sin_nulas(i, fin, true, true) : cifras(i, fin, true, f.precio_sumado);
         sumar(general, art);
         if (f.resumido) {
             fila(h, r, i->codart, i->descripcion, art, false, f.decimales_precio);
@@ -700,7 +740,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const Leer
                 }
                 const QString clave = d->cliente % sep % QString::number(d->porc_iva, 'g', 17) % sep %
                                       QString::number(d->fecha.toJulianDay()) % sep % d->status % sep % d->tipo_doc % sep %
-                                      d->numero_visible;
+                                      d->numero_visible % sep % (d->sin_porc_iva ? QStringLiteral("-") : QString());
                 auto it = de_clave.constFind(clave);
                 if (it == de_clave.cend()) {
                     it = de_clave.insert(clave, filas_detalle.size());
@@ -710,9 +750,12 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const Leer
             }
             for (const std::vector<const LineaArticulo*>& grupo : filas_detalle) {
                 const LineaArticulo* p = grupo.front();
-                if (f.compras_como_filas) exigir_cifras(*p, true);
+                if (f.compras_como_filas || (f.nulas_pasadas && !junta)) exigir_cifras(*p, true);
+                // (a row of lines of one IVA rate: a Null rate is a row of its own, without its figure)
+                if (f.nulas_pasadas && junta && p->sin_porc_iva) throw ErrorBD(texto_uso_no_valido_null());
                 ++listadas;
                 TotalesArticulos doc = f.compras_como_filas ? cifras_guardadas(grupo.begin(), grupo.end())
+                                       : f.nulas_pasadas    ? cifras_sin_nulas(grupo.begin(), grupo.end(), false, false)
                                                             : cifras(grupo.begin(), grupo.end(), false);
                 if (junta) {
                     // (a credit note's row subtracts by its size, whatever the signs of its price)
@@ -873,7 +916,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                 const auto alto = estilos_detalle.empty() ? altos.cend() : altos.constFind(articulo);
                 if (alto == altos.cend()) {
                     reservar_fila(h, r, cols);
-                    escribir_celda_texto_ajustada(h, 1, r, articulo, false, 9, true, false, false, altos);
+                    escribir_texto_ajustado(h, 1, r, articulo, 1000, &altos);
                     int col = 2;
                     if (clientes) {
                         h.escribir_texto(col++, r, p.cliente);

@@ -64,6 +64,11 @@ struct FiltrosArticulosPeriodo {
     // lines of one document shows them as stored, a credit note's too, while the totals count a
     // credit note's against the others.
     bool compras_como_filas = false;
+    // Per-article report: a Null quantity, price or IVA rate is passed over as the engine's sums
+    // and averages pass it (an article's price is the mean of the prices there are, its total
+    // adds the lines that have a rate); an article or detail row left without one of its
+    // figures ends the build there.
+    bool nulas_pasadas = false;
     // sales listing: a line's price is its reference price when it has one above 0, else its price
     bool listado_precio_referencia = true;
     // sales listing: a credit note's row shows its price with the note's sign (its total row adds
@@ -99,7 +104,8 @@ struct LineaArticulo {
     // false: the document's client (purchases: its supplier) has no row (read only with
     // filas_solo_con_cliente, or compras_como_filas)
     bool con_cliente = true;
-    bool sin_cantidad_o_precio = false, sin_porc_iva = false;  // a Null figure as stored (compras_como_filas)
+    // a Null figure as stored (read only with compras_como_filas or nulas_pasadas)
+    bool sin_cantidad_o_precio = false, sin_porc_iva = false, sin_precio = false, sin_cantidad = false;
     double cantidad = 0;      // signed stored quantity
     double cantidad_inv = 0;  // sales: weighted by |td_inventario|; purchases: as cantidad
     double cantidad_documento = 0;  // the stored quantity, signed, whatever the quantity option

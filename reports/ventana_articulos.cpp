@@ -21,6 +21,7 @@ VarianteReporte variante_reporte_articulos(const QString& nombre, const QString&
     v.etiqueta_articulo = QStringLiteral("Artículo:");
     v.auditoria_entrada = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

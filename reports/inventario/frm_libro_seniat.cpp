@@ -28,6 +28,7 @@ VarianteReporte variante_libro(bool modelo2) {
     v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
     v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

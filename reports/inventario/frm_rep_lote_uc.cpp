@@ -27,6 +27,7 @@ VarianteReporte variante_lotes() {
     v.etiqueta_desde = QStringLiteral("Al");
     v.caja_articulo = true;
     v.etiqueta_empresa = false;
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

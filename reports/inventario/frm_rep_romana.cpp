@@ -25,6 +25,7 @@ VarianteReporte variante_romana() {
     v.filas_iniciales = 4;
     v.columnas_iniciales = 6;
     v.titulo_inicial = QStringLiteral("Reporte Romana");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

@@ -142,7 +142,7 @@ TotalesArticulosAgrupados generar_articulos_agrupados(Conexion& c, Hoja& h, cons
         for (const LineaArticulo* l : ls) {
             agregar_fila_hoja(h);
             const int fila = h.filas();
-            escribir_celda_texto(h, 1, fila, (l->codart + QLatin1Char(' ') + l->descripcion).left(1000), false, 10, false, true, false, false);
+            escribir_texto_ajustado(h, 1, fila, l->codart + QLatin1Char(' ') + l->descripcion);
             h.escribir_texto(2, fila, fecha_hoja(l->fecha));
             h.escribir_texto(3, fila, l->tipo_doc + QLatin1Char(' ') + l->numero);
             h.modificar_estilo(Rango{2, fila, 3, fila}, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });

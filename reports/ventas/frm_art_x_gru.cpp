@@ -30,6 +30,7 @@ VarianteReporte variante_agrupados() {
     v.bloquear = false;
     v.filas_iniciales = 0;
     v.columnas_iniciales = 7;
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

@@ -36,6 +36,7 @@ VarianteReporte variante_vendedor() {
         return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") +
                (m.desde() ? fecha_hoja(*m.desde()) : QString()) + QLatin1Char(' ') + (m.hasta() ? fecha_hoja(*m.hasta()) : QString());
     };
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

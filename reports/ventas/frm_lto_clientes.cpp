@@ -36,6 +36,7 @@ VarianteReporte variante_listado() {
         if (f.cmbAgrupar->currentIndex() > 0) return QString();  // the grouped listing writes none
         return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") + hoy().toString(QStringLiteral("dd/MM/yyyy"));
     };
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

@@ -33,6 +33,7 @@ VarianteReporte variante_top() {
         return QStringLiteral("Seleccionó ") + m.windowTitle() + QLatin1Char(' ') +
                titulo_productos_top(static_cast<const FrmRepArtMV&>(m).filtros());
     };
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

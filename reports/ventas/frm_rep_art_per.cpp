@@ -153,6 +153,8 @@ FiltrosArticulosPeriodo FrmRepArtPer::filtros() const {
     f.filas_solo_con_cliente = true;
     f.agrupado_numero_interno = true;
     f.conservar_anchos = true;
+    // the per-article report passes a Null figure over as the engine's sums do
+    f.nulas_pasadas = f.grupo == GrupoArticulos::Ninguno;
     return f;
 }
 

@@ -35,6 +35,7 @@ VarianteReporte variante_clientes_articulos() {
     v.bloquear = false;
     v.filas_iniciales = 0;
     v.etiqueta_empresa = false;  // the sheet fills the window; no company label
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

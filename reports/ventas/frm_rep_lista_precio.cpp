@@ -2,6 +2,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/entorno.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/numeros.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/tasas.h"
@@ -28,6 +29,7 @@ VarianteReporte variante_lista(bool resumida) {
     v.modulo = QStringLiteral("Reportes");
     v.teclas = false;
     v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 
@@ -131,6 +133,9 @@ FrmRepListaPrecio::FrmRepListaPrecio(bool resumida, QWidget* padre)
     }
     mostrar_dolar();
     terminar_carga();
+    // the column titles stand in the sheet before the first build
+    plantilla_lista_precios(hoja(), resumida_, niveles_);
+    fpReporte->aplicar_estructura();
 }
 
 void FrmRepListaPrecio::cargar_alias_precios() {

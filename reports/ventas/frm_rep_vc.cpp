@@ -23,6 +23,7 @@ VarianteReporte variante_ventas_compras() {
     v.boton_hoy = true;
     v.filas_iniciales = 0;
     v.columnas_iniciales = 11;
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

@@ -28,6 +28,7 @@ VarianteReporte variante_mes() {
     v.articulo_conserva = true;  // a code not on file leaves the description as it was
     v.bloquear = false;
     v.etiqueta_empresa = false;  // the sheet fills the window; no company label
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

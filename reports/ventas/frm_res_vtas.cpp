@@ -25,6 +25,7 @@ VarianteReporte variante_resumen() {
     v.botones_mes = true;
     v.boton_hoy = true;
     v.etiqueta_empresa = false;  // the sheet fills the window; no company label
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

@@ -46,6 +46,7 @@ VarianteReporte variante_clientes() {
                (m.desde() ? fecha_hoja(*m.desde()) : QString()) + QLatin1Char(' ') +
                (m.hasta() ? fecha_hoja(*m.hasta()) : QString());
     };
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

@@ -27,6 +27,7 @@ VarianteReporte variante_servicios() {
         variante_periodo(QStringLiteral("FrmRServXCli"), QStringLiteral("Reportes de Servicios en el período"), QStringLiteral("Reportes"));
     v.teclas = false;
     v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

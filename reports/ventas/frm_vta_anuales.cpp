@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/entorno.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "reports/articulos_anuales.h"
@@ -22,6 +23,7 @@ VarianteReporte variante_anuales() {
     v.foco_en_hoja = false;  // "Ver" leaves the focus where it is
     v.bloquear = false;
     v.etiqueta_empresa = false;  // the sheet fills the window; no company label
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 
@@ -42,6 +44,9 @@ FrmVtaAnuales::FrmVtaAnuales(QWidget* padre)
     agregar_filtro(QStringLiteral("Año:"), cmbAnio);
     cargar_anios();
     terminar_carga();
+    // the month titles stand in the sheet before the first build
+    plantilla_reporte_anual(hoja(), LadoAnual::Ventas);
+    fpReporte->aplicar_estructura();
 }
 
 void FrmVtaAnuales::cargar_anios() {

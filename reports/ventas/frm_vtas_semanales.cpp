@@ -31,6 +31,7 @@ VarianteReporte variante_semanales() {
     v.etiqueta_desde = QStringLiteral("A partir de:");
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.etiqueta_empresa = false;  // the sheet fills the window; no company label
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

@@ -28,6 +28,7 @@ VarianteReporte variante_zonas() {
     // shows it (with the user's branch)
     v.auditoria_al_empezar = true;
     v.auditoria_reporte = [](const MarcoReporte& m) { return QStringLiteral("Seleccionó ") + m.windowTitle(); };
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

@@ -97,23 +97,13 @@ std::vector<ArticuloListaPrecios> articulos_lista_precios(Conexion& c, const Opc
     return r;
 }
 
-int generar_lista_precios(Conexion& c, Hoja& h, const OpcionesListaPrecios& o) {
-    const int cols = o.resumida ? 9 : 10;
-    dimensionar_hoja_reporte(h, 0, 0);
+void plantilla_lista_precios(Hoja& h, bool resumida, const std::array<QString, 4>& nombres_niveles) {
+    const int cols = resumida ? 9 : 10;
     dimensionar_hoja_reporte(h, 6, cols);
-    const QString fecha = fecha_hoja(o.fecha);
-    if (o.resumida) {
-        preparar_encabezado_reporte(h, QStringLiteral("Listado General de Artículos al ") + fecha, 1, false, 0, 0, 0, 0, false, 2);
-    } else {
-        preparar_encabezado_reporte(h, empresa().empresa_telefonos, 1, false, 0, 0, 0, 0, false, 2);
-        escribir_celda_texto(h, 1, 5, QStringLiteral("Listado General de Artículos ") + o.nivel_texto + QStringLiteral(" al ") + fecha, true, 8,
-                             true, false, false, false);
-    }
-    dimensionar_hoja_reporte(h, 6, cols);
-    // the column titles; a level the company names takes its name
-    auto nivel = [&](int i, const QString& defecto) { return o.nombres_niveles[i].isEmpty() ? defecto : o.nombres_niveles[i]; };
+    // a level the company names takes its name
+    auto nivel = [&](int i, const QString& defecto) { return nombres_niveles[i].isEmpty() ? defecto : nombres_niveles[i]; };
     QStringList titulos;
-    if (o.resumida) {
+    if (resumida) {
         titulos = {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Tamaño"), QStringLiteral("Marca")};
         for (int i = 0; i < 4; ++i) titulos << nivel(i, QStringLiteral("Precio Venta"));
         titulos << QStringLiteral("Existencia");
@@ -127,13 +117,31 @@ int generar_lista_precios(Conexion& c, Hoja& h, const OpcionesListaPrecios& o) {
     for (int i = 0; i < cols; ++i) {
         escribir_celda_texto(h, i + 1, 6, titulos[i], true, 9, true, false, true, false);
         h.modificar_estilo(i + 1, 6, [](EstiloCelda& e) { e.color_fondo = QColor(209, 209, 209); });
-        h.set_ancho_columna(i + 1, o.resumida ? anchos_resumida[i] : anchos_clasica[i]);
+        h.set_ancho_columna(i + 1, resumida ? anchos_resumida[i] : anchos_clasica[i]);
     }
+    // a named level 2, 3 or 4 starts hidden
+    const int primera_precio = resumida ? 5 : 4;
+    for (int i = 1; i < 4; ++i)
+        if (!nombres_niveles[i].isEmpty()) h.set_ancho_columna(primera_precio + i, 0);
+}
+
+int generar_lista_precios(Conexion& c, Hoja& h, const OpcionesListaPrecios& o) {
+    const int cols = o.resumida ? 9 : 10;
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 6, cols);
+    const QString fecha = fecha_hoja(o.fecha);
+    if (o.resumida) {
+        preparar_encabezado_reporte(h, QStringLiteral("Listado General de Artículos al ") + fecha, 1, false, 0, 0, 0, 0, false, 2);
+    } else {
+        preparar_encabezado_reporte(h, empresa().empresa_telefonos, 1, false, 0, 0, 0, 0, false, 2);
+        escribir_celda_texto(h, 1, 5, QStringLiteral("Listado General de Artículos ") + o.nivel_texto + QStringLiteral(" al ") + fecha, true, 8,
+                             true, false, false, false);
+    }
+    plantilla_lista_precios(h, o.resumida, o.nombres_niveles);
     // the levels not checked and the stock when not shown keep their cells at zero width
     const int primera_precio = o.resumida ? 5 : 4;
     for (int i = 0; i < 4; ++i) h.set_ancho_columna(primera_precio + i, o.niveles_visibles[i] ? 20 : 0);
     h.set_ancho_columna(cols, o.mostrar_inventario ? 12 : 0);
-    h.set_filas_fijas(6);
 
     int filas = 0;
     auto renglon = [&](const ArticuloListaPrecios& a) {

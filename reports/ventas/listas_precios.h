@@ -50,6 +50,10 @@ std::array<QString, 4> cargar_alias_precios(Conexion& c);
 std::vector<ArticuloListaPrecios> articulos_lista_precios(Conexion& c, const OpcionesListaPrecios& o, const QString& gruart = {},
                                                           const QString& presentacion = {});
 
+// The sheet as the window first shows it: six rows, the column titles in the last of them (the
+// company's names of the levels in theirs, a named level 2 to 4 hidden), the columns' widths.
+void plantilla_lista_precios(Hoja& h, bool resumida, const std::array<QString, 4>& nombres_niveles);
+
 // Fills the sheet; gives the number of article rows.
 int generar_lista_precios(Conexion& c, Hoja& h, const OpcionesListaPrecios& o);
 

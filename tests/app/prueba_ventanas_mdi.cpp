@@ -363,13 +363,18 @@ private slots:
         QCOMPARE(sub->size(), propio);
     }
 
-    // The purchase and commitment reports keep the window's size when built: the sheet scrolls.
+    // The purchase, commitment and sales reports keep the window's size when built: the sheet
+    // scrolls.
     void informe_de_compras_conserva_su_ancho_data() {
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("nombre");
         QTest::newRow("compras por proveedor") << QStringLiteral("mn_cxpr") << QStringLiteral("FrmEgrPro");
         QTest::newRow("listado de proveedores") << QStringLiteral("mn_lpro") << QStringLiteral("FrmLtoProveedores");
         QTest::newRow("compromisos de pagos") << QStringLiteral("mn_rdep") << QStringLiteral("FrmRepCP");
+        QTest::newRow("artículos ventas/compras") << QStringLiteral("mn_ipa") << QStringLiteral("FrmRepArtPer");
+        QTest::newRow("resumen de ventas") << QStringLiteral("mn_resvtas") << QStringLiteral("FrmResVtas");
+        QTest::newRow("lista de precios") << QStringLiteral("mn_rlp") << QStringLiteral("FrmRepListaPrecio");
+        QTest::newRow("listado de clientes") << QStringLiteral("mn_lcli") << QStringLiteral("FrmLtoClientes");
     }
     void informe_de_compras_conserva_su_ancho() {
         QFETCH(QString, entrada);

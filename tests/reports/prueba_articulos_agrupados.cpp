@@ -66,6 +66,11 @@ private slots:
         QCOMPARE(h.texto(1, 6), QStringLiteral("Inventario"));
         QCOMPARE(h.texto(5, 7), QStringLiteral("Precio Prom."));
         QCOMPARE(h.texto(1, 8), QStringLiteral("A1 Arroz"));
+        // the article wrapped in the sheet's font, its row as high as the text needs
+        QVERIFY(h.estilo(1, 8).ajustar);
+        QCOMPARE(h.estilo(1, 8).tamano, 10.0);
+        QCOMPARE(h.estilo(1, 8).alineacion_v, AlineacionV::Abajo);
+        QCOMPARE(h.alto_fila(8), h.alto_necesario_fila(8));
         QCOMPARE(h.texto(2, 8), QStringLiteral("01/03/2025"));
         QCOMPARE(h.texto(3, 8), QStringLiteral("X1 1"));
         QCOMPARE(h.tipo(8, 8), TipoCelda::Texto);  // figures as text in the company's mask

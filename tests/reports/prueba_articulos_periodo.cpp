@@ -80,6 +80,7 @@ FiltrosArticulosPeriodo filtros(bool ventas, GrupoArticulos g = GrupoArticulos::
     f.filas_solo_con_cliente = true;
     f.agrupado_numero_interno = true;
     f.conservar_anchos = true;
+    f.nulas_pasadas = g == GrupoArticulos::Ninguno;
     return f;
 }
 
@@ -883,6 +884,67 @@ private slots:
         QVERIFY(!l->fraSeleccion->isAncestorOf(l->chkActivo));
         QVERIFY(l->fraSeleccion->isAncestorOf(l->chkcli));
         delete l;
+    }
+
+    // A line's Null quantity, price or IVA rate is passed over as the engine's sums and average
+    // pass it; an article or document row left without one of its figures stops the build with
+    // the error of a Null where a number is expected, the rows before it staying.
+    void cifras_nulas() {
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart, gruart) VALUES (903, 'A3', 'Sal', 'Inventario', 'G1')"));
+        venta(QStringLiteral("X1"), 20, QDate(2025, 3, 23), QStringLiteral("PENDIENTE"));
+        const auto volver = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM renventa WHERE numero = 20"));
+            sql(QStringLiteral("DELETE FROM encventa WHERE numero = 20"));
+            sql(QStringLiteral("DELETE FROM articulos WHERE id = 903"));
+            sql(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Seleccionó Reporte Articulos ")});
+        });
+        // cantidad, precio, porc_iva
+        auto linea = [](const char* cifras) {
+            sql(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, dolar_ref, "
+                               "id_cod_alm) VALUES ('X1', 20, 'A3', 'Sal', 'G', %1, 0, 1)").arg(QLatin1String(cifras)));
+        };
+        linea("2, 10, 16");
+        linea("1, NULL, 16");
+        linea("NULL, 30, 16");
+        auto* w = new FrmRepArtPer;
+        const auto cerrar = qScopeGuard([w] { delete w; });
+        w->cmbGrupo->setCurrentIndex(0);
+        w->DTPDesde->setDate(QDate(2025, 3, 1));
+        w->DTPHasta->setDate(QDate(2025, 3, 31));
+        auto cifras = [&](int r, std::initializer_list<double> esperadas) {
+            int col = 3;
+            for (double v : esperadas) QCOMPARE_MONTO(cifra(w->hoja(), col++, r), v);
+        };
+        // the detail: the document's row with the mean of the prices there are times the
+        // quantities there are; the article's row adds what has every figure
+        w->ChkResumido->setChecked(false);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        const int doc = fila(w->hoja(), 1, QStringLiteral("X1 F-20"));
+        QVERIFY(doc > 0);
+        cifras(doc, {3, 20, 60, 9.6, 69.6});
+        QCOMPARE(w->hoja().texto(1, doc + 1), QStringLiteral("TOTAL GENERAL SAL"));
+        cifras(doc + 1, {3, 20, 20, 3.2, 23.2});
+        // a line without its rate adds to the quantity, the price and the subtotal only
+        linea("1, 10, NULL");
+        w->ChkResumido->setChecked(true);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(w->hoja().texto(1, 9), QStringLiteral("A3"));
+        cifras(9, {4, 50.0 / 3, 30, 3.2, 23.2});
+        // ... and leaves its document's row of that rate without one
+        w->ChkResumido->setChecked(false);
+        guion().esperar_mensaje(texto_uso_no_valido_null());
+        QCOMPARE(w->construir(), ResultadoReporte::Fallido);
+        guion().verificar();
+        QCOMPARE(w->hoja().texto(1, w->hoja().filas()), QStringLiteral("X1 F-20"));  // the row of the rate 16
+        // an article whose lines have no price: its row is not written, the rows before it stay
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero = 20"));
+        linea("1, NULL, 16");
+        w->ChkResumido->setChecked(true);
+        guion().esperar_mensaje(texto_uso_no_valido_null());
+        QCOMPARE(w->construir(), ResultadoReporte::Fallido);
+        guion().verificar();
+        QCOMPARE(w->hoja().filas(), 8);
+        QCOMPARE(w->hoja().texto(1, 8), QStringLiteral("A2"));
     }
 
     void ventana() {

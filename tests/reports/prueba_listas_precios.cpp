@@ -162,9 +162,27 @@ private slots:
         const int almacen = empresa().empresa_almacen, alm_art = empresa().empresa_alm_art;
         empresa().empresa_almacen = 901;
         empresa().empresa_alm_art = 902;
+        sql(QStringLiteral("UPDATE empresa SET pvp3 = 'Mayor'"));
         auto* w = new FrmRepListaPrecio(false);
+        sql(QStringLiteral("UPDATE empresa SET pvp3 = ''"));
         empresa().empresa_almacen = almacen;
         empresa().empresa_alm_art = alm_art;
+        // before the first build: the six rows with the column titles on light grey in the last,
+        // a level the company names under its name, levels 2 to 4 so named hidden
+        {
+            const Hoja& h = w->hoja();
+            QCOMPARE(h.filas(), 6);
+            QCOMPARE(h.columnas(), 10);
+            const struct { int columna; const char* titulo; double ancho; } titulos[] = {
+                {1, "Código", 9.75}, {2, "Descripción", 35.75}, {4, "Detal", 12.5}, {5, "Precio unitario", 12.5},
+                {6, "Mayor", 0}, {8, "Presentación", 12.25}, {10, "Existencia", 9.83}};
+            for (const auto& t : titulos) {
+                QCOMPARE(h.texto(t.columna, 6), QString::fromUtf8(t.titulo));
+                QCOMPARE(h.estilo(t.columna, 6).color_fondo, QColor(209, 209, 209));
+                QCOMPARE(h.ancho_columna(t.columna), t.ancho);
+            }
+            QCOMPARE(h.filas_fijas(), 0);
+        }
         QCOMPARE(w->cmbAlm->itemText(0), QStringLiteral("(Todos)"));
         QCOMPARE(w->cmbAlm->count(), 1 + int(numero(QStringLiteral("SELECT COUNT(*) FROM alm_art"))));
         QVERIFY(w->cmbAlm->findText(QStringLiteral("Depósito"), Qt::MatchStartsWith) <
@@ -183,6 +201,7 @@ private slots:
         traspaso().almacen_actual = 902;
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->articulos_listados(), 2);  // A3's group has no row
+        QCOMPARE(w->hoja().filas_fijas(), 0);  // no row stays in view
         QCOMPARE(traspaso().almacen_actual, 0);  // the list's warehouse: all of them
         // the dollar line follows the rate each time the window becomes active
         QVERIFY(w->lblDolar->text().isEmpty());
@@ -212,6 +231,9 @@ private slots:
         guardar_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegLP"), QStringLiteral("gr"), 0);
         auto* d = new FrmRepListaPrecio(true);
         QCOMPARE(d->objectName(), QStringLiteral("FrmListaDP"));
+        QCOMPARE(d->hoja().columnas(), 9);
+        QCOMPARE(d->hoja().texto(3, 6), QStringLiteral("Tamaño"));
+        QCOMPARE(d->hoja().texto(5, 6), QStringLiteral("Detal"));
         QCOMPARE(d->cmbGrupo->currentIndex(), 0);
         d->cmbGrupo->setCurrentIndex(2);
         QCOMPARE(d->construir(), ResultadoReporte::Hecho);

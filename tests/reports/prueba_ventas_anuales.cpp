@@ -185,6 +185,16 @@ private slots:
 
     void ventana() {
         auto* w = new FrmVtaAnuales;
+        // the month titles before the first build, on grey
+        QCOMPARE(w->hoja().filas(), 7);
+        QCOMPARE(w->hoja().columnas(), 40);
+        const struct { int columna, fila; const char* texto; } titulos[] = {
+            {2, 6, "ENERO"}, {5, 6, "FEBRERO\n"}, {35, 6, "DICIEMBRE"}, {38, 6, "RESUMEN VENTAS"},
+            {1, 7, "Artículo / Servicio"}, {2, 7, "SUBTOTAL"}, {39, 7, "IVA"}, {40, 7, "TOTAL"}};
+        for (const auto& t : titulos) {
+            QCOMPARE(w->hoja().texto(t.columna, t.fila), QString::fromUtf8(t.texto));
+            QCOMPARE(w->hoja().estilo(t.columna, t.fila).color_fondo, QColor(192, 192, 192));
+        }
         QCOMPARE(w->cmbAnio->count(), 3);
         QCOMPARE(w->cmbAnio->itemText(1), QStringLiteral("2025"));
         w->cmbAnio->setCurrentIndex(2);

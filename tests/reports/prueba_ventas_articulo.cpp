@@ -330,11 +330,16 @@ private slots:
             const char* cifras[] = {"2,00", "12,50", "25,00", "4,00", "29,00"};
             for (int i = 0; i < 5; ++i) QCOMPARE(h.texto(6 + i, x.fila), QString::fromLatin1(cifras[i]));
             for (int c = 1; c <= 10; ++c) QVERIFY(h.estilo(c, x.fila) == h.estilo(c, x.primera));
-            // the height a lone wrapped cell of the text measures in the column's width
+            // the article text wrapped in the sheet's own font, its row as high as a lone wrapped
+            // cell of the text needs in the column's width, nothing more
+            QCOMPARE(h.estilo(1, x.fila).tamano, 10.0);
+            QCOMPARE(h.estilo(1, x.fila).alineacion_v, AlineacionV::Abajo);
+            QVERIFY(h.estilo(1, x.fila).ajustar);
             Hoja sola;
             sola.set_ancho_columna(1, h.ancho_columna(1));
-            escribir_celda_texto(sola, 1, 1, x.articulo, false, 9, true, true, false, false);
-            QCOMPARE(h.alto_fila(x.fila), sola.alto_fila(1));
+            sola.modificar_estilo(1, 1, [](EstiloCelda& e) { e.ajustar = true; });
+            sola.escribir_texto(1, 1, x.articulo);
+            QCOMPARE(h.alto_fila(x.fila), sola.alto_necesario_fila(1));
         }
         QVERIFY(h.alto_fila(9) > h.alto_fila(11));  // the long text wraps
         QCOMPARE(h.texto(3, 12), QStringLiteral("Total :"));
