@@ -703,6 +703,15 @@ bool MarcoReporte::paso(const QString& texto) {
     return !cancelar_;
 }
 
+void MarcoReporte::terminar_progreso() {
+    if (puntero_puesto_) {
+        QApplication::restoreOverrideCursor();
+        puntero_puesto_ = false;
+    }
+    lblProcesar->hide();
+    if (lblproceso) lblproceso->clear();
+}
+
 ResultadoReporte MarcoReporte::construir() {
     if (construyendo_) return ResultadoReporte::Rechazado;
     if (!rutina_) return ResultadoReporte::Hecho;
@@ -721,7 +730,10 @@ ResultadoReporte MarcoReporte::construir() {
     lblProcesar->setText(variante_.texto_procesando.isEmpty() ? QStringLiteral("Espere Procesando...") : variante_.texto_procesando);
     lblProcesar->setVisible(!lblproceso || !variante_.texto_procesando.isEmpty());
     const bool puntero = variante_.puntero_espera && !(variante_.sin_foco_ni_puntero && variante_.sin_foco_ni_puntero(*this));
-    if (puntero) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (puntero) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        puntero_puesto_ = true;
+    }
     reloj_.start();
     ResultadoReporte r = ResultadoReporte::Hecho;
     QString error;
@@ -752,9 +764,7 @@ ResultadoReporte MarcoReporte::construir() {
         r = ResultadoReporte::Fallido;
     }
     fpReporte->modelo()->suspender(false);
-    if (puntero) QApplication::restoreOverrideCursor();
-    lblProcesar->hide();
-    if (lblproceso) lblproceso->clear();
+    terminar_progreso();
     if (r == ResultadoReporte::Hecho && variante_.bloquear) bloquear_hoja_reporte(*hoja_);
     fpReporte->aplicar_estructura();
     if (variante_.ensanchar_tras_construir) ensanchar_a_la_hoja();

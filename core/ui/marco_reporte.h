@@ -239,6 +239,10 @@ public:
     }
     bool construyendo() const { return construyendo_; }
     int filas_construidas() const { return filas_construidas_; }
+    // The progress of the running build put away now: the pointer normal again, the waiting
+    // label hidden and the step label emptied (for a routine that says its own failure, or its
+    // own refusal, in a box before it returns).
+    void terminar_progreso();
 
     // Builds the report. Refused while a build runs.
     ResultadoReporte construir();
@@ -317,6 +321,7 @@ private:
     bool cargado_ = false;
     bool carga_detenida_ = false;
     bool construyendo_ = false;
+    bool puntero_puesto_ = false;  // the hourglass this build set is still shown
     bool cancelar_ = false;
     bool rechazado_ = false;
     QString aviso_rechazo_;

@@ -126,14 +126,19 @@ void FrmRepEF::llenar(Hoja& h) {
     const OpcionesEstado o = opciones();
     // The cash flow, the standard layout and the "A Terceros" one say their own failure and end
     // normally: the sheet is locked and the request recorded all the same. The changes in
-    // equity leave theirs to the frame, which says it and does neither.
-    const auto por_su_cuenta = [](const std::function<void()>& construir) {
+    // equity leave theirs to the frame, which says it and does neither. The box of a failure
+    // or of a refusal comes with the normal pointer and the waiting label gone.
+    const auto avisar = [this](const QString& texto, const QString& detalle = QString()) {
+        terminar_progreso();
+        mostrar_advertencia(texto, detalle);
+    };
+    const auto por_su_cuenta = [&avisar](const std::function<void()>& construir) {
         try {
             construir();
         } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
+            avisar(QString(), e.mensaje());
         } catch (const std::exception& e) {
-            mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+            avisar(QString(), QString::fromUtf8(e.what()));
         }
     };
     if (o.estado == EstadoFinanciero::Flujo || o.estado == EstadoFinanciero::Patrimonio) {
@@ -159,7 +164,7 @@ void FrmRepEF::llenar(Hoja& h) {
             h.set_ancho_columna(6, 0);
             h.set_ancho_columna(7, 0);
             h.set_ancho_columna(2, 50);
-            mostrar_advertencia(QStringLiteral("Debe seleccionar un Nivel"));
+            avisar(QStringLiteral("Debe seleccionar un Nivel"));
         } else {
             por_su_cuenta([&] {
                 generar_estado_terceros(conexion(), h, o, txtNivel->currentIndex(), longitudes_, cifras_, [this] { return avanzar(); });
@@ -168,7 +173,7 @@ void FrmRepEF::llenar(Hoja& h) {
     } else {
         encabezado_estado(h, o);
         if (o.estado == EstadoFinanciero::Ninguno)
-            mostrar_advertencia(QStringLiteral("Debe seleccionar una opción "));
+            avisar(QStringLiteral("Debe seleccionar una opción "));
         else
             por_su_cuenta([&] {
                 generar_estado_financiero(conexion(), h, o, cifras_, [this] { return avanzar(); },
