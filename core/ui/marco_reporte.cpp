@@ -303,7 +303,12 @@ void MarcoReporte::agregar_fechas() {
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     if (!variante_.etiqueta_periodo.isEmpty()) h->addWidget(new QLabel(variante_.etiqueta_periodo, w));
-    h->addWidget(new QLabel(variante_.etiqueta_desde, w));
+    const auto etiqueta = [w](const QString& texto, const QString& nombre) {
+        auto* l = new QLabel(texto, w);
+        if (!nombre.isEmpty()) l->setObjectName(nombre);
+        return l;
+    };
+    h->addWidget(etiqueta(variante_.etiqueta_desde, variante_.nombres.etiqueta_desde));
     DTPDesde->setParent(w);
     h->addWidget(DTPDesde);
     if (cmdMA) {
@@ -312,7 +317,7 @@ void MarcoReporte::agregar_fechas() {
     }
     if (!variante_.una_fecha) {
         DTPHasta = selector(variante_.nombres.hasta, variante_.hasta_ofrecida, hasta_opcional(variante_));
-        h->addWidget(new QLabel(variante_.etiqueta_hasta, w));
+        h->addWidget(etiqueta(variante_.etiqueta_hasta, variante_.nombres.etiqueta_hasta));
         DTPHasta->setParent(w);
         h->addWidget(DTPHasta);
     }

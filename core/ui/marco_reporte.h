@@ -60,6 +60,9 @@ struct VarianteReporte {
         QString hasta = QStringLiteral("DTPHasta");
         QString nombre = QStringLiteral("lblNombre");
         QString seleccion = QStringLiteral("fraSeleccion");
+        // the object names of the labels before DTPDesde and DTPHasta (empty: unnamed)
+        QString etiqueta_desde;
+        QString etiqueta_hasta;
     };
     NombresControles nombres;
     QString titulo_seleccion = QStringLiteral("Seleccione");  // the caption of that frame

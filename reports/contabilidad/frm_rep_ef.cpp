@@ -37,6 +37,8 @@ VarianteReporte variante_estados() {
     v.texto_procesando = QStringLiteral("Espere... Procesando Información");
     v.encabezado_inicial = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.nombres.etiqueta_desde = QStringLiteral("Label1");
+    v.nombres.etiqueta_hasta = QStringLiteral("Label2");
     return v;
 }
 
@@ -65,12 +67,9 @@ FrmRepEF::FrmRepEF(QWidget* padre) : MarcoReporte(variante_estados(), [this](Mar
     lblNivel->setObjectName(QStringLiteral("lblNivel"));
     agregar_filtro(QString(), fila_reporte(this, {cmbEF, cmdFE, lblNivel, txtNivel}));
     agregar_filtro(QString(), fila_moneda_reporte(this, cmbMoneda, txtValor));
-    // the labels of the value and of the period as the form names them
-    for (QLabel* l : fraSeleccion->findChildren<QLabel*>()) {
+    // the label of the value as the form names it
+    for (QLabel* l : fraSeleccion->findChildren<QLabel*>())
         if (l->text() == QLatin1String("Valor")) l->setObjectName(QStringLiteral("Label5"));
-        else if (l->text() == QLatin1String("Desde")) l->setObjectName(QStringLiteral("Label1"));
-        else if (l->text() == QLatin1String("Hasta")) l->setObjectName(QStringLiteral("Label2"));
-    }
     lblProcesar->setObjectName(QStringLiteral("lblProcesando"));
     agregar_filtro(QString(), fila_reporte(this, {chkAcum, chkTro, chkCierre, chkReajuste}));
     agregar_filtro(QString(), fila_reporte(this, {chkVer, chkResumen}));
