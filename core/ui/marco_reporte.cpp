@@ -305,7 +305,12 @@ void MarcoReporte::agregar_fechas() {
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     if (!variante_.etiqueta_periodo.isEmpty()) h->addWidget(new QLabel(variante_.etiqueta_periodo, w));
-    h->addWidget(new QLabel(variante_.etiqueta_desde, w));
+    const auto etiqueta = [w](const QString& texto, const QString& nombre) {
+        auto* l = new QLabel(texto, w);
+        if (!nombre.isEmpty()) l->setObjectName(nombre);
+        return l;
+    };
+    h->addWidget(etiqueta(variante_.etiqueta_desde, variante_.nombres.etiqueta_desde));
     DTPDesde->setParent(w);
     h->addWidget(DTPDesde);
     if (cmdMA) {
@@ -314,7 +319,7 @@ void MarcoReporte::agregar_fechas() {
     }
     if (!variante_.una_fecha) {
         DTPHasta = selector(variante_.nombres.hasta, variante_.hasta_ofrecida, hasta_opcional(variante_));
-        h->addWidget(new QLabel(variante_.etiqueta_hasta, w));
+        h->addWidget(etiqueta(variante_.etiqueta_hasta, variante_.nombres.etiqueta_hasta));
         DTPHasta->setParent(w);
         h->addWidget(DTPHasta);
     }
@@ -705,6 +710,15 @@ bool MarcoReporte::paso(const QString& texto) {
     return !cancelar_;
 }
 
+void MarcoReporte::terminar_progreso() {
+    if (puntero_puesto_) {
+        QApplication::restoreOverrideCursor();
+        puntero_puesto_ = false;
+    }
+    lblProcesar->hide();
+    if (lblproceso) lblproceso->clear();
+}
+
 ResultadoReporte MarcoReporte::construir() {
     if (construyendo_) return ResultadoReporte::Rechazado;
     if (!rutina_) return ResultadoReporte::Hecho;
@@ -723,7 +737,10 @@ ResultadoReporte MarcoReporte::construir() {
     lblProcesar->setText(variante_.texto_procesando.isEmpty() ? QStringLiteral("Espere Procesando...") : variante_.texto_procesando);
     lblProcesar->setVisible(!lblproceso || !variante_.texto_procesando.isEmpty());
     const bool puntero = variante_.puntero_espera && !(variante_.sin_foco_ni_puntero && variante_.sin_foco_ni_puntero(*this));
-    if (puntero) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (puntero) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        puntero_puesto_ = true;
+    }
     reloj_.start();
     ResultadoReporte r = ResultadoReporte::Hecho;
     QString error;
@@ -754,9 +771,7 @@ ResultadoReporte MarcoReporte::construir() {
         r = ResultadoReporte::Fallido;
     }
     fpReporte->modelo()->suspender(false);
-    if (puntero) QApplication::restoreOverrideCursor();
-    lblProcesar->hide();
-    if (lblproceso) lblproceso->clear();
+    terminar_progreso();
     if (r == ResultadoReporte::Hecho && variante_.bloquear) bloquear_hoja_reporte(*hoja_);
     fpReporte->aplicar_estructura();
     if (variante_.ensanchar_tras_construir) ensanchar_a_la_hoja();

@@ -60,6 +60,9 @@ struct VarianteReporte {
         QString hasta = QStringLiteral("DTPHasta");
         QString nombre = QStringLiteral("lblNombre");
         QString seleccion = QStringLiteral("fraSeleccion");
+        // the object names of the labels before DTPDesde and DTPHasta (empty: unnamed)
+        QString etiqueta_desde;
+        QString etiqueta_hasta;
     };
     NombresControles nombres;
     QString titulo_seleccion = QStringLiteral("Seleccione");  // the caption of that frame
@@ -241,6 +244,10 @@ public:
     }
     bool construyendo() const { return construyendo_; }
     int filas_construidas() const { return filas_construidas_; }
+    // The progress of the running build put away now: the pointer normal again, the waiting
+    // label hidden and the step label emptied (for a routine that says its own failure, or its
+    // own refusal, in a box before it returns).
+    void terminar_progreso();
 
     // Builds the report. Refused while a build runs.
     ResultadoReporte construir();
@@ -319,6 +326,7 @@ private:
     bool cargado_ = false;
     bool carga_detenida_ = false;
     bool construyendo_ = false;
+    bool puntero_puesto_ = false;  // the hourglass this build set is still shown
     bool cancelar_ = false;
     bool rechazado_ = false;
     QString aviso_rechazo_;

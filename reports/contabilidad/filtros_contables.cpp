@@ -24,23 +24,28 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <functional>
+#include <utility>
+
 namespace morvel {
 
 namespace {
 
+// The search and the description of an account-code box: `mostrar` shows a description (an
+// empty text: none); `foco`, when given, takes the focus once a search has put its code in the box.
 class FiltroCajaCuenta : public QObject {
 public:
-    FiltroCajaCuenta(QLineEdit* codigo, QLineEdit* descripcion, bool pasar_a_descripcion)
-        : QObject(codigo), codigo_(codigo), descripcion_(descripcion), pasar_a_descripcion_(pasar_a_descripcion) {}
+    FiltroCajaCuenta(QLineEdit* codigo, std::function<void(const QString&)> mostrar, QWidget* foco)
+        : QObject(codigo), codigo_(codigo), mostrar_(std::move(mostrar)), foco_(foco) {}
 
     void describir() {
         const QString k = codigo_->text().trimmed();
         if (k.isEmpty()) {
-            descripcion_->clear();
+            mostrar_(QString());
             return;
         }
         try {
-            if (existe_codigo_plan_cuentas(codigo_->text())) descripcion_->setText(buscar_descripcion_cuenta_contable(k));
+            if (existe_codigo_plan_cuentas(codigo_->text())) mostrar_(buscar_descripcion_cuenta_contable(k));
         } catch (const ErrorBD& e) {
             mostrar_advertencia(QString(), e.mensaje());
         }
@@ -52,8 +57,8 @@ protected:
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F4) {
                 codigo_->setText(buscar_en_catalogo(0, codigo_->text()));
-                if (pasar_a_descripcion_) {
-                    descripcion_->setFocus();
+                if (foco_) {
+                    foco_->setFocus();
                     describir();
                 }
                 return true;
@@ -64,9 +69,15 @@ protected:
 
 private:
     QLineEdit* codigo_;
-    QLineEdit* descripcion_;
-    bool pasar_a_descripcion_;
+    std::function<void(const QString&)> mostrar_;
+    QWidget* foco_;
 };
+
+void enlazar(QLineEdit* codigo, std::function<void(const QString&)> mostrar, QWidget* foco) {
+    auto* f = new FiltroCajaCuenta(codigo, std::move(mostrar), foco);
+    codigo->installEventFilter(f);
+    al_salir(codigo, [f] { f->describir(); });
+}
 
 }  // namespace
 
@@ -117,10 +128,12 @@ QList<int> cargar_niveles_reporte(QComboBox* niveles) {
     return {};
 }
 
-void enlazar_caja_cuenta(QLineEdit* codigo, QLineEdit* descripcion, bool pasar_a_descripcion) {
-    auto* f = new FiltroCajaCuenta(codigo, descripcion, pasar_a_descripcion);
-    codigo->installEventFilter(f);
-    al_salir(codigo, [f] { f->describir(); });
+void enlazar_caja_cuenta(QLineEdit* codigo, QLineEdit* descripcion) {
+    enlazar(codigo, [descripcion](const QString& t) { descripcion->setText(t); }, descripcion);
+}
+
+void enlazar_caja_cuenta(QLineEdit* codigo, QLabel* descripcion) {
+    enlazar(codigo, [descripcion](const QString& t) { descripcion->setText(t); }, nullptr);
 }
 
 ConversionContable conversion_reporte(QComboBox* moneda, QLineEdit* valor, ReglaValor regla) {

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -36,11 +37,12 @@ QWidget* fila_moneda_reporte(QWidget* padre, QComboBox* moneda, QLineEdit* valor
 QList<int> cargar_niveles_reporte(QComboBox* niveles);
 
 // Enter or F4 in `codigo` opens the account search and puts the chosen code in the box (empty
-// when closed); with `pasar_a_descripcion` the focus then goes on to `descripcion`, which leaves
-// the box, otherwise it stays in the box. Each time the user leaves the box it shows the
+// when closed); a description text box then takes the focus, which leaves the box, while beside
+// a description label the focus stays in the box. Each time the user leaves the box it shows the
 // description of the account with that code (empty box: empty description; an unknown code keeps
 // what was shown).
-void enlazar_caja_cuenta(QLineEdit* codigo, QLineEdit* descripcion, bool pasar_a_descripcion = true);
+void enlazar_caja_cuenta(QLineEdit* codigo, QLineEdit* descripcion);
+void enlazar_caja_cuenta(QLineEdit* codigo, QLabel* descripcion);
 
 // How a report reads the value typed beside its currency.
 enum class ReglaValor {

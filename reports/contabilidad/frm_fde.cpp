@@ -34,6 +34,8 @@ VarianteReporte variante_fde() {
     v.boton_hoy = true;
     v.etiqueta_paso = QStringLiteral("lblproceso");
     v.texto_procesando = QStringLiteral("Espere..., Procesando Información");
+    v.nombres.etiqueta_desde = QStringLiteral("Label1");
+    v.nombres.etiqueta_hasta = QStringLiteral("Label2");
     return v;
 }
 

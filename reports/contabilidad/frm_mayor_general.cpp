@@ -51,11 +51,12 @@ FrmMayorGeneral::FrmMayorGeneral(QWidget* padre)
     txtNivel = new QComboBox(this);
     txtNivel->setObjectName(QStringLiteral("txtNivel"));
     txtCodDesde = caja_reporte(this, "txtCodDesde");
-    lblDescrip = caja_reporte(this, "lblDescrip", true);
+    lblDescrip = new QLabel(this);
+    lblDescrip->setObjectName(QStringLiteral("lblDescrip"));
     agregar_filtro(QString(), cmbMoneda);
     agregar_filtro(QString(), fila_reporte(this, {chkTerceros, new QLabel(QStringLiteral("Nivel:"), this), txtNivel, chkCero}));
     agregar_filtro(QStringLiteral("Cuenta:"), fila_reporte(this, {txtCodDesde, lblDescrip}));
-    enlazar_caja_cuenta(txtCodDesde, lblDescrip, false);
+    enlazar_caja_cuenta(txtCodDesde, lblDescrip);
     fraSeleccion->setTitle(QStringLiteral("Periodo de Consulta"));
     cmdMA->setObjectName(QStringLiteral("cmdDesde"));
     cmdMS->setObjectName(QStringLiteral("cmdHasta"));

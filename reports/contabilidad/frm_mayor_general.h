@@ -21,7 +21,7 @@ public:
     QCheckBox* chkCero;
     QComboBox* txtNivel;
     QLineEdit* txtCodDesde;
-    QLineEdit* lblDescrip;
+    QLabel* lblDescrip;
 
 private:
     void llenar(Hoja& h);

@@ -37,6 +37,8 @@ VarianteReporte variante_estados() {
     v.texto_procesando = QStringLiteral("Espere... Procesando Información");
     v.encabezado_inicial = true;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.nombres.etiqueta_desde = QStringLiteral("Label1");
+    v.nombres.etiqueta_hasta = QStringLiteral("Label2");
     return v;
 }
 
@@ -65,12 +67,9 @@ FrmRepEF::FrmRepEF(QWidget* padre) : MarcoReporte(variante_estados(), [this](Mar
     lblNivel->setObjectName(QStringLiteral("lblNivel"));
     agregar_filtro(QString(), fila_reporte(this, {cmbEF, cmdFE, lblNivel, txtNivel}));
     agregar_filtro(QString(), fila_moneda_reporte(this, cmbMoneda, txtValor));
-    // the labels of the value and of the period as the form names them
-    for (QLabel* l : fraSeleccion->findChildren<QLabel*>()) {
+    // the label of the value as the form names it
+    for (QLabel* l : fraSeleccion->findChildren<QLabel*>())
         if (l->text() == QLatin1String("Valor")) l->setObjectName(QStringLiteral("Label5"));
-        else if (l->text() == QLatin1String("Desde")) l->setObjectName(QStringLiteral("Label1"));
-        else if (l->text() == QLatin1String("Hasta")) l->setObjectName(QStringLiteral("Label2"));
-    }
     lblProcesar->setObjectName(QStringLiteral("lblProcesando"));
     agregar_filtro(QString(), fila_reporte(this, {chkAcum, chkTro, chkCierre, chkReajuste}));
     agregar_filtro(QString(), fila_reporte(this, {chkVer, chkResumen}));
@@ -126,14 +125,19 @@ void FrmRepEF::llenar(Hoja& h) {
     const OpcionesEstado o = opciones();
     // The cash flow, the standard layout and the "A Terceros" one say their own failure and end
     // normally: the sheet is locked and the request recorded all the same. The changes in
-    // equity leave theirs to the frame, which says it and does neither.
-    const auto por_su_cuenta = [](const std::function<void()>& construir) {
+    // equity leave theirs to the frame, which says it and does neither. The box of a failure
+    // or of a refusal comes with the normal pointer and the waiting label gone.
+    const auto avisar = [this](const QString& texto, const QString& detalle = QString()) {
+        terminar_progreso();
+        mostrar_advertencia(texto, detalle);
+    };
+    const auto por_su_cuenta = [&avisar](const std::function<void()>& construir) {
         try {
             construir();
         } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
+            avisar(QString(), e.mensaje());
         } catch (const std::exception& e) {
-            mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+            avisar(QString(), QString::fromUtf8(e.what()));
         }
     };
     if (o.estado == EstadoFinanciero::Flujo || o.estado == EstadoFinanciero::Patrimonio) {
@@ -159,7 +163,7 @@ void FrmRepEF::llenar(Hoja& h) {
             h.set_ancho_columna(6, 0);
             h.set_ancho_columna(7, 0);
             h.set_ancho_columna(2, 50);
-            mostrar_advertencia(QStringLiteral("Debe seleccionar un Nivel"));
+            avisar(QStringLiteral("Debe seleccionar un Nivel"));
         } else {
             por_su_cuenta([&] {
                 generar_estado_terceros(conexion(), h, o, txtNivel->currentIndex(), longitudes_, cifras_, [this] { return avanzar(); });
@@ -168,7 +172,7 @@ void FrmRepEF::llenar(Hoja& h) {
     } else {
         encabezado_estado(h, o);
         if (o.estado == EstadoFinanciero::Ninguno)
-            mostrar_advertencia(QStringLiteral("Debe seleccionar una opción "));
+            avisar(QStringLiteral("Debe seleccionar una opción "));
         else
             por_su_cuenta([&] {
                 generar_estado_financiero(conexion(), h, o, cifras_, [this] { return avanzar(); },

@@ -49,7 +49,7 @@ struct Caso {
     std::function<std::unique_ptr<QWidget>()> abrir;  // the form, with the rows it reads in place
     const char* caja;                                 // the box left
     std::function<void(QWidget&)> llenar;             // the form's own filling of the box
-    const char* muestra;                              // the box where the step shows its result
+    const char* muestra;                              // the box or label where the step shows its result
     QString sin_paso;                                 // what it shows while the step has not run
     QString con_paso;                                 // what the step puts there
 };
@@ -64,6 +64,10 @@ T* hijo(QWidget& f, const char* nombre)
 }
 
 QLineEdit* linea(QWidget& f, const char* nombre) { return hijo<QLineEdit>(f, nombre); }
+
+// The text of a box or a label (both have the property), read and set.
+QString texto_de(QWidget* w) { return w->property("text").toString(); }
+void mostrar_en(QWidget* w, const QString& texto) { w->setProperty("text", texto); }
 
 void poner(QWidget& f, const char* caja, const QString& texto) { linea(f, caja)->setText(texto); }
 
@@ -180,17 +184,17 @@ private slots:
         const Caso& c = casos()[caso];
         std::unique_ptr<QWidget> f = c.abrir();
         QWidget* caja = hijo<QWidget>(*f, c.caja);
-        QLineEdit* muestra = linea(*f, c.muestra);
-        muestra->setText(c.sin_paso);
+        QWidget* muestra = hijo<QWidget>(*f, c.muestra);
+        mostrar_en(muestra, c.sin_paso);
         c.llenar(*f);
-        QCOMPARE(muestra->text(), c.sin_paso);
+        QCOMPARE(texto_de(muestra), c.sin_paso);
         salir_de(caja);
-        QCOMPARE(muestra->text(), c.con_paso);
+        QCOMPARE(texto_de(muestra), c.con_paso);
         for (int vez = 0; vez < 2; ++vez) {
-            muestra->setText(c.sin_paso);
+            mostrar_en(muestra, c.sin_paso);
             entrar_en(caja);
             salir_de(caja);
-            QCOMPARE(muestra->text(), c.con_paso);
+            QCOMPARE(texto_de(muestra), c.con_paso);
         }
     }
 
@@ -273,7 +277,8 @@ private slots:
         QCOMPARE(b.txtDescripD->text(), QStringLiteral("Caja"));
 
         FrmMayorGeneral m;
-        auto* descripcion = m.findChild<QLineEdit*>(QStringLiteral("lblDescrip"));
+        auto* descripcion = m.findChild<QLabel*>(QStringLiteral("lblDescrip"));
+        QVERIFY(descripcion);
         elegir("5101");
         QTest::keyClick(m.txtCodDesde, Qt::Key_Return);
         guion().verificar();

@@ -98,6 +98,14 @@ Pasos pasos_de(MarcoReporte* f, const QString& etiqueta) {
     return r;
 }
 
+// What a report window shows as a box comes up: the pointer, the waiting label's text while it
+// is shown and the step label's text.
+QString al_avisar(MarcoReporte* f) {
+    return QStringList{QApplication::overrideCursor() ? QStringLiteral("reloj") : QStringLiteral("normal"),
+                       f->lblProcesar->isVisibleTo(f) ? f->lblProcesar->text() : QString(), f->lblproceso ? f->lblproceso->text() : QString()}
+        .join(u'|');
+}
+
 }  // namespace
 
 class PruebaEstadosFinancieros : public QObject {
@@ -255,9 +263,11 @@ private slots:
         QCOMPARE(f->cifras().resultado, -70.0);
         QCOMPARE(f->hoja().texto(2, 4).left(20), QStringLiteral("Estado de Resultados"));
         f->cmbEF->setCurrentIndex(-1);
-        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una opción "));
+        QString visto;
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una opción ")).al_mostrarse([&] { visto = al_avisar(f); });
         QTest::keyRelease(f->fpReporte, Qt::Key_F5);
         guion().verificar();
+        QCOMPARE(visto, QStringLiteral("normal||"));
         // A refused request keeps the title block and is still recorded, as is one refused for
         // want of a level in the "A Terceros" layout.
         const QString pedido = QStringLiteral("Seleccionó Estados Financieros Período 01/03/2025 31/03/2025 ");
@@ -265,9 +275,11 @@ private slots:
         QCOMPARE(pedidos(), 1.0);
         QCOMPARE(f->hoja().texto(2, 4).left(9), QStringLiteral(" Desde el"));
         f->chkTro->setChecked(true);
-        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un Nivel"));
+        visto.clear();
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un Nivel")).al_mostrarse([&] { visto = al_avisar(f); });
         QTest::keyRelease(f->fpReporte, Qt::Key_F5);
         guion().verificar();
+        QCOMPARE(visto, QStringLiteral("normal||"));
         QCOMPARE(pedidos(), 2.0);
         QCOMPARE(f->hoja().filas(), 5);
         QCOMPARE(f->hoja().ancho_columna(2), 50.0);
@@ -276,8 +288,9 @@ private slots:
         delete f;
     }
 
-    // The window's entry row names the caption as designed. The standard layout says its own
-    // failure and ends: the sheet is locked and the request recorded; the changes in equity
+    // The window's entry row names the caption as designed. The standard layout, the "A Terceros"
+    // one and the cash flow say their own failure, with the pointer normal and the progress put
+    // away, and end: the sheet is locked and the request recorded; the changes in equity
     // leave it to the frame (no lock, no request). A request that cannot be recorded says
     // nothing; a journal whose dates cannot be read puts the zero date in the pickers.
     void ventana_estados_fallidos() {
@@ -307,12 +320,24 @@ private slots:
         {
             crear_lectura_fallida(conexion(), QStringLiteral("ren_asiento"), QStringLiteral("1 = 1"));
             const auto restaurar = qScopeGuard([&] { quitar("ren_asiento"); });
-            f->cmbEF->setCurrentIndex(1);
-            guion().esperar_mensaje();
-            QCOMPARE(f->construir(), ResultadoReporte::Hecho);
-            guion().verificar();
-            QVERIFY(f->hoja().bloqueada(1, 1));
-            QCOMPARE(pedidos(QStringLiteral("Estado de Resultados")), 1.0);
+            // each says it with the normal pointer, the waiting label hidden and no step named
+            const struct {
+                EstadoFinanciero estado;
+                bool terceros;
+            } propios[] = {{EstadoFinanciero::Resultados, false}, {EstadoFinanciero::Situacion, true}, {EstadoFinanciero::Flujo, false}};
+            for (const auto& c : propios) {
+                f->cmbEF->setCurrentIndex(int(c.estado));
+                f->chkTro->setChecked(c.terceros);
+                f->txtNivel->setCurrentIndex(c.terceros ? 1 : 0);
+                QString visto;
+                guion().esperar_mensaje().al_mostrarse([&] { visto = al_avisar(f); });
+                QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+                guion().verificar();
+                QCOMPARE(visto, QStringLiteral("normal||"));
+                QVERIFY(f->hoja().bloqueada(1, 1));
+                QCOMPARE(pedidos(f->cmbEF->currentText()), 1.0);
+            }
+            f->chkTro->setChecked(false);
             f->cmbEF->setCurrentIndex(3);
             guion().esperar_mensaje();
             QCOMPARE(f->construir(), ResultadoReporte::Fallido);

@@ -238,13 +238,20 @@ private slots:
             }
     }
 
-    // The window keeps "Administrativo" between openings; F5 does nothing, the toolbar builds.
+    // The window names its labels, keeps "Administrativo" between openings; F5 does nothing, the
+    // toolbar builds.
     void ventana() {
         auto* f = qobject_cast<FrmFde*>(formulario(QStringLiteral("FrmFde")));
         QVERIFY(f);
         QVERIFY(f->chkAdmin->isChecked());
         QVERIFY(f->chkResumido->isChecked());
         QCOMPARE(f->lblProcesar->objectName(), QStringLiteral("lblProcesando"));
+        const auto rotulo = [f](const char* nombre) {
+            auto* l = f->findChild<QLabel*>(QString::fromLatin1(nombre));
+            return l ? l->text() : QStringLiteral("(ninguna)");
+        };
+        QCOMPARE(rotulo("Label1"), QStringLiteral("Desde"));
+        QCOMPARE(rotulo("Label2"), QStringLiteral("Hasta"));
         QCOMPARE(f->cmbCB->count(), 1 + int(numero(QStringLiteral("SELECT COUNT(*) FROM cuentas_bancarias"))));
         f->chkAdmin->click();
         f->DTPDesde->setDate(QDate(2025, 3, 1));
