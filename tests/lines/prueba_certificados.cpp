@@ -923,6 +923,23 @@ private slots:
         f.chkSel->click();
         QCOMPARE((QList<Qt::CheckState>{f.lwTxt->topLevelItem(0)->checkState(0), f.lwTxt->topLevelItem(1)->checkState(0)}),
                  (QList<Qt::CheckState>{Qt::Unchecked, Qt::Checked}));
+
+        // counters that cannot be written stop the view before it empties anything: the list,
+        // the sheet and the two buttons keep the previous view
+        const QStringList listados{f.lwTxt->topLevelItem(0)->text(0), f.lwTxt->topLevelItem(1)->text(0)};
+        const int filas_hoja = f.reporte().filas();
+        f.txtNroDoc->setText(QStringLiteral("50"));
+        conexion().ejecutar(QStringLiteral("ALTER TABLE empresa RENAME TO empresa_x"));
+        guion().esperar_mensaje();
+        f.cmdVer->click();
+        guion().verificar();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE empresa_x RENAME TO empresa"));
+        QCOMPARE((QStringList{f.lwTxt->topLevelItem(0)->text(0), f.lwTxt->topLevelItem(1)->text(0)}), listados);
+        QCOMPARE(f.lwTxt->topLevelItemCount(), 2);
+        QCOMPARE(f.reporte().filas(), filas_hoja);
+        QCOMPARE(f.reporte().texto(4, 10), QStringLiteral("CAR300"));
+        QVERIFY(f.cmdConfirmar->isEnabled() && f.cmdImprimir->isEnabled());
+        QCOMPARE(valor(QStringLiteral("SELECT cert_cor FROM empresa")).toInt(), 40);
     }
 
     // The configuration menu: five picture buttons with their captions, each opening its form
