@@ -32,7 +32,6 @@
 #include "core/rutinas/tasa_iva_fecha.h"
 
 #include <QHash>
-#include <QSet>
 #include <cmath>
 
 namespace morvel {
@@ -745,43 +744,6 @@ ResultadoConversion convertir_compra(const DatosConversion& d)
 
 // ---------------------------------------------------------------- invoice in another company of the group
 
-namespace {
-
-// The columns of a client that a company of the group copies from another (codcli aside).
-const char* const kColumnasCliente[] = {
-    "tipo", "codigo", "nombre", "razonsocial", "tel1", "tel2", "direccion", "email", "nro_casa", "tipo_pro", "juridico",
-    "cc_cxc", "id_iva", "cod_pro", "fec_ncto", "cod_zona", "id_trab", "descuento", "cod_div", "inactivo", "licencia",
-    "registro", "sel_precio", "paciente", "edad", "cod_med", "tipo_pac", "cod_pac", "cod_edo", "cod_ciu", "cla_id",
-    "id_islr", "credito", "dircobro", "notas", "observacion", "prospecto"};
-
-// Inside the target company: copies the order's client from the company `origen` when the target
-// has no client with that identification, with the target's next client code. The caller holds
-// the target's counters lock, so two registrations never give the same code.
-void copiar_cliente_faltante(const QString& origen, const QString& tipo, const QString& codigo)
-{
-    Conexion& c = conexion();
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT codcli FROM clientes WHERE codigo = ?"), {codigo});
-    if (!rs.eof())
-        return;
-    rs.cerrar();
-    QSet<QString> existentes;
-    rs.abrir(c, QStringLiteral("SHOW COLUMNS FROM clientes"));
-    for (; !rs.eof(); rs.siguiente())
-        existentes.insert(rs.campo(0).toString().toLower());
-    rs.cerrar();
-    QStringList columnas;
-    for (const char* col : kColumnasCliente)
-        if (existentes.contains(QString::fromLatin1(col)))
-            columnas << QString::fromLatin1(col);
-    const QString codcli = siguiente_codigo_cliente();
-    c.ejecutar(QStringLiteral("INSERT INTO clientes (%1, codcli) SELECT %1, ? FROM %2 WHERE tipo = ? AND codigo = ?")
-                   .arg(columnas.join(QStringLiteral(", ")), tabla_empresa(origen, QStringLiteral("clientes"))),
-               {codcli, tipo, codigo});
-}
-
-}  // namespace
-
 ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f)
 {
     ResultadoConversion res;
@@ -855,7 +817,6 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
             e.cobrador = -1;
             e.descuento = rs.doble(QStringLiteral("descuento"));
             e.sin_hora_usuario = true;  // the user and the time are this company's, not the target's
-            copiar_cliente_faltante(origen, e.tipo, e.codcli);
             {
                 EnEmpresaGrupo en_origen(origen);
                 guardar_encabezado_venta_corporativo(destino, e);

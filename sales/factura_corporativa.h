@@ -45,7 +45,8 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& d
 // Writes a sales header into the company of the group `base_datos`, called with the current
 // company as the connection's database. A header of that type and number already there is only
 // rewritten (the columns a registration shares, no user) and auditoria_accion stays "Modificó".
-// Else it registers the new header: the row and its control number go into that company
+// Else it registers the new header: the client, when that company lacks it, is copied there from
+// the current company under that company's next client code; the row and its control number go into that company
 // (its own series, note flags and applied type decide which pool row and counter take the number),
 // while the status ("CANCELADO" for a credit or debit note), the approval of a production order,
 // the printed number's mask and the currency record follow the type as the current company has

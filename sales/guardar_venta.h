@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -88,9 +89,10 @@ void columnas_tasa_adicional(const EncabezadoVenta& e, QStringList& columnas, QV
 QString numero_impreso_venta(const QString& tipo_doc, int numero);
 // A typed number or control number of a new document read as a whole number: the number the
 // text writes in the regional form (numero_estricto), rounded with halves to even ("12,5" is 12).
-// A text that writes no number, an empty one included, fails with the type error; one beyond a
-// whole number with the overflow error (ErrorBD).
-int numero_tecleado(const QString& texto);
+// A text that writes no number, an empty one included, fails with the type error; one that rounds
+// beyond minimo..maximo (a whole number's range unless given) with the overflow error (ErrorBD).
+int numero_tecleado(const QString& texto, int minimo = std::numeric_limits<int>::min(),
+                    int maximo = std::numeric_limits<int>::max());
 
 // One renventa line as the writer stores it (optional values are null QVariants).
 struct FilaRenventa {

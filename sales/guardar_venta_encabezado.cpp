@@ -342,10 +342,10 @@ QString numero_impreso_venta(const QString& tipo_doc, int numero)
     return numero_impreso_con_mascara(obtener_mascara_factura(tipo_doc), numero);
 }
 
-int numero_tecleado(const QString& texto)
+int numero_tecleado(const QString& texto, int minimo, int maximo)
 {
     const double n = std::nearbyint(numero_estricto(texto));  // halves to even
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+    if (n < minimo || n > maximo)
         throw ErrorBD(texto_desbordamiento());
     return int(n);
 }

@@ -133,11 +133,12 @@ bool FrmCertTxt::ver()
         mostrar_advertencia(QStringLiteral("El correlativo y el número de la cinta, deben ser números"));
         return false;
     }
-    lwTxt->clear();
-    cmdConfirmar->setEnabled(false);
-    cmdImprimir->setEnabled(false);
     try {
+        // the counters first: a view that cannot save them leaves the previous one listed
         conexion().ejecutar(QStringLiteral("UPDATE empresa SET cert_cor = ?, cert_cta = ?"), {correlativo, cinta});
+        lwTxt->clear();
+        cmdConfirmar->setEnabled(false);
+        cmdImprimir->setEnabled(false);
         // every item carries a check box; the header and closing lines hold no certificate
         const auto marcable = [](QTreeWidgetItem* item) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

@@ -14,6 +14,7 @@
 #include "core/ui/interfaz.h"
 #include "lines/certificados/frm_cert_consulta.h"
 #include "lines/certificados/impresion_cert.h"
+#include "sales/guardar_venta.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace morvel {
 
@@ -354,12 +356,13 @@ bool FrmCertificado::leer_campos()
         const QString t = static_cast<QLineEdit*>(it.value())->text();
         switch (tipo_de(columna)) {
         case TipoColumnaCertificado::Entero: {
-            bool ok = true;
-            const int n = t.trimmed().isEmpty() ? 0 : t.trimmed().toShort(&ok);
-            if (!ok) {
-                // a whole number beyond the column's range overflows; any other text is no number
-                double fuera = 0;
-                mostrar_advertencia(QString(), leer_numero_regional(t, fuera) ? texto_desbordamiento() : texto_tipos_no_coinciden());
+            // the typed number to a 16-bit whole number, halves to even ("17,5" is 18)
+            int n = 0;
+            try {
+                if (!t.trimmed().isEmpty())
+                    n = numero_tecleado(t, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+            } catch (const ErrorBD& e) {
+                mostrar_advertencia(QString(), e.mensaje());
                 return false;
             }
             r.valores.insert(columna, n);

@@ -552,6 +552,18 @@ private slots:
             serial->setText(QStringLiteral("CAR999"));
             f.findChild<QLineEdit*>(QStringLiteral("txtCarga"))->clear();
             f.findChild<QLineEdit*>(QStringLiteral("txtPeso"))->setText(QStringLiteral("95,5"));
+            // a whole-number field takes a typed number in the regional form, rounded halves to even
+            const struct {
+                const char* campo;
+                const char* texto;
+                const char* columna;
+                int guardado;
+            } convertidos[] = {{"txtDiametro", "17,5", "drueda", 18},
+                               {"txtEje", "2,5", "nro_ejes", 2},
+                               {"txtAnoMod", "2.024,4", "ano_mod", 2024},
+                               {"txtAnoFab", " -3,6 ", "ano_fab", -4}};
+            for (const auto& c : convertidos)
+                f.findChild<QLineEdit*>(QString::fromLatin1(c.campo))->setText(QString::fromLatin1(c.texto));
             guion().esperar_mensaje(QStringLiteral("Proceso completado con éxito!!"));
             f.cmdGuardar->click();
             // a plain box: no icon
@@ -560,6 +572,8 @@ private slots:
             QCOMPARE(valor(QStringLiteral("SELECT CONCAT(serial_car, '|', cap_carga, '|', marca) FROM certificado WHERE id = ?"), {id}).toString(),
                      QStringLiteral("CAR999|0|Zanella"));
             QCOMPARE(valor(QStringLiteral("SELECT peso FROM certificado WHERE id = ?"), {id}).toDouble(), 95.5);
+            for (const auto& c : convertidos)
+                QCOMPARE(valor(QStringLiteral("SELECT %1 FROM certificado WHERE id = ?").arg(QLatin1String(c.columna)), {id}).toInt(), c.guardado);
 
             f.findChild<QLineEdit*>(QStringLiteral("txtPuesto"))->setText(QStringLiteral("dos"));
             guion().esperar_mensaje(texto_tipos_no_coinciden());
@@ -614,6 +628,8 @@ private slots:
             const char* texto;
             QString mensaje;
         } malos[] = {{"txtPuesto", "40000", texto_desbordamiento()},
+                     {"txtDiametro", "32767,5", texto_desbordamiento()},
+                     {"txtEje", "2 ejes", texto_tipos_no_coinciden()},
                      {"txtPeso", "abc", texto_tipos_no_coinciden()}};
         for (const auto& m : malos) {
             auto* caja = f.findChild<QLineEdit*>(QString::fromLatin1(m.campo));
@@ -624,6 +640,7 @@ private slots:
             guion().verificar();
             caja->setText(antes);
         }
+
     }
 
     // "Certificado" of a saved sale opens the certificate form: the first time its certificate row
@@ -906,6 +923,23 @@ private slots:
         f.chkSel->click();
         QCOMPARE((QList<Qt::CheckState>{f.lwTxt->topLevelItem(0)->checkState(0), f.lwTxt->topLevelItem(1)->checkState(0)}),
                  (QList<Qt::CheckState>{Qt::Unchecked, Qt::Checked}));
+
+        // counters that cannot be written stop the view before it empties anything: the list,
+        // the sheet and the two buttons keep the previous view
+        const QStringList listados{f.lwTxt->topLevelItem(0)->text(0), f.lwTxt->topLevelItem(1)->text(0)};
+        const int filas_hoja = f.reporte().filas();
+        f.txtNroDoc->setText(QStringLiteral("50"));
+        conexion().ejecutar(QStringLiteral("ALTER TABLE empresa RENAME TO empresa_x"));
+        guion().esperar_mensaje();
+        f.cmdVer->click();
+        guion().verificar();
+        conexion().ejecutar(QStringLiteral("ALTER TABLE empresa_x RENAME TO empresa"));
+        QCOMPARE((QStringList{f.lwTxt->topLevelItem(0)->text(0), f.lwTxt->topLevelItem(1)->text(0)}), listados);
+        QCOMPARE(f.lwTxt->topLevelItemCount(), 2);
+        QCOMPARE(f.reporte().filas(), filas_hoja);
+        QCOMPARE(f.reporte().texto(4, 10), QStringLiteral("CAR300"));
+        QVERIFY(f.cmdConfirmar->isEnabled() && f.cmdImprimir->isEnabled());
+        QCOMPARE(valor(QStringLiteral("SELECT cert_cor FROM empresa")).toInt(), 40);
     }
 
     // The configuration menu: five picture buttons with their captions, each opening its form

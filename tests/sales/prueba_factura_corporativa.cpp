@@ -518,7 +518,7 @@ private slots:
     }
 
     // The header writer of the target: a type and number already there are only rewritten (no
-    // user, no numbering); a type the target lacks fails, leaving nothing. The
+    // user, no numbering, no client copied); a type the target lacks fails, leaving nothing. The
     // registration hands the order's patient and fiscal dates over as the order holds them.
     void encabezado_existente_y_datos_del_pedido()
     {
@@ -532,6 +532,8 @@ private slots:
                    {kHoy});
         const QStringList antes = filas_ventas(QStringLiteral("SELECT td_nro_control FROM %1 WHERE td_tipo = 'FV'")
                                                    .arg(tabla_empresa(destino, "tipo_doc")));
+        const QString clientes = QStringLiteral("SELECT tipo, codigo, codcli FROM %1 ORDER BY codcli").arg(tabla_empresa(destino, "clientes"));
+        const QStringList clientes_antes = filas_ventas(clientes);
         EncabezadoVenta e;
         e.tipo_doc = "FV";
         e.numero = 9;
@@ -550,15 +552,33 @@ private slots:
                  QStringList{"555|75|44|ANA|PENDIENTE|1|1"});
         QCOMPARE(filas_ventas(QStringLiteral("SELECT td_nro_control FROM %1 WHERE td_tipo = 'FV'").arg(tabla_empresa(destino, "tipo_doc"))),
                  antes);
+        const auto falla = [&](const EncabezadoVenta& otro) {
+            EncabezadoVenta v = otro;
+            try {
+                unidad_de_trabajo(c, [&] { guardar_encabezado_venta_corporativo(destino, v); });
+            } catch (const ErrorBD&) {
+                return true;
+            }
+            return false;
+        };
+        // a rewrite for this company's client, whom the target lacks, copies no client: the
+        // target refuses the client, and the header stays as it was
+        EncabezadoVenta ajeno = e;
+        ajeno.tipo = "J";
+        ajeno.codcli = "301234567";
+        QVERIFY(falla(ajeno));
+        QCOMPARE(filas_ventas(clientes), clientes_antes);
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT tipo, codcli FROM %1 WHERE tipo_doc = 'FV'").arg(enc)), QStringList{"V|555"});
+        // as a new number it is inserted, the client copied first with the target's next code
+        ajeno.numero = 10;
+        unidad_de_trabajo(c, [&] { guardar_encabezado_venta_corporativo(destino, ajeno); });
+        QCOMPARE(traspaso().auditoria_accion, QStringLiteral("Registró"));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT numero, tipo, codcli FROM %1 WHERE tipo_doc = 'FV' ORDER BY numero").arg(enc)),
+                 (QStringList{"9|V|555", "10|J|301234567"}));
+        QCOMPARE(filas_ventas(clientes), (QStringList{"V|555|000123", "J|301234567|124"}));
         // a type the target has no row of
         e.tipo_doc = "ZZ";
-        bool fallo = false;
-        try {
-            unidad_de_trabajo(c, [&] { guardar_encabezado_venta_corporativo(destino, e); });
-        } catch (const ErrorBD&) {
-            fallo = true;
-        }
-        QVERIFY(fallo);
+        QVERIFY(falla(e));
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE tipo_doc = 'ZZ'").arg(enc)), 0);
         // an order without patient or fiscal dates: a blank kind and an empty code, no IVA or
         // ISLR date, declared on the issue date
@@ -572,6 +592,8 @@ private slots:
                                   .arg(enc),
                               {r.numero}),
                  QStringList{"[ ]|[]|1|1|2025-03-10"});
+        // a client the target holds is not copied again
+        QCOMPARE(filas_ventas(clientes), (QStringList{"V|555|000123", "J|301234567|124"}));
     }
 
     // The target's stock switch that cannot be read warns and counts as off: the invoice is
