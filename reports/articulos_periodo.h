@@ -99,7 +99,7 @@ struct LineaArticulo {
     // false: the document's client (purchases: its supplier) has no row (read only with
     // filas_solo_con_cliente, or compras_como_filas)
     bool con_cliente = true;
-    bool sin_cantidad_o_precio = false, sin_porc_iva = false;  // a Null figure as stored (compras_como_filas)
+    bool sin_cantidad = false, sin_precio = false, sin_porc_iva = false;  // a Null figure as stored (compras_como_filas)
     double cantidad = 0;      // signed stored quantity
     double cantidad_inv = 0;  // sales: weighted by |td_inventario|; purchases: as cantidad
     double cantidad_documento = 0;  // the stored quantity, signed, whatever the quantity option
