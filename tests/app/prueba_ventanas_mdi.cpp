@@ -332,7 +332,13 @@ private slots:
     // Once built, a report window widens to show every column of its sheet (its amounts and totals
     // at the right), as far as the workspace holds it, and stays inside the workspace; a window
     // the user has sized keeps its size on the next build.
-    void informe_construido_muestra_sus_columnas_data() { informe_abre_con_una_pantalla_de_filas_data(); }
+    void informe_construido_muestra_sus_columnas_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("balance de comprobación") << QStringLiteral("mn_bc") << QStringLiteral("FrmBalanceComp");
+        QTest::newRow("libro de ventas") << QStringLiteral("mn20") << QStringLiteral("FrmLibroVentas");
+        QTest::newRow("libro de compras") << QStringLiteral("mnComRep_1") << QStringLiteral("FrmLibroCompras");
+    }
     void informe_construido_muestra_sus_columnas() {
         QFETCH(QString, entrada);
         QFETCH(QString, nombre);
@@ -363,15 +369,19 @@ private slots:
         QCOMPARE(sub->size(), propio);
     }
 
-    // The purchase and commitment reports keep the window's size when built: the sheet scrolls.
-    void informe_de_compras_conserva_su_ancho_data() {
+    // The purchase, payables, receivables and commitment reports keep the window's size when
+    // built: the sheet scrolls.
+    void informe_conserva_su_ancho_data() {
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("nombre");
         QTest::newRow("compras por proveedor") << QStringLiteral("mn_cxpr") << QStringLiteral("FrmEgrPro");
         QTest::newRow("listado de proveedores") << QStringLiteral("mn_lpro") << QStringLiteral("FrmLtoProveedores");
         QTest::newRow("compromisos de pagos") << QStringLiteral("mn_rdep") << QStringLiteral("FrmRepCP");
+        QTest::newRow("resumen cxc") << QStringLiteral("mn_rcxc") << QStringLiteral("FrmRepCxc");
+        QTest::newRow("resumen cxp") << QStringLiteral("mnComRep_4") << QStringLiteral("FrmRepCxP");
+        QTest::newRow("agenda de pagos") << QStringLiteral("mn_agp") << QStringLiteral("FrmAgPagos");
     }
-    void informe_de_compras_conserva_su_ancho() {
+    void informe_conserva_su_ancho() {
         QFETCH(QString, entrada);
         QFETCH(QString, nombre);
         m_->accion(entrada)->trigger();
