@@ -297,11 +297,7 @@ private slots:
     // A report window opens with its sheet's heading and a screenful of rows in sight, as tall
     // as the workspace lets it, before it is built and once it is.
     void informe_abre_con_una_pantalla_de_filas_data() {
-        QTest::addColumn<QString>("entrada");
-        QTest::addColumn<QString>("nombre");
-        QTest::newRow("balance de comprobación") << QStringLiteral("mn_bc") << QStringLiteral("FrmBalanceComp");
-        QTest::newRow("libro de ventas") << QStringLiteral("mn20") << QStringLiteral("FrmLibroVentas");
-        QTest::newRow("libro de compras") << QStringLiteral("mnComRep_1") << QStringLiteral("FrmLibroCompras");
+        informe_construido_muestra_sus_columnas_data();
         QTest::newRow("resumen cxc") << QStringLiteral("mn_rcxc") << QStringLiteral("FrmRepCxc");
     }
     void informe_abre_con_una_pantalla_de_filas() {
