@@ -476,7 +476,8 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         l.cantidad_guardada = cant;
         l.subtotal_guardado = l.precio * cant;
         l.iva = l.subtotal * l.porc_iva / 100.0;
-        l.total = l.subtotal + l.iva;
+        // a line without its IVA rate has no total of its own (a sum of the lines skips it)
+        l.total = l.sin_porc_iva ? 0.0 : l.subtotal + l.iva;
     }
     std::vector<LineaArticulo> lineas;
     lineas.reserve(n);
@@ -606,12 +607,14 @@ TotalesArticulos cifras(It a, It b, bool ponderada, bool precio_sumado = false) 
         const LineaArticulo& l = linea(*i);
         if (!l.cuenta) continue;
         t.cantidad += ponderada ? l.cantidad_inv : l.cantidad;
-        t.precio += l.precio;
         t.subtotal += l.subtotal;
         t.iva += l.iva;
         t.total += l.total;
         t.dolar += l.dolar_ref;
         t.total_ref += l.cantidad * l.dolar_ref;
+        // a line without a price has none to average
+        if (l.sin_precio) continue;
+        t.precio += l.precio;
         ++n;
     }
     if (n > 0 && !precio_sumado) t.precio /= n;
@@ -662,7 +665,7 @@ TotalesArticulos cifras_guardadas(It a, It b) {
         t.cantidad += l.cantidad_guardada;
         t.subtotal += l.subtotal_guardado;
         t.iva += l.subtotal_guardado * l.porc_iva / 100.0;
-        t.total += l.subtotal_guardado * (1 + l.porc_iva / 100.0);
+        if (!l.sin_porc_iva) t.total += l.subtotal_guardado * (1 + l.porc_iva / 100.0);
     }
     return t;
 }
@@ -681,13 +684,24 @@ void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const Totales
     montos(h, 3, fila, m, total, decimales);
 }
 
-// A listed line without one of the figures its row shows ends the build.
 // The lines of a build, read once its heading stands: a read that fails leaves the new heading
 // and no row of an earlier build under the warning.
 using LeerLineas = std::function<std::vector<LineaArticulo>()>;
 
+// A listed line without one of the figures its row shows ends the build.
 void exigir_cifras(const LineaArticulo& l, bool porc_iva) {
-    if (l.sin_cantidad_o_precio || (porc_iva && l.sin_porc_iva)) throw ErrorBD(texto_uso_no_valido_null());
+    if (l.sin_cantidad || l.sin_precio || (porc_iva && l.sin_porc_iva)) throw ErrorBD(texto_uso_no_valido_null());
+}
+
+// A row that sums several lines lacks a figure only when none of its lines has it (a sum or a
+// mean skips a line without it): a row whose every line lacks one of its figures ends the build.
+template <class It>
+void exigir_cifras_de_fila(It a, It b) {
+    for (auto i = a; i != b; ++i) {
+        const LineaArticulo& l = linea(*i);
+        if (!l.sin_cantidad && !l.sin_precio && !l.sin_porc_iva) return;
+    }
+    if (a != b) throw ErrorBD(texto_uso_no_valido_null());
 }
 
 TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const LeerLineas& leer, const std::function<bool()>& avanzar) {
@@ -831,7 +845,6 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             anterior = &l.grupo;
         }
         if (!l.cuenta || (detalle && !l.con_cliente)) continue;
-        if (f.compras_como_filas) exigir_cifras(l, true);
         g->push_back(&l);
     }
     // the article typed chooses its group only when it has lines of its own there
@@ -902,6 +915,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             for (const size_t inicio : primera) {
                 v.clear();
                 for (size_t i = inicio; i != kFin; i = siguiente[i]) v.push_back(lineas[i]);
+                if (f.compras_como_filas) exigir_cifras_de_fila(v.begin(), v.end());
                 const TotalesArticulos contadas = cifras(v.begin(), v.end(), false);
                 sumar(suma, contadas);
                 const TotalesArticulos m = f.compras_como_filas ? cifras_guardadas(v.begin(), v.end()) : contadas;
@@ -970,16 +984,18 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             sumar(general, suma);
         } else if (!lineas.empty()) {
             TotalesArticulos m;
+            if (f.compras_como_filas) exigir_cifras_de_fila(lineas.begin(), lineas.end());
             int n = 0;
             for (const LineaArticulo* l : lineas) {
                 m.cantidad += l->cantidad_inv;
-                m.precio += l->precio;
                 m.subtotal += l->subtotal;
                 m.iva += l->iva;
                 m.total += l->total;
+                if (l->sin_precio) continue;
+                m.precio += l->precio;
                 ++n;
             }
-            m.precio /= n;
+            m.precio /= std::max(1, n);
             sumar(general, m);
             precios_grupos.push_back(m.precio);
             agregar();

@@ -133,6 +133,11 @@ MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina
     lblProcesar->setObjectName(QStringLiteral("lblProcesar"));
     lblProcesar->hide();
     if (!variante_.texto_procesando.isEmpty()) lblProcesar->setText(variante_.texto_procesando);
+    if (variante_.procesar_negrita) {
+        QFont f = lblProcesar->font();
+        f.setBold(true);
+        lblProcesar->setFont(f);
+    }
     if (variante_.etiqueta_paso.isEmpty()) {
         capa->addWidget(lblProcesar);
     } else {
@@ -333,6 +338,11 @@ void MarcoReporte::agregar_fechas() {
         (new QVBoxLayout(fraFechas))->addWidget(w);
         return;
     }
+    if (variante_.fechas_a_la_derecha) {
+        // to the right of the form's first two filters, which take the first rows
+        capa_filtros_->addWidget(w, filas_propias_, 2, 2, 1, Qt::AlignTop);
+        return;
+    }
     const int fila = filas_propias_++;
     capa_filtros_->addWidget(w, fila, 0, 1, 2);
 }
@@ -345,7 +355,13 @@ void MarcoReporte::agregar_cajas() {
     if (variante_.caja_articulo) {
         txtcodart = caja("txtcodart", 160);
         txtdescArt = caja("txtdescArt");
+        txtdescArt->setObjectName(variante_.nombres.descripcion_articulo);
         txtdescArt->setMinimumWidth(260);
+        if (variante_.descripcion_articulo_etiqueta) {
+            txtdescArt->setReadOnly(true);
+            txtdescArt->setFrame(false);
+            txtdescArt->setFocusPolicy(Qt::NoFocus);
+        }
         vigilar(txtcodart);
         agregar_filtro(variante_.etiqueta_articulo, fila_controles(fraSeleccion, {txtcodart, txtdescArt}));
     }
@@ -368,6 +384,10 @@ void MarcoReporte::agregar_cajas() {
             txtTipo = caja("txtTipo", 30);
             agregar_filtro(variante_.rif_de_proveedor ? QStringLiteral("Rif:") : variante_.etiqueta_cliente,
                            fila_controles(fraSeleccion, {txtTipo, txtCodigo, lblNombre}));
+        } else if (variante_.tipo_proveedor) {
+            // a type box beside the code, which the supplier box neither fills nor reads
+            txtTipo = caja("txtTipo", 30);
+            agregar_filtro(variante_.etiqueta_proveedor, fila_controles(fraSeleccion, {txtCodigo, txtTipo, lblNombre}));
         } else {
             agregar_filtro(variante_.etiqueta_proveedor, fila_controles(fraSeleccion, {txtCodigo, lblNombre}));
         }
@@ -465,19 +485,22 @@ void MarcoReporte::buscar_codigo(QLineEdit* c, bool enter) {
     if (c == txtCodigo && !enter && variante_.f4_sin_eleccion_conserva && t.busqueda_codigo.isEmpty()) return;
     if (por_codigo) {
         // Enter keeps the typed text when nothing was chosen and, with a client, moves on to the
-        // cut-off date; F4 leaves the box as the dialog answered. The type and the name follow
-        // the code.
+        // cut-off date, leaving the box: the type and the name follow the code. F4 leaves the box
+        // as the dialog answered, with the focus in it: they follow when the user leaves it.
         if (!enter || !t.busqueda_codigo.isEmpty()) c->setText(t.busqueda_codigo);
-        describir_codigo(c);
-        if (enter && !t.busqueda_codigo.isEmpty() && DTPHasta) DTPHasta->setFocus();
-        else c->setFocus();
+        c->setFocus();
+        if (enter && !t.busqueda_codigo.isEmpty() && DTPHasta) {
+            DTPHasta->setFocus();
+            dejar_codigo(c);
+        }
         return;
     }
     const bool por_rif = c == txtCodigo && variante_.rif_de_proveedor;
-    if (c == txtCodigo && txtTipo && !por_rif) txtTipo->setText(t.busqueda_valor2);
+    if (c == txtCodigo && variante_.caja_cliente && !por_rif) txtTipo->setText(t.busqueda_valor2);
     c->setText(t.busqueda_codigo);
-    // The description follows the code chosen (a client's name waits until the box is left).
-    if (c != txtCodigo || !txtTipo || por_rif) describir_codigo(c);
+    // The description follows the code chosen (a client's name waits until the box is left, and
+    // so does a supplier's after F4 where the form asks it).
+    if (c != txtCodigo || por_rif || (!variante_.caja_cliente && (enter || variante_.nombre_tras_f4))) describir_codigo(c);
     c->setFocus();
     // the control the form names takes the focus (F4 in the supplier box leaves it in the box
     // unless the form asks otherwise);
@@ -540,12 +563,12 @@ void MarcoReporte::describir_codigo(QLineEdit* c) {
                 if (rs.eof()) return;
                 txtTipo->setText(rs.texto(QStringLiteral("tipo")));
                 lblNombre->setText(rs.texto(QStringLiteral("nombre")));
-            } else if (txtTipo && variante_.cliente_por_codigo) {
+            } else if (variante_.caja_cliente && variante_.cliente_por_codigo) {
                 rs.abrir(QStringLiteral("SELECT tipo, razonsocial FROM clientes WHERE codigo = ?"), {texto});
                 if (rs.eof()) return;
                 txtTipo->setText(rs.texto(QStringLiteral("tipo")));
                 lblNombre->setText(rs.texto(QStringLiteral("razonsocial")));
-            } else if (txtTipo) {
+            } else if (variante_.caja_cliente) {
                 rs.abrir(QStringLiteral("SELECT tipo, razonsocial FROM clientes WHERE codigo = ? AND tipo = ?"), {texto, txtTipo->text()});
                 if (rs.eof()) return;
                 txtTipo->setText(rs.texto(QStringLiteral("tipo")));
@@ -645,7 +668,7 @@ bool MarcoReporte::eventFilter(QObject* o, QEvent* e) {
 
 void MarcoReporte::dejar_codigo(QLineEdit* c) {
     if (c == txtCodigo && !variante_.cliente_al_salir) return;
-    if (c == txtCodigo && txtTipo && variante_.tipo_vacio_al_salir && c->text().isEmpty()) txtTipo->clear();
+    if (c == txtCodigo && variante_.caja_cliente && variante_.tipo_vacio_al_salir && c->text().isEmpty()) txtTipo->clear();
     else if (c != txtcodart || variante_.articulo_al_salir) describir_codigo(c);
 }
 

@@ -52,13 +52,14 @@ struct VarianteReporte {
     bool dialogo = false;  // printout dialog: no filter band, buttons "Imprimir", "Exportar", "Salir"
     bool error_impresion_sencillo = false;  // "Imprimir" reports a failure in a plain box, without icon
 
-    // The object names of the period pickers, of the client's or supplier's name label and of
-    // the filter frame "Seleccione" (the members stay DTPDesde, DTPHasta, lblNombre and
-    // fraSeleccion whatever a form names them).
+    // The object names of the period pickers, of the client's or supplier's name label, of the
+    // article's description and of the filter frame "Seleccione" (the members stay DTPDesde,
+    // DTPHasta, lblNombre, txtdescArt and fraSeleccion whatever a form names them).
     struct NombresControles {
         QString desde = QStringLiteral("DTPDesde");
         QString hasta = QStringLiteral("DTPHasta");
         QString nombre = QStringLiteral("lblNombre");
+        QString descripcion_articulo = QStringLiteral("txtdescArt");
         QString seleccion = QStringLiteral("fraSeleccion");
         // the object names of the labels before DTPDesde and DTPHasta (empty: unnamed)
         QString etiqueta_desde;
@@ -74,6 +75,9 @@ struct VarianteReporte {
     // The pair stands in a frame of its own with this caption, beside "Seleccione" (empty: it is
     // the first row of "Seleccione").
     QString marco_fechas;
+    // The pair stands on the right of "Seleccione", beside its first two filters (false: it is
+    // the frame's first row).
+    bool fechas_a_la_derecha = false;
     QString etiqueta_desde = QStringLiteral("Desde:");
     QString etiqueta_hasta = QStringLiteral("Hasta:");
     bool fechas_vacias = false;  // a picker may hold no date (an open end of the period)
@@ -88,6 +92,7 @@ struct VarianteReporte {
 
     // Code boxes; Enter or F4 in the box opens the search dialog, leaving it shows the name.
     bool caja_articulo = false;    // txtcodart, txtdescArt
+    bool descripcion_articulo_etiqueta = false;  // txtdescArt shows the description as a label does: not typed in
     bool articulo_conserva = false;  // a code not found keeps the description shown before
     bool articulo_sin_eleccion_conserva = false;  // a search closed without a choice leaves both boxes as they were
     bool articulo_al_salir = true;  // leaving the article box shows its code's description (false: only a search does)
@@ -103,6 +108,7 @@ struct VarianteReporte {
     QString etiqueta_cliente = QStringLiteral("Cliente:");  // the client boxes' label (without rif_de_proveedor)
     bool caja_proveedor = false;   // txtCodigo, lblNombre
     QString etiqueta_proveedor = QStringLiteral("Proveedor:");  // the supplier box's label (empty: none)
+    bool tipo_proveedor = false;  // with caja_proveedor: a text box txtTipo beside the code as well
     // With caja_cliente: the box is labelled "Rif:" and names a client or, while this answers
     // true (the side chosen on the form), a supplier: the search lists suppliers, and leaving the
     // box looks the code up by itself (`clientes.codigo` or `proveedor.codprov`), filling txtTipo
@@ -117,6 +123,9 @@ struct VarianteReporte {
     bool foco_tras_f4_siempre = false;
     // F4 in the supplier box: a dialog closed without a choice leaves the box as it was.
     bool f4_sin_eleccion_conserva = false;
+    // F4 in the supplier box shows the chosen supplier's name at once (false: when the user
+    // leaves the box, or the focus is handed on from it).
+    bool nombre_tras_f4 = true;
     // VerReporte first moves the focus to the sheet (false: the focus stays where it is).
     bool foco_en_hoja = true;
     // With caja_cliente: Enter takes the one client whose code or name holds the typed text
@@ -165,6 +174,7 @@ struct VarianteReporte {
     // label and no waiting text shows its progress in the step label alone.
     QString texto_procesando;
     QString etiqueta_paso;
+    bool procesar_negrita = false;  // the waiting label in bold
     bool puntero_espera = true;  // the hourglass pointer while the report is built
     // Once built, a window the program sized widens to show the sheet's columns (false: the
     // window keeps its size, the sheet scrolls).

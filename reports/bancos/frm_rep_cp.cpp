@@ -38,6 +38,7 @@ VarianteReporte variante_compromisos()
     v.etiqueta_empresa = false;
     v.bloquear = false;
     v.puntero_espera = false;  // a build leaves the mouse pointer as it is
+    v.fechas_a_la_derecha = true;  // the period beside the status and view lists
     v.auditoria_reporte = [](const MarcoReporte&) { return QStringLiteral("Visualizó reporte de comprmisos de pagos"); };
     return v;
 }

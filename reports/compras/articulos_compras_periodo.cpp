@@ -200,14 +200,18 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
         const double base = cifra_con_signo(precio * cantidad_leida, nc);
         if (rs.campo(k_proveedor).isNull()) {
             // a line whose supplier has no record is not listed; its article's sums still count it,
-            // without its customs amount
+            // without its customs amount (a figure it lacks adds nothing, as in a SUM)
             t.cantidad += cantidad;
             t.precio += precio;
             t.subtotal += base;
             t.iva += base * porc / 100.0;
-            t.total += base * (1 + porc / 100.0);
+            if (!rs.campo(k_porc).isNull()) t.total += base * (1 + porc / 100.0);
             continue;
         }
+        // a listed line that lacks a figure or a text of its row stops the build, the rows written
+        // kept; only the account, its description and the unit may be empty
+        for (const int k : {k_cantidad, k_precio, k_porc}) exigir_numero(rs.campo(k));
+        for (const int k : {k_fecha, k_tipo, k_codigo, k_nombre, k_descripcion, k_desc_art}) exigir_texto(rs.campo(k));
         const ClaveDocumento clave{a_texto(rs.campo(k_tipo_doc)), a_texto(rs.campo(k_numero)), a_texto(rs.campo(k_codprov))};
         if (!hay_actual) {
             actual = clave;

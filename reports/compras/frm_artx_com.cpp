@@ -49,7 +49,6 @@ FrmArtxCom::FrmArtxCom(QWidget* padre)
     agregar_filtro(QStringLiteral("Cta Contable:"), txtCodDesde);
     txtDescripD = new QLineEdit(this);
     txtDescripD->setObjectName(QStringLiteral("txtDescripD"));
-    txtDescripD->setReadOnly(true);
     agregar_filtro(QString(), txtDescripD);
     txtCodDesde->installEventFilter(this);
     al_salir(txtCodDesde, [this] { describir_cuenta(); });

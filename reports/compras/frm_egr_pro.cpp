@@ -98,12 +98,10 @@ void FrmEgrPro::agregar_proveedor() {
     contexto_menu().refrescar_al_volver = false;
     mostrar_formulario_por_nombre(QStringLiteral("FrmPro"));
     if (t.busqueda_codigo.isEmpty()) return;
+    // the box takes the code and the focus goes on from the sheet to "Todos los Documentos": the
+    // box is not left, so the name waits until the user leaves it
     txtCodigo->setText(t.busqueda_codigo);
-    // the focus passes through the box on to "Todos los Documentos": the box is left, and shows
-    // the supplier's name
-    txtCodigo->setFocus();
     chkDoc->setFocus();
-    dejar_codigo(txtCodigo);
 }
 
 FiltrosComprasProveedor FrmEgrPro::filtros() const {

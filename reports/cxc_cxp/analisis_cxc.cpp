@@ -231,6 +231,14 @@ Lectura leer(Conexion& c, const OpcionesAnalisisCxc& o, bool proyeccion) {
 
 double r2(double x) { return std::nearbyint(x * 100) / 100; }
 
+// The options with the filter text the user is asked for, when a filter is chosen.
+OpcionesAnalisisCxc con_texto_filtro(const OpcionesAnalisisCxc& o) {
+    OpcionesAnalisisCxc r = o;
+    if (r.filtrar > 0 && r.pedir_texto_filtro) r.texto_filtro = r.pedir_texto_filtro();
+    r.pedir_texto_filtro = nullptr;
+    return r;
+}
+
 void encabezado(Hoja& h, const OpcionesAnalisisCxc& o) {
     dimensionar_hoja_reporte(h, 5, 10);
     const int g = o.filtrar > 0 ? o.filtrar : o.agrupar;
@@ -254,11 +262,12 @@ const char* const kSinGrupo = "Debe seleccionar un grupo o un filtro para poder 
 
 }  // namespace
 
-double analisis_cxc_por_grupo(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& o) {
+double analisis_cxc_por_grupo(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& opciones) {
     h.set_filas(0);
     dimensionar_hoja_reporte(h, 0, 10);
-    if (o.agrupar == SinGrupo && o.filtrar == SinGrupo) throw NegativaAnalisisCxc(kSinGrupo);
-    encabezado(h, o);
+    if (opciones.agrupar == SinGrupo && opciones.filtrar == SinGrupo) throw NegativaAnalisisCxc(kSinGrupo);
+    encabezado(h, opciones);
+    const OpcionesAnalisisCxc o = con_texto_filtro(opciones);
     const Lectura l = leer(c, o, false);
     const CobrosNotasVentas cifras(c, CobrosNotasVentas::NotasCredito);
     const QHash<QPair<QString, int>, QString> pagos = ultimos_pagos(c);
@@ -339,13 +348,15 @@ double analisis_cxc_por_grupo(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& o
     return total_por_cobrar;
 }
 
-double proyeccion_analisis_cxc(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& o) {
+double proyeccion_analisis_cxc(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& opciones) {
     deuda_documentos().clear();
     h.set_filas(0);
     dimensionar_hoja_reporte(h, 0, 10);
-    if (o.agrupar == SinGrupo && o.filtrar == SinGrupo) throw NegativaAnalisisCxc(kSinGrupo);
-    if (!o.hasta) throw NegativaAnalisisCxc("Debe seleccionar una fecha para continuar");
-    encabezado(h, o);
+    if (opciones.agrupar == SinGrupo && opciones.filtrar == SinGrupo) throw NegativaAnalisisCxc(kSinGrupo);
+    if (!opciones.hasta) throw NegativaAnalisisCxc("Debe seleccionar una fecha para continuar");
+    encabezado(h, opciones);
+    OpcionesAnalisisCxc o = opciones;
+    o.pedir_texto_filtro = nullptr;  // asked below the column titles
     const QString moneda = o.fiscal ? QStringLiteral("BS") : QStringLiteral("$");
     const QString otra = o.fiscal ? QStringLiteral("$") : QStringLiteral("BS");
     agregar_fila_hoja(h);
@@ -357,6 +368,7 @@ double proyeccion_analisis_cxc(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& 
     h.set_ancho_columna(1, 34.25);
     for (int col = 2; col <= 10; ++col) h.set_ancho_columna(col, 9.5);
     h.set_filas_fijas(h.filas());
+    o = con_texto_filtro(opciones);
     const int primera = h.filas() + 1;
     const Lectura l = leer(c, o, true);
     const CobrosNotasVentas cifras(c, CobrosNotasVentas::NotasCredito);

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -26,6 +27,9 @@ struct OpcionesAnalisisCxc {
     int agrupar = SinGrupo;
     int filtrar = SinGrupo;
     QString texto_filtro;       // matched anywhere in the filter's name
+    // With a filter chosen, asked for the filter text once the sheet is emptied and headed (the
+    // text it answers replaces texto_filtro); empty: texto_filtro as it stands.
+    std::function<QString()> pedir_texto_filtro;
     std::optional<QDate> hasta; // cut-off date
     double valor = 0;           // reference rate of the projection
 };

@@ -29,7 +29,10 @@ VarianteReporte variante_agenda() {
     v.caja_proveedor = true;
     v.etiqueta_proveedor.clear();
     v.foco_tras_codigo = QStringLiteral("DTPHasta");
+    v.nombre_tras_f4 = false;  // F4 leaves the name to the box's leaving
+    v.ensanchar_tras_construir = false;
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
+    v.procesar_negrita = true;
     v.filas_iniciales = 11;
     v.columnas_iniciales = 0;
     return v;

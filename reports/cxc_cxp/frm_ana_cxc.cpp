@@ -35,6 +35,8 @@ VarianteReporte variante_analisis() {
     v.desde_inicial = FechaInicial::Hoy;
     v.filas_iniciales = 0;
     v.columnas_iniciales = 10;
+    v.nombres.desde = QStringLiteral("DtpHasta");  // the one picker is the cut-off date
+    v.ensanchar_tras_construir = false;
     return v;
 }
 
@@ -114,9 +116,10 @@ void FrmAnaCxc::llenar(Hoja& h) {
     double valor = 0;
     if (chkProyeccion->isChecked() && !leer_numero_regional(txtValor->text(), valor)) txtValor->setText(QStringLiteral("0"));
     OpcionesAnalisisCxc o = opciones();
-    const bool sin_grupo = o.agrupar == SinGrupo && o.filtrar == SinGrupo;
-    if (!sin_grupo && o.filtrar > 0 && (!chkProyeccion->isChecked() || o.hasta))
-        o.texto_filtro = ui().entrada(QStringLiteral("Análisis de CXC"), QStringLiteral("Introduzca el texto a buscar"), QString()).value_or(QString());
+    // asked once the sheet is emptied and headed
+    o.pedir_texto_filtro = [] {
+        return ui().entrada(QStringLiteral("Análisis de CXC"), QStringLiteral("Introduzca el texto a buscar"), QString()).value_or(QString());
+    };
     try {
         if (chkProyeccion->isChecked())
             proyeccion_analisis_cxc(conexion(), h, o);

@@ -215,6 +215,7 @@ void FrmCobLot::cobrar(int forma) {
     Traspaso& t = traspaso();
     t.banco_desde_asiento = -1;
     contexto_menu().permiso_relacion_gastos = 0;
+    const bool cargado = formulario_si_cargado(QStringLiteral("FrmAnticipo")) != nullptr;
     QWidget* f = formulario(QStringLiteral("FrmAnticipo"));
     if (!f) {
         mostrar_formulario_por_nombre(QStringLiteral("FrmAnticipo"), QStringLiteral("Cobranza en Lotes"));
@@ -264,6 +265,14 @@ void FrmCobLot::cobrar(int forma) {
             }
         if (concepto) concepto->setText(QString::fromUtf8(kConceptos[forma]));
         f->setWindowTitle(QStringLiteral("Cobranza en Lotes"));
+    } catch (const std::exception& e) {
+        // the movement form could not be prepared: nothing collected, the list and its ticks
+        // left as they are (a movement form loaded here goes again)
+        if (!cargado) f->deleteLater();
+        mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+        return;
+    }
+    try {
         mostrar_formulario_modal(f);
     } catch (const std::exception& e) {
         mostrar_advertencia(QString(), QString::fromUtf8(e.what()));

@@ -28,6 +28,7 @@ namespace {
 VarianteReporte variante_orden() {
     VarianteReporte v = variante_documentos_proveedor(QStringLiteral("FrmOrdenPago"), QStringLiteral("Orden de Pago"));
     v.bloquear = false;  // the user completes the order on the sheet
+    v.tipo_proveedor = true;
     v.columnas_iniciales = 6;
     v.titulo_inicial = QStringLiteral("Ordenes de Pagos");
     v.columnas_direccion = 6;

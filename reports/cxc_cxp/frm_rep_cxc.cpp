@@ -6,6 +6,7 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/tipos_documento.h"
@@ -46,14 +47,12 @@ VarianteReporte variante_cxc() {
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 0;
     v.columnas_iniciales = 9;
-    v.auditoria_reporte = [](const MarcoReporte& m) {
-        // the pending-documents layout writes its audit row (the caption as the house style left
-        // it); the grouped one and the projection none
-        const auto& f = static_cast<const FrmRepCxc&>(m);
-        if (f.chkProv->isChecked() || f.chkProyeccion->isChecked()) return QString();
-        const std::optional<QDate> h = m.hasta();
-        return QStringLiteral("Seleccionó ") + m.windowTitle() + QStringLiteral(" Período ") + (h ? h->toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    };
+    v.nombres.desde = QStringLiteral("DtpDesde");
+    v.nombres.hasta = QStringLiteral("DtpHasta");
+    v.nombres.nombre = QStringLiteral("Label1");
+    v.ensanchar_tras_construir = false;
+    // the pending-documents layout writes its audit row once its listing is done (FrmRepCxc::llenar);
+    // the grouped one and the projection none
     return v;
 }
 
@@ -182,7 +181,20 @@ void FrmRepCxc::llenar(Hoja& h) {
                 fallo = true;
                 mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
             }
-            if (fallo) rechazar();
+            if (fallo) {
+                rechazar();
+            } else {
+                // the listing done, its audit row (the caption as the house style left it), before
+                // the general summary, which may still fail
+                try {
+                    const std::optional<QDate> corte = hasta();
+                    registrar_auditoria(QStringLiteral("Seleccionó ") + windowTitle() + QStringLiteral(" Período ") +
+                                            (corte ? corte->toString(QStringLiteral("dd/MM/yyyy")) : QString()),
+                                        this);
+                } catch (const ErrorBD&) {
+                    // (as at the entry: no row, no box)
+                }
+            }
             // the general summary of the period follows with both dates and the notes section
             if (f.excluir_retenciones && !f.incluir_pagos && f.desde && f.hasta) {
                 general_ = resumen_general_cxc(conexion(), h, f, totales_);
@@ -191,9 +203,9 @@ void FrmRepCxc::llenar(Hoja& h) {
         }
         }
     } catch (const ErrorSinCorte& e) {
-        // refused: nothing built, so the sheet stays open and no audit row is written
-        rechazar();
-        mostrar_advertencia(QString::fromUtf8(e.what()));
+        // refused: nothing built, so the sheet stays open and no audit row is written; the box
+        // comes once the waiting label is gone
+        rechazar(QString::fromUtf8(e.what()));
     }
 }
 

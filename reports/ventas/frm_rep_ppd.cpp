@@ -30,6 +30,11 @@ VarianteReporte variante_ppd() {
     v.auditoria_entrada = true;
     v.filas_iniciales = 0;
     v.columnas_iniciales = 9;
+    v.nombres.nombre = QStringLiteral("Label1");
+    v.nombres.descripcion_articulo = QStringLiteral("lblDesArt");
+    v.descripcion_articulo_etiqueta = true;
+    v.foco_en_hoja = false;  // a build leaves the focus where it is
+    v.ensanchar_tras_construir = false;
     return v;
 }
 
@@ -81,14 +86,13 @@ FiltrosDespacho FrmRepPPD::filtros() const {
 }
 
 void FrmRepPPD::llenar(Hoja& h) {
+    // a refusal leaves the sheet as it was, its box shown once the waiting label is gone
     if (cmbDoc->currentIndex() <= 0) {
-        mostrar_advertencia(QStringLiteral("Debe especificar un tipo de documento"));
-        rechazar();
+        rechazar(QStringLiteral("Debe especificar un tipo de documento"));
         return;
     }
     if (cmbStatus->currentIndex() <= 0) {
-        mostrar_advertencia(QStringLiteral("Debe especificar un status"));
-        rechazar();
+        rechazar(QStringLiteral("Debe especificar un status"));
         return;
     }
     totales_ = {};

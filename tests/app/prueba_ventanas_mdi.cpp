@@ -297,11 +297,7 @@ private slots:
     // A report window opens with its sheet's heading and a screenful of rows in sight, as tall
     // as the workspace lets it, before it is built and once it is.
     void informe_abre_con_una_pantalla_de_filas_data() {
-        QTest::addColumn<QString>("entrada");
-        QTest::addColumn<QString>("nombre");
-        QTest::newRow("balance de comprobación") << QStringLiteral("mn_bc") << QStringLiteral("FrmBalanceComp");
-        QTest::newRow("libro de ventas") << QStringLiteral("mn20") << QStringLiteral("FrmLibroVentas");
-        QTest::newRow("libro de compras") << QStringLiteral("mnComRep_1") << QStringLiteral("FrmLibroCompras");
+        informe_construido_muestra_sus_columnas_data();
         QTest::newRow("resumen cxc") << QStringLiteral("mn_rcxc") << QStringLiteral("FrmRepCxc");
     }
     void informe_abre_con_una_pantalla_de_filas() {
@@ -332,7 +328,13 @@ private slots:
     // Once built, a report window widens to show every column of its sheet (its amounts and totals
     // at the right), as far as the workspace holds it, and stays inside the workspace; a window
     // the user has sized keeps its size on the next build.
-    void informe_construido_muestra_sus_columnas_data() { informe_abre_con_una_pantalla_de_filas_data(); }
+    void informe_construido_muestra_sus_columnas_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("balance de comprobación") << QStringLiteral("mn_bc") << QStringLiteral("FrmBalanceComp");
+        QTest::newRow("libro de ventas") << QStringLiteral("mn20") << QStringLiteral("FrmLibroVentas");
+        QTest::newRow("libro de compras") << QStringLiteral("mnComRep_1") << QStringLiteral("FrmLibroCompras");
+    }
     void informe_construido_muestra_sus_columnas() {
         QFETCH(QString, entrada);
         QFETCH(QString, nombre);
@@ -363,9 +365,9 @@ private slots:
         QCOMPARE(sub->size(), propio);
     }
 
-    // The purchase, commitment and sales reports keep the window's size when built: the sheet
-    // scrolls.
-    void informe_de_compras_conserva_su_ancho_data() {
+    // The purchase, payables, receivables, commitment and sales reports keep the window's size
+    // when built: the sheet scrolls.
+    void informe_conserva_su_ancho_data() {
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("nombre");
         QTest::newRow("compras por proveedor") << QStringLiteral("mn_cxpr") << QStringLiteral("FrmEgrPro");
@@ -375,8 +377,11 @@ private slots:
         QTest::newRow("resumen de ventas") << QStringLiteral("mn_resvtas") << QStringLiteral("FrmResVtas");
         QTest::newRow("lista de precios") << QStringLiteral("mn_rlp") << QStringLiteral("FrmRepListaPrecio");
         QTest::newRow("listado de clientes") << QStringLiteral("mn_lcli") << QStringLiteral("FrmLtoClientes");
+        QTest::newRow("resumen cxc") << QStringLiteral("mn_rcxc") << QStringLiteral("FrmRepCxc");
+        QTest::newRow("resumen cxp") << QStringLiteral("mnComRep_4") << QStringLiteral("FrmRepCxP");
+        QTest::newRow("agenda de pagos") << QStringLiteral("mn_agp") << QStringLiteral("FrmAgPagos");
     }
-    void informe_de_compras_conserva_su_ancho() {
+    void informe_conserva_su_ancho() {
         QFETCH(QString, entrada);
         QFETCH(QString, nombre);
         m_->accion(entrada)->trigger();

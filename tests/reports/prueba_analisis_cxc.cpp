@@ -266,6 +266,24 @@ private slots:
         QCOMPARE(deuda_grupo_seleccionado(), QStringLiteral("ANA PÉREZ"));
         QCOMPARE(titulo, QStringLiteral(" Detalle de Movimientos ANA PÉREZ"));
         QCOMPARE(primero, QStringLiteral("FV 1"));
+        // the one picker is the cut-off date DtpHasta
+        QCOMPARE(f->DTPDesde->objectName(), QStringLiteral("DtpHasta"));
+        // with a filter, its text is asked once the sheet is emptied and headed (the projection's
+        // column titles written too); the report before it is gone
+        f->cmbAgrupar->setCurrentIndex(0);
+        f->cmbFiltrar->setCurrentIndex(PorVendedor);
+        for (const bool proyeccion : {false, true}) {
+            f->chkProyeccion->setChecked(proyeccion);
+            QVERIFY(f->hoja().filas() > 6);
+            int filas = -1;
+            guion().responder_entrada(QStringLiteral("ANA"), QStringLiteral("Introduzca el texto a buscar")).al_mostrarse([&] {
+                filas = f->hoja().filas();
+            });
+            QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+            guion().verificar();
+            QCOMPARE(filas, proyeccion ? 6 : 5);
+            QVERIFY(f->hoja().filas() > filas);
+        }
         delete f;
     }
 };

@@ -227,6 +227,22 @@ private slots:
             QVERIFY(!c.boton->isEnabled());
         }
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc WHERE numero = 70")), 0.0);
+        // the counterpart account cannot be read: the failure, no movement form, and the list
+        // with its tick left as it was
+        f->ListDoc->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        {
+            conexion().ejecutar(QStringLiteral("ALTER TABLE clientes RENAME TO clientes_fuera"));
+            const auto restaurar = qScopeGuard([] { conexion().ejecutar(QStringLiteral("ALTER TABLE clientes_fuera RENAME TO clientes")); });
+            guion().esperar_mensaje();
+            f->cmdEF->click();
+            guion().verificar();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!formulario_si_cargado(QStringLiteral("FrmAnticipo")));
+        QCOMPARE(f->ListDoc->topLevelItemCount(), 1);
+        QCOMPARE(f->ListDoc->topLevelItem(0)->checkState(0), Qt::Checked);
+        QCOMPARE(f->txtTotal->text(), formatear_decimales(300));
+        QVERIFY(f->cmdEF->isEnabled());
         // saved: one line for the document, paid, gone from the list
         f->ListDoc->topLevelItem(0)->setCheckState(0, Qt::Checked);
         guion().responder_modal(

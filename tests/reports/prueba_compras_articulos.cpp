@@ -275,7 +275,8 @@ private slots:
                         {QStringLiteral("Seleccionó Compras en el período  Período 01/03/2025 31/03/2025")}),
                  2.0);
         // F5 in the supplier box builds the report for the supplier in it, then opens the
-        // supplier master, whose saved supplier fills the box
+        // supplier master, whose saved supplier fills the box; the focus goes on from the sheet,
+        // the box is never left, so the name stays as the report emptied it
         f->show();
         f->txtCodigo->setText(QStringLiteral("P2"));
         contexto_menu().refrescar_al_volver = true;
@@ -285,7 +286,7 @@ private slots:
         QCOMPARE(f->totales().grupos, 1);
         QVERIFY(!contexto_menu().refrescar_al_volver);
         QCOMPARE(f->txtCodigo->text(), QStringLiteral("P1"));
-        QCOMPARE(f->lblNombre->text(), QStringLiteral("Proveedor Uno"));
+        QCOMPARE(f->lblNombre->text(), QString());
         // the master left without saving: the box stays empty after the report
         elegir("FrmPro", QString());
         QTest::keyClick(f->txtCodigo, Qt::Key_F5);
@@ -505,6 +506,50 @@ private slots:
         }
     }
 
+    // The grouped views sum the lines of a row as a query's SUM and AVG do: a line without its
+    // price, quantity or IVA rate leaves out only what it lacks; a row none of whose lines has
+    // every figure ends the build with the failure.
+    void compras_agrupadas_con_cifras_nulas_data() {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<bool>("resumido");
+        QTest::addColumn<int>("col");  // the row's quantity
+        QTest::newRow("grupo resumido") << 1 << true << 1;
+        QTest::newRow("presentacion detallado") << 3 << false << 4;
+    }
+    void compras_agrupadas_con_cifras_nulas() {
+        QFETCH(int, modo);
+        QFETCH(bool, resumido);
+        QFETCH(int, col);
+        const QDate d(2025, 8, 6);
+        const auto limpiar = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM rencompra WHERE numero = '16'"));
+            sql(QStringLiteral("DELETE FROM enccompra WHERE numero = '16'"));
+        });
+        documento({"Y1", "16", "P1", d, d, d, 50, 53.2, 3.2, 0, "PENDIENTE"});
+        for (const double precio : {10.0, 30.0, 99.0}) linea("Y1", "16", "P1", "A1", QStringLiteral("Arroz"), 1, precio, 16);
+        sql(QStringLiteral("UPDATE rencompra SET cantidad = 2 WHERE numero = '16' AND precio = 10"));
+        sql(QStringLiteral("UPDATE rencompra SET porc_iva = NULL WHERE numero = '16' AND precio = 30"));
+        sql(QStringLiteral("UPDATE rencompra SET precio = NULL WHERE numero = '16' AND precio = 99"));
+        auto* w = qobject_cast<FrmComxArt*>(formulario(QStringLiteral("FrmComxArt")));
+        const auto cerrar = qScopeGuard([w] { delete w; });
+        w->DTPDesde->setDate(d);
+        w->DTPHasta->setDate(d);
+        w->cmbGrupo->setCurrentIndex(modo);
+        w->ChkResumido->setChecked(resumido);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        const Hoja& h = w->hoja();
+        // quantity 4, the mean of the two prices, 2 x 10 + 30, IVA and total of the first line
+        const double esperadas[] = {4, 20, 50, 3.2, 23.2};
+        for (int i = 0; i < 5; ++i) QCOMPARE_MONTO(cifra(h, col + i, 8), esperadas[i]);
+        // no line with every figure: the build stops at the row, the group's titles written
+        sql(QStringLiteral("UPDATE rencompra SET cantidad = NULL WHERE numero = '16' AND precio = 10"));
+        guion().esperar_mensaje(QStringLiteral("Uso no válido de Null"));
+        QCOMPARE(w->construir(), ResultadoReporte::Fallido);
+        guion().verificar();
+        QCOMPARE(h.texto(1, 6), resumido ? QStringLiteral("Viveres") : QStringLiteral("Saco"));
+        QCOMPARE(h.filas(), 7);
+    }
+
     void compras_por_articulo_opciones() {
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RAP"), QStringLiteral("Re"), QStringLiteral("1"));
         auto* w = qobject_cast<FrmComxArt*>(formulario(QStringLiteral("FrmComxArt")));
@@ -687,6 +732,46 @@ private slots:
         for (int col = 10; col <= 15; ++col) QCOMPARE(h.ancho_columna(col), Hoja::ancho_predeterminado);
     }
 
+    // A listed line without one of its texts or figures stops the build, the rows before it kept;
+    // an article without an account or a unit is listed with those texts empty.
+    void articulos_en_el_periodo_con_nulos_data() {
+        QTest::addColumn<QString>("columna");
+        QTest::newRow("sin cuenta ni unidad") << QString();
+        for (const char* c : {"desc_art", "cantidad", "precio", "porc_iva"}) QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void articulos_en_el_periodo_con_nulos() {
+        QFETCH(QString, columna);
+        const QDate d(2025, 7, 9);
+        const auto limpiar = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM rencompra WHERE numero = '17'"));
+            sql(QStringLiteral("DELETE FROM enccompra WHERE numero = '17'"));
+        });
+        documento({"Y1", "17", "P1", d, d, d, 30, 34.8, 4.8, 0, "PENDIENTE"});
+        linea("Y1", "17", "P1", "A1", QStringLiteral("Arroz"), 2, 10, 16);
+        linea("Y1", "17", "P1", "A2", QStringLiteral("Flete"), 1, 10, 16);
+        if (!columna.isEmpty()) sql(QStringLiteral("UPDATE rencompra SET %1 = NULL WHERE numero = '17' AND codart = 'A2'").arg(columna));
+        FiltrosArticulosComprasPeriodo f;
+        f.desde = d;
+        f.hasta = d;
+        Hoja h;
+        QString fallo;
+        try {
+            generar_articulos_compras_periodo(conexion(), h, f);
+        } catch (const ErrorBD& e) {
+            fallo = e.mensaje();
+        }
+        QCOMPARE(h.texto(7, 7), QStringLiteral("Arroz"));
+        if (!columna.isEmpty()) {
+            QCOMPARE(fallo, texto_uso_no_valido_null());
+            QCOMPARE(h.filas(), 7);
+            return;
+        }
+        QCOMPARE(fallo, QString());
+        QCOMPARE(h.texto(7, 8), QStringLiteral("Flete"));
+        for (int col = 8; col <= 10; ++col) QCOMPARE(h.texto(col, 8), QString());
+        QCOMPARE(h.texto(9, 9), QStringLiteral("Total General:"));
+    }
+
     void articulos_en_el_periodo_filtros_data() {
         QTest::addColumn<QString>("tipoart");
         QTest::addColumn<QString>("cuenta");
@@ -769,6 +854,7 @@ private slots:
         w->txtCodDesde->setText(QStringLiteral("9.9"));
         w->describir_cuenta();
         QCOMPARE(w->txtDescripD->text(), QStringLiteral("NO ESPECIFICADA"));
+        QVERIFY(!w->txtDescripD->isReadOnly());
         // Enter in the account box searches the chart of accounts
         w->show();
         int tipo = -1;

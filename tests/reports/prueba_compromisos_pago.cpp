@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -223,6 +224,19 @@ private slots:
         QStringList etiquetas;
         for (auto* l : f->fraSeleccion->findChildren<QLabel*>()) etiquetas << l->text();
         for (const char* t : {"Status:", "Ver:", "Compromiso:", "Tipo:"}) QVERIFY2(!etiquetas.contains(QLatin1String(t)), t);
+        // the status and view lists on the left, one under the other, above the commitment and
+        // type lists; the date pickers on the right
+        const auto lugar = [f](QWidget* w) {
+            int fila = -1, col = -1, filas = 0, cols = 0;
+            f->capa_filtros()->getItemPosition(f->capa_filtros()->indexOf(w), &fila, &col, &filas, &cols);
+            return std::pair{fila, col};
+        };
+        QCOMPARE(lugar(f->cmbstatus), std::pair(0, 1));
+        QCOMPARE(lugar(f->cmbVer), std::pair(1, 1));
+        QCOMPARE(lugar(f->cmbCompromiso), std::pair(2, 1));
+        QCOMPARE(lugar(f->CmbClas), std::pair(3, 1));
+        QCOMPARE(lugar(f->DTPDesde->parentWidget()), std::pair(0, 2));
+        QCOMPARE(f->DTPHasta->parentWidget(), f->DTPDesde->parentWidget());
         QCOMPARE(estados(), (QStringList{"PENDIENTE", "PAGADO", "PAGADO", "PENDIENTE"}));
         QCOMPARE(f->CmbClas->count(), 3);  // the two commitment types
         f->CmbClas->setCurrentIndex(f->CmbClas->findText(QStringLiteral("Leasing"), Qt::MatchStartsWith));

@@ -229,9 +229,19 @@ private slots:
 
     void ventana() {
         auto* f = new FrmRepPPD;
-        guion().esperar_mensaje(QStringLiteral("Debe especificar un tipo de documento"));
-        f->construir();
+        // a refusal comes once the waiting label is gone; "Ver" leaves the focus where it is
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->cmbVer->setFocus();
+        bool esperando = true;
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un tipo de documento")).al_mostrarse([&] {
+            esperando = !f->lblProcesar->isHidden();
+        });
+        f->VerReporte();
         guion().verificar();
+        QVERIFY(!esperando);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->cmbVer));
         f->cmbDoc->setCurrentIndex(f->cmbDoc->findText(QStringLiteral("NE")));
         guion().esperar_mensaje(QStringLiteral("Debe especificar un status"));
         f->construir();
@@ -277,11 +287,29 @@ private slots:
         guion().verificar();
         QCOMPARE(busquedas, 2);
         QVERIFY(f->txtCodigo->text().isEmpty());
+        // F4 with a client chosen: the code in the box, its type and name only once the box is left
+        f->txtTipo->clear();
+        f->lblNombre->clear();
+        guion().responder_modal([](QDialog&) {
+            traspaso().busqueda_codigo = QStringLiteral("111");
+            return 1;
+        });
+        QTest::keyRelease(f->txtCodigo, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f->txtCodigo->text(), QStringLiteral("111"));
+        QVERIFY(f->txtTipo->text().isEmpty() && f->lblNombre->text().isEmpty());
+        QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(f->txtCodigo, &fuera);
+        QCOMPARE(f->txtTipo->text(), QStringLiteral("J"));
+        QCOMPARE(f->lblNombre->text(), QStringLiteral("Cliente Uno"));
+        // the name is the label Label1; the article's description a label lblDesArt, not typed in
+        QCOMPARE(f->lblNombre->objectName(), QStringLiteral("Label1"));
+        QCOMPARE(f->txtdescArt->objectName(), QStringLiteral("lblDesArt"));
+        QVERIFY(f->txtdescArt->isReadOnly());
         // a code typed by hand: leaving the box finds the client by its code alone
         f->txtTipo->clear();
         f->lblNombre->clear();
         f->txtCodigo->setText(QStringLiteral("111"));
-        QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(f->txtCodigo, &fuera);
         QCOMPARE(f->txtTipo->text(), QStringLiteral("J"));
         QCOMPARE(f->lblNombre->text(), QStringLiteral("Cliente Uno"));

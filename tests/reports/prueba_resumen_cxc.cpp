@@ -8,6 +8,7 @@
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "reports/cxc_cxp/frm_rep_cxc.h"
 #include "reports/registro_reportes.h"
 #include "reports/cxc_cxp/resumen_cxc.h"
@@ -20,6 +21,9 @@
 #include <QFocusEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 #include <QUuid>
 
@@ -649,9 +653,32 @@ private slots:
         // the listing refuses to run without a cut-off date: no finished build, no audit row
         f->DTPHasta->setDate(f->DTPHasta->minimumDate());
         QVERIFY(!f->hasta());
-        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una fecha para continuar"));
+        bool esperando = true;  // the box comes once the waiting label is gone
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar una fecha para continuar")).al_mostrarse([&] {
+            esperando = !f->lblProcesar->isHidden();
+        });
         QCOMPARE(f->construir(), ResultadoReporte::Rechazado);
         guion().verificar();
+        QVERIFY(!esperando);
+        // the pickers DtpDesde and DtpHasta, the client's name Label1
+        QCOMPARE(f->DTPDesde->objectName(), QStringLiteral("DtpDesde"));
+        QCOMPARE(f->DTPHasta->objectName(), QStringLiteral("DtpHasta"));
+        QCOMPARE(f->lblNombre->objectName(), QStringLiteral("Label1"));
+        // F4: the client chosen goes into the box; its type and name wait until the box is left
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        guion().responder_modal([](QDialog&) {
+            traspaso().busqueda_codigo = QStringLiteral("111");
+            return 1;
+        });
+        QTest::keyRelease(f->txtCodigo, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f->txtCodigo->text(), QStringLiteral("111"));
+        QVERIFY(f->txtTipo->text().isEmpty() && f->lblNombre->text().isEmpty());
+        f->txtCodigo->clear();
         QCOMPARE(f->totales().filas_documento, 0);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE ?"), {QStringLiteral("Seleccionó Resumen CxC%")}),
                  0.0);
@@ -713,6 +740,14 @@ private slots:
         bool general = false;
         for (int r = 1; r <= f->hoja().filas(); ++r) general = general || f->hoja().texto(1, r) == QLatin1String("RESUMEN GENERAL");
         QVERIFY(general);
+        // the listing done, its audit row is written before the general summary, which then fails
+        sql(QStringLiteral("ALTER TABLE ren_cxp RENAME TO ren_cxp_fuera"));
+        guion().esperar_mensaje();
+        const ResultadoReporte sin_general = f->construir();
+        sql(QStringLiteral("ALTER TABLE ren_cxp_fuera RENAME TO ren_cxp"));
+        guion().verificar();
+        QCOMPARE(sin_general, ResultadoReporte::Fallido);
+        QCOMPARE(auditados(), auditadas + 1);
         f->chkRet->setChecked(false);
         // leaving the client box empty empties the type letter
         f->txtCodigo->clear();

@@ -32,7 +32,9 @@
 #include <bit>
 #include <optional>
 #include <QDateEdit>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QTest>
 #include <QLineEdit>
@@ -1066,6 +1068,9 @@ private slots:
             auto* l = f->findChild<QLabel*>(QStringLiteral("lblFiltro"));
             QCOMPARE(l != nullptr, filtro);
             if (l) QCOMPARE(l->text(), QStringLiteral("Filtrar por:"));
+            // the payment order has a type box beside the code; the schedule's waiting label is bold
+            QCOMPARE(f->txtTipo != nullptr, QByteArray(nombre) == "FrmOrdenPago");
+            QCOMPARE(f->lblProcesar->font().bold(), QByteArray(nombre) == "FrmAgPagos");
             delete f;
         }
     }
@@ -1106,6 +1111,21 @@ private slots:
         QCOMPARE(buscado, QStringLiteral("Uno"));
         QVERIFY(f->txtCodigo->text().isEmpty());
         QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->txtCodigo));
+        // F4 with a supplier chosen: the code in the box, the name once the box is left
+        f->lblNombre->clear();
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = QStringLiteral("P1");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        QTest::keyRelease(f->txtCodigo, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(f->txtCodigo->text(), QStringLiteral("P1"));
+        QVERIFY(f->lblNombre->text().isEmpty());
+        QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(f->txtCodigo, &fuera);
+        QCOMPARE(f->lblNombre->text(), QStringLiteral("Proveedor Uno"));
         f->chkpagos->setChecked(false);
         f->txtCodigo->setText(QStringLiteral("P1"));
         f->DTPHasta->setDate(kCorte);
