@@ -712,7 +712,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const Leer
         dimensionar_hoja_reporte(h, en, 7);
         const double ancho_total = h.ancho_columna(7);
         escribir_titulos_tabla(h, en, {{a, ancho_a}, {b, ancho_b}, {"Cantidad", ancho_total}, {"Precio", ancho_total},
-                                       {"Subtotal", h.ancho_columna(5)}, {"IVA", h.ancho_columna(6)}, {"Total", ancho_total}}, true);
+                                       {"Subtotal", h.ancho_columna(5)}, {"IVA", h.ancho_columna(6)}, {"Total", ancho_total}}, true, EstiloTitulos::de_la_hoja);
         titulos_a_la_derecha(h, en, 3, 7);
     };
     if (f.resumido) titulos(6, "Código", 15, "Descripción", 30);
@@ -878,12 +878,12 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
         if (clientes)
             escribir_titulos_tabla(h, r, {{"Artículo / Servicio", 25}, {"Código", 12}, {"Razón Social", 25}, {"Fecha", 10},
                                           {"Documento", 10}, {"Cantidad", 10}, {"Precio Prom.", 10}, {"Subtotal", 10}, {"IVA", 10},
-                                          {"Total", 10}}, true);
+                                          {"Total", 10}}, true, EstiloTitulos::de_la_hoja);
         else if (detalle)
             escribir_titulos_tabla(h, r, {{"Artículo / Servicio", 25}, {"Fecha", comun}, {"Documento", comun}, {"Cantidad", 10},
-                                          {"Precio Prom.", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}}, true);
+                                          {"Precio Prom.", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}}, true, EstiloTitulos::de_la_hoja);
         else {
-            escribir_titulos_tabla(h, r, {{"Cantidad", comun}, {"Precio Prom.", comun}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}}, true);
+            escribir_titulos_tabla(h, r, {{"Cantidad", comun}, {"Precio Prom.", comun}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}}, true, EstiloTitulos::de_la_hoja);
             // the two columns after the summary's last take the amounts' width too, for a later build
             if (f.conservar_anchos)
                 for (const int col : {6, 7}) h.set_ancho_columna(col, 10);
@@ -1041,12 +1041,12 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const LeerLi
                                       {"Descripcion Documento", 30}, {"Cta Contable", 12}, {"Descripcion", 16},
                                       {"Cantidad", propios ? -1.0 : comun},
                                       {"Precio", propios ? -1.0 : comun},
-                                      {"Subtotal", propios ? -1.0 : comun}}, true);
+                                      {"Subtotal", propios ? -1.0 : comun}}, true, EstiloTitulos::de_la_hoja);
     else
         escribir_titulos_tabla(h, 6, {{"Documento", 10}, {"Fecha", 10}, {"Razón Social", 30}, {"Código", 10}, {"Artículo", 30},
                                       {"Descripcion Documento", 30}, {"Cta Contable", ref ? 16.0 : 12.0}, {"Descripcion", 16},
                                       {"Cantidad", comun}, {"Precio", comun}, {"Subtotal", comun}, {"IVA", comun},
-                                      {"Total", comun}}, true);
+                                      {"Total", comun}}, true, EstiloTitulos::de_la_hoja);
     titulos_a_la_derecha(h, 6, 9, corto ? 11 : 13);
     if (ref) {
         int col = 14;

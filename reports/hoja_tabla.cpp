@@ -65,13 +65,23 @@ void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita) {
     });
 }
 
-void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<const char*, double>> columnas, bool luz_3d) {
-    static const char gris = 0;  // a report may write its titles again for every group: the style is worked out once
+void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<const char*, double>> columnas, bool luz_3d,
+                            EstiloTitulos estilo) {
+    static const char gris = 0, propio = 0;  // a report may write its titles again for every group: the style is worked out once
     int col = 0;
     for (const auto& [titulo, ancho] : columnas) {
         ++col;
-        escribir_celda_texto(h, col, fila, QString::fromUtf8(titulo), true, 9, true, false, true, luz_3d);
-        if (!luz_3d) h.modificar_estilo(col, fila, &gris, 0, [](EstiloCelda& e) { e.color_fondo = QColor(192, 192, 192); });
+        if (estilo == EstiloTitulos::de_la_hoja) {
+            h.escribir_texto(col, fila, QString::fromUtf8(titulo));
+            h.modificar_estilo(col, fila, &propio, luz_3d ? 1 : 0, [luz_3d](EstiloCelda& e) {
+                e.negrita = true;
+                e.bloqueada = true;
+                e.color_fondo = luz_3d ? QColor(227, 227, 227) : QColor(192, 192, 192);  // 3-D light, or grey
+            });
+        } else {
+            escribir_celda_texto(h, col, fila, QString::fromUtf8(titulo), true, 9, true, false, true, luz_3d);
+            if (!luz_3d) h.modificar_estilo(col, fila, &gris, 0, [](EstiloCelda& e) { e.color_fondo = QColor(192, 192, 192); });
+        }
         if (ancho >= 0) h.set_ancho_columna(col, ancho);
     }
     h.set_filas_fijas(fila);

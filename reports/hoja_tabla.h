@@ -24,10 +24,14 @@ void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita = f
 // An amount cell holding the sum of its column from row `desde` to row `hasta` as the formula
 // "SUM(X<desde>:X<hasta>)" (0 when `hasta` is above no row), in the style of escribir_monto.
 void escribir_suma_monto(Hoja& h, int col, int fila, int desde, int hasta, bool negrita = true);
+// How the column titles are written: bold, locked, centred and in type size 9; or bold and
+// locked in the sheet's own type size and alignment (a later titulos_a_la_derecha still applies).
+enum class EstiloTitulos { centrados_en_9, de_la_hoja };
 // The column titles on grey at `fila` (the sheet's fixed rows end there), with their widths (a
 // column whose width is below 0 keeps the width it has); on the system's 3-D light colour with
 // `luz_3d`.
-void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<const char*, double>> columnas, bool luz_3d = false);
+void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<const char*, double>> columnas, bool luz_3d = false,
+                            EstiloTitulos estilo = EstiloTitulos::centrados_en_9);
 // The column titles of the amounts (columns `desde` to `hasta` of `fila`) stand right-aligned
 // over their figures.
 void titulos_a_la_derecha(Hoja& h, int fila, int desde, int hasta);

@@ -159,39 +159,44 @@ void aplicar_estilo_formulario(QWidget* f) {
 
 namespace {
 
-// The company header's left edge at 70 % of the form's width, as wide as its text; a text too
+// The company header's left edge at `x` (70 % of the form's width), as wide as its text; a text too
 // long for the room to the right is cut at the form's edge (its beginning shown, the label kept
 // inside the form).
-void colocar_encabezado(QWidget* f, QLabel* l) {
-    const int x = f->width() * 70 / 100;
+void colocar_encabezado(QWidget* f, QLabel* l, int x) {
     const QSize texto = l->sizeHint();
     const int ancho = qMin(texto.width(), qMax(0, f->width() - x));
     l->setAlignment((ancho < texto.width() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     l->setGeometry(x, 3, ancho, texto.height());
 }
 
-// Keeps the header at 70 % of the width the form has: the layout gives the form its size only
-// after it is loaded.
+// Keeps the header at 70 % of the width the form has (the layout gives the form its size only
+// after it is loaded), or, placed once, at the left edge it got then, showing as much of its
+// text as the form's width leaves room for.
 class SeguirEncabezado : public QObject {
 public:
-    explicit SeguirEncabezado(QLabel* l) : QObject(l), etiqueta_(l) {}
+    SeguirEncabezado(QLabel* l, bool seguir_ancho) : QObject(l), etiqueta_(l), seguir_(seguir_ancho), x_(l->x()) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize) colocar_encabezado(static_cast<QWidget*>(o), etiqueta_);
+        if (e->type() == QEvent::Resize) {
+            auto* f = static_cast<QWidget*>(o);
+            colocar_encabezado(f, etiqueta_, seguir_ ? f->width() * 70 / 100 : x_);
+        }
         return false;
     }
 
 private:
     QLabel* etiqueta_;
+    bool seguir_;
+    int x_;
 };
 
 }  // namespace
 
-void agregar_encabezado_empresa(QWidget* f) {
+void agregar_encabezado_empresa(QWidget* f, bool seguir_ancho) {
     if (!f) return;
     if (auto* l = f->findChild<QLabel*>(QStringLiteral("lblDinamic"), Qt::FindDirectChildrenOnly)) {
-        colocar_encabezado(f, l);
+        if (seguir_ancho) colocar_encabezado(f, l, f->width() * 70 / 100);
         return;
     }
     auto* l = new QLabel(f);
@@ -203,8 +208,8 @@ void agregar_encabezado_empresa(QWidget* f) {
     fuente.setUnderline(true);
     l->setFont(fuente);
     cambiar_color(l, QPalette::WindowText, QApplication::palette().color(QPalette::Dark));
-    colocar_encabezado(f, l);
-    f->installEventFilter(new SeguirEncabezado(l));
+    colocar_encabezado(f, l, f->width() * 70 / 100);
+    f->installEventFilter(new SeguirEncabezado(l, seguir_ancho));
     l->show();
     // The form's controls start below the label, which would otherwise cover those at its top.
     if (QLayout* capa = f->layout()) {

@@ -33,8 +33,11 @@ void aplicar_estilo_formulario(QWidget* formulario);
 void ajustar_lista_combo(QComboBox* combo);
 
 // Adds the company header label "lblDinamic" (RIF and name) to a report form, and room for it
-// above the controls of the form's layout; a second call adds nothing.
-void agregar_encabezado_empresa(QWidget* formulario);
+// above the controls of the form's layout; a second call adds nothing. With `seguir_ancho` the
+// label keeps to 70 % of whatever width the form is given later; without it the label keeps the
+// left edge the form's width at this first call gave it, later calls change nothing, and the
+// form's edge only cuts its text where the form is too narrow for it.
+void agregar_encabezado_empresa(QWidget* formulario, bool seguir_ancho = true);
 
 // Clears a data-entry form for a new record: texts, combo choices, date pickers,
 // check boxes and lists; report grids, option buttons and labels keep their contents.

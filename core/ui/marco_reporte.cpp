@@ -25,6 +25,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +33,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -155,6 +158,8 @@ MarcoReporte::MarcoReporte(const VarianteReporte& variante, RutinaReporte rutina
     // A report window opens with room for its heading and a screenful of rows, as far as the
     // workspace lets it, though its sheet holds no more than its heading until it is built.
     if (!variante_.dialogo) fpReporte->fijar_filas_preferidas(kFilasPantallaReporte);
+    if (variante_.dialogo_fijo)
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     if (variante_.dialogo) {
         auto* botones = new QHBoxLayout;
         cmdImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
@@ -674,6 +679,15 @@ void MarcoReporte::dejar_codigo(QLineEdit* c) {
 
 void MarcoReporte::showEvent(QShowEvent* e) {
     terminar_carga();
+    if (variante_.dialogo_fijo && isWindow() && !e->spontaneous() && minimumSize() != maximumSize()) {
+        // the size its opener gave it, kept; the middle of the screen, not of the program's window
+        setFixedSize(size());
+        if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            QRect r(QPoint(0, 0), size());
+            r.moveCenter(pantalla->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
     QWidget::showEvent(e);
     // the size its opening gives the window, once the opening has ended
     if (!tam_ventana_dado_.isValid() && !variante_.dialogo)
@@ -699,7 +713,8 @@ void MarcoReporte::ensanchar_a_la_hoja() {
 
 void MarcoReporte::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (variante_.etiqueta_empresa && width() > 0) agregar_encabezado_empresa(this);
+    // the label is placed at the first resize that gives the window its width, and left there
+    if (variante_.etiqueta_empresa && width() > 0) agregar_encabezado_empresa(this, false);
 }
 
 void MarcoReporte::closeEvent(QCloseEvent* e) {
@@ -827,7 +842,8 @@ void MarcoReporte::VerReporte() {
 
 void MarcoReporte::imprimir() {
     if (construyendo_) return;
-    aplicar_margenes();
+    // with the margins as they stand: the form's own are set when it becomes active, and a change
+    // made in the preview holds for later printouts until then
     imprimir_reporte_formulario(this);
 }
 

@@ -51,6 +51,9 @@ struct VarianteReporte {
     bool estilo = true;   // the house style is applied at load
     bool dialogo = false;  // printout dialog: no filter band, buttons "Imprimir", "Exportar", "Salir"
     bool error_impresion_sencillo = false;  // "Imprimir" reports a failure in a plain box, without icon
+    // a printout dialog of a fixed size, without minimise or maximise buttons, that opens in the
+    // middle of the screen (not of the program's window)
+    bool dialogo_fijo = false;
 
     // The object names of the period pickers, of the client's or supplier's name label, of the
     // article's description and of the filter frame "Seleccione" (the members stay DTPDesde,

@@ -95,7 +95,7 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
                                   // the unit and the amounts at the grid's default width
                                   {"Unidad", Hoja::ancho_predeterminado}, {"Cantidad", Hoja::ancho_predeterminado},
                                   {"Precio", Hoja::ancho_predeterminado}, {"Subtotal", Hoja::ancho_predeterminado},
-                                  {"IVA", Hoja::ancho_predeterminado}, {"Total", Hoja::ancho_predeterminado}}, true);
+                                  {"IVA", Hoja::ancho_predeterminado}, {"Total", Hoja::ancho_predeterminado}}, true, EstiloTitulos::de_la_hoja);
     for (int col = 11; col <= 15; ++col) h.modificar_estilo(col, 6, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
 
     // the freight assigned to the documents of the period, by the document it is assigned to

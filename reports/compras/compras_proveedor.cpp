@@ -276,7 +276,7 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
     // the grand total, after two empty rows
     ++r;
     dimensionar_hoja_reporte(h, r, columnas);
-    escribir_etiqueta(h, 4 + k, r, QStringLiteral("TOTAL GENERAL:"));
+    h.escribir_texto(4 + k, r, QStringLiteral("TOTAL GENERAL:"));  // plain: only the amounts are bold
     h.unir(4 + k, r, 2, 1);
     const double montos[6] = {t.descuento, t.subtotal, t.iva, t.islr, t.ret_iva, t.total};
     for (int i = 0; i < 6; ++i) escribir_monto(h, primera_monto + i, r, montos[i], true);

@@ -26,6 +26,7 @@ VarianteReporte variante_orden() {
     v.nombre = QStringLiteral("FrmOc");
     v.titulo = QStringLiteral("Orden de Compra");
     v.dialogo = true;
+    v.dialogo_fijo = true;  // a fixed border, no minimise or maximise, in the middle of the screen
     v.teclas = false;
     v.etiqueta_empresa = false;
     v.bloquear = false;  // the user may retouch the sheet before printing it

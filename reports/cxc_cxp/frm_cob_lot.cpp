@@ -322,6 +322,7 @@ VarianteReporte variante_impresion() {
     v.nombre = QStringLiteral("FrmRCobLote");
     v.estilo = false;  // the printout keeps its empty caption, without the user's branch
     v.dialogo = true;
+    v.dialogo_fijo = true;  // a fixed border, no minimise or maximise, in the middle of the screen
     v.teclas = false;  // its three buttons only: F5, F6 and F7 do nothing
     v.error_impresion_sencillo = true;
     v.construir_al_cargar = true;

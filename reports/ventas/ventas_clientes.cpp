@@ -97,7 +97,7 @@ void resumido(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVenta
     dimensionar_hoja_reporte(h, 6, 7);
     escribir_titulos_tabla(h, 6, {{"Factura", 12}, {"Cliente", 25}, {"Dirección", 25}, {"Contacto", 16}, {"Teléfono", 12},
                                   {"Cantidad", 12}, {"Sub Total", 12}},
-                           true);
+                           true, EstiloTitulos::de_la_hoja);
     titulos_a_la_derecha(h, 6, 6, 7);
     const Filtro q = filtro_documentos(f);
     const bool como_texto = !c.es_sqlite();  // the sums read as the server's text on MariaDB (see columna_leida)
@@ -330,7 +330,7 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         escribir_titulos_tabla(h, fila, {{"Documento", 10}, {"Fecha Emisión", 10}, {"Fecha Vcto", 10}, {"Fecha Pago", 10}, {"Artículo", 10},
                                          {"Descripción", 25}, {"Dias Atraso", 10}, {"# Pedido", 10}, {"Status", 10}, {"Pago", 10},
                                          {"Cantidad", 10}, {"Sub Total", 10}, {"Iva", 10}, {"Total", 10}},
-                               true);
+                               true, EstiloTitulos::de_la_hoja);
         titulos_a_la_derecha(h, fila, 11, 14);
         h.set_filas_fijas(5);
         ++fila;

@@ -146,7 +146,7 @@ void seccion(Hoja& h, const QString& titulo, const QString& fecha2, const QStrin
     // the section's totals, as sums of its rows
     agregar_fila_hoja(h);
     const int t = h.filas();
-    escribir_etiqueta(h, 4, t, QStringLiteral("TOTAL GENERAL:"));
+    escribir_texto_negrita(h, 4, t, QStringLiteral("TOTAL GENERAL:"));
     h.modificar_estilo(4, t, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
     for (int col = 5; col <= 11; ++col) {
         const QChar letra(QLatin1Char(char('A' + col - 1)));
@@ -192,7 +192,7 @@ TotalesVentasCompras generar_reporte_ventas_compras(Conexion& c, Hoja& h, const 
         cifras(h, fc, 2, t.compras);
         agregar_fila_hoja(h);
         const int ft = h.filas();
-        escribir_etiqueta(h, 7, ft, QStringLiteral("TOTAL GENERAL:"));
+        escribir_texto_negrita(h, 7, ft, QStringLiteral("TOTAL GENERAL:"));
         h.modificar_estilo(7, ft, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
         h.escribir_formula(8, ft, QStringLiteral("H%1-H%2").arg(fv).arg(fc));
         h.modificar_estilo(8, ft, [](EstiloCelda& e) {

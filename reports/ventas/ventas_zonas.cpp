@@ -225,7 +225,7 @@ void escribir_linea_zona(Hoja& h, int fila, const QString& t1, const QString& t2
                          const QString& t3 = {}, const QString& t4 = {}) {
     dimensionar_hoja_reporte(h, fila, h.columnas());
     if (total) {
-        escribir_etiqueta(h, 3, fila, (QStringLiteral("TOTAL GENERAL ") + t2).toUpper());
+        escribir_texto_negrita(h, 3, fila, (QStringLiteral("TOTAL GENERAL ") + t2).toUpper());
         h.unir(3, fila, 2, 1);
         h.modificar_estilo(3, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
     } else {
@@ -282,7 +282,7 @@ TotalesVentasZona generar_reporte_zonas(Conexion& c, Hoja& h, const FiltrosVenta
     auto titulos_resumen = [&](int en) {
         dimensionar_hoja_reporte(h, en, cols);
         escribir_titulos_tabla(h, en, {{"Estado", 15}, {"Ciudad", 15}, {"Clasificacion", 17}, {"División", 10}, {"Cantidad", 10},
-                                       {"Precio", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}, {"% Cant.", 7}, {"%", 7}}, true);
+                                       {"Precio", 10}, {"Subtotal", 10}, {"IVA", 10}, {"Total", 10}, {"% Cant.", 7}, {"%", 7}}, true, EstiloTitulos::de_la_hoja);
         titulos_a_la_derecha(h, en, 5, 11);
         h.set_filas_fijas(5);
     };
@@ -326,7 +326,7 @@ TotalesVentasZona generar_reporte_zonas(Conexion& c, Hoja& h, const FiltrosVenta
             clave_grupo = r.descripcion;
         } else {
             dimensionar_hoja_reporte(h, fila, cols);
-            escribir_etiqueta(h, 1, fila, r.codigo + QLatin1Char(' ') + r.descripcion);
+            escribir_texto_negrita(h, 1, fila, r.codigo + QLatin1Char(' ') + r.descripcion);
             h.unir(1, fila, 6, 1);
             ++fila;
             dimensionar_hoja_reporte(h, fila, cols);
@@ -335,7 +335,7 @@ TotalesVentasZona generar_reporte_zonas(Conexion& c, Hoja& h, const FiltrosVenta
             const double ancho_subtotal = h.ancho_columna(7);
             escribir_titulos_tabla(h, fila, {{"Documento", 10}, {"Razón Social", 25}, {"Clasificación", 15}, {"División", 15},
                                              {"Cantidad", ancho_subtotal}, {"Precio", ancho_subtotal}, {"Subtotal", -1},
-                                             {"IVA", -1}, {"Total", -1}}, true);
+                                             {"IVA", -1}, {"Total", -1}}, true, EstiloTitulos::de_la_hoja);
             titulos_a_la_derecha(h, fila, 5, 9);
             h.set_filas_fijas(5);
             ++fila;

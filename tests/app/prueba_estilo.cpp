@@ -90,6 +90,24 @@ private slots:
             QCOMPARE(l->width() < l->sizeHint().width(), ancho == 300);
         }
         QVERIFY(caja->y() >= l->y() + l->height());
+
+        // Placed once: its left edge where the width of the first call puts it, kept by later
+        // widths and calls; the form's edge cuts its text only while the form is too narrow.
+        QWidget g;
+        new QVBoxLayout(&g);
+        g.resize(800, 300);
+        agregar_encabezado_empresa(&g, false);
+        auto* fija = g.findChild<QLabel*>(QStringLiteral("lblDinamic"));
+        QVERIFY(fija);
+        g.show();
+        for (const int ancho : {300, 700, amplio}) {
+            g.resize(ancho, 300);
+            QCoreApplication::processEvents();
+            agregar_encabezado_empresa(&g, false);
+            QCOMPARE(fija->pos(), QPoint(560, 3));
+            QCOMPARE(fija->width(), qMin(fija->sizeHint().width(), qMax(0, ancho - 560)));
+        }
+        QCOMPARE(g.findChildren<QLabel*>(QStringLiteral("lblDinamic")).size(), 1);
         empresa() = antes;
     }
 

@@ -400,6 +400,39 @@ private slots:
         QCOMPARE(sub->size(), antes);
     }
 
+    // The company label of a report window keeps the left edge the window's first width gave
+    // it: made wider or maximised, the window shows more of its text but does not move it.
+    void etiqueta_de_empresa_queda_en_su_lugar_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::newRow("libro de inventarios") << QStringLiteral("mn_lss");
+        QTest::newRow("romana") << QStringLiteral("mn_rromana");
+        QTest::newRow("artículos ventas/compras") << QStringLiteral("mn_ipa");
+        QTest::newRow("ventas vs compras") << QStringLiteral("mnvvc");
+        QTest::newRow("compras por proveedor") << QStringLiteral("mn_cxpr");
+    }
+    void etiqueta_de_empresa_queda_en_su_lugar() {
+        QFETCH(QString, entrada);
+        m_->accion(entrada)->trigger();
+        auto* f = qobject_cast<MarcoReporte*>(al_frente(*m_));
+        QVERIFY(f);
+        QMdiSubWindow* sub = ventana_de(f);
+        QVERIFY(sub);
+        QCoreApplication::processEvents();
+        const auto* l = f->findChild<QLabel*>(QStringLiteral("lblDinamic"), Qt::FindDirectChildrenOnly);
+        QVERIFY(l);
+        const QPoint lugar = l->pos();
+        QCOMPARE(lugar.x(), f->width() * 70 / 100);
+        sub->resize(sub->width() + 300, sub->height());
+        QCoreApplication::processEvents();
+        QCOMPARE(l->pos(), lugar);
+        sub->showMaximized();
+        QCoreApplication::processEvents();
+        QCOMPARE(l->pos(), lugar);
+        QCOMPARE(l->width(), qMin(l->sizeHint().width(), f->width() - lugar.x()));
+        QCOMPARE(f->findChildren<QLabel*>(QStringLiteral("lblDinamic")).size(), 1);
+        sub->close();
+    }
+
     // A journal entry opened from the list and closed, by its own button or by Escape (whose
     // release then reaches the list), leaves the list open.
     void cerrar_el_asiento_deja_la_lista() {

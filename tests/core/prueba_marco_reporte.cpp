@@ -165,7 +165,8 @@ private slots:
         soltar(f.fpReporte, Qt::Key_F4);  // not a key of the frame
         QCOMPARE(informe.construcciones, 1);
 
-        // F6 prints this sheet with the form's margins, F7 exports it.
+        // F6 prints this sheet with the margins as they stand (the form sets its own only when it
+        // becomes active: a change made meanwhile, as in the preview, holds), F7 exports it.
         QList<QWidget*> impresos, exportados;
         MargenesImpresion al_imprimir;
         fijar_acciones_reporte(
@@ -179,8 +180,8 @@ private slots:
         soltar(f.DTPDesde, Qt::Key_F7);
         QCOMPARE(impresos, QList<QWidget*>{&f});
         QCOMPARE(exportados, QList<QWidget*>{&f});
-        QCOMPARE(al_imprimir.izquierdo, 150L);
-        QCOMPARE(al_imprimir.inferior, 150L);
+        QCOMPARE(al_imprimir.izquierdo, 0L);
+        QCOMPARE(al_imprimir.inferior, 0L);
 
         // A report without keys: F5, F6 and F7 do nothing; the toolbar's calls still act.
         Informe otro;

@@ -18,6 +18,7 @@
 #include "inventory/transferencias.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -468,7 +469,7 @@ private slots:
         QCOMPARE(h.numero(6, 14), 17.0);
 
         // The printout on the report frame: built as it opens; F5 builds it again and F6 previews
-        // it with its own margins (50 twips at the top).
+        // it with the margins it set when it became the active window (50 twips at the top).
         traspaso().movimiento_inventario_id = r.salida;
         traspaso().almacen_actual = origen;
         auto* f = new FrmRepMovInv;
@@ -477,6 +478,8 @@ private slots:
         QTest::keyRelease(f->fpReporte, Qt::Key_F5);
         QCOMPARE(f->hoja().texto(2, 12), QStringLiteral("Tornillo"));
         QCOMPARE(f->hoja().texto(2, 14), QStringLiteral("Totales"));
+        margenes_impresion() = MargenesImpresion{};
+        QVERIFY(activar_ventana(*f));
         int previas = 0;
         guion().responder_modal([&](QDialog&) { ++previas; return 0; });
         QTest::keyRelease(f->fpReporte, Qt::Key_F6);

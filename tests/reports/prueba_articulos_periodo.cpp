@@ -575,6 +575,34 @@ private slots:
 
     // The purchases listing shows each line's document by its number and the supplier's name; the
     // lines given to the other windows still carry the supplier's type and code.
+    // Every layout's column titles: bold in the sheet's type size, the amounts' right-aligned and
+    // the others where the sheet leaves them (none centred).
+    void titulos_de_columnas() {
+        struct Caso {
+            GrupoArticulos g;
+            bool resumido;
+        };
+        for (const Caso& c : {Caso{GrupoArticulos::Ninguno, true}, Caso{GrupoArticulos::Ninguno, false},
+                              Caso{GrupoArticulos::GrupoArticulo, true}, Caso{GrupoArticulos::GrupoArticulo, false},
+                              Caso{GrupoArticulos::ListadoGeneral, true}}) {
+            Hoja h;
+            generar_reporte_articulos(conexion(), h, filtros(true, c.g, c.resumido));
+            int r = 0;
+            for (int col = 1; col <= h.columnas() && !r; ++col) r = fila(h, col, QStringLiteral("Cantidad"));
+            QVERIFY(r > 0);
+            int titulos = 0;
+            for (int col = 1; col <= h.columnas(); ++col) {
+                if (h.texto(col, r).isEmpty()) continue;
+                ++titulos;
+                const EstiloCelda& e = h.estilo(col, r);
+                QVERIFY2(e.negrita && e.tamano == 10.0, qPrintable(h.texto(col, r)));
+                QVERIFY2(e.alineacion_h != AlineacionH::Centro, qPrintable(h.texto(col, r)));
+            }
+            QVERIFY(titulos >= 5);
+            QCOMPARE(h.estilo(1, r).alineacion_h, AlineacionH::General);
+        }
+    }
+
     void listado_general_de_compras() {
         FiltrosArticulosPeriodo f = filtros(false, GrupoArticulos::ListadoGeneral);
         Hoja h;

@@ -23,6 +23,7 @@
 #include "tests/core/apoyo_negocio.h"
 #include "tests/reports/apertura_ventas.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -496,6 +497,8 @@ private slots:
             FrmRCobLote f;
             QVERIFY(f.windowTitle().isEmpty());
             QCOMPARE(f.hoja().numero(7, 9), 400.0);
+            // a fixed size without minimise or maximise buttons, opened in the middle of the screen
+            QVERIFY(prueba::fija_en_medio_de_la_pantalla(f, QSize(640, 480)));
             // the buttons from the left: "Exportar", "Imprimir", "Salir"
             f.layout()->activate();
             QVERIFY(f.cmbExcel->x() < f.cmdImprimir->x() && f.cmdImprimir->x() < f.cmdSalir->x());

@@ -187,6 +187,10 @@ private slots:
         // the grand total closes the sheet, its label joined over two columns before the amounts
         const int r = h.filas();
         QCOMPARE(h.texto(4 + k, r), QStringLiteral("TOTAL GENERAL:"));
+        // a plain text in the sheet's type size: only the amounts are bold
+        QVERIFY(!h.estilo(4 + k, r).negrita);
+        QCOMPARE(h.estilo(4 + k, r).tamano, 10.0);
+        QVERIFY(h.estilo(7 + k, r).negrita);
         QCOMPARE_MONTO(h.numero(7 + k, r), subtotal);
         QCOMPARE_MONTO(h.numero(11 + k, r), total);
         // two empty rows after the last supplier's subtotal
@@ -644,6 +648,13 @@ private slots:
         Hoja h;
         const TotalesArticulosComprasPeriodo t = generar_articulos_compras_periodo(conexion(), h, f);
         QCOMPARE(h.texto(12, 6), QStringLiteral("Precio"));
+        // the titles bold in the sheet's type size, the amounts' right-aligned, the others where
+        // the sheet leaves them
+        for (int col = 1; col <= 15; ++col) {
+            QVERIFY(h.estilo(col, 6).negrita);
+            QCOMPARE(h.estilo(col, 6).tamano, 10.0);
+            QCOMPARE(h.estilo(col, 6).alineacion_h, col >= 11 ? AlineacionH::Derecha : AlineacionH::General);
+        }
         // A1: Y1 7 with its freight block, Y1 1, the credit note Y2 3, the delivery note Y3 5; A2: Y1 2
         QCOMPARE(h.texto(1, 7), QStringLiteral("Y1 7"));
         QCOMPARE(h.texto(2, 7), QStringLiteral("27/02/2025"));

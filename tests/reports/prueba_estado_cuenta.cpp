@@ -12,6 +12,7 @@
 #include "tests/support/guion_ui.h"
 #include "tests/support/vistas_prueba.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QFocusEvent>
 
@@ -73,6 +74,13 @@ private slots:
         QCOMPARE(e.saldo, 842.0);
         Hoja h;
         escribir_estado_cuenta(h, e, o, QStringLiteral("Cliente Uno"));
+        // the column titles bold, centred, in size 9 on grey
+        for (int col = 1; col <= 6; ++col) {
+            QVERIFY(h.estilo(col, 6).negrita);
+            QCOMPARE(h.estilo(col, 6).alineacion_h, AlineacionH::Centro);
+            QCOMPARE(h.estilo(col, 6).tamano, 9.0);
+            QCOMPARE(h.estilo(col, 6).color_fondo, QColor(192, 192, 192));
+        }
         QCOMPARE(h.numero(6, 7), 520.0);
         QCOMPARE(h.texto(2, 9), QStringLiteral("NC 3"));
         QCOMPARE(h.numero(6, 9), 1042.0);

@@ -16,6 +16,7 @@
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -205,6 +206,8 @@ private slots:
             FrmOc& f = *oc;
             Hoja& h = f.hoja();
             QCOMPARE(h.texto(1, 14), QStringLiteral("A1"));  // built at load
+            // a fixed size without minimise or maximise buttons, opened in the middle of the screen
+            QVERIFY(prueba::fija_en_medio_de_la_pantalla(f, QSize(640, 480)));
             // the buttons and the options in one column right of the sheet, top to bottom
             f.layout()->activate();
             QVERIFY(f.cmbExcel->x() >= f.fpReporte->geometry().right());

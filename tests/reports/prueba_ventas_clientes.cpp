@@ -115,7 +115,9 @@ private slots:
         // the column titles: bold on the 3-D light colour, the amounts' titles right-aligned
         QVERIFY(h.estilo(1, 7).negrita);
         QCOMPARE(h.estilo(1, 7).color_fondo, QColor(227, 227, 227));
-        QVERIFY(h.estilo(10, 7).alineacion_h != AlineacionH::Derecha);
+        QCOMPARE(h.estilo(10, 7).alineacion_h, AlineacionH::General);  // the others where the sheet leaves them
+        QCOMPARE(h.estilo(1, 7).alineacion_h, AlineacionH::General);
+        QCOMPARE(h.estilo(1, 7).tamano, 10.0);
         QCOMPARE(h.estilo(11, 7).alineacion_h, AlineacionH::Derecha);
         QCOMPARE(h.estilo(14, 7).alineacion_h, AlineacionH::Derecha);
         QCOMPARE(h.texto(1, 8), QStringLiteral("X1 1"));
@@ -277,7 +279,8 @@ private slots:
         QCOMPARE(h.texto(6, 6), QStringLiteral("Cantidad"));
         QVERIFY(h.estilo(1, 6).negrita);
         QCOMPARE(h.estilo(1, 6).color_fondo, QColor(227, 227, 227));
-        QVERIFY(h.estilo(5, 6).alineacion_h != AlineacionH::Derecha);
+        for (int col = 1; col <= 5; ++col) QCOMPARE(h.estilo(col, 6).alineacion_h, AlineacionH::General);
+        QCOMPARE(h.estilo(1, 6).tamano, 10.0);
         QCOMPARE(h.estilo(6, 6).alineacion_h, AlineacionH::Derecha);
         QCOMPARE(h.estilo(7, 6).alineacion_h, AlineacionH::Derecha);
         QCOMPARE(h.numero(6, h.filas()), cantidad);

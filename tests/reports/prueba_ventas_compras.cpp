@@ -86,6 +86,10 @@ private slots:
         const double compras[7] = {20, 230, 32, -4, -24, 0, 254};
         for (int i = 0; i < 7; ++i) QCOMPARE_MONTO(h.numero(2 + i, 8), compras[i]);
         QCOMPARE(h.texto(7, 9), QStringLiteral("TOTAL GENERAL:"));
+        // bold and right-aligned in the sheet's type size
+        QVERIFY(h.estilo(7, 9).negrita);
+        QCOMPARE(h.estilo(7, 9).tamano, 10.0);
+        QCOMPARE(h.estilo(7, 9).alineacion_h, AlineacionH::Derecha);
         QCOMPARE(h.formula(8, 9), QStringLiteral("=H7-H8"));
         QCOMPARE_MONTO(h.numero(8, 9), -202.0);
         QCOMPARE_MONTO(t.ventas.neto(), 52.0);
@@ -107,6 +111,9 @@ private slots:
         QCOMPARE(h.texto(3, 10), QStringLiteral("X1 3"));
         for (int col = 5; col <= 11; ++col) QCOMPARE(h.numero(col, 10), 0.0);
         QCOMPARE(h.texto(4, 11), QStringLiteral("TOTAL GENERAL:"));
+        QVERIFY(h.estilo(4, 11).negrita);
+        QCOMPARE(h.estilo(4, 11).tamano, 10.0);
+        QCOMPARE(h.estilo(4, 11).alineacion_h, AlineacionH::Derecha);
         QCOMPARE(h.formula(5, 11), QStringLiteral("=SUM(E8:E10)"));
         QCOMPARE_MONTO(h.numero(11, 11), 52.0);
         QCOMPARE(h.texto(1, 12), QStringLiteral("Compras"));

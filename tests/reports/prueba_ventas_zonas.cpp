@@ -102,11 +102,20 @@ private slots:
         QCOMPARE(h.texto(1, 7), QStringLiteral("1"));
         QCOMPARE(h.texto(2, 7), QStringLiteral("Norte"));
         QCOMPARE(h.texto(10, 8), QStringLiteral("% Cant."));
-        // the titles on the light background, the figures' right-aligned
+        // the titles bold on the light background in the sheet's type size, the figures' right-aligned
+        // and the others where the sheet leaves them; the block's code and name bold in size 9
         for (int col = 1; col <= 11; ++col) {
             QCOMPARE(h.estilo(col, 8).color_fondo, QColor(227, 227, 227));
-            QCOMPARE(h.estilo(col, 8).alineacion_h == AlineacionH::Derecha, col >= 5);
+            QCOMPARE(h.estilo(col, 8).alineacion_h, col >= 5 ? AlineacionH::Derecha : AlineacionH::General);
+            QVERIFY(h.estilo(col, 8).negrita);
+            QCOMPARE(h.estilo(col, 8).tamano, 10.0);
         }
+        QCOMPARE(h.estilo(2, 7).tamano, 9.0);
+        QVERIFY(h.estilo(2, 7).negrita);
+        // a block's total label bold in the sheet's size, right-aligned over columns 3 and 4
+        QVERIFY(h.estilo(3, 11).negrita);
+        QCOMPARE(h.estilo(3, 11).tamano, 10.0);
+        QCOMPARE(h.estilo(3, 11).alineacion_h, AlineacionH::Derecha);
         // C1: 200 + 50 - 100 (credit note); the delivery note and the annulled invoice are out
         QCOMPARE(h.texto(1, 9), QStringLiteral("Llano Alto"));
         QCOMPARE(h.texto(2, 9), QStringLiteral("Puerto Uno"));
@@ -188,9 +197,14 @@ private slots:
         QCOMPARE(h.columnas(), 9);
         QCOMPARE(h.texto(1, 7), QStringLiteral("1 Norte"));
         QCOMPARE(h.texto(3, 8), QStringLiteral("Clasificación"));
+        // the heading and the titles bold in the sheet's type size, the titles before the figures
+        // where the sheet leaves them
+        QVERIFY(h.estilo(1, 7).negrita);
+        QCOMPARE(h.estilo(1, 7).tamano, 10.0);
         for (int col = 1; col <= 9; ++col) {
             QCOMPARE(h.estilo(col, 8).color_fondo, QColor(227, 227, 227));
-            QCOMPARE(h.estilo(col, 8).alineacion_h == AlineacionH::Derecha, col >= 5);
+            QCOMPARE(h.estilo(col, 8).alineacion_h, col >= 5 ? AlineacionH::Derecha : AlineacionH::General);
+            QCOMPARE(h.estilo(col, 8).tamano, 10.0);
         }
         // the quantity and the price as wide as the subtotal, whose width and the amounts' the
         // titles leave as they were
@@ -202,6 +216,8 @@ private slots:
         QCOMPARE(h.texto(1, 11), QStringLiteral("X2 3"));
         QCOMPARE(h.texto(7, 11), mascara(-100.0));
         QCOMPARE(h.texto(3, 12), QStringLiteral("TOTAL GENERAL NORTE"));
+        QVERIFY(h.estilo(3, 12).negrita);
+        QCOMPARE(h.estilo(3, 12).tamano, 10.0);
         QCOMPARE(h.texto(7, 12), mascara(150.0));
         QCOMPARE(h.texto(1, 13), QString());  // one blank row after each block
         QCOMPARE(h.texto(1, 14), QStringLiteral("1 Norte"));  // the same zone in another city

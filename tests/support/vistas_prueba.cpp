@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -129,6 +130,16 @@ bool leer_formulario_abierto(const QString& nombre, const std::function<void()>&
     abrir();
     *esperando = false;
     return visto;
+}
+
+bool fija_en_medio_de_la_pantalla(QWidget& f, const QSize& tam) {
+    f.resize(tam);
+    f.show();
+    const bool fija = !(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) &&
+                      (f.windowFlags() & Qt::WindowCloseButtonHint) && f.minimumSize() == tam && f.maximumSize() == tam;
+    const bool en_medio = f.screen() && (f.frameGeometry().center() - f.screen()->availableGeometry().center()).manhattanLength() <= 4;
+    f.hide();
+    return fija && en_medio;
 }
 
 }  // namespace morvel::prueba

@@ -7,6 +7,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QSize;
 class QString;
 class QWidget;
 
@@ -20,6 +21,10 @@ namespace morvel::prueba {
 // the empty cells beside a left-aligned text), as "A1 text"; spans, wrapped cells and hidden
 // rows and columns are passed over.
 QStringList textos_cortados(const VistaHoja& vista);
+
+// A window shown at `tam` keeps that size, has no minimise or maximise button (its close button
+// stays) and stands in the middle of its screen (its border aside); it is hidden again after.
+bool fija_en_medio_de_la_pantalla(QWidget& ventana, const QSize& tam);
 
 // The visible children of a window that do not lie inside it (nor inside their own parent), by
 // their object name or class, once the window has its size.
