@@ -19,6 +19,7 @@ namespace {
 VarianteReporte variante_pprov() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRepPProv");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.titulo = QStringLiteral("Reporte de pagos a proveedores");
     v.modulo = QStringLiteral("Reportes");
     v.auditoria_entrada = true;

@@ -51,6 +51,7 @@ VarianteReporte variante_egr_pro() {
     v.botones_mes = true;
     v.boton_hoy = true;
     v.caja_proveedor = true;
+    v.etiqueta_proveedor.clear();  // the supplier box and its name stand without a caption
     v.foco_tras_codigo = QStringLiteral("chkDoc");
     v.foco_tras_f4 = true;
     v.f4_sin_eleccion_conserva = true;

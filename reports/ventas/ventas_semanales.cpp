@@ -87,12 +87,15 @@ QString no_semana_anno(const QDate& dia) {
 }
 
 int generar_ventas_semanales(Conexion& c, Hoja& h, const OpcionesVentasSemanales& o, const std::function<bool()>& avanzar) {
-    const QList<SemanaReporte> semanas = semanas_reporte(o.desde, o.semanas, o.solo_mes);
-    const int total_col = int(semanas.size()) + 2;
+    // The heading stands before the week table is sized: with fewer than one week the build
+    // fails there and the sheet keeps the fresh heading, not the previous build's rows.
     dimensionar_hoja_reporte(h, 0, 0);
-    dimensionar_hoja_reporte(h, 5, total_col);
+    dimensionar_hoja_reporte(h, 5, long(o.semanas) + 1);
     h.set_filas_fijas(5);
     preparar_encabezado_reporte(h, QString(), 1, false, 0, 0, 0, 0, false, 2);
+    const QList<SemanaReporte> semanas = semanas_reporte(o.desde, o.semanas, o.solo_mes);
+    const int total_col = int(semanas.size()) + 2;
+    h.set_columnas(total_col);
 
     agregar_fila_hoja(h);
     h.escribir_texto(1, 6, QStringLiteral("Vendedor"));

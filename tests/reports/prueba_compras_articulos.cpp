@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -263,6 +264,12 @@ private slots:
         auto* f = qobject_cast<FrmEgrPro*>(w);
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("Compras en el período "));
+        // the filter frame captions its two dates only: the supplier box and its name stand bare
+        QStringList etiquetas;
+        for (auto* l : f->fraSeleccion->findChildren<QLabel*>())
+            if (l != f->lblNombre && !l->text().isEmpty()) etiquetas << l->text();
+        etiquetas.sort();
+        QCOMPARE(etiquetas, QStringList({QStringLiteral("Desde"), QStringLiteral("Hasta")}));
         QCOMPARE(f->DTPDesde->date().day(), 1);
         f->DTPDesde->setDate(kDesde);
         f->DTPHasta->setDate(kHasta);

@@ -5,6 +5,7 @@
 // window's switches and double click.
 #include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/numeros.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -38,6 +39,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QGroupBox>
 
@@ -739,6 +742,16 @@ private slots:
         f->txtCodigo->setText(QStringLiteral("P1"));
         f->DTPDesde->setDate(QDate(2025, 3, 1));
         f->DTPHasta->setDate(kCorte);
+        // a window of the workspace opened narrower than the built sheet keeps its size: the
+        // sheet scrolls
+        QMdiArea area;
+        area.resize(1600, 900);
+        QMdiSubWindow* sub = area.addSubWindow(f);
+        area.show();
+        sub->show();
+        sub->resize(300, 400);
+        QCoreApplication::processEvents();
+        const QSize tam = sub->size();
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);
         estado_monedas().mm_monedas = antes;
         QCOMPARE(estado_monedas().mm_moneda_id, id);
@@ -746,7 +759,9 @@ private slots:
         QCOMPARE(estado_monedas().mm_moneda_simbolo, QStringLiteral("USD"));
         QCOMPARE(f->hoja().texto(5, 7), QStringLiteral("Total USD"));
         QVERIFY(f->hoja().bloqueada(1, 5));
-        delete f;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(f->fpReporte->sizeHint().width() > f->fpReporte->width());
+        QCOMPARE(sub->size(), tam);
     }
 
     // The summary leaves its report currency for the forms that follow: the chosen currency's

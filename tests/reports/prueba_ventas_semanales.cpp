@@ -2,6 +2,7 @@
 // month, the week amounts of each seller (net, with IVA, less the IVA withheld; credit notes
 // subtracting, annulled documents and delivery notes never), the one-row summary, the totals
 // row, the week number of a day, and the window with its kept options.
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "reports/ventas/frm_vtas_semanales.h"
@@ -227,11 +228,21 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->txtDias->text(), QStringLiteral("5"));
         QCOMPARE(w->vendedores(), 3);
-        // no weeks: the build stops with the run-time error of a week table that cannot be sized
-        w->txtDias->setText(QStringLiteral("0"));
-        guion().esperar_mensaje(QStringLiteral("Subíndice fuera del intervalo"));
-        QCOMPARE(w->construir(), ResultadoReporte::Fallido);
-        guion().verificar();
+        QVERIFY(w->hoja().filas() > 7);
+        // no weeks: the build stops with the run-time error of a week table that cannot be sized,
+        // over the fresh heading (empty title) and none of the previous build's rows
+        for (const char* dias : {"0", "-2"}) {
+            w->txtDias->setText(QString::fromLatin1(dias));
+            guion().esperar_mensaje(QStringLiteral("Subíndice fuera del intervalo"));
+            QCOMPARE(w->construir(), ResultadoReporte::Fallido);
+            guion().verificar();
+            const Hoja& h = w->hoja();
+            QCOMPARE(h.filas(), 5);
+            QCOMPARE(h.texto(1, 2), empresa().empresa_rif.trimmed() + QLatin1Char(' ') + empresa().empresa_razon_social.trimmed());
+            QCOMPARE(h.texto(1, 4), QString());
+            QCOMPARE(h.texto(1, 6), QString());
+            QCOMPARE(h.texto(2, 7), QString());
+        }
         delete w;
     }
 };
