@@ -886,15 +886,11 @@ private slots:
             auto* w = qobject_cast<MarcoReporte*>(formulario(QString::fromLatin1(c.formulario)));
             QVERIFY2(w, c.formulario);
             c.preparar(w);
-            w->show();
-            w->activateWindow();
-            QWidget* control = w->fraSeleccion->findChild<QComboBox*>();
-            if (!control) control = w->fraSeleccion->findChild<QLineEdit*>();
+            QWidget* control = nullptr;
+            QWidget* foco = foco_tras_ver<QLineEdit>(*w, control);
             QVERIFY2(control, c.formulario);
-            control->setFocus();
-            w->VerReporte();
             guion().verificar();
-            QVERIFY2(w->focusWidget() == (c.a_la_hoja ? static_cast<QWidget*>(w->fpReporte) : control), c.formulario);
+            QVERIFY2(foco == (c.a_la_hoja ? static_cast<QWidget*>(w->fpReporte) : control), c.formulario);
             w->close();
         }
         sql(QStringLiteral("DELETE FROM trab_auditoria"));  // (the window's test counts its own rows)

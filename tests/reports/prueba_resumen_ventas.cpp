@@ -5,6 +5,7 @@
 #include "core/ui/formularios.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/ui/marco_reporte.h"
+#include "tests/support/vistas_prueba.h"
 #include "reports/ventas/frm_res_vtas.h"
 #include "reports/registro_reportes.h"
 #include "reports/ventas/resumen_ventas.h"
@@ -411,15 +412,11 @@ private slots:
                               Caso{"FrmRepVC", false}}) {
             auto* w = qobject_cast<MarcoReporte*>(formulario(QString::fromLatin1(c.formulario)));
             QVERIFY2(w, c.formulario);
-            w->show();
-            w->activateWindow();
-            QWidget* control = w->fraSeleccion->findChild<QComboBox*>();
-            if (!control) control = w->fraSeleccion->findChild<QDateEdit*>();
+            QWidget* control = nullptr;
+            QWidget* foco = foco_tras_ver<QDateEdit>(*w, control);
             QVERIFY2(control, c.formulario);
-            control->setFocus();
-            w->VerReporte();
             guion().verificar();
-            QVERIFY2(w->focusWidget() == (c.a_la_hoja ? static_cast<QWidget*>(w->fpReporte) : control), c.formulario);
+            QVERIFY2(foco == (c.a_la_hoja ? static_cast<QWidget*>(w->fpReporte) : control), c.formulario);
             w->close();
         }
     }

@@ -3,11 +3,14 @@
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/ui/formularios.h"
+#include "core/ui/marco_reporte.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -141,5 +144,24 @@ bool fija_en_medio_de_la_pantalla(QWidget& f, const QSize& tam) {
     f.hide();
     return fija && en_medio;
 }
+
+}  // namespace morvel::prueba
+
+namespace morvel::prueba {
+
+template <class Caja>
+QWidget* foco_tras_ver(MarcoReporte& reporte, QWidget*& control) {
+    reporte.show();
+    reporte.activateWindow();
+    control = reporte.fraSeleccion->findChild<QComboBox*>();
+    if (!control) control = reporte.fraSeleccion->findChild<Caja*>();
+    if (!control) return nullptr;
+    control->setFocus();
+    reporte.VerReporte();
+    return reporte.focusWidget();
+}
+
+template QWidget* foco_tras_ver<QLineEdit>(MarcoReporte&, QWidget*&);
+template QWidget* foco_tras_ver<QDateEdit>(MarcoReporte&, QWidget*&);
 
 }  // namespace morvel::prueba

@@ -12,6 +12,7 @@ class QString;
 class QWidget;
 
 namespace morvel {
+class MarcoReporte;
 class VistaHoja;
 }
 
@@ -49,6 +50,12 @@ bool otra_ventana_toma_el_foco(QWidget* ventana);
 // The window shown and made the active one, as a window the user brings to the screen (a form,
 // a box, a dialog): false when it did not become active.
 bool activar_ventana(QWidget& ventana);
+
+// The report form shown and active, the focus put in `control`, the first list of its
+// "Seleccione" frame (a `Caja` box when it has none; null when neither), and "Ver" pressed: the
+// widget that then has the focus. The form stays open.
+template <class Caja>
+QWidget* foco_tras_ver(MarcoReporte& reporte, QWidget*& control);
 
 // Runs `abrir` (an opener that shows the form registered as `nombre`, a window that is not a
 // dialog, modally, as the program does) and, once the form is on screen, hands it to `leer` and
