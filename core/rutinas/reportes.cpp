@@ -42,24 +42,15 @@ namespace morvel {
 
 // ---------------------------------------------------------------- cells
 
-namespace {
-
-void celda_texto(Hoja& g, int columna, int fila, const QString& texto, bool negrita, int tamano, bool bloqueada, bool multilinea,
-                 bool centrada, bool sombreada, QHash<QString, double>* altos) {
+void escribir_celda_texto(Hoja& g, int columna, int fila, const QString& texto, bool negrita, int tamano, bool bloqueada,
+                          bool multilinea, bool centrada, bool sombreada) {
     // reports write these cells by the thousand with a few styles: each change is worked out once
     static const char etiqueta_ajuste = 0, etiqueta = 0;
     g.set_celda_actual(columna, fila);
     if (multilinea) {
         g.modificar_estilo(columna, fila, &etiqueta_ajuste, 0, [](EstiloCelda& e) { e.ajustar = true; });
-        const QString escrito = texto.left(2000);
-        g.escribir_texto(columna, fila, escrito);
-        const auto medido = altos ? altos->constFind(escrito) : QHash<QString, double>::const_iterator();
-        if (altos && medido != altos->cend()) {
-            g.set_alto_fila(fila, *medido);
-        } else {
-            g.set_alto_fila_necesario(fila, tamano < 10 ? 0.5 : 1.0);  // with the cell's font before this call's
-            if (altos) altos->insert(escrito, g.alto_fila(fila));
-        }
+        g.escribir_texto(columna, fila, texto.left(2000));
+        g.set_alto_fila_necesario(fila, tamano < 10 ? 0.5 : 1.0);  // with the cell's font before this call's
     } else {
         g.escribir_texto(columna, fila, texto);
     }
@@ -73,18 +64,6 @@ void celda_texto(Hoja& g, int columna, int fila, const QString& texto, bool negr
         e.negrita = negrita;
         e.bloqueada = bloqueada;
     });
-}
-
-}  // namespace
-
-void escribir_celda_texto(Hoja& g, int columna, int fila, const QString& texto, bool negrita, int tamano, bool bloqueada,
-                          bool multilinea, bool centrada, bool sombreada) {
-    celda_texto(g, columna, fila, texto, negrita, tamano, bloqueada, multilinea, centrada, sombreada, nullptr);
-}
-
-void escribir_celda_texto_ajustada(Hoja& g, int columna, int fila, const QString& texto, bool negrita, int tamano, bool bloqueada,
-                                   bool centrada, bool sombreada, QHash<QString, double>& altos) {
-    celda_texto(g, columna, fila, texto, negrita, tamano, bloqueada, true, centrada, sombreada, &altos);
 }
 
 double cifra_celda_numero(double valor) {

@@ -24,11 +24,6 @@ struct RangoImpresion;
 // ---- house cell style
 void escribir_celda_texto(Hoja& grilla, int columna, int fila, const QString& texto, bool negrita, int tamano, bool bloqueada,
                           bool multilinea, bool centrada, bool sombreada);
-// escribir_celda_texto of a wrapped text (multilinea) on a row of a layout that a report repeats,
-// whose other cells hold the same texts in the same styles whenever this one is written: the row's
-// height is the one `altos` keeps for the text, measured on the first row that had it.
-void escribir_celda_texto_ajustada(Hoja& grilla, int columna, int fila, const QString& texto, bool negrita, int tamano, bool bloqueada,
-                                   bool centrada, bool sombreada, QHash<QString, double>& altos);
 void escribir_celda_numero(Hoja& grilla, int columna, int fila, double valor, bool negrita, int tamano, bool bloqueada,
                            bool centrada);
 // The number escribir_celda_numero stores for `valor`: held within +-9,999,999,999,999.99.
