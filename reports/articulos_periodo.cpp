@@ -674,7 +674,7 @@ void fila(Hoja& h, int fila, const QString& t1, const QString& t2, const Totales
     dimensionar_hoja_reporte(h, fila, h.columnas());
     reservar_fila(h, fila, 7);
     if (total) {
-        escribir_etiqueta(h, 1, fila, (QStringLiteral("Total General ") + t2).toUpper());
+        escribir_texto_negrita(h, 1, fila, (QStringLiteral("Total General ") + t2).toUpper());
         h.unir(1, fila, 2, 1);
         h.modificar_estilo(1, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
     } else {
@@ -731,7 +731,7 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const Leer
             precios.push_back(art.precio);
         } else {
             dimensionar_hoja_reporte(h, r, 7);
-            escribir_etiqueta(h, 1, r, i->codart + QLatin1Char(' ') + i->descripcion);
+            escribir_texto_negrita(h, 1, r, i->codart + QLatin1Char(' ') + i->descripcion);
             h.unir(1, r, 6, 1);
             ++r;
             titulos(r, "Documento", 10, "Razón Social", 25);
@@ -872,7 +872,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
         default: titulo = clave; break;
         }
         agregar();
-        escribir_etiqueta(h, 1, r, titulo);
+        escribir_texto_negrita(h, 1, r, titulo);
         h.unir(1, r, detalle ? 6 : 5, 1);
         agregar();
         if (clientes)
@@ -969,7 +969,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                 if (!seguir(avanzar)) return general;
             }
             agregar();
-            escribir_etiqueta(h, 3, r, QStringLiteral("Total :"));
+            escribir_texto_negrita(h, 3, r, QStringLiteral("Total :"));
             if (f.promedio_en_totales) suma.precio = media(precios);
             montos(h, col_montos, r, suma, true, f.decimales_precio);
             // with the client's columns the total's line and bold start at the date's column

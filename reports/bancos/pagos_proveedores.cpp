@@ -145,7 +145,7 @@ std::vector<TotalPagosProveedor> generar_pagos_proveedores(Conexion& c, Hoja& h,
             ++p.movimientos;
         }
         agregar_fila_hoja(h);
-        escribir_etiqueta(h, 3, h.filas(), QStringLiteral("Total Proveedor:"));
+        escribir_texto_negrita(h, 3, h.filas(), QStringLiteral("Total Proveedor:"));
         escribir_monto(h, 4, h.filas(), p.total, true);
         escribir_monto(h, 5, h.filas(), p.total_moneda, true);
         agregar_fila_hoja(h);

@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
 #include "core/valores.h"
@@ -185,9 +186,19 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
               k_proveedor = rs.posicion_campo(QStringLiteral("p_codprov"));
     QString articulo;
     bool primero = true;
+    // whether a line of the current article has its quantity, price and rate: without one the
+    // article's IVA and total sums are Null, and the build stops there
+    bool con_cifras = false;
+    const auto exigir_sumas = [&] {
+        if (!primero && !con_cifras) throw ErrorBD(texto_uso_no_valido_null());
+    };
     for (; !rs.eof(); rs.siguiente()) {
         const QString codart = a_texto(rs.campo(k_codart));
-        if (!primero && codart != articulo && !seguir(avanzar)) return t;
+        if (!primero && codart != articulo) {
+            exigir_sumas();
+            if (!seguir(avanzar)) return t;
+            con_cifras = false;
+        }
         primero = false;
         articulo = codart;
         // a credit note's quantity and amounts subtract, whatever sign its line was stored with;
@@ -201,6 +212,7 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
         if (rs.campo(k_proveedor).isNull()) {
             // a line whose supplier has no record is not listed; its article's sums still count it,
             // without its customs amount (a figure it lacks adds nothing, as in a SUM)
+            if (!rs.campo(k_cantidad).isNull() && !rs.campo(k_precio).isNull() && !rs.campo(k_porc).isNull()) con_cifras = true;
             t.cantidad += cantidad;
             t.precio += precio;
             t.subtotal += base;
@@ -212,6 +224,7 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
         // kept; only the account, its description and the unit may be empty
         for (const int k : {k_cantidad, k_precio, k_porc}) exigir_numero(rs.campo(k));
         for (const int k : {k_fecha, k_tipo, k_codigo, k_nombre, k_descripcion, k_desc_art}) exigir_texto(rs.campo(k));
+        con_cifras = true;
         const ClaveDocumento clave{a_texto(rs.campo(k_tipo_doc)), a_texto(rs.campo(k_numero)), a_texto(rs.campo(k_codprov))};
         if (!hay_actual) {
             actual = clave;
@@ -248,6 +261,7 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
         inventario += base + aduana;
         ++t.lineas;
     }
+    exigir_sumas();
     if (hay_actual) bloque_fletes();
     ++r;
     const QString vacios[10] = {QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),

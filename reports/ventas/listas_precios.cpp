@@ -115,7 +115,7 @@ void plantilla_lista_precios(Hoja& h, bool resumida, const std::array<QString, 4
     const double anchos_resumida[9] = {9.75, 35, 14.75, 14.75, 11.16, 11.16, 11.16, 11.16, 8.83};
     const double anchos_clasica[10] = {9.75, 35.75, 5.12, 12.5, 12.5, 12.5, 12.5, 12.25, 9.83, 9.83};
     for (int i = 0; i < cols; ++i) {
-        escribir_celda_texto(h, i + 1, 6, titulos[i], true, 9, true, false, true, false);
+        h.escribir_texto(i + 1, 6, titulos[i]);
         h.modificar_estilo(i + 1, 6, [](EstiloCelda& e) { e.color_fondo = QColor(209, 209, 209); });
         h.set_ancho_columna(i + 1, resumida ? anchos_resumida[i] : anchos_clasica[i]);
     }

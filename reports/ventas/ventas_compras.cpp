@@ -113,8 +113,14 @@ void titulos(Hoja& h, const QStringList& t) {
     agregar_fila_hoja(h);
     const int f = h.filas();
     for (int i = 0; i < t.size(); ++i) {
-        escribir_celda_texto(h, i + 1, f, t[i], true, 9, true, false, false, true);
-        if (i + 1 >= t.size() - 6) h.modificar_estilo(i + 1, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        // bold on the 3-D light colour, in the sheet's own type; the amounts' titles right-aligned
+        h.escribir_texto(i + 1, f, t[i]);
+        const bool derecha = i + 1 >= t.size() - 6;
+        h.modificar_estilo(i + 1, f, [derecha](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = QColor(227, 227, 227);
+            if (derecha) e.alineacion_h = AlineacionH::Derecha;
+        });
     }
 }
 

@@ -603,6 +603,40 @@ private slots:
         }
     }
 
+    // The label cells (an article's or a group's name above its titles, "TOTAL GENERAL ...",
+    // "Total :") are bold in the sheet's own type, at the row's foot; a grouped build locks none.
+    void etiquetas_en_negrita() {
+        struct Caso {
+            bool ventas;
+            GrupoArticulos g;
+            bool resumido;
+        };
+        for (const Caso& c : {Caso{true, GrupoArticulos::Ninguno, true}, Caso{true, GrupoArticulos::Ninguno, false},
+                              Caso{false, GrupoArticulos::Ninguno, false}, Caso{true, GrupoArticulos::GrupoArticulo, false},
+                              Caso{false, GrupoArticulos::GrupoArticulo, false}, Caso{false, GrupoArticulos::GrupoArticulo, true}}) {
+            Hoja h;
+            generar_reporte_articulos(conexion(), h, filtros(c.ventas, c.g, c.resumido));
+            const bool agrupado = c.g != GrupoArticulos::Ninguno;
+            QList<std::pair<int, int>> etiquetas;
+            for (int r = 7; r <= h.filas(); ++r) {
+                if (h.texto(1, r).startsWith(QLatin1String("TOTAL GENERAL"))) etiquetas.append({1, r});
+                if (h.texto(3, r) == QLatin1String("Total :")) etiquetas.append({3, r});
+                // the name row above each title row
+                bool titulos = false;
+                for (int col = 1; col <= h.columnas() && !titulos; ++col) titulos = h.texto(col, r) == QLatin1String("Cantidad");
+                if (titulos && (agrupado || !c.resumido)) etiquetas.append({1, r - 1});
+            }
+            QVERIFY2(etiquetas.size() >= (c.resumido ? 1 : 2),
+                     qPrintable(QStringLiteral("%1 %2 %3: %4").arg(c.ventas).arg(int(c.g)).arg(c.resumido).arg(etiquetas.size())));
+            for (const auto& [col, r] : etiquetas) {
+                const EstiloCelda& e = h.estilo(col, r);
+                QVERIFY2(!h.texto(col, r).isEmpty(), qPrintable(QString::number(r)));
+                QVERIFY2(e.negrita && e.tamano == 10.0 && e.alineacion_v == AlineacionV::Abajo, qPrintable(h.texto(col, r)));
+                if (agrupado) QVERIFY2(!e.bloqueada, qPrintable(h.texto(col, r)));
+            }
+        }
+    }
+
     void listado_general_de_compras() {
         FiltrosArticulosPeriodo f = filtros(false, GrupoArticulos::ListadoGeneral);
         Hoja h;

@@ -750,6 +750,62 @@ private slots:
         for (int col = 10; col <= 15; ++col) QCOMPARE(h.ancho_columna(col), Hoja::ancho_predeterminado);
     }
 
+    // An article whose lines all lack their supplier's record and none of which has its quantity,
+    // price and rate has Null sums: the build stops on reaching it, the rows before it kept; one
+    // such line with all three figures is enough to go on.
+    void articulos_en_el_periodo_sumas_nulas_data() {
+        QTest::addColumn<QString>("sin_proveedor");  // the article whose lines are not listed
+        QTest::addColumn<bool>("una_completa");
+        QTest::addColumn<int>("filas");  // the sheet's rows at the end (7 or 6 when it stops)
+        QTest::newRow("el último") << QStringLiteral("A2") << false << 7;
+        QTest::newRow("el primero") << QStringLiteral("A1") << false << 6;
+        QTest::newRow("una línea con sus cifras") << QStringLiteral("A2") << true << 8;
+    }
+    void articulos_en_el_periodo_sumas_nulas() {
+        QFETCH(QString, sin_proveedor);
+        QFETCH(bool, una_completa);
+        QFETCH(int, filas);
+        const QDate d(2025, 7, 10);
+        const auto limpiar = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM rencompra WHERE numero IN ('18', '19')"));
+            sql(QStringLiteral("DELETE FROM enccompra WHERE numero IN ('18', '19')"));
+        });
+        const bool primero = sin_proveedor == QLatin1String("A1");
+        const char* sin = primero ? "A1" : "A2";
+        const char* listado = primero ? "A2" : "A1";
+        documento({"Y1", "18", "P1", d, d, d, 20, 23.2, 3.2, 0, "PENDIENTE"});
+        documento({"Y1", "19", "P9", d, d, d, 30, 34.8, 4.8, 0, "PENDIENTE"});
+        linea("Y1", "18", "P1", listado, QStringLiteral("Listada"), 2, 10, 16);
+        linea("Y1", "19", "P9", sin, QStringLiteral("Sin precio"), 3, 10, 16);
+        linea("Y1", "19", "P9", sin, QStringLiteral("Sin tasa"), 1, 10, 16);
+        sql(QStringLiteral("UPDATE rencompra SET precio = NULL WHERE numero = '19' AND desc_art = 'Sin precio'"));
+        if (!una_completa) sql(QStringLiteral("UPDATE rencompra SET porc_iva = NULL WHERE numero = '19' AND desc_art = 'Sin tasa'"));
+        FiltrosArticulosComprasPeriodo f;
+        f.desde = d;
+        f.hasta = d;
+        Hoja h;
+        QString fallo;
+        try {
+            generar_articulos_compras_periodo(conexion(), h, f);
+        } catch (const ErrorBD& e) {
+            fallo = e.mensaje();
+        }
+        QCOMPARE(h.filas(), filas);
+        if (!una_completa) {
+            QCOMPARE(fallo, texto_uso_no_valido_null());
+            if (filas == 7) {
+                QCOMPARE(h.texto(7, 7), QStringLiteral("Listada"));
+                QVERIFY(!h.bloqueada(7, 7));  // the sheet is left unlocked
+            }
+            return;
+        }
+        QCOMPARE(fallo, QString());
+        QCOMPARE(h.texto(7, 7), QStringLiteral("Listada"));
+        QCOMPARE(h.texto(9, 8), QStringLiteral("Total General:"));
+        QCOMPARE_MONTO(h.numero(11, 8), 6.0);  // every line's quantity, the unlisted ones' too
+        QCOMPARE_MONTO(h.numero(13, 8), 30.0);  // 20 listed and 10 of the one with its figures
+    }
+
     // A listed line without one of its texts or figures stops the build, the rows before it kept;
     // an article without an account or a unit is listed with those texts empty.
     void articulos_en_el_periodo_con_nulos_data() {

@@ -178,7 +178,11 @@ private slots:
                 {6, "Mayor", 0}, {8, "Presentación", 12.25}, {10, "Existencia", 9.83}};
             for (const auto& t : titulos) {
                 QCOMPARE(h.texto(t.columna, 6), QString::fromUtf8(t.titulo));
-                QCOMPARE(h.estilo(t.columna, 6).color_fondo, QColor(209, 209, 209));
+                // a plain cell of the sheet but for its background: not bold, the sheet's type,
+                // neither centred nor locked
+                EstiloCelda gris;
+                gris.color_fondo = QColor(209, 209, 209);
+                QVERIFY2(h.estilo(t.columna, 6) == gris, t.titulo);
                 QCOMPARE(h.ancho_columna(t.columna), t.ancho);
             }
             QCOMPARE(h.filas_fijas(), 0);

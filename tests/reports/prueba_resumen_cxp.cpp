@@ -692,6 +692,18 @@ private slots:
         QCOMPARE(h.texto(5, 7), QStringLiteral("Total USD"));
         QCOMPARE(h.numero(6, 8), 36.0);  // the first payment, 10/03, at the value of that day
         QCOMPARE(h.alto_fila(8), h.alto_necesario_fila(8) + 4);  // the concept's row: its text and 4 more
+        // the supplier's totals row: its label and both totals bold, in the sheet's own type
+        int total = 0;
+        for (int r = 8; r <= h.filas() && !total; ++r)
+            if (h.texto(3, r) == QLatin1String("Total Proveedor:")) total = r;
+        QVERIFY(total > 8);
+        for (int col : {3, 4, 5}) {
+            const EstiloCelda& e = h.estilo(col, total);
+            QVERIFY(e.negrita);
+            QCOMPARE(e.tamano, 10.0);
+            QCOMPARE(e.alineacion_v, AlineacionV::Abajo);
+        }
+        QCOMPARE(h.numero(4, total), -950.0);
         // a currency without any value, or with a value of zero, stops the run
         // with the error's own words
         for (const auto& [valor, error] : {std::pair{-1.0, QStringLiteral("Uso no válido de Null")},

@@ -75,10 +75,14 @@ private slots:
         QCOMPARE(h.texto(1, 4), QStringLiteral("Ventas vs Compras Periodo 01/03/2025 Al 31/03/2025"));
         QCOMPARE(h.columnas(), 8);
         QCOMPARE(h.texto(1, 6), QStringLiteral("Movimiento"));
-        for (const int col : {1, 8}) {  // the title row bold on the 3-D light colour
+        for (const int col : {1, 8}) {  // the title row bold on the 3-D light colour, in the sheet's type
             QVERIFY(h.estilo(col, 6).negrita);
             QCOMPARE(h.estilo(col, 6).color_fondo, QColor(227, 227, 227));
+            QCOMPARE(h.estilo(col, 6).tamano, 10.0);
+            QCOMPARE(h.estilo(col, 6).alineacion_v, AlineacionV::Abajo);
         }
+        QCOMPARE(h.estilo(1, 6).alineacion_h, AlineacionH::General);
+        QCOMPARE(h.estilo(2, 6).alineacion_h, AlineacionH::Derecha);
         QCOMPARE(h.texto(1, 7), QStringLiteral("Ventas"));
         const double ventas[7] = {10, 50, 8, -3, -12, -1, 52};
         for (int i = 0; i < 7; ++i) QCOMPARE_MONTO(h.numero(2 + i, 7), ventas[i]);
@@ -102,6 +106,12 @@ private slots:
         QCOMPARE(h.texto(1, 6), QStringLiteral("Ventas"));
         QCOMPARE(h.texto(2, 7), QStringLiteral("Vence"));
         QCOMPARE(h.estilo(2, 7).color_fondo, QColor(227, 227, 227));
+        for (const int col : {4, 5, 11}) {  // bold titles in the sheet's type, the amounts' right-aligned
+            QVERIFY(h.estilo(col, 7).negrita);
+            QCOMPARE(h.estilo(col, 7).tamano, 10.0);
+            QCOMPARE(h.estilo(col, 7).alineacion_v, AlineacionV::Abajo);
+            QCOMPARE(h.estilo(col, 7).alineacion_h, col == 4 ? AlineacionH::General : AlineacionH::Derecha);
+        }
         QCOMPARE(h.texto(3, 8), QStringLiteral("X1 1"));
         QCOMPARE(h.texto(4, 8), QStringLiteral("Cliente C.A."));
         QCOMPARE_MONTO(h.numero(11, 8), 110.0);
