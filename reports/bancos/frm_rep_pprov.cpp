@@ -30,7 +30,7 @@ VarianteReporte variante_pprov() {
     v.etiqueta_proveedor.clear();  // the supplier box and the currency list stand without labels
     v.foco_tras_codigo = QStringLiteral("DTPHasta");
     v.nombre_tras_f4 = false;  // F4 leaves the name to the box's leaving
-    v.ensanchar_tras_construir = false;
+    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.moneda = true;
     v.moneda_tasa = false;  // the list alone: no rate box beside it
     v.etiqueta_moneda.clear();

@@ -31,6 +31,7 @@ VarianteReporte variante_agenda() {
     v.foco_tras_codigo = QStringLiteral("DTPHasta");
     v.nombre_tras_f4 = false;  // F4 leaves the name to the box's leaving
     v.ensanchar_tras_construir = false;
+    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.procesar_negrita = true;
     v.filas_iniciales = 11;

@@ -23,6 +23,7 @@
 #include "reports/cxc_cxp/resumen_cxp.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +33,7 @@
 #include <cmath>
 #include <bit>
 #include <optional>
+#include <tuple>
 #include <QDateEdit>
 #include <QCoreApplication>
 #include <QDialog>
@@ -1086,6 +1088,24 @@ private slots:
             // the payment order has a type box beside the code; the schedule's waiting label is bold
             QCOMPARE(f->txtTipo != nullptr, QByteArray(nombre) == "FrmOrdenPago");
             QCOMPARE(f->lblProcesar->font().bold(), QByteArray(nombre) == "FrmAgPagos");
+            delete f;
+        }
+    }
+
+    // F5 and "Ver" give the sheet the focus in the summary and the payment order; the schedule
+    // and the payments to suppliers leave it on the filter that had it.
+    void foco_al_ver() {
+        for (const auto& [nombre, a_la_hoja, aviso] :
+             {std::tuple{"FrmRepCxP", true, ""}, std::tuple{"FrmOrdenPago", true, "Debe especificar un proveedor"},
+              std::tuple{"FrmAgPagos", false, ""}, std::tuple{"FrmRepPProv", false, "Debe seleccionar un tipo de moneda"}}) {
+            auto* f = qobject_cast<MarcoReporte*>(formulario(QString::fromLatin1(nombre)));
+            QVERIFY2(f, nombre);
+            if (*aviso) guion().esperar_mensaje(QString::fromUtf8(aviso));
+            QWidget* control = nullptr;
+            QWidget* foco = foco_tras_ver<QDateEdit>(*f, control);
+            guion().verificar();
+            QVERIFY2(control, nombre);
+            QVERIFY2(foco == (a_la_hoja ? static_cast<QWidget*>(f->fpReporte) : control), nombre);
             delete f;
         }
     }
