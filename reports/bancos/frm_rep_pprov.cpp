@@ -62,8 +62,7 @@ void FrmRepPProv::llenar(Hoja& h) {
     mm.mm_moneda_simbolo = empresa().empresa_id_mon;
     const int indice = cmbMoneda->currentIndex();
     if (indice == 0) {
-        mostrar_advertencia(QStringLiteral("Debe seleccionar un tipo de moneda"));
-        rechazar();  // the heading rows stay open
+        rechazar(QStringLiteral("Debe seleccionar un tipo de moneda"));  // the heading rows stay open
         return;
     }
     if (indice > 0) {

@@ -63,8 +63,7 @@ void FrmAgPagos::llenar(Hoja& h) {
     o.vencidas = chkVencidas->isChecked();
     o.hoy = hoy();
     if (!o.desde && !o.hasta) {
-        mostrar_advertencia(QStringLiteral("Debe seleccionar al menos una fecha"));
-        rechazar();
+        rechazar(QStringLiteral("Debe seleccionar al menos una fecha"));
         return;
     }
     total_ = generar_agenda_pagos(conexion(), h, o);

@@ -33,7 +33,10 @@
 #include <cmath>
 #include <bit>
 #include <optional>
+#include <functional>
 #include <tuple>
+#include <vector>
+#include <QApplication>
 #include <QDateEdit>
 #include <QCoreApplication>
 #include <QDialog>
@@ -1088,6 +1091,41 @@ private slots:
             // the payment order has a type box beside the code; the schedule's waiting label is bold
             QCOMPARE(f->txtTipo != nullptr, QByteArray(nombre) == "FrmOrdenPago");
             QCOMPARE(f->lblProcesar->font().bold(), QByteArray(nombre) == "FrmAgPagos");
+            delete f;
+        }
+    }
+
+    // A filter refused: the box comes once the waiting label and the hourglass are put away, and
+    // the sheet stays as it was.
+    void rechazos_sin_espera() {
+        const auto sin_fechas = [](MarcoReporte* f) {
+            f->DTPDesde->setDate(f->DTPDesde->minimumDate());
+            f->DTPHasta->setDate(f->DTPHasta->minimumDate());
+        };
+        const auto proyeccion_sin_corte = [](MarcoReporte* f) {
+            static_cast<FrmRepCxP*>(f)->chkProyeccion->setChecked(true);
+            f->DTPHasta->setDate(f->DTPHasta->minimumDate());
+        };
+        const auto nada = [](MarcoReporte*) {};
+        const std::vector<std::tuple<const char*, std::function<void(MarcoReporte*)>, const char*>> casos{
+            {"FrmAgPagos", sin_fechas, "Debe seleccionar al menos una fecha"},
+            {"FrmOrdenPago", nada, "Debe especificar un proveedor"},
+            {"FrmRepCxP", proyeccion_sin_corte, "Debe seleccionar una fecha para continuar"},
+            {"FrmRepPProv", nada, "Debe seleccionar un tipo de moneda"}};
+        for (const auto& [nombre, preparar, aviso] : casos) {
+            auto* f = qobject_cast<MarcoReporte*>(formulario(QString::fromLatin1(nombre)));
+            QVERIFY2(f, nombre);
+            preparar(f);
+            const int filas = f->hoja().filas();
+            bool esperando = true;
+            guion().esperar_mensaje(QString::fromUtf8(aviso)).al_mostrarse([&] {
+                esperando = !f->lblProcesar->isHidden() || QApplication::overrideCursor() != nullptr;
+            });
+            QCOMPARE(f->construir(), ResultadoReporte::Rechazado);
+            guion().verificar();
+            QVERIFY2(!esperando, nombre);
+            // (the payments to suppliers write their heading before the check)
+            if (QByteArray(nombre) != "FrmRepPProv") QCOMPARE(f->hoja().filas(), filas);
             delete f;
         }
     }
