@@ -678,6 +678,41 @@ private slots:
         delete f;
     }
 
+    // The schedule reads what is paid and nothing else (no municipal tax, IGTF or credit note),
+    // inside the section that lists a document: a failure there is said over the section started
+    // afresh, and the next section is built all the same.
+    void agenda_con_pagos_ilegibles() {
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P7', 'J', '777', 'Proveedor Siete')"));
+        compra({QStringLiteral("FC"), QStringLiteral("S-1"), QStringLiteral("P7"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 1),
+                QDate(2025, 3, 1), 100});
+        auto* f = qobject_cast<FrmAgPagos*>(formulario(QStringLiteral("FrmAgPagos")));
+        QVERIFY(f);
+        f->DTPDesde->setDate(kCorte);
+        f->chkVencidas->setChecked(true);
+        f->txtCodigo->setText(QStringLiteral("P7"));
+        for (const char* tabla : {"imp_mun", "factura_igtf"}) sql(QStringLiteral("ALTER TABLE %1 RENAME TO %1_fuera").arg(QLatin1String(tabla)));
+        const ResultadoReporte sin_otras = f->construir();
+        for (const char* tabla : {"imp_mun", "factura_igtf"}) sql(QStringLiteral("ALTER TABLE %1_fuera RENAME TO %1").arg(QLatin1String(tabla)));
+        QCOMPARE(sin_otras, ResultadoReporte::Hecho);
+        QCOMPARE(f->total(), 100.0);
+        QCOMPARE(f->hoja().texto(1, 8), QStringLiteral("J 222"));  // (the RIF its document keeps)
+        sql(QStringLiteral("ALTER TABLE ren_cxp RENAME TO ren_cxp_fuera"));
+        guion().esperar_mensaje();
+        const ResultadoReporte r = f->construir();
+        sql(QStringLiteral("ALTER TABLE ren_cxp_fuera RENAME TO ren_cxp"));
+        guion().verificar();
+        QCOMPARE(r, ResultadoReporte::Hecho);
+        // the overdue section stops at its headings; the one coming due (no document) follows
+        QCOMPARE(f->hoja().texto(1, 6), QStringLiteral("Vencidas"));
+        QVERIFY(f->hoja().texto(1, 8).isEmpty());
+        QCOMPARE(f->hoja().texto(1, 9), QStringLiteral("Próximas a Vencer"));
+        QCOMPARE(f->hoja().texto(2, 11), QStringLiteral("Totales"));
+        QCOMPARE(f->hoja().filas(), 11);
+        delete f;
+        sql(QStringLiteral("DELETE FROM enccompra WHERE codprov = 'P7'"));
+        sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'P7'"));
+    }
+
     void pagos_a_proveedores() {
         Conexion& c = conexion();
         const int id = dolar_de_prueba(c, {{QDate(2025, 3, 1), 36}, {QDate(2025, 3, 15), 40}});
@@ -1146,6 +1181,7 @@ private slots:
             QVERIFY2(foco == (a_la_hoja ? static_cast<QWidget*>(f->fpReporte) : control), nombre);
             delete f;
         }
+        sql(QStringLiteral("DELETE FROM trab_auditoria"));  // (the window's test counts its own rows)
     }
 
     void ventana() {
