@@ -9,6 +9,7 @@
 #include "core/ui/interfaz.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -66,7 +67,12 @@ void FrmAgPagos::llenar(Hoja& h) {
         rechazar(QStringLiteral("Debe seleccionar al menos una fecha"));
         return;
     }
-    total_ = generar_agenda_pagos(conexion(), h, o);
+    // a section shows the waiting label as it reads; the overdue one's failure is said without it
+    // and with the pointer normal again, and the next section then shows the label alone
+    total_ = generar_agenda_pagos(conexion(), h, o, [this](bool ver) {
+        if (ver) lblProcesar->show();
+        else terminar_progreso();
+    });
 }
 
 void FrmAgPagos::abrir_celda(int, int fila) {

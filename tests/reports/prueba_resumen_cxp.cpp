@@ -679,8 +679,9 @@ private slots:
     }
 
     // The schedule reads what is paid and nothing else (no municipal tax, IGTF or credit note),
-    // inside the section that lists a document: a failure there is said over the section started
-    // afresh, and the next section is built all the same.
+    // inside the section that lists a document: a failure there is said once the waiting label
+    // and the hourglass are put away, over the section started afresh, and the next section is
+    // built all the same.
     void agenda_con_pagos_ilegibles() {
         sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P7', 'J', '777', 'Proveedor Siete')"));
         compra({QStringLiteral("FC"), QStringLiteral("S-1"), QStringLiteral("P7"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 1),
@@ -697,10 +698,14 @@ private slots:
         QCOMPARE(f->total(), 100.0);
         QCOMPARE(f->hoja().texto(1, 8), QStringLiteral("J 222"));  // (the RIF its document keeps)
         sql(QStringLiteral("ALTER TABLE ren_cxp RENAME TO ren_cxp_fuera"));
-        guion().esperar_mensaje();
+        bool esperando = true;
+        guion().esperar_mensaje().al_mostrarse([&] {
+            esperando = !f->lblProcesar->isHidden() || QApplication::overrideCursor() != nullptr;
+        });
         const ResultadoReporte r = f->construir();
         sql(QStringLiteral("ALTER TABLE ren_cxp_fuera RENAME TO ren_cxp"));
         guion().verificar();
+        QVERIFY(!esperando);
         QCOMPARE(r, ResultadoReporte::Hecho);
         // the overdue section stops at its headings; the one coming due (no document) follows
         QCOMPARE(f->hoja().texto(1, 6), QStringLiteral("Vencidas"));
@@ -708,6 +713,7 @@ private slots:
         QCOMPARE(f->hoja().texto(1, 9), QStringLiteral("Próximas a Vencer"));
         QCOMPARE(f->hoja().texto(2, 11), QStringLiteral("Totales"));
         QCOMPARE(f->hoja().filas(), 11);
+        QVERIFY(f->lblProcesar->isHidden());
         delete f;
         sql(QStringLiteral("DELETE FROM enccompra WHERE codprov = 'P7'"));
         sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'P7'"));
