@@ -25,6 +25,8 @@ VarianteReporte variante_pprov() {
     v.auditoria_entrada = true;
     v.fechas = true;
     v.fechas_vacias = true;
+    v.nombres.etiqueta_desde = QStringLiteral("Label1");
+    v.nombres.etiqueta_hasta = QStringLiteral("Label2");
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.caja_proveedor = true;
     v.etiqueta_proveedor.clear();  // the supplier box and the currency list stand without labels

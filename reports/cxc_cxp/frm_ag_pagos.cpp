@@ -25,6 +25,8 @@ VarianteReporte variante_agenda() {
     v.auditoria_entrada = true;
     v.fechas = true;
     v.fechas_vacias = true;
+    v.nombres.etiqueta_desde = QStringLiteral("Label1");
+    v.nombres.etiqueta_hasta = QStringLiteral("Label2");
     v.desde_inicial = FechaInicial::Hoy;
     v.hasta_inicial = FechaInicial::Vacia;
     v.caja_proveedor = true;

@@ -1132,6 +1132,14 @@ private slots:
             // the payment order has a type box beside the code; the schedule's waiting label is bold
             QCOMPARE(f->txtTipo != nullptr, QByteArray(nombre) == "FrmOrdenPago");
             QCOMPARE(f->lblProcesar->font().bold(), QByteArray(nombre) == "FrmAgPagos");
+            // the schedule and the payments to suppliers name the pickers' labels Label1, Label2
+            if (QByteArray(nombre) == "FrmAgPagos" || QByteArray(nombre) == "FrmRepPProv") {
+                auto* desde = f->findChild<QLabel*>(QStringLiteral("Label1"));
+                auto* hasta = f->findChild<QLabel*>(QStringLiteral("Label2"));
+                QVERIFY2(desde && hasta, nombre);
+                QCOMPARE(desde->text(), QStringLiteral("Desde:"));
+                QCOMPARE(hasta->text(), QStringLiteral("Hasta:"));
+            }
             delete f;
         }
     }
