@@ -120,18 +120,21 @@ FiltrosCompromisos FrmRepCP::filtros() const
 void FrmRepCP::llenar(Hoja& h)
 {
     encabezado_reporte_compromisos(h, cmbVer->currentText());
-    // A failure of a view is shown here, so that the build still leaves its audit row.
+    // A failure of a view is shown here, so that the build still leaves its audit row; its box,
+    // like the refusal's, comes once the waiting label is put away.
     try {
         const FiltrosCompromisos f = filtros();
         if (cmbVer->currentIndex() == 0) {
             llenar_reporte_resumido_compromisos(conexion(), h, f, totales_);
         } else if (!f.desde && !f.hasta) {
             totales_ = {};
+            terminar_progreso();
             mostrar_advertencia(QStringLiteral("Debe Seleccionar al menos una fecha"));
         } else {
             llenar_reporte_periodo_compromisos(conexion(), h, f, totales_);
         }
     } catch (const ErrorBD& e) {
+        terminar_progreso();
         mostrar_advertencia(QString(), e.mensaje());
     }
 }

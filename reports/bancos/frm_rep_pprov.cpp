@@ -25,12 +25,14 @@ VarianteReporte variante_pprov() {
     v.auditoria_entrada = true;
     v.fechas = true;
     v.fechas_vacias = true;
+    v.nombres.etiqueta_desde = QStringLiteral("Label1");
+    v.nombres.etiqueta_hasta = QStringLiteral("Label2");
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.caja_proveedor = true;
     v.etiqueta_proveedor.clear();  // the supplier box and the currency list stand without labels
     v.foco_tras_codigo = QStringLiteral("DTPHasta");
     v.nombre_tras_f4 = false;  // F4 leaves the name to the box's leaving
-    v.ensanchar_tras_construir = false;
+    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.moneda = true;
     v.moneda_tasa = false;  // the list alone: no rate box beside it
     v.etiqueta_moneda.clear();
@@ -62,8 +64,7 @@ void FrmRepPProv::llenar(Hoja& h) {
     mm.mm_moneda_simbolo = empresa().empresa_id_mon;
     const int indice = cmbMoneda->currentIndex();
     if (indice == 0) {
-        mostrar_advertencia(QStringLiteral("Debe seleccionar un tipo de moneda"));
-        rechazar();  // the heading rows stay open
+        rechazar(QStringLiteral("Debe seleccionar un tipo de moneda"));  // the heading rows stay open
         return;
     }
     if (indice > 0) {

@@ -18,7 +18,10 @@ namespace morvel {
 
 namespace {
 
-double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, const CifrasComprasCxp& cifras, bool vencidas) {
+// `pagos`: what is paid on every document, read at the first document listed (a failure there is
+// the section's) and kept for the next section.
+double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, std::optional<CifrasComprasCxp>& pagos, bool vencidas,
+               const std::function<void(bool)>& espera) {
     const QDate r = o.referencia();
     FormatoProyeccion formato;
     formato.seccion = vencidas ? QStringLiteral("Vencidas") : QStringLiteral("Próximas a Vencer");
@@ -59,6 +62,7 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, const CifrasC
     // MariaDB by type and number
     sql += QStringLiteral(" ORDER BY c.codprov, a.fecha_vence, ") +
            (c.es_sqlite() ? QStringLiteral("a.rowid") : QStringLiteral("a.tipo_doc, a.numero"));
+    if (espera) espera(true);
     Recordset rs;
     rs.abrir(c, sql, v);
     QString anterior;
@@ -76,7 +80,8 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, const CifrasC
         d.codprov = rs.texto(QStringLiteral("codprov"));
         traspaso().documento_proveedor = d.codprov;  // after a run: the supplier of the last document read
         // what is still owed: the document less its withholdings and every payment made on it
-        const double pagado = cifras.cifras(d, false).pagado;
+        if (!pagos) pagos.emplace(c, o.codprov, std::nullopt, std::nullopt, false, false, true);
+        const double pagado = pagos->cifras(d, false).pagado;
         const double saldo = total - (ret + pagado);
         const double pendiente = primera_tras_cambio ? redondear(redondear(total) - redondear(ret + pagado))
                                                      : redondear(redondear(total) - (redondear(ret) + redondear(pagado)));
@@ -92,25 +97,32 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, const CifrasC
 
 }  // namespace
 
-double generar_agenda_pagos(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o) {
+double generar_agenda_pagos(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, const std::function<void(bool)>& espera) {
     double total = 0;
-    // what is paid on every document, read once for both sections
-    const CifrasComprasCxp cifras(c, o.codprov, std::nullopt, std::nullopt, false);
+    std::optional<CifrasComprasCxp> pagos;
     if (o.vencidas) {
         // a failure in the overdue section is shown and leaves its rows as far as they got; the
         // section coming due follows all the same
+        bool fallo = false;
+        QString error;
         try {
-            total += seccion(c, h, o, cifras, true);
+            total += seccion(c, h, o, pagos, true, espera);
         } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
+            fallo = true;
+            error = e.mensaje();
         } catch (const std::exception& e) {
-            mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+            fallo = true;
+            error = QString::fromUtf8(e.what());
+        }
+        if (fallo) {
+            if (espera) espera(false);
+            mostrar_advertencia(QString(), error);
         }
         // one empty row, then the next section's title
         agregar_fila_hoja(h);
         agregar_fila_hoja(h);
     }
-    total += seccion(c, h, o, cifras, false);
+    total += seccion(c, h, o, pagos, false, espera);
     return total;
 }
 

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace morvel {
@@ -23,7 +24,9 @@ struct OpcionesAgendaPagos {
 };
 
 // Builds the sheet (one or two sections, each with its totals row); the hidden column 11 of a
-// supplier row holds its code. Gives the sum of the balances listed.
-double generar_agenda_pagos(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o);
+// supplier row holds its code. Gives the sum of the balances listed. `espera`, when given, is
+// told true as a section reads its documents (the waiting label shown) and false before the
+// failure of the overdue section is shown (the label and the hourglass put away).
+double generar_agenda_pagos(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, const std::function<void(bool)>& espera = {});
 
 }  // namespace morvel

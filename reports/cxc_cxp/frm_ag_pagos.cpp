@@ -9,6 +9,7 @@
 #include "core/ui/interfaz.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -24,6 +25,8 @@ VarianteReporte variante_agenda() {
     v.auditoria_entrada = true;
     v.fechas = true;
     v.fechas_vacias = true;
+    v.nombres.etiqueta_desde = QStringLiteral("Label1");
+    v.nombres.etiqueta_hasta = QStringLiteral("Label2");
     v.desde_inicial = FechaInicial::Hoy;
     v.hasta_inicial = FechaInicial::Vacia;
     v.caja_proveedor = true;
@@ -31,6 +34,7 @@ VarianteReporte variante_agenda() {
     v.foco_tras_codigo = QStringLiteral("DTPHasta");
     v.nombre_tras_f4 = false;  // F4 leaves the name to the box's leaving
     v.ensanchar_tras_construir = false;
+    v.foco_en_hoja = false;  // F5 and "Ver" leave the focus where it is
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.procesar_negrita = true;
     v.filas_iniciales = 11;
@@ -62,11 +66,15 @@ void FrmAgPagos::llenar(Hoja& h) {
     o.vencidas = chkVencidas->isChecked();
     o.hoy = hoy();
     if (!o.desde && !o.hasta) {
-        mostrar_advertencia(QStringLiteral("Debe seleccionar al menos una fecha"));
-        rechazar();
+        rechazar(QStringLiteral("Debe seleccionar al menos una fecha"));
         return;
     }
-    total_ = generar_agenda_pagos(conexion(), h, o);
+    // a section shows the waiting label as it reads; the overdue one's failure is said without it
+    // and with the pointer normal again, and the next section then shows the label alone
+    total_ = generar_agenda_pagos(conexion(), h, o, [this](bool ver) {
+        if (ver) lblProcesar->show();
+        else terminar_progreso();
+    });
 }
 
 void FrmAgPagos::abrir_celda(int, int fila) {

@@ -56,7 +56,7 @@ void FrmOrdenPago::llenar(Hoja& h) {
     FiltrosCxp f;
     f.codprov = txtCodigo->text().trimmed();
     if (f.codprov.isEmpty()) {
-        mostrar_advertencia(QStringLiteral("Debe especificar un proveedor"));
+        rechazar(QStringLiteral("Debe especificar un proveedor"));
         return;
     }
     leer_filtros_documentos(*this, cmbFiltro, cmbClas, cmbTM, f);

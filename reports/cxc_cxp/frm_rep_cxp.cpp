@@ -98,8 +98,7 @@ void FrmRepCxP::llenar(Hoja& h) {
     }
     guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RepCxp"), QStringLiteral("Filtro"), cmbFiltro->currentIndex());
     if (modo_resumen_cxp(f) == ModoResumenCxp::Proyeccion && !f.hasta) {
-        mostrar_advertencia(QStringLiteral("Debe seleccionar una fecha para continuar"));
-        rechazar();
+        rechazar(QStringLiteral("Debe seleccionar una fecha para continuar"));
         return;
     }
     totales_ = generar_resumen_cxp(conexion(), h, f, [this] { return avanzar(); });

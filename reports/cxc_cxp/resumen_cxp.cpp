@@ -85,7 +85,8 @@ QString llave(const QString& tipo, const QString& numero, const QString& codprov
 }  // namespace
 
 CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const std::optional<QDate>& corte,
-                                   const std::optional<QDate>& limite_pagos, bool con_ultimo_pago, bool notas_al_limite)
+                                   const std::optional<QDate>& limite_pagos, bool con_ultimo_pago, bool notas_al_limite,
+                                   bool solo_pagado)
     : corte_(corte), con_ultimo_pago_(con_ultimo_pago) {
     // on MariaDB the amounts come as the server's text of them, read without the driver's
     // conversion (as the documents' columns)
@@ -141,6 +142,7 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
             x.con_pago = true;
         }
     }
+    if (solo_pagado) return;
     leer(QStringLiteral("SELECT imp_td AS t, imp_nro_fc AS n, imp_codprov AS p, ") + columna_leida(suma_impuesto_municipal_sql(c), QStringLiteral("v"), texto) +
              QStringLiteral(" FROM imp_mun WHERE imp_codprov IS NOT NULL AND imp_codprov <> ''"),
          {}, QStringLiteral("imp_codprov"), corte, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro_fc, imp_codprov"),

@@ -105,10 +105,11 @@ std::vector<DocumentoResumenCxp> documentos_abiertos_cxp(Conexion& c, const Filt
 // cifras_documento_cxp for the same cut-off and payment limit; without `con_ultimo_pago` the
 // newest payment is not read and `ultimo_pago` stays empty. With `notas_al_limite` the credit
 // notes count up to the payment limit (all of them when there is none) instead of the cut-off.
+// With `solo_pagado` only the payments are read: municipal tax, IGTF and credit notes stay 0.
 class CifrasComprasCxp {
 public:
     CifrasComprasCxp(Conexion& c, const QString& codprov, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
-                     bool con_ultimo_pago = true, bool notas_al_limite = false);
+                     bool con_ultimo_pago = true, bool notas_al_limite = false, bool solo_pagado = false);
     CifrasCxp cifras(const DocumentoResumenCxp& d, bool con_pendientes) const;
 
 private:

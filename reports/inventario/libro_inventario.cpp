@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/existencias.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "inventory/existencia_fecha.h"
 
@@ -17,9 +18,11 @@ namespace morvel {
 
 void periodo_libro_inventario(const FiltrosLibroInventario& f, QDate& desde, QDate& hasta) {
     if (f.mes < 0 || f.mes > 12) throw std::invalid_argument("Seleccione el mes del libro");
+    // a year that is empty or no number (nor a year a date can have) fails as a type error,
+    // before the sheet is touched
     bool ok = false;
     const int anio = f.anio.trimmed().toInt(&ok);
-    if (!ok || anio < 1) throw std::invalid_argument("El año del libro no es válido");
+    if (!ok || anio < 1) throw ErrorBD(texto_tipos_no_coinciden());
     // month 0 ("(Meses)") is the month before January: December of the year before
     desde = QDate(anio, 1, 1).addMonths(f.mes - 1);
     hasta = desde.addMonths(1).addDays(-1);

@@ -34,8 +34,8 @@ struct ResultadoLibroInventario {
     double totales[22] = {};  // by column (index 1 to 21; the codes of column 21 add nothing)
 };
 
-// The month of the book; refuses a month outside 0 to 12 and a year that is not a number
-// (std::invalid_argument).
+// The month of the book; refuses a month outside 0 to 12 (std::invalid_argument); a year that is
+// not a number fails with ErrorBD(texto_tipos_no_coinciden()).
 void periodo_libro_inventario(const FiltrosLibroInventario& f, QDate& desde, QDate& hasta);
 
 // The book's six heading rows alone (the form writes them when it opens).

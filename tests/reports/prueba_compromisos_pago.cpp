@@ -245,15 +245,29 @@ private slots:
         QCOMPARE(f->hoja().texto(1, 7), QStringLiteral("Préstamo B"));
         f->CmbClas->setCurrentIndex(0);
         f->cmbVer->setCurrentIndex(1);
-        // the build leaves the mouse pointer as it is
-        bool puntero_normal = false;
+        // the build leaves the mouse pointer as it is; the refusal's box comes once the waiting
+        // label is put away, and the build still leaves its audit row
+        bool puntero_normal = false, esperando = true;
         guion().esperar_mensaje(QStringLiteral("Debe Seleccionar al menos una fecha")).al_mostrarse([&] {
             puntero_normal = QApplication::overrideCursor() == nullptr;
+            esperando = !f->lblProcesar->isHidden();
         });
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);
         guion().verificar();
         QVERIFY(puntero_normal);
+        QVERIFY(!esperando);
         QCOMPARE(f->hoja().filas(), 5);
+        // so does a view that fails: its box without the waiting label, then the audit row
+        f->cmbVer->setCurrentIndex(0);
+        sql(QStringLiteral("ALTER TABLE ren_compromiso RENAME TO ren_compromiso_fuera"));
+        esperando = true;
+        guion().esperar_mensaje().al_mostrarse([&] { esperando = !f->lblProcesar->isHidden(); });
+        const ResultadoReporte fallido = f->construir();
+        sql(QStringLiteral("ALTER TABLE ren_compromiso_fuera RENAME TO ren_compromiso"));
+        guion().verificar();
+        QCOMPARE(fallido, ResultadoReporte::Hecho);
+        QVERIFY(!esperando);
+        f->cmbVer->setCurrentIndex(1);
         f->DTPDesde->setDate(QDate(2025, 3, 1));
         f->DTPHasta->setDate(QDate(2025, 3, 31));
         QCOMPARE(f->construir(), ResultadoReporte::Hecho);
@@ -261,7 +275,7 @@ private slots:
         QCOMPARE(fila(f->hoja(), 9), (QStringList{"", "", "Totales", "2", "1500", "150", "", "1650"}));
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"),
                         {QStringLiteral("Visualizó reporte de comprmisos de pagos")}),
-                 3.0);
+                 4.0);
         delete f;
     }
 

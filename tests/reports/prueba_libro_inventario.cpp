@@ -179,6 +179,24 @@ private slots:
         w->cmbMov->setCurrentIndex(0);
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(traspaso().fecha_reporte_hasta, QDate(2024, 12, 31));
+        // a year empty or no number fails as a type error before the sheet is touched, and the
+        // double click says the same and opens nothing
+        const int filas = w->hoja().filas();
+        const QString titulo = w->hoja().texto(1, 4);
+        for (const char* anio : {"", "20x5"}) {
+            w->txtAnio->setText(QString::fromLatin1(anio));
+            guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+            QCOMPARE(w->construir(), ResultadoReporte::Fallido);
+            guion().verificar();
+            QCOMPARE(w->hoja().filas(), filas);
+            QCOMPARE(w->hoja().texto(1, 4), titulo);
+            QCOMPARE(traspaso().fecha_reporte_hasta, QDate(2024, 12, 31));
+            traspaso().articulo_codigo.clear();
+            guion().esperar_mensaje(QStringLiteral("No coinciden los tipos"));
+            w->abrir_celda(2, 8);
+            guion().verificar();
+            QVERIFY(traspaso().articulo_codigo.isEmpty());
+        }
         delete w;
     }
 };

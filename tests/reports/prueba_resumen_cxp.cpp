@@ -23,6 +23,7 @@
 #include "reports/cxc_cxp/resumen_cxp.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +33,10 @@
 #include <cmath>
 #include <bit>
 #include <optional>
+#include <functional>
+#include <tuple>
+#include <vector>
+#include <QApplication>
 #include <QDateEdit>
 #include <QCoreApplication>
 #include <QDialog>
@@ -673,6 +678,47 @@ private slots:
         delete f;
     }
 
+    // The schedule reads what is paid and nothing else (no municipal tax, IGTF or credit note),
+    // inside the section that lists a document: a failure there is said once the waiting label
+    // and the hourglass are put away, over the section started afresh, and the next section is
+    // built all the same.
+    void agenda_con_pagos_ilegibles() {
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P7', 'J', '777', 'Proveedor Siete')"));
+        compra({QStringLiteral("FC"), QStringLiteral("S-1"), QStringLiteral("P7"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 1),
+                QDate(2025, 3, 1), 100});
+        auto* f = qobject_cast<FrmAgPagos*>(formulario(QStringLiteral("FrmAgPagos")));
+        QVERIFY(f);
+        f->DTPDesde->setDate(kCorte);
+        f->chkVencidas->setChecked(true);
+        f->txtCodigo->setText(QStringLiteral("P7"));
+        for (const char* tabla : {"imp_mun", "factura_igtf"}) sql(QStringLiteral("ALTER TABLE %1 RENAME TO %1_fuera").arg(QLatin1String(tabla)));
+        const ResultadoReporte sin_otras = f->construir();
+        for (const char* tabla : {"imp_mun", "factura_igtf"}) sql(QStringLiteral("ALTER TABLE %1_fuera RENAME TO %1").arg(QLatin1String(tabla)));
+        QCOMPARE(sin_otras, ResultadoReporte::Hecho);
+        QCOMPARE(f->total(), 100.0);
+        QCOMPARE(f->hoja().texto(1, 8), QStringLiteral("J 222"));  // (the RIF its document keeps)
+        sql(QStringLiteral("ALTER TABLE ren_cxp RENAME TO ren_cxp_fuera"));
+        bool esperando = true;
+        guion().esperar_mensaje().al_mostrarse([&] {
+            esperando = !f->lblProcesar->isHidden() || QApplication::overrideCursor() != nullptr;
+        });
+        const ResultadoReporte r = f->construir();
+        sql(QStringLiteral("ALTER TABLE ren_cxp_fuera RENAME TO ren_cxp"));
+        guion().verificar();
+        QVERIFY(!esperando);
+        QCOMPARE(r, ResultadoReporte::Hecho);
+        // the overdue section stops at its headings; the one coming due (no document) follows
+        QCOMPARE(f->hoja().texto(1, 6), QStringLiteral("Vencidas"));
+        QVERIFY(f->hoja().texto(1, 8).isEmpty());
+        QCOMPARE(f->hoja().texto(1, 9), QStringLiteral("Próximas a Vencer"));
+        QCOMPARE(f->hoja().texto(2, 11), QStringLiteral("Totales"));
+        QCOMPARE(f->hoja().filas(), 11);
+        QVERIFY(f->lblProcesar->isHidden());
+        delete f;
+        sql(QStringLiteral("DELETE FROM enccompra WHERE codprov = 'P7'"));
+        sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'P7'"));
+    }
+
     void pagos_a_proveedores() {
         Conexion& c = conexion();
         const int id = dolar_de_prueba(c, {{QDate(2025, 3, 1), 36}, {QDate(2025, 3, 15), 40}});
@@ -1098,8 +1144,70 @@ private slots:
             // the payment order has a type box beside the code; the schedule's waiting label is bold
             QCOMPARE(f->txtTipo != nullptr, QByteArray(nombre) == "FrmOrdenPago");
             QCOMPARE(f->lblProcesar->font().bold(), QByteArray(nombre) == "FrmAgPagos");
+            // the schedule and the payments to suppliers name the pickers' labels Label1, Label2
+            if (QByteArray(nombre) == "FrmAgPagos" || QByteArray(nombre) == "FrmRepPProv") {
+                auto* desde = f->findChild<QLabel*>(QStringLiteral("Label1"));
+                auto* hasta = f->findChild<QLabel*>(QStringLiteral("Label2"));
+                QVERIFY2(desde && hasta, nombre);
+                QCOMPARE(desde->text(), QStringLiteral("Desde:"));
+                QCOMPARE(hasta->text(), QStringLiteral("Hasta:"));
+            }
             delete f;
         }
+    }
+
+    // A filter refused: the box comes once the waiting label and the hourglass are put away, and
+    // the sheet stays as it was.
+    void rechazos_sin_espera() {
+        const auto sin_fechas = [](MarcoReporte* f) {
+            f->DTPDesde->setDate(f->DTPDesde->minimumDate());
+            f->DTPHasta->setDate(f->DTPHasta->minimumDate());
+        };
+        const auto proyeccion_sin_corte = [](MarcoReporte* f) {
+            static_cast<FrmRepCxP*>(f)->chkProyeccion->setChecked(true);
+            f->DTPHasta->setDate(f->DTPHasta->minimumDate());
+        };
+        const auto nada = [](MarcoReporte*) {};
+        const std::vector<std::tuple<const char*, std::function<void(MarcoReporte*)>, const char*>> casos{
+            {"FrmAgPagos", sin_fechas, "Debe seleccionar al menos una fecha"},
+            {"FrmOrdenPago", nada, "Debe especificar un proveedor"},
+            {"FrmRepCxP", proyeccion_sin_corte, "Debe seleccionar una fecha para continuar"},
+            {"FrmRepPProv", nada, "Debe seleccionar un tipo de moneda"}};
+        for (const auto& [nombre, preparar, aviso] : casos) {
+            auto* f = qobject_cast<MarcoReporte*>(formulario(QString::fromLatin1(nombre)));
+            QVERIFY2(f, nombre);
+            preparar(f);
+            const int filas = f->hoja().filas();
+            bool esperando = true;
+            guion().esperar_mensaje(QString::fromUtf8(aviso)).al_mostrarse([&] {
+                esperando = !f->lblProcesar->isHidden() || QApplication::overrideCursor() != nullptr;
+            });
+            QCOMPARE(f->construir(), ResultadoReporte::Rechazado);
+            guion().verificar();
+            QVERIFY2(!esperando, nombre);
+            // (the payments to suppliers write their heading before the check)
+            if (QByteArray(nombre) != "FrmRepPProv") QCOMPARE(f->hoja().filas(), filas);
+            delete f;
+        }
+    }
+
+    // F5 and "Ver" give the sheet the focus in the summary and the payment order; the schedule
+    // and the payments to suppliers leave it on the filter that had it.
+    void foco_al_ver() {
+        for (const auto& [nombre, a_la_hoja, aviso] :
+             {std::tuple{"FrmRepCxP", true, ""}, std::tuple{"FrmOrdenPago", true, "Debe especificar un proveedor"},
+              std::tuple{"FrmAgPagos", false, ""}, std::tuple{"FrmRepPProv", false, "Debe seleccionar un tipo de moneda"}}) {
+            auto* f = qobject_cast<MarcoReporte*>(formulario(QString::fromLatin1(nombre)));
+            QVERIFY2(f, nombre);
+            if (*aviso) guion().esperar_mensaje(QString::fromUtf8(aviso));
+            QWidget* control = nullptr;
+            QWidget* foco = foco_tras_ver<QDateEdit>(*f, control);
+            guion().verificar();
+            QVERIFY2(control, nombre);
+            QVERIFY2(foco == (a_la_hoja ? static_cast<QWidget*>(f->fpReporte) : control), nombre);
+            delete f;
+        }
+        sql(QStringLiteral("DELETE FROM trab_auditoria"));  // (the window's test counts its own rows)
     }
 
     void ventana() {
