@@ -16,6 +16,7 @@
 #include "tests/reports/apertura_ventas.h"
 #include "tests/support/guion_ui.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -731,11 +732,15 @@ private slots:
         f->chkPagos->setChecked(false);
         const double auditadas = auditados();
         sql(QStringLiteral("ALTER TABLE imp_mun RENAME TO imp_mun_fuera"));
-        guion().esperar_mensaje();
+        bool espera_a_la_vista = true;  // its box comes with the normal pointer and the label gone
+        guion().esperar_mensaje().al_mostrarse([&] {
+            espera_a_la_vista = !f->lblProcesar->isHidden() || QApplication::overrideCursor() != nullptr;
+        });
         const ResultadoReporte fallido = f->construir();
         sql(QStringLiteral("ALTER TABLE imp_mun_fuera RENAME TO imp_mun"));
         guion().verificar();
         QCOMPARE(fallido, ResultadoReporte::Rechazado);
+        QVERIFY(!espera_a_la_vista);
         QCOMPARE(auditados(), auditadas);
         bool general = false;
         for (int r = 1; r <= f->hoja().filas(); ++r) general = general || f->hoja().texto(1, r) == QLatin1String("RESUMEN GENERAL");
