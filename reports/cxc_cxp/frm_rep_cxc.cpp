@@ -51,6 +51,9 @@ VarianteReporte variante_cxc() {
     v.nombres.hasta = QStringLiteral("DtpHasta");
     v.nombres.nombre = QStringLiteral("Label1");
     v.ensanchar_tras_construir = false;
+    // each layout locks its own sheet when it ends well; the general summary that follows the
+    // pending-documents listing keeps the cells it writes open
+    v.bloquear = false;
     // the pending-documents layout writes its audit row once its listing is done (FrmRepCxc::llenar);
     // the grouped one and the projection none
     return v;
