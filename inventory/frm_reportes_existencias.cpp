@@ -115,6 +115,7 @@ VarianteReporte variante_fechas_articulo(const QString& nombre, const QString& t
     v.titulo = titulo;
     v.fechas = true;
     v.caja_articulo = true;
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 
@@ -601,6 +602,7 @@ namespace {
 VarianteReporte variante_rep_art() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRepArt");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.titulo = QStringLiteral("Reporte de Artículos");
     v.modulo = QStringLiteral("Reportes");
     v.margenes = MargenesImpresion{100, 100, 100, 1000};
@@ -701,6 +703,7 @@ namespace {
 VarianteReporte variante_moldes() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRepMyP");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.titulo = QStringLiteral("Reporte de Moldes y Piezas");
     return v;
 }
@@ -748,6 +751,7 @@ namespace {
 VarianteReporte variante_libro() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmLibroInventario");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.titulo = QStringLiteral("Libro de Inventario");
     v.teclas = false;
     v.filas_iniciales = 6;

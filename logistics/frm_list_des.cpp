@@ -35,6 +35,7 @@ namespace {
 VarianteReporte variante_list_des() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmListDes");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.titulo = QStringLiteral("Despachos");
     v.fechas = true;
     v.etiqueta_desde = QStringLiteral("Desde");
@@ -283,6 +284,7 @@ namespace {
 VarianteReporte variante_rep_desp() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRepDesp");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.titulo = QStringLiteral("Despachos de Mercancia");
     v.fechas = true;
     v.etiqueta_periodo = QStringLiteral("Período:");

@@ -246,7 +246,7 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
                 }
                 if (f.productos) {
                     const auto p = productos.find({d.tipo_doc, d.numero, d.codprov});
-                    escribir_celda_texto(h, 12 + k, r, p == productos.end() ? QString() : p->second.left(2000), false, 9, false, true,
+                    escribir_celda_texto(h, 12 + k, r, p == productos.end() ? QString() : p->second.left(2000), false, 10, false, true,
                                          false, false);
                 }
                 ++t.documentos;

@@ -22,6 +22,7 @@ namespace {
 
 VarianteReporte variante_balance() {
     VarianteReporte v = variante_periodo_contable(QStringLiteral("FrmBalanceComp"), QStringLiteral("Balance de Comprobación"));
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.hasta_inicial = FechaInicial::UltimoDelMes;
     v.auditoria_entrada = true;

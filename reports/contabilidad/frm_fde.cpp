@@ -23,6 +23,7 @@ namespace {
 VarianteReporte variante_fde() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmFde");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.titulo = QStringLiteral("Movimientos de Efectivo");
     v.modulo = QStringLiteral("Contabilidad");
     v.teclas = false;  // built, printed and exported from the main window's toolbar

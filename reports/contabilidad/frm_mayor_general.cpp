@@ -24,6 +24,7 @@ namespace {
 VarianteReporte variante_mayor_general() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmMayorGeneral");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.titulo = QStringLiteral("Mayor General");
     v.modulo = QStringLiteral("Contabilidad");
     v.fechas = true;

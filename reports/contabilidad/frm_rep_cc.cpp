@@ -17,6 +17,7 @@ namespace {
 VarianteReporte variante_cc() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRepCC");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.titulo = QStringLiteral("Resumen Centro de Costos");
     v.modulo = QStringLiteral("Contabilidad");
     v.fechas = true;

@@ -29,6 +29,7 @@ namespace {
 
 VarianteReporte variante_estados() {
     VarianteReporte v = variante_periodo_contable(QStringLiteral("FrmRepEF"), QStringLiteral("Estados Financieros"));
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.desde_inicial = FechaInicial::PrimeroDelMes;
     v.hasta_inicial = FechaInicial::UltimoDelMes;
     v.auditoria_entrada = true;

@@ -12,6 +12,7 @@ namespace {
 VarianteReporte variante_rpc() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRPC");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.titulo = QStringLiteral("Plan de Cuentas");
     v.modulo = QStringLiteral("Contabilidad");
     v.auditoria_entrada = true;

@@ -19,6 +19,7 @@ namespace {
 VarianteReporte variante_rpsto_gto() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRpstoxGto");
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.titulo = QStringLiteral("Presupuesto por Gastos");
     v.modulo = QStringLiteral("Contabilidad");
     return v;

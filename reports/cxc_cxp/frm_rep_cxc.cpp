@@ -51,6 +51,9 @@ VarianteReporte variante_cxc() {
     v.nombres.hasta = QStringLiteral("DtpHasta");
     v.nombres.nombre = QStringLiteral("Label1");
     v.ensanchar_tras_construir = false;
+    // each layout locks its own sheet when it ends well; the general summary that follows the
+    // pending-documents listing keeps the cells it writes open
+    v.bloquear = false;
     // the pending-documents layout writes its audit row once its listing is done (FrmRepCxc::llenar);
     // the grouped one and the projection none
     return v;
@@ -168,18 +171,23 @@ void FrmRepCxc::llenar(Hoja& h) {
             return;
         case ModoResumenCxc::Documentos: {
             // a failing listing says why and ends unfinished (its rows kept, the sheet open, no
-            // audit row, the totals of the last finished run); the general summary still follows
+            // audit row, the totals of the last finished run); the general summary still follows.
+            // Its box comes with the normal pointer and the waiting label gone.
             bool fallo = false;
+            const auto avisar = [this](const QString& detalle) {
+                terminar_progreso();
+                mostrar_advertencia(QString(), detalle);
+            };
             try {
                 totales_ = resumen_cxc_documentos(conexion(), h, f, [this] { return avanzar(); });
             } catch (const ErrorSinCorte&) {
                 throw;
             } catch (const ErrorBD& e) {
                 fallo = true;
-                mostrar_advertencia(QString(), e.mensaje());
+                avisar(e.mensaje());
             } catch (const std::exception& e) {
                 fallo = true;
-                mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+                avisar(QString::fromUtf8(e.what()));
             }
             if (fallo) {
                 rechazar();

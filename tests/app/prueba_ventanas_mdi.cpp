@@ -299,6 +299,7 @@ private slots:
     void informe_abre_con_una_pantalla_de_filas_data() {
         informe_construido_muestra_sus_columnas_data();
         QTest::newRow("resumen cxc") << QStringLiteral("mn_rcxc") << QStringLiteral("FrmRepCxc");
+        QTest::newRow("balance de comprobación") << QStringLiteral("mn_bc") << QStringLiteral("FrmBalanceComp");
     }
     void informe_abre_con_una_pantalla_de_filas() {
         QFETCH(QString, entrada);
@@ -331,7 +332,6 @@ private slots:
     void informe_construido_muestra_sus_columnas_data() {
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("nombre");
-        QTest::newRow("balance de comprobación") << QStringLiteral("mn_bc") << QStringLiteral("FrmBalanceComp");
         QTest::newRow("libro de ventas") << QStringLiteral("mn20") << QStringLiteral("FrmLibroVentas");
         QTest::newRow("libro de compras") << QStringLiteral("mnComRep_1") << QStringLiteral("FrmLibroCompras");
     }
@@ -365,8 +365,8 @@ private slots:
         QCOMPARE(sub->size(), propio);
     }
 
-    // The purchase, payables, receivables, commitment and sales reports keep the window's size
-    // when built: the sheet scrolls.
+    // The purchase, payables, receivables, commitment, sales, accounting, stock and dispatch
+    // reports keep the window's size when built: the sheet scrolls.
     void informe_conserva_su_ancho_data() {
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("nombre");
@@ -380,6 +380,11 @@ private slots:
         QTest::newRow("resumen cxc") << QStringLiteral("mn_rcxc") << QStringLiteral("FrmRepCxc");
         QTest::newRow("resumen cxp") << QStringLiteral("mnComRep_4") << QStringLiteral("FrmRepCxP");
         QTest::newRow("agenda de pagos") << QStringLiteral("mn_agp") << QStringLiteral("FrmAgPagos");
+        QTest::newRow("balance de comprobación") << QStringLiteral("mn_bc") << QStringLiteral("FrmBalanceComp");
+        QTest::newRow("mayor general") << QStringLiteral("mn_mg") << QStringLiteral("FrmMayorGeneral");
+        QTest::newRow("inventario general") << QStringLiteral("mn_inv_gen") << QStringLiteral("FrmInvAlm");
+        QTest::newRow("artículos") << QStringLiteral("mn_25") << QStringLiteral("FrmRepArt");
+        QTest::newRow("despacho de mercancía") << QStringLiteral("rp_invdm") << QStringLiteral("FrmRepDesp");
     }
     void informe_conserva_su_ancho() {
         QFETCH(QString, entrada);

@@ -221,7 +221,11 @@ private slots:
             QCOMPARE(h.formula(7 + k, sub), QStringLiteral("=SUM(%1%2:%1%3)").arg(letras_columna(7 + k)).arg(8).arg(sub - 1));
             QCOMPARE_MONTO(h.numero(7 + k, sub), todos ? 102.0 : 95.0);
             if (detallados) QCOMPARE(h.texto(4, 8), QStringLiteral("Proveedor Uno"));
-            if (productos) QCOMPARE(h.texto(13, 8), QStringLiteral("Arroz blanco"));
+            if (productos) {
+                // the products in the sheet's type size, as the rest of their row
+                QCOMPARE(h.texto(13, 8), QStringLiteral("Arroz blanco"));
+                QCOMPARE(h.estilo(13, 8).tamano, 10.0);
+            }
             QCOMPARE(fila(h, 1, QStringLiteral("Y3 5")) > 0, todos);
             QCOMPARE(fila(h, 1, QStringLiteral("Y4 8")) > 0, todos);
         }

@@ -16,6 +16,7 @@
 #include "tests/reports/apertura_ventas.h"
 #include "tests/support/guion_ui.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -731,11 +732,15 @@ private slots:
         f->chkPagos->setChecked(false);
         const double auditadas = auditados();
         sql(QStringLiteral("ALTER TABLE imp_mun RENAME TO imp_mun_fuera"));
-        guion().esperar_mensaje();
+        bool espera_a_la_vista = true;  // its box comes with the normal pointer and the label gone
+        guion().esperar_mensaje().al_mostrarse([&] {
+            espera_a_la_vista = !f->lblProcesar->isHidden() || QApplication::overrideCursor() != nullptr;
+        });
         const ResultadoReporte fallido = f->construir();
         sql(QStringLiteral("ALTER TABLE imp_mun_fuera RENAME TO imp_mun"));
         guion().verificar();
         QCOMPARE(fallido, ResultadoReporte::Rechazado);
+        QVERIFY(!espera_a_la_vista);
         QCOMPARE(auditados(), auditadas);
         bool general = false;
         for (int r = 1; r <= f->hoja().filas(); ++r) general = general || f->hoja().texto(1, r) == QLatin1String("RESUMEN GENERAL");
@@ -748,6 +753,36 @@ private slots:
         guion().verificar();
         QCOMPARE(sin_general, ResultadoReporte::Fallido);
         QCOMPARE(auditados(), auditadas + 1);
+        // the listing's rows are locked; the summary after it keeps its figures and its lines
+        // open, only the description cells locked
+        cobro(908, {2025, 3, 12}, QStringLiteral("222"), 8, 50);  // a collection in the period on a January document
+        const ResultadoReporte con_general = f->construir();
+        sql(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov = 908"));
+        sql(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov = 908"));
+        QCOMPARE(con_general, ResultadoReporte::Hecho);
+        {
+            const Hoja& h = f->hoja();
+            QVERIFY(h.texto(1, 8).startsWith(QLatin1String("FV")));
+            QVERIFY(!h.editable(1, 8) && !h.editable(12, 8));
+            int resumen = 0, descripcion = 0;
+            for (int r = 1; r <= h.filas(); ++r) {
+                if (h.texto(1, r) == QLatin1String("RESUMEN GENERAL")) resumen = r;
+                if (!descripcion && h.texto(6, r) == QLatin1String("Cobro")) descripcion = r;
+            }
+            QVERIFY(resumen > 8 && descripcion > 8);
+            QVERIFY(!h.editable(6, descripcion));
+            QVERIFY(h.editable(5, descripcion) && h.editable(11, descripcion) && h.editable(1, descripcion));
+            QVERIFY(h.editable(1, resumen) && h.editable(1, resumen + 1) && h.editable(5, resumen + 1));
+            QCOMPARE(h.texto(4, h.filas()), QStringLiteral("Totales"));
+            QVERIFY(h.editable(5, h.filas()));
+        }
+        // the grouped layout and the projection lock what they build
+        for (QCheckBox* c : {f->chkProv, f->chkProyeccion}) {
+            c->setChecked(true);
+            QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+            QVERIFY2(!f->hoja().editable(1, f->hoja().filas()) && !f->hoja().editable(2, 8), qPrintable(c->objectName()));
+            c->setChecked(false);
+        }
         f->chkRet->setChecked(false);
         // leaving the client box empty empties the type letter
         f->txtCodigo->clear();
