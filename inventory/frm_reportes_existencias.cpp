@@ -518,6 +518,7 @@ VarianteReporte variante_transporte(const char* nombre, const char* titulo) {
     v.boton_hoy = true;
     v.etiqueta_empresa = false;
     v.filas_iniciales = 0;
+    v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     return v;
 }
 

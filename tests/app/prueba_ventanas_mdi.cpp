@@ -385,6 +385,7 @@ private slots:
         QTest::newRow("inventario general") << QStringLiteral("mn_inv_gen") << QStringLiteral("FrmInvAlm");
         QTest::newRow("artículos") << QStringLiteral("mn_25") << QStringLiteral("FrmRepArt");
         QTest::newRow("despacho de mercancía") << QStringLiteral("rp_invdm") << QStringLiteral("FrmRepDesp");
+        QTest::newRow("solicitudes por vehículo") << QStringLiteral("mn_spv") << QStringLiteral("FrmInvxVeh");
     }
     void informe_conserva_su_ancho() {
         QFETCH(QString, entrada);
