@@ -1114,7 +1114,7 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const LeerLi
         if (!seguir(avanzar)) return t;
     }
     dimensionar_hoja_reporte(h, r, cols);
-    escribir_etiqueta(h, 8, r, QStringLiteral("Total General:"));
+    escribir_texto_negrita(h, 8, r, QStringLiteral("Total General:"));
     if (corto && !ls.empty()) {
         // the plain mean of the lines' unit prices: every line's price over the lines listed
         t.precio = 0;

@@ -646,6 +646,12 @@ private slots:
         QCOMPARE(h.texto(3, r), QStringLiteral("Proveedor Uno"));
         QCOMPARE(h.texto(6, r), QStringLiteral("Arroz comprado"));
         QVERIFY(fila(h, 1, QStringLiteral("Y2 2")) > 0);
+        // the total row bold throughout, its label in the sheet's own type
+        const int total = fila(h, 8, QStringLiteral("Total General:"));
+        QCOMPARE(total, h.filas());
+        EstiloCelda negrita = h.estilo(8, total - 1);
+        negrita.negrita = true;
+        QVERIFY(h.estilo(8, total) == negrita);
         const std::vector<LineaArticulo> lineas = lineas_articulos(conexion(), f);
         QVERIFY(!lineas.empty());
         for (const LineaArticulo& l : lineas) {
@@ -761,6 +767,9 @@ private slots:
         const int nc = fila(h, 1, QStringLiteral("X2 F-3"));
         QCOMPARE(cifra(h, 10, nc), -100.0);  // a credit note's price shows negative
         QCOMPARE(h.texto(8, h.filas()), QStringLiteral("Total General:"));
+        QVERIFY(h.estilo(8, h.filas()).negrita);  // bold in the sheet's own type, like the rest of the row
+        QCOMPARE(h.estilo(8, h.filas()).tamano, 10.0);
+        QCOMPARE(h.estilo(8, h.filas()).alineacion_v, AlineacionV::Abajo);
         QVERIFY(h.estilo(11, h.filas()).negrita);
         QCOMPARE(h.estilo(11, h.filas()).arriba.estilo, EstiloBorde::Ninguno);  // bold, no line over it
         QCOMPARE(h.ancho_columna(11), Hoja::ancho_predeterminado);
