@@ -1049,14 +1049,8 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const LeerLi
                                       {"Total", comun}}, true, EstiloTitulos::de_la_hoja);
     titulos_a_la_derecha(h, 6, 9, corto ? 11 : 13);
     if (ref) {
-        int col = 14;
-        for (const auto& [t, a] : std::initializer_list<std::pair<const char*, double>>{
-                 {"Dólar", comun}, {"Total BS.", comun}, {"Cod/Vend", comun}, {"Vendedor", 24}, {"Zona", comun},
-                 {"Dirección", 24}}) {
-            escribir_celda_texto(h, col, 6, QString::fromUtf8(t), true, 9, true, false, true, true);
-            if (a >= 0) h.set_ancho_columna(col, a);
-            ++col;
-        }
+        escribir_titulos_tabla(h, 6, {{"Dólar", comun}, {"Total BS.", comun}, {"Cod/Vend", comun}, {"Vendedor", 24}, {"Zona", comun},
+                                      {"Dirección", 24}}, true, EstiloTitulos::de_la_hoja, 14);
         titulos_a_la_derecha(h, 6, 14, 15);
     }
     const std::vector<LineaArticulo> ls = leer();

@@ -747,13 +747,18 @@ private slots:
         Hoja h;
         generar_reporte_articulos(conexion(), h, f);
         QCOMPARE(h.columnas(), 19);
-        // every column title alike, bold on the 3-D light colour; the amounts' titles right-aligned
-        for (const int col : {1, 13, 14, 15, 19}) {
-            QVERIFY(h.estilo(col, 6).negrita);
-            QCOMPARE(h.estilo(col, 6).color_fondo, h.estilo(1, 6).color_fondo);
+        // every column title alike, bold on the 3-D light colour in the sheet's own type; only the
+        // amounts' titles (9 to 15) right-aligned
+        QVERIFY(h.estilo(1, 6).negrita);
+        QCOMPARE(h.estilo(1, 6).color_fondo, QColor(227, 227, 227));
+        QCOMPARE(h.estilo(1, 6).tamano, 10.0);
+        for (int col = 1; col <= 19; ++col) {
+            EstiloCelda e = h.estilo(1, 6);
+            if (col >= 9 && col <= 15) e.alineacion_h = AlineacionH::Derecha;
+            QVERIFY2(h.estilo(col, 6) == e, qPrintable(h.texto(col, 6)));
         }
-        QCOMPARE(h.estilo(15, 6).alineacion_h, AlineacionH::Derecha);
-        QVERIFY(h.estilo(16, 6).alineacion_h != AlineacionH::Derecha);
+        QCOMPARE(h.texto(19, 6), QStringLiteral("Dirección"));
+        QCOMPARE(h.ancho_columna(19), 24.0);
         QCOMPARE(h.texto(1, 7), QStringLiteral("X1 F-1"));
         QCOMPARE(h.texto(3, 7), QStringLiteral("Cliente Uno C.A."));
         QCOMPARE(h.texto(7, 7), QStringLiteral("4.1.01"));
