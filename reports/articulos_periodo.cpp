@@ -725,6 +725,14 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const Leer
         auto fin = i;
         while (fin != ls.end() && fin->codart == i->codart && fin->descripcion == i->descripcion) ++fin;
         const TotalesArticulos art = f.nulas_pasadas ? cifras_sin_nulas(i, fin, true, true) : cifras(i, fin, true, f.precio_sumado);
+        if (f.compras_como_filas) {
+            // purchases: an article none of whose counted lines has quantity, price and rate has
+            // Null sums, which end the build before any of its rows
+            std::vector<const LineaArticulo*> contadas;
+            for (auto d = i; d != fin; ++d)
+                if (d->cuenta) contadas.push_back(&*d);
+            exigir_cifras_de_fila(contadas.begin(), contadas.end());
+        }
         sumar(general, art);
         if (f.resumido) {
             fila(h, r, i->codart, i->descripcion, art, false, f.decimales_precio);
