@@ -725,6 +725,14 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const Leer
         auto fin = i;
         while (fin != ls.end() && fin->codart == i->codart && fin->descripcion == i->descripcion) ++fin;
         const TotalesArticulos art = f.nulas_pasadas ? cifras_sin_nulas(i, fin, true, true) : cifras(i, fin, true, f.precio_sumado);
+        if (f.compras_como_filas) {
+            // purchases: an article none of whose counted lines has quantity, price and rate has
+            // Null sums, which end the build before any of its rows
+            std::vector<const LineaArticulo*> contadas;
+            for (auto d = i; d != fin; ++d)
+                if (d->cuenta) contadas.push_back(&*d);
+            exigir_cifras_de_fila(contadas.begin(), contadas.end());
+        }
         sumar(general, art);
         if (f.resumido) {
             fila(h, r, i->codart, i->descripcion, art, false, f.decimales_precio);
@@ -1049,14 +1057,8 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const LeerLi
                                       {"Total", comun}}, true, EstiloTitulos::de_la_hoja);
     titulos_a_la_derecha(h, 6, 9, corto ? 11 : 13);
     if (ref) {
-        int col = 14;
-        for (const auto& [t, a] : std::initializer_list<std::pair<const char*, double>>{
-                 {"Dólar", comun}, {"Total BS.", comun}, {"Cod/Vend", comun}, {"Vendedor", 24}, {"Zona", comun},
-                 {"Dirección", 24}}) {
-            escribir_celda_texto(h, col, 6, QString::fromUtf8(t), true, 9, true, false, true, true);
-            if (a >= 0) h.set_ancho_columna(col, a);
-            ++col;
-        }
+        escribir_titulos_tabla(h, 6, {{"Dólar", comun}, {"Total BS.", comun}, {"Cod/Vend", comun}, {"Vendedor", 24}, {"Zona", comun},
+                                      {"Dirección", 24}}, true, EstiloTitulos::de_la_hoja, 14);
         titulos_a_la_derecha(h, 6, 14, 15);
     }
     const std::vector<LineaArticulo> ls = leer();
@@ -1114,7 +1116,7 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const LeerLi
         if (!seguir(avanzar)) return t;
     }
     dimensionar_hoja_reporte(h, r, cols);
-    escribir_etiqueta(h, 8, r, QStringLiteral("Total General:"));
+    escribir_texto_negrita(h, 8, r, QStringLiteral("Total General:"));
     if (corto && !ls.empty()) {
         // the plain mean of the lines' unit prices: every line's price over the lines listed
         t.precio = 0;

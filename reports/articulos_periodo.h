@@ -60,9 +60,10 @@ struct FiltrosArticulosPeriodo {
     // Purchases: the summary, detail and listing size the sheet without emptying it first (the
     // widths an earlier run left stay, and the listing's amount columns keep theirs); a line whose
     // supplier has no record adds to the sums but gets no row; a listed line without a figure
-    // (its quantity or price, or the IVA rate where the row shows it) ends the build. A row of
-    // lines of one document shows them as stored, a credit note's too, while the totals count a
-    // credit note's against the others.
+    // (its quantity or price, or the IVA rate where the row shows it) ends the build, and so does
+    // in the per-article report an article none of whose lines has all three, before its rows. A
+    // row of lines of one document shows them as stored, a credit note's too, while the totals
+    // count a credit note's against the others.
     bool compras_como_filas = false;
     // Per-article report: a Null quantity, price or IVA rate is passed over as the engine's sums
     // and averages pass it (an article's price is the mean of the prices there are, its total

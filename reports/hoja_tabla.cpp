@@ -66,9 +66,9 @@ void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita) {
 }
 
 void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<const char*, double>> columnas, bool luz_3d,
-                            EstiloTitulos estilo) {
+                            EstiloTitulos estilo, int primera) {
     static const char gris = 0, propio = 0;  // a report may write its titles again for every group: the style is worked out once
-    int col = 0;
+    int col = primera - 1;
     for (const auto& [titulo, ancho] : columnas) {
         ++col;
         if (estilo == EstiloTitulos::de_la_hoja) {

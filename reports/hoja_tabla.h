@@ -29,9 +29,9 @@ void escribir_suma_monto(Hoja& h, int col, int fila, int desde, int hasta, bool 
 enum class EstiloTitulos { centrados_en_9, de_la_hoja };
 // The column titles on grey at `fila` (the sheet's fixed rows end there), with their widths (a
 // column whose width is below 0 keeps the width it has); on the system's 3-D light colour with
-// `luz_3d`.
+// `luz_3d`. The first title goes to column `primera` (a row's titles written in two calls).
 void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<const char*, double>> columnas, bool luz_3d = false,
-                            EstiloTitulos estilo = EstiloTitulos::centrados_en_9);
+                            EstiloTitulos estilo = EstiloTitulos::centrados_en_9, int primera = 1);
 // The column titles of the amounts (columns `desde` to `hasta` of `fila`) stand right-aligned
 // over their figures.
 void titulos_a_la_derecha(Hoja& h, int fila, int desde, int hasta);

@@ -144,7 +144,7 @@ TotalesRomana generar_reporte_romana(Conexion& c, Hoja& h, const FiltrosRomana& 
                                      {QStringLiteral("Total KG"), formatear_numero(m.cantidad, empresa().formato_numero)}};
         for (const auto& par : filas) {
             const int r = nueva(h);
-            escribir_etiqueta(h, 1, r, par[0]);
+            escribir_texto_negrita(h, 1, r, par[0]);
             h.escribir_texto(2, r, par[1]);
         }
         titulos(h, nueva(h), {QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Promedio"), QStringLiteral("Cantidad"),

@@ -156,7 +156,7 @@ TotalesArticulosAgrupados generar_articulos_agrupados(Conexion& c, Hoja& h, cons
         // every column of the total row is the sum of the rows it closes, the prices included
         agregar_fila_hoja(h);
         const int fila = h.filas();
-        escribir_etiqueta(h, 3, fila, QStringLiteral("TOTAL:"));
+        escribir_texto_negrita(h, 3, fila, QStringLiteral("TOTAL:"));
         fila_montos(h, fila, suma, true);
         subrayar_totales(h, fila, 4, 8);
         t.total += suma[4];

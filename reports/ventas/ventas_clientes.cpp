@@ -137,7 +137,7 @@ void resumido(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVenta
     }
     ++fila;
     h.set_filas(fila);
-    escribir_etiqueta(h, 5, fila, QStringLiteral("Totales"));
+    escribir_texto_negrita(h, 5, fila, QStringLiteral("Totales"));
     escribir_suma_monto(h, 6, fila, 7, fila - 1);
     escribir_suma_monto(h, 7, fila, 7, fila - 1);
 }
@@ -450,7 +450,7 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
     if (!f.pagos) {
         fila += 1;
         h.set_filas(fila);
-        escribir_etiqueta(h, 4, fila, QStringLiteral("TOTAL GENERAL:"));
+        h.escribir_texto(4, fila, QStringLiteral("TOTAL GENERAL:"));
         h.unir(4, fila, 2, 1);
         escribir_monto(h, 11, fila, t.cantidad, true);
         escribir_monto(h, 12, fila, t.subtotal, true);

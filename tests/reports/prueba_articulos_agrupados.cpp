@@ -83,6 +83,11 @@ private slots:
         QCOMPARE(h.texto(4, 10), formatear_numero(0, empresa().formato_numero));
         QCOMPARE(h.texto(8, 10), formatear_numero(0, empresa().formato_numero));
         QCOMPARE(h.texto(3, 11), QStringLiteral("TOTAL:"));
+        // bold in the sheet's own type, open to editing as the sheet is left
+        QVERIFY(h.estilo(3, 11).negrita);
+        QCOMPARE(h.estilo(3, 11).tamano, 10.0);
+        QCOMPARE(h.estilo(3, 11).alineacion_v, AlineacionV::Abajo);
+        QVERIFY(!h.estilo(3, 11).bloqueada);
         // the price column adds the listed prices like every other column
         const char* total[] = {"1,00", "20,00", "10,00", "1,60", "11,60"};
         for (int i = 0; i < 5; ++i) QCOMPARE(h.texto(4 + i, 11), QString::fromLatin1(total[i]));

@@ -646,6 +646,12 @@ private slots:
         QCOMPARE(h.texto(3, r), QStringLiteral("Proveedor Uno"));
         QCOMPARE(h.texto(6, r), QStringLiteral("Arroz comprado"));
         QVERIFY(fila(h, 1, QStringLiteral("Y2 2")) > 0);
+        // the total row bold throughout, its label in the sheet's own type
+        const int total = fila(h, 8, QStringLiteral("Total General:"));
+        QCOMPARE(total, h.filas());
+        EstiloCelda negrita = h.estilo(8, total - 1);
+        negrita.negrita = true;
+        QVERIFY(h.estilo(8, total) == negrita);
         const std::vector<LineaArticulo> lineas = lineas_articulos(conexion(), f);
         QVERIFY(!lineas.empty());
         for (const LineaArticulo& l : lineas) {
@@ -741,13 +747,18 @@ private slots:
         Hoja h;
         generar_reporte_articulos(conexion(), h, f);
         QCOMPARE(h.columnas(), 19);
-        // every column title alike, bold on the 3-D light colour; the amounts' titles right-aligned
-        for (const int col : {1, 13, 14, 15, 19}) {
-            QVERIFY(h.estilo(col, 6).negrita);
-            QCOMPARE(h.estilo(col, 6).color_fondo, h.estilo(1, 6).color_fondo);
+        // every column title alike, bold on the 3-D light colour in the sheet's own type; only the
+        // amounts' titles (9 to 15) right-aligned
+        QVERIFY(h.estilo(1, 6).negrita);
+        QCOMPARE(h.estilo(1, 6).color_fondo, QColor(227, 227, 227));
+        QCOMPARE(h.estilo(1, 6).tamano, 10.0);
+        for (int col = 1; col <= 19; ++col) {
+            EstiloCelda e = h.estilo(1, 6);
+            if (col >= 9 && col <= 15) e.alineacion_h = AlineacionH::Derecha;
+            QVERIFY2(h.estilo(col, 6) == e, qPrintable(h.texto(col, 6)));
         }
-        QCOMPARE(h.estilo(15, 6).alineacion_h, AlineacionH::Derecha);
-        QVERIFY(h.estilo(16, 6).alineacion_h != AlineacionH::Derecha);
+        QCOMPARE(h.texto(19, 6), QStringLiteral("Dirección"));
+        QCOMPARE(h.ancho_columna(19), 24.0);
         QCOMPARE(h.texto(1, 7), QStringLiteral("X1 F-1"));
         QCOMPARE(h.texto(3, 7), QStringLiteral("Cliente Uno C.A."));
         QCOMPARE(h.texto(7, 7), QStringLiteral("4.1.01"));
@@ -761,6 +772,9 @@ private slots:
         const int nc = fila(h, 1, QStringLiteral("X2 F-3"));
         QCOMPARE(cifra(h, 10, nc), -100.0);  // a credit note's price shows negative
         QCOMPARE(h.texto(8, h.filas()), QStringLiteral("Total General:"));
+        QVERIFY(h.estilo(8, h.filas()).negrita);  // bold in the sheet's own type, like the rest of the row
+        QCOMPARE(h.estilo(8, h.filas()).tamano, 10.0);
+        QCOMPARE(h.estilo(8, h.filas()).alineacion_v, AlineacionV::Abajo);
         QVERIFY(h.estilo(11, h.filas()).negrita);
         QCOMPARE(h.estilo(11, h.filas()).arriba.estilo, EstiloBorde::Ninguno);  // bold, no line over it
         QCOMPARE(h.ancho_columna(11), Hoja::ancho_predeterminado);

@@ -521,6 +521,49 @@ private slots:
         }
     }
 
+    // The per-article report: an article none of whose counted lines has quantity, price and
+    // rate stops the build before any of its rows (summary and detail), the articles before it
+    // kept; one complete line is enough for the summary, whose sums then skip what the others lack.
+    void compras_por_articulo_con_sumas_nulas() {
+        const QDate d(2025, 8, 7);
+        const auto limpiar = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM rencompra WHERE numero IN ('17', '18')"));
+            sql(QStringLiteral("DELETE FROM enccompra WHERE numero IN ('17', '18')"));
+        });
+        documento({"Y1", "17", "P1", d, d, d, 20, 23.2, 3.2, 0, "PENDIENTE"});
+        documento({"Y1", "18", "P1", d, d, d, 10, 11.6, 1.6, 0, "ANULADO"});
+        linea("Y1", "17", "P1", "A1", QStringLiteral("Arroz"), 2, 10, 16);
+        linea("Y1", "17", "P1", "A2", QStringLiteral("Flete"), 1, 10, 16);
+        linea("Y1", "18", "P1", "A2", QStringLiteral("Flete anulado"), 1, 10, 16);  // counts for nothing
+        auto* w = qobject_cast<FrmComxArt*>(formulario(QStringLiteral("FrmComxArt")));
+        const auto cerrar = qScopeGuard([w] { delete w; });
+        w->DTPDesde->setDate(d);
+        w->DTPHasta->setDate(d);
+        const Hoja& h = w->hoja();
+        for (const auto& [falta, valor] : {std::pair{"porc_iva", 16}, {"cantidad", 1}, {"precio", 10}}) {
+            sql(QStringLiteral("UPDATE rencompra SET %1 = NULL WHERE numero = '17' AND codart = 'A2'").arg(QLatin1String(falta)));
+            for (const bool resumido : {true, false}) {
+                w->ChkResumido->setChecked(resumido);
+                guion().esperar_mensaje(QStringLiteral("Uso no válido de Null"));
+                QCOMPARE(w->construir(), ResultadoReporte::Fallido);
+                guion().verificar();
+                // summary: A1's row; detail: A1's title, titles, line and total, nothing of A2
+                QCOMPARE(h.filas(), resumido ? 7 : 10);
+                QCOMPARE(h.texto(1, resumido ? 7 : 10), resumido ? QStringLiteral("A1") : QStringLiteral("TOTAL GENERAL ARROZ"));
+            }
+            sql(QStringLiteral("UPDATE rencompra SET %1 = %2 WHERE numero = '17' AND codart = 'A2'").arg(QLatin1String(falta)).arg(valor));
+        }
+        // a second line of A2 with every figure: the summary goes on; the first line adds its
+        // quantity, price and subtotal, only the second its IVA and total
+        sql(QStringLiteral("UPDATE rencompra SET porc_iva = NULL WHERE numero = '17' AND codart = 'A2'"));
+        linea("Y1", "17", "P1", "A2", QStringLiteral("Flete completo"), 1, 5, 16);
+        w->ChkResumido->setChecked(true);
+        QCOMPARE(w->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(h.texto(1, 8), QStringLiteral("A2"));
+        const double a2[] = {2, 15, 15, 0.8, 5.8};
+        for (int i = 0; i < 5; ++i) QCOMPARE_MONTO(cifra(h, 3 + i, 8), a2[i]);
+    }
+
     // The grouped views sum the lines of a row as a query's SUM and AVG do: a line without its
     // price, quantity or IVA rate leaves out only what it lacks; a row none of whose lines has
     // every figure ends the build with the failure.

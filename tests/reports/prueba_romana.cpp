@@ -104,6 +104,13 @@ private slots:
         TotalesRomana t = generar_reporte_romana(conexion(), h, filtros(false));
         QCOMPARE(h.texto(2, 6), QStringLiteral("J1 Finca"));
         QCOMPARE(h.texto(2, 8), QStringLiteral("Entrada  FCC-1"));
+        // the block's labels: bold in the sheet's own type, as the values beside them
+        for (int r = 6; r <= 9; ++r) {
+            EstiloCelda e = h.estilo(2, r);
+            e.negrita = true;
+            QVERIFY2(h.estilo(1, r) == e, qPrintable(h.texto(1, r)));
+        }
+        QCOMPARE(h.texto(1, 9), QStringLiteral("Total KG"));
         QCOMPARE(h.texto(1, 10), QStringLiteral("Código"));
         // the figure headings stand to the right, over their figures
         for (int col = 1; col <= 6; ++col)

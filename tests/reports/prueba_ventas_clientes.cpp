@@ -141,6 +141,11 @@ private slots:
         const int g = fila(h, 4, QStringLiteral("TOTAL GENERAL:"));
         QCOMPARE(g, 20);  // two empty rows below the last subtotal line (17)
         QCOMPARE(h.numero(14, g), 396.0);
+        // the label plain in the sheet's own type over columns 4 and 5; only the amounts bold
+        QVERIFY(!h.estilo(4, g).negrita);
+        QCOMPARE(h.estilo(4, g).tamano, 10.0);
+        QCOMPARE(h.estilo(4, g).alineacion_v, AlineacionV::Abajo);
+        QVERIFY(h.union_en(4, g) && *h.union_en(4, g) == (Rango{4, g, 5, g}));
         QCOMPARE(t.total, 396.0);
         QCOMPARE(t.clientes, 2);
         // a document whose client has no row lists no client
@@ -275,6 +280,9 @@ private slots:
         const TotalesVentasClientes t = generar_ventas_clientes(conexion(), h, f);
         QCOMPARE(t.documentos, documentos);
         QCOMPARE(h.texto(5, h.filas()), QStringLiteral("Totales"));
+        QVERIFY(h.estilo(5, h.filas()).negrita);  // bold in the sheet's own type
+        QCOMPARE(h.estilo(5, h.filas()).tamano, 10.0);
+        QCOMPARE(h.estilo(5, h.filas()).alineacion_v, AlineacionV::Abajo);
         // the column titles: bold on the 3-D light colour, "Cantidad" and "Sub Total" right-aligned
         QCOMPARE(h.texto(6, 6), QStringLiteral("Cantidad"));
         QVERIFY(h.estilo(1, 6).negrita);
