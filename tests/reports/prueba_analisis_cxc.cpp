@@ -12,6 +12,7 @@
 #include "tests/support/guion_ui.h"
 #include "tests/support/vistas_prueba.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -269,19 +270,23 @@ private slots:
         // the one picker is the cut-off date DtpHasta
         QCOMPARE(f->DTPDesde->objectName(), QStringLiteral("DtpHasta"));
         // with a filter, its text is asked once the sheet is emptied and headed (the projection's
-        // column titles written too); the report before it is gone
+        // column titles written too); the report before it is gone; the mouse pointer is left as
+        // it is, so the box does not come up under an hourglass
         f->cmbAgrupar->setCurrentIndex(0);
         f->cmbFiltrar->setCurrentIndex(PorVendedor);
         for (const bool proyeccion : {false, true}) {
             f->chkProyeccion->setChecked(proyeccion);
             QVERIFY(f->hoja().filas() > 6);
             int filas = -1;
+            bool puntero = true;
             guion().responder_entrada(QStringLiteral("ANA"), QStringLiteral("Introduzca el texto a buscar")).al_mostrarse([&] {
                 filas = f->hoja().filas();
+                puntero = QApplication::overrideCursor() != nullptr;
             });
             QCOMPARE(f->construir(), ResultadoReporte::Hecho);
             guion().verificar();
             QCOMPARE(filas, proyeccion ? 6 : 5);
+            QVERIFY(!puntero);
             QVERIFY(f->hoja().filas() > filas);
         }
         delete f;
