@@ -442,12 +442,12 @@ double cargar_detalle_deuda(Hoja& h, const QString& grupo, const std::vector<Doc
         h.escribir_texto(4, r, QString::number(d.fecha_vence.isValid() ? std::abs(hoy.daysTo(d.fecha_vence)) : 0));
         h.modificar_estilo(4, r, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
         const double saldo = d.mtotal - (std::fabs(d.notas_credito) + d.pago);
-        // the amounts as the company's amount mask leaves them, in number cells
+        // the amounts as the company's amount mask leaves and shows them, in number cells
         const QString& mascara = empresa().formato_numero;
-        escribir_monto(h, 5, r, numero_en_mascara(d.mtotal, mascara));
-        escribir_monto(h, 6, r, numero_en_mascara(d.pago, mascara));
-        escribir_monto(h, 7, r, numero_en_mascara(d.notas_credito, mascara));
-        escribir_monto(h, 8, r, numero_en_mascara(saldo, mascara));
+        escribir_numero_mascara(h, 5, r, numero_en_mascara(d.mtotal, mascara), mascara);
+        escribir_numero_mascara(h, 6, r, numero_en_mascara(d.pago, mascara), mascara);
+        escribir_numero_mascara(h, 7, r, numero_en_mascara(d.notas_credito, mascara), mascara);
+        escribir_numero_mascara(h, 8, r, numero_en_mascara(saldo, mascara), mascara);
         total += saldo;
     }
     agregar_fila_hoja(h);

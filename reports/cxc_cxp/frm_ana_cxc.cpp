@@ -37,6 +37,7 @@ VarianteReporte variante_analisis() {
     v.columnas_iniciales = 10;
     v.nombres.desde = QStringLiteral("DtpHasta");  // the one picker is the cut-off date
     v.ensanchar_tras_construir = false;
+    v.puntero_espera = false;  // the run leaves the mouse pointer as it is
     return v;
 }
 

@@ -543,7 +543,7 @@ struct PosicionesCxp : PosicionesDocumento {
 };
 
 // With `exigir` an amount that is Null stops the reading with the error of its use.
-DocumentoResumenCxp leer_documento(const Recordset& rs, const PosicionesCxp& p, bool fechas = true, bool exigir = false) {
+DocumentoResumenCxp leer_documento(const Recordset& rs, const PosicionesCxp& p, bool exigir = false) {
     DocumentoResumenCxp d;
     d.tipo_doc = a_texto(rs.campo(p.tipo_doc));
     d.numero = a_texto(rs.campo(p.numero));
@@ -552,12 +552,10 @@ DocumentoResumenCxp leer_documento(const Recordset& rs, const PosicionesCxp& p, 
     d.codprov = a_texto(rs.campo(p.codprov));
     d.nombre = a_texto(rs.campo(p.razonsocial));
     d.fecha_vence = a_fecha(rs.campo(p.fecha_vence));
-    if (fechas) {
-        d.fecha_emision = a_fecha(rs.campo(p.fecha_emision));
-        d.fecha_declaracion = a_fecha(rs.campo(p.fecha_declaracion));
-        d.fecha_iva = a_fecha(rs.campo(p.fecha_iva));
-        d.fecha_islr = a_fecha(rs.campo(p.fecha_islr));
-    }
+    d.fecha_emision = a_fecha(rs.campo(p.fecha_emision));
+    d.fecha_declaracion = a_fecha(rs.campo(p.fecha_declaracion));
+    d.fecha_iva = a_fecha(rs.campo(p.fecha_iva));
+    d.fecha_islr = a_fecha(rs.campo(p.fecha_islr));
     // ret adds the three withholdings: one of them Null leaves it Null too
     const auto monto = [&](int posicion) { return exigir ? exigir_numero(rs.campo(posicion)) : a_doble(rs.campo(posicion)); };
     d.total = monto(p.total);
@@ -568,13 +566,13 @@ DocumentoResumenCxp leer_documento(const Recordset& rs, const PosicionesCxp& p, 
     return d;
 }
 
-std::vector<DocumentoResumenCxp> leer_documentos(Conexion& c, const QString& sql, const QVariantList& v, bool fechas = true) {
+std::vector<DocumentoResumenCxp> leer_documentos(Conexion& c, const QString& sql, const QVariantList& v) {
     std::vector<DocumentoResumenCxp> docs;
     Recordset rs;
     rs.abrir(c, sql, v);
     if (rs.eof()) return docs;
     const PosicionesCxp p(rs);
-    for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs, p, fechas));
+    for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs, p));
     return docs;
 }
 
@@ -846,7 +844,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
     // municipal tax always up to the cut-off
     const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite, false, true);
     const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
-    for (const DocumentoResumenCxp& d : leer_documentos(c, q.sql, q.valores, false)) {
+    for (const DocumentoResumenCxp& d : leer_documentos(c, q.sql, q.valores)) {
         if (!seguir(avanzar)) {
             t.saldo = p.saldo();
             return t;
@@ -1014,7 +1012,7 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
     const std::optional<PosicionesCxp> posiciones = filas.eof() ? std::nullopt : std::optional<PosicionesCxp>(PosicionesCxp(filas));
     for (; !filas.eof(); filas.siguiente()) {
         if (!seguir(avanzar)) return t;
-        const DocumentoResumenCxp d = leer_documento(filas, *posiciones, true, true);
+        const DocumentoResumenCxp d = leer_documento(filas, *posiciones, true);
         const CifrasCxp k = cifras.cifras(d, !periodo);
         s.total_notas += k.notas;
         const double base = redondear(d.total + k.igtf);

@@ -12,6 +12,7 @@
 #include "tests/support/guion_ui.h"
 #include "tests/support/vistas_prueba.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -164,14 +165,27 @@ private slots:
         QCOMPARE(d.texto(4, 6), QStringLiteral("9"));
         QCOMPARE(d.numero(7, 6), -100.0);
         QCOMPARE(d.texto(7, 7), QStringLiteral("TOTALES:"));
-        // the amounts as the company's amount mask leaves them
+        // the amounts as the company's amount mask leaves and shows them (one and three decimals)
         const QString mascara = empresa().formato_numero;
-        empresa().formato_numero = QStringLiteral("###,###.0");
-        Hoja m;
-        cargar_detalle_deuda(m, QStringLiteral("G"), {DocumentoDeuda{QStringLiteral("G"), 10.26, 2.04, {}, {}, QStringLiteral("FV"), 1, -1.11}},
-                             QDate(2025, 4, 1));
-        empresa().formato_numero = mascara;
-        QCOMPARE((QList<double>{m.numero(5, 5), m.numero(6, 5), m.numero(7, 5), m.numero(8, 5)}), (QList<double>{10.3, 2.0, -1.1, 7.1}));
+        struct Mascara {
+            QString mascara;
+            double total, notas;
+            QList<double> valores;
+            QStringList textos;
+        };
+        for (const Mascara& k : {Mascara{QStringLiteral("###,###.0"), 10.26, -1.11, {10.3, 2.0, -1.1, 7.1},
+                                         {QStringLiteral("10,3"), QStringLiteral("2,0"), QStringLiteral("-1,1"), QStringLiteral("7,1")}},
+                                 Mascara{QStringLiteral("###,###.000"), 1234.5678, -1.1114, {1234.568, 2.04, -1.111, 1231.416},
+                                         {QStringLiteral("1.234,568"), QStringLiteral("2,040"), QStringLiteral("-1,111"),
+                                          QStringLiteral("1.231,416")}}}) {
+            empresa().formato_numero = k.mascara;
+            Hoja m;
+            cargar_detalle_deuda(m, QStringLiteral("G"),
+                                 {DocumentoDeuda{QStringLiteral("G"), k.total, 2.04, {}, {}, QStringLiteral("FV"), 1, k.notas}}, QDate(2025, 4, 1));
+            empresa().formato_numero = mascara;
+            QCOMPARE((QList<double>{m.numero(5, 5), m.numero(6, 5), m.numero(7, 5), m.numero(8, 5)}), k.valores);
+            QCOMPARE((QStringList{m.texto(5, 5), m.texto(6, 5), m.texto(7, 5), m.texto(8, 5)}), k.textos);
+        }
         Hoja vacia;
         QCOMPARE(cargar_detalle_deuda(vacia, QStringLiteral("Totales"), deuda_documentos(), QDate(2025, 4, 1)), 0.0);
         QCOMPARE(vacia.filas(), 5);
@@ -269,19 +283,23 @@ private slots:
         // the one picker is the cut-off date DtpHasta
         QCOMPARE(f->DTPDesde->objectName(), QStringLiteral("DtpHasta"));
         // with a filter, its text is asked once the sheet is emptied and headed (the projection's
-        // column titles written too); the report before it is gone
+        // column titles written too); the report before it is gone; the mouse pointer is left as
+        // it is, so the box does not come up under an hourglass
         f->cmbAgrupar->setCurrentIndex(0);
         f->cmbFiltrar->setCurrentIndex(PorVendedor);
         for (const bool proyeccion : {false, true}) {
             f->chkProyeccion->setChecked(proyeccion);
             QVERIFY(f->hoja().filas() > 6);
             int filas = -1;
+            bool puntero = true;
             guion().responder_entrada(QStringLiteral("ANA"), QStringLiteral("Introduzca el texto a buscar")).al_mostrarse([&] {
                 filas = f->hoja().filas();
+                puntero = QApplication::overrideCursor() != nullptr;
             });
             QCOMPARE(f->construir(), ResultadoReporte::Hecho);
             guion().verificar();
             QCOMPARE(filas, proyeccion ? 6 : 5);
+            QVERIFY(!puntero);
             QVERIFY(f->hoja().filas() > filas);
         }
         delete f;

@@ -1112,6 +1112,22 @@ private slots:
         QVERIFY(total_a1[0] != 0);
         // (the cells hold the converted figure at two decimals)
         QVERIFY(std::abs(total_a1[1] * 36 - total_a1[0] * 50) < 0.2);
+        // and so does the projection: A-1 (11 days overdue) at the value of its issue date, A-3 at
+        // its stored value and B-9 (issued 02/04) at 40, both not due yet
+        struct Proyectado {
+            short activo;
+            double periodo, dias_8_15;
+        };
+        for (const Proyectado& k : {Proyectado{1, 300.0 / 25 + 30.0 / 40, 340.0 / 36}, Proyectado{0, 330.0 / 50, 340.0 / 50}}) {
+            empresa().mm_activo = k.activo;
+            FiltrosCxp g = f;
+            g.proyeccion = true;
+            Hoja h;
+            generar_resumen_cxp(c, h, g);
+            QCOMPARE(h.texto(1, 7), QStringLiteral("J 111"));
+            QCOMPARE(h.numero(3, 7), k.periodo);
+            QCOMPARE(h.numero(5, 7), k.dias_8_15);
+        }
         // a payment movement with nothing stored: at the value of its document's issue date (B-9,
         // 02/04, at 40) while the currencies are on, at the currency's own value otherwise
         for (const auto& [activo, esperado] : {std::pair{short(1), 50.0 / 40}, std::pair{short(0), 50.0 / 50}}) {
