@@ -250,8 +250,9 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
         if (avanzar && !avanzar()) return true;
     }
     cerrar(1);
-    // Without any account row the layout still closes with its total, zero.
-    if (!alguna) escribir_total(1, QString(), 0);
+    // Without any account row a layout with levels above the chosen one still closes with its
+    // total, zero; at the first level there are no total rows.
+    if (!alguna && L >= 2) escribir_total(1, QString(), 0);
 
     agregar_fila_hoja(h);
     const ConversionContable& cv = o.conversion;

@@ -200,6 +200,14 @@ private slots:
         QVERIFY(generar_estado_terceros(conexion(), h, principales, 1, {1, 2, 4, 6}, cifras));
         QCOMPARE(filas_texto(h, 8, 3),
                  (QStringList{"1 ACTIVO|250.00|", "||", "2 PASIVO|-30.00|", "||", "UTILIDAD DEL PERIODO:||-70.00", "PASIVO + CAPITAL Bs:||-100.00"}));
+
+        // An income statement with no account row (January has no figures): at level 1 no total
+        // row, only the blank row and the result; a deeper level keeps its zero total.
+        const OpcionesEstado vacio = estado(EstadoFinanciero::Resultados, QDate(2025, 1, 1), QDate(2025, 1, 31));
+        QVERIFY(generar_estado_terceros(conexion(), h, vacio, 1, {1, 2, 4, 6}, cifras));
+        QCOMPARE(filas_texto(h, 8, 3), (QStringList{"||", "UTILIDAD DEL PERIODO:||0.00"}));
+        QVERIFY(generar_estado_terceros(conexion(), h, vacio, 2, {1, 2, 4, 6}, cifras));
+        QCOMPARE(filas_texto(h, 8, 4), (QStringList{"Total |||0.00", "|||", "|UTILIDAD DEL PERIODO:||0.00"}));
     }
 
     // The cash-flow statement: each linked account takes its codes, a summary account those
