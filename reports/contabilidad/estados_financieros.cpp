@@ -250,8 +250,9 @@ bool generar_estado_terceros(Conexion& c, Hoja& h, const OpcionesEstado& o, int 
         if (avanzar && !avanzar()) return true;
     }
     cerrar(1);
-    // Without any account row the layout still closes with its total, zero.
-    if (!alguna) escribir_total(1, QString(), 0);
+    // Without any account row a layout with levels above the chosen one still closes with its
+    // total, zero; at the first level there are no total rows.
+    if (!alguna && L >= 2) escribir_total(1, QString(), 0);
 
     agregar_fila_hoja(h);
     const ConversionContable& cv = o.conversion;
@@ -294,8 +295,13 @@ double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o, con
     FiltroSumas f = filtro_periodo(o.desde, o.hasta, true, o.reajuste, o.conversion);
     const SumasContables sumas(c, f);
     // Each linked account takes its own code (a movement account) or every code that begins
-    // with it, whatever other linked accounts cover the same codes.
-    auto monto = [&](const Enlazada& e) { return (e.movimiento ? sumas.exacta(e.codigo) : sumas.prefijo(e.codigo)).periodo(); };
+    // with it, whatever other linked accounts cover the same codes. Its debits and its credits
+    // are each 0 when they round to 0.00; the difference stays as it is, a net below half a
+    // cent included.
+    auto monto = [&](const Enlazada& e) {
+        const SumaCuenta s = e.movimiento ? sumas.exacta(e.codigo) : sumas.prefijo(e.codigo);
+        return cero_si_redondea(s.debe) - cero_si_redondea(s.haber);
+    };
 
     int fila = 6;
     double total = 0;
@@ -316,7 +322,7 @@ double generar_flujo_efectivo(Conexion& c, Hoja& h, const OpcionesEstado& o, con
         double linea = 0;
         for (const Enlazada& e : enlazadas) {
             if (e.linea != id) continue;
-            const double m = cero_si_redondea(monto(e)) * signo;
+            const double m = monto(e) * signo;
             linea += m;
             h.set_filas(fila);
             h.escribir_texto(2, fila, e.codigo + QStringLiteral(" - ") + e.descripcion);

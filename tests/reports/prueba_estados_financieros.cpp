@@ -30,6 +30,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
 using namespace morvel;
 using namespace morvel::prueba;
 
@@ -198,6 +200,14 @@ private slots:
         QVERIFY(generar_estado_terceros(conexion(), h, principales, 1, {1, 2, 4, 6}, cifras));
         QCOMPARE(filas_texto(h, 8, 3),
                  (QStringList{"1 ACTIVO|250.00|", "||", "2 PASIVO|-30.00|", "||", "UTILIDAD DEL PERIODO:||-70.00", "PASIVO + CAPITAL Bs:||-100.00"}));
+
+        // An income statement with no account row (January has no figures): at level 1 no total
+        // row, only the blank row and the result; a deeper level keeps its zero total.
+        const OpcionesEstado vacio = estado(EstadoFinanciero::Resultados, QDate(2025, 1, 1), QDate(2025, 1, 31));
+        QVERIFY(generar_estado_terceros(conexion(), h, vacio, 1, {1, 2, 4, 6}, cifras));
+        QCOMPARE(filas_texto(h, 8, 3), (QStringList{"||", "UTILIDAD DEL PERIODO:||0.00"}));
+        QVERIFY(generar_estado_terceros(conexion(), h, vacio, 2, {1, 2, 4, 6}, cifras));
+        QCOMPARE(filas_texto(h, 8, 4), (QStringList{"Total |||0.00", "|||", "|UTILIDAD DEL PERIODO:||0.00"}));
     }
 
     // The cash-flow statement: each linked account takes its codes, a summary account those
@@ -220,6 +230,34 @@ private slots:
                               "||DIFERENCIA:|||160.00", "|||||"}));
         sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = NULL"));
         sql(QStringLiteral("DELETE FROM flujo_efectivo"));
+
+        // Debits and credits are each 0 below half a cent, the net is kept: 100.004 against 100
+        // leaves 0.004; 0.003 against 7 is -7; the line and the grand total add them as they are.
+        const std::vector<int> asientos{
+            asentar(QDate(2025, 6, 5), {{QStringLiteral("5202"), 100.004, 0}, {QStringLiteral("1101"), 0, 100.004}}),
+            asentar(QDate(2025, 6, 6), {{QStringLiteral("1101"), 100, 0}, {QStringLiteral("5202"), 0, 100}}),
+            asentar(QDate(2025, 6, 7), {{QStringLiteral("5301"), 0.003, 7}, {QStringLiteral("1101"), 6.997, 0}})};
+        const auto limpiar = qScopeGuard([&] {
+            for (int id : asientos) {
+                sql(QStringLiteral("DELETE FROM ren_asiento WHERE das_id = ?"), {id});
+                sql(QStringLiteral("DELETE FROM enc_asiento WHERE as_id = ?"), {id});
+            }
+            sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = NULL"));
+            sql(QStringLiteral("DELETE FROM flujo_efectivo"));
+        });
+        sql(QStringLiteral("INSERT INTO flujo_efectivo (fe_id, fe_descripcion, fe_monto_inverso, fe_transf) VALUES (1, 'Costos', 0, 0)"));
+        sql(QStringLiteral("UPDATE plan_cuentas SET id_fe = 1 WHERE codigo IN ('5202', '5301')"));
+        Hoja sub;
+        const double total = generar_flujo_efectivo(conexion(), sub, estado(EstadoFinanciero::Flujo, QDate(2025, 6, 1), QDate(2025, 6, 30)));
+        QCOMPARE(sub.texto(2, 7), QStringLiteral("5202 - Costo dos"));
+        QCOMPARE(sub.texto(2, 8), QStringLiteral("5301 - Carga fabril"));
+        const auto cerca = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+        QVERIFY2(cerca(sub.numero(4, 7), 0.004), qPrintable(QString::number(sub.numero(4, 7), 'g', 17)));
+        QCOMPARE(sub.numero(4, 8), -7.0);
+        QVERIFY2(cerca(sub.numero(6, 9), -6.996), qPrintable(QString::number(sub.numero(6, 9), 'g', 17)));
+        QVERIFY(cerca(total, -6.996));
+        QCOMPARE(sub.texto(3, 12), QStringLiteral("AUMENTO O DISMINUCIÓN DEL EFECTIVO:"));
+        QVERIFY(cerca(sub.numero(6, 12), -6.996));
     }
 
     // Changes in equity: one column per equity movement account, the totals and closing
