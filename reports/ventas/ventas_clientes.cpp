@@ -426,11 +426,11 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
             }
             if (cobrado != 0) {
                 h.set_filas(b);
-                escribir_etiqueta(h, 11, b, QStringLiteral("Total Pagos:"));
+                escribir_texto_negrita(h, 11, b, QStringLiteral("Total Pagos:"));
                 escribir_monto(h, 12, b, cobrado, true);
                 ++b;
                 h.set_filas(b);
-                escribir_etiqueta(h, 11, b, QStringLiteral("Total Período:"));
+                escribir_texto_negrita(h, 11, b, QStringLiteral("Total Período:"));
                 escribir_monto(h, 12, b, s.total + cobrado, true);
                 ++b;
             }

@@ -241,6 +241,14 @@ private slots:
         QCOMPARE(h.numero(12, 15), -200.0);
         QCOMPARE(h.texto(11, 16), QStringLiteral("Total Pagos:"));
         QCOMPARE(h.numero(12, 17), 166.0);  // Total Período: 366 - 200
+        // both rows bold in the sheet's own type, as the amounts beside them
+        for (int r : {16, 17})
+            for (int col : {11, 12}) {
+                QVERIFY(h.estilo(col, r).negrita);
+                QCOMPARE(h.estilo(col, r).tamano, 10.0);
+                QCOMPARE(h.estilo(col, r).alineacion_v, AlineacionV::Abajo);
+            }
+        QCOMPARE(h.texto(11, 17), QStringLiteral("Total Período:"));
         QCOMPARE(h.texto(1, 19), QStringLiteral("V C2 Beta"));
         // the advance balance right below the subtotal line, without a block header
         QCOMPARE(h.numero(14, 22), 30.0);
