@@ -708,6 +708,7 @@ private slots:
             QVERIFY(h.estilo(col, 6).negrita);
             QCOMPARE(h.estilo(col, 6).tamano, 10.0);
             QCOMPARE(h.estilo(col, 6).alineacion_h, col >= 11 ? AlineacionH::Derecha : AlineacionH::General);
+            QVERIFY(h.bloqueada(col, 6));  // the finished sheet locked whole
         }
         // A1: Y1 7 with its freight block, Y1 1, the credit note Y2 3, the delivery note Y3 5; A2: Y1 2
         QCOMPARE(h.texto(1, 7), QStringLiteral("Y1 7"));
@@ -926,6 +927,7 @@ private slots:
         QCOMPARE(h.texto(12, 9), QStringLiteral("Total INV."));
         QCOMPARE_MONTO(h.numero(13, 9), 30.0);
         QCOMPARE(h.filas(), 9);  // nothing of the line without its rate
+        for (int col = 1; col <= 15; ++col) QVERIFY(!h.bloqueada(col, 6));  // the sheet, titles included, left unlocked
     }
 
     void articulos_en_el_periodo_filtros_data() {
