@@ -75,7 +75,6 @@ void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<c
             h.escribir_texto(col, fila, QString::fromUtf8(titulo));
             h.modificar_estilo(col, fila, &propio, luz_3d ? 1 : 0, [luz_3d](EstiloCelda& e) {
                 e.negrita = true;
-                e.bloqueada = true;
                 e.color_fondo = luz_3d ? QColor(227, 227, 227) : QColor(192, 192, 192);  // 3-D light, or grey
             });
         } else {

@@ -24,8 +24,9 @@ void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita = f
 // An amount cell holding the sum of its column from row `desde` to row `hasta` as the formula
 // "SUM(X<desde>:X<hasta>)" (0 when `hasta` is above no row), in the style of escribir_monto.
 void escribir_suma_monto(Hoja& h, int col, int fila, int desde, int hasta, bool negrita = true);
-// How the column titles are written: bold, locked, centred and in type size 9; or bold and
-// locked in the sheet's own type size and alignment (a later titulos_a_la_derecha still applies).
+// How the column titles are written: bold, locked, centred and in type size 9; or bold in the
+// sheet's own type size and alignment, locked only with the rest of the sheet when the report
+// locks it (a later titulos_a_la_derecha still applies).
 enum class EstiloTitulos { centrados_en_9, de_la_hoja };
 // The column titles on grey at `fila` (the sheet's fixed rows end there), with their widths (a
 // column whose width is below 0 keeps the width it has); on the system's 3-D light colour with

@@ -220,11 +220,7 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
             if (!rs.campo(k_porc).isNull()) t.total += base * (1 + porc / 100.0);
             continue;
         }
-        // a listed line that lacks a figure or a text of its row stops the build, the rows written
-        // kept; only the account, its description and the unit may be empty
-        for (const int k : {k_cantidad, k_precio, k_porc}) exigir_numero(rs.campo(k));
-        for (const int k : {k_fecha, k_tipo, k_codigo, k_nombre, k_descripcion, k_desc_art}) exigir_texto(rs.campo(k));
-        con_cifras = true;
+        // another document closes the one before with its freight block, before this line's row
         const ClaveDocumento clave{a_texto(rs.campo(k_tipo_doc)), a_texto(rs.campo(k_numero)), a_texto(rs.campo(k_codprov))};
         if (!hay_actual) {
             actual = clave;
@@ -233,6 +229,11 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
             bloque_fletes();
             actual = clave;
         }
+        // a listed line that lacks a figure or a text of its row stops the build, the rows written
+        // kept; only the account, its description and the unit may be empty
+        for (const int k : {k_cantidad, k_precio, k_porc}) exigir_numero(rs.campo(k));
+        for (const int k : {k_fecha, k_tipo, k_codigo, k_nombre, k_descripcion, k_desc_art}) exigir_texto(rs.campo(k));
+        con_cifras = true;
         const double aduana_leida = a_doble(rs.campo(k_aduana));
         const double aduana = cifra_con_signo(aduana_leida, nc);
         // the row shows the line as stored; the sums below count a credit note's against the others

@@ -163,9 +163,8 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         for (; !rs.eof(); rs.siguiente())
             clientes.push_back({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")), rs.texto(QStringLiteral("razonsocial"))});
     }
-    // The lines of every client and, with the collections, each client's receipts of the period:
-    // one read each, kept by client in their order (the databases compare the client's type and
-    // code without case, and MariaDB without trailing blanks).
+    // The lines of every client: one read, kept by client in their order (the databases compare
+    // the client's type and code without case, and MariaDB without trailing blanks).
     const bool sqlite = c.es_sqlite();
     const auto clave_cliente = [sqlite](const QString& tipo, const QString& codigo) {
         QString k = tipo + QChar(0x1f) + codigo;
@@ -283,29 +282,6 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         }
         for (const int i : orden_de_filas(claves)) lineas[size_t(de_cliente[size_t(i)])].push_back(std::move(leidas[size_t(i)]));
     }
-    struct Pago {
-        QString tipo_mov, nro_mov, documento;
-        QDate fecha;
-        double monto = 0;
-    };
-    QHash<QString, std::vector<Pago>> pagos;
-    if (f.pagos) {
-        Recordset p;
-        p.abrir(c,
-                QStringLiteral("SELECT e.tipo, e.codcli, e.id_mov, e.tipo_mov, e.nro_mov, %1, r.tipo_doc, r.numero, %2 "
-                               "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE r.monto <> 0 AND e.fecha >= ? AND e.fecha < ? "
-                               "GROUP BY e.tipo, e.codcli, e.id_mov, e.tipo_mov, e.nro_mov, e.fecha, r.tipo_doc, r.numero "
-                               "ORDER BY e.fecha, e.id_mov, r.tipo_doc, r.numero")
-                    .arg(leida(QStringLiteral("e.fecha"), "fecha"), leida(QStringLiteral("SUM(r.monto)"), "monto")),
-                {f.desde, f.hasta.addDays(1)});
-        // the columns by position, looked up once for every row
-        const auto [p_tipo, p_codcli, p_tipo_mov, p_nro_mov, p_tipo_doc, p_numero, p_fecha, p_monto] =
-            p.eof() ? std::array<int, 8>{} : p.posiciones_campos({"tipo", "codcli", "tipo_mov", "nro_mov", "tipo_doc", "numero", "fecha", "monto"});
-        for (; !p.eof(); p.siguiente())
-            pagos[clave_cliente(a_texto(p.campo(p_tipo)), a_texto(p.campo(p_codcli)))].push_back(
-                {a_texto(p.campo(p_tipo_mov)), a_texto(p.campo(p_nro_mov)), a_texto(p.campo(p_tipo_doc)) + QLatin1Char(' ') + a_texto(p.campo(p_numero)),
-                 a_fecha(p.campo(p_fecha)), -a_doble(p.campo(p_monto))});
-    }
     // every client's advance balance at the end of the period, read together for several clients
     QHash<QString, std::pair<QString, QString>> ultimos_anticipos;
     const bool anticipos_juntos = f.pagos && clientes.size() > 1;
@@ -318,7 +294,15 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                                            q.sql,
                                        q.valores);
     const std::vector<Linea> sin_lineas;
-    const std::vector<Pago> sin_pagos;
+    // a client's receipts of the period, each paid document on its own row: the database matches
+    // the client's type and code as it compares them (letter case, accents and trailing blanks)
+    const QString sql_pagos =
+        QStringLiteral("SELECT e.id_mov, e.tipo_mov, e.nro_mov, %1, r.tipo_doc, r.numero, %2 "
+                       "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                       "WHERE r.monto <> 0 AND e.tipo = ? AND e.codcli = ? AND e.fecha >= ? AND e.fecha < ? "
+                       "GROUP BY e.id_mov, e.tipo_mov, e.nro_mov, e.fecha, r.tipo_doc, r.numero "
+                       "ORDER BY e.fecha, e.id_mov, r.tipo_doc, r.numero")
+            .arg(leida(QStringLiteral("e.fecha"), "fecha"), leida(QStringLiteral("SUM(r.monto)"), "monto"));
     const QString contado = QStringLiteral("Contado").toUpper(), credito = QStringLiteral("Crédito").toUpper();
     int fila = 6;
     for (const Cliente& cl : clientes) {
@@ -390,8 +374,8 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         fila += 2;
         if (f.pagos) {
             // the collections of the period and the advance balance at its end
-            const auto suyos = pagos.constFind(clave);
-            const std::vector<Pago>& del_cliente = suyos == pagos.constEnd() ? sin_pagos : *suyos;
+            Recordset p;
+            p.abrir(c, sql_pagos, {cl.tipo, cl.codcli, f.desde, f.hasta.addDays(1)});
             double cobrado = 0;
             // the block's rows follow the subtotal line directly; the next client comes after one empty row
             int b = fila - 1;
@@ -407,7 +391,7 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                 }
                 ++b;
             };
-            if (!del_cliente.empty()) {
+            if (!p.eof()) {
                 ++b;  // one empty row, then the block header
                 h.set_filas(b);
                 const char* t2[] = {"Tipo", "Mov", "Fecha", "Documento", "Monto"};
@@ -416,9 +400,15 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                 h.modificar_estilo(12, b, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
                 ++b;
             }
-            for (const Pago& x : del_cliente) {
-                cobrado += x.monto;
-                fila_pago(x.tipo_mov, x.nro_mov, x.fecha, x.documento, x.monto);
+            if (!p.eof()) {
+                const auto [p_tipo_mov, p_nro_mov, p_tipo_doc, p_numero, p_fecha, p_monto] =
+                    p.posiciones_campos({"tipo_mov", "nro_mov", "tipo_doc", "numero", "fecha", "monto"});
+                for (; !p.eof(); p.siguiente()) {
+                    const double monto = -a_doble(p.campo(p_monto));
+                    cobrado += monto;
+                    fila_pago(a_texto(p.campo(p_tipo_mov)), a_texto(p.campo(p_nro_mov)), a_fecha(p.campo(p_fecha)),
+                              a_texto(p.campo(p_tipo_doc)) + QLatin1Char(' ') + a_texto(p.campo(p_numero)), monto);
+                }
             }
             const QString clave_anticipos = clave_saldo_anticipos(cl.tipo, cl.codcli);
             const double anticipos = anticipos_juntos ? saldos_anticipos.value(clave_anticipos)
@@ -436,11 +426,11 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
             }
             if (cobrado != 0) {
                 h.set_filas(b);
-                escribir_etiqueta(h, 11, b, QStringLiteral("Total Pagos:"));
+                escribir_texto_negrita(h, 11, b, QStringLiteral("Total Pagos:"));
                 escribir_monto(h, 12, b, cobrado, true);
                 ++b;
                 h.set_filas(b);
-                escribir_etiqueta(h, 11, b, QStringLiteral("Total Período:"));
+                escribir_texto_negrita(h, 11, b, QStringLiteral("Total Período:"));
                 escribir_monto(h, 12, b, s.total + cobrado, true);
                 ++b;
             }

@@ -625,6 +625,8 @@ private slots:
                 bool titulos = false;
                 for (int col = 1; col <= h.columnas() && !titulos; ++col) titulos = h.texto(col, r) == QLatin1String("Cantidad");
                 if (titulos && (agrupado || !c.resumido)) etiquetas.append({1, r - 1});
+                // the grouped sheet is never locked, its title rows neither
+                for (int col = 1; titulos && agrupado && col <= h.columnas(); ++col) QVERIFY(!h.estilo(col, r).bloqueada);
             }
             QVERIFY2(etiquetas.size() >= (c.resumido ? 1 : 2),
                      qPrintable(QStringLiteral("%1 %2 %3: %4").arg(c.ventas).arg(int(c.g)).arg(c.resumido).arg(etiquetas.size())));
@@ -802,6 +804,7 @@ private slots:
                 QCOMPARE(e.mensaje(), texto_tipos_no_coinciden());
             }
             QCOMPARE(m.texto(15, 6), QStringLiteral("Total BS."));
+            for (int col = 1; col <= 19; ++col) QVERIFY(!m.bloqueada(col, 6));  // the titles too are left unlocked
             QVERIFY(!m.texto(1, 7).isEmpty());
             QCOMPARE(m.texto(15, 7), QString());
             QCOMPARE(m.filas(), 7);
@@ -1008,6 +1011,10 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Fallido);
         guion().verificar();
         QCOMPARE(w->hoja().texto(1, w->hoja().filas()), QStringLiteral("X1 F-20"));  // the row of the rate 16
+        // the sheet is left unlocked, the article's column titles too
+        const int titulos = fila(w->hoja(), 1, QStringLiteral("Documento"));
+        QVERIFY(titulos > 0);
+        for (int col = 1; col <= 7; ++col) QVERIFY(!w->hoja().bloqueada(col, titulos));
         // an article whose lines have no price: its row is not written, the rows before it stay
         sql(QStringLiteral("DELETE FROM renventa WHERE numero = 20"));
         linea("1, NULL, 16");

@@ -708,6 +708,7 @@ private slots:
             QVERIFY(h.estilo(col, 6).negrita);
             QCOMPARE(h.estilo(col, 6).tamano, 10.0);
             QCOMPARE(h.estilo(col, 6).alineacion_h, col >= 11 ? AlineacionH::Derecha : AlineacionH::General);
+            QVERIFY(h.bloqueada(col, 6));  // the finished sheet locked whole
         }
         // A1: Y1 7 with its freight block, Y1 1, the credit note Y2 3, the delivery note Y3 5; A2: Y1 2
         QCOMPARE(h.texto(1, 7), QStringLiteral("Y1 7"));
@@ -891,6 +892,42 @@ private slots:
         QCOMPARE(h.texto(7, 8), QStringLiteral("Flete"));
         for (int col = 8; col <= 10; ++col) QCOMPARE(h.texto(col, 8), QString());
         QCOMPARE(h.texto(9, 9), QStringLiteral("Total General:"));
+    }
+
+    // A line of another document that stops the build comes after the freight block of the
+    // document before it: its "Documento Asociado:" and "Total INV." rows stand on the sheet.
+    void articulos_en_el_periodo_nulo_tras_un_documento_con_flete() {
+        const QDate d(2025, 7, 11);
+        const auto limpiar = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM fletes WHERE fl_numero2 = '21'"));
+            sql(QStringLiteral("DELETE FROM rencompra WHERE numero IN ('21', '22')"));
+            sql(QStringLiteral("DELETE FROM enccompra WHERE numero IN ('21', '22')"));
+        });
+        documento({"Y1", "21", "P1", d, d, d, 20, 23.2, 3.2, 0, "PENDIENTE"});
+        documento({"Y1", "22", "P1", d, d, d, 10, 11.6, 1.6, 0, "PENDIENTE"});
+        linea("Y1", "21", "P1", "A1", QStringLiteral("Arroz con flete"), 2, 10, 16);
+        linea("Y1", "22", "P1", "A1", QStringLiteral("Arroz sin tasa"), 1, 10, 16);
+        sql(QStringLiteral("UPDATE rencompra SET porc_iva = NULL WHERE numero = '22'"));
+        sql(QStringLiteral("INSERT INTO fletes (fl_td, fl_numero, fl_codprov, fl_td2, fl_numero2, fl_codprov2, fl_monto, fl_porc, fl_ajuste) "
+                           "VALUES ('Y1', '2', 'P1', 'Y1', '21', 'P1', 10, 1, 0)"));
+        FiltrosArticulosComprasPeriodo f;
+        f.desde = d;
+        f.hasta = d;
+        Hoja h;
+        QString fallo;
+        try {
+            generar_articulos_compras_periodo(conexion(), h, f);
+        } catch (const ErrorBD& e) {
+            fallo = e.mensaje();
+        }
+        QCOMPARE(fallo, texto_uso_no_valido_null());
+        QCOMPARE(h.texto(7, 7), QStringLiteral("Arroz con flete"));
+        QCOMPARE(h.texto(7, 8), QStringLiteral("Documento Asociado:"));
+        QCOMPARE_MONTO(h.numero(13, 8), 10.0);
+        QCOMPARE(h.texto(12, 9), QStringLiteral("Total INV."));
+        QCOMPARE_MONTO(h.numero(13, 9), 30.0);
+        QCOMPARE(h.filas(), 9);  // nothing of the line without its rate
+        for (int col = 1; col <= 15; ++col) QVERIFY(!h.bloqueada(col, 6));  // the sheet, titles included, left unlocked
     }
 
     void articulos_en_el_periodo_filtros_data() {

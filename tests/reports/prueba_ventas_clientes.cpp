@@ -41,9 +41,9 @@ void renglon(const QString& tipo, int numero, const QString& art, double cantida
         {tipo, numero, art, art, cantidad, precio, iva, almacen});
 }
 
-void cobro(int id, const QDate& dia, const QString& tipo, int numero, double monto) {
-    sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, nro_mov) VALUES (?, 'J', 'C1', ?, 0, 'EF', ?)"),
-        {id, dia, QStringLiteral("R%1").arg(id)});
+void cobro(int id, const QDate& dia, const QString& tipo, int numero, double monto, const QString& cliente = QStringLiteral("JC1")) {
+    sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, nro_mov) VALUES (?, ?, ?, ?, 0, 'EF', ?)"),
+        {id, cliente.left(1), cliente.mid(1), dia, QStringLiteral("R%1").arg(id)});
     sql(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES (?, ?, ?, ?, ?, 'Cobro')"),
         {id, tipo, numero, monto, dia});
 }
@@ -241,6 +241,14 @@ private slots:
         QCOMPARE(h.numero(12, 15), -200.0);
         QCOMPARE(h.texto(11, 16), QStringLiteral("Total Pagos:"));
         QCOMPARE(h.numero(12, 17), 166.0);  // Total Período: 366 - 200
+        // both rows bold in the sheet's own type, as the amounts beside them
+        for (int r : {16, 17})
+            for (int col : {11, 12}) {
+                QVERIFY(h.estilo(col, r).negrita);
+                QCOMPARE(h.estilo(col, r).tamano, 10.0);
+                QCOMPARE(h.estilo(col, r).alineacion_v, AlineacionV::Abajo);
+            }
+        QCOMPARE(h.texto(11, 17), QStringLiteral("Total Período:"));
         QCOMPARE(h.texto(1, 19), QStringLiteral("V C2 Beta"));
         // the advance balance right below the subtotal line, without a block header
         QCOMPARE(h.numero(14, 22), 30.0);
@@ -250,6 +258,41 @@ private slots:
         QCOMPARE(h.texto(11, 24), QStringLiteral("Total Pagos:"));
         QCOMPARE(h.numero(12, 25), -20.0);  // Total Período: 30 - 50
         QCOMPARE(fila(h, 4, QStringLiteral("TOTAL GENERAL:")), 0);
+    }
+
+    // A receipt is the client's when the database takes its client code as the client's: stored
+    // with a trailing blank or with an accent the documents lack, it is listed and counted.
+    void cobros_con_el_codigo_como_lo_compara_la_base() {
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli) VALUES ('V', 'JOSE', 'José', 'Jose', 0, 'JOSE')"));
+        venta(QStringLiteral("X1"), 70, QStringLiteral("VJOSE"), QDate(2025, 3, 8), QDate(2025, 3, 8), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X1"), 70, QStringLiteral("A1"), 1, 100, 0, 1);
+        cobro(70, QDate(2025, 3, 20), QStringLiteral("X1"), 1, 30, QStringLiteral("JC1 "));
+        cobro(71, QDate(2025, 3, 21), QStringLiteral("X1"), 70, 40, QStringLiteral("VJOSÉ"));
+        const auto volver = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov IN (70, 71)"));
+            sql(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov IN (70, 71)"));
+            sql(QStringLiteral("DELETE FROM renventa WHERE numero = 70"));
+            sql(QStringLiteral("DELETE FROM encventa WHERE numero = 70"));
+            sql(QStringLiteral("DELETE FROM clientes WHERE codigo = 'JOSE'"));
+        });
+        Hoja h;
+        generar_ventas_clientes(conexion(), h, filtros(true, true));
+        const int uno = fila(h, 11, QStringLiteral("X1 1"));
+        QVERIFY(uno > 0);
+        QCOMPARE(h.texto(9, uno), QStringLiteral("R70"));
+        QCOMPARE(h.numero(12, uno), -30.0);
+        QCOMPARE(h.texto(11, uno + 1), QStringLiteral("X1 2"));  // by date: the receipt of the 20th first
+        QCOMPARE(h.texto(11, uno + 2), QStringLiteral("Total Pagos:"));
+        QCOMPARE(h.numero(12, uno + 2), -230.0);
+        QCOMPARE(h.numero(12, uno + 3), 136.0);  // Total Período: 366 - 230
+        const int jose = fila(h, 11, QStringLiteral("X1 70"));
+        QVERIFY(jose > 0);
+        QCOMPARE(h.texto(9, jose), QStringLiteral("R71"));
+        QCOMPARE(h.numero(12, jose), -40.0);
+        QCOMPARE(h.texto(11, jose + 1), QStringLiteral("Total Pagos:"));
+        QCOMPARE(h.numero(12, jose + 1), -40.0);
+        QCOMPARE(h.texto(11, jose + 2), QStringLiteral("Total Período:"));
+        QCOMPARE(h.numero(12, jose + 2), 60.0);
     }
 
     void resumen_por_documento_data() {
