@@ -184,8 +184,9 @@ struct FiltroMoldes {
     int presentacion = 0, almacen = 0, unidad = 0;
     QString buscar;  // as typed: in the code, description or reference
 };
-// The articles with a mould cavity (cavidad not empty). Returns the articles.
-int llenar_moldes(Hoja& h, const FiltroMoldes& f);
+// The articles with a mould cavity (cavidad not empty). Returns the articles. `avanzar` runs
+// before each article (false stops the listing there).
+int llenar_moldes(Hoja& h, const FiltroMoldes& f, const std::function<bool()>& avanzar = {});
 
 // ---- legal inventory book ("Libro de Inventario")
 // An article's month in the book: quantities (exits negative), values and the unit costs shown,
