@@ -783,11 +783,10 @@ FrmLibroInventario::FrmLibroInventario(QWidget* padre)
     : MarcoReporte(variante_libro(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
     txtAnio = new QLineEdit(QString::number(QDate::currentDate().year()), this);
     txtAnio->setObjectName(QStringLiteral("txtAnio"));
-    agregar_filtro(QStringLiteral("Período:"), txtAnio);
     cmbMov = combo(this, "cmbMov");
     for (const char* m : kMeses) cmbMov->addItem(QString::fromUtf8(m));
     cmbMov->setCurrentIndex(QDate::currentDate().month());
-    agregar_filtro(QString(), cmbMov);
+    agregar_filtro(QStringLiteral("Período:"), fila_de_controles(fraSeleccion, {txtAnio, cmbMov}));
     cmbAlm = combo(this, "cmbAlm");
     cargar_combo(QStringLiteral("(Todos)"), cmbAlm, QStringLiteral("SELECT id_alm, desc_alm FROM alm_art ORDER BY desc_alm"));
     agregar_filtro(QStringLiteral("Alm. inicial:"), cmbAlm);
@@ -824,6 +823,7 @@ void FrmLibroInventario::llenar(Hoja& h) {
     }
     FiltroLibroInventario f;
     f.anio = txtAnio->text().trimmed().toInt();
+    f.anio_texto = txtAnio->text();
     f.mes = mes;
     f.mes_texto = cmbMov->currentText();
     f.almacen = cmbAlm->currentIndex() > 0 ? valor_oculto_combo(cmbAlm->currentText()).toInt() : 0;

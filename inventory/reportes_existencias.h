@@ -214,6 +214,7 @@ MesLibroInventario mes_libro_inventario(const QString& codigo, int anio, int mes
 std::optional<QDate> inicio_mes_libro(const QString& anio, int mes);
 struct FiltroLibroInventario {
     int anio = 0;
+    QString anio_texto;  // the year as typed, for the title
     int mes = 0;  // 1-12; 0 is December of the year before
     QString mes_texto;
     int almacen = 0;

@@ -14,6 +14,7 @@
 #include "inventory/reportes_existencias.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -856,6 +857,7 @@ private slots:
 
         FiltroLibroInventario f;
         f.anio = 2025;
+        f.anio_texto = QStringLiteral("2025");
         f.mes = 2;
         f.mes_texto = QStringLiteral("Febrero");
         Hoja h;
@@ -1083,6 +1085,11 @@ private slots:
         const int febrero = movimiento(alm, 1, QDate(2025, 2, 10), QStringLiteral("A"), 4, 5);
         const int marzo = movimiento(alm, 1, QDate(2025, 3, 10), QStringLiteral("A"), 1, 5);
         FrmLibroInventario frm;
+        // the month list stands beside the year, under the one label
+        QCOMPARE(filas_de_filtros(frm), QStringList({QStringLiteral("Período: txtAnio cmbMov"), QStringLiteral("Alm. inicial: cmbAlm"),
+                                                     QStringLiteral("Grupo Artículos: cmbGru"), QStringLiteral("Clasificación: cmbClas"),
+                                                     QStringLiteral("Ordenar por: cmbOrdenar"), QStringLiteral("cmbDecimales"),
+                                                     QStringLiteral("chkTrans")}));
         // the book opens on its heading rows: the group captions of row 5, the columns of row 6
         QCOMPARE(frm.hoja().texto(9, 5), QStringLiteral("SALIDAS"));
         QCOMPARE(frm.hoja().texto(11, 6), QStringLiteral("AUTO CONSUMO"));
@@ -1097,6 +1104,11 @@ private slots:
         frm.VerReporte();
         QCOMPARE(frm.hoja().texto(1, 4), QStringLiteral("LIBRO DE INVENTARIO PERÍODO (Meses)/2026"));
         QCOMPARE(frm.hoja().numero(3, 7), 5.0);
+        QCOMPARE(frm.hoja().numero(15, 7), 5.0);
+        // the title writes the year as it was typed; the book is that year's
+        frm.txtAnio->setText(QStringLiteral(" 02026"));
+        frm.VerReporte();
+        QCOMPARE(frm.hoja().texto(1, 4), QStringLiteral("LIBRO DE INVENTARIO PERÍODO (Meses)/ 02026"));
         QCOMPARE(frm.hoja().numero(15, 7), 5.0);
         frm.txtAnio->setText(QStringLiteral("2025"));
         frm.cmbMov->setCurrentIndex(2);
