@@ -353,6 +353,7 @@ void medir(Conexion& c, const char* backend, int articulos, int lineas) {
     std::printf("%-8s   %d artículos\n", backend, filas);
     FiltroLibroInventario l;
     l.anio = 2025;
+    l.anio_texto = QStringLiteral("2025");
     l.mes = 6;
     l.mes_texto = QStringLiteral("Junio");
     const auto [libro, suelo_l] =

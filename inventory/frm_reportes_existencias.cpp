@@ -705,6 +705,7 @@ VarianteReporte variante_moldes() {
     VarianteReporte v;
     v.nombre = QStringLiteral("FrmRepMyP");
     v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
+    v.foco_en_hoja = false;  // each list gives the sheet the focus as it starts
     v.titulo = QStringLiteral("Reporte de Moldes y Piezas");
     return v;
 }
@@ -712,18 +713,7 @@ int id_elegido(QComboBox* c) { return c->currentIndex() > 0 ? valor_oculto_combo
 }  // namespace
 
 FrmRepMyP::FrmRepMyP(QWidget* padre)
-    : MarcoReporte(variante_moldes(),
-                   [this](MarcoReporte&, Hoja& h) {
-                       FiltroMoldes f;
-                       f.tipo = cmbtip->currentIndex() > 0 ? cmbtip->currentText() : QString();
-                       f.grupo = cmbGru->currentIndex() > 0 ? valor_oculto_combo(cmbGru->currentText()) : QString();
-                       f.presentacion = id_elegido(cmbPres);
-                       f.almacen = id_elegido(cmbAlm);
-                       f.unidad = id_elegido(cmbUnidad);
-                       f.buscar = txtDescrip->text();
-                       llenar_moldes(h, f);
-                   },
-                   padre) {
+    : MarcoReporte(variante_moldes(), [this](MarcoReporte&, Hoja& h) { listar(h); }, padre) {
     cmbtip = combo(this, "cmbtip");
     cmbtip->addItems({QStringLiteral("(Todos)"), QStringLiteral("Inventario"), QStringLiteral("Servicio")});
     agregar_filtro(QStringLiteral("Artículo:"), cmbtip);
@@ -742,8 +732,34 @@ FrmRepMyP::FrmRepMyP(QWidget* padre)
     txtDescrip = new QLineEdit(this);
     txtDescrip->setObjectName(QStringLiteral("txtDescrip"));
     agregar_filtro(QStringLiteral("Buscar:"), txtDescrip);
-    connect(txtDescrip, &QLineEdit::returnPressed, this, &MarcoReporte::VerReporte);
+    connect(txtDescrip, &QLineEdit::returnPressed, this, &FrmRepMyP::buscar);
     terminar_carga();
+}
+
+void FrmRepMyP::buscar() {
+    if (construyendo()) otra_lista_ = true;
+    else VerReporte();
+}
+
+// The window's events run before each article: a search asked for meanwhile stops this list and
+// starts it again; a window closed meanwhile ends it.
+void FrmRepMyP::listar(Hoja& h) {
+    bool cerrada = false;
+    do {
+        otra_lista_ = false;
+        if (fpReporte->isVisible()) fpReporte->setFocus();
+        FiltroMoldes f;
+        f.tipo = cmbtip->currentIndex() > 0 ? cmbtip->currentText() : QString();
+        f.grupo = cmbGru->currentIndex() > 0 ? valor_oculto_combo(cmbGru->currentText()) : QString();
+        f.presentacion = id_elegido(cmbPres);
+        f.almacen = id_elegido(cmbAlm);
+        f.unidad = id_elegido(cmbUnidad);
+        f.buscar = txtDescrip->text();
+        llenar_moldes(h, f, [this, &cerrada] {
+            cerrada = !avanzar();
+            return !cerrada && !otra_lista_;
+        });
+    } while (otra_lista_ && !cerrada);
 }
 
 // ---------------------------------------------------------------- FrmLibroInventario
@@ -767,11 +783,10 @@ FrmLibroInventario::FrmLibroInventario(QWidget* padre)
     : MarcoReporte(variante_libro(), [this](MarcoReporte&, Hoja& h) { llenar(h); }, padre) {
     txtAnio = new QLineEdit(QString::number(QDate::currentDate().year()), this);
     txtAnio->setObjectName(QStringLiteral("txtAnio"));
-    agregar_filtro(QStringLiteral("Período:"), txtAnio);
     cmbMov = combo(this, "cmbMov");
     for (const char* m : kMeses) cmbMov->addItem(QString::fromUtf8(m));
     cmbMov->setCurrentIndex(QDate::currentDate().month());
-    agregar_filtro(QString(), cmbMov);
+    agregar_filtro(QStringLiteral("Período:"), fila_de_controles(fraSeleccion, {txtAnio, cmbMov}));
     cmbAlm = combo(this, "cmbAlm");
     cargar_combo(QStringLiteral("(Todos)"), cmbAlm, QStringLiteral("SELECT id_alm, desc_alm FROM alm_art ORDER BY desc_alm"));
     agregar_filtro(QStringLiteral("Alm. inicial:"), cmbAlm);
@@ -808,6 +823,7 @@ void FrmLibroInventario::llenar(Hoja& h) {
     }
     FiltroLibroInventario f;
     f.anio = txtAnio->text().trimmed().toInt();
+    f.anio_texto = txtAnio->text();
     f.mes = mes;
     f.mes_texto = cmbMov->currentText();
     f.almacen = cmbAlm->currentIndex() > 0 ? valor_oculto_combo(cmbAlm->currentText()).toInt() : 0;

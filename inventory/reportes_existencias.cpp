@@ -489,7 +489,7 @@ int llenar_listado_articulos(Hoja& h, const FiltroListadoArticulos& f, const std
 
 // ---------------------------------------------------------------- moulds and cavities
 
-int llenar_moldes(Hoja& h, const FiltroMoldes& f) {
+int llenar_moldes(Hoja& h, const FiltroMoldes& f, const std::function<bool()>& avanzar) {
     dimensionar_hoja_reporte(h, 5, 4);
     preparar_encabezado_reporte(h, QStringLiteral("Reporte de Moldes y Cavidad al ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
                                 4, false, 1, 1, 2, 3, false, 2);
@@ -527,6 +527,7 @@ int llenar_moldes(Hoja& h, const FiltroMoldes& f) {
     rs.abrir(sql + QStringLiteral(" ORDER BY codigo"), v);
     int n = 0;
     for (; !rs.eof(); rs.siguiente(), ++n) {
+        if (avanzar && !avanzar()) break;
         agregar_fila_hoja(h);
         const int r = h.filas();
         h.escribir_texto(1, r, rs.texto(QStringLiteral("codigo")));

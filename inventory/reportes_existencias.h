@@ -184,8 +184,9 @@ struct FiltroMoldes {
     int presentacion = 0, almacen = 0, unidad = 0;
     QString buscar;  // as typed: in the code, description or reference
 };
-// The articles with a mould cavity (cavidad not empty). Returns the articles.
-int llenar_moldes(Hoja& h, const FiltroMoldes& f);
+// The articles with a mould cavity (cavidad not empty). Returns the articles. `avanzar` runs
+// before each article (false stops the listing there).
+int llenar_moldes(Hoja& h, const FiltroMoldes& f, const std::function<bool()>& avanzar = {});
 
 // ---- legal inventory book ("Libro de Inventario")
 // An article's month in the book: quantities (exits negative), values and the unit costs shown,
@@ -213,6 +214,7 @@ MesLibroInventario mes_libro_inventario(const QString& codigo, int anio, int mes
 std::optional<QDate> inicio_mes_libro(const QString& anio, int mes);
 struct FiltroLibroInventario {
     int anio = 0;
+    QString anio_texto;  // the year as typed, for the title
     int mes = 0;  // 1-12; 0 is December of the year before
     QString mes_texto;
     int almacen = 0;

@@ -231,7 +231,7 @@ MesLibroInventario mes_libro_inventario(const QString& codigo, int anio, int mes
 }
 
 QString titulo_libro_inventario(const FiltroLibroInventario& f) {
-    QString t = QStringLiteral("LIBRO DE INVENTARIO PERÍODO ") + f.mes_texto + QLatin1Char('/') + QString::number(f.anio);
+    QString t = QStringLiteral("LIBRO DE INVENTARIO PERÍODO ") + f.mes_texto + QLatin1Char('/') + f.anio_texto;
     if (f.transferencias) t += QStringLiteral(" INCLUYE TRANSFERENCIAS ");
     return t;
 }

@@ -211,10 +211,8 @@ FrmListDes::FrmListDes(QWidget* padre)
     cmbGrupo->addItems({QStringLiteral("Clientes"), QStringLiteral("Productos")});
     agregar_filtro(QStringLiteral("Agupado"), cmbGrupo);
     txtcodcli = caja(this, "txtcodcli");
-    agregar_filtro(QStringLiteral("Cliente:"), txtcodcli);
     txtNomcli = caja(this, "txtNomcli");
-    txtNomcli->setReadOnly(true);
-    agregar_filtro(QString(), txtNomcli);
+    agregar_filtro(QStringLiteral("Cliente:"), fila_de_controles(fraSeleccion, {txtcodcli, txtNomcli}));
     txtTipo = caja(this, "txtTipo");
     txtTipo->hide();
     // the frame's waiting label, shown from the start of a build to its end

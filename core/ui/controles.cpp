@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
@@ -18,6 +19,18 @@
 #include <QTreeWidgetItem>
 
 namespace morvel {
+
+QWidget* fila_de_controles(QWidget* padre, std::initializer_list<QWidget*> controles) {
+    auto* w = new QWidget(padre);
+    auto* capa = new QHBoxLayout(w);
+    capa->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* c : controles) {
+        c->setParent(w);
+        capa->addWidget(c);
+    }
+    capa->addStretch(1);
+    return w;
+}
 
 QPushButton* boton_nombre(QWidget* padre, const QString& nombre, const QString& texto)
 {

@@ -24,6 +24,10 @@ template <class T> T* control(QWidget* padre, const QString& nombre)
     return w;
 }
 
+// Several controls side by side as one control of a form's row (under one label): a plain widget
+// in `padre` that takes them over, left-aligned, the rest of the row left empty.
+QWidget* fila_de_controles(QWidget* padre, std::initializer_list<QWidget*> controles);
+
 // A push button named `nombre` with its caption; it is never the dialog's default button (Enter
 // moves on in the form's boxes instead of pressing it).
 QPushButton* boton_nombre(QWidget* padre, const QString& nombre, const QString& texto);

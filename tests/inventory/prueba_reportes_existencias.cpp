@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/numeros.h"
 #include "core/ui/marco_reporte.h"
 #include "core/rutinas/reportes.h"
@@ -13,6 +14,7 @@
 #include "inventory/reportes_existencias.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -53,6 +55,26 @@ public:
 
 private:
     QString anterior_;
+};
+
+// Runs `accion` on each event of one type that reaches a widget, while it lives.
+class FiltroEventos : public QObject {
+public:
+    FiltroEventos(QWidget* w, QEvent::Type tipo, std::function<void()> accion) : w_(w), tipo_(tipo), accion_(std::move(accion)) {
+        w_->installEventFilter(this);
+    }
+    ~FiltroEventos() override { w_->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == tipo_) accion_();
+        return false;
+    }
+
+private:
+    QWidget* w_;
+    QEvent::Type tipo_;
+    std::function<void()> accion_;
 };
 
 }  // namespace
@@ -553,6 +575,41 @@ private slots:
         QCOMPARE(h.texto(2, 8), QStringLiteral("**PRODUCTO INACTIVO**Artículo C"));
         m.buscar = QStringLiteral("Ref");
         QCOMPARE(llenar_moldes(h, m), 1);
+        // the window's events run before each article; a window closed meanwhile ends the list
+        m.buscar.clear();
+        pasos = 0;
+        QCOMPARE(llenar_moldes(h, m, [&pasos] { return ++pasos < 2; }), 1);
+        QCOMPARE(pasos, 2);
+        QCOMPARE(h.filas(), 7);
+        QCOMPARE(h.texto(1, 7), QStringLiteral("A"));
+    }
+
+    // Enter in the search box while the list is being built (here as the list gives the sheet
+    // the focus): that list stops, and the sheet shows the newer search's articles alone, locked.
+    void moldes_busqueda_durante_la_lista() {
+        EmpresaPrueba emp(Esquema::Completa);
+        for (const char* a : {"A", "B", "C"}) articulo(QString::fromLatin1(a));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET cavidad = '2'"));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET caracteristica = 'Nueva' WHERE codigo = 'B'"));
+        FrmRepMyP frm;
+        frm.show();
+        frm.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frm));
+        frm.txtDescrip->setFocus();
+        QStringList busquedas;
+        FiltroEventos foco(frm.fpReporte, QEvent::FocusIn, [&] {
+            busquedas << frm.txtDescrip->text();
+            if (!frm.construyendo() || busquedas.size() > 1) return;
+            frm.txtDescrip->setText(QStringLiteral("Nueva"));
+            QTest::keyClick(frm.txtDescrip, Qt::Key_Return);
+            frm.txtDescrip->setFocus();
+        });
+        QTest::keyClick(frm.txtDescrip, Qt::Key_Return);
+        QCOMPARE(busquedas, QStringList({QString(), QStringLiteral("Nueva")}));
+        QVERIFY(!frm.construyendo());
+        QCOMPARE(frm.hoja().filas(), 7);
+        QCOMPARE(frm.hoja().texto(1, 7), QStringLiteral("B"));
+        QVERIFY(!frm.hoja().editable(1, 7));
     }
 
     void inventario_de_documentos() {
@@ -800,6 +857,7 @@ private slots:
 
         FiltroLibroInventario f;
         f.anio = 2025;
+        f.anio_texto = QStringLiteral("2025");
         f.mes = 2;
         f.mes_texto = QStringLiteral("Febrero");
         Hoja h;
@@ -1027,6 +1085,11 @@ private slots:
         const int febrero = movimiento(alm, 1, QDate(2025, 2, 10), QStringLiteral("A"), 4, 5);
         const int marzo = movimiento(alm, 1, QDate(2025, 3, 10), QStringLiteral("A"), 1, 5);
         FrmLibroInventario frm;
+        // the month list stands beside the year, under the one label
+        QCOMPARE(filas_de_filtros(frm), QStringList({QStringLiteral("Período: txtAnio cmbMov"), QStringLiteral("Alm. inicial: cmbAlm"),
+                                                     QStringLiteral("Grupo Artículos: cmbGru"), QStringLiteral("Clasificación: cmbClas"),
+                                                     QStringLiteral("Ordenar por: cmbOrdenar"), QStringLiteral("cmbDecimales"),
+                                                     QStringLiteral("chkTrans")}));
         // the book opens on its heading rows: the group captions of row 5, the columns of row 6
         QCOMPARE(frm.hoja().texto(9, 5), QStringLiteral("SALIDAS"));
         QCOMPARE(frm.hoja().texto(11, 6), QStringLiteral("AUTO CONSUMO"));
@@ -1041,6 +1104,11 @@ private slots:
         frm.VerReporte();
         QCOMPARE(frm.hoja().texto(1, 4), QStringLiteral("LIBRO DE INVENTARIO PERÍODO (Meses)/2026"));
         QCOMPARE(frm.hoja().numero(3, 7), 5.0);
+        QCOMPARE(frm.hoja().numero(15, 7), 5.0);
+        // the title writes the year as it was typed; the book is that year's
+        frm.txtAnio->setText(QStringLiteral(" 02026"));
+        frm.VerReporte();
+        QCOMPARE(frm.hoja().texto(1, 4), QStringLiteral("LIBRO DE INVENTARIO PERÍODO (Meses)/ 02026"));
         QCOMPARE(frm.hoja().numero(15, 7), 5.0);
         frm.txtAnio->setText(QStringLiteral("2025"));
         frm.cmbMov->setCurrentIndex(2);

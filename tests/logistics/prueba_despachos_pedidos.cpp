@@ -10,6 +10,7 @@
 #include "logistics/frm_list_des.h"
 #include "tests/logistics/datos_logistica.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -140,6 +141,10 @@ private slots:
 
         // The form: the list, then the details of the line's dispatch (column 9).
         FrmListDes frm;
+        // the client's name box stands beside its code, under the one label
+        QCOMPARE(filas_de_filtros(frm).mid(1), QStringList({QStringLiteral("Serie cmbtipodoc"), QStringLiteral("Status cmbStatus"),
+                                                             QStringLiteral("Agupado cmbGrupo"),
+                                                             QStringLiteral("Cliente: txtcodcli txtNomcli")}));
         frm.cmbStatus->setCurrentIndex(1);
         frm.VerReporte();
         QCOMPARE(frm.hoja().numero(10, 8), 4.0);
@@ -165,6 +170,9 @@ private slots:
         QCOMPARE(frm.txtcodcli->text(), QStringLiteral("C2"));
         QCOMPARE(frm.txtNomcli->text(), QStringLiteral("Cliente Dos"));
         QCOMPARE(QApplication::focusWidget(), frm.cmbStatus);
+        // the name box takes what the user types
+        QTest::keyClicks(frm.txtNomcli, QStringLiteral(" C.A."));
+        QCOMPARE(frm.txtNomcli->text(), QStringLiteral("Cliente Dos C.A."));
         // Goods dispatched. Documents made from an order that are processed or annulled never
         // count. The flat layout counts those marked `dnc` and with a quote link,
         // whatever their type; the grouped layouts those whose type moves stock. Grouped by

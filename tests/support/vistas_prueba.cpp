@@ -13,6 +13,9 @@
 #include <QGroupBox>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -159,6 +162,35 @@ QWidget* foco_tras_ver(MarcoReporte& reporte, QWidget*& control) {
     control->setFocus();
     reporte.VerReporte();
     return reporte.focusWidget();
+}
+
+QStringList filas_de_filtros(MarcoReporte& reporte) {
+    QStringList filas;
+    QGridLayout* g = reporte.capa_filtros();
+    if (!g) return filas;
+    const auto nombre = [](QWidget* w) {
+        if (auto* l = qobject_cast<QLabel*>(w); l && w->objectName().isEmpty()) return l->text();
+        return w->objectName();
+    };
+    for (int f = 0; f < g->rowCount(); ++f) {
+        QStringList partes;
+        QLayoutItem* anterior = nullptr;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            QLayoutItem* i = g->itemAtPosition(f, c);
+            if (!i || i == anterior || !i->widget() || i->widget()->isHidden()) continue;
+            anterior = i;
+            QWidget* w = i->widget();
+            if (!nombre(w).isEmpty() || !w->layout()) {
+                partes << nombre(w);
+                continue;
+            }
+            // a row of several controls under the one label
+            for (int k = 0; k < w->layout()->count(); ++k)
+                if (QWidget* h = w->layout()->itemAt(k)->widget(); h && !h->isHidden()) partes << nombre(h);
+        }
+        if (!partes.isEmpty()) filas << partes.join(QLatin1Char(' '));
+    }
+    return filas;
 }
 
 template QWidget* foco_tras_ver<QLineEdit>(MarcoReporte&, QWidget*&);

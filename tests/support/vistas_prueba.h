@@ -57,6 +57,11 @@ bool activar_ventana(QWidget& ventana);
 template <class Caja>
 QWidget* foco_tras_ver(MarcoReporte& reporte, QWidget*& control);
 
+// The rows of a report form's "Seleccione" frame as the user reads them: each row's label and
+// the object names of its controls, left to right, joined by blanks ("Período: txtAnio cmbMov");
+// controls hidden by the form are left out.
+QStringList filas_de_filtros(MarcoReporte& reporte);
+
 // Runs `abrir` (an opener that shows the form registered as `nombre`, a window that is not a
 // dialog, modally, as the program does) and, once the form is on screen, hands it to `leer` and
 // closes it. False when the form did not show.
