@@ -1,6 +1,7 @@
 #include "reports/ventas/ventas_clientes.h"
 
 #include "core/db/conexion.h"
+#include "core/db/cotejo.h"
 #include "core/db/recordset.h"
 #include "core/valores.h"
 #include "core/negocio/consultas.h"
@@ -148,33 +149,30 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
     dimensionar_hoja_reporte(h, 5, 14);
     h.set_filas_fijas(5);
     const Filtro q = filtro_documentos(f);
+    // the client as the documents name it, and as its own row names it (the advance balances are
+    // kept under the latter)
     struct Cliente {
-        QString tipo, codcli, nombre;
+        QString tipo, codcli, nombre, tipo_ficha, codigo_ficha;
     };
     std::vector<Cliente> clientes;
     {
         Recordset rs;
         rs.abrir(c,
-                 QStringLiteral("SELECT DISTINCT e.tipo, e.codcli, c.razonsocial, c.codcli AS cc, c.codigo FROM encventa e "
+                 QStringLiteral("SELECT DISTINCT e.tipo, e.codcli, c.razonsocial, c.codcli AS cc, c.tipo AS ct, c.codigo FROM encventa e "
                                 "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
                                 "INNER JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli WHERE 1 = 1") +
                      q.sql + orden_lista(f.orden),
                  q.valores);
         for (; !rs.eof(); rs.siguiente())
-            clientes.push_back({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")), rs.texto(QStringLiteral("razonsocial"))});
+            clientes.push_back({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")), rs.texto(QStringLiteral("razonsocial")),
+                                rs.texto(QStringLiteral("ct")), rs.texto(QStringLiteral("codigo"))});
     }
-    // The lines of every client: one read, kept by client in their order (the databases compare
-    // the client's type and code without case, and MariaDB without trailing blanks).
+    // The lines of every client: one read, kept by client in their order. A line is the client's
+    // when the database takes its type and code as the client's (the list above is distinct by that
+    // comparison): without letter case, accents or trailing blanks, on both back ends.
     const bool sqlite = c.es_sqlite();
-    const auto clave_cliente = [sqlite](const QString& tipo, const QString& codigo) {
-        QString k = tipo + QChar(0x1f) + codigo;
-        if (!sqlite) {
-            QString t = tipo, n = codigo;
-            while (t.endsWith(QLatin1Char(' '))) t.chop(1);
-            while (n.endsWith(QLatin1Char(' '))) n.chop(1);
-            k = t + QChar(0x1f) + n;
-        }
-        return k.toUpper();
+    const auto clave_cliente = [](const QString& tipo, const QString& codigo) {
+        return clave_cotejo(tipo) + QChar(0x1f) + clave_cotejo(codigo);
     };
     struct Linea {
         QString tipo_doc, numero, codart, desc_art, nro_orden, status;
@@ -410,7 +408,7 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                               a_texto(p.campo(p_tipo_doc)) + QLatin1Char(' ') + a_texto(p.campo(p_numero)), monto);
                 }
             }
-            const QString clave_anticipos = clave_saldo_anticipos(cl.tipo, cl.codcli);
+            const QString clave_anticipos = clave_saldo_anticipos(cl.tipo_ficha, cl.codigo_ficha);
             const double anticipos = anticipos_juntos ? saldos_anticipos.value(clave_anticipos)
                                                       : saldo_anticipos_cliente(cl.tipo + QLatin1Char(' ') + cl.codcli, QString(), f.hasta);
             if (std::round(anticipos * 100) / 100 > 0) {

@@ -295,6 +295,61 @@ private slots:
         QCOMPARE(h.numero(12, jose + 2), 60.0);
     }
 
+    // A document is its client's when the database takes its client code as the client's: one
+    // client whose documents are stored as "C1" and "C1 ", or "JOSE" and "JOSÉ", is listed once
+    // with the lines of every spelling, in its subtotal and the general total; the advance
+    // balance of a client named "MARÍA" by its documents and "MARIA" by its own row is its own.
+    void lineas_con_el_codigo_como_lo_compara_la_base() {
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli) VALUES "
+                           "('V', 'JOSE', 'José', 'Jose', 0, 'JOSE'), ('V', 'MARIA', 'María', 'Maria', 0, 'MARIA')"));
+        const struct { int numero; const char* cliente; int dia; double precio; } docs[] = {
+            {80, "VJOSE", 5, 100}, {81, "VJOSÉ", 6, 40}, {82, "JC1 ", 7, 25}, {83, "VMARÍA", 8, 10}};
+        for (const auto& d : docs) {
+            const QDate dia(2025, 3, d.dia);
+            venta(QStringLiteral("X1"), d.numero, QString::fromUtf8(d.cliente), dia, dia, QStringLiteral("PENDIENTE"));
+            renglon(QStringLiteral("X1"), d.numero, QStringLiteral("A1"), 1, d.precio, 0, 1);
+        }
+        insertar(QStringLiteral("enc_cxp"), {{"id_mov", 51}, {"banco", "CJ"}, {"fecha", QDate(2025, 3, 4)}, {"status", "PENDIENTE"}, {"tipo", "V"},
+                                             {"codcli", "MARIA"}, {"tipo_mov", "AN"}, {"nro_mov", "56"}});
+        insertar(QStringLiteral("ren_cxp"), {{"id_mov", 51}, {"monto", 5}});
+        const auto volver = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = 51"));
+            sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov = 51"));
+            sql(QStringLiteral("DELETE FROM renventa WHERE numero IN (80, 81, 82, 83)"));
+            sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (80, 81, 82, 83)"));
+            sql(QStringLiteral("DELETE FROM clientes WHERE codigo IN ('JOSE', 'MARIA')"));
+        });
+        Hoja h;
+        const TotalesVentasClientes t = generar_ventas_clientes(conexion(), h, filtros(true));
+        QStringList nombres;
+        for (int r = 6; r <= h.filas(); ++r)
+            if (h.texto(1, r).startsWith(QLatin1String("J C1")) || h.texto(1, r).startsWith(QLatin1String("V JOS"))) nombres << h.texto(1, r);
+        QCOMPARE(nombres.size(), 2);
+        // C1: its own lines with the one stored under "C1 " among them by date
+        QCOMPARE(h.texto(1, 6), QStringLiteral("J C1 Cliente Uno"));
+        QCOMPARE(h.texto(1, 10), QStringLiteral("X1 82"));
+        QCOMPARE(h.texto(1, 11), QStringLiteral("X1 2"));
+        QCOMPARE(h.numero(14, 13), 391.0);  // 366 + 25
+        const int jose = fila(h, 1, nombres.at(1));
+        QCOMPARE(h.texto(1, jose + 2), QStringLiteral("X1 80"));
+        QCOMPARE(h.texto(1, jose + 3), QStringLiteral("X1 81"));
+        QCOMPARE(h.numero(14, jose + 4), 140.0);
+        QCOMPARE(t.clientes, 4);
+        QCOMPARE(t.total, 571.0);  // 396 + 140 + 25 + 10
+        QCOMPARE(h.numero(14, fila(h, 4, QStringLiteral("TOTAL GENERAL:"))), 571.0);
+        // with the collections: María's advance directly below her subtotal line
+        Hoja p;
+        generar_ventas_clientes(conexion(), p, filtros(true, true));
+        const int maria = fila(p, 1, QStringLiteral("X1 83"));
+        QVERIFY(maria > 0);
+        QCOMPARE(p.numero(14, maria + 1), 10.0);
+        QCOMPARE(p.texto(8, maria + 2), QStringLiteral("AN"));
+        QCOMPARE(p.texto(9, maria + 2), QStringLiteral("AN 56"));
+        QCOMPARE(p.numero(12, maria + 2), -5.0);
+        QCOMPARE(p.texto(11, maria + 3), QStringLiteral("Total Pagos:"));
+        QCOMPARE(p.numero(12, maria + 4), 5.0);  // Total Período: 10 - 5
+    }
+
     void resumen_por_documento_data() {
         QTest::addColumn<bool>("validar");
         QTest::addColumn<bool>("todos");
