@@ -738,14 +738,14 @@ bool MarcoReporte::avanzar(int filas) {
         QCoreApplication::processEvents();
         reloj_.restart();
     }
-    return !cancelar_;
+    return !cancelar_ && !rehacer_;
 }
 
 bool MarcoReporte::paso(const QString& texto) {
     if (lblproceso) lblproceso->setText(texto);
     QCoreApplication::processEvents();
     reloj_.restart();
-    return !cancelar_;
+    return !cancelar_ && !rehacer_;
 }
 
 void MarcoReporte::terminar_progreso() {
@@ -798,7 +798,12 @@ ResultadoReporte MarcoReporte::construir() {
     try {
         // the view is told once of every cell the report wrote, not once per cell
         const Hoja::AvisosJuntos juntos(*hoja_);
-        rutina_(*this, *hoja_);
+        do {
+            // a newer build asked for meanwhile starts again from the filters as they stand now
+            rehacer_ = false;
+            filas_construidas_ = 0;
+            rutina_(*this, *hoja_);
+        } while (rehacer_ && !cancelar_);
         if (cancelar_) r = ResultadoReporte::Cancelado;
         else if (rechazado_) r = ResultadoReporte::Rechazado;
     } catch (const ErrorBD& e) {
@@ -808,6 +813,7 @@ ResultadoReporte MarcoReporte::construir() {
         error = QString::fromUtf8(e.what());
         r = ResultadoReporte::Fallido;
     }
+    rehacer_ = false;
     fpReporte->modelo()->suspender(false);
     terminar_progreso();
     if (r == ResultadoReporte::Hecho && variante_.bloquear) bloquear_hoja_reporte(*hoja_);
@@ -834,7 +840,11 @@ ResultadoReporte MarcoReporte::construir() {
 }
 
 void MarcoReporte::VerReporte() {
-    if (construyendo_) return;  // one build at a time
+    if (construyendo_) {
+        // one build at a time, unless the form builds again from the newer filters
+        if (variante_.ver_rehace) rehacer_ = true;
+        return;
+    }
     const bool callada = variante_.sin_foco_ni_puntero && variante_.sin_foco_ni_puntero(*this);
     if (variante_.foco_en_hoja && !callada && fpReporte->isVisible()) fpReporte->setFocus();
     construir();

@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/sesion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/traspaso.h"
 #include "logistics/despachos_pedidos.h"
 #include "masters/clientes.h"
@@ -17,6 +18,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -146,8 +148,20 @@ private slots:
                                                              QStringLiteral("Agupado cmbGrupo"),
                                                              QStringLiteral("Cliente: txtcodcli txtNomcli")}));
         frm.cmbStatus->setCurrentIndex(1);
+        // "Ver" or F5 while the list is being built is refused: the list is built once, from the
+        // filters it started with, so the second client's order (all dispatched) stays out
+        bool durante = false;
+        QTimer::singleShot(0, &frm, [&] {
+            durante = frm.construyendo();
+            frm.cmbStatus->setCurrentIndex(0);
+            frm.VerReporte();
+            QTest::keyRelease(frm.fpReporte, Qt::Key_F5);
+        });
         frm.VerReporte();
+        QVERIFY(durante);
         QCOMPARE(frm.hoja().numero(10, 8), 4.0);
+        for (int fila = 1; fila <= frm.hoja().filas(); ++fila) QVERIFY(!frm.hoja().texto(1, fila).contains(QStringLiteral("Dos")));
+        frm.cmbStatus->setCurrentIndex(1);
         bool visto = false;
         guion().responder_modal(
             [&](QDialog& d) {
