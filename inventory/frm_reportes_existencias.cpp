@@ -706,6 +706,10 @@ VarianteReporte variante_moldes() {
     v.nombre = QStringLiteral("FrmRepMyP");
     v.ensanchar_tras_construir = false;  // the window keeps its size; the sheet scrolls
     v.foco_en_hoja = false;  // each list gives the sheet the focus as it starts
+    // Enter in txtDescrip, F5 or "Ver" while a list is being built: that one stops at its next
+    // article and the list starts again from the filters as they stand then, so the sheet shows
+    // the newer list alone
+    v.ver_rehace = true;
     v.titulo = QStringLiteral("Reporte de Moldes y Piezas");
     return v;
 }
@@ -732,34 +736,22 @@ FrmRepMyP::FrmRepMyP(QWidget* padre)
     txtDescrip = new QLineEdit(this);
     txtDescrip->setObjectName(QStringLiteral("txtDescrip"));
     agregar_filtro(QStringLiteral("Buscar:"), txtDescrip);
-    connect(txtDescrip, &QLineEdit::returnPressed, this, &FrmRepMyP::buscar);
+    connect(txtDescrip, &QLineEdit::returnPressed, this, &MarcoReporte::VerReporte);
     terminar_carga();
 }
 
-void FrmRepMyP::buscar() {
-    if (construyendo()) otra_lista_ = true;
-    else VerReporte();
-}
-
-// The window's events run before each article: a search asked for meanwhile stops this list and
-// starts it again; a window closed meanwhile ends it.
+// The window's events run before each article: a newer list asked for meanwhile, or the window
+// closed, stops this one.
 void FrmRepMyP::listar(Hoja& h) {
-    bool cerrada = false;
-    do {
-        otra_lista_ = false;
-        if (fpReporte->isVisible()) fpReporte->setFocus();
-        FiltroMoldes f;
-        f.tipo = cmbtip->currentIndex() > 0 ? cmbtip->currentText() : QString();
-        f.grupo = cmbGru->currentIndex() > 0 ? valor_oculto_combo(cmbGru->currentText()) : QString();
-        f.presentacion = id_elegido(cmbPres);
-        f.almacen = id_elegido(cmbAlm);
-        f.unidad = id_elegido(cmbUnidad);
-        f.buscar = txtDescrip->text();
-        llenar_moldes(h, f, [this, &cerrada] {
-            cerrada = !avanzar();
-            return !cerrada && !otra_lista_;
-        });
-    } while (otra_lista_ && !cerrada);
+    if (fpReporte->isVisible()) fpReporte->setFocus();
+    FiltroMoldes f;
+    f.tipo = cmbtip->currentIndex() > 0 ? cmbtip->currentText() : QString();
+    f.grupo = cmbGru->currentIndex() > 0 ? valor_oculto_combo(cmbGru->currentText()) : QString();
+    f.presentacion = id_elegido(cmbPres);
+    f.almacen = id_elegido(cmbAlm);
+    f.unidad = id_elegido(cmbUnidad);
+    f.buscar = txtDescrip->text();
+    llenar_moldes(h, f, [this] { return avanzar(); });
 }
 
 // ---------------------------------------------------------------- FrmLibroInventario

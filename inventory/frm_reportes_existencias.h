@@ -147,15 +147,8 @@ public:
     QComboBox* cmbUnidad;
     QLineEdit* txtDescrip;
 
-public slots:
-    // Enter in txtDescrip: the list built from the filters. While one is being built, that one
-    // stops at its next article and the list starts again from the filters as they stand then,
-    // so the sheet shows the newer list alone.
-    void buscar();
-
 private:
     void listar(Hoja& h);
-    bool otra_lista_ = false;  // a newer list was asked for while this one is being built
 };
 
 class FrmLibroInventario : public MarcoReporte {

@@ -15,6 +15,7 @@
 #include "core/ui/interfaz.h"
 #include "core/rutinas/listas.h"
 #include "logistics/despachos_pedidos.h"
+#include "logistics/traspaso_transporte.h"
 #include "masters/clientes.h"
 
 #include <QApplication>
@@ -376,6 +377,9 @@ FrmDetDesArt::FrmDetDesArt(QWidget* padre) : QDialog(padre), hoja_(new Hoja) {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+    // the sheet stays open to typing: "Número" takes whole numbers, "Cantidad" two decimals
+    columnas_montos_vista(fpLista, this, 3, 3, true, 0);
+    columnas_montos_vista(fpLista, this, 4, 4, true);
     fpLista->aplicar_estructura();
 }
 

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace morvel {
 
 int& registro_transporte_id() {
@@ -57,13 +59,16 @@ QPushButton* boton_imagen(QWidget* padre, const QString& nombre, QStyle::Standar
     return b;
 }
 
-void columnas_montos_vista(VistaHoja* vista, QObject* contexto, int desde, int hasta, bool solo_numeros) {
-    for (int c = desde; c <= hasta; ++c) vista->fijar_rango_columna(c, -99999999.99, 99999999.99, solo_numeros);
-    QObject::connect(vista->modelo(), &ModeloHoja::celda_editada, contexto, [vista, desde, hasta](int columna, int fila) {
+void columnas_montos_vista(VistaHoja* vista, QObject* contexto, int desde, int hasta, bool solo_numeros, int decimales) {
+    // 99999999,99 as the nearest double, as a typed "99999999,99" is read
+    const double escala = std::pow(10.0, decimales);
+    const double limite = (1e8 * escala - 1) / escala;
+    for (int c = desde; c <= hasta; ++c) vista->fijar_rango_columna(c, -limite, limite, solo_numeros);
+    QObject::connect(vista->modelo(), &ModeloHoja::celda_editada, contexto, [vista, desde, hasta, decimales](int columna, int fila) {
         Hoja& h = vista->hoja();
         if (columna < desde || columna > hasta || h.tipo(columna, fila) != TipoCelda::Numero) return;
         const double n = h.numero(columna, fila);
-        if (redondear(n, 2) != n) h.escribir_numero(columna, fila, redondear(n, 2));
+        if (redondear(n, decimales) != n) h.escribir_numero(columna, fila, redondear(n, decimales));
     });
 }
 

@@ -35,11 +35,12 @@ QString monto_transporte(double v);
 // The columns from `desde` to `hasta` of every row of an entry grid show their numbers with two
 // decimals.
 void columnas_dos_decimales(Hoja& h, int desde, int hasta);
-// The columns from `desde` to `hasta` of an entry grid's view take numbers from -99999999,99 to
-// 99999999,99 (a number past them is not taken), kept with two decimals; with `solo_numeros` a
-// text that is no number is not taken either.
 // A picture button with its tool tip (no caption), named `nombre`.
 QPushButton* boton_imagen(QWidget* padre, const QString& nombre, QStyle::StandardPixmap imagen, const QString& ayuda);
-void columnas_montos_vista(VistaHoja* vista, QObject* contexto, int desde, int hasta, bool solo_numeros);
+// The columns from `desde` to `hasta` of a grid's view take numbers of eight whole digits with
+// `decimales` decimals (from -99999999,99 to 99999999,99 with two, from -99999999 to 99999999
+// with none; a number past them is not taken), a typed number kept to those decimals; with
+// `solo_numeros` a text that is no number is not taken either.
+void columnas_montos_vista(VistaHoja* vista, QObject* contexto, int desde, int hasta, bool solo_numeros, int decimales = 2);
 
 }  // namespace morvel

@@ -212,19 +212,6 @@ QLabel* MarcoReporte::agregar_filtro(const QString& etiqueta, QWidget* control) 
 
 namespace {
 
-// One row of the filter band made of several controls.
-QWidget* fila_controles(QWidget* padre, std::initializer_list<QWidget*> controles) {
-    auto* w = new QWidget(padre);
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* c : controles) {
-        c->setParent(w);
-        h->addWidget(c);
-    }
-    h->addStretch(1);
-    return w;
-}
-
 QLineEdit* caja(const char* nombre, int ancho = 0) {
     auto* e = new QLineEdit;
     e->setObjectName(QString::fromLatin1(nombre));
@@ -265,7 +252,7 @@ void MarcoReporte::construir_filtros() {
         cmbTipoArtID = new QComboBox(this);
         cmbTipoArtID->setObjectName(QStringLiteral("cmbTipoArtID"));
         cmbTipoArtID->hide();
-        agregar_filtro(QStringLiteral("Grupo:"), fila_controles(fraSeleccion, {cmbTipoArt}));
+        agregar_filtro(QStringLiteral("Grupo:"), fila_de_controles(fraSeleccion, {cmbTipoArt}));
         emparejar_listas(cmbTipoArt, cmbTipoArtID);
     }
     if (variante_.moneda) {
@@ -276,7 +263,7 @@ void MarcoReporte::construir_filtros() {
             txtValor->setReadOnly(true);
             txtValor->setAlignment(Qt::AlignRight);
             auto* valor = new QLabel(QStringLiteral("Valor"));
-            agregar_filtro(variante_.etiqueta_moneda, fila_controles(fraSeleccion, {cmbMoneda, valor, txtValor}));
+            agregar_filtro(variante_.etiqueta_moneda, fila_de_controles(fraSeleccion, {cmbMoneda, valor, txtValor}));
         } else {
             agregar_filtro(variante_.etiqueta_moneda, cmbMoneda);
         }
@@ -368,14 +355,14 @@ void MarcoReporte::agregar_cajas() {
             txtdescArt->setFocusPolicy(Qt::NoFocus);
         }
         vigilar(txtcodart);
-        agregar_filtro(variante_.etiqueta_articulo, fila_controles(fraSeleccion, {txtcodart, txtdescArt}));
+        agregar_filtro(variante_.etiqueta_articulo, fila_de_controles(fraSeleccion, {txtcodart, txtdescArt}));
     }
     if (variante_.caja_trabajador) {
         txtCodVen = caja("txtCodVen", 100);
         txtNomVen = caja("txtNomVen");
         txtNomVen->setMinimumWidth(260);
         vigilar(txtCodVen);
-        agregar_filtro(variante_.etiqueta_trabajador, fila_controles(fraSeleccion, {txtCodVen, txtNomVen}));
+        agregar_filtro(variante_.etiqueta_trabajador, fila_de_controles(fraSeleccion, {txtCodVen, txtNomVen}));
     }
     if (variante_.caja_cliente || variante_.caja_proveedor) {
         txtCodigo = caja("txtCodigo", 160);
@@ -388,13 +375,13 @@ void MarcoReporte::agregar_cajas() {
         if (variante_.caja_cliente) {
             txtTipo = caja("txtTipo", 30);
             agregar_filtro(variante_.rif_de_proveedor ? QStringLiteral("Rif:") : variante_.etiqueta_cliente,
-                           fila_controles(fraSeleccion, {txtTipo, txtCodigo, lblNombre}));
+                           fila_de_controles(fraSeleccion, {txtTipo, txtCodigo, lblNombre}));
         } else if (variante_.tipo_proveedor) {
             // a type box beside the code, which the supplier box neither fills nor reads
             txtTipo = caja("txtTipo", 30);
-            agregar_filtro(variante_.etiqueta_proveedor, fila_controles(fraSeleccion, {txtCodigo, txtTipo, lblNombre}));
+            agregar_filtro(variante_.etiqueta_proveedor, fila_de_controles(fraSeleccion, {txtCodigo, txtTipo, lblNombre}));
         } else {
-            agregar_filtro(variante_.etiqueta_proveedor, fila_controles(fraSeleccion, {txtCodigo, lblNombre}));
+            agregar_filtro(variante_.etiqueta_proveedor, fila_de_controles(fraSeleccion, {txtCodigo, lblNombre}));
         }
     }
 }
@@ -738,14 +725,14 @@ bool MarcoReporte::avanzar(int filas) {
         QCoreApplication::processEvents();
         reloj_.restart();
     }
-    return !cancelar_;
+    return !cancelar_ && !rehacer_;
 }
 
 bool MarcoReporte::paso(const QString& texto) {
     if (lblproceso) lblproceso->setText(texto);
     QCoreApplication::processEvents();
     reloj_.restart();
-    return !cancelar_;
+    return !cancelar_ && !rehacer_;
 }
 
 void MarcoReporte::terminar_progreso() {
@@ -798,7 +785,12 @@ ResultadoReporte MarcoReporte::construir() {
     try {
         // the view is told once of every cell the report wrote, not once per cell
         const Hoja::AvisosJuntos juntos(*hoja_);
-        rutina_(*this, *hoja_);
+        do {
+            // a newer build asked for meanwhile starts again from the filters as they stand now
+            rehacer_ = false;
+            filas_construidas_ = 0;
+            rutina_(*this, *hoja_);
+        } while (rehacer_ && !cancelar_);
         if (cancelar_) r = ResultadoReporte::Cancelado;
         else if (rechazado_) r = ResultadoReporte::Rechazado;
     } catch (const ErrorBD& e) {
@@ -808,6 +800,7 @@ ResultadoReporte MarcoReporte::construir() {
         error = QString::fromUtf8(e.what());
         r = ResultadoReporte::Fallido;
     }
+    rehacer_ = false;
     fpReporte->modelo()->suspender(false);
     terminar_progreso();
     if (r == ResultadoReporte::Hecho && variante_.bloquear) bloquear_hoja_reporte(*hoja_);
@@ -834,7 +827,11 @@ ResultadoReporte MarcoReporte::construir() {
 }
 
 void MarcoReporte::VerReporte() {
-    if (construyendo_) return;  // one build at a time
+    if (construyendo_) {
+        // one build at a time, unless the form builds again from the newer filters
+        if (variante_.ver_rehace) rehacer_ = true;
+        return;
+    }
     const bool callada = variante_.sin_foco_ni_puntero && variante_.sin_foco_ni_puntero(*this);
     if (variante_.foco_en_hoja && !callada && fpReporte->isVisible()) fpReporte->setFocus();
     construir();

@@ -131,6 +131,10 @@ struct VarianteReporte {
     bool nombre_tras_f4 = true;
     // VerReporte first moves the focus to the sheet (false: the focus stays where it is).
     bool foco_en_hoja = true;
+    // F5 or the main window's "Ver" while a build runs: that build stops at its next row and the
+    // report is built again from the filters as they stand then, so the sheet shows the newer
+    // build alone (false: refused, one build at a time).
+    bool ver_rehace = false;
     // With caja_cliente: Enter takes the one client whose code or name holds the typed text
     // without the search dialog (the dialog otherwise), then moves on to DTPHasta, and keeps the
     // typed text when nothing is chosen; leaving the box looks the client up by its code alone
@@ -241,7 +245,8 @@ public:
     // The currency of the report being built (chosen in cmbMoneda when the build began).
     const MonedaReporte& moneda() const { return moneda_; }
 
-    // Progress of a build: `filas` more rows written. False when the build must stop.
+    // Progress of a build: `filas` more rows written. False when the build must stop (the window
+    // closed, or with ver_rehace a newer build asked for).
     bool avanzar(int filas = 1);
     // Progress of a build: the step now running named in lblproceso, and the window repainted.
     // False when the build must stop.
@@ -262,7 +267,7 @@ public:
     // own refusal, in a box before it returns).
     void terminar_progreso();
 
-    // Builds the report. Refused while a build runs.
+    // Builds the report. Refused while a build runs (VerReporte, with ver_rehace, builds again).
     ResultadoReporte construir();
 
     // Controls of the frame (nullptr when the form does not have the element).
@@ -341,6 +346,7 @@ private:
     bool construyendo_ = false;
     bool puntero_puesto_ = false;  // the hourglass this build set is still shown
     bool cancelar_ = false;
+    bool rehacer_ = false;  // with ver_rehace: a newer build was asked for while this one runs
     bool rechazado_ = false;
     QString aviso_rechazo_;
     bool cerrar_al_terminar_ = false;

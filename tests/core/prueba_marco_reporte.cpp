@@ -311,6 +311,35 @@ private slots:
         QCOMPARE(avisos, QStringList{QStringLiteral("Espere Procesando...")});
         QCOMPARE(f.filas_construidas(), 3);
 
+        // A form that builds again on a newer "Ver": F5 or "Ver" during the build stops it at its
+        // next row and the report is built once more, whole; a print, an export or a build asked
+        // for by the program is still refused.
+        v.ver_rehace = true;
+        MarcoReporte g(v, informe.rutina());
+        g.terminar_carga();
+        informe.construcciones = 0;
+        segundas.clear();
+        QList<int> filas_escritas;
+        informe.en_fila = [&](MarcoReporte& m, Hoja& h, int fila) {
+            filas_escritas << fila;
+            if (fila != 5 || informe.construcciones > 1) return;
+            h.escribir_numero(3, fila, 99);
+            soltar(m.fpReporte, Qt::Key_F5);
+            soltar(m.fpReporte, Qt::Key_F6);
+            soltar(m.fpReporte, Qt::Key_F7);
+            m.VerReporte();
+            segundas << m.construir();
+        };
+        QCOMPARE(g.construir(), ResultadoReporte::Hecho);
+        QCOMPARE(informe.construcciones, 2);
+        QCOMPARE(filas_escritas, QList<int>({5, 5, 6, 7}));
+        QCOMPARE(segundas, QList<ResultadoReporte>{ResultadoReporte::Rechazado});
+        QCOMPARE(impresos, 0);
+        QCOMPARE(g.hoja().filas(), 7);
+        QCOMPARE(g.hoja().numero(3, 5), 0.0);  // the first build's row is gone
+        QVERIFY(g.hoja().bloqueada(2, 7));
+        QCOMPARE(g.filas_construidas(), 3);
+
         // Closing during the build: the build stops at its next row, then the window closes.
         informe.en_fila = [](MarcoReporte& m, Hoja&, int fila) {
             if (fila == 5) QVERIFY(!m.close());

@@ -584,32 +584,40 @@ private slots:
         QCOMPARE(h.texto(1, 7), QStringLiteral("A"));
     }
 
-    // Enter in the search box while the list is being built (here as the list gives the sheet
-    // the focus): that list stops, and the sheet shows the newer search's articles alone, locked.
+    // Enter in the search box, F5 or the main window's "Ver" while the list is being built (here
+    // as the list gives the sheet the focus): that list stops, and the sheet shows the newer
+    // search's articles alone, locked.
     void moldes_busqueda_durante_la_lista() {
         EmpresaPrueba emp(Esquema::Completa);
         for (const char* a : {"A", "B", "C"}) articulo(QString::fromLatin1(a));
         conexion().ejecutar(QStringLiteral("UPDATE articulos SET cavidad = '2'"));
         conexion().ejecutar(QStringLiteral("UPDATE articulos SET caracteristica = 'Nueva' WHERE codigo = 'B'"));
-        FrmRepMyP frm;
-        frm.show();
-        frm.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&frm));
-        frm.txtDescrip->setFocus();
-        QStringList busquedas;
-        FiltroEventos foco(frm.fpReporte, QEvent::FocusIn, [&] {
-            busquedas << frm.txtDescrip->text();
-            if (!frm.construyendo() || busquedas.size() > 1) return;
-            frm.txtDescrip->setText(QStringLiteral("Nueva"));
-            QTest::keyClick(frm.txtDescrip, Qt::Key_Return);
+        const std::pair<const char*, std::function<void(FrmRepMyP&)>> casos[] = {
+            {"Enter", [](FrmRepMyP& f) { QTest::keyClick(f.txtDescrip, Qt::Key_Return); }},
+            {"F5", [](FrmRepMyP& f) { QTest::keyRelease(f.txtDescrip, Qt::Key_F5); }},
+            {"Ver", [](FrmRepMyP& f) { f.VerReporte(); }},
+        };
+        for (const auto& [nombre, otra_lista] : casos) {
+            FrmRepMyP frm;
+            frm.show();
+            frm.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&frm));
             frm.txtDescrip->setFocus();
-        });
-        QTest::keyClick(frm.txtDescrip, Qt::Key_Return);
-        QCOMPARE(busquedas, QStringList({QString(), QStringLiteral("Nueva")}));
-        QVERIFY(!frm.construyendo());
-        QCOMPARE(frm.hoja().filas(), 7);
-        QCOMPARE(frm.hoja().texto(1, 7), QStringLiteral("B"));
-        QVERIFY(!frm.hoja().editable(1, 7));
+            QStringList busquedas;
+            FiltroEventos foco(frm.fpReporte, QEvent::FocusIn, [&] {
+                busquedas << frm.txtDescrip->text();
+                if (!frm.construyendo() || busquedas.size() > 1) return;
+                frm.txtDescrip->setText(QStringLiteral("Nueva"));
+                otra_lista(frm);
+                frm.txtDescrip->setFocus();
+            });
+            QTest::keyClick(frm.txtDescrip, Qt::Key_Return);
+            QVERIFY2(busquedas == QStringList({QString(), QStringLiteral("Nueva")}), nombre);
+            QVERIFY(!frm.construyendo());
+            QCOMPARE(frm.hoja().filas(), 7);
+            QCOMPARE(frm.hoja().texto(1, 7), QStringLiteral("B"));
+            QVERIFY(!frm.hoja().editable(1, 7));
+        }
     }
 
     void inventario_de_documentos() {

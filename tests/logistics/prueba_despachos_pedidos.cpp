@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/sesion.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/traspaso.h"
 #include "logistics/despachos_pedidos.h"
 #include "masters/clientes.h"
@@ -17,6 +18,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -146,19 +148,56 @@ private slots:
                                                              QStringLiteral("Agupado cmbGrupo"),
                                                              QStringLiteral("Cliente: txtcodcli txtNomcli")}));
         frm.cmbStatus->setCurrentIndex(1);
+        // "Ver" or F5 while the list is being built is refused: the list is built once, from the
+        // filters it started with, so the second client's order (all dispatched) stays out
+        bool durante = false;
+        QTimer::singleShot(0, &frm, [&] {
+            durante = frm.construyendo();
+            frm.cmbStatus->setCurrentIndex(0);
+            frm.VerReporte();
+            QTest::keyRelease(frm.fpReporte, Qt::Key_F5);
+        });
         frm.VerReporte();
+        QVERIFY(durante);
         QCOMPARE(frm.hoja().numero(10, 8), 4.0);
+        for (int fila = 1; fila <= frm.hoja().filas(); ++fila) QVERIFY(!frm.hoja().texto(1, fila).contains(QStringLiteral("Dos")));
+        frm.cmbStatus->setCurrentIndex(1);
         bool visto = false;
+        // The details' sheet is open to typing: "Número" takes whole numbers of up to eight
+        // digits, "Cantidad" up to eight with two decimals; a typed number is kept to the
+        // column's decimals, one past the column's range or a text is not taken.
+        struct Tecleo {
+            int columna;
+            const char* texto;
+            double valor;
+            const char* mostrado;
+        };
+        const Tecleo tecleos[] = {{3, "12,7", 13, "13"},
+                                  {3, "100000000", 13, "13"},
+                                  {3, "diez", 13, "13"},
+                                  {3, "-99999999", -99999999, "-99999999"},
+                                  {4, "1234,567", 1234.57, "1.234,57"},
+                                  {4, "-100000000", 1234.57, "1.234,57"},
+                                  {4, "99999999,99", 99999999.99, "99.999.999,99"}};
+        QStringList tecleado;
         guion().responder_modal(
             [&](QDialog& d) {
                 auto& det = static_cast<FrmDetDesArt&>(d);
                 visto = det.hoja().numero(4, 2) == 6.0;
+                d.show();
+                for (const Tecleo& t : tecleos) {
+                    escribir_en_celda(*det.fpLista, 0, t.columna - 1, QString::fromLatin1(t.texto));
+                    tecleado << QStringLiteral("%1 %2").arg(det.hoja().numero(t.columna, 1), 0, 'f', 2).arg(det.hoja().texto(t.columna, 1));
+                }
                 return 0;
             },
             QStringLiteral("FrmDetDesArt"));
         frm.doble_clic(9, 8);
         guion().verificar();
         QVERIFY(visto);
+        QStringList esperado;
+        for (const Tecleo& t : tecleos) esperado << QStringLiteral("%1 %2").arg(t.valor, 0, 'f', 2).arg(QString::fromLatin1(t.mostrado));
+        QCOMPARE(tecleado, esperado);
         // The client box: Enter on a text that names one client puts its code and name in, and
         // the focus passes on to the status list.
         frm.show();
