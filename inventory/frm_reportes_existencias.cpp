@@ -809,10 +809,9 @@ void FrmLibroInventario::llenar(Hoja& h) {
     // The month is the item's index: "(Meses)" is month 0, December of the year before.
     const int mes = cmbMov->currentIndex();
     const std::optional<QDate> inicio = inicio_mes_libro(txtAnio->text(), mes);
-    if (!inicio) {
-        ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("El año no es válido"));
-        return;
-    }
+    // a year that is no whole number fails as the type error it is, before the sheet is touched;
+    // the frame reports it and the sheet stays as it was, unlocked
+    if (!inicio) throw ErrorBD(texto_tipos_no_coinciden());
     FiltroLibroInventario f;
     f.anio = txtAnio->text().trimmed().toInt();
     f.anio_texto = txtAnio->text();

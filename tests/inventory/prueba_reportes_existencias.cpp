@@ -1103,9 +1103,16 @@ private slots:
         QCOMPARE(frm.hoja().texto(11, 6), QStringLiteral("AUTO CONSUMO"));
         frm.txtAnio->setText(QStringLiteral("20x5"));
         frm.cmbMov->setCurrentIndex(2);
-        guion().esperar_mensaje(QStringLiteral("El año no es válido"));
-        frm.VerReporte();
-        guion().verificar();
+        {
+            // the bad year fails as a type error before the sheet is touched: the heading rows
+            // stay as they were
+            const int filas = frm.hoja().filas();
+            guion().esperar_mensaje(texto_tipos_no_coinciden());
+            QCOMPARE(frm.construir(), ResultadoReporte::Fallido);
+            guion().verificar();
+            QCOMPARE(frm.hoja().filas(), filas);
+            QCOMPARE(frm.hoja().texto(9, 5), QStringLiteral("SALIDAS"));
+        }
         // "(Meses)" is month 0: December of the year before, the item's text in the title.
         frm.txtAnio->setText(QStringLiteral("2026"));
         frm.cmbMov->setCurrentIndex(0);
