@@ -1,6 +1,7 @@
 #include "reports/compras/articulos_compras_periodo.h"
 
 #include "core/db/conexion.h"
+#include "core/db/cotejo.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
@@ -11,6 +12,7 @@
 #include "reports/hoja_tabla.h"
 
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -156,6 +158,25 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
         inventario = 0;
     };
 
+    // the lines the report counts, each with its article, its header and its document type
+    const QString lineas_contadas = QStringLiteral(
+        "FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart "
+        "INNER JOIN enccompra e ON e.numero = r.numero AND e.tipo_doc = r.tipo_doc AND e.codprov = r.codprov "
+        "INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc");
+    // the articles none of whose lines (listed or not) has its quantity, price and rate: their IVA
+    // and total sums are Null, and the build stops on reaching one, before any of its lines
+    std::set<QString> sin_cifras;
+    {
+        QVariantList v;
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT r.codart ") + lineas_contadas + condiciones(f, v) +
+                     QStringLiteral(" GROUP BY r.codart HAVING SUM(CASE WHEN r.cantidad IS NULL OR r.precio IS NULL OR "
+                                    "r.porc_iva IS NULL THEN 0 ELSE 1 END) = 0"),
+                 v);
+        for (; !rs.eof(); rs.siguiente()) sin_cifras.insert(clave_cotejo(a_texto(rs.campo(0))));
+    }
+
     QVariantList v;
     // MariaDB's dates and the amounts declared DOUBLE(15,5) from the start come as the server's
     // text (see columna_leida); the customs amount, once a FLOAT, is read as it was
@@ -165,12 +186,11 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
     };
     const QString s =
         QStringLiteral("SELECT r.codart, a.descripcion, r.desc_art, %1, %2, %3, r.total_aduana, e.tipo_doc, e.numero, "
-                       "e.codprov, %4, p.codprov AS p_codprov, p.tipo, p.codigo, p.nombre, a.cc_compra, pc.descripcion AS desc_cta, u.uni_des, t.td_nc "
-                       "FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart "
-                       "INNER JOIN enccompra e ON e.numero = r.numero AND e.tipo_doc = r.tipo_doc AND e.codprov = r.codprov "
-                       "INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc LEFT JOIN proveedor p ON p.codprov = e.codprov "
-                       "LEFT JOIN plan_cuentas pc ON pc.codigo = a.cc_compra LEFT JOIN unidad u ON u.uni_id = a.cod_uni")
+                       "e.codprov, %4, p.codprov AS p_codprov, p.tipo, p.codigo, p.nombre, a.cc_compra, pc.descripcion AS desc_cta, u.uni_des, t.td_nc ")
             .arg(leida("r.", "cantidad"), leida("r.", "precio"), leida("r.", "porc_iva"), leida("e.", "fecha_emision")) +
+        lineas_contadas +
+        QStringLiteral(" LEFT JOIN proveedor p ON p.codprov = e.codprov "
+                       "LEFT JOIN plan_cuentas pc ON pc.codigo = a.cc_compra LEFT JOIN unidad u ON u.uni_id = a.cod_uni") +
         condiciones(f, v) + QStringLiteral(" ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero, r.id_renglon");
     Recordset rs;
     rs.abrir(c, s, v);
@@ -186,18 +206,13 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
               k_proveedor = rs.posicion_campo(QStringLiteral("p_codprov"));
     QString articulo;
     bool primero = true;
-    // whether a line of the current article has its quantity, price and rate: without one the
-    // article's IVA and total sums are Null, and the build stops there
-    bool con_cifras = false;
-    const auto exigir_sumas = [&] {
-        if (!primero && !con_cifras) throw ErrorBD(texto_uso_no_valido_null());
-    };
     for (; !rs.eof(); rs.siguiente()) {
         const QString codart = a_texto(rs.campo(k_codart));
-        if (!primero && codart != articulo) {
-            exigir_sumas();
-            if (!seguir(avanzar)) return t;
-            con_cifras = false;
+        if (primero || codart != articulo) {
+            if (!primero && !seguir(avanzar)) return t;
+            // an article with Null sums stops the build as it starts: the freight block still
+            // pending from the article before is not written
+            if (sin_cifras.count(clave_cotejo(codart))) throw ErrorBD(texto_uso_no_valido_null());
         }
         primero = false;
         articulo = codart;
@@ -212,7 +227,6 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
         if (rs.campo(k_proveedor).isNull()) {
             // a line whose supplier has no record is not listed; its article's sums still count it,
             // without its customs amount (a figure it lacks adds nothing, as in a SUM)
-            if (!rs.campo(k_cantidad).isNull() && !rs.campo(k_precio).isNull() && !rs.campo(k_porc).isNull()) con_cifras = true;
             t.cantidad += cantidad;
             t.precio += precio;
             t.subtotal += base;
@@ -233,7 +247,6 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
         // kept; only the account, its description and the unit may be empty
         for (const int k : {k_cantidad, k_precio, k_porc}) exigir_numero(rs.campo(k));
         for (const int k : {k_fecha, k_tipo, k_codigo, k_nombre, k_descripcion, k_desc_art}) exigir_texto(rs.campo(k));
-        con_cifras = true;
         const double aduana_leida = a_doble(rs.campo(k_aduana));
         const double aduana = cifra_con_signo(aduana_leida, nc);
         // the row shows the line as stored; the sums below count a credit note's against the others
@@ -262,7 +275,6 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
         inventario += base + aduana;
         ++t.lineas;
     }
-    exigir_sumas();
     if (hay_actual) bloque_fletes();
     ++r;
     const QString vacios[10] = {QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),

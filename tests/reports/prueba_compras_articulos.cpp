@@ -895,8 +895,16 @@ private slots:
     }
 
     // A line of another document that stops the build comes after the freight block of the
-    // document before it: its "Documento Asociado:" and "Total INV." rows stand on the sheet.
+    // document before it: its "Documento Asociado:" and "Total INV." rows stand on the sheet. When
+    // the line is the only one of another article, that article's Null sums stop the build as it
+    // starts, before the block still pending.
+    void articulos_en_el_periodo_nulo_tras_un_documento_con_flete_data() {
+        QTest::addColumn<QString>("articulo");  // the article of the line without its rate
+        QTest::newRow("el mismo artículo") << QStringLiteral("A1");
+        QTest::newRow("otro artículo") << QStringLiteral("A2");
+    }
     void articulos_en_el_periodo_nulo_tras_un_documento_con_flete() {
+        QFETCH(QString, articulo);
         const QDate d(2025, 7, 11);
         const auto limpiar = qScopeGuard([] {
             sql(QStringLiteral("DELETE FROM fletes WHERE fl_numero2 = '21'"));
@@ -906,7 +914,7 @@ private slots:
         documento({"Y1", "21", "P1", d, d, d, 20, 23.2, 3.2, 0, "PENDIENTE"});
         documento({"Y1", "22", "P1", d, d, d, 10, 11.6, 1.6, 0, "PENDIENTE"});
         linea("Y1", "21", "P1", "A1", QStringLiteral("Arroz con flete"), 2, 10, 16);
-        linea("Y1", "22", "P1", "A1", QStringLiteral("Arroz sin tasa"), 1, 10, 16);
+        linea("Y1", "22", "P1", articulo.toLatin1().constData(), QStringLiteral("Arroz sin tasa"), 1, 10, 16);
         sql(QStringLiteral("UPDATE rencompra SET porc_iva = NULL WHERE numero = '22'"));
         sql(QStringLiteral("INSERT INTO fletes (fl_td, fl_numero, fl_codprov, fl_td2, fl_numero2, fl_codprov2, fl_monto, fl_porc, fl_ajuste) "
                            "VALUES ('Y1', '2', 'P1', 'Y1', '21', 'P1', 10, 1, 0)"));
@@ -922,12 +930,16 @@ private slots:
         }
         QCOMPARE(fallo, texto_uso_no_valido_null());
         QCOMPARE(h.texto(7, 7), QStringLiteral("Arroz con flete"));
+        for (int col = 1; col <= 15; ++col) QVERIFY(!h.bloqueada(col, 6));  // the sheet, titles included, left unlocked
+        if (articulo != QLatin1String("A1")) {
+            QCOMPARE(h.filas(), 7);  // the line of the first article alone
+            return;
+        }
         QCOMPARE(h.texto(7, 8), QStringLiteral("Documento Asociado:"));
         QCOMPARE_MONTO(h.numero(13, 8), 10.0);
         QCOMPARE(h.texto(12, 9), QStringLiteral("Total INV."));
         QCOMPARE_MONTO(h.numero(13, 9), 30.0);
         QCOMPARE(h.filas(), 9);  // nothing of the line without its rate
-        for (int col = 1; col <= 15; ++col) QVERIFY(!h.bloqueada(col, 6));  // the sheet, titles included, left unlocked
     }
 
     void articulos_en_el_periodo_filtros_data() {
