@@ -694,14 +694,18 @@ void exigir_cifras(const LineaArticulo& l, bool porc_iva) {
 }
 
 // A row that sums several lines lacks a figure only when none of its lines has it (a sum or a
-// mean skips a line without it): a row whose every line lacks one of its figures ends the build.
+// mean skips a line without it): a row whose every counted line lacks one of its figures ends
+// the build (a row without counted lines has none to lack).
 template <class It>
 void exigir_cifras_de_fila(It a, It b) {
+    bool contadas = false;
     for (auto i = a; i != b; ++i) {
         const LineaArticulo& l = linea(*i);
+        if (!l.cuenta) continue;
         if (!l.sin_cantidad && !l.sin_precio && !l.sin_porc_iva) return;
+        contadas = true;
     }
-    if (a != b) throw ErrorBD(texto_uso_no_valido_null());
+    if (contadas) throw ErrorBD(texto_uso_no_valido_null());
 }
 
 TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const LeerLineas& leer, const std::function<bool()>& avanzar) {
@@ -725,14 +729,9 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const Leer
         auto fin = i;
         while (fin != ls.end() && fin->codart == i->codart && fin->descripcion == i->descripcion) ++fin;
         const TotalesArticulos art = f.nulas_pasadas ? cifras_sin_nulas(i, fin, true, true) : cifras(i, fin, true, f.precio_sumado);
-        if (f.compras_como_filas) {
-            // purchases: an article none of whose counted lines has quantity, price and rate has
-            // Null sums, which end the build before any of its rows
-            std::vector<const LineaArticulo*> contadas;
-            for (auto d = i; d != fin; ++d)
-                if (d->cuenta) contadas.push_back(&*d);
-            exigir_cifras_de_fila(contadas.begin(), contadas.end());
-        }
+        // purchases: an article none of whose counted lines has quantity, price and rate has
+        // Null sums, which end the build before any of its rows
+        if (f.compras_como_filas) exigir_cifras_de_fila(i, fin);
         sumar(general, art);
         if (f.resumido) {
             fila(h, r, i->codart, i->descripcion, art, false, f.decimales_precio);
