@@ -474,7 +474,6 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         l.dolar_ref = doble(DolarRef);
         l.subtotal = cifra_con_signo(l.precio * cant, l.nota_credito);
         l.cantidad_guardada = cant;
-        l.subtotal_guardado = l.precio * cant;
         l.iva = l.subtotal * l.porc_iva / 100.0;
         // a line without its IVA rate has no total of its own (a sum of the lines skips it)
         l.total = l.sin_porc_iva ? 0.0 : l.subtotal + l.iva;
@@ -662,10 +661,11 @@ TotalesArticulos cifras_guardadas(It a, It b) {
     for (auto i = a; i != b; ++i) {
         const LineaArticulo& l = linea(*i);
         if (!l.cuenta) continue;
+        const double subtotal = l.precio * l.cantidad_guardada;
         t.cantidad += l.cantidad_guardada;
-        t.subtotal += l.subtotal_guardado;
-        t.iva += l.subtotal_guardado * l.porc_iva / 100.0;
-        if (!l.sin_porc_iva) t.total += l.subtotal_guardado * (1 + l.porc_iva / 100.0);
+        t.subtotal += subtotal;
+        t.iva += subtotal * l.porc_iva / 100.0;
+        if (!l.sin_porc_iva) t.total += subtotal * (1 + l.porc_iva / 100.0);
     }
     return t;
 }
@@ -1098,9 +1098,9 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const LeerLi
         if (precio_con_signo) m.precio *= signo_documento(l.nota_credito);
         if (f.compras_como_filas) {
             m.cantidad = l.cantidad_guardada;
-            m.subtotal = l.subtotal_guardado;
-            m.iva = l.subtotal_guardado * l.porc_iva / 100.0;
-            m.total = l.subtotal_guardado + m.iva;
+            m.subtotal = l.precio * l.cantidad_guardada;
+            m.iva = m.subtotal * l.porc_iva / 100.0;
+            m.total = m.subtotal + m.iva;
         }
         cifras_fila(r, m, false);
         if (ref) {
