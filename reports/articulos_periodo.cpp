@@ -982,11 +982,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             // with the client's columns the total's line and bold start at the date's column
             if (clientes) {
                 subrayar_totales(h, r, 4, col_montos - 1);
-                for (int col = 4; col < col_montos; ++col) {
-                    EstiloCelda e = h.estilo(col, r);
-                    e.negrita = true;
-                    h.set_estilo(col, r, e);
-                }
+                h.modificar_estilo(Rango{4, r, col_montos - 1, r}, [](EstiloCelda& e) { e.negrita = true; });
             }
             sumar(general, suma);
         } else if (!lineas.empty()) {
