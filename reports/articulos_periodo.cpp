@@ -937,7 +937,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                 const auto alto = estilos_detalle.empty() ? altos.cend() : altos.constFind(articulo);
                 if (alto == altos.cend()) {
                     reservar_fila(h, r, cols);
-                    escribir_texto_ajustado(h, 1, r, articulo, 1000, &altos);
+                    escribir_texto_ajustado(h, 1, r, articulo, &altos);
                     int col = 2;
                     if (clientes) {
                         h.escribir_texto(col++, r, p.cliente);
