@@ -474,7 +474,6 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         l.dolar_ref = doble(DolarRef);
         l.subtotal = cifra_con_signo(l.precio * cant, l.nota_credito);
         l.cantidad_guardada = cant;
-        l.subtotal_guardado = l.precio * cant;
         l.iva = l.subtotal * l.porc_iva / 100.0;
         // a line without its IVA rate has no total of its own (a sum of the lines skips it)
         l.total = l.sin_porc_iva ? 0.0 : l.subtotal + l.iva;
@@ -662,10 +661,11 @@ TotalesArticulos cifras_guardadas(It a, It b) {
     for (auto i = a; i != b; ++i) {
         const LineaArticulo& l = linea(*i);
         if (!l.cuenta) continue;
+        const double subtotal = l.precio * l.cantidad_guardada;
         t.cantidad += l.cantidad_guardada;
-        t.subtotal += l.subtotal_guardado;
-        t.iva += l.subtotal_guardado * l.porc_iva / 100.0;
-        if (!l.sin_porc_iva) t.total += l.subtotal_guardado * (1 + l.porc_iva / 100.0);
+        t.subtotal += subtotal;
+        t.iva += subtotal * l.porc_iva / 100.0;
+        if (!l.sin_porc_iva) t.total += subtotal * (1 + l.porc_iva / 100.0);
     }
     return t;
 }
@@ -694,14 +694,18 @@ void exigir_cifras(const LineaArticulo& l, bool porc_iva) {
 }
 
 // A row that sums several lines lacks a figure only when none of its lines has it (a sum or a
-// mean skips a line without it): a row whose every line lacks one of its figures ends the build.
+// mean skips a line without it): a row whose every counted line lacks one of its figures ends
+// the build (a row without counted lines has none to lack).
 template <class It>
 void exigir_cifras_de_fila(It a, It b) {
+    bool contadas = false;
     for (auto i = a; i != b; ++i) {
         const LineaArticulo& l = linea(*i);
+        if (!l.cuenta) continue;
         if (!l.sin_cantidad && !l.sin_precio && !l.sin_porc_iva) return;
+        contadas = true;
     }
-    if (a != b) throw ErrorBD(texto_uso_no_valido_null());
+    if (contadas) throw ErrorBD(texto_uso_no_valido_null());
 }
 
 TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const LeerLineas& leer, const std::function<bool()>& avanzar) {
@@ -725,14 +729,9 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const Leer
         auto fin = i;
         while (fin != ls.end() && fin->codart == i->codart && fin->descripcion == i->descripcion) ++fin;
         const TotalesArticulos art = f.nulas_pasadas ? cifras_sin_nulas(i, fin, true, true) : cifras(i, fin, true, f.precio_sumado);
-        if (f.compras_como_filas) {
-            // purchases: an article none of whose counted lines has quantity, price and rate has
-            // Null sums, which end the build before any of its rows
-            std::vector<const LineaArticulo*> contadas;
-            for (auto d = i; d != fin; ++d)
-                if (d->cuenta) contadas.push_back(&*d);
-            exigir_cifras_de_fila(contadas.begin(), contadas.end());
-        }
+        // purchases: an article none of whose counted lines has quantity, price and rate has
+        // Null sums, which end the build before any of its rows
+        if (f.compras_como_filas) exigir_cifras_de_fila(i, fin);
         sumar(general, art);
         if (f.resumido) {
             fila(h, r, i->codart, i->descripcion, art, false, f.decimales_precio);
@@ -938,7 +937,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
                 const auto alto = estilos_detalle.empty() ? altos.cend() : altos.constFind(articulo);
                 if (alto == altos.cend()) {
                     reservar_fila(h, r, cols);
-                    escribir_texto_ajustado(h, 1, r, articulo, 1000, &altos);
+                    escribir_texto_ajustado(h, 1, r, articulo, &altos);
                     int col = 2;
                     if (clientes) {
                         h.escribir_texto(col++, r, p.cliente);
@@ -983,11 +982,7 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             // with the client's columns the total's line and bold start at the date's column
             if (clientes) {
                 subrayar_totales(h, r, 4, col_montos - 1);
-                for (int col = 4; col < col_montos; ++col) {
-                    EstiloCelda e = h.estilo(col, r);
-                    e.negrita = true;
-                    h.set_estilo(col, r, e);
-                }
+                h.modificar_estilo(Rango{4, r, col_montos - 1, r}, [](EstiloCelda& e) { e.negrita = true; });
             }
             sumar(general, suma);
         } else if (!lineas.empty()) {
@@ -1099,9 +1094,9 @@ TotalesArticulos listado(Hoja& h, const FiltrosArticulosPeriodo& f, const LeerLi
         if (precio_con_signo) m.precio *= signo_documento(l.nota_credito);
         if (f.compras_como_filas) {
             m.cantidad = l.cantidad_guardada;
-            m.subtotal = l.subtotal_guardado;
-            m.iva = l.subtotal_guardado * l.porc_iva / 100.0;
-            m.total = l.subtotal_guardado + m.iva;
+            m.subtotal = l.precio * l.cantidad_guardada;
+            m.iva = m.subtotal * l.porc_iva / 100.0;
+            m.total = m.subtotal + m.iva;
         }
         cifras_fila(r, m, false);
         if (ref) {

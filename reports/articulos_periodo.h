@@ -112,7 +112,7 @@ struct LineaArticulo {
     double cantidad_documento = 0;  // the stored quantity, signed, whatever the quantity option
     double precio = 0, porc_iva = 0, dolar_ref = 0;
     double subtotal = 0, iva = 0, total = 0;  // signed
-    double cantidad_guardada = 0, subtotal_guardado = 0;  // as stored, whatever the document's type
+    double cantidad_guardada = 0;  // as stored, whatever the document's type
 };
 
 // The lines of the selection, by article code and description, then date and number.

@@ -90,10 +90,10 @@ void titulos_a_la_derecha(Hoja& h, int fila, int desde, int hasta) {
     for (int col = desde; col <= hasta; ++col) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
 }
 
-void escribir_texto_ajustado(Hoja& h, int col, int fila, const QString& texto, int maximo, QHash<QString, double>* altos) {
+void escribir_texto_ajustado(Hoja& h, int col, int fila, const QString& texto, QHash<QString, double>* altos) {
     static const char etiqueta = 0;
     h.modificar_estilo(col, fila, &etiqueta, 0, [](EstiloCelda& e) { e.ajustar = true; });
-    const QString escrito = texto.left(maximo);
+    const QString escrito = texto.left(1000);
     h.escribir_texto(col, fila, escrito);
     const auto medido = altos ? altos->constFind(escrito) : QHash<QString, double>::const_iterator();
     if (altos && medido != altos->cend()) {

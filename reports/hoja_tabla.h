@@ -36,11 +36,10 @@ void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<c
 // The column titles of the amounts (columns `desde` to `hasta` of `fila`) stand right-aligned
 // over their figures.
 void titulos_a_la_derecha(Hoja& h, int fila, int desde, int hasta);
-// A wrapped text of up to `maximo` characters in the cell's own font and alignment, its row as
+// A wrapped text of up to 1000 characters in the cell's own font and alignment, its row as
 // high as the text needs. `altos`, when given, keeps the height measured for each text, so a
 // text that comes again is not measured again.
-void escribir_texto_ajustado(Hoja& h, int col, int fila, const QString& texto, int maximo = 1000,
-                             QHash<QString, double>* altos = nullptr);
+void escribir_texto_ajustado(Hoja& h, int col, int fila, const QString& texto, QHash<QString, double>* altos = nullptr);
 // A bold text cell.
 void escribir_etiqueta(Hoja& h, int col, int fila, const QString& texto);
 // A bold text in the cell's own type size, with the rest of its style kept.

@@ -74,9 +74,9 @@ FiltrosTop FrmRepArtMV::filtros() const {
     f.por_cantidad = chkTotal->isChecked();
     f.con_iva = ChkIva->isChecked();
     // as typed: 0 lists no article; a count beyond any number of articles lists them all
-    bool ok = false;
-    const qlonglong n = txtTop->text().trimmed().toLongLong(&ok);
     const QString digitos = txtTop->text().trimmed();
+    bool ok = false;
+    const qlonglong n = digitos.toLongLong(&ok);
     f.top = ok ? int(qMin<qlonglong>(n, std::numeric_limits<int>::max())) : digitos.isEmpty() ? 0 : std::numeric_limits<int>::max();
     f.desde = desde();
     f.hasta = hasta();
