@@ -103,20 +103,16 @@ double generar_agenda_pagos(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, 
     if (o.vencidas) {
         // a failure in the overdue section is shown and leaves its rows as far as they got; the
         // section coming due follows all the same
-        bool fallo = false;
-        QString error;
+        const auto avisar = [&espera](const QString& error) {
+            if (espera) espera(false);
+            mostrar_advertencia(QString(), error);
+        };
         try {
             total += seccion(c, h, o, pagos, true, espera);
         } catch (const ErrorBD& e) {
-            fallo = true;
-            error = e.mensaje();
+            avisar(e.mensaje());
         } catch (const std::exception& e) {
-            fallo = true;
-            error = QString::fromUtf8(e.what());
-        }
-        if (fallo) {
-            if (espera) espera(false);
-            mostrar_advertencia(QString(), error);
+            avisar(QString::fromUtf8(e.what()));
         }
         // one empty row, then the next section's title
         agregar_fila_hoja(h);

@@ -355,10 +355,8 @@ double proyeccion_analisis_cxc(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& 
     if (opciones.agrupar == SinGrupo && opciones.filtrar == SinGrupo) throw NegativaAnalisisCxc(kSinGrupo);
     if (!opciones.hasta) throw NegativaAnalisisCxc("Debe seleccionar una fecha para continuar");
     encabezado(h, opciones);
-    OpcionesAnalisisCxc o = opciones;
-    o.pedir_texto_filtro = nullptr;  // asked below the column titles
-    const QString moneda = o.fiscal ? QStringLiteral("BS") : QStringLiteral("$");
-    const QString otra = o.fiscal ? QStringLiteral("$") : QStringLiteral("BS");
+    const QString moneda = opciones.fiscal ? QStringLiteral("BS") : QStringLiteral("$");
+    const QString otra = opciones.fiscal ? QStringLiteral("$") : QStringLiteral("BS");
     agregar_fila_hoja(h);
     QStringList titulos{QStringLiteral("Descripción")};
     static const char* const kPeriodos[7] = {"Período ", "1-7 Días ", "8-15 Días ", "16-30 Días ", "30-45 Días ", "45-60 Días ", ">60 Días "};
@@ -368,7 +366,8 @@ double proyeccion_analisis_cxc(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& 
     h.set_ancho_columna(1, 34.25);
     for (int col = 2; col <= 10; ++col) h.set_ancho_columna(col, 9.5);
     h.set_filas_fijas(h.filas());
-    o = con_texto_filtro(opciones);
+    // the filter text is asked below the column titles
+    const OpcionesAnalisisCxc o = con_texto_filtro(opciones);
     const int primera = h.filas() + 1;
     const Lectura l = leer(c, o, true);
     const CobrosNotasVentas cifras(c, CobrosNotasVentas::NotasCredito);
