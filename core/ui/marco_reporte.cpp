@@ -227,10 +227,10 @@ QPushButton* boton_fecha(const char* nombre, const QString& texto) {
     return b;
 }
 
-// The date a picker starts on; "no date" only for pickers that can hold none.
 // Whether the form's DTPHasta may hold no date.
 bool hasta_opcional(const VarianteReporte& v) { return v.fechas_vacias && v.hasta_vacia; }
 
+// The date a picker starts on; "no date" only for pickers that can hold none.
 QDate fecha_inicial(FechaInicial f, bool vacia_posible) {
     const QDate h = hoy();
     switch (f) {
