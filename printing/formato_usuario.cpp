@@ -455,7 +455,7 @@ QStringList variables_sistema(int tipo_mov) {
 QString texto_numero_formato(double valor, const QString& mascara, bool cero_delante) {
     if (valor == 0) return QStringLiteral("0,00");
     QString t = formatear_numero(valor, mascara);
-    if (cero_delante && t.startsWith(QLatin1Char(',')) || t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
+    if (cero_delante && (t.startsWith(QLatin1Char(',')) || t.startsWith(QLatin1Char('.')))) t.prepend(QLatin1Char('0'));
     return t;
 }
 

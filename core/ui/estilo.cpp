@@ -159,7 +159,10 @@ void aplicar_estilo_formulario(QWidget* f) {
 
 namespace {
 
-// The company header's left edge at `x` (70 % of the form's width), as wide as its text; a text too
+// The header's usual left edge: 70 % of the form's width.
+int borde_encabezado(const QWidget* f) { return f->width() * 70 / 100; }
+
+// The company header's left edge at `x` (borde_encabezado), as wide as its text; a text too
 // long for the room to the right is cut at the form's edge (its beginning shown, the label kept
 // inside the form).
 void colocar_encabezado(QWidget* f, QLabel* l, int x) {
@@ -180,7 +183,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Resize) {
             auto* f = static_cast<QWidget*>(o);
-            colocar_encabezado(f, etiqueta_, seguir_ ? f->width() * 70 / 100 : x_);
+            colocar_encabezado(f, etiqueta_, seguir_ ? borde_encabezado(f) : x_);
         }
         return false;
     }
@@ -196,7 +199,7 @@ private:
 void agregar_encabezado_empresa(QWidget* f, bool seguir_ancho) {
     if (!f) return;
     if (auto* l = f->findChild<QLabel*>(QStringLiteral("lblDinamic"), Qt::FindDirectChildrenOnly)) {
-        if (seguir_ancho) colocar_encabezado(f, l, f->width() * 70 / 100);
+        if (seguir_ancho) colocar_encabezado(f, l, borde_encabezado(f));
         return;
     }
     auto* l = new QLabel(f);
@@ -208,7 +211,7 @@ void agregar_encabezado_empresa(QWidget* f, bool seguir_ancho) {
     fuente.setUnderline(true);
     l->setFont(fuente);
     cambiar_color(l, QPalette::WindowText, QApplication::palette().color(QPalette::Dark));
-    colocar_encabezado(f, l, f->width() * 70 / 100);
+    colocar_encabezado(f, l, borde_encabezado(f));
     f->installEventFilter(new SeguirEncabezado(l, seguir_ancho));
     l->show();
     // The form's controls start below the label, which would otherwise cover those at its top.

@@ -227,10 +227,15 @@ QPushButton* boton_fecha(const char* nombre, const QString& texto) {
     return b;
 }
 
-// The date a picker starts on; "no date" only for pickers that can hold none.
 // Whether the form's DTPHasta may hold no date.
 bool hasta_opcional(const VarianteReporte& v) { return v.fechas_vacias && v.hasta_vacia; }
 
+// A build that neither moves the focus to the sheet nor shows the hourglass, as the form says.
+bool sin_foco_ni_puntero(const VarianteReporte& v, const MarcoReporte& m) {
+    return v.sin_foco_ni_puntero && v.sin_foco_ni_puntero(m);
+}
+
+// The date a picker starts on; "no date" only for pickers that can hold none.
 QDate fecha_inicial(FechaInicial f, bool vacia_posible) {
     const QDate h = hoy();
     switch (f) {
@@ -761,7 +766,7 @@ ResultadoReporte MarcoReporte::construir() {
                                            empresa().formato_numero));
     lblProcesar->setText(variante_.texto_procesando.isEmpty() ? QStringLiteral("Espere Procesando...") : variante_.texto_procesando);
     lblProcesar->setVisible(!lblproceso || !variante_.texto_procesando.isEmpty());
-    const bool puntero = variante_.puntero_espera && !(variante_.sin_foco_ni_puntero && variante_.sin_foco_ni_puntero(*this));
+    const bool puntero = variante_.puntero_espera && !sin_foco_ni_puntero(variante_, *this);
     if (puntero) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         puntero_puesto_ = true;
@@ -832,8 +837,7 @@ void MarcoReporte::VerReporte() {
         if (variante_.ver_rehace) rehacer_ = true;
         return;
     }
-    const bool callada = variante_.sin_foco_ni_puntero && variante_.sin_foco_ni_puntero(*this);
-    if (variante_.foco_en_hoja && !callada && fpReporte->isVisible()) fpReporte->setFocus();
+    if (variante_.foco_en_hoja && !sin_foco_ni_puntero(variante_, *this) && fpReporte->isVisible()) fpReporte->setFocus();
     construir();
 }
 
