@@ -7,8 +7,6 @@
 #include "core/entorno.h"
 #include "sales/guardar_venta.h"
 
-#include <utility>
-
 
 namespace morvel::carga_interna {
 
@@ -99,23 +97,25 @@ Efecto enc_compra(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga
 Efecto ren_compra(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
 {
     constexpr auto k = CargaConsola::RenCompra;
+    const auto txt = [&](int i, const char* col) { return l.texto(i, campo(k, i), limite("rencompra", col)); };
     if (aviso)
         aviso(l.campo(0) + u' ' + l.campo(1));
-    QVariantList v = {l.numero(5, campo(k, 5), FormatoNumero::Regional), l.numero(6, campo(k, 6), FormatoNumero::Regional),
-                      l.numero(7, campo(k, 7), FormatoNumero::Regional), l.fecha(8, campo(k, 8))};
-    QVariantList textos;
+    // (the numbers and the date first: one that does not convert refuses the line)
+    const double cantidad = l.numero(5, campo(k, 5), FormatoNumero::Regional);
+    const double precio = l.numero(6, campo(k, 6), FormatoNumero::Regional);
+    const double porc_iva = l.numero(7, campo(k, 7), FormatoNumero::Regional);
+    const QDate fecha = l.fecha(8, campo(k, 8));
+    QVariantList v;
     try {
-        static constexpr std::pair<int, const char*> columnas[] = {{0, "tipo_doc"}, {1, "numero"}, {2, "codart"},
-                                                                    {3, "desc_art"}, {4, "tipo_iva"}, {9, "codprov"}};
-        for (const auto& [i, col] : columnas)
-            textos << l.texto(i, campo(k, i), limite("rencompra", col));
+        v = {txt(0, "tipo_doc"), txt(1, "numero"), txt(2, "codart"), txt(3, "desc_art"), txt(4, "tipo_iva"),
+             cantidad, precio, porc_iva, fecha, txt(9, "codprov")};
     } catch (const ErrorLinea&) {
         return Efecto::Pasada;
     }
     c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
                               "fecha, codprov, id_cod_alm, id_cc, id_ubicacion, dcto) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, NULL, 0)"),
-               textos.mid(0, 5) + v + textos.mid(5));
+               v);
     return Efecto::Aplicada;
 }
 

@@ -174,6 +174,16 @@ void rellenar_desde(QString& r, qsizetype desde, int ancho)
         r.resize(r.size() + (ancho - largo), QLatin1Char(' '));
 }
 
+// The start of a certificate's record, kInicioRegistro characters: "MA", its running number in
+// seven digits and "00".
+constexpr qsizetype kInicioRegistro = 11;
+void agregar_inicio_registro(QString& r, int correlativo)
+{
+    r += QLatin1StringView("MA");
+    agregar_ceros(r, correlativo, 7);
+    r += QLatin1StringView("00");
+}
+
 }  // namespace
 
 QString registro_certificado_cinta(const DatosRegistroCinta& d, int correlativo)
@@ -181,9 +191,7 @@ QString registro_certificado_cinta(const DatosRegistroCinta& d, int correlativo)
     QString r;
     r.reserve(640);
     qsizetype desde = r.size();
-    r += QLatin1StringView("MA");
-    agregar_ceros(r, correlativo, 7);
-    r += QLatin1StringView("00");
+    agregar_inicio_registro(r, correlativo);
     r += d.cod_marca;
     rellenar_desde(r, desde, 29);
     desde = r.size();
@@ -374,10 +382,9 @@ ResultadoCinta generar_cinta(const QString& ruta, int cinta, const QStringList& 
     int n = 0;
     // each record as the list shows it, its running number replaced by its place in the file
     for (const QString& registro : registros) {
-        QString linea = QStringLiteral("MA");
-        agregar_ceros(linea, ++n, 7);
-        linea += QLatin1StringView("00");
-        lineas << linea + registro.mid(11);
+        QString linea;
+        agregar_inicio_registro(linea, ++n);
+        lineas << linea + registro.mid(kInicioRegistro);
     }
     lineas << registro_cierre_cinta(n);
     // escribir_archivo_texto ends every line, the last one included, with CR LF.
